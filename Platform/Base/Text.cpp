@@ -1,0 +1,130 @@
+#include "Platform/Base/Text.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <memory>
+
+namespace corvane {
+namespace {
+
+struct IconvCloser {
+    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+using IconvHandle = std::unique_ptr<void, IconvCloser>;
+
+IconvHandle OpenConverter(const char* to, const char* from) {
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        return nullptr;
+    }
+    return IconvHandle(cd);
+}
+
+// Length of the UTF-8 sequence that starts with `lead` (1 for a stray byte).
+std::size_t Utf8SequenceLength(unsigned char lead) {
+    if (lead < 0xC0)
+        return 1;
+    if (lead < 0xE0)
+        return 2;
+    if (lead < 0xF0)
+        return 3;
+    return 4;
+}
+
+// Converts with iconv; an unconvertible or invalid input unit is replaced by
+// "?" and skipped (`badUnit` gives its length), so conversion never fails.
+std::string Convert(const char* to, const char* from, std::string_view input,
+                    std::size_t (*badUnit)(std::string_view rest)) {
+    IconvHandle cd = OpenConverter(to, from);
+    std::string out;
+    if (!cd) {
+        return out;
+    }
+    out.reserve(input.size() * 2);
+    char* in = const_cast<char*>(input.data());
+    std::size_t inLeft = input.size();
+    char buffer[256];
+    while (inLeft > 0) {
+        char* outPtr = buffer;
+        std::size_t outLeft = sizeof buffer;
+        std::size_t rc = iconv(static_cast<iconv_t>(cd.get()), &in, &inLeft, &outPtr, &outLeft);
+        out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
+        if (rc == static_cast<std::size_t>(-1)) {
+            if (errno == E2BIG) {
+                continue;
+            }
+            // EILSEQ or EINVAL: replace the offending unit and go on.
+            std::size_t skip = badUnit(std::string_view(in, inLeft));
+            if (skip > inLeft)
+                skip = inLeft;
+            in += skip;
+            inLeft -= skip;
+            out.push_back('?');
+            iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+        }
+    }
+    return out;
+}
+
+std::size_t BadUtf8Unit(std::string_view rest) {
+    return rest.empty() ? 0 : Utf8SequenceLength(static_cast<unsigned char>(rest[0]));
+}
+
+std::size_t BadGbkUnit(std::string_view) {
+    return 1;
+}
+
+bool IsGbkLead(unsigned char c) {
+    return c >= 0x81 && c <= 0xFE;
+}
+
+}  // namespace
+
+std::string Utf8ToGbk(std::string_view utf8) {
+    return Convert("GBK", "UTF-8", utf8, BadUtf8Unit);
+}
+
+std::string GbkToUtf8(std::string_view gbk) {
+    return Convert("UTF-8", "GBK", gbk, BadGbkUnit);
+}
+
+std::size_t GbkPrefixLength(std::string_view gbk, std::size_t budget) {
+    std::size_t pos = 0;
+    while (pos < gbk.size()) {
+        std::size_t width = IsGbkLead(static_cast<unsigned char>(gbk[pos])) && pos + 1 < gbk.size() ? 2 : 1;
+        if (pos + width > budget)
+            break;
+        pos += width;
+    }
+    return pos;
+}
+
+std::string Utf8ToGbkTruncated(std::string_view utf8, std::size_t budget) {
+    std::string gbk = Utf8ToGbk(utf8);
+    gbk.resize(GbkPrefixLength(gbk, budget));
+    return gbk;
+}
+
+std::string TruncateToGbkBudget(std::string_view utf8, std::size_t budget) {
+    return GbkToUtf8(Utf8ToGbkTruncated(utf8, budget));
+}
+
+std::size_t GbkByteLength(std::string_view utf8) {
+    return Utf8ToGbk(utf8).size();
+}
+
+std::string AsciiLower(std::string_view text) {
+    std::string out(text);
+    for (char& c : out) {
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && AsciiLower(a) == AsciiLower(b);
+}
+
+}  // namespace corvane

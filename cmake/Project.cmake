@@ -1,0 +1,82 @@
+# Shared settings and helpers for every target of the project.
+
+set(CORVANE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+
+if(CORVANE_SANITIZE)
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+endif()
+
+# corvane_library(<name> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# A library of the project: our warnings, the source root on the include path.
+function(corvane_library name)
+  cmake_parse_arguments(ARG "SHARED;STATIC" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  if(ARG_SHARED)
+    add_library(${name} SHARED ${ARG_SOURCES})
+  else()
+    add_library(${name} STATIC ${ARG_SOURCES})
+  endif()
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${CORVANE_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_PUBLIC_LIBS} PRIVATE ${ARG_PRIVATE_LIBS})
+endfunction()
+
+# corvane_executable(<name> SOURCES ... [LIBS ...])
+function(corvane_executable name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${CORVANE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+endfunction()
+
+# corvane_test(<name> SOURCES ... [LIBS ...])
+# One GoogleTest executable per library, registered with CTest. Tests run with
+# the offscreen Qt platform and find their fixtures through CORVANE_TEST_DATA
+# (the tests/ folder) and the program folder through CORVANE_PROGRAM_DIR.
+function(corvane_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${CORVANE_WARNINGS})
+  target_compile_definitions(${name} PRIVATE
+    CORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests"
+    CORVANE_PROGRAM_DIR="${CORVANE_PROGRAM_DIR}")
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1"
+    TIMEOUT 300)
+endfunction()
+
+# corvane_bench(<name> SOURCES ... [LIBS ...])
+function(corvane_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  find_package(benchmark REQUIRED)
+  add_executable(${name} ${ARG_SOURCES})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${CORVANE_WARNINGS})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+endfunction()
+
+# corvane_add_tree(<relative folder>): adds the folder when it has a
+# CMakeLists.txt, otherwise every subfolder that has one, at any depth.
+function(corvane_add_tree dir)
+  set(full ${PROJECT_SOURCE_DIR}/${dir})
+  if(NOT IS_DIRECTORY ${full})
+    return()
+  endif()
+  if(EXISTS ${full}/CMakeLists.txt)
+    add_subdirectory(${full} ${PROJECT_BINARY_DIR}/${dir})
+    return()
+  endif()
+  file(GLOB children RELATIVE ${PROJECT_SOURCE_DIR} ${full}/*)
+  list(SORT children)
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${PROJECT_SOURCE_DIR}/${child} AND NOT child MATCHES "/(data|assets)$")
+      corvane_add_tree(${child})
+    endif()
+  endforeach()
+endfunction()

@@ -1,0 +1,41 @@
+#include "Platform/Base/Format.h"
+
+#include <gtest/gtest.h>
+
+using corvane::Format;
+
+TEST(Format, FillsPlaceholdersAsTheSystemDoes) {
+    struct Case {
+        std::string got;
+        std::string want;
+    };
+    const Case cases[] = {
+        {Format("[%s] %s", {"12:00", "hello"}), "[12:00] hello"},
+        {Format("%d-%d", {-5, 17}), "-5-17"},
+        {Format("%x", {255}), "FF"},
+        {Format("%.2x-%.2x", {10, 0x1b}), "0A-1B"},
+        {Format("100%%", {}), "100%"},
+        {Format("rm:agree_%2:d", {1, 2, 42}), "rm:agree_42"},
+        {Format("%1:s %0:s", {"a", "b"}), "b a"},
+        {Format("%1:s %s %0:s %s", {"a", "b", "c"}), "b c a b"},
+        {Format("id:%d:%s", {7, "nick"}), "id:7:nick"},
+        {Format("%sLog\\%s-%s.log", {"/p/", 3, 9}), "/p/Log\\3-9.log"},
+        {Format("%5d|%-4s|", {42, "ab"}), "   42|ab  |"},
+        {Format("%.3d", {-7}), "-007"},
+        {Format("%x", {-1}), "FFFFFFFF"},
+        {Format("%u", {-1}), "4294967295"},
+        {Format("%.2s", {"abc"}), "ab"},
+        {Format("%d", {"text"}), "text"},
+        {Format("%s", {12}), "12"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.want);
+}
+
+TEST(Format, KeepsWhatItCannotFill) {
+    EXPECT_EQ(Format("%s and %s", {"one"}), "one and %s");
+    EXPECT_EQ(Format("50% off", {}), "50% off");
+    EXPECT_EQ(Format("%q", {1}), "%q");
+    EXPECT_EQ(Format("end%", {}), "end%");
+    EXPECT_EQ(Format("%9:d", {1}), "%9:d");
+}
