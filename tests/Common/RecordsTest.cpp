@@ -12,6 +12,7 @@
 #include "Common/Records/RoomInfo.h"
 #include "Common/Records/RoomNotices.h"
 #include "Common/Records/RoomUserInfo.h"
+#include "Platform/Base/Text.h"
 
 using namespace corvane;
 using Bytes = std::vector<std::uint8_t>;
@@ -359,4 +360,43 @@ TEST(Records, ShortStringFieldsFromTheWire) {
     const Bytes w = Encode(u);
     EXPECT_EQ(w[4], 31);  // "a" and 15 double-byte characters; the 16th does not fit
     EXPECT_EQ(static_cast<std::uint8_t>(w[4 + 31]), 0xAB);
+}
+
+TEST(Records, ShortStringsOfEveryCapacity) {
+    for (std::size_t capacity : {18u, 20u, 31u, 33u, 40u, 50u, 100u, 250u}) {
+        SCOPED_TRACE(capacity);
+        // Full: written and read whole.
+        const std::string full(capacity, 'f');
+        ByteWriter w;
+        w.ShortString(full, capacity);
+        ASSERT_EQ(w.Size(), capacity + 1);
+        EXPECT_EQ(w.Buffer()[0], capacity);
+        ByteReader r(w.Buffer());
+        EXPECT_EQ(r.ShortString(capacity), full);
+        EXPECT_EQ(ShortAt(w.Buffer(), 0, capacity), full);
+
+        // Too long, ending in double-byte characters: cut before the one that
+        // does not fit whole.
+        std::string longer = "a";
+        while (longer.size() < capacity * 2)
+            longer += "公";
+        ByteWriter cut;
+        cut.ShortString(longer, capacity);
+        const std::size_t kept = capacity % 2 == 1 ? capacity : capacity - 1;
+        EXPECT_EQ(cut.Buffer()[0], kept);
+        ByteReader back(cut.Buffer());
+        EXPECT_EQ(back.ShortString(capacity), corvane::GbkToUtf8(ShortAt(cut.Buffer(), 0, capacity)));
+
+        // A length byte above the capacity reads as the capacity.
+        Bytes over = w.Buffer();
+        over[0] = 255;
+        ByteReader clamped(over);
+        EXPECT_EQ(clamped.ShortString(capacity), full);
+        EXPECT_TRUE(clamped.Ok());
+
+        // A field cut short by the end of the packet is an error.
+        ByteReader shortField(over.data(), over.size() - 1);
+        shortField.ShortString(capacity);
+        EXPECT_FALSE(shortField.Ok());
+    }
 }
