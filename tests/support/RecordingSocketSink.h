@@ -39,6 +39,9 @@ public:
     std::vector<SinkEvent> events;
     // Runs inside each callback, after the event was recorded.
     std::function<void(const SinkEvent&)> onEvent;
+    // Callbacks that returned; counted after onEvent, so a sink freed inside
+    // its callback is caught (the socket must hold it for the call).
+    std::size_t completed = 0;
 
     std::size_t Count(SinkEvent::Kind kind) const {
         std::size_t n = 0;
@@ -59,6 +62,7 @@ private:
         events.push_back(event);
         if (onEvent)
             onEvent(event);
+        ++completed;
     }
 };
 
