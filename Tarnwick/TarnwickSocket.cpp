@@ -218,7 +218,8 @@ void TTarnwickSocket::Deliver() {
     // reference to this socket inside its callback.
     const corvane::TInterfacePtr<ITarnwick> self(this);
     while (sink_ != nullptr && !events_.empty()) {
-        const TEvent event = std::move(events_.front());
+        // Not const: the packet is the receiver's own copy for the call.
+        TEvent event = std::move(events_.front());
         events_.pop_front();
         const corvane::TInterfacePtr<ISocketSink> sink(sink_);
         switch (event.kind) {
