@@ -138,7 +138,6 @@ TEST_F(SkinDataTest, LoadsTheTestSkin) {
 
 TEST_F(SkinDataTest, LoadSendsBeforeChangeAfterToEveryFormInOrder) {
     TskCompressedStoredSkin holder = TestSkin();
-    std::vector<std::string> order;
     data.OnLoadData = [&](TskSkinData&) { log.push_back({"OnLoadData", 0, data.Empty(), data.Changing()}); };
     data.LoadCompressedStoredSkin(holder);
     const std::vector<Received> expected = {
