@@ -1,0 +1,70 @@
+#include "Corvane/Html/GiftLines.h"
+
+#include <algorithm>
+
+#include "Corvane/Html/ChatLineBlocks.h"
+#include "Corvane/Html/HtmlEscape.h"
+#include "Platform/Base/Format.h"
+
+namespace corvane {
+
+std::string RepeatGiftPicture(const THtmlContext& context, std::string_view tagPattern, std::int64_t giftId,
+                              std::int64_t count) {
+    std::string picture = Format(tagPattern, {context.PictureUrl(Format("GiftItem/%d.gif", {giftId}))});
+    std::string out;
+    for (std::int64_t i = 0; i < std::min(count, kMaxGiftPictures); ++i)
+        out += picture;
+    return out;
+}
+
+std::string FormatGiftLine(const THtmlContext& context, const TGiftLineArgs& a) {
+    std::string sender = EscapeHtmlText(a.SenderNick);
+    std::string receiver = EscapeHtmlText(a.ReceiverNick);
+    std::string unit = EscapeHtmlText(a.Unit);
+    return Format(
+        "%s%s<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a>赠送给%s%s<a href=\"id:%d:%s\" "
+        "class=\"nickrgb\">%s</a><FONT STYLE=\"color:#FF0000\"> %d </FONT>%s%s %s， <FONT "
+        "STYLE=\"color:%s\">共%d%s</FONT>",
+        {SealImageTag(context, a.SenderSeal), LevelIconTag(context, a.SenderRole, a.SenderLevel), a.SenderId,
+         sender, sender, a.SenderId, SealImageTag(context, a.ReceiverSeal),
+         LevelIconTag(context, a.ReceiverRole, a.ReceiverLevel), a.ReceiverId, receiver, receiver, a.Count,
+         unit, EscapeHtmlText(a.GiftName), RepeatGiftPicture(context, " <img src=\"%s\">", a.GiftId, a.Shown),
+         a.GiftKind == 4 ? "#F787B9" : "#00350E", a.Total, unit});
+}
+
+std::string FormatWorldGiftMessage(std::string_view senderNick, std::string_view receiverNick,
+                                   std::string_view giftName, std::string_view unit, std::int64_t senderId,
+                                   std::int64_t receiverId, std::int64_t roomId, std::int64_t count) {
+    return Format(
+        "<FONT STYLE=\"FONT:bold; color: red\">【系统消息】</FONT><BR><FONT STYLE=\"font: 9pt; color: "
+        "black\">%d(%s)在%d房间给%d(%s)赠送%d%s%s,感谢%d的支持!</FONT>",
+        {senderId, EscapeHtmlText(senderNick), roomId, receiverId, EscapeHtmlText(receiverNick), count,
+         EscapeHtmlText(unit), EscapeHtmlText(giftName), senderId});
+}
+
+std::string FormatLuckyGift(std::int64_t userId, std::string_view nickname, std::string_view giftName,
+                            std::int64_t multiple, std::int64_t bonus, bool isMe) {
+    std::string gift = EscapeHtmlText(giftName);
+    if (isMe) {
+        return Format(
+            "<FONT STYLE=\"FONT:bold; color: "
+            "red\">【系统消息】您送出%s带来了好运，获赠%d倍奖金，共%d币</FONT>",
+            {gift, multiple, bonus});
+    }
+    std::string nick = EscapeHtmlText(nickname);
+    return Format(
+        "<FONT STYLE=\"FONT:bold; color: red\">【系统消息】</FONT><a href=\"id:%d:%s\" "
+        "class=\"nickrgb\">%s(%d)</a><FONT STYLE=\"FONT:bold; color: "
+        "red\">送出%s，幸运的获赠：%d倍奖金，共%d币</FONT>",
+        {userId, nick, nick, userId, gift, multiple, bonus});
+}
+
+std::string FormatLuckyGiftBroadcast(std::int64_t userId, std::int64_t roomId, std::string_view nickname,
+                                     std::string_view giftName, std::int64_t multiple, std::int64_t bonus) {
+    return Format(
+        "<FONT STYLE=\"FONT:bold; color: red\">【系统消息】</FONT><BR><FONT STYLE=\"font: 9pt; color: "
+        "red\">恭喜用户：%s(%d)在%d房间送出%s, 幸运的获赠%d倍奖金，共%d币。您也快来参加吧!</FONT>",
+        {EscapeHtmlText(nickname), userId, roomId, EscapeHtmlText(giftName), multiple, bonus});
+}
+
+}  // namespace corvane
