@@ -93,7 +93,7 @@ std::string ElapsedText(double since, double now) {
     std::int64_t seconds = 0;
     if (std::isfinite(since) && std::isfinite(now) && now > since &&
         now - since < kMaxDateTime - kMinDateTime)
-        seconds = static_cast<std::int64_t>((now - since) * 86400.0);
+        seconds = static_cast<std::int64_t>(std::llround((now - since) * 86400.0));
     return Format("%d天%d小时%d分%d秒",
                   {seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60, seconds % 60});
 }
