@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "Common/Utility/DisplayNames.h"
 #include "Corvane/Html/ChatLineBlocks.h"
+#include "Corvane/Html/DateTimeText.h"
 #include "Corvane/Html/HtmlEscape.h"
 #include "Platform/Base/Format.h"
 
@@ -40,6 +42,29 @@ std::string FormatWorldGiftMessage(std::string_view senderNick, std::string_view
         "black\">%d(%s)在%d房间给%d(%s)赠送%d%s%s,感谢%d的支持!</FONT>",
         {senderId, EscapeHtmlText(senderNick), roomId, receiverId, EscapeHtmlText(receiverNick), count,
          EscapeHtmlText(unit), EscapeHtmlText(giftName), senderId});
+}
+
+std::string FormatWorldGiftLine(const THtmlContext& context, const TGiftShowRecord& gift, std::string_view unit) {
+    std::string sender = EscapeHtmlText(gift.SenderNick);
+    std::string receiver = EscapeHtmlText(gift.ReceiverNick);
+    std::string picture = RepeatGiftPicture(context, " <img src=\"%s\">", gift.GiftId, 1);
+    std::string time = MonthDayTimeText(gift.GiveTime.Days());
+    if (gift.FromPlatform != 0) {
+        std::string platform = GetPlatformName(gift.Platform);
+        return Format(
+            "<FONT STYLE=\"FONT:bold; color: red\">【系统消息】%s  %s(%d) 送给 %s %s(%d) %d %s %s(%s)</FONT>",
+            {platform, sender, gift.SenderId, platform, receiver, gift.ReceiverId, gift.Count, EscapeHtmlText(unit),
+             picture, time});
+    }
+    return Format("<FONT STYLE=\"FONT:bold; color: red\">【系统消息】%s(%d) 送给 %s(%d) %d %s %s(%s)</FONT>",
+                  {sender, gift.SenderId, receiver, gift.ReceiverId, gift.Count, EscapeHtmlText(unit), picture, time});
+}
+
+std::string FormatChequeLine(const THtmlContext& context, const TChequeRecord& cheque) {
+    return Format("<FONT STYLE=\"FONT:bold; color: red\">【系统消息】%s(%d) 送给 %s(%d) 一张%s%d万支票(%s)</FONT>",
+                  {EscapeHtmlText(cheque.SenderNick), cheque.SenderId, EscapeHtmlText(cheque.ReceiverNick),
+                   cheque.ReceiverId, RepeatGiftPicture(context, " <img src=\"%s\">", cheque.PictureId, 1),
+                   cheque.Amount, MonthDayTimeText(cheque.GiveTime.Days())});
 }
 
 std::string FormatLuckyGift(std::int64_t userId, std::string_view nickname, std::string_view giftName,

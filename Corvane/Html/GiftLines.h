@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "Common/Records/ChequeRecord.h"
+#include "Common/Records/GiftShowRecord.h"
 #include "Corvane/Html/HtmlContext.h"
 
 namespace corvane {
@@ -47,6 +49,12 @@ std::string FormatGiftLine(const THtmlContext& context, const TGiftLineArgs& arg
 std::string FormatWorldGiftMessage(std::string_view senderNick, std::string_view receiverNick,
                                    std::string_view giftName, std::string_view unit, std::int64_t senderId,
                                    std::int64_t receiverId, std::int64_t roomId, std::int64_t count);
+
+// The private line of a gift given in the room (or from a sister platform).
+std::string FormatWorldGiftLine(const THtmlContext& context, const TGiftShowRecord& gift, std::string_view unit);
+
+// The private line of a cheque given.
+std::string FormatChequeLine(const THtmlContext& context, const TChequeRecord& cheque);
 
 // A lucky gift's bonus: to me, or to another user of the room.
 std::string FormatLuckyGift(std::int64_t userId, std::string_view nickname, std::string_view giftName,
