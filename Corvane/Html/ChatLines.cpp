@@ -1,9 +1,9 @@
 #include "Corvane/Html/ChatLines.h"
 
+#include "Common/Utility/ChatText.h"
+#include "Common/Utility/DisplayNames.h"
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Corvane/Html/DateTimeText.h"
-#include "Corvane/Html/HtmlEscape.h"
-#include "Corvane/Html/PlatformNames.h"
 #include "Platform/Base/Format.h"
 
 namespace corvane {
@@ -20,20 +20,20 @@ std::string Picture(const THtmlContext& context, std::string_view tagPattern, st
 }  // namespace
 
 std::string FormatRoomNotice(const THtmlContext& context, std::string_view text, std::string_view author,
-                             std::int32_t authorId) {
+                             std::int64_t authorId) {
     if (!author.empty() || authorId != 0) {
         return Format(
             "<FONT STYLE=\"font:bold; color: black\">〖临时公告〗:</FONT>%s<FONT STYLE=\"font:11pt 宋体; "
             "color: red\"> －－〖%s〗(%d)发布</FONT>",
-            {ChatText(context, text), EscapeHtmlText(author), authorId});
+            {ChatText(context, text), EscapeChatText(author), authorId});
     }
     return Format("<FONT STYLE=\"font:bold; color: black\">【房间公告】:</FONT>%s",
                   {context.Sanitizer().Sanitize(text)});
 }
 
 std::string FormatChatLine(const THtmlContext& context, const TChatLineArgs& a) {
-    std::string sender = EscapeHtmlText(a.SenderNick);
-    std::string receiver = EscapeHtmlText(a.ReceiverNick);
+    std::string sender = EscapeChatText(a.SenderNick);
+    std::string receiver = EscapeChatText(a.ReceiverNick);
     std::string time = TimeText(context.Now());
     std::string si = LevelIconTag(context, a.SenderRole, a.SenderLevel);
     std::string ri = LevelIconTag(context, a.ReceiverRole, a.ReceiverLevel);
@@ -72,14 +72,14 @@ std::string FormatChatLine(const THtmlContext& context, const TChatLineArgs& a) 
         {ss, si, a.SenderId, sender, sender, a.SenderId, t, time});
 }
 
-std::string FormatVideoRequest(const THtmlContext& context, std::string_view nickname, std::int32_t userId) {
+std::string FormatVideoRequest(const THtmlContext& context, std::string_view nickname, std::int64_t userId) {
     return Format(
         "<IMG SRC=\"%s\" align=\"texttop\"> <SPAN ID=\"action_%2:d\" STYLE=\"color:#545454\"><FONT "
         "STYLE=\"font: "
         "10pt 宋体; color:red\">%1:s(%2:d) 请求连接你的视频, <a href=\"rm:agree_%2:d\" "
         "title=\"同意观看视频\">同意</a>还是<a href=\"rm:refuse_%2:d\" "
         "title=\"拒绝观看视频\">拒绝</a>该请求?</FONT></SPAN><BR>",
-        {context.PictureUrl("Dat/chat_info.gif"), EscapeHtmlText(nickname), userId});
+        {context.PictureUrl("Dat/chat_info.gif"), EscapeChatText(nickname), userId});
 }
 
 std::string FormatSystemNotice(const THtmlContext& context, std::string_view text) {
@@ -88,7 +88,7 @@ std::string FormatSystemNotice(const THtmlContext& context, std::string_view tex
 }
 
 std::string FormatHornLine(const THtmlContext& context, const THornLineArgs& a) {
-    std::string nick = EscapeHtmlText(a.Nickname);
+    std::string nick = EscapeChatText(a.Nickname);
     std::string time = TimeText(context.Now());
     if (a.UserId <= 0) {
         return Format(
@@ -110,15 +110,15 @@ std::string FormatHornLine(const THtmlContext& context, const THornLineArgs& a) 
         return Format(
             "<IMG SRC=\"%s\"><a href=\"id:%d:%s\" class=\"nickrgb\" title=\"%s世界喇叭 房间ID： %d\" "
             ">%s(%d)</a><BR>%s<FONT STYLE=\"font: 10pt 宋体; color: #000000\">(%s)</FONT>",
-            {context.PictureUrl(Format("Dat/%s.gif", {PlatformKey(a.Platform)})), a.UserId, nick,
-             PlatformName(a.Platform), a.RoomId, nick, a.UserId, ChatText(context, a.Text), time});
+            {context.PictureUrl(Format("Dat/%s.gif", {GetPlatformKey(a.Platform)})), a.UserId, nick,
+             GetPlatformName(a.Platform), a.RoomId, nick, a.UserId, ChatText(context, a.Text), time});
     }
     return {};
 }
 
-std::string FormatDiceLine(const THtmlContext& context, int value, std::int32_t userId,
+std::string FormatDiceLine(const THtmlContext& context, int value, std::int64_t userId,
                            std::string_view nickname) {
-    std::string nick = EscapeHtmlText(nickname);
+    std::string nick = EscapeChatText(nickname);
     return Format(
         "<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a><FONT class=\"nickrgb\">掷出了: </FONT><IMG "
         "SRC=\"%s\" "

@@ -14,15 +14,15 @@ namespace corvane {
 // A temporary notice with its author ("〖临时公告〗", emotion codes expanded),
 // or the room notice when there is no author (text shown as written).
 std::string FormatRoomNotice(const THtmlContext& context, std::string_view text, std::string_view author,
-                             std::int32_t authorId);
+                             std::int64_t authorId);
 
 struct TChatLineArgs {
     std::string_view SenderNick;
     std::string_view ReceiverNick;
     std::string_view Text;
-    std::int32_t SenderId = 0;
-    std::int32_t ReceiverId = 0;  // 0: everyone
-    std::int32_t OwnId = 0;
+    std::int64_t SenderId = 0;
+    std::int64_t ReceiverId = 0;  // 0: everyone
+    std::int64_t OwnId = 0;
     int SenderRole = 0;
     int SenderLevel = 0;
     int ReceiverRole = 0;
@@ -38,7 +38,7 @@ std::string FormatChatLine(const THtmlContext& context, const TChatLineArgs& arg
 
 // The question whether `nickname` may watch my video, with its answer links
 // "rm:agree_<id>" and "rm:refuse_<id>".
-std::string FormatVideoRequest(const THtmlContext& context, std::string_view nickname, std::int32_t userId);
+std::string FormatVideoRequest(const THtmlContext& context, std::string_view nickname, std::int64_t userId);
 
 // A system notice below its picture.
 std::string FormatSystemNotice(const THtmlContext& context, std::string_view text);
@@ -46,7 +46,7 @@ std::string FormatSystemNotice(const THtmlContext& context, std::string_view tex
 struct THornLineArgs {
     std::string_view Nickname;
     std::string_view Text;
-    std::int32_t UserId = 0;  // 0 or below: a system horn
+    std::int64_t UserId = 0;  // 0 or below: a system horn
     std::int64_t RoomId = 0;
     int SealId = -1;
     int Role = 0;
@@ -60,7 +60,7 @@ std::string FormatHornLine(const THtmlContext& context, const THornLineArgs& arg
 
 // The thrown dice: the user link and a still picture of the number
 // ("Dat/dice<value>.gif").
-std::string FormatDiceLine(const THtmlContext& context, int value, std::int32_t userId,
+std::string FormatDiceLine(const THtmlContext& context, int value, std::int64_t userId,
                            std::string_view nickname);
 
 }  // namespace corvane

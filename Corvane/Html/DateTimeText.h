@@ -1,23 +1,21 @@
 #pragma once
-// Date-time values of the protocol (float64 days since 1899-12-30, the
-// fraction the time of day) as the texts the chat lines show.
+// The protocol's date-times as the texts the chat lines show. A value that is
+// no date-time (a received field may hold anything) shows as the zero date,
+// 1899-12-30 00:00:00, never as garbage.
 
 #include <string>
 
+#include "Common/DateTime.h"
+
 namespace corvane {
 
-// The local date and time now.
-double LocalNowDateTime();
-
 // "hh:mm:ss".
-std::string TimeText(double dateTime);
+std::string TimeText(TDateTime dateTime);
 // "mm-dd hh:mm".
-std::string MonthDayTimeText(double dateTime);
-// "yyyy-mm-dd hh:mm:ss".
-std::string FullDateTimeText(double dateTime);
+std::string MonthDayTimeText(TDateTime dateTime);
 
 // Time from `since` to `now` as the castle page counts it: days + "天" +
 // hours + "小时" + minutes + "分" + seconds + "秒"; never negative.
-std::string ElapsedText(double since, double now);
+std::string ElapsedText(TDateTime since, TDateTime now);
 
 }  // namespace corvane

@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "Corvane/Html/HtmlEscape.h"
+#include "Common/Utility/ChatText.h"
 #include "Platform/Base/Format.h"
 
 namespace corvane {
@@ -113,7 +113,7 @@ std::string Template(const TGreeting& g) {
 
 std::string FormatEnterGreeting(const THtmlContext& context, std::string_view nickname, std::int64_t userId,
                                 int role, int level, int starTitle) {
-    std::string nick = EscapeHtmlText(nickname);
+    std::string nick = EscapeChatText(nickname);
     std::optional<TGreeting> greeting = Choose(role, level, starTitle);
     if (!greeting) {
         return Format(

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "Common/Utility/ChatText.h"
 #include "Common/Utility/DisplayNames.h"
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Corvane/Html/DateTimeText.h"
-#include "Corvane/Html/HtmlEscape.h"
 #include "Platform/Base/Format.h"
 
 namespace corvane {
@@ -20,9 +20,9 @@ std::string RepeatGiftPicture(const THtmlContext& context, std::string_view tagP
 }
 
 std::string FormatGiftLine(const THtmlContext& context, const TGiftLineArgs& a) {
-    std::string sender = EscapeHtmlText(a.SenderNick);
-    std::string receiver = EscapeHtmlText(a.ReceiverNick);
-    std::string unit = EscapeHtmlText(a.Unit);
+    std::string sender = EscapeChatText(a.SenderNick);
+    std::string receiver = EscapeChatText(a.ReceiverNick);
+    std::string unit = EscapeChatText(a.Unit);
     return Format(
         "%s%s<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a>赠送给%s%s<a href=\"id:%d:%s\" "
         "class=\"nickrgb\">%s</a><FONT STYLE=\"color:#FF0000\"> %d </FONT>%s%s %s， <FONT "
@@ -30,7 +30,7 @@ std::string FormatGiftLine(const THtmlContext& context, const TGiftLineArgs& a) 
         {SealImageTag(context, a.SenderSeal), LevelIconTag(context, a.SenderRole, a.SenderLevel), a.SenderId,
          sender, sender, a.SenderId, SealImageTag(context, a.ReceiverSeal),
          LevelIconTag(context, a.ReceiverRole, a.ReceiverLevel), a.ReceiverId, receiver, receiver, a.Count,
-         unit, EscapeHtmlText(a.GiftName), RepeatGiftPicture(context, " <img src=\"%s\">", a.GiftId, a.Shown),
+         unit, EscapeChatText(a.GiftName), RepeatGiftPicture(context, " <img src=\"%s\">", a.GiftId, a.Shown),
          a.GiftKind == 4 ? "#F787B9" : "#00350E", a.Total, unit});
 }
 
@@ -40,43 +40,46 @@ std::string FormatWorldGiftMessage(std::string_view senderNick, std::string_view
     return Format(
         "<FONT STYLE=\"FONT:bold; color: red\">【系统消息】</FONT><BR><FONT STYLE=\"font: 9pt; color: "
         "black\">%d(%s)在%d房间给%d(%s)赠送%d%s%s,感谢%d的支持!</FONT>",
-        {senderId, EscapeHtmlText(senderNick), roomId, receiverId, EscapeHtmlText(receiverNick), count,
-         EscapeHtmlText(unit), EscapeHtmlText(giftName), senderId});
+        {senderId, EscapeChatText(senderNick), roomId, receiverId, EscapeChatText(receiverNick), count,
+         EscapeChatText(unit), EscapeChatText(giftName), senderId});
 }
 
-std::string FormatWorldGiftLine(const THtmlContext& context, const TGiftShowRecord& gift, std::string_view unit) {
-    std::string sender = EscapeHtmlText(gift.SenderNick);
-    std::string receiver = EscapeHtmlText(gift.ReceiverNick);
+std::string FormatWorldGiftLine(const THtmlContext& context, const TGiftShowRecord& gift,
+                                std::string_view unit) {
+    std::string sender = EscapeChatText(gift.SenderNick);
+    std::string receiver = EscapeChatText(gift.ReceiverNick);
     std::string picture = RepeatGiftPicture(context, " <img src=\"%s\">", gift.GiftId, 1);
-    std::string time = MonthDayTimeText(gift.GiveTime.Days());
+    std::string time = MonthDayTimeText(gift.GiveTime);
     if (gift.FromPlatform != 0) {
         std::string platform = GetPlatformName(gift.Platform);
         return Format(
             "<FONT STYLE=\"FONT:bold; color: red\">【系统消息】%s  %s(%d) 送给 %s %s(%d) %d %s %s(%s)</FONT>",
-            {platform, sender, gift.SenderId, platform, receiver, gift.ReceiverId, gift.Count, EscapeHtmlText(unit),
-             picture, time});
+            {platform, sender, gift.SenderId, platform, receiver, gift.ReceiverId, gift.Count,
+             EscapeChatText(unit), picture, time});
     }
-    return Format("<FONT STYLE=\"FONT:bold; color: red\">【系统消息】%s(%d) 送给 %s(%d) %d %s %s(%s)</FONT>",
-                  {sender, gift.SenderId, receiver, gift.ReceiverId, gift.Count, EscapeHtmlText(unit), picture, time});
+    return Format(
+        "<FONT STYLE=\"FONT:bold; color: red\">【系统消息】%s(%d) 送给 %s(%d) %d %s %s(%s)</FONT>",
+        {sender, gift.SenderId, receiver, gift.ReceiverId, gift.Count, EscapeChatText(unit), picture, time});
 }
 
 std::string FormatChequeLine(const THtmlContext& context, const TChequeRecord& cheque) {
-    return Format("<FONT STYLE=\"FONT:bold; color: red\">【系统消息】%s(%d) 送给 %s(%d) 一张%s%d万支票(%s)</FONT>",
-                  {EscapeHtmlText(cheque.SenderNick), cheque.SenderId, EscapeHtmlText(cheque.ReceiverNick),
-                   cheque.ReceiverId, RepeatGiftPicture(context, " <img src=\"%s\">", cheque.PictureId, 1),
-                   cheque.Amount, MonthDayTimeText(cheque.GiveTime.Days())});
+    return Format(
+        "<FONT STYLE=\"FONT:bold; color: red\">【系统消息】%s(%d) 送给 %s(%d) 一张%s%d万支票(%s)</FONT>",
+        {EscapeChatText(cheque.SenderNick), cheque.SenderId, EscapeChatText(cheque.ReceiverNick),
+         cheque.ReceiverId, RepeatGiftPicture(context, " <img src=\"%s\">", cheque.PictureId, 1),
+         cheque.Amount, MonthDayTimeText(cheque.GiveTime)});
 }
 
 std::string FormatLuckyGift(std::int64_t userId, std::string_view nickname, std::string_view giftName,
                             std::int64_t multiple, std::int64_t bonus, bool isMe) {
-    std::string gift = EscapeHtmlText(giftName);
+    std::string gift = EscapeChatText(giftName);
     if (isMe) {
         return Format(
             "<FONT STYLE=\"FONT:bold; color: "
             "red\">【系统消息】您送出%s带来了好运，获赠%d倍奖金，共%d币</FONT>",
             {gift, multiple, bonus});
     }
-    std::string nick = EscapeHtmlText(nickname);
+    std::string nick = EscapeChatText(nickname);
     return Format(
         "<FONT STYLE=\"FONT:bold; color: red\">【系统消息】</FONT><a href=\"id:%d:%s\" "
         "class=\"nickrgb\">%s(%d)</a><FONT STYLE=\"FONT:bold; color: "
@@ -89,7 +92,7 @@ std::string FormatLuckyGiftBroadcast(std::int64_t userId, std::int64_t roomId, s
     return Format(
         "<FONT STYLE=\"FONT:bold; color: red\">【系统消息】</FONT><BR><FONT STYLE=\"font: 9pt; color: "
         "red\">恭喜用户：%s(%d)在%d房间送出%s, 幸运的获赠%d倍奖金，共%d币。您也快来参加吧!</FONT>",
-        {EscapeHtmlText(nickname), userId, roomId, EscapeHtmlText(giftName), multiple, bonus});
+        {EscapeChatText(nickname), userId, roomId, EscapeChatText(giftName), multiple, bonus});
 }
 
 }  // namespace corvane

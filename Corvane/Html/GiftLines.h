@@ -26,12 +26,12 @@ struct TGiftLineArgs {
     std::string_view ReceiverNick;
     std::string_view GiftName;
     std::string_view Unit;
-    std::int32_t SenderId = 0;
-    std::int32_t ReceiverId = 0;
-    std::int32_t GiftId = 0;
-    std::int32_t Total = 0;
-    std::int32_t Count = 0;
-    std::int32_t Shown = 0;
+    std::int64_t SenderId = 0;
+    std::int64_t ReceiverId = 0;
+    std::int64_t GiftId = 0;
+    std::int64_t Total = 0;
+    std::int64_t Count = 0;
+    std::int64_t Shown = 0;
     int GiftKind = 0;  // 4: the total in pink
     int SenderRole = 0;
     int SenderLevel = 0;
@@ -51,7 +51,8 @@ std::string FormatWorldGiftMessage(std::string_view senderNick, std::string_view
                                    std::int64_t receiverId, std::int64_t roomId, std::int64_t count);
 
 // The private line of a gift given in the room (or from a sister platform).
-std::string FormatWorldGiftLine(const THtmlContext& context, const TGiftShowRecord& gift, std::string_view unit);
+std::string FormatWorldGiftLine(const THtmlContext& context, const TGiftShowRecord& gift,
+                                std::string_view unit);
 
 // The private line of a cheque given.
 std::string FormatChequeLine(const THtmlContext& context, const TChequeRecord& cheque);

@@ -13,6 +13,7 @@ namespace corvane {
 // many, the gift's text and the time; over the gift's background picture
 // "GiftItem/<id>_bg.gif" in white when that file is present. A giver from a
 // sister platform gets the table form with the platform's name.
-std::string FormatGiftMarquee(const THtmlContext& context, const TGiftShowRecord& gift, std::string_view unit);
+std::string FormatGiftMarquee(const THtmlContext& context, const TGiftShowRecord& gift,
+                              std::string_view unit);
 
 }  // namespace corvane

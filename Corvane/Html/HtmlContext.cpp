@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include "Corvane/Html/DateTimeText.h"
 #include "Platform/Base/Paths.h"
 
 namespace corvane {
@@ -41,8 +40,8 @@ bool THtmlContext::PictureExists(std::string_view relativePath) const {
     return std::filesystem::is_regular_file(programFolder_ + std::string(relativePath), error);
 }
 
-double THtmlContext::Now() const {
-    return now_ ? now_() : LocalNowDateTime();
+TDateTime THtmlContext::Now() const {
+    return now_ ? now_() : TDateTime::Now();
 }
 
 }  // namespace corvane

@@ -8,14 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "Common/DateTime.h"
 #include "Corvane/Html/HtmlSanitizer.h"
 
 namespace corvane {
 
 class THtmlContext {
 public:
-    // Current local date and time as days since 1899-12-30.
-    using TNowFunction = std::function<double()>;
+    // The current local date and time.
+    using TNowFunction = std::function<TDateTime()>;
 
     // `programFolder`: an absolute folder ("/" separators); `now` defaults to
     // the local clock.
@@ -31,7 +32,7 @@ public:
     // True when that picture is present as a file.
     bool PictureExists(std::string_view relativePath) const;
 
-    double Now() const;
+    TDateTime Now() const;
     const THtmlSanitizer& Sanitizer() const { return sanitizer_; }
 
 private:

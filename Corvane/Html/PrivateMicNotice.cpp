@@ -1,13 +1,13 @@
 #include "Corvane/Html/PrivateMicNotice.h"
 
-#include "Corvane/Html/HtmlEscape.h"
+#include "Common/Utility/ChatText.h"
 #include "Platform/Base/Format.h"
 
 namespace corvane {
 
 std::string FormatPrivateMicNotice(std::int64_t userId, std::string_view nickname, int viewerLevel,
                                    int micKind, std::uint32_t tick, std::string_view upgradeUrl) {
-    std::string nick = EscapeHtmlText(nickname);
+    std::string nick = EscapeChatText(nickname);
     switch (micKind) {
         case 2:
             return Format(
@@ -24,7 +24,7 @@ std::string FormatPrivateMicNotice(std::int64_t userId, std::string_view nicknam
                     "style=\"font: 10pt; "
                     "color:red\">%s(%d)正在私麦上主持节目，该私麦仅对VIP及以上等级用户免费开放，请</FONT><a "
                     "href=\"%s\" target=\"_blank\">点击升级</a></SPAN>",
-                    {tick, nick, userId, EscapeHtmlText(upgradeUrl)});
+                    {tick, nick, userId, EscapeChatText(upgradeUrl)});
             }
             return Format(
                 "<FONT style=\"font: bold; color:black\">【系统消息】</FONT><SPAN ID=\"vip_arrow_%d\"><FONT "

@@ -58,7 +58,7 @@ inline std::string WithProgramUrl(std::string_view text, const THtmlContext& con
 
 class HtmlTest : public ::testing::Test {
 protected:
-    HtmlTest() : context_(folder_.Path(), [] { return kFixedNow; }) {}
+    HtmlTest() : context_(folder_.Path(), [] { return TDateTime(kFixedNow); }) {}
 
     std::string P(std::string_view text) const { return WithProgramUrl(text, context_); }
 
