@@ -8,6 +8,9 @@
 namespace corvane {
 namespace {
 
+// No element the sanitizer keeps has more; the rest are read and dropped.
+constexpr std::size_t kMaxAttributes = 16;
+
 bool IsAlpha(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
 }
@@ -201,7 +204,7 @@ bool THtmlTokenizer::ReadTag(std::size_t i, bool endTag, THtmlToken& token) {
         }
         bool seen = std::any_of(tag.Attributes.begin(), tag.Attributes.end(),
                                 [&name](const auto& a) { return a.first == name; });
-        if (!name.empty() && name != "=" && !seen)
+        if (!name.empty() && name != "=" && !seen && tag.Attributes.size() < kMaxAttributes)
             tag.Attributes.emplace_back(std::move(name), std::move(value));
     }
     pos_ = i;
@@ -239,23 +242,18 @@ void THtmlTokenizer::SkipTo(char c) {
 }
 
 void THtmlTokenizer::SkipPast(std::string_view name) {
-    std::string lower = AsciiLower(html_.substr(pos_));
-    std::string needle = "</" + std::string(name);
-    std::size_t from = 0;
-    for (;;) {
-        std::size_t at = lower.find(needle, from);
-        if (at == std::string::npos) {
-            pos_ = html_.size();
-            return;
-        }
-        std::size_t after = at + needle.size();
-        if (after >= lower.size() || IsSpace(lower[after]) || lower[after] == '>' || lower[after] == '/') {
-            pos_ += after;
+    for (std::size_t at = html_.find("</", pos_); at != std::string_view::npos;
+         at = html_.find("</", at + 2)) {
+        std::size_t after = at + 2 + name.size();
+        if (after > html_.size() || !EqualsIgnoreAsciiCase(html_.substr(at + 2, name.size()), name))
+            continue;
+        if (after == html_.size() || IsSpace(html_[after]) || html_[after] == '>' || html_[after] == '/') {
+            pos_ = after;
             SkipTo('>');
             return;
         }
-        from = after;
     }
+    pos_ = html_.size();
 }
 
 }  // namespace corvane

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <set>
+
 #include "Corvane/Html/HtmlSanitizer.h"
+#include "Corvane/Html/HtmlTokenizer.h"
 #include "Corvane/Html/StyleSanitizer.h"
 #include "HtmlTestSupport.h"
 
@@ -102,6 +107,84 @@ TEST_F(SanitizerTest, NestingIsBounded) {
     std::string out = context_.Sanitizer().Sanitize(deep + "x");
     EXPECT_LT(out.size(), 32u * 8u + 16u);
     EXPECT_NE(out.find('x'), std::string::npos);
+}
+
+TEST_F(SanitizerTest, LargeHostileInputStaysCheap) {
+    // A packet's worth of unclosed script tags, or of attributes, is read once.
+    std::string scripts;
+    std::string attributes = "<b";
+    for (int i = 0; i < 8000; ++i) {
+        scripts += "<script></SCRIPT x>";
+        attributes += " a" + std::to_string(i) + "=1";
+    }
+    EXPECT_EQ(context_.Sanitizer().Sanitize(scripts + "ok"), "ok");
+    EXPECT_EQ(context_.Sanitizer().Sanitize(attributes + " style=\"color: red\">x"), "<b>x</b>");
+}
+
+// Random fragments built from markup pieces: whatever comes in, what goes out
+// holds no script, no event attribute and no foreign address, and is stable.
+TEST_F(SanitizerTest, RandomMarkupComesOutSafe) {
+    const std::string pieces[] = {"<",
+                                  ">",
+                                  "</",
+                                  "/>",
+                                  "\"",
+                                  "'",
+                                  "=",
+                                  " ",
+                                  "&",
+                                  ";",
+                                  "#",
+                                  "b",
+                                  "a",
+                                  "img",
+                                  "script",
+                                  "font",
+                                  "style",
+                                  "src",
+                                  "href",
+                                  "onclick",
+                                  "javascript:",
+                                  "id:1:",
+                                  "color",
+                                  ":",
+                                  "url(",
+                                  ")",
+                                  "<!--",
+                                  "-->",
+                                  "\\e105",
+                                  "你",
+                                  std::string(1, '\0'),
+                                  "\xE4"};
+    const std::set<std::string> kAllowed = {"font", "b",   "strong", "i",    "em", "u", "s",  "strike", "sub",
+                                            "sup",  "big", "small",  "span", "p",  "a", "br", "img"};
+    std::mt19937 random(20261212);
+    for (int round = 0; round < 3000; ++round) {
+        std::string input;
+        for (int n = random() % 40; n > 0; --n)
+            input += pieces[random() % std::size(pieces)];
+        std::string out = context_.Sanitizer().Sanitize(input);
+        THtmlTokenizer tokens(out);
+        THtmlToken token;
+        while (tokens.Next(token)) {
+            if (token.Kind != THtmlToken::TKind::StartTag)
+                continue;
+            EXPECT_TRUE(kAllowed.count(token.Tag.Name)) << token.Tag.Name << " from " << input;
+            for (const auto& [name, value] : token.Tag.Attributes) {
+                EXPECT_NE(name.substr(0, 2), "on") << input;
+                if (name == "style") {
+                    EXPECT_EQ(SanitizeStyle(value), value) << input;
+                }
+                if (name == "href") {
+                    EXPECT_TRUE(THtmlSanitizer::IsAllowedLink(value)) << input;
+                }
+                if (name == "src") {
+                    EXPECT_TRUE(context_.Sanitizer().IsAllowedPicture(value)) << input;
+                }
+            }
+        }
+        EXPECT_EQ(context_.Sanitizer().Sanitize(out), out) << input;
+    }
 }
 
 TEST_F(SanitizerTest, IsIdempotent) {
