@@ -4,13 +4,20 @@
 #include <cstring>
 #include <vector>
 
-#include "Skin/Engine/Graphics/DrawRoutines.h"
 
 namespace corvane::skin {
 
 namespace {
 
 TRect Bounds(const TPixelImage& image) { return Rect(0, 0, image.Width(), image.Height()); }
+
+// Nearest-pixel map in exact integer arithmetic: the first and last
+// destination positions take the first and last source positions.
+int MapExact(int i, int dstStart, int dstLen, int srcStart, int srcLen) {
+    if (dstLen < 2)
+        return srcStart + (srcLen - 1) / 2;
+    return srcStart + static_cast<int>(static_cast<long long>(i - dstStart) * (srcLen - 1) / (dstLen - 1));
+}
 
 // Copies Src's pixels (any format) to Dest's position, converting between 24 and 32 bits.
 void CopyPixel(std::uint8_t* d, int dBytes, const std::uint8_t* s, int sBytes) {
@@ -56,12 +63,10 @@ void CopyPiece(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, 
     const int db = dest.BytesPerPixel();
     const int sb = src.BytesPerPixel();
     std::vector<int> columns(static_cast<std::size_t>(RectWidth(clip)));
-    MapNearest(columns.data(), clip.Left, clip.Right, d.Left, RectWidth(d), s.Left, s.Right, false);
+    for (int x = clip.Left; x < clip.Right; ++x)
+        columns[static_cast<std::size_t>(x - clip.Left)] = MapExact(x, d.Left, RectWidth(d), s.Left, RectWidth(s));
     for (int y = clip.Top; y < clip.Bottom; ++y) {
-        int row = 0;
-        MapNearest(&row, y, y + 1, d.Top, RectHeight(d), s.Top, s.Bottom, false);
-        if (oneToOne)
-            row = s.Top + y - d.Top;
+        int row = oneToOne ? s.Top + y - d.Top : MapExact(y, d.Top, RectHeight(d), s.Top, RectHeight(s));
         const std::uint8_t* srow = src.ScanLine(row);
         std::uint8_t* drow = dest.ScanLine(y);
         for (int x = clip.Left; x < clip.Right; ++x) {
