@@ -72,3 +72,35 @@ TEST(ButtonLayout, GlyphAndTextPositions) {
 
 }  // namespace
 }  // namespace corvane::skin
+
+#include "Skin/Engine/Graphics/GlyphDrawing.h"
+
+namespace corvane::skin {
+namespace {
+
+TEST(GlyphDrawing, FramesOfAStripWithCountsHeldInRange) {
+    EXPECT_EQ(GlyphFrameRect(64, 16, 4, 2), Rect(16, 0, 32, 16));
+    EXPECT_EQ(GlyphFrameRect(64, 16, 0, 1), Rect(0, 0, 64, 16));    // no division by zero
+    EXPECT_EQ(GlyphFrameRect(64, 16, 9, 1), Rect(0, 0, 16, 16));    // at most four frames
+    EXPECT_EQ(GlyphFrameRect(64, 16, 4, 7), Rect(48, 0, 64, 16));   // the last frame
+    EXPECT_EQ(GlyphFrameRect(64, 16, 4, -3), Rect(0, 0, 16, 16));   // the first frame
+    EXPECT_TRUE(IsNullRect(GlyphFrameRect(0, 16, 4, 1)));
+
+    // Two 2 x 2 frames; the bottom-left pixel of the frame is its transparent colour.
+    corvane::TPixelImage strip(4, 2, 24);
+    strip.SetPixel(2, 0, 0x0000FF);
+    strip.SetPixel(3, 0, 0x00FF00);
+    strip.SetPixel(2, 1, 0xFF00FF);
+    strip.SetPixel(3, 1, 0xFF00FF);
+    TskBitmap canvas;
+    canvas.SetSize(4, 4);
+    DrawGlyph(canvas, 1, 1, strip, 2, 2);
+    EXPECT_EQ(canvas.GetPixel(1, 1), 0xFFFF0000u);
+    EXPECT_EQ(canvas.GetPixel(2, 1), 0xFF00FF00u);
+    EXPECT_EQ(canvas.GetPixel(1, 2), 0u);
+    DrawGlyph(canvas, 0, 0, corvane::TPixelImage(), 2, 1);  // empty: nothing
+    EXPECT_EQ(canvas.GetPixel(0, 0), 0u);
+}
+
+}  // namespace
+}  // namespace corvane::skin
