@@ -11,7 +11,9 @@ namespace {
 // Exact floor(t / d) for t <= 255*d and d <= 255^2 by a 48-bit reciprocal.
 struct TDivider {
     explicit TDivider(std::uint32_t d) : multiplier(((std::uint64_t{1} << 48) + d - 1) / d) {}
-    std::uint8_t operator()(std::uint32_t t) const { return static_cast<std::uint8_t>((t * multiplier) >> 48); }
+    std::uint8_t operator()(std::uint32_t t) const {
+        return static_cast<std::uint8_t>((t * multiplier) >> 48);
+    }
     std::uint64_t multiplier;
 };
 
@@ -56,7 +58,9 @@ void StepLine(TRunning& s, int x, int radius, At at) {
     }
 }
 
-inline int Clamp(int i, int n) { return i < 0 ? 0 : (i >= n ? n - 1 : i); }
+inline int Clamp(int i, int n) {
+    return i < 0 ? 0 : (i >= n ? n - 1 : i);
+}
 
 }  // namespace
 

@@ -18,7 +18,7 @@ struct TButtonPositions {
 // Margin -1 centres glyph and caption together; the spacing counts only with a
 // glyph. Positions a layout does not set keep the values passed in Pos; other
 // layout values set nothing.
-void CalcButtonLayout(int layout, const TRect& rect, int glyphWidth, int glyphHeight, int textWidth, int textHeight,
-                      int spacing, int margin, TButtonPositions& pos);
+void CalcButtonLayout(int layout, const TRect& rect, int glyphWidth, int glyphHeight, int textWidth,
+                      int textHeight, int spacing, int margin, TButtonPositions& pos);
 
 }  // namespace corvane::skin

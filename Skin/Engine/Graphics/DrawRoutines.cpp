@@ -55,7 +55,8 @@ void StretchRows(const TDestRows& dest, const TRect& dstRect, const TRect& clipR
         int sx = srcRect.Left + clip.Left - dstRect.Left;
         int sy = srcRect.Top + clip.Top - dstRect.Top;
         for (int y = clip.Top; y < clip.Bottom; ++y)
-            merge(src.PixelPtr(sx, sy + y - clip.Top), dest.Row(y) + static_cast<std::size_t>(clip.Left) * 4, clipW);
+            merge(src.PixelPtr(sx, sy + y - clip.Top), dest.Row(y) + static_cast<std::size_t>(clip.Left) * 4,
+                  clipW);
         return;
     }
     std::vector<int> columns(static_cast<std::size_t>(clipW));
@@ -74,8 +75,8 @@ void StretchRows(const TDestRows& dest, const TRect& dstRect, const TRect& clipR
             const std::uint8_t* s = src.ScanLine(row);
             std::uint8_t* into = kind == TMergeKind::Copy ? d : gathered.data();
             for (int i = 0; i < clipW; ++i)
-                std::memcpy(into + 4 * i, s + static_cast<std::size_t>(columns[static_cast<std::size_t>(i)]) * 4,
-                            4);
+                std::memcpy(into + 4 * i,
+                            s + static_cast<std::size_t>(columns[static_cast<std::size_t>(i)]) * 4, 4);
             if (kind != TMergeKind::Copy)
                 merge(gathered.data(), d, clipW);
             lastRow = row;
@@ -88,10 +89,15 @@ void StretchRows(const TDestRows& dest, const TRect& dstRect, const TRect& clipR
     }
 }
 
-TDestRows RowsOf(TskBitmap& b) { return {b.Bits(), b.Width(), b.Height(), false}; }
-TDestRows RowsOf(const TDIBInfo& dib) { return {dib.Bits, dib.Width, dib.Height, true}; }
+TDestRows RowsOf(TskBitmap& b) {
+    return {b.Bits(), b.Width(), b.Height(), false};
+}
+TDestRows RowsOf(const TDIBInfo& dib) {
+    return {dib.Bits, dib.Width, dib.Height, true};
+}
 
-void BlockRows(TskBitmap& dest, const TRect& clip, const TskBitmap& src, int srcX, int srcY, TMergeKind kind) {
+void BlockRows(TskBitmap& dest, const TRect& clip, const TskBitmap& src, int srcX, int srcY,
+               TMergeKind kind) {
     TRect c = IntersectRects(clip, Rect(0, 0, dest.Width(), dest.Height()));
     if (IsNullRect(c))
         return;
@@ -187,8 +193,8 @@ bool GetDIBInfo(THandleDC dc, TDIBInfo& info) {
     return true;
 }
 
-void StretchToDCCopy(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx, int sy, int sw,
-                     int sh) {
+void StretchToDCCopy(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx, int sy,
+                     int sw, int sh) {
     if (w <= 0 || h <= 0)
         return;
     TskBitmap area;
@@ -203,8 +209,8 @@ void StretchToDCAlpha(IskDevice& device, int x, int y, int w, int h, const TskBi
     MergeThroughDevice(device, x, y, w, h, src, sx, sy, sw, sh, StretchAlpha);
 }
 
-void StretchToDCKeySoftware(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx, int sy,
-                            int sw, int sh) {
+void StretchToDCKeySoftware(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx,
+                            int sy, int sw, int sh) {
     MergeThroughDevice(device, x, y, w, h, src, sx, sy, sw, sh, StretchKey);
 }
 

@@ -11,8 +11,8 @@
 namespace corvane::skin {
 
 // (Dest, DstRect, ClipRect, SrcRect, Src)
-using TStretchProc = void (*)(TskBitmap& dest, const TRect& dstRect, const TRect& clipRect, const TRect& srcRect,
-                              const TskBitmap& src);
+using TStretchProc = void (*)(TskBitmap& dest, const TRect& dstRect, const TRect& clipRect,
+                              const TRect& srcRect, const TskBitmap& src);
 // Same-size: Clip of Dest receives Src's pixels from (SrcX, SrcY).
 using TBlockProc = void (*)(TskBitmap& dest, const TRect& clip, const TskBitmap& src, int srcX, int srcY);
 // Device: destination left, top, width, height; source left, top, width, height.
@@ -67,13 +67,13 @@ void StretchKeyToDIB(const TDIBInfo& dib, const TRect& dstRect, const TRect& cli
 // The pixels of the live bitmap that owns DC; false for any other device.
 bool GetDIBInfo(THandleDC dc, TDIBInfo& info);
 
-void StretchToDCCopy(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx, int sy, int sw,
-                     int sh);
+void StretchToDCCopy(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx, int sy,
+                     int sw, int sh);
 void StretchToDCAlpha(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx, int sy,
                       int sw, int sh);
 // The software colour-key path: read the area, merge skipping key pixels, write back.
-void StretchToDCKeySoftware(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx, int sy,
-                            int sw, int sh);
+void StretchToDCKeySoftware(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx,
+                            int sy, int sw, int sh);
 // The bound TransparentBlt path (only on true-colour screens).
 void StretchToDCKeyTransparentBlt(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx,
                                   int sy, int sw, int sh);

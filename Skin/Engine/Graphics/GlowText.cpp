@@ -16,7 +16,8 @@ struct TStamp {
 };
 
 // The nine stamps of the Vista-style glow.
-constexpr TStamp kVistaStamps[] = {{-1, -1}, {-2, -2}, {-1, 0}, {-2, 0}, {1, 0}, {2, 0}, {1, 1}, {2, 2}, {0, 0}};
+constexpr TStamp kVistaStamps[] = {{-1, -1}, {-2, -2}, {-1, 0}, {-2, 0}, {1, 0},
+                                   {2, 0},   {1, 1},   {2, 2},  {0, 0}};
 constexpr TStamp kThickStamps[] = {{0, 0}, {-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
 // The glow bitmap: the rectangle's size plus Margin on every side, all zero.
@@ -34,8 +35,8 @@ void TintByRed(TskBitmap& glow, TColor color) {
 }
 
 template <std::size_t N>
-void Stamp(TskBitmap& glow, IskTextRenderer& renderer, const std::string& text, const TRect& box, unsigned flags,
-           const TStamp (&stamps)[N]) {
+void Stamp(TskBitmap& glow, IskTextRenderer& renderer, const std::string& text, const TRect& box,
+           unsigned flags, const TStamp (&stamps)[N]) {
     for (const TStamp& s : stamps)
         renderer.DrawText(glow, text, OffsetRect(box, s.dx, s.dy), flags, clRed);
 }
@@ -59,8 +60,8 @@ void DrawSoftGlow(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rec
     else
         renderer.DrawText(glow, text, box, flags, clRed);
     StackBlur(glow, m);
-    Finish(canvas, renderer, glow, glowColor, Point(rect.Left + glowOffset - m, rect.Top + glowOffset - m), rect,
-           text, flags);
+    Finish(canvas, renderer, glow, glowColor, Point(rect.Left + glowOffset - m, rect.Top + glowOffset - m),
+           rect, text, flags);
 }
 
 void DrawVista(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect, const std::string& text,
@@ -69,8 +70,9 @@ void DrawVista(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect, 
     if (!MakeGlowBitmap(glow, rect, margin))
         return;
     const TRect box = Rect(margin, margin, RectWidth(rect) + margin, RectHeight(rect) + margin);
-    glow.FillRect(Rect(box.Left + block.Left, box.Top + block.Top, box.Right + block.Right, box.Bottom + block.Bottom),
-                  ColorToPixel(clRed));
+    glow.FillRect(
+        Rect(box.Left + block.Left, box.Top + block.Top, box.Right + block.Right, box.Bottom + block.Bottom),
+        ColorToPixel(clRed));
     Stamp(glow, renderer, text, box, flags, kVistaStamps);
     StackBlur(glow, blur);
     StackBlur(glow, blur);
@@ -79,10 +81,13 @@ void DrawVista(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect, 
 
 }  // namespace
 
-int ClampGlowSize(int glowSize) { return std::clamp(glowSize, 0, kMaxStackBlurRadius); }
+int ClampGlowSize(int glowSize) {
+    return std::clamp(glowSize, 0, kMaxStackBlurRadius);
+}
 
-void DrawThickGlowText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect, const std::string& text,
-                       unsigned flags, int glowOffset, TColor glowColor, int glowSize) {
+void DrawThickGlowText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect,
+                       const std::string& text, unsigned flags, int glowOffset, TColor glowColor,
+                       int glowSize) {
     DrawSoftGlow(canvas, renderer, rect, text, flags, glowOffset, glowColor, glowSize, true);
 }
 
@@ -97,14 +102,14 @@ void DrawVistaGlowTextLayered(TskBitmap& canvas, IskTextRenderer& renderer, cons
     DrawVista(canvas, renderer, rect, text, flags, color, 10, Rect(3, 3, -3, -3), 5);
 }
 
-void DrawVistaGlowText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect, const std::string& text,
-                       unsigned flags, TColor color) {
+void DrawVistaGlowText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect,
+                       const std::string& text, unsigned flags, TColor color) {
     // The block behind the text: 2 lower at the top, 2 higher at the bottom, 3 wider on each side.
     DrawVista(canvas, renderer, rect, text, flags, color, 12, Rect(-3, 2, 3, -2), 6);
 }
 
-void DrawReflectionText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect, const std::string& text,
-                        unsigned flags, int offset, TColor color) {
+void DrawReflectionText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect,
+                        const std::string& text, unsigned flags, int offset, TColor color) {
     const int w = RectWidth(rect);
     const int h = RectHeight(rect);
     TskBitmap mirror;

@@ -12,15 +12,16 @@ namespace corvane::skin {
 // Glow margins and radii from a skin are kept within the blur's limit.
 int ClampGlowSize(int glowSize);
 
-void DrawThickGlowText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect, const std::string& text,
-                       unsigned flags, int glowOffset, TColor glowColor, int glowSize);
+void DrawThickGlowText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect,
+                       const std::string& text, unsigned flags, int glowOffset, TColor glowColor,
+                       int glowSize);
 void DrawGlowText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect, const std::string& text,
                   unsigned flags, int glowOffset, TColor glowColor, int glowSize);
 void DrawVistaGlowTextLayered(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect,
                               const std::string& text, unsigned flags, TColor color);
-void DrawVistaGlowText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect, const std::string& text,
-                       unsigned flags, TColor color);
-void DrawReflectionText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect, const std::string& text,
-                        unsigned flags, int offset, TColor color);
+void DrawVistaGlowText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect,
+                       const std::string& text, unsigned flags, TColor color);
+void DrawReflectionText(TskBitmap& canvas, IskTextRenderer& renderer, const TRect& rect,
+                        const std::string& text, unsigned flags, int offset, TColor color);
 
 }  // namespace corvane::skin

@@ -13,7 +13,8 @@ TRect GlyphFrameRect(int glyphWidth, int glyphHeight, int numGlyphs, int glyphNu
     return Rect(w * (glyphNum - 1), 0, w * glyphNum, glyphHeight);
 }
 
-void DrawGlyph(TskBitmap& canvas, int x, int y, const corvane::TPixelImage& glyph, int numGlyphs, int glyphNum) {
+void DrawGlyph(TskBitmap& canvas, int x, int y, const corvane::TPixelImage& glyph, int numGlyphs,
+               int glyphNum) {
     const TRect frame = GlyphFrameRect(glyph.Width(), glyph.Height(), numGlyphs, glyphNum);
     if (IsNullRect(frame))
         return;

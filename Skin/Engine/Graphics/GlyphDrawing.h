@@ -13,6 +13,7 @@ TRect GlyphFrameRect(int glyphWidth, int glyphHeight, int numGlyphs, int glyphNu
 // Draws frame GlyphNum at (X, Y), transparently: pixels of the frame's
 // bottom-left colour are skipped, as the platform bitmap's automatic
 // transparent colour is. Nothing for an empty glyph.
-void DrawGlyph(TskBitmap& canvas, int x, int y, const corvane::TPixelImage& glyph, int numGlyphs, int glyphNum);
+void DrawGlyph(TskBitmap& canvas, int x, int y, const corvane::TPixelImage& glyph, int numGlyphs,
+               int glyphNum);
 
 }  // namespace corvane::skin

@@ -4,12 +4,13 @@
 #include <cstring>
 #include <vector>
 
-
 namespace corvane::skin {
 
 namespace {
 
-TRect Bounds(const TPixelImage& image) { return Rect(0, 0, image.Width(), image.Height()); }
+TRect Bounds(const TPixelImage& image) {
+    return Rect(0, 0, image.Width(), image.Height());
+}
 
 // Nearest-pixel map in exact integer arithmetic: the first and last
 // destination positions take the first and last source positions.
@@ -51,7 +52,8 @@ void CopyPiece(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, 
     if (IsNullRect(s))
         return;
     TRect d = dstRect;
-    const bool oneToOne = RectWidth(dstRect) == RectWidth(srcRect) && RectHeight(dstRect) == RectHeight(srcRect);
+    const bool oneToOne =
+        RectWidth(dstRect) == RectWidth(srcRect) && RectHeight(dstRect) == RectHeight(srcRect);
     if (oneToOne) {
         // The cut source keeps its place in the destination.
         d = Rect(dstRect.Left + s.Left - srcRect.Left, dstRect.Top + s.Top - srcRect.Top,
@@ -64,7 +66,8 @@ void CopyPiece(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, 
     const int sb = src.BytesPerPixel();
     std::vector<int> columns(static_cast<std::size_t>(RectWidth(clip)));
     for (int x = clip.Left; x < clip.Right; ++x)
-        columns[static_cast<std::size_t>(x - clip.Left)] = MapExact(x, d.Left, RectWidth(d), s.Left, RectWidth(s));
+        columns[static_cast<std::size_t>(x - clip.Left)] =
+            MapExact(x, d.Left, RectWidth(d), s.Left, RectWidth(s));
     for (int y = clip.Top; y < clip.Bottom; ++y) {
         int row = oneToOne ? s.Top + y - d.Top : MapExact(y, d.Top, RectHeight(d), s.Top, RectHeight(s));
         const std::uint8_t* srow = src.ScanLine(row);
@@ -115,7 +118,8 @@ void TileArea(TPixelImage& dest, const TRect& area, const TRect& clip, const TPi
     TRect limit = IntersectRects(area, clip);
     for (int j = 0; j <= RectHeight(area) / h; ++j) {
         for (int i = 0; i <= RectWidth(area) / w; ++i) {
-            TRect piece = Rect(area.Left + i * w, area.Top + j * h, area.Left + (i + 1) * w, area.Top + (j + 1) * h);
+            TRect piece =
+                Rect(area.Left + i * w, area.Top + j * h, area.Left + (i + 1) * w, area.Top + (j + 1) * h);
             TRect shown = IntersectRects(piece, limit);
             if (IsNullRect(shown))
                 continue;
@@ -126,8 +130,8 @@ void TileArea(TPixelImage& dest, const TRect& area, const TRect& clip, const TPi
     }
 }
 
-void FillBand(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, const TRect& srcRect, bool stretch,
-              bool across) {
+void FillBand(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, const TRect& srcRect,
+              bool stretch, bool across) {
     if (stretch) {
         CopyPiece(dest, dstRect, src, srcRect);
     } else if (across) {

@@ -28,7 +28,7 @@ void TileDown(TPixelImage& dest, int start, int end, int left, int right, const 
 void TileArea(TPixelImage& dest, const TRect& area, const TRect& clip, const TPixelImage& src,
               const TRect& srcRect);
 // A band filled by stretching or tiling (along X when Across, else along Y).
-void FillBand(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, const TRect& srcRect, bool stretch,
-              bool across);
+void FillBand(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, const TRect& srcRect,
+              bool stretch, bool across);
 
 }  // namespace corvane::skin

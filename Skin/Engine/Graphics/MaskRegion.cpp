@@ -48,11 +48,15 @@ std::vector<std::uint8_t> BuildMaskRgnData(const TPixelImage& mask, int x, int y
     return out.Take();
 }
 
-TskRegion CreateRegionFromMask(const TPixelImage& mask) { return TskRegion(MaskRuns(mask, 0, 0)); }
+TskRegion CreateRegionFromMask(const TPixelImage& mask) {
+    return TskRegion(MaskRuns(mask, 0, 0));
+}
 
 namespace {
 
-int BitsOf(const TPixelImage& mask) { return mask.BitsPerPixel(); }
+int BitsOf(const TPixelImage& mask) {
+    return mask.BitsPerPixel();
+}
 
 // A vertical mask strip W x H from the mask's columns Left..Right: the band
 // rows StripTop..StripBottom tiled, the end pieces from ClTop and to ClBottom.
@@ -65,7 +69,8 @@ void BuildVerticalMask(TPixelImage& out, const TPixelImage& mask, int left, int 
     if (stripTop - clTop > 0)
         CopyPiece(out, Rect(0, 0, w, stripTop - clTop), mask, Rect(left, clTop, right, stripTop));
     if (clBottom - stripBottom > 0)
-        CopyPiece(out, Rect(0, h - (clBottom - stripBottom), w, h), mask, Rect(left, stripBottom, right, clBottom));
+        CopyPiece(out, Rect(0, h - (clBottom - stripBottom), w, h), mask,
+                  Rect(left, stripBottom, right, clBottom));
 }
 
 // A horizontal mask strip AW x H from the mask's rows Top..Top + H.
@@ -81,19 +86,22 @@ void BuildHorizontalMask(TPixelImage& out, const TPixelImage& mask, int top, int
 }  // namespace
 
 void CreateSkinBorderMasks(const TSkinGeometry& g, const TPixelImage& mask, TPixelImage& topMask,
-                           TPixelImage& leftMask, TPixelImage& rightMask, TPixelImage& bottomMask, int aw, int ah) {
+                           TPixelImage& leftMask, TPixelImage& rightMask, TPixelImage& bottomMask, int aw,
+                           int ah) {
     (void)ah;
     const TRect& cl = g.ClRect;
     const int clientH = RectHeight(g.NewClRect);
     if (cl.Left > 0 && clientH > 0)
         BuildVerticalMask(leftMask, mask, 0, cl.Left, clientH, cl.Top, cl.Bottom, g.LTPt.Y, g.LBPt.Y);
     if (mask.Width() - cl.Right > 0 && clientH > 0)
-        BuildVerticalMask(rightMask, mask, cl.Right, mask.Width(), clientH, cl.Top, cl.Bottom, g.RTPt.Y, g.RBPt.Y);
+        BuildVerticalMask(rightMask, mask, cl.Right, mask.Width(), clientH, cl.Top, cl.Bottom, g.RTPt.Y,
+                          g.RBPt.Y);
     if (aw > 0 && cl.Top > 0)
         BuildHorizontalMask(topMask, mask, 0, aw, cl.Top, g.LTPt.X, g.RTPt.X, g.NewLTPt.X, g.NewRTPt.X);
     const int bottomH = mask.Height() - cl.Bottom;
     if (aw >= 1 && bottomH >= 1)
-        BuildHorizontalMask(bottomMask, mask, cl.Bottom, aw, bottomH, g.LBPt.X, g.RBPt.X, g.NewLBPt.X, g.NewRBPt.X);
+        BuildHorizontalMask(bottomMask, mask, cl.Bottom, aw, bottomH, g.LBPt.X, g.RBPt.X, g.NewLBPt.X,
+                            g.NewRBPt.X);
 }
 
 TskRegion CreateSkinRegion(const TSkinGeometry& g, const TPixelImage& mask, int aw, int ah) {

@@ -21,7 +21,8 @@ std::vector<std::uint8_t> BuildMaskRgnData(const TPixelImage& mask, int x, int y
 TskRegion CreateRegionFromMask(const TPixelImage& mask);
 // The four border strips of the mask for the new size; edges are always tiled.
 void CreateSkinBorderMasks(const TSkinGeometry& g, const TPixelImage& mask, TPixelImage& topMask,
-                           TPixelImage& leftMask, TPixelImage& rightMask, TPixelImage& bottomMask, int aw, int ah);
+                           TPixelImage& leftMask, TPixelImage& rightMask, TPixelImage& bottomMask, int aw,
+                           int ah);
 // The window region of a skinned control or window of AW x AH: the new client
 // rectangle united with the shapes of the four border strips. Empty ("no
 // region") for inverted geometry, an empty client rectangle or an empty mask.

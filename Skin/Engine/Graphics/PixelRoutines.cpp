@@ -38,35 +38,79 @@ TPixel BlendPixelMMX(TPixel src, TPixel dst) {
     return r;
 }
 
-void BlendRowPlain(const std::uint8_t* src, std::uint8_t* dst, int n) {
-    for (int i = 0; i < n; ++i) {
-        const std::uint8_t* s = src + 4 * i;
-        std::uint8_t* d = dst + 4 * i;
-        unsigned a = s[3];
-        std::uint8_t out[4];
-        for (int c = 0; c < 3; ++c) {
-            std::uint8_t mixed = PlainChannel(s[c], d[c], a);
-            out[c] = a == 255 ? s[c] : (a == 0 ? d[c] : mixed);
-        }
-        out[3] = a == 0 ? d[3] : (a == 255 ? s[3] : std::uint8_t{255});
-        for (int c = 0; c < 4; ++c)
-            d[c] = out[c];
+namespace {
+
+// Four pixels at a time in 16-bit lanes through the compiler's portable vector
+// types: the same integer arithmetic as the per-pixel code, so the same bytes
+// on every machine, vectorised wherever the processor offers it.
+typedef std::uint8_t TBytes16 __attribute__((vector_size(16)));
+typedef std::uint16_t TWords16 __attribute__((vector_size(32)));
+
+typedef std::uint32_t TPixels4 __attribute__((vector_size(16)));
+
+// Each pixel's alpha in all four of its bytes.
+__attribute__((always_inline)) inline TBytes16 AlphaOf(TBytes16 s) {
+    TPixels4 a = reinterpret_cast<TPixels4>(s) >> 24;
+    a |= a << 8;
+    a |= a << 16;
+    return reinterpret_cast<TBytes16>(a);
+}
+
+template <bool Plain>
+__attribute__((always_inline)) inline TBytes16 BlendFour(TBytes16 s, TBytes16 d) {
+    const TBytes16 a8 = AlphaOf(s);
+    const TWords16 a = __builtin_convertvector(a8, TWords16);
+    const TWords16 sw = __builtin_convertvector(s, TWords16);
+    const TWords16 dw = __builtin_convertvector(d, TWords16);
+    TWords16 mixed;
+    if constexpr (Plain)
+        mixed = (sw * a + dw * (255 - a)) >> 8;
+    else
+        mixed = (dw * (256 - a) + sw * a) >> 8;
+    TBytes16 blended = __builtin_convertvector(mixed, TBytes16);
+    if constexpr (Plain)
+        blended |= TBytes16{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+    const TBytes16 opaque = a8 == 255;
+    const TBytes16 clear = a8 == 0;
+    return (opaque & s) | (clear & d) | (~(opaque | clear) & blended);
+}
+
+template <bool Plain>
+__attribute__((always_inline)) inline void BlendRowVector(const std::uint8_t* src, std::uint8_t* dst, int n) {
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        TBytes16 s;
+        TBytes16 d;
+        std::memcpy(&s, src + 4 * i, 16);
+        std::memcpy(&d, dst + 4 * i, 16);
+        d = BlendFour<Plain>(s, d);
+        std::memcpy(dst + 4 * i, &d, 16);
+    }
+    for (; i < n; ++i) {
+        TPixel d = LoadPixel(dst + 4 * i);
+        TPixel s = LoadPixel(src + 4 * i);
+        unsigned a = s >> 24;
+        TPixel r = a == 255 ? s : (a == 0 ? d : (Plain ? BlendPixelPlain(s, d) : BlendPixelMMX(s, d)));
+        StorePixel(dst + 4 * i, r);
     }
 }
 
+void BlendRowPlainRows(const std::uint8_t* src, std::uint8_t* dst, int n) {
+    BlendRowVector<true>(src, dst, n);
+}
+
+void BlendRowMMXRows(const std::uint8_t* src, std::uint8_t* dst, int n) {
+    BlendRowVector<false>(src, dst, n);
+}
+
+}  // namespace
+
+void BlendRowPlain(const std::uint8_t* src, std::uint8_t* dst, int n) {
+    BlendRowPlainRows(src, dst, n);
+}
+
 void BlendRowMMX(const std::uint8_t* src, std::uint8_t* dst, int n) {
-    for (int i = 0; i < n; ++i) {
-        const std::uint8_t* s = src + 4 * i;
-        std::uint8_t* d = dst + 4 * i;
-        unsigned a = s[3];
-        std::uint8_t out[4];
-        for (int c = 0; c < 4; ++c) {
-            std::uint8_t mixed = MMXChannel(s[c], d[c], a);
-            out[c] = a == 255 ? s[c] : (a == 0 ? d[c] : mixed);
-        }
-        for (int c = 0; c < 4; ++c)
-            d[c] = out[c];
-    }
+    BlendRowMMXRows(src, dst, n);
 }
 
 void KeyCopyRow(const std::uint8_t* src, std::uint8_t* dst, int n) {
@@ -93,8 +137,8 @@ void FillRow(std::uint8_t* dst, int n, TPixel value) {
         StorePixel(dst + 4 * i, value);
 }
 
-void FillRectPixels(std::uint8_t* pixels, int stride, int /*height*/, int left, int top, int right, int bottom,
-                    TPixel value) {
+void FillRectPixels(std::uint8_t* pixels, int stride, int /*height*/, int left, int top, int right,
+                    int bottom, TPixel value) {
     for (int y = top; y <= bottom; ++y)
         FillRow(pixels + (static_cast<std::size_t>(y) * stride + left) * 4, right - left + 1, value);
 }

@@ -49,7 +49,9 @@ TskBitmap* FindLiveBitmap(THandleDC dc) {
     return nullptr;
 }
 
-void FreeLiveBitmapList() { LiveBitmapList().reset(); }
+void FreeLiveBitmapList() {
+    LiveBitmapList().reset();
+}
 
 TPixel ColorToPixel(TColor color) {
     return 0xFF000000u | ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
@@ -184,7 +186,9 @@ void TskBitmap::AssignImage(const corvane::TPixelImage& source) {
         CheckAlphaBlend();
 }
 
-void TskBitmap::DrawTo(TskBitmap& dest, int x, int y) const { DrawRectTo(dest, x, y, Rect(0, 0, Width(), Height())); }
+void TskBitmap::DrawTo(TskBitmap& dest, int x, int y) const {
+    DrawRectTo(dest, x, y, Rect(0, 0, Width(), Height()));
+}
 
 void TskBitmap::DrawRectTo(TskBitmap& dest, int x, int y, const TRect& srcRect) const {
     StretchTo(dest, Rect(x, y, x + RectWidth(srcRect), y + RectHeight(srcRect)), srcRect);
@@ -210,8 +214,9 @@ void TskBitmap::StretchToDC(IskDevice& device, const TRect& dstRect, const TRect
         StretchTo(*live, OffsetRect(dstRect, -origin.X, -origin.Y), srcRect);
         return;
     }
-    TStretchToDCProc proc = alphaBlend_ ? DrawRoutines.StretchToDCAlpha
-                                        : (transparent_ ? DrawRoutines.StretchToDCKey : DrawRoutines.StretchToDCCopy);
+    TStretchToDCProc proc = alphaBlend_
+                                ? DrawRoutines.StretchToDCAlpha
+                                : (transparent_ ? DrawRoutines.StretchToDCKey : DrawRoutines.StretchToDCCopy);
     proc(device, dstRect.Left, dstRect.Top, RectWidth(dstRect), RectHeight(dstRect), *this, srcRect.Left,
          srcRect.Top, RectWidth(srcRect), RectHeight(srcRect));
 }

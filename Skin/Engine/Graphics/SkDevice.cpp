@@ -23,7 +23,8 @@ void TskMemoryDevice::GetPixels(const TRect& area, TskBitmap& into) const {
 }
 
 void TskMemoryDevice::PutPixels(const TskBitmap& from, int x, int y) {
-    TRect onDevice = Rect(x - origin_.X, y - origin_.Y, x - origin_.X + from.Width(), y - origin_.Y + from.Height());
+    TRect onDevice =
+        Rect(x - origin_.X, y - origin_.Y, x - origin_.X + from.Width(), y - origin_.Y + from.Height());
     TRect r = IntersectRects(onDevice, Rect(0, 0, image_.Width(), image_.Height()));
     for (int row = r.Top; row < r.Bottom; ++row) {
         std::memcpy(image_.ScanLine(row) + static_cast<std::size_t>(r.Left) * 4,

@@ -117,7 +117,9 @@ void TskEffectBmp::GrayScale() {
     }
 }
 
-void TskEffectBmp::AddNoise(int amount) { AddNoise(amount, ProcessRandom()); }
+void TskEffectBmp::AddNoise(int amount) {
+    AddNoise(amount, ProcessRandom());
+}
 
 void TskEffectBmp::AddNoise(int amount, std::mt19937& random) {
     if (amount <= 0)

@@ -15,7 +15,15 @@ namespace corvane::skin {
 class IskDevice;
 
 // Morph kinds as the skin elements store them ("mkdefault" .. "mkpush").
-enum TMorphKind { mkDefault = 0, mkGradient, mkLeftGradient, mkRightGradient, mkLeftSlide, mkRightSlide, mkPush };
+enum TMorphKind {
+    mkDefault = 0,
+    mkGradient,
+    mkLeftGradient,
+    mkRightGradient,
+    mkLeftSlide,
+    mkRightSlide,
+    mkPush
+};
 // Inactive effects ("iebrightness" .. "ieinvert").
 enum TInActiveEffect { ieBrightness = 0, ieDarkness, ieGrayScale, ieNoise, ieSplitBlur, ieInvert };
 

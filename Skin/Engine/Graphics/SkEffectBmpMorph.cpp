@@ -16,7 +16,9 @@ std::uint8_t ClampRGB(double v) {
 }
 
 // own with weight w, other with 1 - w.
-std::uint8_t Mix(std::uint8_t own, std::uint8_t other, double w) { return ClampRGB(w * own + (1 - w) * other); }
+std::uint8_t Mix(std::uint8_t own, std::uint8_t other, double w) {
+    return ClampRGB(w * own + (1 - w) * other);
+}
 
 }  // namespace
 

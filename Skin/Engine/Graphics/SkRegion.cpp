@@ -8,9 +8,13 @@ TskRegion::TskRegion(std::vector<TRect> rects) {
             rects_.push_back(r);
 }
 
-TskRegion TskRegion::FromRect(const TRect& r) { return TskRegion({r}); }
+TskRegion TskRegion::FromRect(const TRect& r) {
+    return TskRegion({r});
+}
 
-void TskRegion::Union(const TskRegion& other) { rects_.insert(rects_.end(), other.rects_.begin(), other.rects_.end()); }
+void TskRegion::Union(const TskRegion& other) {
+    rects_.insert(rects_.end(), other.rects_.begin(), other.rects_.end());
+}
 
 void TskRegion::Offset(int dx, int dy) {
     for (TRect& r : rects_)
@@ -29,7 +33,8 @@ TRect TskRegion::Bounds() const {
         return TRect{};
     TRect b = rects_.front();
     for (const TRect& r : rects_)
-        b = Rect(IntMin(b.Left, r.Left), IntMin(b.Top, r.Top), IntMax(b.Right, r.Right), IntMax(b.Bottom, r.Bottom));
+        b = Rect(IntMin(b.Left, r.Left), IntMin(b.Top, r.Top), IntMax(b.Right, r.Right),
+                 IntMax(b.Bottom, r.Bottom));
     return b;
 }
 

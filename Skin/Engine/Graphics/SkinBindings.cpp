@@ -28,7 +28,9 @@ void LoadMsImg32() {
     b.MsImg32Loaded = true;
 }
 
-bool IsMsImg32Loaded() { return SystemBindings().MsImg32Loaded; }
+bool IsMsImg32Loaded() {
+    return SystemBindings().MsImg32Loaded;
+}
 
 bool InstallPixelRoutines() {
     bool mmx = SystemBindings().MMX;
@@ -36,10 +38,16 @@ bool InstallPixelRoutines() {
     return mmx;
 }
 
-void InstallDrawRoutines() { DrawRoutines = MakeDrawRoutines(IsMsImg32Loaded() && IsTrueColorScreen()); }
+void InstallDrawRoutines() {
+    DrawRoutines = MakeDrawRoutines(IsMsImg32Loaded() && IsTrueColorScreen());
+}
 
-int GetScreenBitsPerPixel() { return SystemBindings().ScreenBitsPerPixel; }
-bool IsTrueColorScreen() { return GetScreenBitsPerPixel() > 23; }
+int GetScreenBitsPerPixel() {
+    return SystemBindings().ScreenBitsPerPixel;
+}
+bool IsTrueColorScreen() {
+    return GetScreenBitsPerPixel() > 23;
+}
 
 void LoadDwmApi() {
     TSystemBindings& b = SystemBindings();
@@ -165,7 +173,8 @@ void SetLayeredWindowAlpha(TWindowHandle wnd, std::uint8_t alpha) {
         b.SetLayeredWindowAttributes(wnd, 0, alpha, LWA_ALPHA);
 }
 
-void UpdateLayeredWindowBitmap(const TskBitmap& bitmap, std::uint8_t alpha, TWindowHandle wnd, TPoint position) {
+void UpdateLayeredWindowBitmap(const TskBitmap& bitmap, std::uint8_t alpha, TWindowHandle wnd,
+                               TPoint position) {
     const TSystemBindings& b = SystemBindings();
     if (b.UpdateLayeredWindow != nullptr)
         b.UpdateLayeredWindow(wnd, position, bitmap, alpha);
@@ -193,9 +202,15 @@ void GetWindowsVersion(int& major, int& minor) {
     minor = 1;
 }
 
-bool IsWindows7Version(int major, int minor) { return major == 6 && minor == 1; }
-bool IsWindowsVistaOrLaterVersion(int major, int /*minor*/) { return major > 5; }
-bool IsWindowsXPOrLaterVersion(int major, int minor) { return major > 5 || (major == 5 && minor == 1); }
+bool IsWindows7Version(int major, int minor) {
+    return major == 6 && minor == 1;
+}
+bool IsWindowsVistaOrLaterVersion(int major, int /*minor*/) {
+    return major > 5;
+}
+bool IsWindowsXPOrLaterVersion(int major, int minor) {
+    return major > 5 || (major == 5 && minor == 1);
+}
 bool IsWindows2000OrLaterVersion(int major, int minor) {
     return major > 5 || (major == 5 && minor >= 0 && minor <= 2);
 }
@@ -210,9 +225,17 @@ bool OnThisSystem() {
 }
 }  // namespace
 
-bool IsWindows7() { return OnThisSystem<IsWindows7Version>(); }
-bool IsWindowsVistaOrLater() { return OnThisSystem<IsWindowsVistaOrLaterVersion>(); }
-bool IsWindowsXPOrLater() { return OnThisSystem<IsWindowsXPOrLaterVersion>(); }
-bool IsWindows2000OrLater() { return OnThisSystem<IsWindows2000OrLaterVersion>(); }
+bool IsWindows7() {
+    return OnThisSystem<IsWindows7Version>();
+}
+bool IsWindowsVistaOrLater() {
+    return OnThisSystem<IsWindowsVistaOrLaterVersion>();
+}
+bool IsWindowsXPOrLater() {
+    return OnThisSystem<IsWindowsXPOrLaterVersion>();
+}
+bool IsWindows2000OrLater() {
+    return OnThisSystem<IsWindows2000OrLaterVersion>();
+}
 
 }  // namespace corvane::skin

@@ -35,8 +35,8 @@ struct TScrollBarInfo {
 using TTransparentBltProc = void (*)(IskDevice& device, const TRect& dst, const TskBitmap& src,
                                      const TRect& srcRect, TPixel key);
 // Premultiplied source over the device with a constant alpha.
-using TAlphaBlendProc = void (*)(IskDevice& device, const TRect& dst, const TskBitmap& src, const TRect& srcRect,
-                                 std::uint8_t constantAlpha);
+using TAlphaBlendProc = void (*)(IskDevice& device, const TRect& dst, const TskBitmap& src,
+                                 const TRect& srcRect, std::uint8_t constantAlpha);
 using TMonitorCountProc = int (*)();
 // The work area or full rectangle of the monitor nearest to the window; false when the query fails.
 using TMonitorRectProc = bool (*)(TWindowHandle wnd, bool workArea, TRect& rect);
@@ -109,7 +109,8 @@ void GetMonitorRect(TWindowHandle wnd, bool workArea, TRect& r);
 int SafeGetScrollBarInfo(TWindowHandle wnd, int barId, TScrollBarInfo& info);
 void SetLayeredWindowAlpha(TWindowHandle wnd, std::uint8_t alpha);
 // Nothing when UpdateLayeredWindow is not bound (the layer stays empty).
-void UpdateLayeredWindowBitmap(const TskBitmap& bitmap, std::uint8_t alpha, TWindowHandle wnd, TPoint position);
+void UpdateLayeredWindowBitmap(const TskBitmap& bitmap, std::uint8_t alpha, TWindowHandle wnd,
+                               TPoint position);
 bool IsDwmCompositionEnabled();
 void SetWindowTransitions(TWindowHandle wnd, bool enabled);
 void SetBlurBehind(TWindowHandle wnd, bool enable, TRegionHandle rgn);

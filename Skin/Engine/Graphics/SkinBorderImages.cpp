@@ -6,7 +6,9 @@ namespace corvane::skin {
 
 namespace {
 
-int BitsOf(const TPixelImage& sb) { return sb.Empty() ? 32 : sb.BitsPerPixel(); }
+int BitsOf(const TPixelImage& sb) {
+    return sb.Empty() ? 32 : sb.BitsPerPixel();
+}
 
 // A horizontal border of height H taken from R's rows SrcTop..SrcTop + H.
 void BuildHorizontalBorder(TPixelImage& out, const TPixelImage& sb, const TRect& r, int srcTop, int aw, int h,
@@ -25,8 +27,8 @@ void BuildHorizontalBorder(TPixelImage& out, const TPixelImage& sb, const TRect&
 // A vertical border of W x H from R's columns SrcLeft..SrcRight: the strip of
 // rows StripTop..StripBottom, with the fixed pieces ClTop..StripTop above and
 // StripBottom..ClBottom below.
-void BuildVerticalBorder(TPixelImage& out, const TPixelImage& sb, const TRect& r, int srcLeft, int srcRight, int w,
-                         int h, int clTop, int clBottom, int stripTop, int stripBottom, bool stretch) {
+void BuildVerticalBorder(TPixelImage& out, const TPixelImage& sb, const TRect& r, int srcLeft, int srcRight,
+                         int w, int h, int clTop, int clBottom, int stripTop, int stripBottom, bool stretch) {
     SetImageSize(out, w, h, BitsOf(sb));
     const int left = r.Left + srcLeft;
     const int right = r.Left + srcRight;
@@ -36,7 +38,8 @@ void BuildVerticalBorder(TPixelImage& out, const TPixelImage& sb, const TRect& r
     else
         TileDown(out, 0, h, 0, w, sb, strip);
     if (stripTop - clTop > 0)
-        CopyPiece(out, Rect(0, 0, w, stripTop - clTop), sb, Rect(left, r.Top + clTop, right, r.Top + stripTop));
+        CopyPiece(out, Rect(0, 0, w, stripTop - clTop), sb,
+                  Rect(left, r.Top + clTop, right, r.Top + stripTop));
     if (clBottom - stripBottom > 0)
         CopyPiece(out, Rect(0, h - (clBottom - stripBottom), w, h), sb,
                   Rect(left, r.Top + stripBottom, right, r.Top + clBottom));
@@ -44,9 +47,9 @@ void BuildVerticalBorder(TPixelImage& out, const TPixelImage& sb, const TRect& r
 
 }  // namespace
 
-void CreateSkinBorderImages(const TSkinGeometry& g, TPixelImage& leftB, TPixelImage& topB, TPixelImage& rightB,
-                            TPixelImage& bottomB, const TPixelImage& sb, const TRect& r, int aw, int ah,
-                            const TSkinStretch& s) {
+void CreateSkinBorderImages(const TSkinGeometry& g, TPixelImage& leftB, TPixelImage& topB,
+                            TPixelImage& rightB, TPixelImage& bottomB, const TPixelImage& sb, const TRect& r,
+                            int aw, int ah, const TSkinStretch& s) {
     const TRect& cl = g.ClRect;
     const TRect& ncl = g.NewClRect;
     if (aw > 0 && ncl.Top > 0 && g.RTPt.X > g.LTPt.X)
@@ -54,16 +57,16 @@ void CreateSkinBorderImages(const TSkinGeometry& g, TPixelImage& leftB, TPixelIm
                               s.TopStretch);
     const int bottomH = ah - ncl.Bottom;
     if (aw > 0 && bottomH > 0 && g.RBPt.X > g.LBPt.X)
-        BuildHorizontalBorder(bottomB, sb, r, RectHeight(r) - bottomH, aw, bottomH, g.LBPt.X, g.RBPt.X, g.NewLBPt.X,
-                              g.NewRBPt.X, s.BottomStretch);
+        BuildHorizontalBorder(bottomB, sb, r, RectHeight(r) - bottomH, aw, bottomH, g.LBPt.X, g.RBPt.X,
+                              g.NewLBPt.X, g.NewRBPt.X, s.BottomStretch);
     const int middle = ah - topB.Height() - bottomB.Height();
     if (ncl.Left > 0 && middle > 0 && g.LBPt.Y > g.LTPt.Y)
-        BuildVerticalBorder(leftB, sb, r, 0, ncl.Left, ncl.Left, middle, cl.Top, cl.Bottom, g.LTPt.Y, g.LBPt.Y,
-                            s.LeftStretch);
+        BuildVerticalBorder(leftB, sb, r, 0, ncl.Left, ncl.Left, middle, cl.Top, cl.Bottom, g.LTPt.Y,
+                            g.LBPt.Y, s.LeftStretch);
     const int rightW = aw - ncl.Right;
     if (rightW >= 1 && middle >= 1 && g.RBPt.Y > g.RTPt.Y)
-        BuildVerticalBorder(rightB, sb, r, cl.Right, RectWidth(r), rightW, middle, cl.Top, cl.Bottom, g.RTPt.Y,
-                            g.RBPt.Y, s.RightStretch);
+        BuildVerticalBorder(rightB, sb, r, cl.Right, RectWidth(r), rightW, middle, cl.Top, cl.Bottom,
+                            g.RTPt.Y, g.RBPt.Y, s.RightStretch);
 }
 
 }  // namespace corvane::skin

@@ -2,12 +2,24 @@
 
 namespace corvane::skin {
 
-int RectWidth(const TRect& r) { return r.Right - r.Left; }
-int RectHeight(const TRect& r) { return r.Bottom - r.Top; }
-bool RectsEqual(const TRect& r1, const TRect& r2) { return r1 == r2; }
-void ClearRect(TRect& r) { r = TRect{}; }
-bool IsNullRect(const TRect& r) { return RectWidth(r) <= 0 || RectHeight(r) <= 0; }
-bool IsNullPoint(const TPoint& p) { return p.X == 0 || p.Y == 0; }
+int RectWidth(const TRect& r) {
+    return r.Right - r.Left;
+}
+int RectHeight(const TRect& r) {
+    return r.Bottom - r.Top;
+}
+bool RectsEqual(const TRect& r1, const TRect& r2) {
+    return r1 == r2;
+}
+void ClearRect(TRect& r) {
+    r = TRect{};
+}
+bool IsNullRect(const TRect& r) {
+    return RectWidth(r) <= 0 || RectHeight(r) <= 0;
+}
+bool IsNullPoint(const TPoint& p) {
+    return p.X == 0 || p.Y == 0;
+}
 
 bool IsPointInRect(const TRect& r, const TPoint& p) {
     return r.Left <= p.X && p.X <= r.Right && r.Top <= p.Y && p.Y <= r.Bottom;
@@ -32,8 +44,12 @@ void CenterRect(TRect& r, const TRect& bounds, TRect& result) {
     result = r;
 }
 
-int IntMax(int a, int b) { return a > b ? a : b; }
-int IntMin(int a, int b) { return a < b ? a : b; }
+int IntMax(int a, int b) {
+    return a > b ? a : b;
+}
+int IntMin(int a, int b) {
+    return a < b ? a : b;
+}
 
 TColor MiddleColor(TColor c1, TColor c2) {
     TColor result = 0;
@@ -46,7 +62,8 @@ TColor MiddleColor(TColor c1, TColor c2) {
 }
 
 TRect IntersectRects(const TRect& a, const TRect& b) {
-    TRect r{IntMax(a.Left, b.Left), IntMax(a.Top, b.Top), IntMin(a.Right, b.Right), IntMin(a.Bottom, b.Bottom)};
+    TRect r{IntMax(a.Left, b.Left), IntMax(a.Top, b.Top), IntMin(a.Right, b.Right),
+            IntMin(a.Bottom, b.Bottom)};
     if (IsNullRect(r))
         return TRect{};
     return r;

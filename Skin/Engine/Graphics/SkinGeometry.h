@@ -25,8 +25,12 @@ struct TRect {
 // A colour in the platform's 0x00BBGGRR form.
 using TColor = std::uint32_t;
 
-inline TRect Rect(int left, int top, int right, int bottom) { return {left, top, right, bottom}; }
-inline TPoint Point(int x, int y) { return {x, y}; }
+inline TRect Rect(int left, int top, int right, int bottom) {
+    return {left, top, right, bottom};
+}
+inline TPoint Point(int x, int y) {
+    return {x, y};
+}
 
 int RectWidth(const TRect& r);
 int RectHeight(const TRect& r);

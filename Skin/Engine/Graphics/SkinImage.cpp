@@ -6,14 +6,18 @@ namespace corvane::skin {
 
 namespace {
 
-TRect Bounds(const TPixelImage& image) { return Rect(0, 0, image.Width(), image.Height()); }
+TRect Bounds(const TPixelImage& image) {
+    return Rect(0, 0, image.Width(), image.Height());
+}
 
 // A rectangle given relative to R, in the picture's coordinates.
 TRect InPicture(const TRect& r, int left, int top, int right, int bottom) {
     return Rect(r.Left + left, r.Top + top, r.Left + right, r.Top + bottom);
 }
 
-int BitsOf(const TPixelImage& sb) { return sb.Empty() ? 32 : sb.BitsPerPixel(); }
+int BitsOf(const TPixelImage& sb) {
+    return sb.Empty() ? 32 : sb.BitsPerPixel();
+}
 
 // Stretches Src into a new picture of W x H.
 TPixelImage StretchedCopy(const TPixelImage& sb, const TRect& src, int w, int h) {
@@ -76,8 +80,8 @@ void DrawEdges(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, co
     int bottomEnd = openRight ? aw : g.NewRBPt.X;
     FillBand(b, Rect(g.NewLTPt.X, 0, topEnd, ncl.Top), sb, InPicture(r, g.LTPt.X, 0, g.RTPt.X, cl.Top),
              s.TopStretch, true);
-    FillBand(b, Rect(g.NewLBPt.X, ncl.Bottom, bottomEnd, ah), sb, InPicture(r, g.LBPt.X, cl.Bottom, g.RBPt.X, h),
-             s.BottomStretch, true);
+    FillBand(b, Rect(g.NewLBPt.X, ncl.Bottom, bottomEnd, ah), sb,
+             InPicture(r, g.LBPt.X, cl.Bottom, g.RBPt.X, h), s.BottomStretch, true);
     FillBand(b, Rect(0, g.NewLTPt.Y, ncl.Left, g.NewLBPt.Y), sb, InPicture(r, 0, g.LTPt.Y, cl.Left, g.LBPt.Y),
              s.LeftStretch, false);
     if (!openRight) {
@@ -86,8 +90,8 @@ void DrawEdges(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, co
     }
 }
 
-void DrawCorners(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw, int ah,
-                 bool openRight) {
+void DrawCorners(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
+                 int ah, bool openRight) {
     const TRect& cl = g.ClRect;
     const TRect& ncl = g.NewClRect;
     const int w = RectWidth(r);
@@ -95,13 +99,15 @@ void DrawCorners(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, 
     CopyPiece(b, Rect(0, 0, g.NewLTPt.X, ncl.Top), sb, InPicture(r, 0, 0, g.LTPt.X, cl.Top));
     CopyPiece(b, Rect(0, ncl.Top, ncl.Left, g.NewLTPt.Y), sb, InPicture(r, 0, cl.Top, cl.Left, g.LTPt.Y));
     CopyPiece(b, Rect(0, g.NewLBPt.Y, ncl.Left, ah), sb, InPicture(r, 0, g.LBPt.Y, cl.Left, h));
-    CopyPiece(b, Rect(ncl.Left, ncl.Bottom, g.NewLBPt.X, ah), sb, InPicture(r, cl.Left, cl.Bottom, g.LBPt.X, h));
+    CopyPiece(b, Rect(ncl.Left, ncl.Bottom, g.NewLBPt.X, ah), sb,
+              InPicture(r, cl.Left, cl.Bottom, g.LBPt.X, h));
     if (openRight)
         return;
     CopyPiece(b, Rect(g.NewRTPt.X, 0, aw, ncl.Top), sb, InPicture(r, g.RTPt.X, 0, w, cl.Top));
     CopyPiece(b, Rect(ncl.Right, ncl.Top, aw, g.NewRTPt.Y), sb, InPicture(r, cl.Right, cl.Top, w, g.RTPt.Y));
     CopyPiece(b, Rect(g.NewRBPt.X, ncl.Bottom, aw, ah), sb, InPicture(r, g.RBPt.X, cl.Bottom, w, h));
-    CopyPiece(b, Rect(ncl.Right, g.NewRBPt.Y, aw, ncl.Bottom), sb, InPicture(r, cl.Right, g.RBPt.Y, w, cl.Bottom));
+    CopyPiece(b, Rect(ncl.Right, g.NewRBPt.Y, aw, ncl.Bottom), sb,
+              InPicture(r, cl.Right, g.RBPt.Y, w, cl.Bottom));
 }
 
 void ComposeSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
@@ -126,13 +132,13 @@ void ComposeSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage&
 
 }  // namespace
 
-void CreateSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw, int ah,
-                     const TSkinStretch& s) {
+void CreateSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
+                     int ah, const TSkinStretch& s) {
     ComposeSkinImage(g, b, sb, r, aw, ah, s, false);
 }
 
-void CreatePopupSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
-                          int ah, const TSkinStretch& s) {
+void CreatePopupSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r,
+                          int aw, int ah, const TSkinStretch& s) {
     ComposeSkinImage(g, b, sb, r, aw, ah, s, false);
 }
 
@@ -151,7 +157,8 @@ void CreateStretchSkinImage(TPixelImage& b, const TPixelImage& sb, const TRect& 
     g.RBPt = clRect.BottomRight();
     const int aw = b.Width();
     const int ah = b.Height();
-    g.NewClRect = Rect(clRect.Left, clRect.Top, clRect.Right + aw - RectWidth(r), clRect.Bottom + ah - RectHeight(r));
+    g.NewClRect =
+        Rect(clRect.Left, clRect.Top, clRect.Right + aw - RectWidth(r), clRect.Bottom + ah - RectHeight(r));
     g.NewLTPt = g.NewClRect.TopLeft();
     g.NewRTPt = Point(g.NewClRect.Right, g.NewClRect.Top);
     g.NewLBPt = Point(g.NewClRect.Left, g.NewClRect.Bottom);
@@ -166,8 +173,8 @@ void CreateStretchSkinImage(TPixelImage& b, const TPixelImage& sb, const TRect& 
 
 namespace {
 
-void ComposeHSkinImage(int lOffset, int rOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
-                       bool stretch, bool openRight) {
+void ComposeHSkinImage(int lOffset, int rOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r,
+                       int aw, bool stretch, bool openRight) {
     const int h = RectHeight(r);
     SetImageSize(b, aw, h, BitsOf(sb));
     if (sb.Empty() || IsNullRect(r))
@@ -177,8 +184,8 @@ void ComposeHSkinImage(int lOffset, int rOffset, TPixelImage& b, const TPixelIma
     if (rOffset != 0 && !openRight)
         CopyPiece(b, Rect(aw - rOffset, 0, aw, h), sb, Rect(r.Right - rOffset, r.Top, r.Right, r.Bottom));
     const int middleEnd = openRight ? aw : aw - rOffset;
-    FillBand(b, Rect(lOffset, 0, middleEnd, h), sb, Rect(r.Left + lOffset, r.Top, r.Right - rOffset, r.Bottom),
-             stretch, true);
+    FillBand(b, Rect(lOffset, 0, middleEnd, h), sb,
+             Rect(r.Left + lOffset, r.Top, r.Right - rOffset, r.Bottom), stretch, true);
 }
 
 }  // namespace
@@ -188,13 +195,13 @@ void CreateHSkinImage(int lOffset, int rOffset, TPixelImage& b, const TPixelImag
     ComposeHSkinImage(lOffset, rOffset, b, sb, r, aw, stretch, false);
 }
 
-void CreateHSkinImageOpenRight(int lOffset, int rOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r,
-                               int aw, int /*ah*/, bool stretch) {
+void CreateHSkinImageOpenRight(int lOffset, int rOffset, TPixelImage& b, const TPixelImage& sb,
+                               const TRect& r, int aw, int /*ah*/, bool stretch) {
     ComposeHSkinImage(lOffset, rOffset, b, sb, r, aw, stretch, true);
 }
 
-void CreateVSkinImage(int tOffset, int bOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r, int /*aw*/,
-                      int ah, bool stretch) {
+void CreateVSkinImage(int tOffset, int bOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r,
+                      int /*aw*/, int ah, bool stretch) {
     const int w = RectWidth(r);
     SetImageSize(b, w, ah, BitsOf(sb));
     if (sb.Empty() || IsNullRect(r))
@@ -203,8 +210,8 @@ void CreateVSkinImage(int tOffset, int bOffset, TPixelImage& b, const TPixelImag
         CopyPiece(b, Rect(0, 0, w, tOffset), sb, Rect(r.Left, r.Top, r.Right, r.Top + tOffset));
     if (bOffset != 0)
         CopyPiece(b, Rect(0, ah - bOffset, w, ah), sb, Rect(r.Left, r.Bottom - bOffset, r.Right, r.Bottom));
-    FillBand(b, Rect(0, tOffset, w, ah - bOffset), sb, Rect(r.Left, r.Top + tOffset, r.Right, r.Bottom - bOffset),
-             stretch, false);
+    FillBand(b, Rect(0, tOffset, w, ah - bOffset), sb,
+             Rect(r.Left, r.Top + tOffset, r.Right, r.Bottom - bOffset), stretch, false);
 }
 
 void CreateSkinBGImage(const TRect& clRect, const TRect& newClRect, TPixelImage& b, const TPixelImage& sb,

@@ -47,10 +47,10 @@ struct TSkinStretch {
 };
 
 // B := AW x AH (old content kept where it overlaps), then edges, corners and client.
-void CreateSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw, int ah,
-                     const TSkinStretch& s);
-void CreatePopupSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
-                          int ah, const TSkinStretch& s);
+void CreateSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
+                     int ah, const TSkinStretch& s);
+void CreatePopupSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r,
+                          int aw, int ah, const TSkinStretch& s);
 // Without the right edge and right corners; the client runs to AW.
 void CreateSkinImageOpenRight(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r,
                               int aw, int ah, const TSkinStretch& s);
@@ -60,8 +60,8 @@ void CreateStretchSkinImage(TPixelImage& b, const TPixelImage& sb, const TRect& 
 // Three parts in a row: B := AW x height of R.
 void CreateHSkinImage(int lOffset, int rOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
                       int ah, bool stretch);
-void CreateHSkinImageOpenRight(int lOffset, int rOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r,
-                               int aw, int ah, bool stretch);
+void CreateHSkinImageOpenRight(int lOffset, int rOffset, TPixelImage& b, const TPixelImage& sb,
+                               const TRect& r, int aw, int ah, bool stretch);
 // Three parts in a column: B := width of R x AH.
 void CreateVSkinImage(int tOffset, int bOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
                       int ah, bool stretch);
@@ -70,8 +70,8 @@ void CreateSkinBGImage(const TRect& clRect, const TRect& newClRect, TPixelImage&
                        const TRect& r, int aw, int ah, bool stretchEffect, int stretchType);
 // The four border pictures of a frame of AW x AH (corners belong to top and bottom).
 // A picture whose band is empty is left as passed.
-void CreateSkinBorderImages(const TSkinGeometry& g, TPixelImage& leftB, TPixelImage& topB, TPixelImage& rightB,
-                            TPixelImage& bottomB, const TPixelImage& sb, const TRect& r, int aw, int ah,
-                            const TSkinStretch& s);
+void CreateSkinBorderImages(const TSkinGeometry& g, TPixelImage& leftB, TPixelImage& topB,
+                            TPixelImage& rightB, TPixelImage& bottomB, const TPixelImage& sb, const TRect& r,
+                            int aw, int ah, const TSkinStretch& s);
 
 }  // namespace corvane::skin

@@ -7,7 +7,11 @@ std::vector<std::string> SplitCharacters(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t len = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 1;
+        std::size_t len = lead < 0x80         ? 1
+                          : (lead >> 5) == 6  ? 2
+                          : (lead >> 4) == 14 ? 3
+                          : (lead >> 3) == 30 ? 4
+                                              : 1;
         std::size_t n = 1;
         while (n < len && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80)
             ++n;
@@ -41,7 +45,9 @@ void CorrectTextByWidth(const IskTextRenderer& renderer, std::string& text, int 
     text = kept + "...";
 }
 
-int OddFontCorrection(const IskTextRenderer& renderer) { return renderer.FontHeight() % 2 != 0 ? 1 : 0; }
+int OddFontCorrection(const IskTextRenderer& renderer) {
+    return renderer.FontHeight() % 2 != 0 ? 1 : 0;
+}
 
 void DrawCenteredText(TskBitmap& canvas, IskTextRenderer& renderer, const std::string& text, TRect rect) {
     if (text.empty())
@@ -65,7 +71,8 @@ void DrawAlignedText(TskBitmap& canvas, IskTextRenderer& renderer, const std::st
     if (text.empty() || alignment < 0 || alignment > 2)
         return;
     rect.Top -= OddFontCorrection(renderer);
-    renderer.DrawText(canvas, text, rect, DT_SINGLELINE | DT_VCENTER | kAlign[alignment], renderer.FontColor());
+    renderer.DrawText(canvas, text, rect, DT_SINGLELINE | DT_VCENTER | kAlign[alignment],
+                      renderer.FontColor());
 }
 
 void DrawClippedTextOffset(TskBitmap& canvas, IskTextRenderer& renderer, const std::string& text,
@@ -76,11 +83,13 @@ void DrawClippedTextOffset(TskBitmap& canvas, IskTextRenderer& renderer, const s
     renderer.TextRect(canvas, rect, rect.Left + offset + 2, y, text, renderer.FontColor());
 }
 
-void DrawClippedText(TskBitmap& canvas, IskTextRenderer& renderer, const std::string& text, const TRect& rect) {
+void DrawClippedText(TskBitmap& canvas, IskTextRenderer& renderer, const std::string& text,
+                     const TRect& rect) {
     DrawClippedTextOffset(canvas, renderer, text, rect, 0);
 }
 
-std::string RebuildWrappedText(const IskTextRenderer& renderer, const std::string& text, int width, bool wordWrap) {
+std::string RebuildWrappedText(const IskTextRenderer& renderer, const std::string& text, int width,
+                               bool wordWrap) {
     std::string result;
     std::string piece;
     bool skipping = false;

@@ -27,12 +27,14 @@ void DrawVCenteredText(TskBitmap& canvas, IskTextRenderer& renderer, const std::
 // Alignment 0 left, 1 right, 2 centre; other values draw nothing.
 void DrawAlignedText(TskBitmap& canvas, IskTextRenderer& renderer, const std::string& text, TRect rect,
                      int alignment);
-void DrawClippedText(TskBitmap& canvas, IskTextRenderer& renderer, const std::string& text, const TRect& rect);
+void DrawClippedText(TskBitmap& canvas, IskTextRenderer& renderer, const std::string& text,
+                     const TRect& rect);
 void DrawClippedTextOffset(TskBitmap& canvas, IskTextRenderer& renderer, const std::string& text,
                            const TRect& rect, int offset);
 // The text as DrawWrappedText draws it: over-long words broken with a blank
 // (WordWrap) or cut with "..." (otherwise).
-std::string RebuildWrappedText(const IskTextRenderer& renderer, const std::string& text, int width, bool wordWrap);
+std::string RebuildWrappedText(const IskTextRenderer& renderer, const std::string& text, int width,
+                               bool wordWrap);
 void DrawWrappedText(TskBitmap& canvas, IskTextRenderer& renderer, const std::string& text, TRect rect,
                      bool wordWrap);
 

@@ -31,7 +31,8 @@ void ReferenceBlur(const TskBitmap& in, int r, TskBitmap& out) {
             for (int c = 0; c < 3; ++c) {
                 long long sum = 0;
                 for (int i = -r; i <= r; ++i)
-                    sum += (r + 1 - std::abs(i)) * pass[(static_cast<std::size_t>(std::clamp(y + i, 0, h - 1)) * w + x) * 3 + c];
+                    sum += (r + 1 - std::abs(i)) *
+                           pass[(static_cast<std::size_t>(std::clamp(y + i, 0, h - 1)) * w + x) * 3 + c];
                 p[c] = static_cast<std::uint8_t>(sum / div);
             }
             p[3] = 255;

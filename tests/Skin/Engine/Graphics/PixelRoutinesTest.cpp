@@ -15,7 +15,9 @@ std::vector<std::uint8_t> Row(std::initializer_list<TPixel> pixels) {
     return bytes;
 }
 
-TPixel At(const std::vector<std::uint8_t>& row, int i) { return LoadPixel(row.data() + 4 * i); }
+TPixel At(const std::vector<std::uint8_t>& row, int i) {
+    return LoadPixel(row.data() + 4 * i);
+}
 
 struct TBlendCase {
     TPixel src;
@@ -31,7 +33,8 @@ TEST(PixelRoutines, BlendRowBothVariantsPixelByPixel) {
         // Alpha 0 leaves the destination, alpha 255 copies the source in both.
         {0x00123456, 0x80ABCDEF, 0x80ABCDEF, 0x80ABCDEF},
         {0xFF123456, 0x80ABCDEF, 0xFF123456, 0xFF123456},
-        // Black at 128 over white: plain (255*127) shr 8 = 126; MMX (255*128) shr 8 = 127, alpha (255*128+128*128) shr 8.
+        // Black at 128 over white: plain (255*127) shr 8 = 126; MMX (255*128) shr 8 = 127, alpha
+        // (255*128+128*128) shr 8.
         {0x80000000, 0xFFFFFFFF, 0xFF7E7E7E, 0xBF7F7F7F},
         // Alpha 1 over a transparent black destination.
         {0x01FF8040, 0x00000000, 0xFF000000, 0x00000000},

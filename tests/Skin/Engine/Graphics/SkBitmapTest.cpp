@@ -200,7 +200,7 @@ TEST(SkBitmap, DrawingOntoADevice) {
     src.SetSize(2, 1);
     src.SetPixel(0, 0, 0xFF0000FF);
     src.SetPixel(1, 0, 0x000000FF);
-    src.Draw(device, 1, 0);  // plain copy, alpha and all
+    src.Draw(device, 1, 0);                              // plain copy, alpha and all
     EXPECT_EQ(device.Image().Pixel(1, 0), 0xFFFF0000u);  // Pixel() reads 0xAABBGGRR
     EXPECT_EQ(device.Image().Pixel(2, 0), 0x00FF0000u);
 

@@ -16,7 +16,9 @@ TskEffectBmp Columns(const std::vector<int>& values, int h = 1) {
     return b;
 }
 
-TskEffectBmp Filled(int w, int h, int value) { return Columns(std::vector<int>(static_cast<std::size_t>(w), value), h); }
+TskEffectBmp Filled(int w, int h, int value) {
+    return Columns(std::vector<int>(static_cast<std::size_t>(w), value), h);
+}
 
 std::vector<int> Row(const TskEffectBmp& b, int y = 0) {
     std::vector<int> out;

@@ -85,7 +85,8 @@ TEST_F(SkinBindingsTest, WindowRoutinesFallBackWhenUnbound) {
     b.SetSize(1, 1);
     UpdateLayeredWindowBitmap(b, 50, 7, Point(0, 0));
     EXPECT_EQ(calls, 0);
-    SystemBindings().SetLayeredWindowAttributes = [](TWindowHandle, TColor, std::uint8_t alpha, std::uint32_t flags) {
+    SystemBindings().SetLayeredWindowAttributes = [](TWindowHandle, TColor, std::uint8_t alpha,
+                                                     std::uint32_t flags) {
         ++calls;
         lastAlpha = alpha;
         return flags == LWA_ALPHA;

@@ -46,14 +46,11 @@ struct TLayoutCase {
 TEST(ButtonLayout, GlyphAndTextPositions) {
     // Rect (0, 0, 100, 30), glyph 16 x 16 (or none), text 40 x 13, spacing 4.
     const TLayoutCase cases[] = {
-        {0, -1, 16, {40, 9, 20, 7}},  // hw = 30
-        {1, -1, 16, {20, 9, 64, 7}},
-        {2, -1, 16, {30, 18, 42, -1}},  // hh = 16
-        {3, -1, 16, {30, -1, 42, 15}},
-        {0, 5, 16, {25, 9, 5, 7}},
+        {0, -1, 16, {40, 9, 20, 7}},                                   // hw = 30
+        {1, -1, 16, {20, 9, 64, 7}},   {2, -1, 16, {30, 18, 42, -1}},  // hh = 16
+        {3, -1, 16, {30, -1, 42, 15}}, {0, 5, 16, {25, 9, 5, 7}},
         {0, 5, 0, {5, 9, 5, 7}},  // no glyph: the spacing is ignored
-        {1, 5, 16, {35, 9, 79, 7}},
-        {2, 5, 16, {30, 25, 42, 5}},
+        {1, 5, 16, {35, 9, 79, 7}},    {2, 5, 16, {30, 25, 42, 5}},
         {3, 5, 16, {30, -8, 42, 9}},
     };
     for (const TLayoutCase& c : cases) {
@@ -80,10 +77,10 @@ namespace {
 
 TEST(GlyphDrawing, FramesOfAStripWithCountsHeldInRange) {
     EXPECT_EQ(GlyphFrameRect(64, 16, 4, 2), Rect(16, 0, 32, 16));
-    EXPECT_EQ(GlyphFrameRect(64, 16, 0, 1), Rect(0, 0, 64, 16));    // no division by zero
-    EXPECT_EQ(GlyphFrameRect(64, 16, 9, 1), Rect(0, 0, 16, 16));    // at most four frames
-    EXPECT_EQ(GlyphFrameRect(64, 16, 4, 7), Rect(48, 0, 64, 16));   // the last frame
-    EXPECT_EQ(GlyphFrameRect(64, 16, 4, -3), Rect(0, 0, 16, 16));   // the first frame
+    EXPECT_EQ(GlyphFrameRect(64, 16, 0, 1), Rect(0, 0, 64, 16));   // no division by zero
+    EXPECT_EQ(GlyphFrameRect(64, 16, 9, 1), Rect(0, 0, 16, 16));   // at most four frames
+    EXPECT_EQ(GlyphFrameRect(64, 16, 4, 7), Rect(48, 0, 64, 16));  // the last frame
+    EXPECT_EQ(GlyphFrameRect(64, 16, 4, -3), Rect(0, 0, 16, 16));  // the first frame
     EXPECT_TRUE(IsNullRect(GlyphFrameRect(0, 16, 4, 1)));
 
     // Two 2 x 2 frames; the bottom-left pixel of the frame is its transparent colour.

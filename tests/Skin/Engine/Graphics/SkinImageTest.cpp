@@ -9,7 +9,9 @@ namespace {
 
 // A picture whose pixel (x, y) reads back as the number Code(x, y); pixels no
 // piece was drawn to read 0 (the picture starts zeroed), so codes start at 1.
-std::uint32_t Code(int x, int y) { return 0xFF000000u | static_cast<std::uint32_t>(((y + 1) << 8) | (x + 1)); }
+std::uint32_t Code(int x, int y) {
+    return 0xFF000000u | static_cast<std::uint32_t>(((y + 1) << 8) | (x + 1));
+}
 
 TPixelImage CodedPicture(int w, int h, int bits = 32) {
     TPixelImage p(w, h, bits);
@@ -79,7 +81,7 @@ TEST(ImagePieces, TilesAreCutAtTheEndOfTheSpan) {
 TEST(ImagePieces, SourceRectanglesAreCutToThePictureNeverMirrored) {
     TPixelImage src = CodedPicture(4, 4);
     TPixelImage b(4, 4, 32);
-    CopyPiece(b, Rect(0, 0, 2, 2), src, Rect(3, 3, 1, 1));  // inverted: nothing
+    CopyPiece(b, Rect(0, 0, 2, 2), src, Rect(3, 3, 1, 1));      // inverted: nothing
     CopyPiece(b, Rect(0, 0, 2, 2), src, Rect(-5, -5, -3, -3));  // outside: nothing
     for (int y = 0; y < 4; ++y)
         EXPECT_EQ(SourceColumns(b, y), std::vector<int>(4, -1));
@@ -149,11 +151,11 @@ TEST(SkinImage, NinePartSmallerKeepsCornersAndCutsTheRest) {
     CreateSkinImage(Geometry(24, 24), b, sb, Rect(0, 0, 30, 30), 24, 24, s);
     ASSERT_EQ(b.Width(), 24);
     EXPECT_EQ(SourceOf(b, 0, 0), Point(0, 0));
-    EXPECT_EQ(SourceOf(b, 23, 0), Point(29, 0));   // right corner at 14..23
+    EXPECT_EQ(SourceOf(b, 23, 0), Point(29, 0));  // right corner at 14..23
     EXPECT_EQ(SourceOf(b, 14, 0), Point(20, 0));
     EXPECT_EQ(SourceOf(b, 23, 23), Point(29, 29));
-    EXPECT_EQ(SourceOf(b, 10, 0), Point(10, 0));   // the strip 10..14 cut to 4
-    EXPECT_EQ(SourceOf(b, 5, 5), Point(5, 5));     // client tiled 5..19
+    EXPECT_EQ(SourceOf(b, 10, 0), Point(10, 0));  // the strip 10..14 cut to 4
+    EXPECT_EQ(SourceOf(b, 5, 5), Point(5, 5));    // client tiled 5..19
 }
 
 TEST(SkinImage, ClientStretchTypesRepeatAcrossAndDown) {

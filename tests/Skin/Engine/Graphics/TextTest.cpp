@@ -107,7 +107,8 @@ TEST(GlowText, GlowBehindTheTextInTheGlowColour) {
     TskBitmap canvas;
     canvas.SetSize(60, 40);
     canvas.FillRect(Rect(0, 0, 60, 40), 0xFF000000);
-    DrawGlowText(canvas, r, Rect(20, 15, 40, 25), "abc", DT_SINGLELINE | DT_VCENTER | DT_CENTER, 0, 0xFF0000, 3);
+    DrawGlowText(canvas, r, Rect(20, 15, 40, 25), "abc", DT_SINGLELINE | DT_VCENTER | DT_CENTER, 0, 0xFF0000,
+                 3);
     // The text itself on top, in the font colour (black here).
     EXPECT_EQ(canvas.GetPixel(25, 20), 0xFF000000u);
     // Just outside the text the blurred stamp shows blue (0xFF0000 is blue as a TColor).
@@ -135,7 +136,8 @@ TEST(GlowText, VistaGlowIsABlurredBlockWithTheTextOnTop) {
     TskBitmap canvas;
     canvas.SetSize(80, 50);
     canvas.FillRect(Rect(0, 0, 80, 50), 0xFFFFFFFF);
-    DrawVistaGlowText(canvas, r, Rect(20, 20, 50, 32), "abc", DT_SINGLELINE | DT_VCENTER | DT_CENTER, 0xFF0000);
+    DrawVistaGlowText(canvas, r, Rect(20, 20, 50, 32), "abc", DT_SINGLELINE | DT_VCENTER | DT_CENTER,
+                      0xFF0000);
     EXPECT_EQ(canvas.GetPixel(30, 26), 0xFF00FF00u);  // text in the canvas font colour
     TPixel glow = canvas.GetPixel(20, 22);            // behind the block: tinted towards blue
     EXPECT_GE(glow & 0xFF, 0xFEu);
@@ -151,7 +153,8 @@ TEST(GlowText, ReflectionFadesFromTheTextsOwnBottomInATallRectangle) {
     canvas.SetSize(40, 100);
     canvas.FillRect(Rect(0, 0, 40, 100), 0xFFFFFFFF);
     // A 60-pixel-high rectangle with the text centred: text rows 25..34.
-    DrawReflectionText(canvas, r, Rect(0, 0, 40, 60), "ab", DT_SINGLELINE | DT_VCENTER | DT_CENTER, 0, 0xFF0000);
+    DrawReflectionText(canvas, r, Rect(0, 0, 40, 60), "ab", DT_SINGLELINE | DT_VCENTER | DT_CENTER, 0,
+                       0xFF0000);
     // Right under the text: the mirrored row above the text's bottom, opacity 0.7 - 1/10.
     TPixel alpha = static_cast<TPixel>(255.0f * (0.7f - 1.0f / 10.0f));
     EXPECT_EQ(canvas.GetPixel(15, 35), PixelRoutines.BlendPixel((alpha << 24) | 0x0000FF, 0xFFFFFFFF));
