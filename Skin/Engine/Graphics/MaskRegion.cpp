@@ -11,6 +11,12 @@ std::vector<TRect> MaskRuns(const TPixelImage& mask, int x, int y) {
     if (mask.Empty())
         return runs;
     const TskFBitmap scan(mask);
+    // Counted first: one allocation for the list, however many runs there are.
+    std::size_t count = 0;
+    for (int row = 0; row < scan.Height(); ++row)
+        for (int col = 0; col < scan.Width(); ++col)
+            count += scan.IsBlack(col, row) && (col == 0 || !scan.IsBlack(col - 1, row)) ? 1 : 0;
+    runs.reserve(count);
     for (int row = 0; row < scan.Height(); ++row) {
         int col = 0;
         while (col < scan.Width()) {

@@ -1,11 +1,11 @@
 #include "Skin/Engine/Graphics/SkRegion.h"
 
+#include <utility>
+
 namespace corvane::skin {
 
-TskRegion::TskRegion(std::vector<TRect> rects) {
-    for (const TRect& r : rects)
-        if (!IsNullRect(r))
-            rects_.push_back(r);
+TskRegion::TskRegion(std::vector<TRect> rects) : rects_(std::move(rects)) {
+    std::erase_if(rects_, [](const TRect& r) { return IsNullRect(r); });
 }
 
 TskRegion TskRegion::FromRect(const TRect& r) {
