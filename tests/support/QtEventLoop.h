@@ -65,7 +65,9 @@ template <class Pred>
 bool PumpUntil(Pred done, int timeoutMs) {
     return PumpUntil(done, std::chrono::milliseconds(timeoutMs));
 }
-inline void PumpFor(int ms) { PumpFor(std::chrono::milliseconds(ms)); }
+inline void PumpFor(int ms) {
+    PumpFor(std::chrono::milliseconds(ms));
+}
 
 // The application exists from the first test on; this only documents the need.
 inline void EnsureQtApplication() {}

@@ -79,9 +79,9 @@ TEST_F(SknTool, BuildUnpackAndRebuildGiveTheSameSkin) {
     ASSERT_EQ(unpack.code, 0) << unpack.err;
     EXPECT_EQ(ReadAll(dir / "out/skin.ini"), ReadAll(kSkins + "testskin/skin.ini"));
     const std::pair<const char*, const char*> pictures[] = {
-        {"frame.bmp", "frame.bmp"},       {"frame_inactive.bmp", "frame_inactive.bmp"},
-        {"buttons.bmp", "buttons.bmp"},   {"Pictures/panel8.bmp", "Pictures/panel8.bmp"},
-        {"core4.bmp", "core4.bmp"},       {"glyph16.bmp", "glyph16.bmp"},
+        {"frame.bmp", "frame.bmp"},     {"frame_inactive.bmp", "frame_inactive.bmp"},
+        {"buttons.bmp", "buttons.bmp"}, {"Pictures/panel8.bmp", "Pictures/panel8.bmp"},
+        {"core4.bmp", "core4.bmp"},     {"glyph16.bmp", "glyph16.bmp"},
         {"mono1.bmp", "MONO1.bmp"},
     };
     for (const auto& [original, unpacked] : pictures) {
