@@ -84,6 +84,10 @@ TPacket UserEnter(const TRoomUserInfo& user) {
     return w.Take();
 }
 
+TPacket EmptyMicList() {
+    return Packet(CMD_MIC_LIST, 32).Take();
+}
+
 TPacket UserLeave(std::uint32_t userId, const std::string& nickname) {
     corvane::ByteWriter w = Packet(CMD_USER_LEAVE, 62);
     w.Seek(20).U32(userId);
