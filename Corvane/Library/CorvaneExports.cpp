@@ -6,6 +6,7 @@
 #include "Common/Utility/LogWriter.h"
 #include "Common/Utility/MacAddress.h"
 #include "Common/Utility/VideoDevice.h"
+#include "Corvane/Download/DownLoadService.h"
 #include "Corvane/Engine/ClientEngine.h"
 #include "Corvane/Library/LibraryApplication.h"
 
@@ -47,7 +48,7 @@ void CreateClientEngine(IClientEngine** engine) {
 
 void CreateDownLoadService(IDownLoadService** service) {
     if (service != nullptr)
-        *service = nullptr;
+        *service = corvane::NewDownLoadService(Application());
 }
 
 }  // extern "C"

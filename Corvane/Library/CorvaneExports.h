@@ -4,11 +4,11 @@
 // stores a new object holding one reference, or nil; the caller tests for nil.
 
 #include "Common/ClientEngineInterfaces.h"
+#include "Common/DownloadInterfaces.h"
 
 namespace corvane {
 class IHostApplication;
 }
-class IDownLoadService;
 
 #define CORVANE_EXPORT __attribute__((visibility("default")))
 
