@@ -246,7 +246,8 @@ TEST_F(ClientEngineTest, LeaveRoomSendsItsRequestClosesAndStopsTheTimer) {
     EnterFully();
     engine_->LeaveRoom();
     ASSERT_EQ(socket_->Calls(), (std::vector<std::string>{"Send 0x204A 32", "Close"}));
-    corvane::ByteReader r(socket_->LastSent(CMD_LEAVE_ROOM));
+    const auto leave = socket_->LastSent(CMD_LEAVE_ROOM);
+    corvane::ByteReader r(leave);
     EXPECT_EQ(r.Seek(20).U32(), 9999u);
     EXPECT_EQ(r.I32(), MyId);
     EXPECT_EQ(r.U32(), static_cast<std::uint32_t>(RoomId));
