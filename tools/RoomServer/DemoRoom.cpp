@@ -55,7 +55,7 @@ TDemoAccount TDemoRoom::AccountOf(std::int32_t userId) const {
 std::optional<std::string> TDemoRoom::RefusalFor(const TDemoLogin& login) const {
     if (refusal_)
         return refusal_;
-    if (static_cast<std::uint32_t>(login.RoomId) != room_.RoomId)
+    if (room_.RoomId != 0 && static_cast<std::uint32_t>(login.RoomId) != room_.RoomId)
         return std::string("房间不存在");
     if (room_.HasPassword != 0 && login.RoomPassword != room_.RoomPassword)
         return std::string("房间密码错误");
@@ -103,7 +103,10 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
     myself.SessionA = member.SessionA;
     myself.SessionB = member.SessionB;
     members_[connection] = member;
-    server_.Send(connection, room_answers::LoginAccepted(member.Session, room_, myself), loginDelayMs_);
+    TRoomInfo room = room_;
+    if (room.RoomId == 0)
+        room.RoomId = static_cast<std::uint32_t>(login->RoomId);
+    server_.Send(connection, room_answers::LoginAccepted(member.Session, room, myself), loginDelayMs_);
 }
 
 void TDemoRoom::OnEnter(TRoomConnection& link, const TRoomPacket& packet) {

@@ -40,7 +40,8 @@ struct TDemoLogin {
 
 class TDemoRoom {
 public:
-    // Installs its handlers in the server's script.
+    // Installs its handlers in the server's script. A room id of 0 takes
+    // logins for any room id (the demo's single room behind every link).
     TDemoRoom(TDemoRoomServer& server, TRoomInfo room);
 
     TRoomInfo& Room() { return room_; }

@@ -7,6 +7,8 @@
 
 #include "Common/Commands.h"
 #include "Common/MsgHeader.h"
+#include "Common/Records/MyselfInfo.h"
+#include "Common/Records/RoomNotices.h"
 #include "Common/Utility/MacAddress.h"
 #include "Common/Utility/VideoDevice.h"
 #include "Corvane/Library/CorvaneExports.h"
@@ -95,6 +97,9 @@ protected:
         corvane::testing::EnsureQtApplication();
         library_ = corvane::TLibrary::Load("Corvane.dll", CORVANE_PROGRAM_DIR);
         ASSERT_TRUE(library_);
+        // As in the program, the library stays for the whole run: the host may
+        // still hold callables made by its code.
+        library_->KeepLoaded();
         setApplication_ = library_->Function<TSetApplication>("SetApplication");
         createEngine_ = library_->Function<TCreateClientEngine>("CreateClientEngine");
         createDownload_ = library_->Function<TCreateDownLoadService>("CreateDownLoadService");
@@ -114,6 +119,7 @@ protected:
     void TearDown() override {
         if (setApplication_)
             setApplication_(nullptr);
+        PumpFor(10);  // lets the host delete the timers the engines stopped
     }
 
     std::unique_ptr<TWindow> NewWindow() { return std::make_unique<TWindow>(createEngine_); }
