@@ -127,15 +127,17 @@ void TDemoRoom::OnEnter(TRoomConnection& link, const TRoomPacket& packet) {
     }
     member.Entered = true;
     member.EntryOrder = nextEntry_++;
-    SendEntry(link.Id(), member);
-    Broadcast(room_answers::UserEnter(member.User), link.Id());
+    // A send can find the link gone and remove the member: work on copies.
+    const TMember entered = member;
+    SendEntry(link.Id(), entered);
+    Broadcast(room_answers::UserEnter(entered.User), link.Id());
 }
 
 void TDemoRoom::SendEntry(int connection, const TMember& member) {
-    server_.Send(connection, room_answers::SessionInfo(member.SessionA, member.SessionB, member.User.Role));
     std::vector<TRoomUserInfo> users;
     for (std::int32_t id : Members())
         users.push_back(members_.at(ConnectionOf(id)).User);
+    server_.Send(connection, room_answers::SessionInfo(member.SessionA, member.SessionB, member.User.Role));
     server_.Send(connection, room_answers::UserList(users));
     server_.Send(connection, room_answers::EmptyMicList());
     for (std::size_t i = 0; i < notices_.size(); ++i)
@@ -167,9 +169,13 @@ void TDemoRoom::Remove(int connection) {
 }
 
 void TDemoRoom::Broadcast(const std::vector<std::uint8_t>& packet, int except) {
+    // A send can close a link and change the members: pick the targets first.
+    std::vector<int> targets;
     for (const auto& [connection, member] : members_)
         if (connection != except && member.Entered)
-            server_.Send(connection, packet);
+            targets.push_back(connection);
+    for (int connection : targets)
+        server_.Send(connection, packet);
 }
 
 void TDemoRoom::RenameUser(std::int32_t userId, const std::string& nickname, std::uint16_t face) {
