@@ -43,34 +43,38 @@ public:
 
     // isPublic 1: the public view; 0: the private view.
     virtual void OnChatLine(const char* html, std::uint8_t isPublic, std::int32_t kind) = 0;
-    virtual void OnRoomEntered(const char* roomName, const char* emptyText, std::int32_t roomId, std::int32_t gold,
-                               std::int32_t score, std::uint16_t role, std::uint16_t level) = 0;
+    virtual void OnRoomEntered(const char* roomName, const char* emptyText, std::int32_t roomId,
+                               std::int32_t gold, std::int32_t score, std::uint16_t role,
+                               std::uint16_t level) = 0;
     virtual void OnMoneyChanged(std::int32_t gold, std::int32_t score) = 0;
     virtual void OnEnterFailed(const char* text) = 0;
     virtual void OnRollingTip(const char* html) = 0;
     virtual void OnRoomNote(const char* html) = 0;
     virtual void OnHornLine(const char* html) = 0;
-    virtual void OnUserEnter(std::int32_t userId, const char* nickname, std::uint16_t faceIndex, std::uint16_t role,
-                             std::uint16_t level, std::uint16_t starTitle, std::int16_t micKind,
-                             std::uint8_t hasCamera, std::uint8_t hidden, std::uint8_t chatBanned,
-                             std::int32_t sealId) = 0;
+    virtual void OnUserEnter(std::int32_t userId, const char* nickname, std::uint16_t faceIndex,
+                             std::uint16_t role, std::uint16_t level, std::uint16_t starTitle,
+                             std::int16_t micKind, std::uint8_t hasCamera, std::uint8_t hidden,
+                             std::uint8_t chatBanned, std::int32_t sealId) = 0;
     virtual void OnUserLeave(std::int32_t userId) = 0;
     virtual void OnUserMicChanged(std::int32_t userId, const char* nickname, std::uint16_t role,
                                   std::uint16_t level, std::int16_t micKind) = 0;
     virtual void OnUserRoleChanged(std::int32_t userId, std::uint16_t role) = 0;
     virtual void OnUserRenamed(std::int32_t userId, const char* nickname, std::uint16_t faceIndex) = 0;
     // ip: IPv4 in network byte order.
-    virtual void OnUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold, std::uint32_t ip) = 0;
+    virtual void OnUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
+                            std::uint32_t ip) = 0;
     virtual void OnRoomNameChanged(std::int32_t roomId, const char* roomName) = 0;
-    virtual void OnMicOpened(std::uint8_t isMine, std::int32_t userId, const char* nickname, std::uint16_t role,
-                             std::uint16_t level, std::int16_t micKind, std::int16_t micIndex,
-                             std::uint32_t mediaIp1, std::uint32_t mediaIp2, std::uint16_t mediaPort) = 0;
+    virtual void OnMicOpened(std::uint8_t isMine, std::int32_t userId, const char* nickname,
+                             std::uint16_t role, std::uint16_t level, std::int16_t micKind,
+                             std::int16_t micIndex, std::uint32_t mediaIp1, std::uint32_t mediaIp2,
+                             std::uint16_t mediaPort) = 0;
     // userId -1: close public slot micIndex; micIndex -1: close userId's private window.
     virtual void OnMicClosed(std::int32_t userId, std::int32_t micIndex) = 0;
     virtual void OnPersonMicCut(std::int32_t userId, const char* nickname) = 0;
     // mode 0: forced out (show and close); mode 1: link lost (show and reconnect).
     virtual void OnDisconnected(const char* text, std::int32_t mode) = 0;
-    virtual void OnPrivateMessage(std::int32_t fromUserId, const char* fromNickname, std::uint8_t stealthily) = 0;
+    virtual void OnPrivateMessage(std::int32_t fromUserId, const char* fromNickname,
+                                  std::uint8_t stealthily) = 0;
     virtual void OnColorWordMessage(const char* senderNick, const char* receiverNick, const char* text,
                                     std::int32_t senderId, std::int32_t receiverId, std::uint16_t senderRole,
                                     std::uint16_t senderLevel, std::uint16_t receiverRole,
@@ -142,13 +146,14 @@ public:
     virtual const TRoomInfo* GetRoomInfo() = 0;
     virtual const TRoomNotices* GetRoomNotices() = 0;
     // The records are copied during the call.
-    virtual void SaveRoomSettings(const TRoomInfo* roomInfo, std::uint8_t infoChanged, const TRoomNotices* notices,
-                                  std::uint8_t noticesChanged) = 0;
+    virtual void SaveRoomSettings(const TRoomInfo* roomInfo, std::uint8_t infoChanged,
+                                  const TRoomNotices* notices, std::uint8_t noticesChanged) = 0;
     virtual void RequestVideo(std::int32_t userId) = 0;
     virtual void CloseVideo(std::int32_t userId) = 0;
     virtual void CutPersonMic(std::int32_t userId) = 0;
     virtual void AnswerVideoRequest(std::int32_t userId, std::uint8_t agree) = 0;
-    virtual void BanChat(std::int32_t userId, std::int32_t kind, std::int32_t durationMs, std::uint8_t on) = 0;
+    virtual void BanChat(std::int32_t userId, std::int32_t kind, std::int32_t durationMs,
+                         std::uint8_t on) = 0;
     // Detaches the engine from its socket; the host calls it before its last release.
     virtual void DetachSocket() = 0;
     virtual void ShakeWindow(std::int32_t userId) = 0;

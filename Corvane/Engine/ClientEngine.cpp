@@ -53,7 +53,9 @@ void TClientEngine::Init() {
     giftLineTick_ = Now();
     noticeRepeatTick_ = giftLineTick_;
     users_ = corvane::TInterfacePtr<IUserManager>(new TUserManager());
-    handler_ = std::make_unique<TMessageHandler>(records_, *users_.Get(), gifts_, static_cast<IMessageHandlerHost&>(*this));
+    html_ = std::make_unique<corvane::THtmlContext>(host_.ProgramFolder());
+    handler_ = std::make_unique<TMessageHandler>(records_, *users_.Get(), gifts_,
+                                                 static_cast<IMessageHandlerHost&>(*this));
     if (socket_)
         socket_->SetSink(static_cast<ISocketSink*>(this));
     videoDeviceFlag_ = options_.HasVideoDevice;
@@ -100,8 +102,8 @@ void TClientEngine::SendPacket(const std::vector<std::uint8_t>& packet) {
         socket_->Send(packet.data(), static_cast<std::int32_t>(packet.size()));
 }
 
-std::string TClientEngine::ProgramFolder() {
-    return host_.ProgramFolder();
+const corvane::THtmlContext& TClientEngine::HtmlContext() {
+    return *html_;
 }
 
 void TClientEngine::Log(const std::string& line) {
@@ -144,7 +146,7 @@ void TClientEngine::DrainGiftQueue(std::uint32_t now) {
     if (sink == nullptr)
         return;
     const char* unit = sink->GetGiftUnit(line->GiftId);
-    const std::string html = engine_lines::GiftLine(*line, unit ? unit : "", host_.ProgramFolder());
+    const std::string html = engine_lines::GiftLine(*html_, *line, unit ? unit : "");
     if ((sink = ViewSink()) != nullptr)
         sink->OnChatLine(html.c_str(), 1, IClientViewSink::LineGift);
 }
@@ -172,7 +174,7 @@ void TClientEngine::RepeatNotice(std::uint32_t now) {
     if (notice.empty())
         return;
     noticeRepeatTick_ = now;
-    const std::string html = engine_lines::RoomNotice(records_.Notices.Notices[1]);
+    const std::string html = engine_lines::RoomNotice(*html_, records_.Notices.Notices[1]);
     if (IClientViewSink* sink = ViewSink())
         sink->OnChatLine(html.c_str(), 1, IClientViewSink::LineSystem);
 }
@@ -262,9 +264,14 @@ void TClientEngine::OnClosed(ITarnwick*, std::int32_t) {
     switch (phase_) {
         // A failed connect is reported by its result; only a link that closes
         // after connecting counts here.
-        case TPhase::LoggingIn: TryNextServer(false); break;
-        case TPhase::InRoom: linkClosed_ = true; break;
-        default: break;
+        case TPhase::LoggingIn:
+            TryNextServer(false);
+            break;
+        case TPhase::InRoom:
+            linkClosed_ = true;
+            break;
+        default:
+            break;
     }
 }
 
@@ -324,8 +331,9 @@ void TClientEngine::HandleLoginAnswer(std::span<const std::uint8_t> packet) {
 
     const TMyselfInfo& me = records_.Myself;
     if (IClientViewSink* sink = ViewSink())
-        sink->OnRoomEntered(records_.RoomInfo.RoomName.c_str(), "", static_cast<std::int32_t>(records_.RoomInfo.RoomId),
-                            me.Gold, me.Score, me.Role, me.Level);
+        sink->OnRoomEntered(records_.RoomInfo.RoomName.c_str(), "",
+                            static_cast<std::int32_t>(records_.RoomInfo.RoomId), me.Gold, me.Score, me.Role,
+                            me.Level);
 }
 
 void TClientEngine::LeaveRoom() {

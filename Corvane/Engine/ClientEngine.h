@@ -39,9 +39,9 @@ public:
     using LogFunction = std::function<void(const std::string& line)>;
 
     struct TOptions {
-        std::string MacAddress;            // sent in the room login
-        std::uint8_t HasVideoDevice = 0;   // initial video-device flag
-        LogFunction Log;                   // where failures are logged (WriteLog when empty)
+        std::string MacAddress;           // sent in the room login
+        std::uint8_t HasVideoDevice = 0;  // initial video-device flag
+        LogFunction Log;                  // where failures are logged (WriteLog when empty)
     };
 
     // A new engine holding one reference for the caller. `socket` may be
@@ -54,16 +54,16 @@ public:
     void SetViewSink(IClientViewSink* const* sinkVar) override;
     void AddServerAddress(std::uint32_t ip) override;
     void ClearServerAddresses() override;
-    void EnterRoom(std::int32_t roomId, std::int32_t userId, const char* roomPassword, const char* passwordDigest,
-                   std::uint16_t port, std::uint8_t hidden) override;
+    void EnterRoom(std::int32_t roomId, std::int32_t userId, const char* roomPassword,
+                   const char* passwordDigest, std::uint16_t port, std::uint8_t hidden) override;
     void LeaveRoom() override;
     void RequestMic(std::int16_t mode) override;
     void InviteToMic(std::int16_t micKind, std::int32_t userId) override;
     void ReleaseMic() override;
     void CancelUserMic(std::int32_t userId) override;
     void SetHasVideoDevice(std::uint8_t value) override;
-    void SendChat(std::int32_t toUserId, const char* toNickname, std::uint8_t stealthily, std::uint8_t autoReply,
-                  const char* html) override;
+    void SendChat(std::int32_t toUserId, const char* toNickname, std::uint8_t stealthily,
+                  std::uint8_t autoReply, const char* html) override;
     void SendGift(std::int32_t receiverId, std::int32_t giftId, std::int32_t count, const char* text,
                   std::uint8_t worldFlag) override;
     void GiveCheque(std::int32_t receiverId, std::uint16_t pictureId, std::uint16_t amount,
@@ -110,14 +110,15 @@ public:
     TGiftManager& Gifts() { return gifts_; }
 
 private:
-    TClientEngine(corvane::IHostApplication& host, corvane::TInterfacePtr<ITarnwick> socket, TOptions options);
+    TClientEngine(corvane::IHostApplication& host, corvane::TInterfacePtr<ITarnwick> socket,
+                  TOptions options);
     ~TClientEngine() override;
     void Init();
 
     // IMessageHandlerHost
     IClientViewSink* ViewSink() override;
     void SendPacket(const std::vector<std::uint8_t>& packet) override;
-    std::string ProgramFolder() override;
+    const corvane::THtmlContext& HtmlContext() override;
 
     std::uint32_t Now() const;
     void StartTimer();
@@ -153,6 +154,7 @@ private:
     IClientViewSink* const* sinkVar_ = nullptr;
     corvane::TInterfacePtr<IUserManager> users_;
     TGiftManager gifts_;
+    std::unique_ptr<corvane::THtmlContext> html_;
     std::unique_ptr<TMessageHandler> handler_;
     std::uint32_t noticeRepeatTick_ = 0;
     std::uint32_t giftLineTick_ = 0;

@@ -4,73 +4,80 @@
 #include "Common/Records/ChequeRecord.h"
 #include "Common/Records/GiftShowRecord.h"
 #include "Common/Utility/ChatText.h"
-#include "Platform/Base/Format.h"
-
-using corvane::Format;
+#include "Corvane/Html/CastlePage.h"
+#include "Corvane/Html/ChatLineBlocks.h"
+#include "Corvane/Html/ChatLines.h"
+#include "Corvane/Html/EnterGreeting.h"
+#include "Corvane/Html/GiftLines.h"
+#include "Corvane/Html/GiftMarquee.h"
 
 namespace engine_lines {
 
-std::string SystemMessage(const std::string& html) {
-    return Format(
-        "<FONT STYLE=\"FONT:bold; color: black\">【系统消息】</FONT><FONT STYLE=\"color: black\">%s</FONT>", {html});
-}
-
-std::string EnterGreeting(const std::string& nickname, std::int32_t userId, std::uint16_t, std::uint16_t,
-                          std::uint16_t) {
-    const std::string nick = EscapeChatText(nickname);
-    return Format("<FONT STYLE=\"FONT:bold; color: black\">【系统消息】</FONT><a href=\"id:%d:%s\" "
-                  "class=\"nickrgb\">%s(%d)</a><FONT STYLE=\"color: black\">进入房间</FONT>",
-                  {userId, nick, nick, userId});
+std::string EnterGreeting(const THtmlContext& context, const std::string& nickname, std::int32_t userId,
+                          std::uint16_t role, std::uint16_t level, std::uint16_t starTitle) {
+    return corvane::FormatEnterGreeting(context, nickname, userId, role, level, starTitle);
 }
 
 std::string LeaveLine(const std::string& nickname, std::int32_t userId) {
-    return SystemMessage(EscapeChatText(nickname) + "(" + std::to_string(userId) + ")离开房间");
+    return corvane::FormatSystemMessage(EscapeChatText(nickname) + "(" + std::to_string(userId) +
+                                        ")离开房间");
 }
 
-std::string RoomNotice(const std::string& text) {
-    return Format("<FONT STYLE=\"font:bold; color: black\">【房间公告】:</FONT>%s", {text});
+std::string RoomNotice(const THtmlContext& context, const std::string& text) {
+    return corvane::FormatRoomNotice(context, text, "", 0);
 }
 
-std::string OwnerNotice(const std::string& ownerNick, std::int32_t ownerId, std::int32_t, const std::string& text) {
-    const std::string nick = EscapeChatText(ownerNick);
-    return Format("<a href=\"id:%d:%s\" class=\"red\">%s(%d)</a><FONT class=\"red\"> 对 </FONT><FONT "
-                  "class=\"red\">你</FONT><FONT class=\"red\"> 悄悄说: </FONT><FONT STYLE=\"font: 10pt 宋体; "
-                  "color=#000000\">%s</FONT>",
-                  {ownerId, nick, nick, ownerId, text});
+std::string OwnerNotice(const THtmlContext& context, const std::string& ownerNick, std::int32_t ownerId,
+                        std::int32_t ownId, const std::string& text) {
+    const std::string styled = corvane::FormatStyledText(context, text);
+    corvane::TChatLineArgs args;
+    args.SenderNick = ownerNick;
+    args.ReceiverNick = "";
+    args.Text = styled;
+    args.SenderId = ownerId;
+    args.ReceiverId = ownId;
+    args.OwnId = ownId;
+    args.SenderRole = 50;
+    args.Stealthily = true;
+    return corvane::FormatChatLine(context, args);
 }
 
-std::string GiftLine(const TGiftLine& line, const std::string& unit, const std::string& programFolder) {
-    std::string pictures;
-    for (std::int32_t i = 0; i < line.Shown; ++i)
-        pictures += Format(" <img src=\"%sGiftItem/%d.gif\">", {programFolder, line.GiftId});
-    const std::string sender = EscapeChatText(line.Sender.Nickname);
-    const std::string receiver = EscapeChatText(line.Receiver.Nickname);
-    return Format("<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a>赠送给<a href=\"id:%d:%s\" "
-                  "class=\"nickrgb\">%s</a><FONT STYLE=\"color:#FF0000\"> %d </FONT>%s%s %s， <FONT "
-                  "STYLE=\"color:F787B9\">共%d%s</FONT>",
-                  {line.Sender.UserId, sender, sender, line.Sender.UserId, line.Receiver.UserId, receiver, receiver,
-                   line.Count, unit, line.GiftName, pictures, line.Total, unit});
+std::string GiftLine(const THtmlContext& context, const TGiftLine& line, const std::string& unit) {
+    corvane::TGiftLineArgs args;
+    args.SenderNick = line.Sender.Nickname;
+    args.ReceiverNick = line.Receiver.Nickname;
+    args.GiftName = line.GiftName;
+    args.Unit = unit;
+    args.SenderId = line.Sender.UserId;
+    args.ReceiverId = line.Receiver.UserId;
+    args.GiftId = line.GiftId;
+    args.Total = line.Total;
+    args.Count = line.Count;
+    args.Shown = line.Shown;
+    args.GiftKind = line.GiftKind;
+    args.SenderRole = line.Sender.Role;
+    args.SenderLevel = line.Sender.Level;
+    args.ReceiverRole = line.Receiver.Role;
+    args.ReceiverLevel = line.Receiver.Level;
+    args.SenderSeal = line.Sender.SealId;
+    args.ReceiverSeal = line.Receiver.SealId;
+    return corvane::FormatGiftLine(context, args);
 }
 
-std::string GiftMarquee(const TGiftShowRecord& gift, const std::string& unit, const std::string&) {
-    return Format("%s 送给 %s %d%s%s", {EscapeChatText(gift.SenderNick), EscapeChatText(gift.ReceiverNick),
-                                         gift.Count, unit, gift.GiftName});
+std::string GiftMarquee(const THtmlContext& context, const TGiftShowRecord& gift, const std::string& unit) {
+    return corvane::FormatGiftMarquee(context, gift, unit);
 }
 
-std::string CastleMarquee(const TCastleRecord& castle, const std::string&) {
-    return Format("%s %s", {EscapeChatText(castle.KingNick), EscapeChatText(castle.QueenNick)});
+std::string CastleMarquee(const THtmlContext& context, const TCastleRecord& castle) {
+    return corvane::FormatCastleMarquee(context, castle);
 }
 
-std::string ChequeLine(const TChequeRecord& cheque, const std::string&) {
-    return SystemMessage(Format("%s(%d) 送给 %s(%d) %d万支票", {EscapeChatText(cheque.SenderNick), cheque.SenderId,
-                                                              EscapeChatText(cheque.ReceiverNick), cheque.ReceiverId,
-                                                              cheque.Amount}));
+std::string ChequeLine(const THtmlContext& context, const TChequeRecord& cheque) {
+    return corvane::FormatChequeLine(context, cheque);
 }
 
-std::string WorldGiftLine(const TGiftShowRecord& gift, const std::string& unit, const std::string&) {
-    return SystemMessage(Format("%s(%d) 送给 %s(%d) %d %s", {EscapeChatText(gift.SenderNick), gift.SenderId,
-                                                           EscapeChatText(gift.ReceiverNick), gift.ReceiverId,
-                                                           gift.Count, unit}));
+std::string WorldGiftLine(const THtmlContext& context, const TGiftShowRecord& gift, const std::string& unit) {
+    return corvane::FormatWorldGiftLine(context, gift, unit);
 }
 
 }  // namespace engine_lines

@@ -17,7 +17,7 @@ void TGiftManager::QueueGift(const TGiftParty& sender, const TGiftParty& receive
 }
 
 TGiftManager::Total& TGiftManager::TotalOf(std::int32_t receiverId, std::int32_t giftId,
-                                          const std::string& giftName, std::int32_t initial) {
+                                           const std::string& giftName, std::int32_t initial) {
     auto& chain = totals_[receiverId];
     auto it = std::find_if(chain.begin(), chain.end(), [&](const Total& t) { return t.GiftId == giftId; });
     if (it != chain.end())

@@ -34,9 +34,9 @@ struct TGiftLine {
 
 class TGiftManager {
 public:
-    void QueueGift(const TGiftParty& sender, const TGiftParty& receiver, std::int32_t giftId, std::int32_t count,
-                   std::int32_t receiverTotal, std::int32_t carried, std::int16_t giftKind,
-                   const std::string& giftName);
+    void QueueGift(const TGiftParty& sender, const TGiftParty& receiver, std::int32_t giftId,
+                   std::int32_t count, std::int32_t receiverTotal, std::int32_t carried,
+                   std::int16_t giftKind, const std::string& giftName);
     // The next line, or nothing when the queue is empty.
     std::optional<TGiftLine> NextGift();
     // Drops every pending entry the user gives or receives; returns how many.

@@ -56,14 +56,28 @@ void TMessageHandler::DispatchPacket(std::span<const std::uint8_t> packet) {
         throw TPacketError("short packet: header");
     corvane::ByteReader r(packet);
     switch (header->Cmd) {
-        case CMD_SESSION_INFO: HandleSessionInfo(r); break;
-        case CMD_USER_LIST: HandleUserList(r); break;
-        case CMD_USER_ENTER: HandleUserEnter(r); break;
-        case CMD_USER_LEAVE: HandleUserLeave(r); break;
-        case CMD_ROOM_NOTICE_MSG: HandleRoomNotice(r); break;
-        case CMD_USER_RENAMED: HandleUserRenamed(r); break;
-        case CMD_RESERVED_2073: break;
-        default: break;
+        case CMD_SESSION_INFO:
+            HandleSessionInfo(r);
+            break;
+        case CMD_USER_LIST:
+            HandleUserList(r);
+            break;
+        case CMD_USER_ENTER:
+            HandleUserEnter(r);
+            break;
+        case CMD_USER_LEAVE:
+            HandleUserLeave(r);
+            break;
+        case CMD_ROOM_NOTICE_MSG:
+            HandleRoomNotice(r);
+            break;
+        case CMD_USER_RENAMED:
+            HandleUserRenamed(r);
+            break;
+        case CMD_RESERVED_2073:
+            break;
+        default:
+            break;
     }
 }
 
@@ -84,9 +98,9 @@ std::string TMessageHandler::GiftUnit(std::int32_t giftId) {
 
 void TMessageHandler::ReportUserEnter(const TRoomUserInfo& user) {
     if (IClientViewSink* sink = host_.ViewSink())
-        sink->OnUserEnter(static_cast<std::int32_t>(user.UserId), user.Nickname.c_str(), user.FaceIndex, user.Role,
-                          user.Level, user.StarTitle, user.MicKind, user.HasCamera, user.Hidden, user.ChatBanned,
-                          user.SealId);
+        sink->OnUserEnter(static_cast<std::int32_t>(user.UserId), user.Nickname.c_str(), user.FaceIndex,
+                          user.Role, user.Level, user.StarTitle, user.MicKind, user.HasCamera, user.Hidden,
+                          user.ChatBanned, user.SealId);
 }
 
 void TMessageHandler::HandleSessionInfo(corvane::ByteReader& r) {
@@ -110,17 +124,17 @@ void TMessageHandler::HandleSessionInfo(corvane::ByteReader& r) {
     if (!gift)
         return;
 
-    const std::string folder = host_.ProgramFolder();
+    const corvane::THtmlContext& html = host_.HtmlContext();
     const std::string unit = GiftUnit(static_cast<std::int32_t>(gift->GiftId));
-    const std::string marquee = engine_lines::GiftMarquee(*gift, unit, folder);
-    const std::string castlePage = engine_lines::CastleMarquee(castle, folder);
+    const std::string marquee = engine_lines::GiftMarquee(html, *gift, unit);
+    const std::string castlePage = engine_lines::CastleMarquee(html, castle);
     if (cheque.SenderId > 0)
-        ReportChatLine(engine_lines::ChequeLine(cheque, folder), false, IClientViewSink::LineSystem);
+        ReportChatLine(engine_lines::ChequeLine(html, cheque), false, IClientViewSink::LineSystem);
     if (IClientViewSink* sink = host_.ViewSink())
         sink->OnRollingTip(marquee.c_str());
     if (IClientViewSink* sink = host_.ViewSink())
         sink->OnRoomNote(castlePage.c_str());
-    ReportChatLine(engine_lines::WorldGiftLine(*gift, unit, folder), false, IClientViewSink::LineSystem);
+    ReportChatLine(engine_lines::WorldGiftLine(html, *gift, unit), false, IClientViewSink::LineSystem);
 }
 
 void TMessageHandler::HandleUserList(corvane::ByteReader& r) {
@@ -143,8 +157,9 @@ void TMessageHandler::HandleUserList(corvane::ByteReader& r) {
         ReportUserEnter(user);
         if (records_.RoomInfo.ShowEnterLeave != 0 && user.Hidden == 0 &&
             (IsMyself(user.UserId) || IsGreetedWhenListed(user))) {
-            ReportChatLine(engine_lines::EnterGreeting(user.Nickname, static_cast<std::int32_t>(user.UserId),
-                                                       user.Role, user.Level, user.StarTitle),
+            ReportChatLine(engine_lines::EnterGreeting(host_.HtmlContext(), user.Nickname,
+                                                       static_cast<std::int32_t>(user.UserId), user.Role,
+                                                       user.Level, user.StarTitle),
                            true, IClientViewSink::LineEnterLeave);
         }
     }
@@ -156,7 +171,8 @@ void TMessageHandler::HandleUserEnter(corvane::ByteReader& r) {
     users_.AddUser(&user);
     ReportUserEnter(user);
     if (records_.RoomInfo.ShowEnterLeave != 0 && !IsMyself(user.UserId) && user.Hidden == 0) {
-        ReportChatLine(engine_lines::EnterGreeting(user.Nickname, static_cast<std::int32_t>(user.UserId), user.Role,
+        ReportChatLine(engine_lines::EnterGreeting(host_.HtmlContext(), user.Nickname,
+                                                   static_cast<std::int32_t>(user.UserId), user.Role,
                                                    user.Level, user.StarTitle),
                        true, IClientViewSink::LineEnterLeave);
     }
@@ -193,7 +209,8 @@ void TMessageHandler::HandleRoomNotice(corvane::ByteReader& r) {
     if (TrimText(text).empty())
         return;
     if (index != 0) {
-        ReportChatLine(engine_lines::RoomNotice(text), false, IClientViewSink::LineSystem);
+        ReportChatLine(engine_lines::RoomNotice(host_.HtmlContext(), text), false,
+                       IClientViewSink::LineSystem);
         return;
     }
 
@@ -201,8 +218,9 @@ void TMessageHandler::HandleRoomNotice(corvane::ByteReader& r) {
     const TRoomUserInfo* owner = users_.FindUser(ownerId);
     if (owner == nullptr || IsMyself(owner->UserId))
         return;
-    const std::string line =
-        engine_lines::OwnerNotice(owner->Nickname, ownerId, records_.Myself.UserId, text) + "<BR>";
+    const std::string line = engine_lines::OwnerNotice(host_.HtmlContext(), owner->Nickname, ownerId,
+                                                       records_.Myself.UserId, text) +
+                             "<BR>";
     ReportChatLine(line, false, IClientViewSink::LinePrivate);
 }
 

@@ -16,6 +16,7 @@
 #include "Common/ClientEngineInterfaces.h"
 #include "Corvane/Engine/EngineRecords.h"
 #include "Corvane/Engine/GiftManager.h"
+#include "Corvane/Html/HtmlContext.h"
 #include "Platform/Base/ByteReader.h"
 
 struct TRoomUserInfo;
@@ -31,8 +32,8 @@ public:
     // The room window's sink, or nullptr.
     virtual IClientViewSink* ViewSink() = 0;
     virtual void SendPacket(const std::vector<std::uint8_t>& packet) = 0;
-    // The host program's folder, for picture paths in chat lines.
-    virtual std::string ProgramFolder() = 0;
+    // The context of the chat line builders (program folder, clock).
+    virtual const corvane::THtmlContext& HtmlContext() = 0;
 
 protected:
     ~IMessageHandlerHost() = default;
@@ -40,7 +41,8 @@ protected:
 
 class TMessageHandler {
 public:
-    TMessageHandler(TEngineRecords& records, IUserManager& users, TGiftManager& gifts, IMessageHandlerHost& host);
+    TMessageHandler(TEngineRecords& records, IUserManager& users, TGiftManager& gifts,
+                    IMessageHandlerHost& host);
 
     // Handles one packet by its command id; unknown ids are ignored. Throws
     // TPacketError on a packet that does not hold what its handler reads.

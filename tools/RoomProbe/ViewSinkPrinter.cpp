@@ -28,11 +28,21 @@ std::string TViewSinkPrinter::Quote(const char* text) {
     std::string out = "\"";
     for (const char* p = text ? text : ""; *p != '\0'; ++p) {
         switch (*p) {
-            case '\\': out += "\\\\"; break;
-            case '"': out += "\\\""; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += *p; break;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '"':
+                out += "\\\"";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += *p;
+                break;
         }
     }
     out += '"';
@@ -69,7 +79,15 @@ void TViewSinkPrinter::OnChatLine(const char* html, std::uint8_t isPublic, std::
 void TViewSinkPrinter::OnRoomEntered(const char* roomName, const char* emptyText, std::int32_t roomId,
                                      std::int32_t gold, std::int32_t score, std::uint16_t role,
                                      std::uint16_t level) {
-    Emit(Line("OnRoomEntered").Text(roomName).Text(emptyText).Num(roomId).Num(gold).Num(score).Num(role).Num(level).Str());
+    Emit(Line("OnRoomEntered")
+             .Text(roomName)
+             .Text(emptyText)
+             .Num(roomId)
+             .Num(gold)
+             .Num(score)
+             .Num(role)
+             .Num(level)
+             .Str());
 }
 
 void TViewSinkPrinter::OnMoneyChanged(std::int32_t gold, std::int32_t score) {
@@ -128,7 +146,8 @@ void TViewSinkPrinter::OnUserRenamed(std::int32_t userId, const char* nickname, 
     Emit(Line("OnUserRenamed").Num(userId).Text(nickname).Num(faceIndex).Str());
 }
 
-void TViewSinkPrinter::OnUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold, std::uint32_t ip) {
+void TViewSinkPrinter::OnUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
+                                  std::uint32_t ip) {
     Emit(Line("OnUserInfo").Num(userId).Num(giftScore).Num(gold).Num(ip).Str());
 }
 
@@ -172,10 +191,10 @@ void TViewSinkPrinter::OnPrivateMessage(std::int32_t fromUserId, const char* fro
 }
 
 void TViewSinkPrinter::OnColorWordMessage(const char* senderNick, const char* receiverNick, const char* text,
-                                          std::int32_t senderId, std::int32_t receiverId, std::uint16_t senderRole,
-                                          std::uint16_t senderLevel, std::uint16_t receiverRole,
-                                          std::uint16_t receiverLevel, std::int32_t senderSeal,
-                                          std::int32_t receiverSeal) {
+                                          std::int32_t senderId, std::int32_t receiverId,
+                                          std::uint16_t senderRole, std::uint16_t senderLevel,
+                                          std::uint16_t receiverRole, std::uint16_t receiverLevel,
+                                          std::int32_t senderSeal, std::int32_t receiverSeal) {
     Emit(Line("OnColorWordMessage")
              .Text(senderNick)
              .Text(receiverNick)

@@ -2,6 +2,7 @@
 // the program does, and prints every view-sink call as one line on standard
 // output. It leaves the room at the end of its input or on SIGINT/SIGTERM.
 
+#include <unistd.h>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -12,7 +13,6 @@
 #include <optional>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "Corvane/Library/CorvaneExports.h"
@@ -60,7 +60,9 @@ std::optional<TProbeArgs> ParseArgs(const QStringList& list) {
     TProbeArgs args;
     for (qsizetype i = 1; i < list.size(); ++i) {
         const std::string name = list[i].toStdString();
-        auto value = [&]() -> std::string { return i + 1 < list.size() ? list[++i].toStdString() : std::string(); };
+        auto value = [&]() -> std::string {
+            return i + 1 < list.size() ? list[++i].toStdString() : std::string();
+        };
         if (name == "--servers") {
             std::istringstream in(value());
             for (std::string ip; std::getline(in, ip, ',');) {

@@ -32,7 +32,8 @@ TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room) : server_(server),
     auto& script = server_.Script();
     script.Handle(CMD_ROOM_LOGIN, [this](TRoomConnection& link, const TRoomPacket& p) { OnLogin(link, p); });
     script.Handle(CMD_ENTER_ROOM, [this](TRoomConnection& link, const TRoomPacket& p) { OnEnter(link, p); });
-    script.Handle(CMD_KEEPALIVE, [this](TRoomConnection& link, const TRoomPacket& p) { OnKeepalive(link, p); });
+    script.Handle(CMD_KEEPALIVE,
+                  [this](TRoomConnection& link, const TRoomPacket& p) { OnKeepalive(link, p); });
     script.Handle(CMD_LEAVE_ROOM, [this](TRoomConnection& link, const TRoomPacket& p) { OnLeave(link, p); });
     server_.OnClose([this](TRoomConnection& link) { OnClosed(link.Id()); });
 }

@@ -23,7 +23,8 @@ constexpr std::uint32_t ServerIp(std::uint8_t n) {
     return 10u | (n << 24);
 }
 
-inline TRoomUserInfo MakeUser(std::uint32_t id, std::string nick, std::uint16_t role = 1, std::uint16_t level = 100) {
+inline TRoomUserInfo MakeUser(std::uint32_t id, std::string nick, std::uint16_t role = 1,
+                              std::uint16_t level = 100) {
     TRoomUserInfo user;
     user.UserId = id;
     user.Nickname = std::move(nick);
@@ -38,7 +39,8 @@ protected:
     static constexpr std::int32_t RoomId = 77;
     static constexpr std::uint16_t Port = 7400;
 
-    EngineFixture() : host_("/prog/", 1000), sink_([this](const std::string& line) { lines_.push_back(line); }) {
+    EngineFixture()
+        : host_("/prog/", 1000), sink_([this](const std::string& line) { lines_.push_back(line); }) {
         socket_ = corvane::TInterfacePtr<TFakeSocket>(new TFakeSocket());
         CreateEngine(corvane::TInterfacePtr<ITarnwick>(socket_.Get()));
     }

@@ -51,8 +51,7 @@ TEST(GiftManagerTest, PendingGiftsAlternateLineByLine) {
     TGiftManager gifts;
     gifts.QueueGift(Party(1), Party(2), 7, 2, 0, 0, 0, "rose");
     gifts.QueueGift(Party(3), Party(4), 8, 2, 0, 0, 0, "car");
-    const std::vector<Shown> expected = {
-        {1, 2, 7, 2, 1}, {3, 4, 8, 2, 1}, {1, 2, 7, 2, 2}, {3, 4, 8, 2, 2}};
+    const std::vector<Shown> expected = {{1, 2, 7, 2, 1}, {3, 4, 8, 2, 1}, {1, 2, 7, 2, 2}, {3, 4, 8, 2, 2}};
     EXPECT_EQ(Drain(gifts), expected);
 }
 

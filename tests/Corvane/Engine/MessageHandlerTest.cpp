@@ -122,7 +122,8 @@ TEST_F(MessageHandlerTest, EnterAndLeaveLinesFollowTheRoomSwitchAndHiddenFlag) {
         std::uint8_t Hidden;
         std::size_t Lines;  // sink calls for the enter and the leave together
     };
-    for (const Case& c : {Case{"shown", 1, 0, 4}, Case{"room switch off", 0, 0, 2}, Case{"hidden", 1, 1, 2}}) {
+    for (const Case& c :
+         {Case{"shown", 1, 0, 4}, Case{"room switch off", 0, 0, 2}, Case{"hidden", 1, 1, 2}}) {
         SCOPED_TRACE(c.Name);
         TRoomInfo room = Room();
         room.ShowEnterLeave = c.ShowEnterLeave;
@@ -166,7 +167,8 @@ TEST_F(MessageHandlerTest, RenameUpdatesTheTableAndMyself) {
     TakeLines();
     Deliver(room_answers::UserRenamed(11, "新甲", 4));
     Deliver(room_answers::UserRenamed(MyId, "新我", 6));
-    EXPECT_EQ(TakeLines(), (std::vector<std::string>{"OnUserRenamed 11 \"新甲\" 4", "OnUserRenamed 1001 \"新我\" 6"}));
+    EXPECT_EQ(TakeLines(),
+              (std::vector<std::string>{"OnUserRenamed 11 \"新甲\" 4", "OnUserRenamed 1001 \"新我\" 6"}));
     EXPECT_EQ(Users().FindUser(11)->Nickname, "新甲");
     EXPECT_EQ(Users().FindUser(11)->FaceIndex, 4);
     EXPECT_EQ(engine_->GetMyself()->Nickname, "新我");
@@ -181,8 +183,9 @@ TEST_F(MessageHandlerTest, UserListCountsThatDoNotFitAreRejected) {
         std::size_t Users;
         std::size_t Logged;
     };
-    for (const Case& c : {Case{"fits", 2, 2, 0}, Case{"fewer than sent", 1, 1, 0}, Case{"too many", 3, 0, 1},
-                          Case{"huge", 0x7FFFFFFF, 0, 1}, Case{"negative", -1, 0, 0}, Case{"zero", 0, 0, 0}}) {
+    for (const Case& c :
+         {Case{"fits", 2, 2, 0}, Case{"fewer than sent", 1, 1, 0}, Case{"too many", 3, 0, 1},
+          Case{"huge", 0x7FFFFFFF, 0, 1}, Case{"negative", -1, 0, 0}, Case{"zero", 0, 0, 0}}) {
         SCOPED_TRACE(c.Name);
         Users().ClearUsers();
         log_.clear();
@@ -244,9 +247,10 @@ TEST_F(MessageHandlerTest, ReservedAndUnknownCommandsAreAcceptedQuietly) {
 TEST_F(MessageHandlerTest, ShortPacketsAreLoggedAndDropped) {
     TGiftShowRecord gift;
     gift.GiftId = 3;
-    for (const auto& full : {room_answers::UserEnter(MakeUser(11, "甲")), room_answers::UserLeave(11, "甲"),
-                             room_answers::UserRenamed(11, "甲", 1), room_answers::SessionInfo(1, 2, 3, {&gift}),
-                             room_answers::RoomNotice(1, "notice")}) {
+    for (const auto& full :
+         {room_answers::UserEnter(MakeUser(11, "甲")), room_answers::UserLeave(11, "甲"),
+          room_answers::UserRenamed(11, "甲", 1), room_answers::SessionInfo(1, 2, 3, {&gift}),
+          room_answers::RoomNotice(1, "notice")}) {
         SCOPED_TRACE(full.size());
         log_.clear();
         auto cut = full;

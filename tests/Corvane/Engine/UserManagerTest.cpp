@@ -56,8 +56,11 @@ TEST(UserManagerTest, RolesAndCastleReset) {
         std::uint16_t Level;
         std::uint16_t After;
     };
-    const Case cases[] = {
-        {100, 1050, 10}, {200, 2020, 20}, {100, 99, 0}, {50, 1050, 50}, {356, 1050, 356} /* low byte 100 stays */};
+    const Case cases[] = {{100, 1050, 10},
+                          {200, 2020, 20},
+                          {100, 99, 0},
+                          {50, 1050, 50},
+                          {356, 1050, 356} /* low byte 100 stays */};
     auto users = NewTable();
     std::uint32_t id = 1;
     for (const Case& c : cases) {
@@ -67,7 +70,8 @@ TEST(UserManagerTest, RolesAndCastleReset) {
     users->ResetCastleRoles();
     id = 1;
     for (const Case& c : cases)
-        EXPECT_EQ(users->FindUser(static_cast<std::int32_t>(id++))->Role, c.After) << c.Role << "/" << c.Level;
+        EXPECT_EQ(users->FindUser(static_cast<std::int32_t>(id++))->Role, c.After)
+            << c.Role << "/" << c.Level;
 
     users->SetUserRole(1, 200);
     EXPECT_EQ(users->FindUser(1)->Role, 200);

@@ -28,7 +28,8 @@ TEST(RoomProbeTest, EntersPrintsAndLeavesAtTheEndOfInput) {
                  "--user", "1001", "--digest", "0123456789abcdef0123456789abcdef"});
     ASSERT_TRUE(probe.waitForStarted());
     QByteArray out;
-    QObject::connect(&probe, &QProcess::readyReadStandardOutput, [&] { out += probe.readAllStandardOutput(); });
+    QObject::connect(&probe, &QProcess::readyReadStandardOutput,
+                     [&] { out += probe.readAllStandardOutput(); });
     ASSERT_TRUE(PumpUntil([&] { return out.contains("OnUserEnter 1001 "); }, 10000)) << out.toStdString();
     EXPECT_TRUE(out.startsWith("OnRoomEntered \"探针房间\" \"\" 66 ")) << out.toStdString();
 
