@@ -131,6 +131,8 @@ void TDemoRoomServer::OnClosed(TRoomConnection& connection) {
     if (verbose_)
         qInfo("roomserver: connection %d closed%s", connection.Id(),
               connection.DroppedByServer() ? " by the server" : "");
+    if (onClose_)
+        onClose_(connection);
 }
 
 void TDemoRoomServer::Later(int delayMs, std::function<void()> action) {

@@ -38,6 +38,8 @@ public:
     TRoomScript& Script() { return script_; }
     // Runs on every accepted connection (a greeting, a check).
     void OnAccept(std::function<void(TRoomConnection&)> handler) { onAccept_ = std::move(handler); }
+    // Runs when a link closes, from either side.
+    void OnClose(std::function<void(TRoomConnection&)> handler) { onClose_ = std::move(handler); }
     // Closes every new connection right after accepting it.
     void SetCloseOnAccept(bool close) { closeOnAccept_ = close; }
 
@@ -72,6 +74,7 @@ private:
     TRoomScript script_;
     std::vector<TRoomPacket> received_;
     std::function<void(TRoomConnection&)> onAccept_;
+    std::function<void(TRoomConnection&)> onClose_;
     bool closeOnAccept_ = false;
     bool verbose_ = false;
 };

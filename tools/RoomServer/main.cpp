@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 
 int main(int argc, char** argv) {
@@ -23,6 +24,14 @@ int main(int argc, char** argv) {
     server.SetVerbose(true);
     if (!server.Listen(port))
         return 1;
+    TRoomInfo info;
+    info.RoomName = "演示房间";
+    info.GiftIntervalMs = 100;
+    info.ShowEnterLeave = 1;
+    info.PublicChatOn = 1;
+    info.PrivateChatOn = 1;
+    TDemoRoom room(server, info);
+    room.SetNotice(0, "欢迎来到演示房间");
     std::printf("roomserver: listening on 127.0.0.1:%u\n", server.Port());
     std::fflush(stdout);
     return app.exec();

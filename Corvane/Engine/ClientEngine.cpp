@@ -1,0 +1,375 @@
+#include "Corvane/Engine/ClientEngine.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "Common/Commands.h"
+#include "Common/MsgHeader.h"
+#include "Common/Utility/LogWriter.h"
+#include "Common/Utility/NetText.h"
+#include "Corvane/Engine/EngineLines.h"
+#include "Corvane/Engine/EngineRequests.h"
+#include "Corvane/Engine/UserManager.h"
+#include "Platform/Base/Format.h"
+
+namespace {
+
+const char* const TextNoServer = "与服务器连接失败";
+const char* const TextAllServersFailed = "与服务器连接超时";
+const char* const TextLinkLost = "与服务器连接已断开，稍后将自动重连...";
+
+constexpr std::size_t LoginAnswerSize = 435;
+
+std::string TrimmedText(const std::string& text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+}  // namespace
+
+corvane::TInterfacePtr<IClientEngine> TClientEngine::Create(corvane::IHostApplication& host,
+                                                            corvane::TInterfacePtr<ITarnwick> socket,
+                                                            TOptions options) {
+    // The reference is taken before Init: handing ourselves to the socket
+    // queries an interface, which must not see a count of zero.
+    auto* engine = new TClientEngine(host, std::move(socket), std::move(options));
+    corvane::TInterfacePtr<IClientEngine> result(static_cast<IClientEngine*>(engine));
+    engine->Init();
+    return result;
+}
+
+TClientEngine::TClientEngine(corvane::IHostApplication& host, corvane::TInterfacePtr<ITarnwick> socket,
+                             TOptions options)
+    : host_(host), socket_(std::move(socket)), options_(std::move(options)) {}
+
+void TClientEngine::Init() {
+    StartTimer();
+    records_.Myself.UserId = -1;
+    giftLineTick_ = Now();
+    noticeRepeatTick_ = giftLineTick_;
+    users_ = corvane::TInterfacePtr<IUserManager>(new TUserManager());
+    html_ = std::make_unique<corvane::THtmlContext>(host_.ProgramFolder());
+    handler_ = std::make_unique<TMessageHandler>(records_, *users_.Get(), gifts_,
+                                                 static_cast<IMessageHandlerHost&>(*this));
+    if (socket_)
+        socket_->SetSink(static_cast<ISocketSink*>(this));
+    videoDeviceFlag_ = options_.HasVideoDevice;
+    gifts_.Reset();
+    records_.Myself = TMyselfInfo{};
+    records_.Myself.UserId = 0;
+}
+
+TClientEngine::~TClientEngine() {
+    servers_.clear();
+    StopTimer();
+    if (socket_) {
+        socket_->SetSink(nullptr);
+        socket_->Close(0);
+    }
+    handler_.reset();
+    users_.Reset();
+    socket_.Reset();
+    gifts_.Reset();
+}
+
+// ---- host and timer -------------------------------------------------------
+
+std::uint32_t TClientEngine::Now() const {
+    return host_.Clock().TickCount();
+}
+
+void TClientEngine::StartTimer() {
+    if (timerId_ == 0)
+        timerId_ = host_.StartTimer(TimerIntervalMs, [this] { EngineTimerTick(); });
+}
+
+void TClientEngine::StopTimer() {
+    if (timerId_ != 0)
+        host_.StopTimer(std::exchange(timerId_, 0));
+}
+
+IClientViewSink* TClientEngine::ViewSink() {
+    return sinkVar_ ? *sinkVar_ : nullptr;
+}
+
+void TClientEngine::SendPacket(const std::vector<std::uint8_t>& packet) {
+    if (socket_)
+        socket_->Send(packet.data(), static_cast<std::int32_t>(packet.size()));
+}
+
+const corvane::THtmlContext& TClientEngine::HtmlContext() {
+    return *html_;
+}
+
+void TClientEngine::Log(const std::string& line) {
+    if (options_.Log)
+        options_.Log(line);
+    else
+        WriteLog(line);
+}
+
+void TClientEngine::EngineTimerTick() {
+    const std::uint32_t now = Now();
+    if (phase_ == TPhase::LoggingIn && corvane::TickElapsed(now, loginSentTick_) > LoginTimeoutMs) {
+        TryNextServer(true);
+        return;
+    }
+    if (records_.Myself.UserId <= 0)
+        return;
+    if (linkClosed_) {
+        ReportLinkLoss();
+        return;
+    }
+    if (corvane::TickElapsed(now, records_.Myself.KeepaliveSentTick) > KeepaliveIntervalMs) {
+        SendPacket(engine_requests::Keepalive(records_.Myself));
+        records_.Myself.KeepaliveSentTick = now;
+    }
+    DrainGiftQueue(now);
+    if (!CheckServerAlive(now))
+        return;
+    RepeatNotice(now);
+}
+
+void TClientEngine::DrainGiftQueue(std::uint32_t now) {
+    if (corvane::TickElapsed(now, giftLineTick_) < records_.RoomInfo.GiftIntervalMs)
+        return;
+    const auto line = gifts_.NextGift();
+    if (!line || line->GiftId <= 0)
+        return;
+    giftLineTick_ = now;
+    IClientViewSink* sink = ViewSink();
+    if (sink == nullptr)
+        return;
+    const char* unit = sink->GetGiftUnit(line->GiftId);
+    const std::string html = engine_lines::GiftLine(*html_, *line, unit ? unit : "");
+    if ((sink = ViewSink()) != nullptr)
+        sink->OnChatLine(html.c_str(), 1, IClientViewSink::LineGift);
+}
+
+bool TClientEngine::CheckServerAlive(std::uint32_t now) {
+    if (corvane::TickElapsed(now, records_.Myself.KeepaliveAnswerTick) <= LinkLossMs)
+        return true;
+    ReportLinkLoss();
+    return false;
+}
+
+void TClientEngine::ReportLinkLoss() {
+    StopTimer();
+    phase_ = TPhase::LinkLost;
+    linkClosed_ = false;
+    // The last thing this tick does: the host may release the engine once the call returns.
+    if (IClientViewSink* sink = ViewSink())
+        sink->OnDisconnected(TextLinkLost, 1);
+}
+
+void TClientEngine::RepeatNotice(std::uint32_t now) {
+    if (corvane::TickElapsed(now, noticeRepeatTick_) <= NoticeRepeatMs)
+        return;
+    const std::string notice = TrimmedText(records_.Notices.Notices[1]);
+    if (notice.empty())
+        return;
+    noticeRepeatTick_ = now;
+    const std::string html = engine_lines::RoomNotice(*html_, records_.Notices.Notices[1]);
+    if (IClientViewSink* sink = ViewSink())
+        sink->OnChatLine(html.c_str(), 1, IClientViewSink::LineSystem);
+}
+
+// ---- entering and leaving -------------------------------------------------
+
+void TClientEngine::SetViewSink(IClientViewSink* const* sinkVar) {
+    sinkVar_ = sinkVar;
+}
+
+void TClientEngine::AddServerAddress(std::uint32_t ip) {
+    if (ip != 0)
+        servers_.push_back(IpToStr(ip));
+}
+
+void TClientEngine::ClearServerAddresses() {
+    servers_.clear();
+}
+
+void TClientEngine::ReportEnterFailed(const std::string& text) {
+    if (IClientViewSink* sink = ViewSink())
+        sink->OnEnterFailed(text.c_str());
+}
+
+void TClientEngine::EnterRoom(std::int32_t roomId, std::int32_t userId, const char* roomPassword,
+                              const char* passwordDigest, std::uint16_t port, std::uint8_t hidden) {
+    // Without a socket library nothing can connect: fail as with no server.
+    if (servers_.empty() || !socket_) {
+        ReportEnterFailed(TextNoServer);
+        return;
+    }
+    loginRoomId_ = roomId;
+    loginUserId_ = userId;
+    roomPassword_ = roomPassword ? roomPassword : "";
+    passwordDigest_ = passwordDigest ? passwordDigest : "";
+    port_ = port;
+    hidden_ = hidden;
+    records_.Myself.UserId = -1;
+    linkClosed_ = false;
+    StartTimer();
+    socket_->Close(0);
+    ConnectFirstServer();
+}
+
+void TClientEngine::ConnectFirstServer() {
+    phase_ = TPhase::Connecting;
+    const std::string host = servers_.front();  // Connect may not keep our text
+    socket_->Connect(host.c_str(), port_);
+}
+
+void TClientEngine::TryNextServer(bool closeFirst) {
+    if (!servers_.empty())
+        servers_.pop_front();
+    if (servers_.empty()) {
+        if (closeFirst && socket_)
+            socket_->Close(0);
+        phase_ = TPhase::Refused;
+        ReportEnterFailed(TextAllServersFailed);
+        return;
+    }
+    if (closeFirst)
+        socket_->Close(0);
+    ConnectFirstServer();
+}
+
+void TClientEngine::OnConnectResult(std::int32_t errorCode, std::int32_t, ITarnwick*) {
+    if (phase_ != TPhase::Connecting)
+        return;  // a late result after leaving or giving up
+    if (errorCode != 0) {
+        TryNextServer(false);
+        return;
+    }
+    TRoomLoginRequest login;
+    login.UserId = loginUserId_;
+    login.PasswordDigest = passwordDigest_;
+    login.MacAddress = options_.MacAddress;
+    login.RoomId = loginRoomId_;
+    login.RoomPassword = roomPassword_;
+    login.VideoDeviceFlag = videoDeviceFlag_;
+    login.Hidden = hidden_;
+    phase_ = TPhase::LoggingIn;
+    loginSentTick_ = Now();
+    SendPacket(engine_requests::RoomLogin(login));
+}
+
+void TClientEngine::OnClosed(ITarnwick*, std::int32_t) {
+    switch (phase_) {
+        // A failed connect is reported by its result; only a link that closes
+        // after connecting counts here.
+        case TPhase::LoggingIn:
+            TryNextServer(false);
+            break;
+        case TPhase::InRoom:
+            linkClosed_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+void TClientEngine::OnPacket(const std::uint8_t* data, std::int32_t length, ITarnwick*) {
+    if (data == nullptr || length <= 0)
+        return;
+    const std::span<const std::uint8_t> packet(data, static_cast<std::size_t>(length));
+    const auto header = TMsgHeader::Parse(packet);
+    const std::uint32_t cmd = header ? header->Cmd : 0;
+    try {
+        if (!header)
+            throw TPacketError("short packet: header");
+        if (cmd == CMD_KEEPALIVE_ANS) {
+            records_.Myself.KeepaliveAnswerTick = Now();
+        } else if (cmd == CMD_ROOM_LOGIN_ANS) {
+            HandleLoginAnswer(packet);
+        } else {
+            handler_->DispatchPacket(packet);
+        }
+    } catch (const std::exception& e) {
+        Log(corvane::Format("Client Handle the Msg[0x%x] Error.", {cmd}) + e.what());
+    } catch (...) {
+        Log(corvane::Format("Client Handle the Msg[0x%x] Error.", {cmd}));
+    }
+}
+
+void TClientEngine::HandleLoginAnswer(std::span<const std::uint8_t> packet) {
+    // Only the answer to our own login counts: not one that comes after a
+    // refusal, after leaving, or in the room.
+    if (phase_ != TPhase::LoggingIn)
+        return;
+    corvane::ByteReader r(packet);
+    const std::uint32_t session = r.Seek(20).U32();
+    const std::string error = r.Seek(28).ShortString(100);
+    RequirePacket(r, "CMD_ROOM_LOGIN_ANS");
+    if (!error.empty()) {
+        phase_ = TPhase::Refused;
+        ReportEnterFailed(error);
+        return;
+    }
+    if (packet.size() < LoginAnswerSize)
+        throw TPacketError("short packet: CMD_ROOM_LOGIN_ANS");
+    TRoomInfo roomInfo = TRoomInfo::Read(r.Seek(131));
+    TMyselfInfo myself = TMyselfInfo::Read(r.Seek(267));
+    RequirePacket(r, "CMD_ROOM_LOGIN_ANS");
+
+    const std::uint32_t now = Now();
+    records_.RoomInfo = std::move(roomInfo);
+    records_.Myself = std::move(myself);
+    records_.Myself.Session = session;
+    records_.Myself.KeepaliveSentTick = now;
+    records_.Myself.KeepaliveAnswerTick = now;
+    records_.Myself.LoginTick = now;
+    records_.Myself.GiftTick = now;
+    phase_ = TPhase::InRoom;
+    SendPacket(engine_requests::EnterRoom(records_.Myself));
+
+    const TMyselfInfo& me = records_.Myself;
+    if (IClientViewSink* sink = ViewSink())
+        sink->OnRoomEntered(records_.RoomInfo.RoomName.c_str(), "",
+                            static_cast<std::int32_t>(records_.RoomInfo.RoomId), me.Gold, me.Score, me.Role,
+                            me.Level);
+}
+
+void TClientEngine::LeaveRoom() {
+    if (records_.Myself.UserId > 0) {
+        SendPacket(engine_requests::LeaveRoom(records_.Myself, records_.RoomInfo.RoomId));
+        if (socket_)
+            socket_->Close(0);
+        StopTimer();
+        phase_ = TPhase::Left;
+        return;
+    }
+    // Still connecting: drop the link so that no late answer enters the room.
+    if (phase_ == TPhase::Connecting || phase_ == TPhase::LoggingIn) {
+        if (socket_)
+            socket_->Close(0);
+        phase_ = TPhase::Left;
+    }
+}
+
+void TClientEngine::SetHasVideoDevice(std::uint8_t value) {
+    videoDeviceFlag_ = value;
+}
+
+const TMyselfInfo* TClientEngine::GetMyself() {
+    return &records_.Myself;
+}
+
+const TRoomInfo* TClientEngine::GetRoomInfo() {
+    return &records_.RoomInfo;
+}
+
+const TRoomNotices* TClientEngine::GetRoomNotices() {
+    return &records_.Notices;
+}
+
+void TClientEngine::DetachSocket() {
+    if (socket_)
+        socket_->SetSink(nullptr);
+}

@@ -1,0 +1,166 @@
+#pragma once
+// The room engine: one per room window. It connects to the room servers in
+// turn, logs into the room, keeps the link alive, reports link loss, leaves,
+// and runs a 20 ms timer on the host's loop that sends the keepalive, draws
+// queued gift lines and re-shows notice 1.
+//
+//   state                 Myself.UserId  timer
+//   created               0              running, idle
+//   connecting/logging in -1             running, idle (login time-out only)
+//   in the room           > 0            running, active
+//   link lost             > 0            stopped
+//   left                  > 0            stopped
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Common/ClientEngineInterfaces.h"
+#include "Common/SocketInterfaces.h"
+#include "Corvane/Engine/EngineRecords.h"
+#include "Corvane/Engine/GiftManager.h"
+#include "Corvane/Engine/MessageHandler.h"
+#include "Platform/Host/HostApplication.h"
+
+class TClientEngine final : public corvane::TInterfacedObject<IClientEngine, ISocketSink>,
+                            private IMessageHandlerHost {
+public:
+    static constexpr std::uint32_t TimerIntervalMs = 20;
+    static constexpr std::uint32_t KeepaliveIntervalMs = 30000;
+    static constexpr std::uint32_t LinkLossMs = 120000;
+    static constexpr std::uint32_t NoticeRepeatMs = 300000;
+    // How long a connected server may take to answer the room login before
+    // the next server is tried.
+    static constexpr std::uint32_t LoginTimeoutMs = 20000;
+
+    using LogFunction = std::function<void(const std::string& line)>;
+
+    struct TOptions {
+        std::string MacAddress;           // sent in the room login
+        std::uint8_t HasVideoDevice = 0;  // initial video-device flag
+        LogFunction Log;                  // where failures are logged (WriteLog when empty)
+    };
+
+    // A new engine holding one reference for the caller. `socket` may be
+    // empty (no socket library): entering then fails at once.
+    static corvane::TInterfacePtr<IClientEngine> Create(corvane::IHostApplication& host,
+                                                        corvane::TInterfacePtr<ITarnwick> socket,
+                                                        TOptions options);
+
+    // IClientEngine
+    void SetViewSink(IClientViewSink* const* sinkVar) override;
+    void AddServerAddress(std::uint32_t ip) override;
+    void ClearServerAddresses() override;
+    void EnterRoom(std::int32_t roomId, std::int32_t userId, const char* roomPassword,
+                   const char* passwordDigest, std::uint16_t port, std::uint8_t hidden) override;
+    void LeaveRoom() override;
+    void RequestMic(std::int16_t mode) override;
+    void InviteToMic(std::int16_t micKind, std::int32_t userId) override;
+    void ReleaseMic() override;
+    void CancelUserMic(std::int32_t userId) override;
+    void SetHasVideoDevice(std::uint8_t value) override;
+    void SendChat(std::int32_t toUserId, const char* toNickname, std::uint8_t stealthily,
+                  std::uint8_t autoReply, const char* html) override;
+    void SendGift(std::int32_t receiverId, std::int32_t giftId, std::int32_t count, const char* text,
+                  std::uint8_t worldFlag) override;
+    void GiveCheque(std::int32_t receiverId, std::uint16_t pictureId, std::uint16_t amount,
+                    const char* receiverNick) override;
+    const TMyselfInfo* GetMyself() override;
+    void ModifyMyInfo(const char* passwordDigest, const char* nickname, const char* newPasswordDigest,
+                      std::uint16_t faceIndex) override;
+    void ExchangeScore(std::int32_t amount) override;
+    void PlayDice(std::uint16_t value) override;
+    void AddFavoriteRoom() override;
+    void QueryUserInfo(std::int32_t userId) override;
+    void SealUser(std::int32_t userId, std::int32_t sealId, const char* targetNick) override;
+    void ClearSeal(std::int32_t userId, const char* targetNick) override;
+    void QueryUserIP(std::int32_t userId) override;
+    void AddTempManager(std::int32_t userId) override;
+    void RemoveTempManager(std::int32_t userId) override;
+    void AddRoomManager(std::int32_t userId) override;
+    void PunishUser(std::uint8_t kind, std::int32_t userId) override;
+    void SendTempNotice(const char* text) override;
+    void SendSystemNotice(const char* text) override;
+    void SendHorn(const char* text, std::uint16_t kind) override;
+    const TRoomInfo* GetRoomInfo() override;
+    const TRoomNotices* GetRoomNotices() override;
+    void SaveRoomSettings(const TRoomInfo* roomInfo, std::uint8_t infoChanged, const TRoomNotices* notices,
+                          std::uint8_t noticesChanged) override;
+    void RequestVideo(std::int32_t userId) override;
+    void CloseVideo(std::int32_t userId) override;
+    void CutPersonMic(std::int32_t userId) override;
+    void AnswerVideoRequest(std::int32_t userId, std::uint8_t agree) override;
+    void BanChat(std::int32_t userId, std::int32_t kind, std::int32_t durationMs, std::uint8_t on) override;
+    void DetachSocket() override;
+    void ShakeWindow(std::int32_t userId) override;
+
+    // ISocketSink
+    void OnConnectResult(std::int32_t errorCode, std::int32_t reserved, ITarnwick* socket) override;
+    void OnPacket(const std::uint8_t* data, std::int32_t length, ITarnwick* socket) override;
+    void OnClosed(ITarnwick* socket, std::int32_t code) override;
+
+    // For tests: the engine's own view of where it stands.
+    enum class TPhase { Created, Connecting, LoggingIn, Refused, InRoom, LinkLost, Left };
+    TPhase Phase() const { return phase_; }
+    bool TimerRunning() const { return timerId_ != 0; }
+    IUserManager& Users() { return *users_.Get(); }
+    TGiftManager& Gifts() { return gifts_; }
+
+private:
+    TClientEngine(corvane::IHostApplication& host, corvane::TInterfacePtr<ITarnwick> socket,
+                  TOptions options);
+    ~TClientEngine() override;
+    void Init();
+
+    // IMessageHandlerHost
+    IClientViewSink* ViewSink() override;
+    void SendPacket(const std::vector<std::uint8_t>& packet) override;
+    const corvane::THtmlContext& HtmlContext() override;
+
+    std::uint32_t Now() const;
+    void StartTimer();
+    void StopTimer();
+    void EngineTimerTick();
+    void DrainGiftQueue(std::uint32_t now);
+    bool CheckServerAlive(std::uint32_t now);
+    void RepeatNotice(std::uint32_t now);
+    void ReportLinkLoss();
+
+    void ConnectFirstServer();
+    // The current server failed (refused, closed or silent): try the next or give up.
+    void TryNextServer(bool closeFirst);
+    void HandleLoginAnswer(std::span<const std::uint8_t> packet);
+    void ReportEnterFailed(const std::string& text);
+    void Log(const std::string& line);
+
+    corvane::IHostApplication& host_;
+    corvane::TInterfacePtr<ITarnwick> socket_;
+    TOptions options_;
+
+    // Login parameters, set by EnterRoom.
+    std::int32_t loginUserId_ = 0;
+    std::string passwordDigest_;
+    std::uint8_t hidden_ = 0;
+    std::int32_t loginRoomId_ = 0;
+    std::string roomPassword_;
+    std::uint16_t port_ = 0;
+
+    corvane::TimerId timerId_ = 0;
+    TEngineRecords records_;
+    std::deque<std::string> servers_;
+    IClientViewSink* const* sinkVar_ = nullptr;
+    corvane::TInterfacePtr<IUserManager> users_;
+    TGiftManager gifts_;
+    std::unique_ptr<corvane::THtmlContext> html_;
+    std::unique_ptr<TMessageHandler> handler_;
+    std::uint32_t noticeRepeatTick_ = 0;
+    std::uint32_t giftLineTick_ = 0;
+    std::uint8_t videoDeviceFlag_ = 0;
+
+    TPhase phase_ = TPhase::Created;
+    std::uint32_t loginSentTick_ = 0;
+    bool linkClosed_ = false;  // the server closed the link in the room; reported from the next tick
+};

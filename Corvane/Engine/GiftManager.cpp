@@ -1,0 +1,81 @@
+#include "Corvane/Engine/GiftManager.h"
+
+#include <algorithm>
+
+void TGiftManager::QueueGift(const TGiftParty& sender, const TGiftParty& receiver, std::int32_t giftId,
+                             std::int32_t count, std::int32_t receiverTotal, std::int32_t carried,
+                             std::int16_t giftKind, const std::string& giftName) {
+    auto same = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
+        return p.Sender.UserId == sender.UserId && p.Receiver.UserId == receiver.UserId && p.GiftId == giftId;
+    });
+    if (same != pending_.end()) {
+        same->Remaining += count;
+    } else {
+        pending_.push_back(Pending{sender, receiver, giftId, giftName, carried, giftKind, count, count});
+    }
+    TotalOf(receiver.UserId, giftId, giftName, receiverTotal);
+}
+
+TGiftManager::Total& TGiftManager::TotalOf(std::int32_t receiverId, std::int32_t giftId,
+                                           const std::string& giftName, std::int32_t initial) {
+    auto& chain = totals_[receiverId];
+    auto it = std::find_if(chain.begin(), chain.end(), [&](const Total& t) { return t.GiftId == giftId; });
+    if (it != chain.end())
+        return *it;
+    chain.push_back(Total{giftId, giftName, initial});
+    return chain.back();
+}
+
+std::optional<TGiftLine> TGiftManager::NextGift() {
+    if (pending_.empty())
+        return std::nullopt;
+    if (nextIndex_ >= pending_.size())
+        nextIndex_ = 0;
+    Pending& entry = pending_[nextIndex_];
+    Total& total = TotalOf(entry.Receiver.UserId, entry.GiftId, entry.GiftName, 0);
+
+    TGiftLine line;
+    line.Sender = entry.Sender;
+    line.Receiver = entry.Receiver;
+    line.GiftId = entry.GiftId;
+    line.GiftName = entry.GiftName;
+    line.Carried = entry.Carried;
+    line.GiftKind = entry.GiftKind;
+    line.Count = entry.Count;
+    line.Shown = std::max<std::int32_t>(0, std::min(batch_, entry.Remaining));
+    entry.Remaining -= line.Shown;
+    if (entry.Remaining > 0)
+        ++nextIndex_;
+    else
+        pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(nextIndex_));
+
+    total.Value += line.Shown;
+    line.Total = total.Value;
+    return line;
+}
+
+std::size_t TGiftManager::PurgeUserGifts(std::int32_t userId) {
+    std::size_t removed = 0;
+    for (std::size_t i = 0; i < pending_.size();) {
+        if (pending_[i].Sender.UserId == userId || pending_[i].Receiver.UserId == userId) {
+            pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+            if (i < nextIndex_)
+                --nextIndex_;  // keep the rotation on the entry it was about to show
+            ++removed;
+        } else {
+            ++i;
+        }
+    }
+    return removed;
+}
+
+void TGiftManager::DropUserTotals(std::int32_t userId) {
+    totals_.erase(userId);
+}
+
+void TGiftManager::Reset() {
+    pending_.clear();
+    totals_.clear();
+    nextIndex_ = 0;
+    batch_ = 1;
+}
