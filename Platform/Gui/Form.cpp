@@ -221,8 +221,7 @@ void TCustomForm::CMVisibleChanged(TMessage& m) {
             Widget()->showMinimized();
         else
             Widget()->show();
-        Widget()->raise();
-        Widget()->activateWindow();
+        RaiseWindow();
     } else {
         Perform(CM_SHOWINGCHANGED, 0, 0);
         DoHide();
@@ -246,9 +245,15 @@ void TCustomForm::DoHide() {
         OnHide(this);
 }
 
-void TCustomForm::BringToFront() {
-    Widget()->raise();
+void TCustomForm::RaiseWindow() {
+    // The offscreen platform has no stacking; activation is all it knows.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        Widget()->raise();
     Widget()->activateWindow();
+}
+
+void TCustomForm::BringToFront() {
+    RaiseWindow();
 }
 
 void TCustomForm::SetFocus() {

@@ -139,6 +139,7 @@ protected:
 
 private:
     void UpdateWindowFlags();
+    void RaiseWindow();
     void UpdateNonClient();
     void PlaceOnFirstShow();
     void BeginSizeMove(int hitCode);

@@ -857,3 +857,11 @@ bool TWinControl::TranslateKey(QEvent* event) {
 }
 
 }  // namespace corvane
+
+namespace corvane {
+
+void TWinControl::SetParent(TWinControl* parent) {
+    TControl::SetParent(parent);
+}
+
+}  // namespace corvane
