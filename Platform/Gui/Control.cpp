@@ -301,6 +301,13 @@ void TControl::SetText(const std::string& text) {
     Perform(CM_TEXTCHANGED, 0, 0);
 }
 
+void TControl::StoreText(const std::string& text) {
+    if (text == text_)
+        return;
+    text_ = text;
+    Perform(CM_TEXTCHANGED, 0, 0);
+}
+
 void TControl::FontChanged() {
     if (!applyingParentFont_)
         parentFont_ = false;

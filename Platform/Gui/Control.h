@@ -156,6 +156,9 @@ protected:
     virtual void Resize();
     virtual void Loaded() override;
     void Notification(TComponent* component, TOperation operation) override;
+    // Stores a text that changed at the widget (an edit typed into) and
+    // raises CM_TEXTCHANGED.
+    void StoreText(const std::string& text);
     // Moves the control without asking the parent to realign (used by the
     // alignment itself).
     void UpdateBoundsFromAlign(int left, int top, int width, int height);
