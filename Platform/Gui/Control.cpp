@@ -179,7 +179,7 @@ void TControl::RememberAnchors() {
 
 void TControl::RequestAlign() {
     if (parent_ && (align_ != alNone || anchors_ != (akLeft | akTop)))
-        parent_->Realign();
+        parent_->AlignControl(this);
 }
 
 void TControl::SetAlign(TAlign align) {
@@ -188,7 +188,7 @@ void TControl::SetAlign(TAlign align) {
     align_ = align;
     RememberAnchors();
     if (parent_)
-        parent_->Realign();
+        parent_->AlignControl(this);
 }
 
 void TControl::SetAnchors(TAnchors anchors) {

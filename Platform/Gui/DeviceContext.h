@@ -15,7 +15,9 @@ class TDeviceContext {
 public:
     // Borrows a painter that is already active (a paint event, a render).
     explicit TDeviceContext(QPainter* painter) : painter_(painter) {}
-    // Paints on `image` (a wrapper over pixels that outlive this context).
+    // Paints on `image`, a wrapper over pixels that outlive this context; pass
+    // it as a temporary (a second reference would make the painter draw into
+    // a copy).
     explicit TDeviceContext(QImage image);
     ~TDeviceContext();
     TDeviceContext(const TDeviceContext&) = delete;

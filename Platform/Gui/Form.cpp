@@ -524,7 +524,7 @@ void TCustomForm::DefaultHandler(TMessage& m) {
         case WM_NCLBUTTONDOWN:
             pressedNcButton_ = 0;
             if (m.WParam == HTCAPTION)
-                Perform(WM_SYSCOMMAND, SC_MOVE | static_cast<WPARAM>(HTCAPTION), m.LParam);
+                Perform(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, m.LParam);
             else if (m.WParam >= HTLEFT && m.WParam <= HTBOTTOMRIGHT)
                 Perform(WM_SYSCOMMAND, SC_SIZE | (m.WParam - HTLEFT + 1), m.LParam);
             else if (m.WParam == HTCLOSE || m.WParam == HTMINBUTTON || m.WParam == HTMAXBUTTON)
@@ -660,9 +660,10 @@ bool TCustomForm::FeedSizeMoveLoop(QEvent* event) {
 // --- Qt events of the window itself -------------------------------------------------------
 
 HDC TCustomForm::CreateWindowDC() {
-    QImage surface(frameImage_.bits(), frameImage_.width(), frameImage_.height(), frameImage_.bytesPerLine(),
-                   frameImage_.format());
-    return new TDeviceContext(surface);
+    // The wrapper must be the only reference to its data, or the painter
+    // would detach it and draw into a copy.
+    return new TDeviceContext(QImage(frameImage_.bits(), frameImage_.width(), frameImage_.height(),
+                                     frameImage_.bytesPerLine(), frameImage_.format()));
 }
 
 void TCustomForm::ReleaseWindowDC(HDC dc) {

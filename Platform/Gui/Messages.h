@@ -104,13 +104,29 @@ enum : UINT {
     CM_BSF_PAINTTODC = 0xB1C9, CM_BSF_PAINTFRAMEDC = 0xBC4B,
 };
 
-// Hit-test codes (WM_NCHITTEST results).
-enum : int {
-    HTERROR = -2, HTTRANSPARENT = -1, HTNOWHERE = 0, HTCLIENT = 1, HTCAPTION = 2, HTSYSMENU = 3,
-    HTMENU = 5, HTMINBUTTON = 8, HTMAXBUTTON = 9, HTLEFT = 10, HTRIGHT = 11, HTTOP = 12,
-    HTTOPLEFT = 13, HTTOPRIGHT = 14, HTBOTTOM = 15, HTBOTTOMLEFT = 16, HTBOTTOMRIGHT = 17,
-    HTBORDER = 18, HTOBJECT = 19, HTCLOSE = 20, HTHELP = 21,
-};
+// Hit-test codes (WM_NCHITTEST results); plain ints so that they combine
+// with system commands (SC_MOVE | HTCAPTION).
+constexpr int HTERROR = -2;
+constexpr int HTTRANSPARENT = -1;
+constexpr int HTNOWHERE = 0;
+constexpr int HTCLIENT = 1;
+constexpr int HTCAPTION = 2;
+constexpr int HTSYSMENU = 3;
+constexpr int HTMENU = 5;
+constexpr int HTMINBUTTON = 8;
+constexpr int HTMAXBUTTON = 9;
+constexpr int HTLEFT = 10;
+constexpr int HTRIGHT = 11;
+constexpr int HTTOP = 12;
+constexpr int HTTOPLEFT = 13;
+constexpr int HTTOPRIGHT = 14;
+constexpr int HTBOTTOM = 15;
+constexpr int HTBOTTOMLEFT = 16;
+constexpr int HTBOTTOMRIGHT = 17;
+constexpr int HTBORDER = 18;
+constexpr int HTOBJECT = 19;
+constexpr int HTCLOSE = 20;
+constexpr int HTHELP = 21;
 
 // System commands (WM_SYSCOMMAND WParam, low four bits masked off).
 enum : UINT {
