@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "Platform/Gui/Application.h"
 #include "Platform/Gui/WinControl.h"
 
 namespace corvane {
@@ -30,7 +31,7 @@ TWindowSystem::TWindowSystem() : timers_(&SystemClock::Instance()) {
     wakeTimer_.setSingleShot(true);
     wakeTimer_.setTimerType(Qt::PreciseTimer);
     QObject::connect(&wakeTimer_, &QTimer::timeout, [this] {
-        timers_.FireDue();
+        FireTimersSafely();
         RearmTimers();
     });
 }
@@ -106,8 +107,13 @@ void TWindowSystem::DeliverPosted() {
 }
 
 void TWindowSystem::DeliverOnePosted(HWND wnd, TMessage message) {
-    if (TWinControl* target = Find(wnd))
-        Deliver(target, message);
+    try {
+        if (TWinControl* target = Find(wnd))
+            Deliver(target, message);
+    } catch (const std::exception& e) {
+        if (Application)
+            Application->HandleException(e);
+    }
 }
 
 bool TWindowSystem::event(QEvent* e) {
@@ -133,10 +139,19 @@ void TWindowSystem::AdvanceClock(ManualClock& clock, std::uint32_t ms) {
             break;
         clock.Advance(*next);
         left -= *next;
-        timers_.FireDue();
+        FireTimersSafely();
     }
     clock.Advance(left);
-    timers_.FireDue();
+    FireTimersSafely();
+}
+
+void TWindowSystem::FireTimersSafely() {
+    try {
+        timers_.FireDue();
+    } catch (const std::exception& e) {
+        if (Application)
+            Application->HandleException(e);
+    }
 }
 
 void TWindowSystem::RearmTimers() {

@@ -76,6 +76,7 @@ protected:
 private:
     TWindowSystem();
     void DeliverOnePosted(HWND wnd, TMessage message);
+    void FireTimersSafely();
 
     mutable std::mutex handlesMutex_;
     std::map<HWND, TWinControl*> handles_;

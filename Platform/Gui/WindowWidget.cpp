@@ -2,6 +2,7 @@
 
 #include <QEvent>
 
+#include "Platform/Gui/Application.h"
 #include "Platform/Gui/WinControl.h"
 
 namespace corvane {
@@ -22,7 +23,15 @@ bool TEventBridge::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || !control_)
         return false;
-    return control_->TranslateQtEvent(widget, event);
+    // An exception must not cross Qt's event loop: it ends as the
+    // application's one log line, and the event counts as handled.
+    try {
+        return control_->TranslateQtEvent(widget, event);
+    } catch (const std::exception& e) {
+        if (Application)
+            Application->HandleException(e);
+        return true;
+    }
 }
 
 std::uint16_t VirtualKeyFromQt(int key) {
