@@ -2,9 +2,14 @@
 
 set(CORVANE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
-if(CORVANE_SANITIZE)
+if(CORVANE_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+elseif(CORVANE_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+elseif(CORVANE_SANITIZE)
+  message(FATAL_ERROR "CORVANE_SANITIZE must be empty, address or thread")
 endif()
 
 # corvane_library(<name> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
@@ -30,12 +35,13 @@ function(corvane_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
 
-# corvane_test(<name> SOURCES ... [LIBS ...])
+# corvane_test(<name> SOURCES ... [LIBS ...] [LABELS ...])
 # One GoogleTest executable per library, registered with CTest. Tests run with
 # the offscreen Qt platform and find their fixtures through CORVANE_TEST_DATA
 # (the tests/ folder) and the program folder through CORVANE_PROGRAM_DIR.
+# The label "thread" marks tests that also run under the thread sanitizer.
 function(corvane_test name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
@@ -46,8 +52,11 @@ function(corvane_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=halt_on_error=1"
     TIMEOUT 300)
+  if(ARG_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+  endif()
 endfunction()
 
 # corvane_bench(<name> SOURCES ... [LIBS ...])

@@ -1,0 +1,129 @@
+#include "Corvane/Html/ChatLines.h"
+
+#include "Common/Utility/ChatText.h"
+#include "Common/Utility/DisplayNames.h"
+#include "Corvane/Html/ChatLineBlocks.h"
+#include "Corvane/Html/DateTimeText.h"
+#include "Platform/Base/Format.h"
+
+namespace corvane {
+namespace {
+
+std::string ChatText(const THtmlContext& context, std::string_view text) {
+    return context.Sanitizer().Sanitize(ExpandEmotionCodes(context, text));
+}
+
+std::string Picture(const THtmlContext& context, std::string_view tagPattern, std::string_view relativePath) {
+    return Format(tagPattern, {context.PictureUrl(relativePath)});
+}
+
+}  // namespace
+
+std::string FormatRoomNotice(const THtmlContext& context, std::string_view text, std::string_view author,
+                             std::int64_t authorId) {
+    if (!author.empty() || authorId != 0) {
+        return Format(
+            "<FONT STYLE=\"font:bold; color: black\">〖临时公告〗:</FONT>%s<FONT STYLE=\"font:11pt 宋体; "
+            "color: red\"> －－〖%s〗(%d)发布</FONT>",
+            {ChatText(context, text), EscapeChatText(author), authorId});
+    }
+    return Format("<FONT STYLE=\"font:bold; color: black\">【房间公告】:</FONT>%s",
+                  {context.Sanitizer().Sanitize(text)});
+}
+
+std::string FormatChatLine(const THtmlContext& context, const TChatLineArgs& a) {
+    std::string sender = EscapeChatText(a.SenderNick);
+    std::string receiver = EscapeChatText(a.ReceiverNick);
+    std::string time = TimeText(context.Now());
+    std::string si = LevelIconTag(context, a.SenderRole, a.SenderLevel);
+    std::string ri = LevelIconTag(context, a.ReceiverRole, a.ReceiverLevel);
+    std::string ss = SealImageTag(context, a.SenderSeal);
+    std::string rs = SealImageTag(context, a.ReceiverSeal);
+    std::string t = ChatText(context, a.Text);
+
+    if (a.Stealthily && a.ReceiverId == a.OwnId) {
+        return Format(
+            "%s%s<a href=\"id:%d:%s\" class=\"red\">%s(%d)</a><FONT class=\"red\"> 对 </FONT><FONT "
+            "class=\"red\">%s你</FONT><FONT class=\"red\"> 悄悄说: </FONT>%s (%s)",
+            {ss, si, a.SenderId, sender, sender, a.SenderId, rs, t, time});
+    }
+    if (a.Stealthily) {
+        return Format(
+            "%s%s<a href=\"id:%d:%s\" class=\"red\">%s(%d)</a><FONT class=\"red\"> 对 </FONT>%s%s<a "
+            "href=\"id:%d:%s\" class=\"red\">%s</a><FONT class=\"red\"> 悄悄说: </FONT>%s",
+            {ss, si, a.SenderId, sender, sender, a.SenderId, rs, ri, a.ReceiverId, receiver, receiver, t});
+    }
+    if (a.ReceiverId == a.OwnId) {
+        return Format(
+            "%s%s<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a><FONT class=\"nickrgb\"> 对 </FONT><FONT "
+            "class=\"nickrgb\">%s你</FONT><FONT class=\"nickrgb\"> 说: </FONT>%s (%s)",
+            {ss, si, a.SenderId, sender, sender, a.SenderId, rs, t, time});
+    }
+    if (a.ReceiverId != 0) {
+        return Format(
+            "%s%s<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a><FONT class=\"nickrgb\"> 对 </FONT>%s%s<a "
+            "href=\"id:%d:%s\" class=\"nickrgb\">%s</a><FONT class=\"nickrgb\"> 说: </FONT>%s (%s)",
+            {ss, si, a.SenderId, sender, sender, a.SenderId, rs, ri, a.ReceiverId, receiver, receiver, t,
+             time});
+    }
+    return Format(
+        "%s%s<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a><FONT class=\"nickrgb\"> 对 </FONT><FONT "
+        "class=\"nickrgb\">大家</FONT><FONT class=\"nickrgb\"> 说: </FONT>%s (%s)",
+        {ss, si, a.SenderId, sender, sender, a.SenderId, t, time});
+}
+
+std::string FormatVideoRequest(const THtmlContext& context, std::string_view nickname, std::int64_t userId) {
+    return Format(
+        "<IMG SRC=\"%s\" align=\"texttop\"> <SPAN ID=\"action_%2:d\" STYLE=\"color:#545454\"><FONT "
+        "STYLE=\"font: "
+        "10pt 宋体; color:red\">%1:s(%2:d) 请求连接你的视频, <a href=\"rm:agree_%2:d\" "
+        "title=\"同意观看视频\">同意</a>还是<a href=\"rm:refuse_%2:d\" "
+        "title=\"拒绝观看视频\">拒绝</a>该请求?</FONT></SPAN><BR>",
+        {context.PictureUrl("Dat/chat_info.gif"), EscapeChatText(nickname), userId});
+}
+
+std::string FormatSystemNotice(const THtmlContext& context, std::string_view text) {
+    return Format("%s<BR>%s", {Picture(context, "<img src=\"%s\">", "Dat/SystemNotice.gif"),
+                               context.Sanitizer().Sanitize(text)});
+}
+
+std::string FormatHornLine(const THtmlContext& context, const THornLineArgs& a) {
+    std::string nick = EscapeChatText(a.Nickname);
+    std::string time = TimeText(context.Now());
+    if (a.UserId <= 0) {
+        return Format(
+            "<FONT STYLE=\"FONT:bold 10pt 宋体; color: red\">【系统消息】</FONT><BR>%s<FONT STYLE=\"font: "
+            "10pt 宋体; "
+            "color: #000000\"> %s</FONT>",
+            {context.Sanitizer().Sanitize(a.Text), time});
+    }
+    if (a.HornKind == 0) {
+        return Format(
+            "<IMG SRC=\"%s\">%s%s<FONT STYLE=\"font:bold 9pt 宋体; color: "
+            "#fd332f\">%s(%d)：</FONT><BR>%s<FONT "
+            "STYLE=\"font: 10pt 宋体; color: #000000\">(%d房间 %s)</FONT>",
+            {context.PictureUrl("Dat/laba.gif"), SealImageTag(context, a.SealId),
+             LevelIconTag(context, a.Role, a.Level), nick, a.UserId, ChatText(context, a.Text), a.RoomId,
+             time});
+    }
+    if (a.HornKind == 1) {
+        return Format(
+            "<IMG SRC=\"%s\"><a href=\"id:%d:%s\" class=\"nickrgb\" title=\"%s世界喇叭 房间ID： %d\" "
+            ">%s(%d)</a><BR>%s<FONT STYLE=\"font: 10pt 宋体; color: #000000\">(%s)</FONT>",
+            {context.PictureUrl(Format("Dat/%s.gif", {GetPlatformKey(a.Platform)})), a.UserId, nick,
+             GetPlatformName(a.Platform), a.RoomId, nick, a.UserId, ChatText(context, a.Text), time});
+    }
+    return {};
+}
+
+std::string FormatDiceLine(const THtmlContext& context, int value, std::int64_t userId,
+                           std::string_view nickname) {
+    std::string nick = EscapeChatText(nickname);
+    return Format(
+        "<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a><FONT class=\"nickrgb\">掷出了: </FONT><IMG "
+        "SRC=\"%s\" "
+        "align=\"absMiddle\" alt=\"%d\">",
+        {userId, nick, nick, userId, context.PictureUrl(Format("Dat/dice%d.gif", {value})), value});
+}
+
+}  // namespace corvane

@@ -1,0 +1,42 @@
+#pragma once
+// The one gate for HTML that other users write: chat text, horn text, room and
+// temporary notices, gift texts. Their HTML is meant (fonts, colours, emotion
+// pictures, user links), so it is not escaped but reduced to an allow-list and
+// written back as well-formed markup:
+//
+//   - simple formatting elements (font, b, i, u, s, span, p, br, ...) with
+//     their presentation attributes and a simple inline style;
+//   - pictures only from the program's picture folders;
+//   - links only in the system's own schemes ("id:", "rm:", "mic:", "mic1:");
+//   - no script, style, object, embed, frames or forms, and no event
+//     attributes; the content of script-like elements is dropped;
+//   - every element left open is closed at the end, so one line cannot restyle
+//     the lines after it;
+//   - stray "<", ">" and "&" become entities.
+//
+// Sanitizing sanitized markup gives it back unchanged.
+
+#include <string>
+#include <string_view>
+
+namespace corvane {
+
+class THtmlSanitizer {
+public:
+    // `programUrl`: the program folder as a "file://" URL with a trailing "/".
+    explicit THtmlSanitizer(std::string programUrl);
+
+    std::string Sanitize(std::string_view html) const;
+
+    // A picture address below one of the program's picture folders, without
+    // "..", queries or escapes.
+    bool IsAllowedPicture(std::string_view src) const;
+
+    // An address in one of the system's link schemes.
+    static bool IsAllowedLink(std::string_view href);
+
+private:
+    std::string programUrl_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,259 @@
+#include "Corvane/Html/HtmlTokenizer.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Platform/Base/Text.h"
+
+namespace corvane {
+namespace {
+
+// No element the sanitizer keeps has more; the rest are read and dropped.
+constexpr std::size_t kMaxAttributes = 16;
+
+bool IsAlpha(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+bool IsNameChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':';
+}
+
+// Length of a well-formed character reference at the start of `s`, 0 if none.
+std::size_t EntityLength(std::string_view s) {
+    if (s.size() < 3 || s[0] != '&')
+        return 0;
+    std::size_t i = 1;
+    if (s[i] == '#') {
+        ++i;
+        bool hex = i < s.size() && (s[i] == 'x' || s[i] == 'X');
+        if (hex)
+            ++i;
+        std::size_t digits = i;
+        while (i < s.size() && i - digits < 8 &&
+               (hex ? std::isxdigit(static_cast<unsigned char>(s[i]))
+                    : std::isdigit(static_cast<unsigned char>(s[i]))))
+            ++i;
+        if (i == digits)
+            return 0;
+    } else {
+        std::size_t start = i;
+        while (i < s.size() && i - start < 32 && std::isalnum(static_cast<unsigned char>(s[i])))
+            ++i;
+        if (i == start)
+            return 0;
+    }
+    return i < s.size() && s[i] == ';' ? i + 1 : 0;
+}
+
+void AppendUtf8(std::string& out, unsigned long cp) {
+    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = 0xFFFD;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+bool DecodeOne(std::string_view ref, std::string& out) {
+    std::string_view body = ref.substr(1, ref.size() - 2);
+    if (body[0] == '#') {
+        bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
+        std::string digits(body.substr(hex ? 2 : 1));
+        AppendUtf8(out, std::stoul(digits, nullptr, hex ? 16 : 10));
+        return true;
+    }
+    std::string name = AsciiLower(body);
+    if (name == "amp")
+        out += '&';
+    else if (name == "lt")
+        out += '<';
+    else if (name == "gt")
+        out += '>';
+    else if (name == "quot")
+        out += '"';
+    else if (name == "apos")
+        out += '\'';
+    else if (name == "nbsp")
+        out += "\xC2\xA0";
+    else
+        return false;
+    return true;
+}
+
+}  // namespace
+
+std::string DecodeEntities(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = text[i] == '&' ? EntityLength(text.substr(i)) : 0;
+        if (n > 0 && DecodeOne(text.substr(i, n), out)) {
+            i += n;
+        } else {
+            out += text[i];
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool THtmlTokenizer::Next(THtmlToken& token) {
+    while (pos_ < html_.size()) {
+        if (html_[pos_] != '<') {
+            ReadText(token);
+            return true;
+        }
+        if (ReadMarkup(token))
+            return true;
+    }
+    return false;
+}
+
+// At a "<": a tag, or something that is dropped, or a literal "<".
+bool THtmlTokenizer::ReadMarkup(THtmlToken& token) {
+    std::size_t start = pos_;
+    std::string_view rest = html_.substr(pos_);
+    if (rest.substr(0, 4) == "<!--") {
+        std::size_t end = html_.find("-->", pos_ + 4);
+        pos_ = end == std::string_view::npos ? html_.size() : end + 3;
+        token = THtmlToken{};
+        return false;
+    }
+    if (rest.size() > 1 &&
+        (rest[1] == '!' || rest[1] == '?' || (rest[1] == '/' && (rest.size() < 3 || !IsAlpha(rest[2]))))) {
+        if (rest.find('>') != std::string_view::npos) {
+            SkipTo('>');
+            token = THtmlToken{};
+            return false;
+        }
+    } else if (rest.size() > 1 && IsAlpha(rest[1])) {
+        if (ReadTag(start + 1, false, token))
+            return true;
+    } else if (rest.size() > 2 && rest[1] == '/' && IsAlpha(rest[2])) {
+        if (ReadTag(start + 2, true, token))
+            return true;
+    }
+    // Not markup: the "<" is a character of the text.
+    pos_ = start + 1;
+    token = THtmlToken{};
+    token.Text = "&lt;";
+    return true;
+}
+
+bool THtmlTokenizer::ReadTag(std::size_t i, bool endTag, THtmlToken& token) {
+    THtmlTag tag;
+    std::size_t nameStart = i;
+    while (i < html_.size() && IsNameChar(html_[i]))
+        ++i;
+    tag.Name = AsciiLower(html_.substr(nameStart, i - nameStart));
+    for (;;) {
+        while (i < html_.size() && (IsSpace(html_[i]) || html_[i] == '/')) {
+            if (html_[i] == '/' && i + 1 < html_.size() && html_[i + 1] == '>')
+                tag.SelfClosing = true;
+            ++i;
+        }
+        if (i >= html_.size())
+            return false;  // unterminated: the "<" stays text
+        if (html_[i] == '>') {
+            ++i;
+            break;
+        }
+        std::size_t attrStart = i;
+        while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>' && html_[i] != '=' &&
+               !(html_[i] == '/' && i + 1 < html_.size() && html_[i + 1] == '>'))
+            ++i;
+        if (i == attrStart)
+            ++i;  // a lone "=": skip it
+        std::string name = AsciiLower(html_.substr(attrStart, i - attrStart));
+        std::string value;
+        while (i < html_.size() && IsSpace(html_[i]))
+            ++i;
+        if (i < html_.size() && html_[i] == '=') {
+            ++i;
+            while (i < html_.size() && IsSpace(html_[i]))
+                ++i;
+            if (i < html_.size() && (html_[i] == '"' || html_[i] == '\'')) {
+                char quote = html_[i];
+                std::size_t end = html_.find(quote, i + 1);
+                if (end == std::string_view::npos)
+                    return false;
+                value = DecodeEntities(html_.substr(i + 1, end - i - 1));
+                i = end + 1;
+            } else {
+                std::size_t valueStart = i;
+                while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>')
+                    ++i;
+                value = DecodeEntities(html_.substr(valueStart, i - valueStart));
+            }
+        }
+        bool seen = std::any_of(tag.Attributes.begin(), tag.Attributes.end(),
+                                [&name](const auto& a) { return a.first == name; });
+        if (!name.empty() && name != "=" && !seen && tag.Attributes.size() < kMaxAttributes)
+            tag.Attributes.emplace_back(std::move(name), std::move(value));
+    }
+    pos_ = i;
+    token = THtmlToken{};
+    token.Kind = endTag ? THtmlToken::TKind::EndTag : THtmlToken::TKind::StartTag;
+    token.Tag = std::move(tag);
+    return true;
+}
+
+void THtmlTokenizer::ReadText(THtmlToken& token) {
+    token = THtmlToken{};
+    std::string& out = token.Text;
+    while (pos_ < html_.size() && html_[pos_] != '<') {
+        char c = html_[pos_];
+        if (c == '&') {
+            std::size_t n = EntityLength(html_.substr(pos_));
+            if (n > 0) {
+                out.append(html_.substr(pos_, n));
+                pos_ += n;
+                continue;
+            }
+            out += "&amp;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else if (c != '\0') {
+            out += c;
+        }
+        ++pos_;
+    }
+}
+
+void THtmlTokenizer::SkipTo(char c) {
+    std::size_t end = html_.find(c, pos_);
+    pos_ = end == std::string_view::npos ? html_.size() : end + 1;
+}
+
+void THtmlTokenizer::SkipPast(std::string_view name) {
+    for (std::size_t at = html_.find("</", pos_); at != std::string_view::npos;
+         at = html_.find("</", at + 2)) {
+        std::size_t after = at + 2 + name.size();
+        if (after > html_.size() || !EqualsIgnoreAsciiCase(html_.substr(at + 2, name.size()), name))
+            continue;
+        if (after == html_.size() || IsSpace(html_[after]) || html_[after] == '>' || html_[after] == '/') {
+            pos_ = after;
+            SkipTo('>');
+            return;
+        }
+    }
+    pos_ = html_.size();
+}
+
+}  // namespace corvane

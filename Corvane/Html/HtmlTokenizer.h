@@ -1,0 +1,51 @@
+#pragma once
+// A forgiving reader of HTML fragments for the sanitizer: it yields text (with
+// stray "<", ">" and "&" already turned into entities), start tags and end
+// tags with lower-case names, and drops comments, declarations and processing
+// instructions. Attribute values come decoded.
+
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace corvane {
+
+struct THtmlTag {
+    std::string Name;
+    std::vector<std::pair<std::string, std::string>> Attributes;  // first of each name only
+    bool SelfClosing = false;
+};
+
+struct THtmlToken {
+    enum class TKind { Text, StartTag, EndTag };
+    TKind Kind = TKind::Text;
+    std::string Text;
+    THtmlTag Tag;
+};
+
+class THtmlTokenizer {
+public:
+    explicit THtmlTokenizer(std::string_view html) : html_(html) {}
+
+    // The next token; false at the end of the input.
+    bool Next(THtmlToken& token);
+
+    // Skips everything up to and including the end tag `name` (or to the end).
+    void SkipPast(std::string_view name);
+
+private:
+    bool ReadMarkup(THtmlToken& token);
+    bool ReadTag(std::size_t start, bool endTag, THtmlToken& token);
+    void ReadText(THtmlToken& token);
+    void SkipTo(char c);
+
+    std::string_view html_;
+    std::size_t pos_ = 0;
+};
+
+// Decodes the character references the system's texts use (&amp; &lt; &gt;
+// &quot; &apos; &nbsp; and numeric ones); others stay as written.
+std::string DecodeEntities(std::string_view text);
+
+}  // namespace corvane

@@ -1,0 +1,194 @@
+#include "Skin/Engine/Data/CompressedStoredSkin.h"
+
+#include <zlib.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "Platform/Base/ByteReader.h"
+#include "Platform/Base/ByteWriter.h"
+#include "Platform/Base/Paths.h"
+#include "Platform/Base/Text.h"
+#include "Skin/Engine/Data/BmpCodec.h"
+#include "Skin/Engine/Data/SkinIni.h"
+#include "Skin/Engine/Data/SkinStream.h"
+#include "Skin/Engine/Data/SkinTypes.h"
+#include "Skin/Engine/Data/SkinValueCodec.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::int32_t kContainerVersion = 3;
+
+struct InflateEnd {
+    void operator()(z_stream* z) const { inflateEnd(z); }
+};
+
+std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data) {
+    uLongf size = compressBound(static_cast<uLong>(data.size()));
+    std::vector<std::uint8_t> out(size);
+    if (compress2(out.data(), &size, data.data(), static_cast<uLong>(data.size()), 9) != Z_OK)
+        throw EskSkinError("compression error");
+    out.resize(size);
+    return out;
+}
+
+std::string ParentFolder(std::string_view path) {
+    std::size_t slash = path.find_last_of('/');
+    return slash == std::string_view::npos ? std::string() : std::string(path.substr(0, slash + 1));
+}
+
+// A picture file of the skin folder, named in the ini (UTF-8, maybe with "\").
+bool LoadPictureFile(const std::string& folder, const std::string& name, TPixelImage& picture,
+                     std::string& error) {
+    std::string path = FindExistingPath(folder + ToPlatformPath(name));
+    std::vector<std::uint8_t> bytes;
+    if (!ReadSkinFileBytes(path, bytes)) {
+        error = "cannot open picture \"" + path + "\"";
+        return false;
+    }
+    ByteReader in(bytes);
+    if (!DecodeBmp(in, picture, error)) {
+        error = "\"" + path + "\": " + error;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ReadSkinFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return !file.bad();
+}
+
+TskCompressedStoredSkin::TskCompressedStoredSkin()
+    : log_([](const std::string& line) { std::cerr << "skin: " << line << "\n"; }) {}
+
+TskSkinResult TskCompressedStoredSkin::Report(TskSkinStatus status, const std::string& message) const {
+    if (status != TskSkinStatus::Loaded && log_)
+        log_(message);
+    return TskSkinResult{status, message};
+}
+
+TskSkinResult TskCompressedStoredSkin::LoadFromCompressedFile(std::string_view fileName) {
+    compressed_.clear();
+    std::string path = FindExistingPath(ToPlatformPath(fileName));
+    std::vector<std::uint8_t> bytes;
+    if (!ReadSkinFileBytes(path, bytes))
+        return Report(TskSkinStatus::CannotOpen, "cannot open skin file \"" + path + "\"");
+    TskSkinResult result = LoadFromSknStream(bytes);
+    if (!result.Ok())
+        result.Message = "\"" + path + "\": " + result.Message;
+    return result;
+}
+
+TskSkinResult TskCompressedStoredSkin::LoadFromSknStream(std::span<const std::uint8_t> bytes) {
+    compressed_.clear();
+    ByteReader in(bytes);
+    if (!in.Has(8))
+        return Report(TskSkinStatus::TooShort, "skin container shorter than its header");
+    std::int32_t version = in.I32();
+    if (version > kContainerVersion)
+        return Report(TskSkinStatus::VersionRefused,
+                      "skin container version " + std::to_string(version) + " is not supported");
+    std::int32_t length = in.I32();
+    if (length < 0)
+        return Report(TskSkinStatus::TooShort, "skin container with negative length");
+    if (length == 0)
+        return Report(TskSkinStatus::NoSkin, "skin container holds no skin");
+    if (!in.Has(static_cast<std::size_t>(length)))
+        return Report(TskSkinStatus::Truncated, "Stream read error: skin container shorter than its length");
+    compressed_ = in.Bytes(static_cast<std::size_t>(length));
+    return TskSkinResult{};
+}
+
+std::vector<std::uint8_t> TskCompressedStoredSkin::SaveToSknStream() const {
+    ByteWriter out;
+    out.I32(kContainerVersion).I32(static_cast<std::int32_t>(compressed_.size())).Bytes(compressed_);
+    return out.Take();
+}
+
+void TskCompressedStoredSkin::DecompressToStream(std::vector<std::uint8_t>& dest) const {
+    if (compressed_.empty())
+        return;
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK)
+        throw EskSkinError("compression error");
+    std::unique_ptr<z_stream, InflateEnd> guard(&z);
+    z.next_in = const_cast<Bytef*>(compressed_.data());
+    z.avail_in = static_cast<uInt>(compressed_.size());
+    std::size_t produced = 0;
+    std::uint8_t chunk[64 * 1024];
+    for (;;) {
+        z.next_out = chunk;
+        z.avail_out = sizeof chunk;
+        int rc = inflate(&z, Z_NO_FLUSH);
+        std::size_t got = sizeof chunk - z.avail_out;
+        produced += got;
+        if (produced > kMaxSkinStreamBytes)
+            throw EskSkinError("compression error: skin stream larger than " +
+                               std::to_string(kMaxSkinStreamBytes) + " bytes");
+        dest.insert(dest.end(), chunk, chunk + got);
+        if (rc == Z_STREAM_END)
+            return;
+        if (rc != Z_OK || (got == 0 && z.avail_in == 0))
+            throw EskSkinError("compression error");
+    }
+}
+
+void TskCompressedStoredSkin::ReadCompressedData(std::span<const std::uint8_t> bytes) {
+    compressed_.assign(bytes.begin(), bytes.end());
+}
+
+void TskCompressedStoredSkin::SetSkinStream(std::span<const std::uint8_t> skinStream) {
+    compressed_ = Compress(skinStream);
+}
+
+TskSkinResult TskCompressedStoredSkin::LoadFromSkinFile(std::string_view iniFileName) {
+    std::string path = FindExistingPath(ToPlatformPath(iniFileName));
+    std::vector<std::uint8_t> raw;
+    if (!ReadSkinFileBytes(path, raw))
+        return Report(TskSkinStatus::CannotOpen, "cannot open skin ini \"" + path + "\"");
+    std::string_view text(reinterpret_cast<const char*>(raw.data()), raw.size());
+    TskSkinIni ini = TskSkinIni::FromGbk(text);
+    if (!CheckSkinIniSections(ini))
+        return Report(
+            TskSkinStatus::SectionsMissing,
+            "\"" + path +
+                "\" lacks one of the sections VERSION, PICTURES, FORMINFO, SKINOBJECTS, SKINCONTROLS");
+    std::string folder = ParentFolder(path);
+    compressed_.clear();
+
+    TskSkinStream stream;
+    std::string error;
+    TPixelImage* frame[] = {&stream.Picture, &stream.InActivePicture, &stream.Mask};
+    const char* keys[] = {"picture", "inactivepicture", "mask"};
+    for (int i = 0; i < 3; ++i) {
+        std::string name = ini.ReadString("PICTURES", keys[i], "");
+        if (!name.empty() && !LoadPictureFile(folder, name, *frame[i], error))
+            return Report(TskSkinStatus::BadPicture, error);
+    }
+    std::vector<std::string> names;
+    try {
+        ReadStrings(ini, "PICTURES", "activepictures", names);
+    } catch (const EskSkinError& e) {
+        return Report(TskSkinStatus::BadIni, "\"" + path + "\": " + e.what());
+    }
+    for (const std::string& name : names) {
+        stream.ActivePictures.emplace_back();
+        if (!LoadPictureFile(folder, name, stream.ActivePictures.back(), error))
+            return Report(TskSkinStatus::BadPicture, error);
+    }
+    for (std::string_view line : SplitSkinLines(text)) {
+        stream.IniText.append(line);
+        stream.IniText += "\r\n";
+    }
+    SetSkinStream(WriteSkinStream(stream));
+    return TskSkinResult{};
+}
+
+}  // namespace corvane

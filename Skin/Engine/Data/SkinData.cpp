@@ -1,0 +1,268 @@
+#include "Skin/Engine/Data/SkinData.h"
+
+#include <iostream>
+
+#include "Skin/Engine/Data/SkinElementTypes.h"
+#include "Skin/Engine/Data/SkinIni.h"
+#include "Skin/Engine/Data/SkinStream.h"
+#include "Skin/Engine/Data/SkinValueCodec.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::string_view kLayerWindowClass = "TskFormLayerWindow";
+
+template <class List>
+int IndexOfName(const List& list, std::string_view name) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->IDName == name)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+std::int32_t ReadListCount(const TskSkinIni& ini, std::string_view section) {
+    std::int32_t count = ReadInteger(ini, section, "count", 0);
+    if (count > kMaxSkinListCount)
+        throw EskSkinError("section \"" + std::string(section) + "\" lists " + std::to_string(count) +
+                           " entries, more than a skin can hold");
+    return count;
+}
+
+}  // namespace
+
+TskSkinData::TskSkinData(ISkinFormList* forms, ISkinForm* ownerForm)
+    : forms_(forms),
+      owner_(ownerForm),
+      log_([](const std::string& line) { std::cerr << "skin: " << line << "\n"; }) {}
+
+TskSkinData::~TskSkinData() {
+    empty_ = true;
+    ClearLists();
+}
+
+void TskSkinData::SetCompressedStoredSkin(TskCompressedStoredSkin* value) {
+    compressedStoredSkin_ = value;
+    if (value)
+        LoadCompressedStoredSkin(*value);
+}
+
+void TskSkinData::SetSkinList(TskCompressedSkinList* value) {
+    skinList_ = value;
+    LoadSkinListItem();
+}
+
+void TskSkinData::SetSkinIndex(std::int32_t value) {
+    if (value == skinIndex_)
+        return;
+    if (!skinList_) {
+        skinIndex_ = value;
+        return;
+    }
+    if (value < 0 || value >= skinList_->Skins().Count())
+        return;
+    skinIndex_ = value;
+    LoadSkinListItem();
+}
+
+void TskSkinData::LoadSkinListItem() {
+    if (skinList_ && skinIndex_ >= 0 && skinIndex_ < skinList_->Skins().Count())
+        LoadCompressedStoredSkin(skinList_->Skins().GetItem(skinIndex_).Skin());
+}
+
+void TskSkinData::ComponentRemoved(const void* component) {
+    if (component == compressedStoredSkin_)
+        compressedStoredSkin_ = nullptr;
+    if (component == resourceStrData_)
+        resourceStrData_ = nullptr;
+    if (component == skinList_)
+        skinList_ = nullptr;
+}
+
+void TskSkinData::LoadCompressedStoredSkin(const TskCompressedStoredSkin& source) {
+    if (source.IsEmpty())
+        return;
+    empty_ = true;
+    changing_ = true;
+    SendSkinDataMessage(WM_BEFORE_CHANGE_SKINDATA);
+    ClearAll();
+    try {
+        ReadSkin(source);
+    } catch (...) {
+        // The forms dropped the old skin on the first message; leave them a
+        // clean, empty one rather than half a skin.
+        ClearAll();
+        changing_ = false;
+        throw;
+    }
+    if (empty_) {  // refused stream version
+        changing_ = false;
+        return;
+    }
+    if (OnLoadData)
+        OnLoadData(*this);
+    SendSkinDataMessage(WM_CHANGE_SKINDATA);
+    changing_ = false;
+    SendSkinDataMessage(WM_AFTER_CHANGE_SKINDATA);
+}
+
+void TskSkinData::ReadSkin(const TskCompressedStoredSkin& source) {
+    std::vector<std::uint8_t> bytes;
+    source.DecompressToStream(bytes);
+    TskSkinStream stream;
+    if (!ReadSkinStream(bytes, stream)) {
+        if (log_)
+            log_("skin stream version " + std::to_string(stream.Version) + " is not supported");
+        return;
+    }
+    bytes = {};
+    picture_ = std::move(stream.Picture);
+    inActivePicture_ = std::move(stream.InActivePicture);
+    mask_ = std::move(stream.Mask);
+    activePictures_ = std::move(stream.ActivePictures);
+
+    TskSkinIni ini = TskSkinIni::FromGbk(stream.IniText);
+    skinName_ = ini.ReadString("VERSION", "skinname", "");
+    skinAuthor_ = ini.ReadString("VERSION", "skinauthor", "");
+    authorEmail_ = ini.ReadString("VERSION", "authoremail", "");
+    authorURL_ = ini.ReadString("VERSION", "authorurl", "");
+    skinComments_ = ini.ReadString("VERSION", "skincomments", "");
+    pictureName_ = ini.ReadString("PICTURES", "picture", "");
+    inActivePictureName_ = ini.ReadString("PICTURES", "inactivepicture", "");
+    maskName_ = ini.ReadString("PICTURES", "mask", "");
+    ReadStrings(ini, "PICTURES", "activepictures", activePictureNames_);
+    LoadFormInfo(ini);
+    popupWindow_.LoadFromIni(ini);
+    layerFrame_.LoadFromIni(ini);
+    hintWindow_.LoadFromIni(ini);
+    skinColors_.LoadFromIni(ini);
+    LoadObjects(ini);
+    LoadControls(ini);
+    empty_ = false;
+}
+
+void TskSkinData::LoadFormInfo(const TskSkinIni& ini) {
+    formInfo_.LoadFromIni(ini, !maskName_.empty());
+}
+
+void TskSkinData::LoadObjects(const TskSkinIni& ini) {
+    std::int32_t count = ReadListCount(ini, "SKINOBJECTS");
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::string name, type;
+        SplitNameType(ini.ReadString("SKINOBJECTS", std::to_string(i), ""), name, type);
+        auto object = CreateSkinObject(type, std::move(name));
+        if (!object)
+            continue;
+        objectList_.push_back(std::move(object));
+        objectList_.back()->LoadFromIni(ini);
+    }
+}
+
+void TskSkinData::LoadControls(const TskSkinIni& ini) {
+    std::int32_t count = ReadListCount(ini, "SKINCONTROLS");
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::string name, type;
+        SplitNameType(ini.ReadString("SKINCONTROLS", std::to_string(i), ""), name, type);
+        auto control = CreateSkinControl(type, std::move(name));
+        if (!control)
+            continue;
+        ctrlList_.push_back(std::move(control));
+        ctrlList_.back()->LoadFromIni(ini);
+    }
+}
+
+int TskSkinData::IndexOfControl(std::string_view name) const {
+    return IndexOfName(ctrlList_, name);
+}
+
+int TskSkinData::IndexOfObject(std::string_view name) const {
+    return IndexOfName(objectList_, name);
+}
+
+const TPixelImage* TskSkinData::ActivePicture(std::int32_t index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= activePictures_.size())
+        return nullptr;
+    return &activePictures_[static_cast<std::size_t>(index)];
+}
+
+void TskSkinData::SetSkinnableForm(bool value) {
+    if (value == skinnableForm_)
+        return;
+    skinnableForm_ = value;
+    SendSkinDataMessage(WM_CHANGE_FORMSKINNABLE);
+}
+
+void TskSkinData::SetShowLayeredBorders(bool value) {
+    if (value == showLayeredBorders_)
+        return;
+    showLayeredBorders_ = value;
+    SendSkinDataMessage(WM_CHANGE_LAYEREDBORDERS);
+}
+
+void TskSkinData::SetAeroBlurEnabled(bool value) {
+    if (value == aeroBlurEnabled_)
+        return;
+    aeroBlurEnabled_ = value;
+    SendSkinDataMessage(WM_CHANGE_AEROBLUR);
+}
+
+void TskSkinData::SetResourceStrData(TskResourceStrData* value) {
+    resourceStrData_ = value;
+    SendSkinDataMessage(WM_CHANGE_RESSTRDATA);
+}
+
+void TskSkinData::SendSkinDataMessage(std::uint32_t msg) {
+    auto wParam = reinterpret_cast<std::uintptr_t>(this);
+    ISkinForm* served = nullptr;
+    if (owner_ && !showLayeredBorders_) {
+        owner_->SendMessage(msg, wParam, kSkinMessageLParam);
+        served = owner_;
+    }
+    std::vector<ISkinForm*> targets;
+    if (forms_) {
+        for (ISkinForm* form : forms_->Forms()) {
+            if (form && form != served && form->FormClassName() != kLayerWindowClass)
+                targets.push_back(form);
+        }
+    }
+    if (showLayeredBorders_ && layerFrame_.PictureIndex != -1) {
+        for (auto it = targets.rbegin(); it != targets.rend(); ++it)
+            (*it)->SendMessage(msg, wParam, kSkinMessageLParam);
+    } else {
+        for (ISkinForm* form : targets)
+            form->SendMessage(msg, wParam, kSkinMessageLParam);
+    }
+}
+
+void TskSkinData::ClearLists() {
+    ctrlList_.clear();
+    objectList_.clear();
+    activePictures_.clear();
+    activePictureNames_.clear();
+    layerFrame_.PictureIndex = -1;
+    popupWindow_.WindowPictureIndex = -1;
+    hintWindow_.WindowPictureIndex = -1;
+    skinColors_.SetDefaultColors();
+}
+
+void TskSkinData::ClearAll() {
+    ClearLists();
+    picture_ = TPixelImage();
+    mask_ = TPixelImage();
+    inActivePicture_ = TPixelImage();
+    pictureName_.clear();
+    maskName_.clear();
+    empty_ = true;
+}
+
+void TskSkinData::SplitNameType(std::string_view entry, std::string& name, std::string& typeName) {
+    name.clear();
+    typeName.clear();
+    std::size_t colon = entry.find(':');
+    if (colon == std::string_view::npos)
+        return;
+    name = std::string(entry.substr(0, colon));
+    typeName = std::string(entry.substr(colon + 1));
+}
+
+}  // namespace corvane

@@ -1,0 +1,155 @@
+#include "Skin/Engine/Data/SkinIni.h"
+
+#include "Platform/Base/Text.h"
+
+namespace corvane {
+
+std::string_view TrimSkinText(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
+        ++begin;
+    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+std::vector<std::string_view> SplitSkinLines(std::string_view text) {
+    std::size_t nul = text.find('\0');
+    if (nul != std::string_view::npos)
+        text = text.substr(0, nul);
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        char c = text[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(text.substr(start, i - start));
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+            start = ++i;
+        } else {
+            ++i;
+        }
+    }
+    if (start < text.size())
+        lines.push_back(text.substr(start));
+    return lines;
+}
+
+TskSkinIni TskSkinIni::FromGbk(std::string_view gbkText) {
+    std::size_t nul = gbkText.find('\0');
+    if (nul != std::string_view::npos)
+        gbkText = gbkText.substr(0, nul);
+    return FromUtf8(GbkToUtf8(gbkText));
+}
+
+TskSkinIni TskSkinIni::FromUtf8(std::string_view utf8Text) {
+    TskSkinIni ini;
+    ini.Parse(utf8Text);
+    return ini;
+}
+
+void TskSkinIni::Parse(std::string_view text) {
+    Section* current = nullptr;
+    for (std::string_view raw : SplitSkinLines(text)) {
+        std::string_view line = TrimSkinText(raw);
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            current = &AddSection(TrimSkinText(line.substr(1, line.size() - 2)));
+            continue;
+        }
+        if (!current)
+            continue;
+        std::size_t eq = line.find('=');
+        if (eq == std::string_view::npos) {
+            AddEntry(*current, Entry{std::string(line), {}, false});
+        } else {
+            AddEntry(*current, Entry{std::string(TrimSkinText(line.substr(0, eq))),
+                                     std::string(TrimSkinText(line.substr(eq + 1))), true});
+        }
+    }
+}
+
+TskSkinIni::Section& TskSkinIni::AddSection(std::string_view name) {
+    auto section = std::make_unique<Section>();
+    section->name = std::string(name);
+    sectionIndex_[AsciiLower(name)] = sections_.size();
+    sections_.push_back(std::move(section));
+    return *sections_.back();
+}
+
+void TskSkinIni::AddEntry(Section& section, Entry entry) {
+    if (entry.hasKey)
+        section.keyIndex[AsciiLower(entry.key)] = section.entries.size();
+    section.entries.push_back(std::move(entry));
+}
+
+const TskSkinIni::Section* TskSkinIni::FindSection(std::string_view name) const {
+    auto it = sectionIndex_.find(AsciiLower(name));
+    return it == sectionIndex_.end() ? nullptr : sections_[it->second].get();
+}
+
+bool TskSkinIni::SectionExists(std::string_view section) const {
+    return FindSection(section) != nullptr;
+}
+
+bool TskSkinIni::ValueExists(std::string_view section, std::string_view key) const {
+    const Section* s = FindSection(section);
+    return s && s->keyIndex.count(AsciiLower(key)) != 0;
+}
+
+std::string TskSkinIni::ReadString(std::string_view section, std::string_view key,
+                                   std::string_view def) const {
+    const Section* s = FindSection(section);
+    if (!s)
+        return std::string(def);
+    auto it = s->keyIndex.find(AsciiLower(key));
+    if (it == s->keyIndex.end())
+        return std::string(def);
+    return s->entries[it->second].value;
+}
+
+void TskSkinIni::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+    auto it = sectionIndex_.find(AsciiLower(section));
+    Section& s = it == sectionIndex_.end() ? AddSection(section) : *sections_[it->second];
+    auto k = s.keyIndex.find(AsciiLower(key));
+    if (k != s.keyIndex.end()) {
+        s.entries[k->second].value = std::string(value);
+        return;
+    }
+    AddEntry(s, Entry{std::string(key), std::string(value), true});
+}
+
+void TskSkinIni::EraseSection(std::string_view section) {
+    std::string lower = AsciiLower(section);
+    std::erase_if(sections_, [&](const std::unique_ptr<Section>& s) { return AsciiLower(s->name) == lower; });
+    Reindex();
+}
+
+void TskSkinIni::Reindex() {
+    sectionIndex_.clear();
+    for (std::size_t i = 0; i < sections_.size(); ++i)
+        sectionIndex_[AsciiLower(sections_[i]->name)] = i;
+}
+
+std::vector<std::string> TskSkinIni::SectionNames() const {
+    std::vector<std::string> names;
+    for (const auto& s : sections_)
+        names.push_back(s->name);
+    return names;
+}
+
+std::string TskSkinIni::Text() const {
+    std::string out;
+    for (const auto& s : sections_) {
+        out += "[" + s->name + "]\r\n";
+        for (const Entry& e : s->entries)
+            out += e.hasKey ? e.key + "=" + e.value + "\r\n" : e.key + "\r\n";
+        out += "\r\n";
+    }
+    return out;
+}
+
+}  // namespace corvane

@@ -1,0 +1,68 @@
+#pragma once
+// The skin ini: text lines split at CR LF, CR or LF (a NUL byte ends the
+// text), trimmed, ";" comments, "[section]" lines, "key=value" lines. Section
+// names and keys compare without regard to case; a repeated section hides the
+// earlier ones of that name and a repeated key the earlier values. The text is
+// GBK in the file and in the skin stream; this holds it as UTF-8.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace corvane {
+
+class TskSkinIni {
+public:
+    TskSkinIni() = default;
+
+    // Parses GBK text (the bytes of a skin ini file or of the end of a skin stream).
+    static TskSkinIni FromGbk(std::string_view gbkText);
+    // Parses text that is already UTF-8.
+    static TskSkinIni FromUtf8(std::string_view utf8Text);
+
+    bool SectionExists(std::string_view section) const;
+    bool ValueExists(std::string_view section, std::string_view key) const;
+    // The value (trimmed) of the key, or `def` when the section or key is missing.
+    std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void EraseSection(std::string_view section);
+
+    // Names of all sections in text order (repeated names included).
+    std::vector<std::string> SectionNames() const;
+    // The ini as UTF-8 lines ended by CR LF.
+    std::string Text() const;
+
+private:
+    struct Entry {
+        std::string key;
+        std::string value;
+        bool hasKey = true;
+    };
+    struct Section {
+        std::string name;
+        std::vector<Entry> entries;
+        std::unordered_map<std::string, std::size_t> keyIndex;  // lower-case key -> last entry
+    };
+
+    void Parse(std::string_view utf8Text);
+    Section& AddSection(std::string_view name);
+    static void AddEntry(Section& section, Entry entry);
+    const Section* FindSection(std::string_view name) const;
+    void Reindex();
+
+    std::vector<std::unique_ptr<Section>> sections_;
+    std::unordered_map<std::string, std::size_t> sectionIndex_;  // lower-case name -> last section
+};
+
+// Characters with codes 0 to 32 removed at both ends.
+std::string_view TrimSkinText(std::string_view text);
+
+// Lines of `text` split at CR LF, CR or LF, up to a NUL byte (the line breaks
+// themselves are dropped; a last line without a break is kept).
+std::vector<std::string_view> SplitSkinLines(std::string_view text);
+
+}  // namespace corvane

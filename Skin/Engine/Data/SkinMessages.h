@@ -1,0 +1,40 @@
+#pragma once
+// The skin messages, the skin library's only channel to the forms, and the
+// small view of the forms of the program that the skin data component needs
+// to send them. The window layer implements ISkinForm and ISkinFormList.
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace corvane {
+
+constexpr std::uint32_t WM_BEFORE_CHANGE_SKINDATA = 1225;  // WM_USER + 201
+constexpr std::uint32_t WM_CHANGE_SKINDATA = 1226;         // WM_USER + 202
+constexpr std::uint32_t WM_AFTER_CHANGE_SKINDATA = 1227;   // WM_USER + 203
+constexpr std::uint32_t WM_CHANGE_RESSTRDATA = 1274;       // WM_USER + 250
+constexpr std::uint32_t WM_CHANGE_FORMSKINNABLE = 1294;    // WM_USER + 270
+constexpr std::uint32_t WM_CHANGE_LAYEREDBORDERS = 1427;   // WM_USER + 403
+constexpr std::uint32_t WM_CHANGE_AEROBLUR = 1428;         // WM_USER + 404
+
+// LParam of every skin message.
+constexpr std::intptr_t kSkinMessageLParam = 1000;
+
+// One form of the program, as far as skin messages go.
+class ISkinForm {
+public:
+    virtual ~ISkinForm() = default;
+    // The form's class name ("TskFormLayerWindow" for the layered border windows).
+    virtual std::string_view FormClassName() const = 0;
+    // Synchronous send to the form's window (created first if it has none yet).
+    virtual void SendMessage(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t lParam) = 0;
+};
+
+// The application's form list, in its order.
+class ISkinFormList {
+public:
+    virtual ~ISkinFormList() = default;
+    virtual std::vector<ISkinForm*> Forms() const = 0;
+};
+
+}  // namespace corvane

@@ -1,0 +1,42 @@
+#pragma once
+// The skin stream (the decompressed content of a skin container):
+//
+//   int32  version (accepted when at most 3, negative too; written as 3)
+//   flag + BMP   main frame picture      flag byte 0: a BMP image follows,
+//   flag + BMP   inactive frame picture  any other value: no picture
+//   flag + BMP   mask picture
+//   [version 2 only: two more flagged pictures, read and dropped]
+//   int32  C, then C BMP images back to back (the numbered pictures)
+//   the skin ini text: every remaining byte
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "Platform/Base/PixelImage.h"
+
+namespace corvane {
+
+constexpr std::int32_t kSkinStreamVersion = 3;
+// Numbered pictures of one skin beyond this count are a broken stream.
+constexpr std::int32_t kMaxSkinPictures = 65536;
+
+struct TskSkinStream {
+    std::int32_t Version = kSkinStreamVersion;
+    TPixelImage Picture;  // empty: absent
+    TPixelImage InActivePicture;
+    TPixelImage Mask;
+    std::vector<TPixelImage> ActivePictures;
+    std::string IniText;  // the GBK bytes as stored
+};
+
+// Reads a skin stream. Returns false, reading nothing further, when its
+// version is above 3; throws EskSkinError when it is truncated or holds a
+// picture that is not a valid BMP image.
+bool ReadSkinStream(std::span<const std::uint8_t> bytes, TskSkinStream& out);
+
+// Writes a skin stream of version 3 (`stream.Version` is not used).
+std::vector<std::uint8_t> WriteSkinStream(const TskSkinStream& stream);
+
+}  // namespace corvane

@@ -1,0 +1,271 @@
+#include "Skin/Engine/Data/SkinValueCodec.h"
+
+#include <array>
+#include <limits>
+
+namespace corvane {
+namespace {
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// "0x"/"0X" in front of a value of at least three characters becomes "$".
+std::string NormalizeHexPrefix(std::string_view value) {
+    if (value.size() >= 3 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
+        return "$" + std::string(value.substr(2));
+    return std::string(value);
+}
+
+std::int32_t PieceToInt(const std::string& piece) {
+    std::optional<std::int32_t> v = SkinStrToInt(piece);
+    if (!v)
+        throw EskSkinError("'" + piece + "' is not a valid integer value");
+    return *v;
+}
+
+std::vector<std::string> SplitPieces(std::string_view text, std::size_t wanted) {
+    std::vector<std::string> pieces(1);
+    for (char c : text) {
+        if (c == ',')
+            pieces.emplace_back();
+        else if (c >= '0' && c <= '9')
+            pieces.back() += c;
+    }
+    // Pieces beyond the wanted ones carry no meaning; missing ones are empty
+    // and fail the conversion like an empty piece in the text.
+    pieces.resize(wanted);
+    return pieces;
+}
+
+constexpr std::array<const char*, 7> kMorphWords = {
+    "mkdefault", "mkgradient", "mkleftgradient", "mkrightgradient", "mkleftslide", "mkrightslide", "mkpush"};
+constexpr std::array<const char*, 6> kInActiveWords = {"iebrightness", "iedarkness",  "iegrayscale",
+                                                       "ienoise",      "iesplitblur", "ieinvert"};
+constexpr std::array<const char*, 7> kCommandWords = {
+    "cmclose", "cmmaximize", "cmminimize", "cmsysmenu", "cmdefault", "cmrollup", "cmminimizetotray"};
+constexpr std::array<const char*, 4> kFontStyleWords = {"fsbold", "fsitalic", "fsunderline", "fsstrikeout"};
+
+}  // namespace
+
+std::optional<std::int32_t> SkinStrToInt(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    bool hex = false;
+    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
+        hex = true;
+        ++i;
+    } else if (i + 1 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i >= text.size())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+        int d = hex ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        if (d < 0)
+            return std::nullopt;
+        value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(d);
+        if (value > 0xFFFFFFFFull)
+            return std::nullopt;
+    }
+    if (hex) {
+        auto pattern = static_cast<std::uint32_t>(value);
+        if (negative)
+            pattern = 0u - pattern;
+        return static_cast<std::int32_t>(pattern);
+    }
+    if (negative) {
+        if (value > 0x80000000ull)
+            return std::nullopt;
+        return static_cast<std::int32_t>(-static_cast<std::int64_t>(value));
+    }
+    if (value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()))
+        return std::nullopt;
+    return static_cast<std::int32_t>(value);
+}
+
+std::int32_t ReadInteger(const TskSkinIni& ini, std::string_view section, std::string_view key,
+                         std::int32_t def) {
+    std::string value = ini.ReadString(section, key, "");
+    if (value.empty())
+        return def;
+    return SkinStrToInt(NormalizeHexPrefix(value)).value_or(def);
+}
+
+void WriteInteger(TskSkinIni& ini, std::string_view section, std::string_view key, std::int32_t value) {
+    ini.WriteString(section, key, std::to_string(value));
+}
+
+std::string ReadString(const TskSkinIni& ini, std::string_view section, std::string_view key,
+                       std::string_view def) {
+    return ini.ReadString(section, key, def);
+}
+
+bool ReadBoolean(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    return ReadInteger(ini, section, key, 0) == 1;
+}
+
+void WriteBoolean(TskSkinIni& ini, std::string_view section, std::string_view key, bool value) {
+    ini.WriteString(section, key, value ? "1" : "0");
+}
+
+TskPoint ParsePoint(std::string_view text) {
+    std::vector<std::string> p = SplitPieces(text, 2);
+    TskPoint pt;
+    pt.X = PieceToInt(p[0]);
+    pt.Y = PieceToInt(p[1]);
+    return pt;
+}
+
+TskRect ParseRect(std::string_view text) {
+    std::vector<std::string> p = SplitPieces(text, 4);
+    TskRect r;
+    r.Left = PieceToInt(p[0]);
+    r.Top = PieceToInt(p[1]);
+    r.Right = PieceToInt(p[2]);
+    r.Bottom = PieceToInt(p[3]);
+    return r;
+}
+
+TskPoint ReadPoint(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    return ParsePoint(ini.ReadString(section, key, "0,0"));
+}
+
+TskRect ReadRect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    return ParseRect(ini.ReadString(section, key, "0,0,0,0"));
+}
+
+void WritePoint(TskSkinIni& ini, std::string_view section, std::string_view key, TskPoint value) {
+    ini.WriteString(section, key, std::to_string(value.X) + "," + std::to_string(value.Y));
+}
+
+void WriteRect(TskSkinIni& ini, std::string_view section, std::string_view key, const TskRect& value) {
+    ini.WriteString(section, key,
+                    std::to_string(value.Left) + "," + std::to_string(value.Top) + "," +
+                        std::to_string(value.Right) + "," + std::to_string(value.Bottom));
+}
+
+TskFontStyles ReadFontStyles(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    std::string value = ini.ReadString(section, key, "");
+    TskFontStyles styles = 0;
+    for (std::size_t i = 0; i < kFontStyleWords.size(); ++i) {
+        if (value.find(kFontStyleWords[i]) != std::string::npos)
+            styles |= static_cast<TskFontStyles>(1u << i);
+    }
+    return styles;
+}
+
+void WriteFontStyles(TskSkinIni& ini, std::string_view section, std::string_view key, TskFontStyles value) {
+    std::string text;
+    for (std::size_t i = 0; i < kFontStyleWords.size(); ++i) {
+        if (value & (1u << i)) {
+            if (!text.empty())
+                text += ",";
+            text += kFontStyleWords[i];
+        }
+    }
+    ini.WriteString(section, key, text);
+}
+
+TskAlignment ReadAlignment(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    std::string value = ini.ReadString(section, key, "tacenter");
+    if (value == "tacenter")
+        return TskAlignment::Center;
+    if (value == "taleftjustify")
+        return TskAlignment::LeftJustify;
+    return TskAlignment::RightJustify;
+}
+
+void WriteAlignment(TskSkinIni& ini, std::string_view section, std::string_view key, TskAlignment value) {
+    const char* word = value == TskAlignment::Center        ? "tacenter"
+                       : value == TskAlignment::LeftJustify ? "taleftjustify"
+                                                            : "tarightjustify";
+    ini.WriteString(section, key, word);
+}
+
+TskStretchType ReadStretchType(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    std::string value = ini.ReadString(section, key, "stfull");
+    if (value == "stfull")
+        return TskStretchType::Full;
+    if (value == "stvert")
+        return TskStretchType::Vert;
+    return TskStretchType::Horz;
+}
+
+void WriteStretchType(TskSkinIni& ini, std::string_view section, std::string_view key, TskStretchType value) {
+    const char* word = value == TskStretchType::Full   ? "stfull"
+                       : value == TskStretchType::Vert ? "stvert"
+                                                       : "sthorz";
+    ini.WriteString(section, key, word);
+}
+
+TskMorphKind ReadMorphKind(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    std::string value = ini.ReadString(section, key, "mkdefault");
+    for (std::size_t i = 0; i < kMorphWords.size(); ++i) {
+        if (value == kMorphWords[i])
+            return static_cast<TskMorphKind>(i);
+    }
+    return TskMorphKind::Default;
+}
+
+void WriteMorphKind(TskSkinIni& ini, std::string_view section, std::string_view key, TskMorphKind value) {
+    auto i = static_cast<std::size_t>(value);
+    ini.WriteString(section, key, i < kMorphWords.size() ? kMorphWords[i] : kMorphWords[0]);
+}
+
+TskInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    std::string value = ini.ReadString(section, key, "iebrightness");
+    for (std::size_t i = 0; i < kInActiveWords.size(); ++i) {
+        if (value == kInActiveWords[i])
+            return static_cast<TskInActiveEffect>(i);
+    }
+    return TskInActiveEffect::GrayScale;
+}
+
+TskSkinCommand ReadSkinCommand(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    std::string value = ini.ReadString(section, key, "cmdefault");
+    // Only the first six words are read; any other word is minimize to tray.
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (value == kCommandWords[i])
+            return static_cast<TskSkinCommand>(i);
+    }
+    return TskSkinCommand::MinimizeToTray;
+}
+
+void WriteSkinCommand(TskSkinIni& ini, std::string_view section, std::string_view key, TskSkinCommand value) {
+    auto i = static_cast<std::size_t>(value);
+    ini.WriteString(section, key, i < kCommandWords.size() ? kCommandWords[i] : kCommandWords[4]);
+}
+
+void ReadStrings(const TskSkinIni& ini, std::string_view section, std::string_view name,
+                 std::vector<std::string>& list) {
+    std::string countKey = std::string(name) + "count";
+    std::int32_t count = ReadInteger(ini, section, countKey, 0);
+    if (count > kMaxSkinListCount)
+        throw EskSkinError("list \"" + std::string(name) + "\" of section \"" + std::string(section) +
+                           "\" has " + std::to_string(count) + " entries, more than a skin can hold");
+    for (std::int32_t i = 0; i < count; ++i)
+        list.push_back(ini.ReadString(section, std::to_string(i), ""));
+}
+
+bool CheckSkinIniSections(const TskSkinIni& ini) {
+    for (const char* s : {"VERSION", "PICTURES", "FORMINFO", "SKINOBJECTS", "SKINCONTROLS"}) {
+        if (!ini.SectionExists(s))
+            return false;
+    }
+    return true;
+}
+
+}  // namespace corvane

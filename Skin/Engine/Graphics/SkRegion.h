@@ -1,0 +1,30 @@
+#pragma once
+// A window region as the skin library builds it: a union of rectangles. The
+// window layer turns it into its own region type when it shapes a window.
+
+#include <vector>
+
+#include "Skin/Engine/Graphics/SkinGeometry.h"
+
+namespace corvane::skin {
+
+class TskRegion {
+public:
+    TskRegion() = default;
+    explicit TskRegion(std::vector<TRect> rects);
+    static TskRegion FromRect(const TRect& r);
+
+    // No rectangle at all: the system's "no region" (0).
+    bool Empty() const { return rects_.empty(); }
+    const std::vector<TRect>& Rects() const { return rects_; }
+    void Union(const TskRegion& other);
+    void Offset(int dx, int dy);
+    bool Contains(int x, int y) const;
+    // The smallest rectangle holding every rectangle; empty for an empty region.
+    TRect Bounds() const;
+
+private:
+    std::vector<TRect> rects_;
+};
+
+}  // namespace corvane::skin

@@ -1,0 +1,39 @@
+#include "Common/MsgHeader.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Common/Commands.h"
+
+using namespace corvane;
+
+TEST(MsgHeader, GoldenBytes) {
+    TMsgHeader h;
+    h.Cmd = CMD_KEEPALIVE;
+    h.SessionA = 0x11223344;
+    h.SessionB = 0xA1B2;
+    ByteWriter w;
+    h.Write(w);
+    const std::vector<std::uint8_t> golden = {0x16, 0x20, 0x00, 0x00, 0x1B, 0x20, 0x00, 0x00, 0x44, 0x33,
+                                              0x22, 0x11, 0xB2, 0xA1, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00};
+    EXPECT_EQ(w.Buffer(), golden);
+    ASSERT_EQ(golden.size(), TMsgHeader::Size);
+
+    auto back = TMsgHeader::Parse(golden);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->Marker, PACKET_MARKER);
+    EXPECT_EQ(back->Cmd, CMD_KEEPALIVE);
+    EXPECT_EQ(back->SessionA, 0x11223344u);
+    EXPECT_EQ(back->SessionB, 0xA1B2);
+}
+
+TEST(MsgHeader, AShortPacketIsAnError) {
+    const std::vector<std::uint8_t> packet(TMsgHeader::Size - 1, 0);
+    EXPECT_FALSE(TMsgHeader::Parse(packet));
+    EXPECT_FALSE(TMsgHeader::Parse({}));
+
+    ByteReader r(packet);
+    TMsgHeader::Read(r);
+    EXPECT_FALSE(r.Ok());
+}

@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "Corvane/Html/ChatLines.h"
+#include "HtmlTestSupport.h"
+
+namespace corvane {
+namespace {
+
+using testing::HtmlTest;
+
+class ChatLinesTest : public HtmlTest {
+protected:
+    ChatLinesTest() {
+        folder_.AddFile("Dat/255.gif");
+        folder_.AddFile("Dat/1050.gif");
+    }
+};
+
+TEST_F(ChatLinesTest, ChatLineForms) {
+    TChatLineArgs base{.SenderNick = "小明",
+                       .ReceiverNick = "小红",
+                       .Text = "hi\\e105",
+                       .SenderId = 11,
+                       .ReceiverId = 22,
+                       .OwnId = 33,
+                       .SenderRole = 255,
+                       .SenderLevel = 1050,
+                       .ReceiverRole = 1,
+                       .ReceiverLevel = 1050,
+                       .SenderSeal = 3,
+                       .ReceiverSeal = 1004};
+    const char* sender = "<img src=\"{P}Seal/3.png\"><img src=\"{P}Dat/255.gif\">";
+    const char* text = "hi<img src=\"{P}Emotions/5.gif\">";
+
+    struct {
+        const char* Name;
+        std::int32_t ReceiverId;
+        bool Stealthily;
+        std::string Expected;
+    } cases[] = {
+        {"whispered to me", 33, true,
+         std::string(sender) +
+             "<a href=\"id:11:小明\" class=\"red\">小明(11)</a><FONT class=\"red\"> 对 </FONT><FONT "
+             "class=\"red\"><img src=\"{P}Seal/4.png\">你</FONT><FONT class=\"red\"> 悄悄说: </FONT>" +
+             text + " (09:05:03)"},
+        {"whispered between others", 22, true,
+         std::string(sender) +
+             "<a href=\"id:11:小明\" class=\"red\">小明(11)</a><FONT class=\"red\"> 对 </FONT><img "
+             "src=\"{P}Seal/4.png\"><img src=\"{P}Dat/1050.gif\"><a href=\"id:22:小红\" "
+             "class=\"red\">小红</a><FONT class=\"red\"> 悄悄说: </FONT>" +
+             text},
+        {"said to me", 33, false,
+         std::string(sender) +
+             "<a href=\"id:11:小明\" class=\"nickrgb\">小明(11)</a><FONT class=\"nickrgb\"> 对 </FONT><FONT "
+             "class=\"nickrgb\"><img src=\"{P}Seal/4.png\">你</FONT><FONT class=\"nickrgb\"> 说: </FONT>" +
+             text + " (09:05:03)"},
+        {"said to someone", 22, false,
+         std::string(sender) +
+             "<a href=\"id:11:小明\" class=\"nickrgb\">小明(11)</a><FONT class=\"nickrgb\"> 对 </FONT><img "
+             "src=\"{P}Seal/4.png\"><img src=\"{P}Dat/1050.gif\"><a href=\"id:22:小红\" "
+             "class=\"nickrgb\">小红</a><FONT class=\"nickrgb\"> 说: </FONT>" +
+             text + " (09:05:03)"},
+        {"said to everyone", 0, false,
+         std::string(sender) +
+             "<a href=\"id:11:小明\" class=\"nickrgb\">小明(11)</a><FONT class=\"nickrgb\"> 对 </FONT><FONT "
+             "class=\"nickrgb\">大家</FONT><FONT class=\"nickrgb\"> 说: </FONT>" +
+             text + " (09:05:03)"},
+    };
+    for (const auto& c : cases) {
+        TChatLineArgs args = base;
+        args.ReceiverId = c.ReceiverId;
+        args.Stealthily = c.Stealthily;
+        EXPECT_EQ(FormatChatLine(context_, args), P(c.Expected)) << c.Name;
+    }
+}
+
+TEST_F(ChatLinesTest, ChatLineHostileInput) {
+    TChatLineArgs args{
+        .SenderNick = "a\"b'c<d>&",
+        .ReceiverNick = "",
+        .Text = "<b onclick=\"x()\">hi</b><script>alert(1)</script><img src=x onerror=alert(1)>",
+        .SenderId = 5,
+        .OwnId = 99};
+    EXPECT_EQ(FormatChatLine(context_, args),
+              "<a href=\"id:5:a&quot;b&#39;c&lt;d&gt;&amp;\" "
+              "class=\"nickrgb\">a&quot;b&#39;c&lt;d&gt;&amp;(5)</a><FONT "
+              "class=\"nickrgb\"> 对 </FONT><FONT class=\"nickrgb\">大家</FONT><FONT class=\"nickrgb\"> 说: "
+              "</FONT><b>hi</b> (09:05:03)");
+
+    // "乗" ends in the GBK byte of "\": it neither starts an emotion code nor
+    // loses its character.
+    args.SenderNick = "乗";
+    args.Text = "乗e105乗";
+    EXPECT_EQ(FormatChatLine(context_, args),
+              "<a href=\"id:5:乗\" class=\"nickrgb\">乗(5)</a><FONT class=\"nickrgb\"> 对 </FONT><FONT "
+              "class=\"nickrgb\">大家</FONT><FONT class=\"nickrgb\"> 说: </FONT>乗e105乗 (09:05:03)");
+
+    // A text left open cannot restyle the lines after it.
+    args.Text = "<font size=7><b>loud";
+    std::string line = FormatChatLine(context_, args);
+    EXPECT_NE(line.find("<font size=\"7\"><b>loud</b></font> (09:05:03)"), std::string::npos) << line;
+}
+
+TEST_F(ChatLinesTest, RoomNotice) {
+    struct {
+        const char* Text;
+        const char* Author;
+        std::int32_t AuthorId;
+        const char* Expected;
+    } cases[] = {
+        {"a\\e105", "管理'员", 9,
+         "<FONT STYLE=\"font:bold; color: black\">〖临时公告〗:</FONT>a<img src=\"{P}Emotions/5.gif\"><FONT "
+         "STYLE=\"font:11pt 宋体; color: red\"> －－〖管理&#39;员〗(9)发布</FONT>"},
+        {"a\\e105", "", 9,
+         "<FONT STYLE=\"font:bold; color: black\">〖临时公告〗:</FONT>a<img src=\"{P}Emotions/5.gif\"><FONT "
+         "STYLE=\"font:11pt 宋体; color: red\"> －－〖〗(9)发布</FONT>"},
+        // The room notice keeps its codes as written.
+        {"a\\e105<script>x</script>", "", 0,
+         "<FONT STYLE=\"font:bold; color: black\">【房间公告】:</FONT>a\\e105"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(FormatRoomNotice(context_, c.Text, c.Author, c.AuthorId), P(c.Expected)) << c.Text;
+    }
+}
+
+TEST_F(ChatLinesTest, VideoRequestAndSystemNotice) {
+    EXPECT_EQ(FormatVideoRequest(context_, "x\"y", 42),
+              P("<IMG SRC=\"{P}Dat/chat_info.gif\" align=\"texttop\"> <SPAN ID=\"action_42\" "
+                "STYLE=\"color:#545454\"><FONT STYLE=\"font: 10pt 宋体; color:red\">x&quot;y(42) "
+                "请求连接你的视频, <a "
+                "href=\"rm:agree_42\" title=\"同意观看视频\">同意</a>还是<a href=\"rm:refuse_42\" "
+                "title=\"拒绝观看视频\">拒绝</a>该请求?</FONT></SPAN><BR>"));
+    EXPECT_EQ(FormatSystemNotice(context_, "<b>停机</b><iframe src=x></iframe>"),
+              P("<img src=\"{P}Dat/SystemNotice.gif\"><BR><b>停机</b>"));
+}
+
+TEST_F(ChatLinesTest, HornLines) {
+    THornLineArgs args{.Nickname = "号'手",
+                       .Text = "hello\\E101<img src=x onerror=alert(1)><script>x</script>",
+                       .UserId = 7,
+                       .RoomId = 1234,
+                       .SealId = 2,
+                       .Role = 255,
+                       .Level = 0,
+                       .Platform = 2,
+                       .HornKind = 0};
+    EXPECT_EQ(FormatHornLine(context_, args),
+              P("<IMG SRC=\"{P}Dat/laba.gif\"><img src=\"{P}Seal/2.png\"><img src=\"{P}Dat/255.gif\"><FONT "
+                "STYLE=\"font:bold 9pt 宋体; color: #fd332f\">号&#39;手(7)：</FONT><BR>hello<img "
+                "src=\"{P}VIPEmotions/1.gif\"><FONT STYLE=\"font: 10pt 宋体; color: #000000\">(1234房间 "
+                "09:05:03)</FONT>"));
+
+    args.HornKind = 1;
+    EXPECT_EQ(
+        FormatHornLine(context_, args),
+        P("<IMG SRC=\"{P}Dat/Platform2.gif\"><a href=\"id:7:号&#39;手\" class=\"nickrgb\" "
+          "title=\"芷语世界喇叭 "
+          "房间ID： 1234\" >号&#39;手(7)</a><BR>hello<img src=\"{P}VIPEmotions/1.gif\"><FONT STYLE=\"font: "
+          "10pt 宋体; color: #000000\">(09:05:03)</FONT>"));
+
+    args.HornKind = 2;
+    EXPECT_EQ(FormatHornLine(context_, args), "");
+
+    // A system horn: no picture, no link, codes as written.
+    args.UserId = 0;
+    EXPECT_EQ(FormatHornLine(context_, args),
+              "<FONT STYLE=\"FONT:bold 10pt 宋体; color: red\">【系统消息】</FONT><BR>hello\\E101<FONT "
+              "STYLE=\"font: 10pt 宋体; color: #000000\"> 09:05:03</FONT>");
+}
+
+TEST_F(ChatLinesTest, DiceLineShowsAStillPicture) {
+    EXPECT_EQ(
+        FormatDiceLine(context_, 4, 8, "<掷>"),
+        P("<a href=\"id:8:&lt;掷&gt;\" class=\"nickrgb\">&lt;掷&gt;(8)</a><FONT class=\"nickrgb\">掷出了: "
+          "</FONT><IMG SRC=\"{P}Dat/dice4.gif\" align=\"absMiddle\" alt=\"4\">"));
+}
+
+}  // namespace
+}  // namespace corvane

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+#include <random>
+#include <set>
+
+#include "Corvane/Html/HtmlSanitizer.h"
+#include "Corvane/Html/HtmlTokenizer.h"
+#include "Corvane/Html/StyleSanitizer.h"
+#include "HtmlTestSupport.h"
+
+namespace corvane {
+namespace {
+
+using testing::HtmlTest;
+
+struct TCase {
+    const char* Input;
+    const char* Expected;  // "{P}" stands for the program folder's URL
+};
+
+class SanitizerTest : public HtmlTest {};
+
+TEST_F(SanitizerTest, KeepsWhatChatLinesAreMadeOf) {
+    const TCase cases[] = {
+        {"plain text 你好", "plain text 你好"},
+        {"", ""},
+        // The editor's own output, with its "color=" and bare colour.
+        {"<FONT STYLE=\"font:10pt 宋体; color=#FF0000\">你好</FONT>",
+         "<font style=\"font: 10pt 宋体; color: #FF0000\">你好</font>"},
+        {"<FONT style=\"color: 00350E\">x</FONT>", "<font style=\"color: #00350E\">x</font>"},
+        {"<b>bold</b><I>it</I><u>u</u><br><BR/>", "<b>bold</b><i>it</i><u>u</u><br><br>"},
+        {"<font color=ff0000 size=+2 face=\"宋体, Arial\">c</font>",
+         "<font color=\"#ff0000\" size=\"+2\" face=\"宋体, Arial\">c</font>"},
+        {"<span class=\"nickrgb\">n</span>", "<span class=\"nickrgb\">n</span>"},
+        {"<a href=\"id:12:小明\" class=\"nickrgb\">小明(12)</a>",
+         "<a href=\"id:12:小明\" class=\"nickrgb\">小明(12)</a>"},
+        {"<a href=\"mic:5_77\">看</a><a href=\"mic1:5_77\">问</a><a href=\"rm:agree_5\">同意</a>",
+         "<a href=\"mic:5_77\">看</a><a href=\"mic1:5_77\">问</a><a href=\"rm:agree_5\">同意</a>"},
+        {"<img src=\"{P}Emotions/5.gif\">", "<img src=\"{P}Emotions/5.gif\">"},
+        {"<IMG align=absMiddle SRC=\"{P}GiftItem/12.gif\">",
+         "<img align=\"absMiddle\" src=\"{P}GiftItem/12.gif\">"},
+        {"a &amp; b &lt;c&gt; &nbsp; &#20320; &#x4F60;", "a &amp; b &lt;c&gt; &nbsp; &#20320; &#x4F60;"},
+        // The room window reads the codes back out of text.
+        {"\\e105 \\E102 \\ColorWord12", "\\e105 \\E102 \\ColorWord12"},
+        {"say \"hi\" it's", "say \"hi\" it's"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(context_.Sanitizer().Sanitize(P(c.Input)), P(c.Expected)) << c.Input;
+    }
+}
+
+TEST_F(SanitizerTest, RemovesWhatCouldRunOrEscape) {
+    const TCase cases[] = {
+        {"<script>alert(1)</script>ok", "ok"},
+        {"<SCRIPT type=text/javascript>var a='</b>';</SCRIPT >ok", "ok"},
+        {"<script>never closed", ""},
+        {"<style>body{display:none}</style>ok", "ok"},
+        {"<iframe src=\"http://x\"></iframe><object data=x></object><embed src=x>ok", "ok"},
+        {"<img src=\"{P}Emotions/5.gif\" onerror=\"alert(1)\" ONLOAD=x>", "<img src=\"{P}Emotions/5.gif\">"},
+        {"<b onmouseover=\"alert(1)\">x</b>", "<b>x</b>"},
+        {"<font color=\"red\" onclick=x style=\"color: red\">x</font>",
+         "<font color=\"red\" style=\"color: red\">x</font>"},
+        {"<a href=\"javascript:alert(1)\">x</a>", "<a>x</a>"},
+        {"<a href=\"http://evil.example/\">x</a>", "<a>x</a>"},
+        {"<a href=\"&#106;avascript:alert(1)\">x</a>", "<a>x</a>"},
+        {"<a href=\"id:1:x\" target=\"_top\">x</a>", "<a href=\"id:1:x\">x</a>"},
+        {"<img src=\"http://evil.example/track.gif\">", ""},
+        {"<img src=\"file:///etc/passwd\">", ""},
+        {"<img src=\"{P}Emotions/../../secret.gif\">", ""},
+        {"<img src=\"{P}Emotions/sub/5.gif\">", ""},
+        {"<img src=\"{P}Users/5.gif\">", ""},
+        {"<img>", ""},
+        {"<span style=\"background: url(http://x/y.gif)\">x</span>", "<span>x</span>"},
+        {"<span style=\"color: expression(alert(1)); font-weight: bold\">x</span>",
+         "<span style=\"font-weight: bold\">x</span>"},
+        {"<span style=\"position: absolute; top: 0\">x</span>", "<span>x</span>"},
+        {"<span style=\"font-family: a\\62 c\">x</span>", "<span>x</span>"},
+        {"<span id=\"action_5\">x</span>", "<span>x</span>"},
+        {"<table><tr><td>cell</td></tr></table>", "cell"},
+        {"<marquee>move</marquee>", "move"},
+        {"<form action=x><input type=submit></form>ok", "ok"},
+        {"<!-- hidden <b> -->ok<!doctype html>", "ok"},
+        {"<!-- never closed", ""},
+        // Open elements are closed, stray end tags dropped.
+        {"<font size=7><b>big", "<font size=\"7\"><b>big</b></font>"},
+        {"</font></b>x", "x"},
+        {"<b><i>x</b>y</i>", "<b><i>x</i></b>y"},
+        // Stray markup characters become text.
+        {"1 < 2 > 0 & done", "1 &lt; 2 &gt; 0 &amp; done"},
+        {"<b", "&lt;b"},
+        {"<b title=\"x>y", "&lt;b title=\"x&gt;y"},
+        // An attribute cannot break out of its quotes.
+        {"<a href='id:1:\"><script>x' class=nickrgb>x</a>",
+         "<a href=\"id:1:&quot;&gt;&lt;script&gt;x\" class=\"nickrgb\">x</a>"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(context_.Sanitizer().Sanitize(P(c.Input)), P(c.Expected)) << c.Input;
+    }
+    EXPECT_EQ(context_.Sanitizer().Sanitize(std::string_view("a\0b", 3)), "ab");
+}
+
+TEST_F(SanitizerTest, NestingIsBounded) {
+    std::string deep;
+    for (int i = 0; i < 10000; ++i)
+        deep += "<b>";
+    std::string out = context_.Sanitizer().Sanitize(deep + "x");
+    EXPECT_LT(out.size(), 32u * 8u + 16u);
+    EXPECT_NE(out.find('x'), std::string::npos);
+}
+
+TEST_F(SanitizerTest, LargeHostileInputStaysCheap) {
+    // A packet's worth of unclosed script tags, or of attributes, is read once.
+    std::string scripts;
+    std::string attributes = "<b";
+    for (int i = 0; i < 8000; ++i) {
+        scripts += "<script></SCRIPT x>";
+        attributes += " a" + std::to_string(i) + "=1";
+    }
+    EXPECT_EQ(context_.Sanitizer().Sanitize(scripts + "ok"), "ok");
+    EXPECT_EQ(context_.Sanitizer().Sanitize(attributes + " style=\"color: red\">x"), "<b>x</b>");
+}
+
+// Random fragments built from markup pieces: whatever comes in, what goes out
+// holds no script, no event attribute and no foreign address, and is stable.
+TEST_F(SanitizerTest, RandomMarkupComesOutSafe) {
+    const std::string pieces[] = {"<",
+                                  ">",
+                                  "</",
+                                  "/>",
+                                  "\"",
+                                  "'",
+                                  "=",
+                                  " ",
+                                  "&",
+                                  ";",
+                                  "#",
+                                  "b",
+                                  "a",
+                                  "img",
+                                  "script",
+                                  "font",
+                                  "style",
+                                  "src",
+                                  "href",
+                                  "onclick",
+                                  "javascript:",
+                                  "id:1:",
+                                  "color",
+                                  ":",
+                                  "url(",
+                                  ")",
+                                  "<!--",
+                                  "-->",
+                                  "\\e105",
+                                  "你",
+                                  std::string(1, '\0'),
+                                  "\xE4"};
+    const std::set<std::string> kAllowed = {"font", "b",   "strong", "i",    "em", "u", "s",  "strike", "sub",
+                                            "sup",  "big", "small",  "span", "p",  "a", "br", "img"};
+    std::mt19937 random(20261212);
+    for (int round = 0; round < 3000; ++round) {
+        std::string input;
+        for (int n = random() % 40; n > 0; --n)
+            input += pieces[random() % std::size(pieces)];
+        std::string out = context_.Sanitizer().Sanitize(input);
+        THtmlTokenizer tokens(out);
+        THtmlToken token;
+        while (tokens.Next(token)) {
+            if (token.Kind != THtmlToken::TKind::StartTag)
+                continue;
+            EXPECT_TRUE(kAllowed.count(token.Tag.Name)) << token.Tag.Name << " from " << input;
+            for (const auto& [name, value] : token.Tag.Attributes) {
+                EXPECT_NE(name.substr(0, 2), "on") << input;
+                if (name == "style") {
+                    EXPECT_EQ(SanitizeStyle(value), value) << input;
+                }
+                if (name == "href") {
+                    EXPECT_TRUE(THtmlSanitizer::IsAllowedLink(value)) << input;
+                }
+                if (name == "src") {
+                    EXPECT_TRUE(context_.Sanitizer().IsAllowedPicture(value)) << input;
+                }
+            }
+        }
+        EXPECT_EQ(context_.Sanitizer().Sanitize(out), out) << input;
+    }
+}
+
+TEST_F(SanitizerTest, IsIdempotent) {
+    const char* inputs[] = {
+        "<FONT STYLE=\"font:10pt 宋体; color=#FF0000\">你好<img src=\"{P}Emotions/5.gif\"></FONT>",
+        "<a href='id:1:\"x' title=\"a&b\">x</a> 1<2 &amp; <b><i>x</b>",
+        "<span style=\"font-family: 'Microsoft YaHei'; color: rgb(1, 2, 3)\">x</span>",
+    };
+    for (const char* input : inputs) {
+        std::string once = context_.Sanitizer().Sanitize(P(input));
+        EXPECT_EQ(context_.Sanitizer().Sanitize(once), once) << input;
+    }
+}
+
+TEST(StyleSanitizerTest, Declarations) {
+    const TCase cases[] = {
+        {"font:10pt 宋体; color=#000000", "font: 10pt 宋体; color: #000000"},
+        {"FONT:bold; COLOR: black", "font: bold; color: black"},
+        {"color: EE207c", "color: #EE207c"},
+        {"color: red;;; ;", "color: red"},
+        {"font-family: 'Microsoft YaHei', 宋体", "font-family: 'Microsoft YaHei', 宋体"},
+        {"color: rgb(255, 0, 0)", "color: rgb(255, 0, 0)"},
+        {"color: rgb(255, 0, 0) url(x)", ""},
+        {"background-image: url(x.gif)", ""},
+        {"behavior: url(x.htc)", ""},
+        {"font-family: \"unbalanced", ""},
+        {"color: red !important", ""},
+        {"width: expression(alert(1))", ""},
+        {"color: red} body {display: none", ""},
+        {"text-decoration:underline", "text-decoration: underline"},
+        {"", ""},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(SanitizeStyle(c.Input), c.Expected) << c.Input;
+    }
+}
+
+}  // namespace
+}  // namespace corvane

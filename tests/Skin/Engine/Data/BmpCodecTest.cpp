@@ -1,0 +1,208 @@
+#include "Skin/Engine/Data/BmpCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+
+#include "SkinTestSupport.h"
+
+using namespace corvane;
+using namespace corvane::test;
+
+namespace {
+
+bool Decode(const std::vector<std::uint8_t>& bytes, TPixelImage& image, std::string* error = nullptr) {
+    ByteReader in(bytes);
+    std::string e;
+    bool ok = DecodeBmp(in, image, e);
+    if (error)
+        *error = e;
+    return ok;
+}
+
+}  // namespace
+
+TEST(BmpCodec, Reads24BitBottomUpAndTopDown) {
+    // 2 x 2, rows padded to 8 bytes; file rows are bottom-up.
+    BmpSpec s;
+    s.pixels = {1, 2, 3, 4,  5,  6,  0, 0,  // bottom row
+                7, 8, 9, 10, 11, 12, 0, 0};
+    TPixelImage img;
+    ASSERT_TRUE(Decode(MakeBmp(s), img));
+    EXPECT_EQ(img.BitsPerPixel(), 24);
+    EXPECT_EQ(img.Pixel(0, 0), 0x070809u);  // 0x00BBGGRR from B=7 G=8 R=9
+    EXPECT_EQ(img.Pixel(1, 1), 0x040506u);
+    s.height = -2;
+    ASSERT_TRUE(Decode(MakeBmp(s), img));
+    EXPECT_EQ(img.Pixel(0, 0), 0x010203u);
+}
+
+TEST(BmpCodec, ReadsPalettesCoreHeadersAndBitFields) {
+    BmpSpec pal;  // 1-bit, 3 x 1, two colours
+    pal.bits = 1;
+    pal.width = 3;
+    pal.height = 1;
+    pal.palette = {0, 0, 255, 0, 255, 0, 0, 0};  // red, blue
+    pal.pixels = {0b01000000, 0, 0, 0};
+    TPixelImage img;
+    ASSERT_TRUE(Decode(MakeBmp(pal), img));
+    EXPECT_EQ(img.Pixel(0, 0), 0x0000FFu);
+    EXPECT_EQ(img.Pixel(1, 0), 0xFF0000u);
+
+    BmpSpec core = pal;  // the same with the 12-byte header and 3-byte entries
+    core.headerSize = 12;
+    core.palette = {0, 0, 255, 255, 0, 0};
+    ASSERT_TRUE(Decode(MakeBmp(core), img));
+    EXPECT_EQ(img.Pixel(1, 0), 0xFF0000u);
+
+    BmpSpec few = pal;  // colours-used 1: index 1 has no entry and reads black
+    few.colorsUsed = 1;
+    few.palette = {0, 0, 255, 0};
+    ASSERT_TRUE(Decode(MakeBmp(few), img));
+    EXPECT_EQ(img.Pixel(1, 0), 0u);
+
+    BmpSpec bf;  // 16-bit 5-6-5
+    bf.bits = 16;
+    bf.width = 1;
+    bf.height = 1;
+    bf.compression = 3;
+    bf.masks = {0xF800, 0x07E0, 0x001F};
+    bf.pixels = {0x00, 0xF8, 0, 0};  // pure red
+    ASSERT_TRUE(Decode(MakeBmp(bf), img));
+    EXPECT_EQ(img.Pixel(0, 0), 0x0000FFu);
+
+    BmpSpec argb;  // 32-bit keeps its alpha
+    argb.bits = 32;
+    argb.width = 1;
+    argb.height = 1;
+    argb.pixels = {1, 2, 3, 0x80};
+    ASSERT_TRUE(Decode(MakeBmp(argb), img));
+    EXPECT_EQ(img.BitsPerPixel(), 32);
+    EXPECT_EQ(img.Pixel(0, 0), 0x80010203u);
+}
+
+TEST(BmpCodec, ConsumesExactlyItsParts) {
+    BmpSpec s;
+    s.bits = 32;
+    s.compression = 3;
+    s.masks = {0xFF0000, 0xFF00, 0xFF};
+    s.imageSize = 20;  // bit fields with an image size: that many bytes, 4 beyond the pixels
+    s.pixelBytes = 20;
+    std::vector<std::uint8_t> bytes = MakeBmp(s);
+    bytes.push_back(0xAB);
+    ByteReader in(bytes);
+    TPixelImage img;
+    std::string error;
+    ASSERT_TRUE(DecodeBmp(in, img, error)) << error;
+    EXPECT_EQ(in.U8(), 0xAB);
+}
+
+TEST(BmpCodec, WritesFortyByteHeadersThatReadBack) {
+    for (int bits : {24, 32}) {
+        TPixelImage img(3, 2, bits);
+        img.SetPixel(0, 0, 0x11223344);
+        img.SetPixel(2, 1, 0x55667788);
+        std::vector<std::uint8_t> bytes = EncodeBmp(img);
+        EXPECT_EQ(bytes[14], 40);
+        EXPECT_EQ(bytes.size(), 54 + img.Stride() * 2);
+        TPixelImage back;
+        ASSERT_TRUE(Decode(bytes, back));
+        EXPECT_TRUE(SamePixels(img, back)) << bits;
+    }
+}
+
+TEST(BmpCodec, LyingHeadersAreCleanErrors) {
+    struct Case {
+        const char* what;
+        std::function<void(BmpSpec&)> lie;
+    };
+    const Case cases[] = {
+        {"signature", [](BmpSpec& s) { s.signature = "MB"; }},
+        {"header size 108", [](BmpSpec& s) { s.headerSize = 108; }},
+        {"header size 0", [](BmpSpec& s) { s.headerSize = 0; }},
+        {"planes", [](BmpSpec& s) { s.planes = 2; }},
+        {"bit count 2", [](BmpSpec& s) { s.bits = 2; }},
+        {"bit count 0", [](BmpSpec& s) { s.bits = 0; }},
+        {"RLE8",
+         [](BmpSpec& s) {
+             s.bits = 8;
+             s.compression = 1;
+         }},
+        {"bit fields at 24 bits", [](BmpSpec& s) { s.compression = 3; }},
+        {"PNG compression", [](BmpSpec& s) { s.compression = 5; }},
+        {"zero width", [](BmpSpec& s) { s.width = 0; }},
+        {"negative width", [](BmpSpec& s) { s.width = -4; }},
+        {"zero height", [](BmpSpec& s) { s.height = 0; }},
+        {"huge width",
+         [](BmpSpec& s) {
+             s.width = 0x7FFFFFFF;
+             s.pixelBytes = 16;
+         }},
+        {"most negative height",
+         [](BmpSpec& s) {
+             s.height = INT32_MIN;
+             s.pixelBytes = 16;
+         }},
+        {"pixel count",
+         [](BmpSpec& s) {
+             s.width = 16384;
+             s.height = 16384;
+             s.pixelBytes = 16;
+         }},
+        {"colours used above 2^bpp",
+         [](BmpSpec& s) {
+             s.bits = 4;
+             s.colorsUsed = 17;
+         }},
+        {"colour table beyond the data", [](BmpSpec& s) { s.colorsUsed = 0x40000000; }},
+        {"short pixels", [](BmpSpec& s) { s.pixelBytes = 15; }},
+        {"image size below the pixels",
+         [](BmpSpec& s) {
+             s.bits = 32;
+             s.compression = 3;
+             s.masks = {0xFF, 0xFF00, 0xFF0000};
+             s.imageSize = 4;
+         }},
+        {"image size beyond the data",
+         [](BmpSpec& s) {
+             s.bits = 32;
+             s.compression = 3;
+             s.masks = {0xFF, 0xFF00, 0xFF0000};
+             s.imageSize = 1000;
+         }},
+        {"missing masks",
+         [](BmpSpec& s) {
+             s.bits = 32;
+             s.compression = 3;
+             s.pixelBytes = 0;
+         }},
+        {"16 bits in a core header",
+         [](BmpSpec& s) {
+             s.headerSize = 12;
+             s.bits = 16;
+         }},
+    };
+    for (const Case& c : cases) {
+        BmpSpec s;
+        c.lie(s);
+        TPixelImage img(1, 1, 24);
+        std::string error;
+        EXPECT_FALSE(Decode(MakeBmp(s), img, &error)) << c.what;
+        EXPECT_NE(error.find("Bitmap image is not valid"), std::string::npos) << c.what;
+        EXPECT_EQ(img.Width(), 1) << "image changed on failure: " << c.what;
+    }
+    // Every truncation of a good image fails cleanly.
+    BmpSpec good;
+    good.bits = 8;
+    good.colorsUsed = 2;
+    good.palette = {1, 2, 3, 0, 4, 5, 6, 0};
+    std::vector<std::uint8_t> bytes = MakeBmp(good);
+    for (std::size_t n = 0; n < bytes.size(); ++n) {
+        std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        TPixelImage img;
+        EXPECT_FALSE(Decode(cut, img)) << n;
+    }
+    TPixelImage img;
+    EXPECT_TRUE(Decode(bytes, img));
+}

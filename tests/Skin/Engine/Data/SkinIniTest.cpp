@@ -1,0 +1,57 @@
+#include "Skin/Engine/Data/SkinIni.h"
+
+#include <gtest/gtest.h>
+
+using corvane::TskSkinIni;
+
+TEST(SkinIni, SplitsLinesAtEveryBreakAndStopsAtNul) {
+    std::string text = "[a]\r\nk1=1\rk2=2\nk3=3\r\n\r\nk4=4";
+    text += std::string("\0k5=5", 5);
+    TskSkinIni ini = TskSkinIni::FromGbk(text);
+    EXPECT_EQ(ini.ReadString("a", "k1", "-"), "1");
+    EXPECT_EQ(ini.ReadString("a", "k2", "-"), "2");
+    EXPECT_EQ(ini.ReadString("a", "k3", "-"), "3");
+    EXPECT_EQ(ini.ReadString("a", "k4", "-"), "4");
+    EXPECT_EQ(ini.ReadString("a", "k5", "-"), "-");
+}
+
+TEST(SkinIni, TrimsCommentsSectionsAndKeys) {
+    TskSkinIni ini = TskSkinIni::FromUtf8(
+        "before=ignored\n"
+        "\t[ Panel ]  \n"
+        "; comment=1\n"
+        "  Key One =  value with = sign \t\n"
+        "no equals sign\n"
+        "empty=\n");
+    EXPECT_TRUE(ini.SectionExists("panel"));
+    EXPECT_TRUE(ini.SectionExists("PANEL"));
+    EXPECT_EQ(ini.ReadString("panel", "key one", "-"), "value with = sign");
+    EXPECT_EQ(ini.ReadString("panel", "; comment", "-"), "-");
+    EXPECT_EQ(ini.ReadString("panel", "no equals sign", "-"), "-");
+    EXPECT_TRUE(ini.ValueExists("panel", "empty"));
+    EXPECT_EQ(ini.ReadString("panel", "empty", "-"), "");
+    EXPECT_EQ(ini.ReadString("panel", "before", "-"), "-");
+}
+
+TEST(SkinIni, LastSectionAndLastKeyWin) {
+    TskSkinIni ini = TskSkinIni::FromUtf8("[panel]\na=1\nb=1\n[PANEL]\nb=2\nb=3\n");
+    EXPECT_EQ(ini.ReadString("panel", "a", "-"), "-");  // only the second section is searched
+    EXPECT_EQ(ini.ReadString("panel", "b", "-"), "3");
+}
+
+TEST(SkinIni, GbkTextBecomesUtf8) {
+    // "皮肤" in GBK
+    TskSkinIni ini = TskSkinIni::FromGbk("[v]\nname=\xC6\xA4\xB7\xF4\n");
+    EXPECT_EQ(ini.ReadString("v", "name", ""), "皮肤");
+}
+
+TEST(SkinIni, WritesAndErasesSections) {
+    TskSkinIni ini;
+    ini.WriteString("s", "k", "1");
+    ini.WriteString("S", "K", "2");
+    EXPECT_EQ(ini.ReadString("s", "k", ""), "2");
+    ini.EraseSection("S");
+    EXPECT_FALSE(ini.SectionExists("s"));
+    ini.WriteString("t", "x", "y");
+    EXPECT_EQ(ini.Text(), "[t]\r\nx=y\r\n\r\n");
+}

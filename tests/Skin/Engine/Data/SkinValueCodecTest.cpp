@@ -1,0 +1,194 @@
+#include "Skin/Engine/Data/SkinValueCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+using namespace corvane;
+
+namespace {
+
+// An ini whose section "s" holds key "k" with `value` (no key for nullptr).
+TskSkinIni IniWith(const char* value) {
+    TskSkinIni ini;
+    ini.WriteString("s", "other", "x");
+    if (value)
+        ini.WriteString("s", "k", value);
+    return ini;
+}
+
+}  // namespace
+
+TEST(SkinValueCodec, Integers) {
+    struct Case {
+        const char* value;
+        std::int32_t expected;
+    };
+    const Case cases[] = {
+        {"12", 12},
+        {"+7", 7},
+        {"-5", -5},
+        {"0x1F", 31},
+        {"0X1f", 31},
+        {"$FF000010", SystemColor(16)},
+        {"0xFF00000F", SystemColor(15)},  // 32-bit pattern: system colour 15
+        {"xFF", 255},
+        {"-$10", -16},
+        {"0x0000FF", 255},  // red
+        {"2147483647", INT_MAX},
+        {"-2147483648", INT_MIN},
+        {"2147483648", -99},  // overflow: default
+        {"0x1FFFFFFFF", -99},
+        {"0x", -99},
+        {"$", -99},
+        {"12a", -99},
+        {"red", -99},
+        {"1.5", -99},
+        {nullptr, -99},
+        {"", -99},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadInteger(IniWith(c.value), "s", "k", -99), c.expected)
+            << (c.value ? c.value : "(missing)");
+    }
+    EXPECT_EQ(SkinStrToInt("  42").value_or(0), 42);
+    EXPECT_FALSE(SkinStrToInt("42 ").has_value());
+}
+
+TEST(SkinValueCodec, Booleans) {
+    const std::pair<const char*, bool> cases[] = {{"1", true},    {"01", true},    {"$1", true},
+                                                  {"2", false},   {"0", false},    {"-1", false},
+                                                  {"yes", false}, {nullptr, false}};
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(ReadBoolean(IniWith(value), "s", "k"), expected) << (value ? value : "(missing)");
+}
+
+TEST(SkinValueCodec, PointsAndRectanglesDropEverythingButDigitsAndCommas) {
+    EXPECT_EQ(ReadPoint(IniWith("-5,7"), "s", "k"), (TskPoint{5, 7}));
+    EXPECT_EQ(ReadPoint(IniWith(" 1 2,3"), "s", "k"), (TskPoint{12, 3}));
+    EXPECT_EQ(ReadPoint(IniWith("1,2,3"), "s", "k"), (TskPoint{1, 2}));  // extra pieces unused
+    EXPECT_EQ(ReadPoint(IniWith(nullptr), "s", "k"), (TskPoint{0, 0}));
+    EXPECT_EQ(ReadRect(IniWith("-10,5,20,30"), "s", "k"), (TskRect{10, 5, 20, 30}));
+    EXPECT_EQ(ReadRect(IniWith("x1,y2,(3),4px"), "s", "k"), (TskRect{1, 2, 3, 4}));
+    EXPECT_EQ(ReadRect(IniWith(nullptr), "s", "k"), (TskRect{0, 0, 0, 0}));
+}
+
+TEST(SkinValueCodec, PointPieceWithoutDigitsIsAConversionError) {
+    struct Case {
+        const char* value;
+        bool rect;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"", false, "'' is not a valid integer value"},
+        {"5", false, "'' is not a valid integer value"},
+        {"a,b", false, "'' is not a valid integer value"},
+        {"1,,3,4", true, "'' is not a valid integer value"},
+        {"1,2,3", true, "'' is not a valid integer value"},
+        {"99999999999,1", false, "'99999999999' is not a valid integer value"},
+    };
+    for (const Case& c : cases) {
+        TskSkinIni ini = IniWith(c.value);
+        try {
+            if (c.rect)
+                ReadRect(ini, "s", "k");
+            else
+                ReadPoint(ini, "s", "k");
+            ADD_FAILURE() << "no error for \"" << c.value << "\"";
+        } catch (const EskSkinError& e) {
+            EXPECT_STREQ(e.what(), c.message) << c.value;
+        }
+    }
+}
+
+TEST(SkinValueCodec, WordValuesAreExactAndCaseSensitive) {
+    struct Case {
+        const char* value;
+        int fontStyles, alignment, stretch, morph, inactive, command;
+    };
+    // Expected values as numbers: alignment 0 left, 1 right, 2 centre.
+    const Case cases[] = {
+        {nullptr, 0, 2, 0, 0, 0, 4},
+        {"fsBold", 0, 1, 1, 0, 2, 6},
+        {"xfsboldx,fsitalic", fsBold | fsItalic, 1, 1, 0, 2, 6},
+        {"fsstrikeout fsunderline", fsUnderline | fsStrikeOut, 1, 1, 0, 2, 6},
+        {"tacenter", 0, 2, 1, 0, 2, 6},
+        {"TaCenter", 0, 1, 1, 0, 2, 6},
+        {"taleftjustify", 0, 0, 1, 0, 2, 6},
+        {"tarightjustify", 0, 1, 1, 0, 2, 6},
+        {"stfull", 0, 1, 0, 0, 2, 6},
+        {"sthorz", 0, 1, 1, 0, 2, 6},
+        {"stvert", 0, 1, 2, 0, 2, 6},
+        {"STFULL", 0, 1, 1, 0, 2, 6},
+        {"mkgradient", 0, 1, 1, 1, 2, 6},
+        {"mkrightslide", 0, 1, 1, 5, 2, 6},
+        {"mkpush", 0, 1, 1, 6, 2, 6},
+        {"mkPush", 0, 1, 1, 0, 2, 6},
+        {"iedarkness", 0, 1, 1, 0, 1, 6},
+        {"ieinvert", 0, 1, 1, 0, 5, 6},
+        {"iebrightness", 0, 1, 1, 0, 0, 6},
+        {"cmclose", 0, 1, 1, 0, 2, 0},
+        {"cmrollup", 0, 1, 1, 0, 2, 5},
+        {"cmdefault", 0, 1, 1, 0, 2, 4},
+        {"cmMinimize", 0, 1, 1, 0, 2, 6},
+        {"cmminimizetotray", 0, 1, 1, 0, 2, 6},
+    };
+    for (const Case& c : cases) {
+        TskSkinIni ini = IniWith(c.value);
+        SCOPED_TRACE(c.value ? c.value : "(missing)");
+        EXPECT_EQ(ReadFontStyles(ini, "s", "k"), c.fontStyles);
+        EXPECT_EQ(static_cast<int>(ReadAlignment(ini, "s", "k")), c.alignment);
+        EXPECT_EQ(static_cast<int>(ReadStretchType(ini, "s", "k")), c.stretch);
+        EXPECT_EQ(static_cast<int>(ReadMorphKind(ini, "s", "k")), c.morph);
+        EXPECT_EQ(static_cast<int>(ReadInActiveEffect(ini, "s", "k")), c.inactive);
+        EXPECT_EQ(static_cast<int>(ReadSkinCommand(ini, "s", "k")), c.command);
+    }
+}
+
+TEST(SkinValueCodec, WritersProduceTheWordsTheReadersRead) {
+    TskSkinIni ini;
+    WriteRect(ini, "s", "r", TskRect{1, 2, 3, 4});
+    WritePoint(ini, "s", "p", TskPoint{-5, 6});
+    WriteBoolean(ini, "s", "b", true);
+    WriteInteger(ini, "s", "i", -12);
+    WriteFontStyles(ini, "s", "f", fsBold | fsUnderline);
+    WriteFontStyles(ini, "s", "f0", 0);
+    WriteAlignment(ini, "s", "a", TskAlignment::RightJustify);
+    WriteStretchType(ini, "s", "st", TskStretchType::Horz);
+    WriteMorphKind(ini, "s", "m", TskMorphKind::LeftSlide);
+    WriteSkinCommand(ini, "s", "c", TskSkinCommand::MinimizeToTray);
+    EXPECT_EQ(ini.ReadString("s", "r", ""), "1,2,3,4");
+    EXPECT_EQ(ini.ReadString("s", "p", ""), "-5,6");
+    EXPECT_EQ(ini.ReadString("s", "b", ""), "1");
+    EXPECT_EQ(ini.ReadString("s", "i", ""), "-12");
+    EXPECT_EQ(ini.ReadString("s", "f", ""), "fsbold,fsunderline");
+    EXPECT_EQ(ini.ReadString("s", "f0", "-"), "");
+    EXPECT_EQ(ini.ReadString("s", "a", ""), "tarightjustify");
+    EXPECT_EQ(ini.ReadString("s", "st", ""), "sthorz");
+    EXPECT_EQ(ini.ReadString("s", "m", ""), "mkleftslide");
+    EXPECT_EQ(ini.ReadString("s", "c", ""), "cmminimizetotray");
+    EXPECT_EQ(ReadFontStyles(ini, "s", "f"), fsBold | fsUnderline);
+    EXPECT_EQ(ReadMorphKind(ini, "s", "m"), TskMorphKind::LeftSlide);
+    EXPECT_EQ(ReadInteger(ini, "s", "i", 0), -12);
+}
+
+TEST(SkinValueCodec, NameLists) {
+    TskSkinIni ini = TskSkinIni::FromUtf8(
+        "[PICTURES]\nactivepicturescount=2\n0=a.bmp\n[huge]\nxcount=70000\n"
+        "[neg]\nxcount=-1\n");
+    std::vector<std::string> list = {"kept"};
+    ReadStrings(ini, "PICTURES", "activepictures", list);
+    EXPECT_EQ(list, (std::vector<std::string>{"kept", "a.bmp", ""}));
+    std::vector<std::string> none;
+    ReadStrings(ini, "neg", "x", none);
+    ReadStrings(ini, "missing", "x", none);
+    EXPECT_TRUE(none.empty());
+    EXPECT_THROW(ReadStrings(ini, "huge", "x", none), EskSkinError);
+}
+
+TEST(SkinValueCodec, CompleteSkinNeedsFiveSections) {
+    const char* full = "[VERSION]\n[PICTURES]\n[FORMINFO]\n[SKINOBJECTS]\n[skincontrols]\n";
+    EXPECT_TRUE(CheckSkinIniSections(TskSkinIni::FromUtf8(full)));
+    EXPECT_FALSE(
+        CheckSkinIniSections(TskSkinIni::FromUtf8("[VERSION]\n[PICTURES]\n[FORMINFO]\n[SKINOBJECTS]\n")));
+}

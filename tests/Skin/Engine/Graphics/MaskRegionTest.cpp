@@ -1,0 +1,193 @@
+#include "Skin/Engine/Graphics/MaskRegion.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "Platform/Base/ByteReader.h"
+#include "Skin/Engine/Graphics/LayerBitmap.h"
+#include "Skin/Engine/Graphics/SkLayerFade.h"
+
+namespace corvane::skin {
+namespace {
+
+// A mask from rows of '#' (black, in the shape) and '.' (white).
+TPixelImage Mask(std::initializer_list<const char*> rows, int bits = 24) {
+    int h = static_cast<int>(rows.size());
+    int w = static_cast<int>(std::strlen(*rows.begin()));
+    TPixelImage m(w, h, bits);
+    int y = 0;
+    for (const char* row : rows) {
+        for (int x = 0; x < w; ++x)
+            m.SetPixel(x, y, row[x] == '#' ? 0x000000 : 0xFFFFFF);
+        ++y;
+    }
+    return m;
+}
+
+std::vector<TRect> ReadRects(const std::vector<std::uint8_t>& data, std::uint32_t& count, TRect& bounds) {
+    corvane::ByteReader in(data);
+    EXPECT_EQ(in.U32(), 32u);
+    EXPECT_EQ(in.U32(), 1u);
+    count = in.U32();
+    EXPECT_EQ(in.U32(), 0u);
+    auto rect = [&in] {
+        TRect r;
+        r.Left = in.I32();
+        r.Top = in.I32();
+        r.Right = in.I32();
+        r.Bottom = in.I32();
+        return r;
+    };
+    bounds = rect();
+    std::vector<TRect> rects;
+    for (std::uint32_t i = 0; i < count; ++i)
+        rects.push_back(rect());
+    EXPECT_TRUE(in.Ok());
+    return rects;
+}
+
+TEST(MaskRegion, BlackRunsBecomeRectanglesInScanOrder) {
+    TPixelImage mask = Mask({"##.", "..#"});
+    std::vector<std::uint8_t> data = BuildMaskRgnData(mask, 0, 0);
+    EXPECT_EQ(data.size(), 64u);
+    std::uint32_t count = 0;
+    TRect bounds;
+    EXPECT_EQ(ReadRects(data, count, bounds), (std::vector<TRect>{Rect(0, 0, 2, 1), Rect(2, 1, 3, 2)}));
+    EXPECT_EQ(bounds, Rect(0, 0, 3, 2));
+    ReadRects(BuildMaskRgnData(mask, 5, 7), count, bounds);
+    EXPECT_EQ(bounds, Rect(5, 7, 8, 9));
+
+    std::vector<std::uint8_t> white = BuildMaskRgnData(Mask({"...", "..."}), 0, 0);
+    EXPECT_EQ(white.size(), 32u);
+    ReadRects(white, count, bounds);
+    EXPECT_EQ(count, 0u);
+    EXPECT_TRUE(BuildMaskRgnData(TPixelImage(), 0, 0).empty());
+    EXPECT_TRUE(CreateRegionFromMask(TPixelImage()).Empty());
+
+    // Only pure black belongs to the shape, in 32-bit masks whatever the alpha.
+    TPixelImage m32(3, 1, 32);
+    m32.SetPixel(0, 0, 0xFF000000);
+    m32.SetPixel(1, 0, 0x00010000);
+    m32.SetPixel(2, 0, 0x00000000);
+    EXPECT_EQ(CreateRegionFromMask(m32).Rects(), (std::vector<TRect>{Rect(0, 0, 1, 1), Rect(2, 0, 3, 1)}));
+}
+
+TEST(MaskRegion, EveryRunIsKeptPastTenThousand) {
+    // A checkered 300 x 80 mask has 150 runs per row: 12,000 runs.
+    TPixelImage mask(300, 80, 24);
+    for (int y = 0; y < 80; ++y)
+        for (int x = 0; x < 300; ++x)
+            mask.SetPixel(x, y, (x + y) % 2 ? 0xFFFFFF : 0);
+    TskRegion region = CreateRegionFromMask(mask);
+    EXPECT_EQ(region.Rects().size(), 12000u);
+    EXPECT_TRUE(region.Contains(299, 79));
+    EXPECT_FALSE(region.Contains(298, 79));
+    EXPECT_EQ(BuildMaskRgnData(mask, 0, 0).size(), 32u + 16u * 12000u);
+}
+
+// The 12 x 12 mask of a framed window with rounded-off corners: borders 3
+// wide, strips between 5 and 7.
+TSkinGeometry MaskGeometry(int aw, int ah, int leftBorder) {
+    TSkinGeometry g;
+    g.ClRect = Rect(leftBorder, 3, 9, 9);
+    g.LTPt = Point(5, 5);
+    g.RTPt = Point(7, 5);
+    g.LBPt = Point(5, 7);
+    g.RBPt = Point(7, 7);
+    int dx = aw - 12;
+    int dy = ah - 12;
+    g.NewClRect = Rect(leftBorder, 3, 9 + dx, 9 + dy);
+    g.NewLTPt = g.LTPt;
+    g.NewRTPt = Point(7 + dx, 5);
+    g.NewLBPt = Point(5, 7 + dy);
+    g.NewRBPt = Point(7 + dx, 7 + dy);
+    return g;
+}
+
+TPixelImage FrameMask() {
+    return Mask({".##########.", "############", "############", "############", "############",
+                 "############", "############", "############", "############", "############",
+                 "############", ".##########."});
+}
+
+TEST(MaskRegion, SkinRegionAtANewSize) {
+    TskRegion region = CreateSkinRegion(MaskGeometry(20, 16, 3), FrameMask(), 20, 16);
+    ASSERT_FALSE(region.Empty());
+    EXPECT_EQ(region.Bounds(), Rect(0, 0, 20, 16));
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 20; ++x) {
+            bool corner = (x == 0 || x == 19) && (y == 0 || y == 15);
+            EXPECT_EQ(region.Contains(x, y), !corner) << x << "," << y;
+        }
+    // Inverted geometry or an empty client: no region.
+    TSkinGeometry inverted = MaskGeometry(20, 16, 3);
+    inverted.NewRTPt.X = inverted.NewLTPt.X - 1;
+    EXPECT_TRUE(CreateSkinRegion(inverted, FrameMask(), 20, 16).Empty());
+    TSkinGeometry noClient = MaskGeometry(20, 16, 3);
+    noClient.NewClRect.Right = noClient.NewClRect.Left;
+    EXPECT_TRUE(CreateSkinRegion(noClient, FrameMask(), 20, 16).Empty());
+}
+
+TEST(MaskRegion, ASkinWithoutALeftBorderStillHasTopBottomAndRight) {
+    TskRegion region = CreateSkinRegion(MaskGeometry(20, 16, 0), FrameMask(), 20, 16);
+    EXPECT_TRUE(region.Contains(5, 0));    // top strip
+    EXPECT_TRUE(region.Contains(5, 15));   // bottom strip
+    EXPECT_TRUE(region.Contains(19, 8));   // right strip
+    EXPECT_FALSE(region.Contains(19, 0));  // a cut corner
+}
+
+TEST(LayerBitmap, AlphaFromTheMaskAndColoursClampedToIt) {
+    TPixelImage picture(3, 1, 24);
+    picture.SetPixel(0, 0, 0xFFFFFF);
+    picture.SetPixel(1, 0, 0x204080);
+    picture.SetPixel(2, 0, 0x102030);
+    TPixelImage mask(3, 1, 24);
+    mask.SetPixel(0, 0, 0xFFFFFF);
+    mask.SetPixel(1, 0, 0x606060);  // 96
+    mask.SetPixel(2, 0, 0x000000);
+    TskBitmap layer;
+    MakeLayerBitmap(picture, mask, layer);
+    EXPECT_EQ(layer.GetPixel(0, 0), 0xFFFFFFFFu);
+    EXPECT_EQ(layer.GetPixel(1, 0), 0x60604020u);  // red 0x80 and green 0x40 held to 0x60
+    EXPECT_EQ(layer.GetPixel(2, 0), 0x00000000u);
+}
+
+TEST(LayerFade, StepsToTheTargetAndStops) {
+    TskLayerFade fade;
+    fade.Start(200);
+    std::vector<int> steps;
+    while (fade.Running())
+        steps.push_back(fade.Tick());
+    EXPECT_EQ(steps, (std::vector<int>{20, 40, 60, 80, 100, 120, 140, 160, 180, 200}));
+    fade.Start(255);
+    int ticks = 0;
+    while (fade.Running()) {
+        fade.Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 11);
+    EXPECT_EQ(fade.CurrentAlpha(), 255);
+    // A restart goes back to 0.
+    fade.Start(100);
+    EXPECT_EQ(fade.CurrentAlpha(), 0);
+    EXPECT_EQ(fade.Tick(), 10);
+}
+
+TEST(LayerFade, ATargetBelowTenStillEnds) {
+    TskLayerFade fade;
+    fade.Start(6);
+    int ticks = 0;
+    while (fade.Running() && ticks < 100) {
+        fade.Tick();
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 6);
+    EXPECT_EQ(fade.CurrentAlpha(), 6);
+    fade.Start(0);
+    EXPECT_EQ(fade.Tick(), 0);
+    EXPECT_FALSE(fade.Running());
+}
+
+}  // namespace
+}  // namespace corvane::skin

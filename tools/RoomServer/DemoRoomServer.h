@@ -1,0 +1,77 @@
+#pragma once
+// The room server of the demo community: listens on loopback, speaks the
+// socket library's framing on the caller's Qt event loop, records every packet
+// it receives per connection and acts as its script says.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "tools/RoomServer/RoomConnection.h"
+#include "tools/RoomServer/RoomPacket.h"
+#include "tools/RoomServer/RoomScript.h"
+
+class QObject;
+class QTcpServer;
+
+class TDemoRoomServer {
+public:
+    static constexpr std::uint16_t DefaultPort = 10086;
+
+    TDemoRoomServer();
+    ~TDemoRoomServer();
+    TDemoRoomServer(const TDemoRoomServer&) = delete;
+    TDemoRoomServer& operator=(const TDemoRoomServer&) = delete;
+
+    // Listens on 127.0.0.1 (port 0: one chosen by the system).
+    bool Listen(std::uint16_t port = 0);
+    std::uint16_t Port() const;
+    // Stops listening (connects are refused from now on); open links stay.
+    void StopListening();
+    // Logs every connection and packet (the demo's console).
+    void SetVerbose(bool verbose) { verbose_ = verbose; }
+
+    // The script: what each command id gets.
+    TRoomScript& Script() { return script_; }
+    // Runs on every accepted connection (a greeting, a check).
+    void OnAccept(std::function<void(TRoomConnection&)> handler) { onAccept_ = std::move(handler); }
+    // Closes every new connection right after accepting it.
+    void SetCloseOnAccept(bool close) { closeOnAccept_ = close; }
+
+    // Connections, by id (1, 2, ... in order of acceptance); closed ones stay
+    // listed with what they received.
+    std::size_t Accepted() const { return connections_.size(); }
+    std::vector<int> OpenConnections() const;
+    TRoomConnection* Connection(int id) const;
+    // The latest accepted connection's id, 0 when none.
+    int LastConnection() const { return connections_.empty() ? 0 : connections_.rbegin()->first; }
+
+    // Unsolicited packets and drops, at once or after `delayMs`.
+    bool Send(int connection, std::span<const std::uint8_t> packet, int delayMs = 0);
+    bool SendRaw(int connection, std::span<const std::uint8_t> bytes);
+    void Drop(int connection, int delayMs = 0);
+
+    // Every packet received, in order of arrival.
+    const std::vector<TRoomPacket>& Received() const { return received_; }
+    std::vector<TRoomPacket> ReceivedOn(int connection) const;
+    std::vector<TRoomPacket> ReceivedCommand(std::uint32_t cmd) const;
+
+private:
+    void OnNewConnections();
+    void OnPacket(TRoomConnection& connection, std::vector<std::uint8_t> bytes);
+    void OnClosed(TRoomConnection& connection);
+    void Later(int delayMs, std::function<void()> action);
+
+    // Destroyed last: the listener, the links and the pending timers are its children.
+    std::unique_ptr<QObject> context_;
+    QTcpServer* listener_ = nullptr;
+    std::map<int, std::unique_ptr<TRoomConnection>> connections_;
+    TRoomScript script_;
+    std::vector<TRoomPacket> received_;
+    std::function<void(TRoomConnection&)> onAccept_;
+    bool closeOnAccept_ = false;
+    bool verbose_ = false;
+};
