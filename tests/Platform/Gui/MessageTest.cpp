@@ -325,3 +325,32 @@ TEST_F(MessageTest, AConsumingHookKeepsTheMessageFromTheProcedure) {
 
 }  // namespace
 }  // namespace corvane
+
+#include "Platform/Gui/HostBridge.h"
+#include "Platform/Host/ManualHost.h"
+
+namespace corvane {
+namespace {
+
+TEST(HostBridgeTest, MessagesPostedThroughTheHostReachTheWindow) {
+    TGuiHarness gui;
+    auto* form = gui.App().CreateForm<TForm>();
+    std::vector<WPARAM> seen;
+    form->WindowProc = [&, old = form->WindowProc](TMessage& m) {
+        if (m.Msg == 6580)  // a download message
+            seen.push_back(m.WParam);
+        old(m);
+    };
+    TManualHost host;
+    auto dispatch = WindowMessageDispatcher();
+    EXPECT_TRUE(host.PostMessage(ToWindowHandle(form->Handle()), 6580, 12, 0));
+    for (const auto& p : host.TakePostedMessages())
+        EXPECT_TRUE(dispatch(p.Window, p.Msg, p.WParam, p.LParam));
+    EXPECT_EQ(seen, std::vector<WPARAM>{12});
+    HWND gone = form->Handle();
+    form->Free();
+    EXPECT_FALSE(dispatch(ToWindowHandle(gone), 6580, 1, 0));
+}
+
+}  // namespace
+}  // namespace corvane
