@@ -1,0 +1,359 @@
+#include "Platform/Gui/Canvas.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <cstdlib>
+
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/DeviceContext.h"
+#include "Platform/Gui/QtBridge.h"
+#include "Platform/Gui/TextLayout.h"
+
+namespace corvane {
+
+namespace {
+
+QPainter::CompositionMode PenComposition(TPenMode mode) {
+    switch (mode) {
+        case pmXor:
+            return QPainter::RasterOp_SourceXorDestination;
+        case pmNotXor:
+            return QPainter::RasterOp_NotSourceXorDestination;
+        case pmNot:
+            return QPainter::RasterOp_NotDestination;
+        case pmNotCopy:
+            return QPainter::RasterOp_NotSource;
+        default:
+            return QPainter::CompositionMode_SourceOver;
+    }
+}
+
+QColor PenColor(const TPen& pen) {
+    switch (pen.Mode()) {
+        case pmBlack:
+            return Qt::black;
+        case pmWhite:
+            return Qt::white;
+        case pmNot:
+            return Qt::white;
+        default:
+            return ToQColor(pen.Color());
+    }
+}
+
+// Dash patterns of one-pixel pens, on/off run lengths.
+bool PatternOn(TPenStyle style, int step) {
+    switch (style) {
+        case psDash:
+            return step % 24 < 18;
+        case psDot:
+            return step % 6 < 3;
+        case psDashDot:
+            return step % 30 < 9 || (step % 30 >= 15 && step % 30 < 18);
+        case psDashDotDot:
+            return step % 30 < 9 || (step % 30 >= 15 && step % 30 < 18) ||
+                   (step % 30 >= 21 && step % 30 < 24);
+        default:
+            return true;
+    }
+}
+
+}  // namespace
+
+// Keeps the painter's own state untouched around one drawing operation.
+class TCanvas::TPainterScope {
+public:
+    explicit TPainterScope(HDC dc) : painter_(dc ? dc->Painter() : nullptr) {
+        if (painter_) {
+            painter_->save();
+            painter_->setRenderHint(QPainter::Antialiasing, false);
+        }
+    }
+    ~TPainterScope() {
+        if (painter_)
+            painter_->restore();
+    }
+    QPainter* operator->() const { return painter_; }
+    explicit operator bool() const { return painter_ != nullptr; }
+
+private:
+    QPainter* painter_;
+};
+
+TCanvas::TCanvas()
+    : font_(std::make_unique<TFont>()), pen_(std::make_unique<TPen>()), brush_(std::make_unique<TBrush>()) {}
+
+TCanvas::~TCanvas() = default;
+
+TRect TCanvas::ClipRect() const {
+    if (!handle_ || !handle_->Painter())
+        return {};
+    QPainter* p = handle_->Painter();
+    QRectF r =
+        p->hasClipping()
+            ? p->clipBoundingRect()
+            : p->transform().inverted().mapRect(QRectF(0, 0, p->device()->width(), p->device()->height()));
+    return FromQRect(r.toAlignedRect());
+}
+
+void TCanvas::PlotLine(TPoint from, TPoint to) {
+    TPainterScope p(handle_);
+    if (!p || pen_->Style() == psClear || pen_->Mode() == pmNop)
+        return;
+    p->setCompositionMode(PenComposition(pen_->Mode()));
+    QColor color = PenColor(*pen_);
+    if (pen_->Width() > 1) {
+        QPen qp(color, pen_->Width(), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p->setPen(qp);
+        p->drawLine(from.X, from.Y, to.X, to.Y);
+        return;
+    }
+    // Bresenham without the end point, as the platform draws lines.
+    int dx = std::abs(to.X - from.X), dy = -std::abs(to.Y - from.Y);
+    int sx = from.X < to.X ? 1 : -1, sy = from.Y < to.Y ? 1 : -1;
+    int err = dx + dy, x = from.X, y = from.Y, step = 0;
+    while (x != to.X || y != to.Y) {
+        if (PatternOn(pen_->Style(), step++))
+            p->fillRect(x, y, 1, 1, color);
+        int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+void TCanvas::LineTo(int x, int y) {
+    PlotLine(penPos_, {x, y});
+    penPos_ = {x, y};
+}
+
+void TCanvas::Polyline(const std::vector<TPoint>& points) {
+    if (points.empty())
+        return;
+    TPoint saved = penPos_;
+    MoveTo(points[0].X, points[0].Y);
+    for (std::size_t i = 1; i < points.size(); ++i)
+        LineTo(points[i].X, points[i].Y);
+    penPos_ = saved;
+}
+
+void TCanvas::Polygon(const std::vector<TPoint>& points) {
+    if (points.size() < 2)
+        return;
+    {
+        TPainterScope p(handle_);
+        if (!p)
+            return;
+        QPolygon poly;
+        for (auto pt : points)
+            poly << QPoint(pt.X, pt.Y);
+        p->setPen(Qt::NoPen);
+        if (brush_->Style() != bsClear) {
+            p->setBrush(ToQColor(brush_->Color()));
+            p->drawPolygon(poly);
+        }
+    }
+    std::vector<TPoint> closed = points;
+    closed.push_back(points[0]);
+    Polyline(closed);
+}
+
+void TCanvas::Rectangle(int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top)
+        return;
+    bool outline = pen_->Style() != psClear;
+    if (brush_->Style() != bsClear) {
+        TPainterScope p(handle_);
+        if (!p)
+            return;
+        // Without a pen the fill also leaves out the right and bottom edges.
+        TRect fill = outline ? Rect(left, top, right, bottom) : Rect(left, top, right - 1, bottom - 1);
+        if (!fill.IsEmpty())
+            p->fillRect(ToQRect(fill), ToQColor(brush_->Color()));
+    }
+    if (outline) {
+        TPoint saved = penPos_;
+        int r = right - 1, b = bottom - 1;
+        PlotLine({left, top}, {r, top});
+        PlotLine({r, top}, {r, b});
+        PlotLine({r, b}, {left, b});
+        PlotLine({left, b}, {left, top});
+        if (r == left || b == top)
+            PlotLine({left, top}, {left + 1, top});
+        penPos_ = saved;
+    }
+}
+
+void TCanvas::RoundRect(int left, int top, int right, int bottom, int rx, int ry) {
+    TPainterScope p(handle_);
+    if (!p || right <= left || bottom <= top)
+        return;
+    p->setPen(pen_->Style() == psClear ? QPen(Qt::NoPen) : QPen(ToQColor(pen_->Color()), 0));
+    p->setBrush(brush_->Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush_->Color())));
+    p->drawRoundedRect(QRect(left, top, right - left - 1, bottom - top - 1), rx / 2.0, ry / 2.0);
+}
+
+void TCanvas::Ellipse(int left, int top, int right, int bottom) {
+    TPainterScope p(handle_);
+    if (!p || right <= left || bottom <= top)
+        return;
+    p->setPen(pen_->Style() == psClear ? QPen(Qt::NoPen) : QPen(ToQColor(pen_->Color()), 0));
+    p->setBrush(brush_->Style() == bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(brush_->Color())));
+    p->drawEllipse(QRect(left, top, right - left - 1, bottom - top - 1));
+}
+
+void TCanvas::FillRect(const TRect& r) {
+    TPainterScope p(handle_);
+    if (!p || r.IsEmpty() || brush_->Style() == bsClear)
+        return;
+    p->fillRect(ToQRect(r), ToQColor(brush_->Color()));
+}
+
+void TCanvas::FrameRect(const TRect& r) {
+    TPainterScope p(handle_);
+    if (!p || r.IsEmpty())
+        return;
+    QColor c = ToQColor(brush_->Color());
+    p->fillRect(r.Left, r.Top, r.Width(), 1, c);
+    p->fillRect(r.Left, r.Bottom - 1, r.Width(), 1, c);
+    p->fillRect(r.Left, r.Top, 1, r.Height(), c);
+    p->fillRect(r.Right - 1, r.Top, 1, r.Height(), c);
+}
+
+void TCanvas::DrawFocusRect(const TRect& r) {
+    TPainterScope p(handle_);
+    if (!p || r.IsEmpty())
+        return;
+    p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    auto dot = [&](int x, int y) {
+        if (((x + y) & 1) == 0)
+            p->fillRect(x, y, 1, 1, Qt::white);
+    };
+    for (int x = r.Left; x < r.Right; ++x) {
+        dot(x, r.Top);
+        if (r.Bottom - 1 != r.Top)
+            dot(x, r.Bottom - 1);
+    }
+    for (int y = r.Top + 1; y < r.Bottom - 1; ++y) {
+        dot(r.Left, y);
+        if (r.Right - 1 != r.Left)
+            dot(r.Right - 1, y);
+    }
+}
+
+TColor TCanvas::Pixel(int x, int y) const {
+    if (!handle_ || !handle_->Image() || !handle_->Painter())
+        return clNone;
+    QPoint pt = handle_->Painter()->transform().map(QPoint(x, y));
+    const QImage* image = handle_->Image();
+    if (!image->rect().contains(pt))
+        return clNone;
+    return FromQColor(image->pixelColor(pt));
+}
+
+void TCanvas::SetPixel(int x, int y, TColor color) {
+    TPainterScope p(handle_);
+    if (!p)
+        return;
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->fillRect(x, y, 1, 1, ToQColor(color));
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text) {
+    TPainterScope p(handle_);
+    if (p) {
+        TTextStyle style{
+            ToQFont(*font_), ToQColor(font_->Color()),
+            brush_->Style() == bsClear ? std::nullopt : std::optional(ToQColor(brush_->Color()))};
+        DrawTextLine(*handle_->Painter(), style, x, y, text);
+    }
+    penPos_ = {x + TextWidth(text), y};
+}
+
+void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
+    TPainterScope p(handle_);
+    if (!p)
+        return;
+    if (brush_->Style() != bsClear)
+        p->fillRect(ToQRect(r), ToQColor(brush_->Color()));
+    p->setClipRect(ToQRect(r), Qt::IntersectClip);
+    TTextStyle style{ToQFont(*font_), ToQColor(font_->Color()), std::nullopt};
+    DrawTextLine(*handle_->Painter(), style, x, y, text);
+}
+
+int TCanvas::TextWidth(const std::string& text) const {
+    return TextExtent(text).cx;
+}
+int TCanvas::TextHeight(const std::string& text) const {
+    return TextExtent(text).cy;
+}
+
+TSize TCanvas::TextExtent(const std::string& text) const {
+    QFontMetrics fm(ToQFont(*font_));
+    return {fm.horizontalAdvance(QString::fromStdString(text)), fm.height()};
+}
+
+int TCanvas::DrawText(const std::string& text, TRect& r, UINT flags) {
+    TTextStyle style{ToQFont(*font_), ToQColor(font_->Color()),
+                     brush_->Style() == bsClear ? std::nullopt : std::optional(ToQColor(brush_->Color()))};
+    if (flags & DT_CALCRECT)
+        return LayoutText(nullptr, style, text, r, flags);
+    TPainterScope p(handle_);
+    if (!p)
+        return 0;
+    return LayoutText(handle_->Painter(), style, text, r, flags);
+}
+
+void TCanvas::Draw(int x, int y, const TGraphic& graphic) {
+    if (!graphic.Empty())
+        graphic.Draw(*this, Bounds(x, y, graphic.Width(), graphic.Height()));
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TGraphic& graphic) {
+    if (!graphic.Empty())
+        graphic.Draw(*this, r);
+}
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
+    StretchBlt(handle_, dest.Left, dest.Top, dest.Width(), dest.Height(), source.handle_, sourceRect.Left,
+               sourceRect.Top, sourceRect.Width(), sourceRect.Height(), SRCCOPY);
+}
+
+void TCanvas::DrawPixels(const TRect& dest, const TPixelImage& image, const TRect& source, TPixelBlend blend,
+                         std::uint8_t opacity) {
+    TPainterScope p(handle_);
+    if (!p || image.Empty() || dest.IsEmpty() || source.IsEmpty())
+        return;
+    TPixelAlpha alpha = blend == TPixelBlend::Opaque  ? TPixelAlpha::Ignore
+                        : blend == TPixelBlend::Alpha ? TPixelAlpha::Straight
+                                                      : TPixelAlpha::Premultiplied;
+    QImage wrapped = WrapPixels(image, alpha);
+    p->setCompositionMode(blend == TPixelBlend::Opaque && opacity == 255
+                              ? QPainter::CompositionMode_Source
+                              : QPainter::CompositionMode_SourceOver);
+    p->setOpacity(opacity / 255.0);
+    p->drawImage(ToQRect(dest), wrapped, ToQRect(source));
+}
+
+void TCanvas::DrawPixelsTransparent(int x, int y, const TPixelImage& image, const TRect& source,
+                                    TColor transparent) {
+    TPainterScope p(handle_);
+    if (!p || image.Empty())
+        return;
+    QImage part = WrapPixels(image).copy(ToQRect(source)).convertToFormat(QImage::Format_ARGB32);
+    QRgb key = ToQColor(transparent).rgb() & 0xFFFFFF;
+    for (int yy = 0; yy < part.height(); ++yy) {
+        auto* line = reinterpret_cast<QRgb*>(part.scanLine(yy));
+        for (int xx = 0; xx < part.width(); ++xx)
+            if ((line[xx] & 0xFFFFFF) == key)
+                line[xx] = 0;
+    }
+    p->drawImage(QPoint(x, y), part);
+}
+
+}  // namespace corvane

@@ -1,0 +1,768 @@
+#include "Platform/Gui/Form.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/DeviceContext.h"
+#include "Platform/Gui/QtBridge.h"
+#include "Platform/Gui/Screen.h"
+#include "Platform/Gui/WindowSystem.h"
+#include "Platform/Gui/WindowWidget.h"
+#include "Platform/Gui/Windows.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kPlainBorder = 3;
+constexpr int kPlainCaption = 20;
+constexpr int kMinTrackSize = 24;
+
+}  // namespace
+
+TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+    auto* client = new TWindowWidget(Widget());
+    SetClientWidget(client);
+    client->show();
+    UpdateWindowFlags();
+    // Forms start hidden, unlike other controls.
+    TControl::SetVisible(false);
+    SetBounds(0, 0, 400, 300);
+    if (Screen)
+        Screen->AddForm(this);
+}
+
+TCustomForm::~TCustomForm() {
+    if (Screen)
+        Screen->RemoveForm(this);
+}
+
+void TCustomForm::AfterConstruction() {
+    DoCreate();
+}
+
+void TCustomForm::Destroying() {
+    if (OnDestroy)
+        OnDestroy(this);
+}
+
+void TCustomForm::DoCreate() {
+    if (OnCreate)
+        OnCreate(this);
+}
+
+// --- window flags and geometry -------------------------------------------------------
+
+void TCustomForm::UpdateWindowFlags() {
+    if (Parent())
+        return;
+    Qt::WindowFlags flags = Qt::Window | Qt::FramelessWindowHint;
+    if (borderStyle_ == bsToolWindow || borderStyle_ == bsSizeToolWin || !showInTaskBar_)
+        flags |= Qt::Tool;
+    if (formStyle_ == fsStayOnTop)
+        flags |= Qt::WindowStaysOnTopHint;
+    bool wasVisible = Widget()->isVisible();
+    Widget()->setWindowFlags(flags);
+    if (wasVisible)
+        Widget()->show();
+}
+
+void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
+    if (style == borderStyle_)
+        return;
+    borderStyle_ = style;
+    UpdateWindowFlags();
+    FrameChanged();
+}
+
+void TCustomForm::SetBorderIcons(TBorderIcons icons) {
+    borderIcons_ = icons;
+    Widget()->update();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle style) {
+    if (style == formStyle_)
+        return;
+    formStyle_ = style;
+    UpdateWindowFlags();
+}
+
+void TCustomForm::SetShowInTaskBar(bool value) {
+    if (value == showInTaskBar_)
+        return;
+    showInTaskBar_ = value;
+    UpdateWindowFlags();
+}
+
+void TCustomForm::ApplyWidgetGeometry() {
+    Widget()->setGeometry(left_, top_, width_, height_);
+    if (frameImage_.size() != QSize(width_, height_)) {
+        frameImage_ = QImage(std::max(width_, 1), std::max(height_, 1), QImage::Format_ARGB32_Premultiplied);
+        frameImage_.fill(ToQColor(clBtnFace));
+    }
+    UpdateNonClient();
+}
+
+void TCustomForm::UpdateNonClient() {
+    TRect r = BoundsRect();
+    Perform(WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&r));
+    r.Right = std::max(r.Right, r.Left);
+    r.Bottom = std::max(r.Bottom, r.Top);
+    ClientWidget()->setGeometry(r.Left - left_, r.Top - top_, r.Width(), r.Height());
+}
+
+void TCustomForm::FrameChanged() {
+    UpdateNonClient();
+    Realign();
+    Widget()->update();
+}
+
+TRect TCustomForm::ClientRectInWindow() const {
+    return FromQRect(ClientWidget()->geometry());
+}
+
+WPARAM TCustomForm::SizeType() const {
+    return windowState_ == wsMaximized   ? SIZE_MAXIMIZED
+           : windowState_ == wsMinimized ? SIZE_MINIMIZED
+                                         : SIZE_RESTORED;
+}
+
+void TCustomForm::SetWindowState(TWindowState state) {
+    if (state == windowState_)
+        return;
+    TWindowState old = windowState_;
+    windowState_ = state;
+    if (state == wsMaximized) {
+        if (old == wsNormal)
+            normalBounds_ = BoundsRect();
+        TRect work = Screen ? Screen->WorkAreaRect() : BoundsRect();
+        ChangeBounds(work.Left, work.Top, work.Width(), work.Height());
+    } else if (state == wsNormal) {
+        if (Widget()->isMinimized())
+            Widget()->showNormal();
+        if (old == wsMaximized && !normalBounds_.IsEmpty())
+            ChangeBounds(normalBounds_.Left, normalBounds_.Top, normalBounds_.Width(),
+                         normalBounds_.Height());
+        else
+            Perform(WM_SIZE, SIZE_RESTORED, MakeLParam(ClientWidth(), ClientHeight()));
+    } else {
+        if (Widget()->isVisible())
+            Widget()->showMinimized();
+        Perform(WM_SIZE, SIZE_MINIMIZED, 0);
+    }
+}
+
+void TCustomForm::SyncGeometryFromWidget() {
+    QRect g = Widget()->geometry();
+    bool moved = g.x() != left_ || g.y() != top_;
+    bool sized = g.width() != width_ || g.height() != height_;
+    if (!moved && !sized)
+        return;
+    left_ = g.x();
+    top_ = g.y();
+    width_ = g.width();
+    height_ = g.height();
+    if (sized)
+        ApplyWidgetGeometry();
+    SendWindowPosChanged(moved, sized);
+}
+
+// --- visibility, activation, focus -----------------------------------------------------
+
+bool TCustomForm::Showing() const {
+    return Widget()->isVisible();
+}
+
+void TCustomForm::PlaceOnFirstShow() {
+    if (placed_)
+        return;
+    placed_ = true;
+    TRect area = Screen ? Screen->WorkAreaRect() : TRect{};
+    TCustomForm* center = nullptr;
+    switch (position_) {
+        case poScreenCenter:
+        case poDesktopCenter:
+            break;
+        case poMainFormCenter:
+            center = Application ? Application->MainForm() : nullptr;
+            break;
+        case poOwnerFormCenter:
+            center = dynamic_cast<TCustomForm*>(Owner());
+            break;
+        default:
+            return;
+    }
+    if (center && center != this && center->Showing())
+        area = center->BoundsRect();
+    if (area.IsEmpty())
+        return;
+    SetBounds(area.Left + (area.Width() - width_) / 2, area.Top + (area.Height() - height_) / 2, width_,
+              height_);
+}
+
+void TCustomForm::CMVisibleChanged(TMessage& m) {
+    if (Parent()) {
+        TWinControl::CMVisibleChanged(m);
+        return;
+    }
+    if (Visible()) {
+        PlaceOnFirstShow();
+        Perform(CM_SHOWINGCHANGED, 1, 0);
+        DoShow();
+        TMessage show{WM_SHOWWINDOW, 1, 0, 0};
+        TWindowSystem::Instance().Deliver(this, show);
+        if (windowState_ == wsMinimized)
+            Widget()->showMinimized();
+        else
+            Widget()->show();
+        RaiseWindow();
+    } else {
+        Perform(CM_SHOWINGCHANGED, 0, 0);
+        DoHide();
+        TMessage hide{WM_SHOWWINDOW, 0, 0, 0};
+        TWindowSystem::Instance().Deliver(this, hide);
+        Widget()->hide();
+        if (active_) {
+            TMessage deact{WM_ACTIVATE, WA_INACTIVE, 0, 0};
+            TWindowSystem::Instance().Deliver(this, deact);
+        }
+    }
+}
+
+void TCustomForm::DoShow() {
+    if (OnShow)
+        OnShow(this);
+}
+
+void TCustomForm::DoHide() {
+    if (OnHide)
+        OnHide(this);
+}
+
+void TCustomForm::RaiseWindow() {
+    // The offscreen platform has no stacking; activation is all it knows.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        Widget()->raise();
+    Widget()->activateWindow();
+}
+
+void TCustomForm::BringToFront() {
+    RaiseWindow();
+}
+
+void TCustomForm::SetFocus() {
+    Widget()->activateWindow();
+    if (focusedControl_ && focusedControl_ != this)
+        focusedControl_->SetFocus();
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control) {
+    if (control && control != this && control->CanFocus())
+        control->SetFocus();
+    else
+        SetFocusedControl(control);
+}
+
+void TCustomForm::SetFocusedControl(TWinControl* control) {
+    if (control == focusedControl_)
+        return;
+    TWinControl* old = focusedControl_;
+    focusedControl_ = control;
+    if (old && old != this)
+        old->Perform(CM_EXIT, 0, 0);
+    if (control && control != this && focusedControl_ == control)
+        control->Perform(CM_ENTER, 0, 0);
+    Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(control));
+}
+
+void TCustomForm::Activate() {
+    if (OnActivate)
+        OnActivate(this);
+}
+
+void TCustomForm::Deactivate() {
+    if (OnDeactivate)
+        OnDeactivate(this);
+}
+
+void TCustomForm::WMActivate(TMessage& m) {
+    bool active = LoWord(m.WParam) != WA_INACTIVE;
+    if (active == active_)
+        return;
+    active_ = active;
+    if (active) {
+        if (Screen)
+            Screen->SetActiveForm(this);
+        Activate();
+    } else {
+        Deactivate();
+    }
+}
+
+// --- closing -----------------------------------------------------------------------
+
+bool TCustomForm::CloseQuery() {
+    bool canClose = true;
+    if (OnCloseQuery)
+        OnCloseQuery(this, canClose);
+    return canClose;
+}
+
+void TCustomForm::DoClose(TCloseAction& action) {
+    if (OnClose)
+        OnClose(this, action);
+}
+
+void TCustomForm::Close() {
+    if (modal_) {
+        modalResult_ = mrCancel;
+        return;
+    }
+    if (!CloseQuery())
+        return;
+    TCloseAction action = formStyle_ == fsMDIChild ? caMinimize : caHide;
+    DoClose(action);
+    if (action == caNone)
+        return;
+    if (Application && Application->MainForm() == this) {
+        Hide();
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+        case caHide:
+            Hide();
+            break;
+        case caMinimize:
+            SetWindowState(wsMinimized);
+            break;
+        case caFree:
+            Release();
+            break;
+        default:
+            break;
+    }
+}
+
+void TCustomForm::Release() {
+    if (releasing_)
+        return;
+    releasing_ = true;
+    if (!PostMessage(Handle(), CM_RELEASE, 0, 0))
+        releasing_ = false;
+}
+
+void TCustomForm::CloseModal() {
+    TCloseAction action = caNone;
+    if (CloseQuery()) {
+        action = caHide;
+        DoClose(action);
+    }
+    if (action == caNone)
+        modalResult_ = mrNone;
+    else if (action == caFree)
+        Release();
+}
+
+TModalResult TCustomForm::ShowModal() {
+    if (Visible() || !Enabled() || modal_)
+        throw EInvalidOperation("Cannot make a visible window modal");
+    modal_ = true;
+    modalResult_ = mrNone;
+    Widget()->setWindowModality(Qt::ApplicationModal);
+    Show();
+    while (modalResult_ == mrNone) {
+        if (Application && Application->Terminated()) {
+            modalResult_ = mrCancel;
+            break;
+        }
+        QEventLoop loop;
+        loop.processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        if (modalResult_ != mrNone)
+            CloseModal();
+    }
+    TModalResult result = modalResult_;
+    modal_ = false;
+    Hide();
+    Widget()->setWindowModality(Qt::NonModal);
+    return result;
+}
+
+// --- messages ----------------------------------------------------------------------
+
+void TCustomForm::Dispatch(TMessage& m) {
+    switch (m.Msg) {
+        case WM_ACTIVATE:
+            WMActivate(m);
+            break;
+        case CM_RELEASE:
+            Free();
+            return;
+        case WM_CLOSE:
+            Close();
+            break;
+        default:
+            TWinControl::Dispatch(m);
+            break;
+    }
+}
+
+TRect TCustomForm::PlainInsets() const {
+    if (borderStyle_ == bsNone)
+        return {};
+    return {kPlainBorder, kPlainBorder + kPlainCaption, kPlainBorder, kPlainBorder};
+}
+
+int TCustomForm::PlainHitTest(TPoint p) const {
+    if (!Bounds(0, 0, width_, height_).Contains(p))
+        return HTNOWHERE;
+    if (ClientRectInWindow().Contains(p))
+        return HTCLIENT;
+    if (borderStyle_ == bsNone)
+        return HTCLIENT;
+    bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
+    if (sizeable) {
+        const int grip = kPlainBorder + 4;
+        bool left = p.X < kPlainBorder, right = p.X >= width_ - kPlainBorder;
+        bool top = p.Y < kPlainBorder, bottom = p.Y >= height_ - kPlainBorder;
+        bool nearLeft = p.X < grip, nearRight = p.X >= width_ - grip;
+        bool nearTop = p.Y < grip, nearBottom = p.Y >= height_ - grip;
+        if ((top && nearLeft) || (left && nearTop))
+            return HTTOPLEFT;
+        if ((top && nearRight) || (right && nearTop))
+            return HTTOPRIGHT;
+        if ((bottom && nearLeft) || (left && nearBottom))
+            return HTBOTTOMLEFT;
+        if ((bottom && nearRight) || (right && nearBottom))
+            return HTBOTTOMRIGHT;
+        if (left)
+            return HTLEFT;
+        if (right)
+            return HTRIGHT;
+        if (top)
+            return HTTOP;
+        if (bottom)
+            return HTBOTTOM;
+    }
+    if (p.Y >= kPlainBorder && p.Y < kPlainBorder + kPlainCaption) {
+        if ((borderIcons_ & biSystemMenu) && p.X >= width_ - kPlainBorder - kPlainCaption)
+            return HTCLOSE;
+        return HTCAPTION;
+    }
+    return HTBORDER;
+}
+
+void TCustomForm::PaintPlainFrame(TCanvas& canvas) {
+    if (borderStyle_ == bsNone)
+        return;
+    TRect all = Bounds(0, 0, width_, height_);
+    canvas.Brush().SetColor(clBtnFace);
+    canvas.FillRect(all);
+    canvas.Brush().SetColor(clWindowFrame);
+    canvas.FrameRect(all);
+    TRect caption = Rect(kPlainBorder, kPlainBorder, width_ - kPlainBorder, kPlainBorder + kPlainCaption);
+    canvas.Brush().SetColor(active_ ? clActiveCaption : clInactiveCaption);
+    canvas.FillRect(caption);
+    canvas.Font().Assign(Font());
+    canvas.Font().SetColor(clCaptionText);
+    canvas.Brush().SetStyle(bsClear);
+    TRect text = caption;
+    text.Left += 4;
+    text.Right -= kPlainCaption;
+    canvas.DrawText(Caption(), text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+    if (borderIcons_ & biSystemMenu) {
+        // The close glyph: two diagonals in the caption's last square.
+        int x = caption.Right - kPlainCaption + 6, y = caption.Top + 6;
+        canvas.Pen().SetColor(clCaptionText);
+        for (int i = 0; i < 8; ++i) {
+            canvas.SetPixel(x + i, y + i, clCaptionText);
+            canvas.SetPixel(x + 7 - i, y + i, clCaptionText);
+        }
+    }
+}
+
+void TCustomForm::DefaultHandler(TMessage& m) {
+    switch (m.Msg) {
+        case WM_NCCALCSIZE: {
+            auto* r = reinterpret_cast<TRect*>(m.LParam);
+            if (r) {
+                TRect in = PlainInsets();
+                r->Left += in.Left;
+                r->Top += in.Top;
+                r->Right -= in.Right;
+                r->Bottom -= in.Bottom;
+            }
+            break;
+        }
+        case WM_NCHITTEST: {
+            TPoint screen = PointFromLParam(m.LParam);
+            QPoint origin = Widget()->mapToGlobal(QPoint(0, 0));
+            m.Result = PlainHitTest({screen.X - origin.x(), screen.Y - origin.y()});
+            break;
+        }
+        case WM_NCPAINT: {
+            HDC dc = GetWindowDC(Handle());
+            if (dc) {
+                TCanvas canvas;
+                canvas.SetHandle(dc);
+                PaintPlainFrame(canvas);
+                canvas.SetHandle(nullptr);
+                ReleaseDC(Handle(), dc);
+            }
+            break;
+        }
+        case WM_NCACTIVATE:
+            m.Result = 1;
+            Widget()->update();
+            break;
+        case WM_NCLBUTTONDOWN:
+            pressedNcButton_ = 0;
+            if (m.WParam == HTCAPTION)
+                Perform(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, m.LParam);
+            else if (m.WParam >= HTLEFT && m.WParam <= HTBOTTOMRIGHT)
+                Perform(WM_SYSCOMMAND, SC_SIZE | (m.WParam - HTLEFT + 1), m.LParam);
+            else if (m.WParam == HTCLOSE || m.WParam == HTMINBUTTON || m.WParam == HTMAXBUTTON)
+                pressedNcButton_ = static_cast<int>(m.WParam);
+            break;
+        case WM_NCLBUTTONUP:
+            if (pressedNcButton_ != 0 && static_cast<int>(m.WParam) == pressedNcButton_) {
+                UINT command = pressedNcButton_ == HTCLOSE       ? SC_CLOSE
+                               : pressedNcButton_ == HTMINBUTTON ? SC_MINIMIZE
+                               : windowState_ == wsMaximized     ? SC_RESTORE
+                                                                 : SC_MAXIMIZE;
+                Perform(WM_SYSCOMMAND, command, m.LParam);
+            }
+            pressedNcButton_ = 0;
+            break;
+        case WM_NCLBUTTONDBLCLK:
+            if (m.WParam == HTCAPTION && (borderIcons_ & biMaximize) &&
+                (borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin))
+                Perform(WM_SYSCOMMAND, windowState_ == wsMaximized ? SC_RESTORE : SC_MAXIMIZE, m.LParam);
+            break;
+        case WM_SYSCOMMAND:
+            switch (m.WParam & 0xFFF0) {
+                case SC_MOVE:
+                    BeginSizeMove(HTCAPTION);
+                    break;
+                case SC_SIZE:
+                    BeginSizeMove(HTLEFT + static_cast<int>(m.WParam & 0xF) - 1);
+                    break;
+                case SC_CLOSE:
+                    Perform(WM_CLOSE, 0, 0);
+                    break;
+                case SC_MINIMIZE:
+                    SetWindowState(wsMinimized);
+                    break;
+                case SC_MAXIMIZE:
+                    SetWindowState(wsMaximized);
+                    break;
+                case SC_RESTORE:
+                    SetWindowState(wsNormal);
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case WM_SETTEXT:
+            TWinControl::DefaultHandler(m);
+            Widget()->setWindowTitle(QString::fromStdString(Caption()));
+            Widget()->update();
+            break;
+        default:
+            TWinControl::DefaultHandler(m);
+            break;
+    }
+}
+
+// --- the move and size loop ---------------------------------------------------------------
+
+void TCustomForm::BeginSizeMove(int hit) {
+    TMessage enter{WM_ENTERSIZEMOVE, 0, 0, 0};
+    TWindowSystem::Instance().Deliver(this, enter);
+    sizeMove_.active = true;
+    sizeMove_.hit = hit;
+    sizeMove_.start = GetCursorPos();
+    sizeMove_.startBounds = BoundsRect();
+    sizeMove_.system = false;
+    QWindow* window = Widget()->windowHandle();
+    if (window && QGuiApplication::platformName() != QLatin1String("offscreen")) {
+        Qt::Edges edges;
+        if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT)
+            edges |= Qt::LeftEdge;
+        if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT)
+            edges |= Qt::RightEdge;
+        if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT)
+            edges |= Qt::TopEdge;
+        if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT)
+            edges |= Qt::BottomEdge;
+        sizeMove_.system = hit == HTCAPTION ? window->startSystemMove() : window->startSystemResize(edges);
+    }
+}
+
+void TCustomForm::EndSizeMove() {
+    sizeMove_.active = false;
+    TMessage exit{WM_EXITSIZEMOVE, 0, 0, 0};
+    TWindowSystem::Instance().Deliver(this, exit);
+}
+
+bool TCustomForm::FeedSizeMoveLoop(QEvent* event) {
+    if (!sizeMove_.active)
+        return false;
+    if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
+        return false;
+    auto* me = static_cast<QMouseEvent*>(event);
+    if (sizeMove_.system) {
+        // The window manager moved the window; the first input after it ends the loop.
+        if (event->type() == QEvent::MouseButtonRelease || me->buttons() == Qt::NoButton)
+            EndSizeMove();
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        EndSizeMove();
+        return true;
+    }
+    QPoint global = me->globalPosition().toPoint();
+    int dx = global.x() - sizeMove_.start.X, dy = global.y() - sizeMove_.start.Y;
+    TRect r = sizeMove_.startBounds;
+    int hit = sizeMove_.hit;
+    if (hit == HTCAPTION) {
+        r.Offset(dx, dy);
+        TMessage moving{WM_MOVING, 0, reinterpret_cast<LPARAM>(&r), 0};
+        TWindowSystem::Instance().Deliver(this, moving);
+    } else {
+        TMinMaxInfo info{{kMinTrackSize, kMinTrackSize}, {0, 0}};
+        TMessage minmax{WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info), 0};
+        TWindowSystem::Instance().Deliver(this, minmax);
+        auto clampSpan = [](int span, int lo, int hi) {
+            return std::max(lo, hi > 0 ? std::min(span, hi) : span);
+        };
+        if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT)
+            r.Left = r.Right - clampSpan(r.Width() - dx, info.ptMinTrackSize.X, info.ptMaxTrackSize.X);
+        if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT)
+            r.Right = r.Left + clampSpan(r.Width() + dx, info.ptMinTrackSize.X, info.ptMaxTrackSize.X);
+        if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT)
+            r.Top = r.Bottom - clampSpan(r.Height() - dy, info.ptMinTrackSize.Y, info.ptMaxTrackSize.Y);
+        if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT)
+            r.Bottom = r.Top + clampSpan(r.Height() + dy, info.ptMinTrackSize.Y, info.ptMaxTrackSize.Y);
+        TMessage sizing{WM_SIZING, static_cast<WPARAM>(hit - HTLEFT + 1), reinterpret_cast<LPARAM>(&r), 0};
+        TWindowSystem::Instance().Deliver(this, sizing);
+    }
+    SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    return true;
+}
+
+// --- Qt events of the window itself -------------------------------------------------------
+
+HDC TCustomForm::CreateWindowDC() {
+    // The wrapper must be the only reference to its data, or the painter
+    // would detach it and draw into a copy.
+    return new TDeviceContext(QImage(frameImage_.bits(), frameImage_.width(), frameImage_.height(),
+                                     frameImage_.bytesPerLine(), frameImage_.format()));
+}
+
+void TCustomForm::ReleaseWindowDC(HDC dc) {
+    delete dc;
+    Widget()->update();
+}
+
+void TCustomForm::SetLayeredImage(const TPixelImage& image, std::uint8_t alpha) {
+    layeredAlpha_ = alpha;
+    if (image.Empty()) {
+        layeredImage_ = QImage();
+        ClientWidget()->show();
+    } else {
+        layeredImage_ = WrapPixels(image, TPixelAlpha::Premultiplied).copy();
+        Widget()->setAttribute(Qt::WA_TranslucentBackground);
+        ClientWidget()->hide();
+    }
+    Widget()->update();
+}
+
+void TCustomForm::SetOpacity(std::uint8_t alpha) {
+    opacity_ = alpha;
+    Widget()->setWindowOpacity(alpha / 255.0);
+}
+
+bool TCustomForm::TranslateNonClient(QEvent* event) {
+    auto* me = static_cast<QMouseEvent*>(event);
+    QPoint global = me->globalPosition().toPoint();
+    TWindowSystem::Instance().SetLastCursorPos({global.x(), global.y()});
+    if (FeedSizeMoveLoop(event))
+        return true;
+    LPARAM lp = MakeLParam(global.x(), global.y());
+    TMessage hitTest{WM_NCHITTEST, 0, lp, 0};
+    auto& ws = TWindowSystem::Instance();
+    ws.Deliver(this, hitTest);
+    WPARAM hit = static_cast<WPARAM>(hitTest.Result);
+    UINT msg = WM_NCMOUSEMOVE;
+    bool right = me->button() == Qt::RightButton, middle = me->button() == Qt::MiddleButton;
+    UINT base = right ? WM_NCRBUTTONDOWN : middle ? WM_NCMBUTTONDOWN : WM_NCLBUTTONDOWN;
+    if (event->type() == QEvent::MouseButtonPress)
+        msg = base;
+    else if (event->type() == QEvent::MouseButtonRelease)
+        msg = base + 1;
+    else if (event->type() == QEvent::MouseButtonDblClick)
+        msg = base + 2;
+    TMessage m{msg, hit, lp, 0};
+    ws.Deliver(this, m);
+    return true;
+}
+
+bool TCustomForm::TranslateQtEvent(QWidget* source, QEvent* event) {
+    if (source != Widget() || Widget() == ClientWidget())
+        return TWinControl::TranslateQtEvent(source, event);
+    auto& ws = TWindowSystem::Instance();
+    switch (event->type()) {
+        case QEvent::Paint: {
+            QPainter painter(Widget());
+            if (Layered()) {
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.fillRect(Widget()->rect(), Qt::transparent);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                painter.setOpacity(layeredAlpha_ / 255.0);
+                painter.drawImage(0, 0, layeredImage_);
+                return true;
+            }
+            TMessage nc{WM_NCPAINT, 1, 0, 0};
+            ws.Deliver(this, nc);
+            painter.drawImage(0, 0, frameImage_);
+            return true;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            return TranslateNonClient(event);
+        case QEvent::Move:
+        case QEvent::Resize:
+            if (!Parent())
+                SyncGeometryFromWidget();
+            return false;
+        case QEvent::WindowActivate:
+        case QEvent::WindowDeactivate: {
+            bool active = event->type() == QEvent::WindowActivate;
+            TMessage ncActivate{WM_NCACTIVATE, active ? 1u : 0u, 0, 0};
+            ws.Deliver(this, ncActivate);
+            TMessage activate{WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0, 0};
+            ws.Deliver(this, activate);
+            return false;
+        }
+        case QEvent::Close: {
+            // The window manager's close button: the form decides.
+            event->ignore();
+            TMessage close{WM_SYSCOMMAND, SC_CLOSE, 0, 0};
+            ws.Deliver(this, close);
+            return true;
+        }
+        default:
+            return TWinControl::TranslateQtEvent(source, event);
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,194 @@
+#pragma once
+// Top-level forms. A form is a frameless Qt window: its non-client band (the
+// frame and caption) is what WM_NCCALCSIZE leaves outside the client area and
+// is painted in WM_NCPAINT; WM_NCHITTEST results become moves and resizes.
+// The default handling draws a plain frame; the skin library's frame replaces
+// it by hooking the form's WindowProc.
+
+#include <QImage>
+#include <memory>
+
+#include "Platform/Base/PixelImage.h"
+#include "Platform/Gui/WinControl.h"
+
+class QEventLoop;
+
+namespace corvane {
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+// The border of panels and edits: none or single.
+using TBorderStyle = TFormBorderStyle;
+using TBorderIcons = unsigned;
+constexpr TBorderIcons biSystemMenu = 1, biMinimize = 2, biMaximize = 4, biHelp = 8;
+enum TPosition {
+    poDesigned,
+    poDefault,
+    poDefaultPosOnly,
+    poDefaultSizeOnly,
+    poScreenCenter,
+    poDesktopCenter,
+    poMainFormCenter,
+    poOwnerFormCenter
+};
+enum TFormStyle { fsNormal, fsMDIChild, fsMDIForm, fsStayOnTop };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+using TModalResult = int;
+constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6,
+                       mrNo = 7, mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11;
+
+using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
+using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
+
+class EInvalidOperation : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TCustomForm : public TWinControl {
+public:
+    explicit TCustomForm(TComponent* owner);
+    ~TCustomForm() override;
+
+    void AfterConstruction() override;
+
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
+    TBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TBorderIcons icons);
+    TPosition Position() const { return position_; }
+    void SetPosition(TPosition p) { position_ = p; }
+    TFormStyle FormStyle() const { return formStyle_; }
+    void SetFormStyle(TFormStyle style);
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState state);
+    bool KeyPreview() const { return keyPreview_; }
+    void SetKeyPreview(bool value) { keyPreview_ = value; }
+    // False puts the window off the task bar (a tool window for Qt).
+    bool ShowInTaskBar() const { return showInTaskBar_; }
+    void SetShowInTaskBar(bool value);
+    TModalResult ModalResult() const { return modalResult_; }
+    void SetModalResult(TModalResult r) { modalResult_ = r; }
+    bool Modal() const { return modal_; }
+    bool Active() const { return active_; }
+
+    TWinControl* ActiveControl() const { return focusedControl_; }
+    void SetActiveControl(TWinControl* control);
+    TWinControl* FocusedControl() const { return focusedControl_; }
+    // Makes `control` the form's focused control, raising exit and enter.
+    void SetFocusedControl(TWinControl* control);
+
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Asks OnCloseQuery, then OnClose decides: hide (default), free, minimise
+    // or nothing. Closing the main form ends the application.
+    void Close();
+    // Frees the form from the event loop, after the current message.
+    void Release();
+    // Shows the form modally and returns its ModalResult once set.
+    TModalResult ShowModal();
+    void SetFocus() override;
+    bool Showing() const override;
+    void BringToFront();
+
+    TNotifyEvent OnCreate;
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+    TNotifyEvent OnDestroy;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnDeactivate;
+
+    // Non-client geometry: the client rectangle in window coordinates.
+    TRect ClientRectInWindow() const;
+    // Asks WM_NCCALCSIZE again (SetWindowPos with SWP_FRAMECHANGED).
+    void FrameChanged();
+    // The whole-window surface behind GetWindowDC.
+    HDC CreateWindowDC();
+    void ReleaseWindowDC(HDC dc);
+    void SetLayeredImage(const TPixelImage& image, std::uint8_t alpha);
+    bool Layered() const { return !layeredImage_.isNull(); }
+    void SetOpacity(std::uint8_t alpha);
+    std::uint8_t Opacity() const { return opacity_; }
+
+    // The move or size loop started by a hit-test code, fed by mouse events.
+    bool InSizeMove() const { return sizeMove_.active; }
+    bool FeedSizeMoveLoop(QEvent* event);
+    bool TranslateQtEvent(QWidget* source, QEvent* event) override;
+
+protected:
+    friend class TWinControl;
+    void Destroying() override;
+    void Dispatch(TMessage& m) override;
+    void DefaultHandler(TMessage& m) override;
+    void ApplyWidgetGeometry() override;
+    void CMVisibleChanged(TMessage& m) override;
+    WPARAM SizeType() const override;
+    virtual void DoCreate();
+    virtual void DoShow();
+    virtual void DoHide();
+    virtual void DoClose(TCloseAction& action);
+    virtual bool CloseQuery();
+    virtual void Activate();
+    virtual void Deactivate();
+    // The plain frame's band widths; the caption is part of the top band.
+    virtual TRect PlainInsets() const;
+    virtual int PlainHitTest(TPoint windowPoint) const;
+    virtual void PaintPlainFrame(TCanvas& canvas);
+
+private:
+    void UpdateWindowFlags();
+    void RaiseWindow();
+    void UpdateNonClient();
+    void PlaceOnFirstShow();
+    void BeginSizeMove(int hitCode);
+    void EndSizeMove();
+    void SyncGeometryFromWidget();
+    bool TranslateNonClient(QEvent* event);
+    void CloseModal();
+    void WMActivate(TMessage& m);
+    bool DoKeyDown(TMessage& m) { return TWinControl::DoKeyDown(m); }
+    bool DoKeyUp(TMessage& m) { return TWinControl::DoKeyUp(m); }
+    bool DoKeyPress(TMessage& m) { return TWinControl::DoKeyPress(m); }
+
+    TFormBorderStyle borderStyle_ = bsSizeable;
+    TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+    TPosition position_ = poDesigned;
+    TFormStyle formStyle_ = fsNormal;
+    TWindowState windowState_ = wsNormal;
+    TRect normalBounds_;
+    bool keyPreview_ = false;
+    bool showInTaskBar_ = true;
+    TModalResult modalResult_ = mrNone;
+    bool modal_ = false;
+    bool active_ = false;
+    bool placed_ = false;
+    bool releasing_ = false;
+    TWinControl* focusedControl_ = nullptr;
+    QImage frameImage_;
+    QImage layeredImage_;
+    std::uint8_t layeredAlpha_ = 255;
+    std::uint8_t opacity_ = 255;
+    int pressedNcButton_ = 0;
+    struct {
+        bool active = false;
+        bool system = false;
+        int hit = 0;
+        TPoint start;
+        TRect startBounds;
+    } sizeMove_;
+};
+
+class TForm : public TCustomForm {
+public:
+    using TCustomForm::TCustomForm;
+};
+
+// A windowed container of controls placed on forms as one piece.
+class TFrame : public TWinControl {
+public:
+    explicit TFrame(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 320, 240); }
+};
+
+}  // namespace corvane

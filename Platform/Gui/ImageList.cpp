@@ -1,0 +1,121 @@
+#include "Platform/Gui/ImageList.h"
+
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/Canvas.h"
+
+namespace corvane {
+
+TCustomImageList::TCustomImageList(TComponent* owner) : TComponent(owner) {}
+
+void TCustomImageList::SetSize(int width, int height) {
+    if (width == width_ && height == height_)
+        return;
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    Clear();
+}
+
+int TCustomImageList::AddCells(const TPixelImage& image, const std::vector<bool>& transparent) {
+    if (image.Empty())
+        return -1;
+    int count = std::max(1, image.Width() / width_);
+    int first = Count();
+    for (int c = 0; c < count; ++c) {
+        TPixelImage cell(width_, height_, 32);
+        for (int y = 0; y < std::min(height_, image.Height()); ++y)
+            for (int x = 0; x < width_; ++x) {
+                int sx = c * width_ + x;
+                if (sx >= image.Width())
+                    break;
+                std::uint32_t rgb = image.Pixel(sx, y) & 0xFFFFFF;
+                bool clear = transparent[static_cast<std::size_t>(y * image.Width() + sx)];
+                cell.SetPixel(x, y, clear ? 0 : (rgb | 0xFF000000u));
+            }
+        cells_.push_back(std::move(cell));
+    }
+    Changed();
+    return first;
+}
+
+int TCustomImageList::Add(const TBitmap& image, const TBitmap* mask) {
+    const TPixelImage& px = image.Image();
+    std::vector<bool> transparent(static_cast<std::size_t>(px.Width() * px.Height()), false);
+    if (mask && !mask->Empty())
+        for (int y = 0; y < px.Height(); ++y)
+            for (int x = 0; x < px.Width(); ++x)
+                transparent[static_cast<std::size_t>(y * px.Width() + x)] =
+                    (mask->Image().Pixel(x, y) & 0xFFFFFF) == 0xFFFFFF;
+    return AddCells(px, transparent);
+}
+
+int TCustomImageList::AddMasked(const TBitmap& image, TColor transparentColor) {
+    const TPixelImage& px = image.Image();
+    if (px.Empty())
+        return -1;
+    std::uint32_t key = transparentColor == clDefault ? (px.Pixel(0, px.Height() - 1) & 0xFFFFFF)
+                                                      : ColorToRGB(transparentColor);
+    std::vector<bool> transparent(static_cast<std::size_t>(px.Width() * px.Height()), false);
+    for (int y = 0; y < px.Height(); ++y)
+        for (int x = 0; x < px.Width(); ++x)
+            transparent[static_cast<std::size_t>(y * px.Width() + x)] = (px.Pixel(x, y) & 0xFFFFFF) == key;
+    return AddCells(px, transparent);
+}
+
+void TCustomImageList::Delete(int index) {
+    if (index < 0 || index >= Count())
+        return;
+    cells_.erase(cells_.begin() + index);
+    Changed();
+}
+
+void TCustomImageList::Clear() {
+    if (cells_.empty())
+        return;
+    cells_.clear();
+    Changed();
+}
+
+const TPixelImage* TCustomImageList::Cell(int index) const {
+    if (index < 0 || index >= Count())
+        return nullptr;
+    return &cells_[static_cast<std::size_t>(index)];
+}
+
+void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) const {
+    const TPixelImage* cell = Cell(index);
+    if (!cell)
+        return;
+    TRect all = Bounds(0, 0, width_, height_);
+    if (enabled) {
+        canvas.DrawPixels(Bounds(x, y, width_, height_), *cell, all, TCanvas::TPixelBlend::Alpha);
+        return;
+    }
+    // Disabled: the shape embossed, highlight one pixel down-right and shadow
+    // on top, from the pixels that are dark enough to show.
+    auto shape = [&](TColor color) {
+        TPixelImage out(width_, height_, 32);
+        std::uint32_t rgb = ColorToRGB(color);
+        for (int yy = 0; yy < height_; ++yy)
+            for (int xx = 0; xx < width_; ++xx) {
+                std::uint32_t p = cell->Pixel(xx, yy);
+                int lum = (GetRValue(p) * 30 + GetGValue(p) * 59 + GetBValue(p) * 11) / 100;
+                if ((p >> 24) >= 128 && lum < 192)
+                    out.SetPixel(xx, yy, rgb | 0xFF000000u);
+            }
+        return out;
+    };
+    canvas.DrawPixels(Bounds(x + 1, y + 1, width_, height_), shape(clBtnHighlight), all,
+                      TCanvas::TPixelBlend::Alpha);
+    canvas.DrawPixels(Bounds(x, y, width_, height_), shape(clBtnShadow), all, TCanvas::TPixelBlend::Alpha);
+}
+
+bool TCustomImageList::GetBitmap(int index, TBitmap& bitmap) const {
+    const TPixelImage* cell = Cell(index);
+    if (!cell)
+        return false;
+    bitmap.SetImage(*cell);
+    bitmap.SetAlphaFormat(afDefined);
+    return true;
+}
+
+}  // namespace corvane

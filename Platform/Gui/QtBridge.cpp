@@ -1,0 +1,65 @@
+#include "Platform/Gui/QtBridge.h"
+
+#include <cstring>
+
+namespace corvane {
+
+QFont ToQFont(const TFont& font) {
+    QFont f(QString::fromStdString(FontFamilyFor(font.Name())));
+    f.setPixelSize(font.PixelSize());
+    f.setBold(font.Style() & fsBold);
+    f.setItalic(font.Style() & fsItalic);
+    f.setUnderline(font.Style() & fsUnderline);
+    f.setStrikeOut(font.Style() & fsStrikeOut);
+    f.setKerning(false);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+namespace {
+
+QImage::Format FormatFor(int bits, TPixelAlpha alpha) {
+    if (bits != 32)
+        return QImage::Format_BGR888;
+    switch (alpha) {
+        case TPixelAlpha::Ignore:
+            return QImage::Format_RGB32;
+        case TPixelAlpha::Straight:
+            return QImage::Format_ARGB32;
+        case TPixelAlpha::Premultiplied:
+            return QImage::Format_ARGB32_Premultiplied;
+    }
+    return QImage::Format_RGB32;
+}
+
+}  // namespace
+
+QImage WrapPixels(TPixelImage& image, TPixelAlpha alpha) {
+    if (image.Empty())
+        return {};
+    return QImage(image.Data(), image.Width(), image.Height(), static_cast<qsizetype>(image.Stride()),
+                  FormatFor(image.BitsPerPixel(), alpha));
+}
+
+QImage WrapPixels(const TPixelImage& image, TPixelAlpha alpha) {
+    if (image.Empty())
+        return {};
+    return QImage(image.Data(), image.Width(), image.Height(), static_cast<qsizetype>(image.Stride()),
+                  FormatFor(image.BitsPerPixel(), alpha));
+}
+
+TPixelImage PixelsFromQImage(const QImage& source, int bits) {
+    if (source.isNull())
+        return {};
+    if (source.hasAlphaChannel())
+        bits = 32;
+    TPixelImage out(source.width(), source.height(), bits);
+    QImage converted = source.convertToFormat(bits == 32 ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+    std::size_t rowBytes =
+        static_cast<std::size_t>(out.Width()) * static_cast<std::size_t>(out.BytesPerPixel());
+    for (int y = 0; y < out.Height(); ++y)
+        std::memcpy(out.ScanLine(y), converted.constScanLine(y), rowBytes);
+    return out;
+}
+
+}  // namespace corvane

@@ -1,0 +1,53 @@
+#pragma once
+// Conversions between the window layer's values and Qt's. Only the window
+// layer and its test support include this; code above it stays free of Qt.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+#include "Platform/Base/PixelImage.h"
+#include "Platform/Gui/GraphicsObjects.h"
+#include "Platform/Gui/Types.h"
+
+namespace corvane {
+
+inline QColor ToQColor(TColor color) {
+    std::uint32_t rgb = ColorToRGB(color);
+    return QColor(GetRValue(rgb), GetGValue(rgb), GetBValue(rgb));
+}
+inline TColor FromQColor(const QColor& c) {
+    return RGB(c.red(), c.green(), c.blue());
+}
+inline QRect ToQRect(const TRect& r) {
+    return QRect(r.Left, r.Top, r.Width(), r.Height());
+}
+inline TRect FromQRect(const QRect& r) {
+    return Bounds(r.x(), r.y(), r.width(), r.height());
+}
+inline QPoint ToQPoint(TPoint p) {
+    return QPoint(p.X, p.Y);
+}
+inline TPoint FromQPoint(const QPoint& p) {
+    return {p.x(), p.y()};
+}
+
+QFont ToQFont(const TFont& font);
+
+// How the bytes of a 32-bit image are read when drawn: the alpha byte ignored
+// (the platform's plain bitmaps), straight alpha, or premultiplied alpha.
+enum class TPixelAlpha { Ignore, Straight, Premultiplied };
+
+// A QImage over the image's own bytes (no copy): BGR888 for 24 bits, one of
+// the 32-bit BGRA formats for 32 bits. Valid while the image keeps its size.
+QImage WrapPixels(TPixelImage& image, TPixelAlpha alpha = TPixelAlpha::Ignore);
+// Read-only wrapper (Qt copies on the first write, never into our bytes).
+QImage WrapPixels(const TPixelImage& image, TPixelAlpha alpha = TPixelAlpha::Ignore);
+
+// A copy of a Qt image in the system's format (32-bit when the image has
+// alpha or `bits` is 32, else 24-bit).
+TPixelImage PixelsFromQImage(const QImage& image, int bits);
+
+}  // namespace corvane

@@ -1,0 +1,867 @@
+#include "Platform/Gui/WinControl.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/DeviceContext.h"
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/QtBridge.h"
+#include "Platform/Gui/RegionData.h"
+#include "Platform/Gui/WindowSystem.h"
+#include "Platform/Gui/WindowWidget.h"
+
+namespace corvane {
+
+TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner) {
+    nativeWidget_ = widget != nullptr;
+    widget_ = widget ? widget : new TWindowWidget;
+    clientWidget_ = widget_;
+    widget_->setVisible(false);
+    auto* bridge = new TEventBridge(this, nullptr);
+    bridge->Watch(widget_);
+    bridge_ = bridge;
+    handle_ = TWindowSystem::Instance().Register(this);
+    widget_->setProperty("corvaneHandle", static_cast<qulonglong>(reinterpret_cast<std::uintptr_t>(handle_)));
+}
+
+TWinControl::~TWinControl() {
+    // No more events: the control is going away.
+    delete bridge_;
+    bridge_ = nullptr;
+    while (ControlCount() > 0) {
+        TControl* child = Controls(ControlCount() - 1);
+        RemoveControl(child);
+        child->Free();
+    }
+    TWindowSystem::Instance().Unregister(handle_);
+    if (parent_)
+        parent_->RemoveControl(this);
+    delete widget_;
+    widget_ = clientWidget_ = nullptr;
+}
+
+void TWinControl::SetWindowRegion(HRGN region) {
+    windowRegion_.reset(region);
+    if (region)
+        widget_->setMask(region->region);
+    else
+        widget_->clearMask();
+}
+
+void TWinControl::SetClientWidget(QWidget* client) {
+    clientWidget_ = client;
+    static_cast<TEventBridge*>(bridge_)->Watch(client);
+}
+
+// --- children ------------------------------------------------------------------
+
+TControl* TWinControl::Controls(int index) const {
+    int graphic = static_cast<int>(graphicChildren_.size());
+    if (index < 0 || index >= ControlCount())
+        throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
+    if (index < graphic)
+        return graphicChildren_[static_cast<std::size_t>(index)];
+    return windowedChildren_[static_cast<std::size_t>(index - graphic)];
+}
+
+void TWinControl::InsertControl(TControl* control) {
+    control->parent_ = this;
+    if (auto* win = dynamic_cast<TWinControl*>(control)) {
+        int order = 0;
+        for (auto* w : windowedChildren_)
+            order = std::max(order, w->tabOrder_ + 1);
+        win->tabOrder_ = order;
+        windowedChildren_.push_back(win);
+        win->widget_->setParent(clientWidget_);
+        win->ApplyWidgetGeometry();
+        win->widget_->setVisible(win->Visible());
+    } else {
+        graphicChildren_.push_back(control);
+        control->Invalidate();
+    }
+    Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(control), 1);
+}
+
+void TWinControl::RemoveControl(TControl* control) {
+    if (control->parent_ != this)
+        return;
+    if (mouseControl_ == control)
+        mouseControl_ = nullptr;
+    control->Invalidate();
+    if (auto* win = dynamic_cast<TWinControl*>(control)) {
+        windowedChildren_.erase(std::remove(windowedChildren_.begin(), windowedChildren_.end(), win),
+                                windowedChildren_.end());
+        if (win->widget_) {
+            win->widget_->hide();
+            win->widget_->setParent(nullptr);
+        }
+    } else {
+        graphicChildren_.erase(std::remove(graphicChildren_.begin(), graphicChildren_.end(), control),
+                               graphicChildren_.end());
+    }
+    control->parent_ = nullptr;
+    if (!IsDestroying())
+        Perform(CM_CONTROLLISTCHANGE, reinterpret_cast<WPARAM>(control), 0);
+    if (control->Align() != alNone && !IsDestroying())
+        Realign();
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const {
+    for (const TControl* c = control; c; c = c->Parent())
+        if (c == this)
+            return true;
+    return false;
+}
+
+TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const {
+    for (auto it = graphicChildren_.rbegin(); it != graphicChildren_.rend(); ++it) {
+        TControl* c = *it;
+        if (c->Visible() && (allowDisabled || c->Enabled()) && c->BoundsRect().Contains(p))
+            return c;
+    }
+    return nullptr;
+}
+
+void TWinControl::Notification(TComponent* component, TOperation operation) {
+    TControl::Notification(component, operation);
+    if (operation == opRemove && component == mouseControl_)
+        mouseControl_ = nullptr;
+}
+
+// --- geometry ------------------------------------------------------------------
+
+void TWinControl::ApplyWidgetGeometry() {
+    widget_->setGeometry(left_, top_, width_, height_);
+}
+
+void TWinControl::ChangeBounds(int left, int top, int width, int height) {
+    bool moved = left != left_ || top != top_;
+    bool sized = width != width_ || height != height_;
+    TWindowPos pos{handle_, left, top, width, height, 0};
+    if (!moved)
+        pos.flags |= SWP_NOMOVE;
+    if (!sized)
+        pos.flags |= SWP_NOSIZE;
+    Perform(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    left_ = pos.x;
+    top_ = pos.y;
+    width_ = std::max(pos.cx, 0);
+    height_ = std::max(pos.cy, 0);
+    ApplyWidgetGeometry();
+    SendWindowPosChanged(moved, sized);
+}
+
+void TWinControl::SendWindowPosChanged(bool moved, bool sized) {
+    TWindowPos pos{handle_, left_, top_, width_, height_, 0};
+    if (!moved)
+        pos.flags |= SWP_NOMOVE;
+    if (!sized)
+        pos.flags |= SWP_NOSIZE;
+    Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
+}
+
+TPoint TWinControl::ClientOrigin() const {
+    QPoint p = clientWidget_->mapToGlobal(QPoint(0, 0));
+    return {p.x(), p.y()};
+}
+
+TRect TWinControl::ClientRect() const {
+    if (clientWidget_ == widget_)
+        return Bounds(0, 0, width_, height_);
+    return Bounds(0, 0, clientWidget_->width(), clientWidget_->height());
+}
+
+void TWinControl::AdjustClientRect(TRect&) const {}
+
+void TWinControl::EnableAlign() {
+    if (alignDisabled_ > 0 && --alignDisabled_ == 0 && alignPending_) {
+        alignPending_ = false;
+        Realign();
+    }
+}
+
+void TWinControl::AlignControl(TControl* control) {
+    if (alignDisabled_ > 0 || IsLoading()) {
+        alignPending_ = true;
+        return;
+    }
+    if (aligning_)
+        return;
+    aligning_ = true;
+    TRect r = ClientRect();
+    AdjustClientRect(r);
+    AlignControls(control, r);
+    aligning_ = false;
+}
+
+namespace {
+
+// Whether c1 goes before c2 among controls of the same alignment.
+bool InsertBefore(const TControl* c1, const TControl* c2, TAlign align) {
+    switch (align) {
+        case alTop:
+            return c1->Top() < c2->Top();
+        case alBottom:
+            return c1->Top() + c1->Height() >= c2->Top() + c2->Height();
+        case alLeft:
+            return c1->Left() < c2->Left();
+        case alRight:
+            return c1->Left() + c1->Width() >= c2->Left() + c2->Width();
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void TWinControl::AlignControls(TControl* control, TRect& rect) {
+    std::vector<TControl*> all;
+    for (int i = 0; i < ControlCount(); ++i)
+        all.push_back(Controls(i));
+    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
+        std::vector<TControl*> list;
+        if (control && control->Parent() == this && control->Align() == align && control->Visible())
+            list.push_back(control);
+        for (TControl* c : all) {
+            if (c == control || c->Align() != align || !c->Visible())
+                continue;
+            std::size_t j = 0;
+            while (j < list.size() && !InsertBefore(c, list[j], align))
+                ++j;
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(j), c);
+        }
+        for (TControl* c : list) {
+            int w = c->Width(), h = c->Height();
+            switch (align) {
+                case alTop:
+                    c->UpdateBoundsFromAlign(rect.Left, rect.Top, rect.Width(), h);
+                    rect.Top += h;
+                    break;
+                case alBottom:
+                    c->UpdateBoundsFromAlign(rect.Left, rect.Bottom - h, rect.Width(), h);
+                    rect.Bottom -= h;
+                    break;
+                case alLeft:
+                    c->UpdateBoundsFromAlign(rect.Left, rect.Top, w, rect.Height());
+                    rect.Left += w;
+                    break;
+                case alRight:
+                    c->UpdateBoundsFromAlign(rect.Right - w, rect.Top, w, rect.Height());
+                    rect.Right -= w;
+                    break;
+                default:
+                    c->UpdateBoundsFromAlign(rect.Left, rect.Top, rect.Width(), rect.Height());
+                    break;
+            }
+        }
+    }
+    TRect client = ClientRect();
+    for (TControl* c : all)
+        if (c->Align() == alNone)
+            ApplyAnchors(*c, {client.Width(), client.Height()});
+}
+
+// --- visibility, focus -----------------------------------------------------------
+
+void TWinControl::SetVisible(bool visible) {
+    TControl::SetVisible(visible);
+}
+
+bool TWinControl::Showing() const {
+    return widget_ && widget_->isVisible();
+}
+
+void TWinControl::CMVisibleChanged(TMessage& m) {
+    if (parent_)
+        widget_->setVisible(Visible());
+    TControl::CMVisibleChanged(m);
+}
+
+void TWinControl::SetEnabled(bool enabled) {
+    TControl::SetEnabled(enabled);
+}
+
+void TWinControl::CMEnabledChanged(TMessage& m) {
+    widget_->setEnabled(Enabled());
+    Perform(WM_ENABLE, Enabled() ? 1 : 0, 0);
+    TControl::CMEnabledChanged(m);
+}
+
+void TWinControl::CMFontChanged(TMessage& m) {
+    if (nativeWidget_)
+        widget_->setFont(ToQFont(Font()));
+    NotifyControls(CM_PARENTFONTCHANGED);
+    TControl::CMFontChanged(m);
+}
+
+void TWinControl::CMColorChanged(TMessage& m) {
+    NotifyControls(CM_PARENTCOLORCHANGED);
+    TControl::CMColorChanged(m);
+}
+
+void TWinControl::NotifyControls(UINT msg) {
+    for (int i = 0; i < ControlCount(); ++i)
+        Controls(i)->Perform(msg, 0, 0);
+}
+
+void TWinControl::SetCursor(TCursor cursor) {
+    TControl::SetCursor(cursor);
+    clientWidget_->setCursor(QtCursorFor(cursor));
+}
+
+void TWinControl::SetTabStop(bool value) {
+    tabStop_ = value;
+    if (nativeWidget_)
+        widget_->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void TWinControl::SortedTabList(std::vector<TWinControl*>& out) const {
+    out = windowedChildren_;
+    std::stable_sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->tabOrder_ < b->tabOrder_; });
+}
+
+int TWinControl::TabOrder() const {
+    if (!parent_)
+        return -1;
+    std::vector<TWinControl*> list;
+    parent_->SortedTabList(list);
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order) {
+    if (!parent_)
+        return;
+    std::vector<TWinControl*> list;
+    parent_->SortedTabList(list);
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    order = std::clamp(order, 0, static_cast<int>(list.size()));
+    list.insert(list.begin() + order, this);
+    for (std::size_t i = 0; i < list.size(); ++i)
+        list[i]->tabOrder_ = static_cast<int>(i);
+}
+
+bool TWinControl::CanFocus() const {
+    for (const TControl* c = this; c; c = c->Parent())
+        if (!c->Visible() || !c->Enabled())
+            return false;
+    return true;
+}
+
+bool TWinControl::Focused() const {
+    TCustomForm* form = GetParentForm(this);
+    return form && form->FocusedControl() == this;
+}
+
+void TWinControl::SetFocus() {
+    if (!CanFocus())
+        return;
+    clientWidget_->setFocus(Qt::OtherFocusReason);
+    // Qt moves the input focus only inside an active window; the form still
+    // takes this control as its focused one, as the platform does.
+    if (!Focused()) {
+        TMessage m{WM_SETFOCUS, 0, 0, 0};
+        TWindowSystem::Instance().Deliver(this, m);
+    }
+}
+
+void TWinControl::FlatTabList(std::vector<TWinControl*>& out) const {
+    std::vector<TWinControl*> list;
+    SortedTabList(list);
+    for (auto* c : list) {
+        out.push_back(c);
+        c->FlatTabList(out);
+    }
+}
+
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
+    std::vector<TWinControl*> list;
+    FlatTabList(list);
+    if (list.empty())
+        return nullptr;
+    int n = static_cast<int>(list.size());
+    auto it = std::find(list.begin(), list.end(), current);
+    int start = it == list.end() ? (forward ? n - 1 : 0) : static_cast<int>(it - list.begin());
+    for (int step = 1; step <= n; ++step) {
+        int i = ((start + (forward ? step : -step)) % n + n) % n;
+        TWinControl* c = list[static_cast<std::size_t>(i)];
+        if (c->CanFocus() && (!checkTabStop || c->TabStop()))
+            return c;
+    }
+    return nullptr;
+}
+
+void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabStop) {
+    if (TWinControl* next = FindNextControl(current, forward, checkTabStop))
+        next->SetFocus();
+}
+
+// --- painting ------------------------------------------------------------------
+
+void TWinControl::Invalidate() {
+    clientWidget_->update();
+    if (widget_ != clientWidget_)
+        widget_->update();
+}
+
+void TWinControl::InvalidateRect(const TRect& r) {
+    clientWidget_->update(ToQRect(r));
+}
+
+void TWinControl::Repaint() {
+    if (widget_->isVisible()) {
+        widget_->repaint();
+        if (clientWidget_ != widget_)
+            clientWidget_->repaint();
+    }
+}
+
+void TWinControl::Update() {}
+
+void TWinControl::SetParentBackground(bool value) {
+    parentBackground_ = value;
+    Invalidate();
+}
+
+void TWinControl::PaintWindow(HDC) {}
+
+void TWinControl::PaintControls(HDC dc, TControl* first) {
+    if (!dc || !dc->Painter())
+        return;
+    QPainter* p = dc->Painter();
+    auto it = graphicChildren_.begin();
+    if (first) {
+        it = std::find(graphicChildren_.begin(), graphicChildren_.end(), first);
+        if (it == graphicChildren_.end())
+            it = graphicChildren_.begin();
+    }
+    // A copy: a paint handler may change the list.
+    std::vector<TControl*> children(it, graphicChildren_.end());
+    for (TControl* c : children) {
+        if (!c->Visible() || c->Width() <= 0 || c->Height() <= 0)
+            continue;
+        QRect bounds(c->Left(), c->Top(), c->Width(), c->Height());
+        if (p->hasClipping() && !p->clipBoundingRect().intersects(QRectF(bounds)))
+            continue;
+        p->save();
+        p->translate(c->Left(), c->Top());
+        p->setClipRect(QRect(0, 0, c->Width(), c->Height()), Qt::IntersectClip);
+        c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+        p->restore();
+    }
+}
+
+// --- messages ------------------------------------------------------------------
+
+void TWinControl::WndProc(TMessage& m) {
+    if (m.Msg >= WM_MOUSEMOVE && m.Msg <= WM_MBUTTONDBLCLK) {
+        if (IsControlMouseMsg(m))
+            return;
+        if (m.Msg == WM_MOUSEMOVE)
+            UpdateMouseControl(nullptr);
+    }
+    TControl::WndProc(m);
+}
+
+bool TWinControl::IsControlMouseMsg(TMessage& m) {
+    TControl* capture = TWindowSystem::Instance().CaptureControl();
+    TControl* target = nullptr;
+    TPoint p = PointFromLParam(m.LParam);
+    if (capture && capture->Parent() == this && !capture->IsWindowed())
+        target = capture;
+    else if (!capture || capture == this)
+        target = ControlAtPos(p);
+    if (!target)
+        return false;
+    if (m.Msg == WM_MOUSEMOVE)
+        UpdateMouseControl(target == capture && !target->BoundsRect().Contains(p) ? nullptr : target);
+    m.Result = target->Perform(m.Msg, m.WParam, MakeLParam(p.X - target->Left(), p.Y - target->Top()));
+    return true;
+}
+
+void TWinControl::UpdateMouseControl(TControl* control) {
+    if (control == mouseControl_)
+        return;
+    TControl* old = mouseControl_;
+    mouseControl_ = control;
+    if (old)
+        old->Perform(CM_MOUSELEAVE, 0, 0);
+    if (control)
+        control->Perform(CM_MOUSEENTER, 0, 0);
+}
+
+void TWinControl::Dispatch(TMessage& m) {
+    switch (m.Msg) {
+        case WM_PAINT:
+            WMPaint(m);
+            break;
+        case WM_ERASEBKGND:
+            WMEraseBkgnd(m);
+            break;
+        case WM_SIZE:
+            WMSize(m);
+            break;
+        case WM_MOVE:
+            WMMove(m);
+            break;
+        case WM_WINDOWPOSCHANGED:
+            WMWindowPosChanged(m);
+            break;
+        case WM_SETFOCUS:
+            WMSetFocus(m);
+            break;
+        case WM_KILLFOCUS:
+            WMKillFocus(m);
+            break;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            WMKeyDown(m);
+            break;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            WMKeyUp(m);
+            break;
+        case WM_CHAR:
+            WMChar(m);
+            break;
+        case CM_ENTER:
+            CMEnter(m);
+            break;
+        case CM_EXIT:
+            CMExit(m);
+            break;
+        default:
+            TControl::Dispatch(m);
+            break;
+    }
+}
+
+void TWinControl::DefaultHandler(TMessage& m) {
+    switch (m.Msg) {
+        case WM_PRINTCLIENT:
+            if (m.WParam) {
+                auto dc = reinterpret_cast<HDC>(m.WParam);
+                Perform(WM_ERASEBKGND, m.WParam, 0);
+                Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+            }
+            break;
+        case WM_NCHITTEST:
+            m.Result = HTCLIENT;
+            break;
+        default:
+            TControl::DefaultHandler(m);
+            break;
+    }
+}
+
+void TWinControl::WMPaint(TMessage& m) {
+    if (m.WParam) {
+        auto dc = reinterpret_cast<HDC>(m.WParam);
+        PaintWindow(dc);
+        PaintControls(dc, nullptr);
+    } else if (!inPaint_ && clientWidget_->isVisible()) {
+        clientWidget_->repaint();
+    }
+}
+
+void TWinControl::WMEraseBkgnd(TMessage& m) {
+    m.Result = 1;
+    auto dc = reinterpret_cast<HDC>(m.WParam);
+    if (!dc || !dc->Painter() || parentBackground_)
+        return;
+    QPainter* p = dc->Painter();
+    QRect area = p->hasClipping() ? p->clipBoundingRect().toAlignedRect() : QRect(0, 0, width_, height_);
+    p->fillRect(area, ToQColor(Color()));
+}
+
+void TWinControl::WMWindowPosChanged(TMessage& m) {
+    auto* pos = reinterpret_cast<TWindowPos*>(m.LParam);
+    if (!pos)
+        return;
+    if (!(pos->flags & SWP_NOMOVE))
+        Perform(WM_MOVE, 0, MakeLParam(left_, top_));
+    if (!(pos->flags & SWP_NOSIZE)) {
+        TRect client = ClientRect();
+        Perform(WM_SIZE, SizeType(), MakeLParam(client.Width(), client.Height()));
+    }
+}
+
+void TWinControl::WMSize(TMessage&) {
+    Realign();
+    if (!IsLoading())
+        Resize();
+}
+
+void TWinControl::WMMove(TMessage&) {}
+
+void TWinControl::WMSetFocus(TMessage&) {
+    if (TCustomForm* form = GetParentForm(this))
+        form->SetFocusedControl(this);
+}
+
+void TWinControl::WMKillFocus(TMessage&) {}
+
+void TWinControl::CMEnter(TMessage&) {
+    DoEnter();
+}
+void TWinControl::CMExit(TMessage&) {
+    DoExit();
+}
+
+void TWinControl::DoEnter() {
+    if (OnEnter)
+        OnEnter(this);
+}
+
+void TWinControl::DoExit() {
+    if (OnExit)
+        OnExit(this);
+}
+
+void TWinControl::KeyDown(std::uint16_t& key, TShiftState shift) {
+    if (OnKeyDown)
+        OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyUp(std::uint16_t& key, TShiftState shift) {
+    if (OnKeyUp)
+        OnKeyUp(this, key, shift);
+}
+
+void TWinControl::KeyPress(char16_t& key) {
+    if (OnKeyPress)
+        OnKeyPress(this, key);
+}
+
+bool TWinControl::DoKeyDown(TMessage& m) {
+    TCustomForm* form = GetParentForm(this);
+    if (form && form != this && form->KeyPreview() && form->DoKeyDown(m))
+        return true;
+    auto key = static_cast<std::uint16_t>(m.WParam);
+    KeyDown(key, TWindowSystem::Instance().KeyShift());
+    m.WParam = key;
+    if (key == 0) {
+        m.Result = 1;
+        return true;
+    }
+    return false;
+}
+
+bool TWinControl::DoKeyUp(TMessage& m) {
+    TCustomForm* form = GetParentForm(this);
+    if (form && form != this && form->KeyPreview() && form->DoKeyUp(m))
+        return true;
+    auto key = static_cast<std::uint16_t>(m.WParam);
+    KeyUp(key, TWindowSystem::Instance().KeyShift());
+    m.WParam = key;
+    if (key == 0) {
+        m.Result = 1;
+        return true;
+    }
+    return false;
+}
+
+bool TWinControl::DoKeyPress(TMessage& m) {
+    TCustomForm* form = GetParentForm(this);
+    if (form && form != this && form->KeyPreview() && form->DoKeyPress(m))
+        return true;
+    auto key = static_cast<char16_t>(m.WParam);
+    KeyPress(key);
+    m.WParam = key;
+    if (key == 0) {
+        m.Result = 1;
+        return true;
+    }
+    return false;
+}
+
+void TWinControl::WMKeyDown(TMessage& m) {
+    if (!DoKeyDown(m))
+        DefaultHandler(m);
+}
+
+void TWinControl::WMKeyUp(TMessage& m) {
+    if (!DoKeyUp(m))
+        DefaultHandler(m);
+}
+
+void TWinControl::WMChar(TMessage& m) {
+    if (!DoKeyPress(m))
+        DefaultHandler(m);
+}
+
+// --- Qt event translation ----------------------------------------------------------
+
+bool TWinControl::TranslateQtEvent(QWidget* source, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Paint:
+            return source == clientWidget_ && !NativePainting() && TranslatePaint(source, event);
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+            return source == clientWidget_ && TranslateMouse(source, event);
+        case QEvent::Enter:
+            if (source == clientWidget_) {
+                TMessage m{CM_MOUSEENTER, 0, 0, 0};
+                TWindowSystem::Instance().Deliver(this, m);
+            }
+            return false;
+        case QEvent::Leave:
+            if (source == clientWidget_) {
+                UpdateMouseControl(nullptr);
+                TMessage m{CM_MOUSELEAVE, 0, 0, 0};
+                TWindowSystem::Instance().Deliver(this, m);
+            }
+            return false;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            return TranslateKey(event);
+        case QEvent::FocusIn: {
+            TMessage m{WM_SETFOCUS, 0, 0, 0};
+            TWindowSystem::Instance().Deliver(this, m);
+            return false;
+        }
+        case QEvent::FocusOut: {
+            TMessage m{WM_KILLFOCUS, 0, 0, 0};
+            TWindowSystem::Instance().Deliver(this, m);
+            return false;
+        }
+        case QEvent::ContextMenu:
+            // The context menu came already as WM_CONTEXTMENU after the button;
+            // Qt's own menu shows only for controls that have none of theirs.
+            return !nativeWidget_ || PopupMenu() || OnContextPopup;
+        default:
+            return false;
+    }
+}
+
+bool TWinControl::TranslatePaint(QWidget* source, QEvent*) {
+    QPainter painter(source);
+    TDeviceContext dc(&painter);
+    bool wasInPaint = inPaint_;
+    inPaint_ = true;
+    TMessage erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0, 0};
+    TWindowSystem::Instance().Deliver(this, erase);
+    TMessage paint{WM_PAINT, reinterpret_cast<WPARAM>(&dc), 0, 0};
+    TWindowSystem::Instance().Deliver(this, paint);
+    inPaint_ = wasInPaint;
+    return true;
+}
+
+namespace {
+
+WPARAM MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
+    WPARAM keys = 0;
+    if (buttons & Qt::LeftButton)
+        keys |= MK_LBUTTON;
+    if (buttons & Qt::RightButton)
+        keys |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton)
+        keys |= MK_MBUTTON;
+    if (mods & Qt::ShiftModifier)
+        keys |= MK_SHIFT;
+    if (mods & Qt::ControlModifier)
+        keys |= MK_CONTROL;
+    return keys;
+}
+
+UINT MouseMessage(QEvent::Type type, Qt::MouseButton button) {
+    int base = button == Qt::RightButton    ? WM_RBUTTONDOWN
+               : button == Qt::MiddleButton ? WM_MBUTTONDOWN
+                                            : WM_LBUTTONDOWN;
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            return static_cast<UINT>(base);
+        case QEvent::MouseButtonRelease:
+            return static_cast<UINT>(base + 1);
+        case QEvent::MouseButtonDblClick:
+            return static_cast<UINT>(base + 2);
+        default:
+            return WM_MOUSEMOVE;
+    }
+}
+
+}  // namespace
+
+bool TWinControl::TranslateMouse(QWidget*, QEvent* event) {
+    if (event->type() != QEvent::Wheel) {
+        QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        TWindowSystem::Instance().SetLastCursorPos({global.x(), global.y()});
+    }
+    if (TCustomForm* form = GetParentForm(this); form && form->FeedSizeMoveLoop(event))
+        return true;
+    if (event->type() == QEvent::Wheel) {
+        auto* we = static_cast<QWheelEvent*>(event);
+        QPoint global = we->globalPosition().toPoint();
+        WPARAM keys = MouseKeys(we->buttons(), we->modifiers());
+        auto delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(we->angleDelta().y()));
+        TMessage m{WM_MOUSEWHEEL, keys | (static_cast<WPARAM>(delta) << 16),
+                   MakeLParam(global.x(), global.y()), 0};
+        TWindowSystem::Instance().Deliver(this, m);
+        return m.Result != 0 || !nativeWidget_;
+    }
+    auto* me = static_cast<QMouseEvent*>(event);
+    QPoint pos = me->position().toPoint();
+    QPoint global = me->globalPosition().toPoint();
+    TWindowSystem::Instance().SetLastCursorPos({global.x(), global.y()});
+    WPARAM keys = MouseKeys(me->buttons(), me->modifiers());
+    TMessage m{MouseMessage(event->type(), me->button()), keys, MakeLParam(pos.x(), pos.y()), 0};
+    TWindowSystem::Instance().Deliver(this, m);
+    return !nativeWidget_;
+}
+
+bool TWinControl::TranslateKey(QEvent* event) {
+    auto* ke = static_cast<QKeyEvent*>(event);
+    Qt::KeyboardModifiers mods = ke->modifiers();
+    TShiftState shift = (mods & Qt::ShiftModifier ? ssShift : 0) | (mods & Qt::ControlModifier ? ssCtrl : 0) |
+                        (mods & Qt::AltModifier ? ssAlt : 0);
+    auto& ws = TWindowSystem::Instance();
+    ws.SetKeyShift(shift);
+    std::uint16_t vk = VirtualKeyFromQt(ke->key());
+    bool alt = mods & Qt::AltModifier;
+    LPARAM lp = 1 | (ke->isAutoRepeat() ? (1 << 30) : 0) | (alt ? (1 << 29) : 0);
+    if (event->type() == QEvent::KeyRelease) {
+        TMessage up{alt ? WM_SYSKEYUP : WM_KEYUP, vk, lp, 0};
+        ws.Deliver(this, up);
+        return up.Result != 0 || !nativeWidget_;
+    }
+    bool consumed = false;
+    if (vk) {
+        TMessage down{alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, lp, 0};
+        ws.Deliver(this, down);
+        consumed = down.Result != 0;
+    }
+    if (!consumed) {
+        const QString text = ke->text();
+        for (QChar ch : text) {
+            TMessage chr{alt ? WM_SYSCHAR : WM_CHAR, ch.unicode(), lp, 0};
+            ws.Deliver(this, chr);
+            if (chr.Result != 0)
+                consumed = true;
+        }
+    }
+    if (!consumed && vk == VK_TAB && !(Perform(WM_GETDLGCODE, 0, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
+        if (TCustomForm* form = GetParentForm(this)) {
+            form->SelectNext(this, !(shift & ssShift), true);
+            return true;
+        }
+    }
+    return consumed || !nativeWidget_;
+}
+
+}  // namespace corvane
+
+namespace corvane {
+
+void TWinControl::SetParent(TWinControl* parent) {
+    TControl::SetParent(parent);
+}
+
+}  // namespace corvane

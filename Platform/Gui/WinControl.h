@@ -1,0 +1,175 @@
+#pragma once
+// A control with its own window (a Qt widget) and a handle. It holds its
+// child controls: windowless ones first, in paint order, then windowed ones;
+// it paints the windowless ones and feeds them their mouse messages.
+
+#include <cstdint>
+#include <vector>
+
+#include "Platform/Gui/Control.h"
+#include "Platform/Gui/Region.h"
+
+class QWidget;
+class QEvent;
+class QObject;
+
+namespace corvane {
+
+using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
+using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
+
+enum : LRESULT { DLGC_WANTARROWS = 1, DLGC_WANTTAB = 2, DLGC_WANTALLKEYS = 4, DLGC_WANTCHARS = 0x80 };
+
+class TWinControl : public TControl {
+public:
+    // `widget` (owned) is the Qt control this one stands for (an edit's line
+    // edit); by default a plain widget painted through WM_PAINT.
+    explicit TWinControl(TComponent* owner, QWidget* widget = nullptr);
+    ~TWinControl() override;
+
+    HWND Handle() const { return handle_; }
+    bool HandleAllocated() const { return true; }
+    bool IsWindowed() const override { return true; }
+    // The Qt widgets: the whole window, and the part children and client
+    // events live in (the same for all but top-level forms).
+    QWidget* Widget() const { return widget_; }
+    QWidget* ClientWidget() const { return clientWidget_; }
+
+    int ControlCount() const { return static_cast<int>(graphicChildren_.size() + windowedChildren_.size()); }
+    TControl* Controls(int index) const;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    bool ContainsControl(const TControl* control) const;
+    // The topmost visible windowless child under a client point (enabled ones
+    // only unless allowDisabled), else null.
+    TControl* ControlAtPos(TPoint p, bool allowDisabled = false) const;
+
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool value);
+    int TabOrder() const;
+    void SetTabOrder(int order);
+    virtual bool CanFocus() const;
+    bool Focused() const;
+    virtual void SetFocus();
+    // The next (or previous) focusable control after `current` among this
+    // control's descendants, in tab order; null when none.
+    TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
+    void SelectNext(TWinControl* current, bool forward, bool checkTabStop);
+
+    // Painting: the background in WM_ERASEBKGND, then PaintWindow and the
+    // windowless children in WM_PAINT.
+    virtual void PaintWindow(HDC dc);
+    void PaintControls(HDC dc, TControl* first = nullptr);
+    bool ParentBackground() const { return parentBackground_; }
+    void SetParentBackground(bool value);
+
+    void DisableAlign() { ++alignDisabled_; }
+    void EnableAlign();
+    void Realign() { AlignControl(nullptr); }
+    // Realigns giving `control` (whose alignment or bounds just changed) its
+    // place first among equals, as the platform does.
+    void AlignControl(TControl* control);
+    void InvalidateRect(const TRect& r);
+    void Invalidate() override;
+    void Repaint() override;
+    void Update() override;
+    void SetVisible(bool visible) override;
+    bool Showing() const override;
+    void SetEnabled(bool enabled) override;
+    void SetCursor(TCursor cursor) override;
+    TPoint ClientOrigin() const override;
+    TRect ClientRect() const override;
+    void SetParent(TWinControl* parent) override;
+
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+
+    // Window shape (window coordinates); takes the region, null removes it.
+    void SetWindowRegion(HRGN region);
+    HRGN WindowRegion() const { return windowRegion_.get(); }
+
+    // Entry of the Qt event translation (see README.md); true when the event
+    // was consumed.
+    virtual bool TranslateQtEvent(QWidget* source, QEvent* event);
+    // The windowless child that last received the mouse, for enter/leave.
+    TControl* MouseControl() const { return mouseControl_; }
+
+protected:
+    void WndProc(TMessage& message) override;
+    void Dispatch(TMessage& message) override;
+    void DefaultHandler(TMessage& message) override;
+    void ChangeBounds(int left, int top, int width, int height) override;
+    void Notification(TComponent* component, TOperation operation) override;
+    // Lays the aligned and anchored children out in `rect`.
+    virtual void AlignControls(TControl* control, TRect& rect);
+    // The part of the client area the children are aligned in.
+    virtual void AdjustClientRect(TRect& rect) const;
+    virtual void KeyDown(std::uint16_t& key, TShiftState shift);
+    virtual void KeyUp(std::uint16_t& key, TShiftState shift);
+    virtual void KeyPress(char16_t& key);
+    virtual void DoEnter();
+    virtual void DoExit();
+    // True for widgets Qt paints itself (edits); their paint events pass.
+    virtual bool NativePainting() const { return nativeWidget_; }
+    void SetClientWidget(QWidget* client);
+    // Places the widget at the control's bounds (parent client coordinates).
+    virtual void ApplyWidgetGeometry();
+
+    virtual void WMPaint(TMessage& m);
+    virtual void WMEraseBkgnd(TMessage& m);
+    virtual void WMSize(TMessage& m);
+    virtual void WMMove(TMessage& m);
+    virtual void WMWindowPosChanged(TMessage& m);
+    virtual void WMSetFocus(TMessage& m);
+    virtual void WMKillFocus(TMessage& m);
+    virtual void WMKeyDown(TMessage& m);
+    virtual void WMKeyUp(TMessage& m);
+    virtual void WMChar(TMessage& m);
+    virtual void CMEnter(TMessage& m);
+    virtual void CMExit(TMessage& m);
+    void CMVisibleChanged(TMessage& m) override;
+    void CMFontChanged(TMessage& m) override;
+    void CMColorChanged(TMessage& m) override;
+    void CMEnabledChanged(TMessage& m) override;
+    void NotifyControls(UINT msg);
+    bool TranslatePaint(QWidget* source, QEvent* event);
+    bool TranslateMouse(QWidget* source, QEvent* event);
+    bool TranslateKey(QEvent* event);
+
+    bool inPaint_ = false;
+
+private:
+    friend class TControl;
+    friend class TCustomForm;
+    bool DoKeyDown(TMessage& m);
+    bool DoKeyUp(TMessage& m);
+    bool DoKeyPress(TMessage& m);
+    bool IsControlMouseMsg(TMessage& m);
+    void UpdateMouseControl(TControl* control);
+    void SendWindowPosChanged(bool moved, bool sized);
+    // WM_SIZE's WParam (restored, minimised, maximised).
+    virtual WPARAM SizeType() const { return SIZE_RESTORED; }
+    void SortedTabList(std::vector<TWinControl*>& out) const;
+    void FlatTabList(std::vector<TWinControl*>& out) const;
+
+    TRegionPtr windowRegion_;
+    HWND handle_ = nullptr;
+    QWidget* widget_ = nullptr;
+    QWidget* clientWidget_ = nullptr;
+    bool nativeWidget_ = false;
+    QObject* bridge_ = nullptr;
+    std::vector<TControl*> graphicChildren_;
+    std::vector<TWinControl*> windowedChildren_;
+    TControl* mouseControl_ = nullptr;
+    bool tabStop_ = false;
+    int tabOrder_ = -1;
+    bool parentBackground_ = false;
+    int alignDisabled_ = 0;
+    bool alignPending_ = false;
+    bool aligning_ = false;
+};
+
+}  // namespace corvane

@@ -1,0 +1,175 @@
+#include "Platform/Gui/WindowSystem.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <algorithm>
+
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/WinControl.h"
+
+namespace corvane {
+
+namespace {
+
+const QEvent::Type kPostedMessage = static_cast<QEvent::Type>(QEvent::User + 0x1C5);
+
+class TPostedMessageEvent : public QEvent {
+public:
+    TPostedMessageEvent(HWND wnd, const TMessage& m) : QEvent(kPostedMessage), wnd(wnd), message(m) {}
+    HWND wnd;
+    TMessage message;
+};
+
+}  // namespace
+
+TWindowSystem& TWindowSystem::Instance() {
+    static TWindowSystem* instance = new TWindowSystem;  // lives as long as the process
+    return *instance;
+}
+
+TWindowSystem::TWindowSystem() : timers_(&SystemClock::Instance()) {
+    wakeTimer_.setSingleShot(true);
+    wakeTimer_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&wakeTimer_, &QTimer::timeout, [this] {
+        FireTimersSafely();
+        RearmTimers();
+    });
+}
+
+HWND TWindowSystem::Register(TWinControl* control) {
+    std::lock_guard lock(handlesMutex_);
+    // Handles are never reused, so a stale handle can never reach a new window.
+    HWND wnd = reinterpret_cast<HWND>(nextHandle_);
+    nextHandle_ += 4;
+    handles_[wnd] = control;
+    return wnd;
+}
+
+void TWindowSystem::Unregister(HWND wnd) {
+    {
+        std::lock_guard lock(handlesMutex_);
+        handles_.erase(wnd);
+    }
+    timers_.KillAll(wnd);
+    RearmTimers();
+}
+
+TWinControl* TWindowSystem::Find(HWND wnd) const {
+    std::lock_guard lock(handlesMutex_);
+    auto it = handles_.find(wnd);
+    return it == handles_.end() ? nullptr : it->second;
+}
+
+bool TWindowSystem::Exists(HWND wnd) const {
+    return Find(wnd) != nullptr;
+}
+
+int TWindowSystem::AddHook(TMessageHook hook) {
+    int id = nextHookId_++;
+    hooks_.push_back({id, std::make_shared<TMessageHook>(std::move(hook))});
+    return id;
+}
+
+void TWindowSystem::RemoveHook(int id) {
+    hooks_.erase(
+        std::remove_if(hooks_.begin(), hooks_.end(), [id](const THookEntry& e) { return e.id == id; }),
+        hooks_.end());
+}
+
+LRESULT TWindowSystem::Deliver(TWinControl* target, TMessage& message) {
+    if (!target)
+        return 0;
+    HWND wnd = target->Handle();
+    // A copy of the list: hooks may add or remove hooks while they run; a hook
+    // removed by an earlier one is skipped.
+    std::vector<THookEntry> snapshot = hooks_;
+    for (const auto& entry : snapshot) {
+        bool stillThere =
+            std::any_of(hooks_.begin(), hooks_.end(), [&](const THookEntry& e) { return e.id == entry.id; });
+        if (stillThere && (*entry.hook)(wnd, message))
+            return message.Result;
+        if (!Exists(wnd))
+            return 0;
+    }
+    target->WindowProc(message);
+    return message.Result;
+}
+
+bool TWindowSystem::Post(HWND wnd, const TMessage& message) {
+    if (!Exists(wnd) || !QCoreApplication::instance())
+        return false;
+    QCoreApplication::postEvent(this, new TPostedMessageEvent(wnd, message));
+    return true;
+}
+
+void TWindowSystem::DeliverPosted() {
+    QCoreApplication::sendPostedEvents(this, kPostedMessage);
+}
+
+void TWindowSystem::DeliverOnePosted(HWND wnd, TMessage message) {
+    try {
+        if (TWinControl* target = Find(wnd))
+            Deliver(target, message);
+    } catch (const std::exception& e) {
+        if (Application)
+            Application->HandleException(e);
+    }
+}
+
+bool TWindowSystem::event(QEvent* e) {
+    if (e->type() == kPostedMessage) {
+        auto* posted = static_cast<TPostedMessageEvent*>(e);
+        DeliverOnePosted(posted->wnd, posted->message);
+        return true;
+    }
+    return QObject::event(e);
+}
+
+void TWindowSystem::SetClock(const IClock* clock, bool manual) {
+    timers_.SetClock(clock ? clock : &SystemClock::Instance());
+    manualClock_ = manual;
+    RearmTimers();
+}
+
+void TWindowSystem::AdvanceClock(ManualClock& clock, std::uint32_t ms) {
+    std::uint32_t left = ms;
+    for (;;) {
+        auto next = timers_.MsUntilNext();
+        if (!next || *next > left)
+            break;
+        clock.Advance(*next);
+        left -= *next;
+        FireTimersSafely();
+    }
+    clock.Advance(left);
+    FireTimersSafely();
+}
+
+void TWindowSystem::FireTimersSafely() {
+    try {
+        timers_.FireDue();
+    } catch (const std::exception& e) {
+        if (Application)
+            Application->HandleException(e);
+    }
+}
+
+void TWindowSystem::RearmTimers() {
+    if (manualClock_ || !QCoreApplication::instance()) {
+        wakeTimer_.stop();
+        return;
+    }
+    auto next = timers_.MsUntilNext();
+    if (!next) {
+        wakeTimer_.stop();
+        return;
+    }
+    wakeTimer_.start(static_cast<int>(std::min<std::uint32_t>(*next, 0x7FFFFFFF)));
+}
+
+void TWindowSystem::ForgetControl(TControl* control) {
+    if (capture_ == control)
+        capture_ = nullptr;
+}
+
+}  // namespace corvane

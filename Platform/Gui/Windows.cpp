@@ -1,0 +1,302 @@
+#include "Platform/Gui/Windows.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QVariant>
+#include <QWidget>
+
+#include "Platform/Gui/DeviceContext.h"
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/QtBridge.h"
+#include "Platform/Gui/RegionData.h"
+#include "Platform/Gui/WinControl.h"
+#include "Platform/Gui/WindowSystem.h"
+
+namespace corvane {
+
+namespace {
+
+TWinControl* Find(HWND wnd) {
+    return TWindowSystem::Instance().Find(wnd);
+}
+TCustomForm* FindForm(HWND wnd) {
+    return dynamic_cast<TCustomForm*>(Find(wnd));
+}
+
+}  // namespace
+
+LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    TWinControl* target = Find(wnd);
+    if (!target)
+        return 0;
+    TMessage m{msg, wParam, lParam, 0};
+    return TWindowSystem::Instance().Deliver(target, m);
+}
+
+bool PostMessage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+    return TWindowSystem::Instance().Post(wnd, TMessage{msg, wParam, lParam, 0});
+}
+
+bool IsWindow(HWND wnd) {
+    return TWindowSystem::Instance().Exists(wnd);
+}
+
+bool IsWindowVisible(HWND wnd) {
+    TWinControl* c = Find(wnd);
+    return c && c->Showing();
+}
+
+bool IsWindowEnabled(HWND wnd) {
+    TWinControl* c = Find(wnd);
+    return c && c->Enabled();
+}
+
+TWinControl* FindControl(HWND wnd) {
+    return Find(wnd);
+}
+
+std::uintptr_t SetTimer(HWND wnd, std::uintptr_t id, std::uint32_t elapse) {
+    if (!Find(wnd))
+        return 0;
+    auto& ws = TWindowSystem::Instance();
+    ws.Timers().Set(wnd, id, elapse, [wnd, id] {
+        if (TWinControl* target = TWindowSystem::Instance().Find(wnd)) {
+            TMessage m{WM_TIMER, id, 0, 0};
+            TWindowSystem::Instance().Deliver(target, m);
+        } else {
+            TWindowSystem::Instance().Timers().Kill(wnd, id);
+        }
+    });
+    ws.RearmTimers();
+    return id;
+}
+
+bool KillTimer(HWND wnd, std::uintptr_t id) {
+    auto& ws = TWindowSystem::Instance();
+    bool killed = ws.Timers().Kill(wnd, id);
+    ws.RearmTimers();
+    return killed;
+}
+
+HWND SetCapture(HWND wnd) {
+    auto& ws = TWindowSystem::Instance();
+    auto* old = dynamic_cast<TWinControl*>(ws.CaptureControl());
+    ws.SetCaptureControl(Find(wnd));
+    return old ? old->Handle() : nullptr;
+}
+
+bool ReleaseCapture() {
+    TWindowSystem::Instance().SetCaptureControl(nullptr);
+    return true;
+}
+
+HWND GetCapture() {
+    auto* c = dynamic_cast<TWinControl*>(TWindowSystem::Instance().CaptureControl());
+    return c ? c->Handle() : nullptr;
+}
+
+HWND HandleOfWidget(QWidget* widget) {
+    for (QWidget* w = widget; w; w = w->parentWidget()) {
+        QVariant v = w->property("corvaneHandle");
+        if (v.isValid())
+            return reinterpret_cast<HWND>(static_cast<std::uintptr_t>(v.toULongLong()));
+    }
+    return nullptr;
+}
+
+HWND GetFocus() {
+    return HandleOfWidget(QApplication::focusWidget());
+}
+
+HWND GetActiveWindow() {
+    return HandleOfWidget(QApplication::activeWindow());
+}
+
+bool SetForegroundWindow(HWND wnd) {
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return false;
+    c->Widget()->window()->raise();
+    c->Widget()->window()->activateWindow();
+    return true;
+}
+
+TPoint GetCursorPos() {
+    auto& ws = TWindowSystem::Instance();
+    if (ws.HasCursorPos())
+        return ws.LastCursorPos();
+    QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+bool GetWindowRect(HWND wnd, TRect& r) {
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return false;
+    QPoint p = c->Widget()->mapToGlobal(QPoint(0, 0));
+    r = Bounds(p.x(), p.y(), c->Width(), c->Height());
+    return true;
+}
+
+bool GetClientRect(HWND wnd, TRect& r) {
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return false;
+    r = c->ClientRect();
+    return true;
+}
+
+bool ClientToScreen(HWND wnd, TPoint& p) {
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return false;
+    p = c->ClientToScreen(p);
+    return true;
+}
+
+bool ScreenToClient(HWND wnd, TPoint& p) {
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return false;
+    p = c->ScreenToClient(p);
+    return true;
+}
+
+bool SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
+    (void)insertAfter;
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return false;
+    if (flags & SWP_NOMOVE) {
+        x = c->Left();
+        y = c->Top();
+    }
+    if (flags & SWP_NOSIZE) {
+        cx = c->Width();
+        cy = c->Height();
+    }
+    c->SetBounds(x, y, cx, cy);
+    if (flags & SWP_FRAMECHANGED)
+        if (auto* form = dynamic_cast<TCustomForm*>(c))
+            form->FrameChanged();
+    if (flags & SWP_SHOWWINDOW)
+        c->Show();
+    if (flags & SWP_HIDEWINDOW)
+        c->Hide();
+    return true;
+}
+
+bool InvalidateRect(HWND wnd, const TRect* r, bool) {
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return false;
+    if (r)
+        c->InvalidateRect(*r);
+    else
+        c->Invalidate();
+    return true;
+}
+
+bool UpdateWindow(HWND wnd) {
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return false;
+    c->Repaint();
+    return true;
+}
+
+bool SetWindowRgn(HWND wnd, HRGN region, bool redraw) {
+    TWinControl* c = Find(wnd);
+    if (!c) {
+        DeleteRegion(region);
+        return false;
+    }
+    c->SetWindowRegion(region);
+    if (redraw)
+        c->Invalidate();
+    return true;
+}
+
+bool GetWindowRgn(HWND wnd, HRGN region) {
+    TWinControl* c = Find(wnd);
+    if (!c || !c->WindowRegion() || !region)
+        return false;
+    region->region = c->WindowRegion()->region;
+    return true;
+}
+
+bool SetLayeredWindowAlpha(HWND wnd, std::uint8_t alpha) {
+    TCustomForm* form = FindForm(wnd);
+    if (!form)
+        return false;
+    form->SetOpacity(alpha);
+    return true;
+}
+
+std::uint8_t GetLayeredWindowAlpha(HWND wnd) {
+    TCustomForm* form = FindForm(wnd);
+    return form ? form->Opacity() : 255;
+}
+
+bool UpdateLayeredWindow(HWND wnd, const TPixelImage& image, TPoint position, std::uint8_t alpha) {
+    TCustomForm* form = FindForm(wnd);
+    if (!form)
+        return false;
+    if (!image.Empty())
+        form->SetBounds(position.X, position.Y, image.Width(), image.Height());
+    form->SetLayeredImage(image, alpha);
+    return true;
+}
+
+HDC GetWindowDC(HWND wnd) {
+    TCustomForm* form = FindForm(wnd);
+    return form ? form->CreateWindowDC() : nullptr;
+}
+
+void ReleaseDC(HWND wnd, HDC dc) {
+    if (TCustomForm* form = FindForm(wnd))
+        form->ReleaseWindowDC(dc);
+    else
+        delete dc;
+}
+
+int SaveDC(HDC dc) {
+    if (!dc || !dc->Painter())
+        return 0;
+    dc->Painter()->save();
+    return 1;
+}
+
+bool RestoreDC(HDC dc, int saved) {
+    if (!dc || !dc->Painter() || saved == 0)
+        return false;
+    dc->Painter()->restore();
+    return true;
+}
+
+bool OffsetViewportOrg(HDC dc, int dx, int dy) {
+    if (!dc || !dc->Painter())
+        return false;
+    dc->Painter()->translate(dx, dy);
+    return true;
+}
+
+bool IntersectClipRect(HDC dc, const TRect& r) {
+    if (!dc || !dc->Painter())
+        return false;
+    dc->Painter()->setClipRect(ToQRect(r), Qt::IntersectClip);
+    return true;
+}
+
+bool ExcludeClipRect(HDC dc, const TRect& r) {
+    if (!dc || !dc->Painter())
+        return false;
+    QPainter* p = dc->Painter();
+    QRegion current = p->hasClipping() ? p->clipRegion()
+                                       : QRegion(p->transform().inverted().mapRect(
+                                             QRect(0, 0, p->device()->width(), p->device()->height())));
+    p->setClipRegion(current.subtracted(QRegion(ToQRect(r))));
+    return true;
+}
+
+}  // namespace corvane

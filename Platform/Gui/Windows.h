@@ -1,0 +1,75 @@
+#pragma once
+// The window functions the system calls by handle: sending and posting
+// messages, timers, capture, window regions and opacity, positions.
+
+#include <cstdint>
+
+#include "Platform/Base/PixelImage.h"
+#include "Platform/Gui/Messages.h"
+#include "Platform/Gui/Types.h"
+
+namespace corvane {
+
+class TWinControl;
+
+// Runs the message through the application's hooks and the window's
+// procedure now, on the calling (main) thread. 0 for an unknown handle.
+LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+// Queues the message for the window; safe from any thread. Delivered from the
+// event loop (Application->ProcessMessages in tests) if the window still
+// exists then. False when the handle is unknown or there is no application.
+bool PostMessage(HWND wnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+bool IsWindow(HWND wnd);
+bool IsWindowVisible(HWND wnd);
+bool IsWindowEnabled(HWND wnd);
+// The control behind a handle (main thread), null when unknown.
+TWinControl* FindControl(HWND wnd);
+
+// Window timers: WM_TIMER with WParam = id reaches the window every `elapse`
+// ms (at least 10) until killed or the window goes away. Returns id, or 0
+// for an unknown window.
+std::uintptr_t SetTimer(HWND wnd, std::uintptr_t id, std::uint32_t elapse);
+bool KillTimer(HWND wnd, std::uintptr_t id);
+
+HWND SetCapture(HWND wnd);
+bool ReleaseCapture();
+HWND GetCapture();
+HWND GetFocus();
+HWND GetActiveWindow();
+bool SetForegroundWindow(HWND wnd);
+TPoint GetCursorPos();
+
+bool GetWindowRect(HWND wnd, TRect& r);
+bool GetClientRect(HWND wnd, TRect& r);
+bool ClientToScreen(HWND wnd, TPoint& p);
+bool ScreenToClient(HWND wnd, TPoint& p);
+// Moves and sizes (and with SWP_FRAMECHANGED recomputes the non-client area
+// of) a window; x, y are in its parent's client coordinates.
+bool SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
+bool InvalidateRect(HWND wnd, const TRect* r, bool erase);
+bool UpdateWindow(HWND wnd);
+
+// Window shape. The window takes the region (it must not be deleted after);
+// nullptr removes the shape. Coordinates are window coordinates.
+bool SetWindowRgn(HWND wnd, HRGN region, bool redraw);
+// A copy of the window's shape into `region`; false when it has none.
+bool GetWindowRgn(HWND wnd, HRGN region);
+// Constant opacity of a top-level window (255 opaque).
+bool SetLayeredWindowAlpha(HWND wnd, std::uint8_t alpha);
+std::uint8_t GetLayeredWindowAlpha(HWND wnd);
+// Per-pixel translucent top-level window: shows only `image` (32-bit,
+// premultiplied alpha) at `position` (screen), scaled by `alpha`. An empty
+// image returns the window to normal painting.
+bool UpdateLayeredWindow(HWND wnd, const TPixelImage& image, TPoint position, std::uint8_t alpha);
+
+// A device context over the whole window, non-client band included, valid
+// until ReleaseDC; drawing shows at the next paint of the frame.
+HDC GetWindowDC(HWND wnd);
+void ReleaseDC(HWND wnd, HDC dc);
+int SaveDC(HDC dc);
+bool RestoreDC(HDC dc, int saved);
+bool OffsetViewportOrg(HDC dc, int dx, int dy);
+bool IntersectClipRect(HDC dc, const TRect& r);
+bool ExcludeClipRect(HDC dc, const TRect& r);
+
+}  // namespace corvane

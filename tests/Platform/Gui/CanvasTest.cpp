@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QImage>
+
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/Picture.h"
+#include "Platform/Gui/QtBridge.h"
+#include "Platform/Gui/Testing/GuiHarness.h"
+
+namespace corvane {
+namespace {
+
+// Pixels of a 24-bit bitmap that equal `color`, as a set of "x,y" texts.
+std::vector<TPoint> PixelsOf(const TBitmap& b, TColor color) {
+    std::vector<TPoint> out;
+    for (int y = 0; y < b.Height(); ++y)
+        for (int x = 0; x < b.Width(); ++x)
+            if (static_cast<TColor>(b.Image().Pixel(x, y) & 0xFFFFFF) == color)
+                out.push_back({x, y});
+    return out;
+}
+
+class CanvasTest : public ::testing::Test {
+protected:
+    TGuiHarness gui;  // fonts need the Qt application
+    TBitmap bmp{10, 10, pf24bit};
+    TCanvas& c = bmp.Canvas();
+    void SetUp() override {
+        c.Brush().SetColor(clWhite);
+        c.FillRect(Rect(0, 0, 10, 10));
+    }
+};
+
+TEST_F(CanvasTest, FillRectExcludesRightAndBottom) {
+    c.Brush().SetColor(clRed);
+    c.FillRect(Rect(2, 3, 5, 6));
+    auto red = PixelsOf(bmp, clRed);
+    ASSERT_EQ(red.size(), 9u);
+    EXPECT_EQ(red.front(), (TPoint{2, 3}));
+    EXPECT_EQ(red.back(), (TPoint{4, 5}));
+}
+
+TEST_F(CanvasTest, LineExcludesItsEndPoint) {
+    struct TCase {
+        TPoint from, to;
+        std::size_t pixels;
+        TPoint last;
+    };
+    for (const TCase& t : {TCase{{1, 1}, {5, 1}, 4, {4, 1}}, TCase{{2, 8}, {2, 4}, 4, {2, 5}},
+                           TCase{{0, 0}, {3, 3}, 3, {2, 2}}, TCase{{4, 4}, {4, 4}, 0, {}}}) {
+        SetUp();
+        c.Pen().SetColor(clBlue);
+        c.MoveTo(t.from.X, t.from.Y);
+        c.LineTo(t.to.X, t.to.Y);
+        auto blue = PixelsOf(bmp, clBlue);
+        EXPECT_EQ(blue.size(), t.pixels);
+        if (!blue.empty()) {
+            EXPECT_TRUE(std::find(blue.begin(), blue.end(), t.last) != blue.end());
+        }
+        EXPECT_TRUE(std::find(blue.begin(), blue.end(), t.to) == blue.end());
+        EXPECT_EQ(c.PenPos(), t.to);
+    }
+}
+
+TEST_F(CanvasTest, RectangleOutlinesInsideAndFillsWithTheBrush) {
+    c.Pen().SetColor(clBlack);
+    c.Brush().SetColor(clLime);
+    c.Rectangle(1, 1, 6, 5);
+    EXPECT_EQ(bmp.Canvas().Pixel(1, 1), clBlack);
+    EXPECT_EQ(bmp.Canvas().Pixel(5, 4), clBlack);  // right - 1, bottom - 1
+    EXPECT_EQ(bmp.Canvas().Pixel(6, 4), clWhite);
+    EXPECT_EQ(bmp.Canvas().Pixel(3, 2), clLime);
+    EXPECT_EQ(PixelsOf(bmp, clBlack).size(), 14u);
+    c.Pen().SetStyle(psClear);  // without a pen the fill loses the right and bottom edges too
+    c.Brush().SetColor(clRed);
+    c.Rectangle(0, 6, 4, 9);
+    EXPECT_EQ(PixelsOf(bmp, clRed).size(), 6u);
+}
+
+TEST_F(CanvasTest, XorPenTwiceRestoresThePicture) {
+    c.Brush().SetColor(clNavy);
+    c.FillRect(Rect(0, 0, 5, 10));
+    c.Pen().SetMode(pmXor);
+    c.Pen().SetColor(clWhite);
+    for (int pass = 0; pass < 2; ++pass) {
+        c.MoveTo(0, 3);
+        c.LineTo(10, 3);
+        if (pass == 0) {
+            EXPECT_EQ(c.Pixel(1, 3), static_cast<TColor>(ColorToRGB(clNavy) ^ 0xFFFFFF));
+            EXPECT_EQ(c.Pixel(8, 3), clBlack);
+        }
+    }
+    EXPECT_EQ(c.Pixel(1, 3), clNavy);
+    EXPECT_EQ(c.Pixel(8, 3), clWhite);
+    c.DrawFocusRect(Rect(0, 0, 10, 10));
+    c.DrawFocusRect(Rect(0, 0, 10, 10));
+    EXPECT_EQ(c.Pixel(0, 0), clNavy);
+}
+
+TEST_F(CanvasTest, BitmapCanvasDrawsIntoThePixelImageBytes) {
+    TBitmap b(4, 2, pf32bit);
+    b.Canvas().SetPixel(1, 0, RGB(10, 20, 30));
+    const std::uint8_t* row = b.ScanLine(0);
+    EXPECT_EQ(row[4 + 0], 30);  // blue first: BGRA
+    EXPECT_EQ(row[4 + 1], 20);
+    EXPECT_EQ(row[4 + 2], 10);
+    EXPECT_EQ(b.Image().Stride(), 16u);
+    TBitmap b24(3, 1, pf24bit);
+    EXPECT_EQ(b24.Image().Stride(), 12u);        // rows padded to 4 bytes
+    b24.ScanLine(0)[3 * 2 + 2] = 255;            // the skin library writes the bytes directly ...
+    EXPECT_EQ(b24.Canvas().Pixel(2, 0), clRed);  // ... and the canvas sees them
+}
+
+TEST_F(CanvasTest, TransparentColourIsTheBottomLeftPixelAndIsLeftOut) {
+    TBitmap sprite(3, 3, pf24bit);
+    sprite.Canvas().Brush().SetColor(clFuchsia);
+    sprite.Canvas().FillRect(Rect(0, 0, 3, 3));
+    sprite.Canvas().SetPixel(1, 1, clGreen);
+    EXPECT_EQ(sprite.TransparentColor(), clFuchsia);
+    sprite.SetTransparent(true);
+    c.Draw(2, 2, sprite);
+    EXPECT_EQ(c.Pixel(2, 2), clWhite);
+    EXPECT_EQ(c.Pixel(3, 3), clGreen);
+    sprite.SetTransparentColor(clGreen);
+    EXPECT_EQ(sprite.TransparentMode(), tmFixed);
+    c.Draw(6, 6, sprite);
+    EXPECT_EQ(c.Pixel(7, 7), clWhite);
+    EXPECT_EQ(c.Pixel(6, 6), clFuchsia);
+}
+
+TEST_F(CanvasTest, AlphaFormatDecidesHow32BitPixelsBlend) {
+    TBitmap half(1, 1, pf32bit);
+    half.Image().SetPixel(0, 0, 0x800000FFu);  // red, alpha 128 (straight)
+    c.Draw(0, 0, half);                        // alpha ignored: plain red
+    EXPECT_EQ(c.Pixel(0, 0), clRed);
+    half.SetAlphaFormat(afDefined);
+    c.Draw(1, 0, half);
+    TColor blended = c.Pixel(1, 0);
+    EXPECT_NEAR(GetRValue(blended), 255, 1);
+    EXPECT_NEAR(GetGValue(blended), 127, 2);
+}
+
+struct TTextCase {
+    const char* name;
+    std::string text;
+    UINT flags;
+    TRect rect;
+    // Expected: measured rectangle (for DT_CALCRECT cases) in line units.
+    int expectedLines;
+    bool widthShrinks;
+};
+
+class TextFlagsTest : public CanvasTest, public ::testing::WithParamInterface<TTextCase> {};
+
+TEST_P(TextFlagsTest, MeasuresAsThePlatformDoes) {
+    const auto& t = GetParam();
+    c.Font().SetName("Arial");
+    c.Font().SetHeight(-12);
+    int line = c.TextHeight("Xg");
+    TRect r = t.rect;
+    int h = c.DrawText(t.text, r, t.flags | DT_CALCRECT);
+    EXPECT_EQ(h, line * t.expectedLines);
+    EXPECT_EQ(r.Height(), h);
+    if (t.widthShrinks) {
+        EXPECT_LT(r.Width(), t.rect.Width());
+    }
+    EXPECT_LE(r.Width(), std::max(t.rect.Width(), c.TextWidth(t.text)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Flags, TextFlagsTest,
+    ::testing::Values(
+        TTextCase{"SingleLine", "one\ntwo", DT_SINGLELINE, Rect(0, 0, 200, 10), 1, true},
+        TTextCase{"Lines", "one\r\ntwo\nthree", 0, Rect(0, 0, 200, 10), 3, true},
+        TTextCase{"WordBreak", "aaa bbb ccc ddd", DT_WORDBREAK, Rect(0, 0, 40, 10), 4, false},
+        TTextCase{"CjkBreaksBetweenCharacters", "中文字符测试", DT_WORDBREAK, Rect(0, 0, 30, 10), 3, false},
+        TTextCase{"LongWordStaysWhole", "abcdefghijklmnop", DT_WORDBREAK, Rect(0, 0, 20, 10), 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CanvasTest, PrefixEllipsisAndAlignment) {
+    TBitmap wide(120, 20, pf24bit);
+    TCanvas& w = wide.Canvas();
+    w.Font().SetName("Arial");
+    w.Font().SetHeight(-12);
+    TRect r = Rect(0, 0, 200, 20);
+    w.DrawText("&File", r, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(r.Width(), w.TextWidth("File"));
+    r = Rect(0, 0, 200, 20);
+    w.DrawText("&File", r, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+    EXPECT_EQ(r.Width(), w.TextWidth("&File"));
+    r = Rect(0, 0, 200, 20);
+    w.DrawText("a&&b", r, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(r.Width(), w.TextWidth("a&b"));
+    r = Rect(0, 0, 40, 20);
+    w.DrawText("a rather long caption", r, DT_CALCRECT | DT_SINGLELINE | DT_END_ELLIPSIS);
+    EXPECT_LE(r.Width(), 40);
+    r = Rect(0, 0, 200, 20);
+    w.DrawText("a\tb", r, DT_CALCRECT | DT_SINGLELINE | DT_EXPANDTABS);
+    EXPECT_GE(r.Width(), 8 * 3);
+
+    // Centred, vertically centred text lands in the middle; clipped to the rectangle.
+    w.Brush().SetColor(clWhite);
+    w.FillRect(Rect(0, 0, 120, 20));
+    w.Font().SetColor(clBlack);
+    w.Brush().SetStyle(bsClear);
+    TRect box = Rect(0, 0, 120, 20);
+    w.DrawText("III", box, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    int minX = 999, maxX = -1, minY = 999, maxY = -1;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (GetRValue(static_cast<std::uint32_t>(w.Pixel(x, y))) < 128) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+                minY = std::min(minY, y);
+                maxY = std::max(maxY, y);
+            }
+    ASSERT_GE(maxX, 0);
+    EXPECT_NEAR((minX + maxX) / 2.0, 60, 3);
+    EXPECT_NEAR((minY + maxY) / 2.0, 10, 3);
+}
+
+TEST_F(CanvasTest, FontsOfTheSystemResolveToInstalledFaces) {
+    EXPECT_EQ(FontFamilyFor("宋体"), "WenQuanYi Micro Hei");
+    EXPECT_EQ(FontFamilyFor("Arial"), "DejaVu Sans");
+    EXPECT_EQ(ToQFont(c.Font()).family(), "WenQuanYi Micro Hei");
+    TFont f;
+    f.SetSize(9);
+    EXPECT_EQ(f.Height(), -12);
+    EXPECT_EQ(f.Size(), 9);
+    EXPECT_EQ(f.PixelSize(), 12);
+    QFontInfo info(ToQFont(f));
+    EXPECT_EQ(info.family(), "WenQuanYi Micro Hei");
+}
+
+TEST_F(CanvasTest, ImageListCellsMaskingAndDisabledLook) {
+    TImageList list(nullptr);
+    list.SetSize(4, 4);
+    TBitmap strip(8, 4, pf24bit);
+    strip.Canvas().Brush().SetColor(clFuchsia);
+    strip.Canvas().FillRect(Rect(0, 0, 8, 4));
+    strip.Canvas().Brush().SetColor(clBlack);
+    strip.Canvas().FillRect(Rect(1, 1, 3, 3));
+    strip.Canvas().Brush().SetColor(clBlue);
+    strip.Canvas().FillRect(Rect(5, 1, 7, 3));
+    EXPECT_EQ(list.AddMasked(strip, clDefault), 0);
+    EXPECT_EQ(list.Count(), 2);
+    list.Draw(c, 0, 0, 1);
+    EXPECT_EQ(c.Pixel(0, 0), clWhite);  // masked
+    EXPECT_EQ(c.Pixel(1, 1), clBlue);
+    list.Draw(c, 5, 5, 0, false);  // disabled: embossed in the shadow and highlight colours
+    EXPECT_EQ(c.Pixel(6, 6), static_cast<TColor>(ColorToRGB(clBtnShadow)));
+    EXPECT_EQ(c.Pixel(8, 8), static_cast<TColor>(ColorToRGB(clBtnHighlight)));
+    list.Draw(c, 0, 0, 7);  // out of range: nothing
+}
+
+TEST_F(CanvasTest, PicturesLoadBmpPngJpegAndGifFrames) {
+    QImage source(6, 4, QImage::Format_RGB32);
+    source.fill(QColor(255, 0, 0));
+    for (const char* format : {"BMP", "PNG", "JPG"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(source.save(&buffer, format));
+        TPicture picture;
+        ASSERT_TRUE(picture.LoadFromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end()))) << format;
+        EXPECT_EQ(picture.Width(), 6);
+        EXPECT_EQ(picture.Height(), 4);
+        EXPECT_NEAR(GetRValue(picture.Bitmap().Image().Pixel(2, 2)), 255, 3) << format;
+    }
+    TPicture bad;
+    EXPECT_FALSE(bad.LoadFromBytes({'G', 'I', 'F', '8', '9', 'a', 0, 0}));
+    EXPECT_FALSE(bad.LoadFromBytes({1, 2, 3}));
+    EXPECT_TRUE(bad.Empty());
+    EXPECT_FALSE(bad.LoadFromFile("/nonexistent/picture.gif"));
+}
+
+}  // namespace
+}  // namespace corvane

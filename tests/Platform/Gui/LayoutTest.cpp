@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/Label.h"
+#include "Platform/Gui/Panel.h"
+#include "Platform/Gui/Splitter.h"
+#include "Platform/Gui/Testing/GuiHarness.h"
+
+namespace corvane {
+namespace {
+
+struct TPlaced {
+    TAlign align;
+    TRect start;     // bounds before aligning
+    TRect expected;  // after, in the 200 x 100 client area
+};
+
+struct TAlignCase {
+    const char* name;
+    std::vector<TPlaced> controls;  // in creation order
+};
+
+class AlignTest : public ::testing::TestWithParam<TAlignCase> {};
+
+TEST_P(AlignTest, StacksAsThePlatformDoes) {
+    TGuiHarness gui;
+    auto* form = gui.App().CreateForm<TForm>();
+    form->SetBorderStyle(bsNone);
+    form->SetBounds(0, 0, 200, 100);
+    std::vector<TControl*> made;
+    for (const auto& p : GetParam().controls) {
+        auto* c = new TPanel(form);
+        c->SetBoundsRect(p.start);
+        c->SetParent(form);
+        c->SetAlign(p.align);
+        made.push_back(c);
+    }
+    for (std::size_t i = 0; i < made.size(); ++i)
+        EXPECT_EQ(made[i]->BoundsRect(), GetParam().controls[i].expected) << "control " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, AlignTest,
+    ::testing::Values(TAlignCase{"TopThenClient",
+                                 {{alTop, Bounds(0, 0, 10, 20), Bounds(0, 0, 200, 20)},
+                                  {alClient, Bounds(0, 0, 10, 10), Bounds(0, 20, 200, 80)}}},
+                      // A new top-aligned control at the same top goes above the earlier one.
+                      TAlignCase{"NewTopAtSameTopGoesFirst",
+                                 {{alTop, Bounds(0, 0, 10, 20), Bounds(0, 30, 200, 20)},
+                                  {alTop, Bounds(0, 0, 10, 30), Bounds(0, 0, 200, 30)}}},
+                      // One placed lower stays below.
+                      TAlignCase{"TopOrderFollowsPosition",
+                                 {{alTop, Bounds(0, 0, 10, 20), Bounds(0, 0, 200, 20)},
+                                  {alTop, Bounds(0, 50, 10, 30), Bounds(0, 20, 200, 30)}}},
+                      TAlignCase{"BottomAndTopShareTheHeight",
+                                 {{alBottom, Bounds(0, 0, 10, 25), Bounds(0, 75, 200, 25)},
+                                  {alTop, Bounds(0, 0, 10, 15), Bounds(0, 0, 200, 15)},
+                                  {alClient, Bounds(0, 0, 1, 1), Bounds(0, 15, 200, 60)}}},
+                      // Top and bottom take the full width before left and right.
+                      TAlignCase{"SidesBetweenTopAndBottom",
+                                 {{alLeft, Bounds(0, 0, 30, 10), Bounds(0, 10, 30, 80)},
+                                  {alRight, Bounds(0, 0, 40, 10), Bounds(160, 10, 40, 80)},
+                                  {alTop, Bounds(0, 0, 10, 10), Bounds(0, 0, 200, 10)},
+                                  {alBottom, Bounds(0, 0, 10, 10), Bounds(0, 90, 200, 10)},
+                                  {alClient, Bounds(0, 0, 1, 1), Bounds(30, 10, 130, 80)}}},
+                      TAlignCase{"TwoLeftsByPosition",
+                                 {{alLeft, Bounds(50, 0, 20, 10), Bounds(30, 0, 20, 100)},
+                                  {alLeft, Bounds(-5, 0, 30, 10), Bounds(0, 0, 30, 100)}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AlignTest, ResizingTheParentRealignsAndMovesAnchoredControls) {
+    TGuiHarness gui;
+    auto* form = gui.App().CreateForm<TForm>();
+    form->SetBorderStyle(bsNone);
+    form->SetBounds(0, 0, 200, 100);
+    auto* top = new TPanel(form);
+    top->SetParent(form);
+    top->SetHeight(20);
+    top->SetAlign(alTop);
+    auto* right = new TPanel(form);
+    right->SetParent(form);
+    right->SetBounds(150, 50, 40, 30);
+    right->SetAnchors(akRight | akBottom);
+    auto* stretch = new TPanel(form);
+    stretch->SetParent(form);
+    stretch->SetBounds(10, 30, 100, 10);
+    stretch->SetAnchors(akLeft | akRight | akTop);
+    form->SetBounds(0, 0, 300, 160);
+    EXPECT_EQ(top->BoundsRect(), Bounds(0, 0, 300, 20));
+    EXPECT_EQ(right->BoundsRect(), Bounds(250, 110, 40, 30));
+    EXPECT_EQ(stretch->BoundsRect(), Bounds(10, 30, 200, 10));
+    top->Hide();  // a hidden aligned control gives its space back
+    auto* client = new TPanel(form);
+    client->SetParent(form);
+    client->SetAlign(alClient);
+    EXPECT_EQ(client->BoundsRect(), Bounds(0, 0, 300, 160));
+}
+
+TEST(AlignTest, PanelBevelsNarrowTheAlignArea) {
+    TGuiHarness gui;
+    auto* form = gui.App().CreateForm<TForm>();
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(0, 0, 100, 60);
+    panel->SetBevelInner(bvLowered);
+    panel->SetBorderWidth(2);
+    auto* inner = new TPanel(form);
+    inner->SetParent(panel);
+    inner->SetAlign(alClient);
+    EXPECT_EQ(inner->BoundsRect(), Rect(4, 4, 96, 56));
+}
+
+TEST(SplitterTest, DraggingResizesTheNeighbourOnItsSide) {
+    TGuiHarness gui;
+    auto* form = gui.App().CreateForm<TForm>();
+    form->SetBorderStyle(bsNone);
+    form->SetBounds(0, 0, 300, 100);
+    auto* left = new TPanel(form);
+    left->SetParent(form);
+    left->SetWidth(80);
+    left->SetAlign(alLeft);
+    auto* splitter = new TSplitter(form);
+    splitter->SetLeft(100);
+    splitter->SetParent(form);
+    auto* rest = new TPanel(form);
+    rest->SetParent(form);
+    rest->SetAlign(alClient);
+    form->Show();
+    ASSERT_EQ(splitter->Left(), 80);
+    int moved = 0;
+    splitter->OnMoved = [&](TObject*) { ++moved; };
+    gui.MouseDown(splitter, {1, 10});
+    gui.MouseMove(splitter, {31, 10});
+    gui.MouseUp(splitter, {1, 10});
+    EXPECT_EQ(left->Width(), 110);
+    EXPECT_EQ(splitter->Left(), 110);
+    EXPECT_EQ(rest->Left(), 113);
+    EXPECT_EQ(moved, 1);
+}
+
+TEST(LabelTest, AutoSizeFollowsTheTextAndWordWrapKeepsTheWidth) {
+    TGuiHarness gui;
+    auto* form = gui.App().CreateForm<TForm>();
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    label->SetCaption("Hello");
+    int oneWord = label->Width();
+    EXPECT_GT(oneWord, 10);
+    EXPECT_GT(label->Height(), 8);
+    label->SetCaption("Hello Hello");
+    EXPECT_GT(label->Width(), oneWord);
+    label->SetAutoSize(false);
+    label->SetWidth(oneWord + 4);
+    label->SetWordWrap(true);
+    label->SetAutoSize(true);
+    EXPECT_EQ(label->Width(), oneWord);
+    EXPECT_GE(label->Height(), 2 * 12);
+}
+
+}  // namespace
+}  // namespace corvane
