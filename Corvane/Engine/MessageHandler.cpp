@@ -41,14 +41,9 @@ bool IsGreetedWhenListed(const TRoomUserInfo& user) {
 
 }  // namespace
 
-void RequirePacket(const corvane::ByteReader& r, const char* what) {
-    if (!r.Ok())
-        throw TPacketError(std::string("short packet: ") + what);
-}
-
 TMessageHandler::TMessageHandler(TEngineRecords& records, IUserManager& users, TGiftManager& gifts,
                                  IMessageHandlerHost& host)
-    : records_(records), users_(users), gifts_(gifts), host_(host) {}
+    : context_(records, users, gifts, host), mic_(context_), chat_(context_), moderation_(context_) {}
 
 void TMessageHandler::DispatchPacket(std::span<const std::uint8_t> packet) {
     const auto header = TMsgHeader::Parse(packet);
@@ -77,27 +72,14 @@ void TMessageHandler::DispatchPacket(std::span<const std::uint8_t> packet) {
         case CMD_RESERVED_2073:
             break;
         default:
+            if (!mic_.Dispatch(header->Cmd, packet) && !chat_.Dispatch(header->Cmd, packet))
+                moderation_.Dispatch(header->Cmd, packet);
             break;
     }
 }
 
-bool TMessageHandler::IsMyself(std::uint32_t userId) const {
-    return static_cast<std::int32_t>(userId) == records_.Myself.UserId;
-}
-
-void TMessageHandler::ReportChatLine(const std::string& html, bool isPublic, std::int32_t kind) {
-    if (IClientViewSink* sink = host_.ViewSink())
-        sink->OnChatLine(html.c_str(), isPublic ? 1 : 0, kind);
-}
-
-std::string TMessageHandler::GiftUnit(std::int32_t giftId) {
-    IClientViewSink* sink = host_.ViewSink();
-    const char* unit = sink ? sink->GetGiftUnit(giftId) : nullptr;
-    return unit ? std::string(unit) : std::string();
-}
-
 void TMessageHandler::ReportUserEnter(const TRoomUserInfo& user) {
-    if (IClientViewSink* sink = host_.ViewSink())
+    if (IClientViewSink* sink = context_.Sink())
         sink->OnUserEnter(static_cast<std::int32_t>(user.UserId), user.Nickname.c_str(), user.FaceIndex,
                           user.Role, user.Level, user.StarTitle, user.MicKind, user.HasCamera, user.Hidden,
                           user.ChatBanned, user.SealId);
@@ -118,23 +100,24 @@ void TMessageHandler::HandleSessionInfo(corvane::ByteReader& r) {
         RequirePacket(r, "CMD_SESSION_INFO");
     }
 
-    records_.Myself.SessionA = header.SessionA;
-    records_.Myself.SessionB = header.SessionB;
-    records_.Myself.Role = role;
+    context_.Records().Myself.SessionA = header.SessionA;
+    context_.Records().Myself.SessionB = header.SessionB;
+    context_.Records().Myself.Role = role;
     if (!gift)
         return;
 
-    const corvane::THtmlContext& html = host_.HtmlContext();
-    const std::string unit = GiftUnit(static_cast<std::int32_t>(gift->GiftId));
+    const corvane::THtmlContext& html = context_.Html();
+    const std::string unit = context_.GiftUnit(static_cast<std::int32_t>(gift->GiftId));
     const std::string marquee = engine_lines::GiftMarquee(html, *gift, unit);
     const std::string castlePage = engine_lines::CastleMarquee(html, castle);
     if (cheque.SenderId > 0)
-        ReportChatLine(engine_lines::ChequeLine(html, cheque), false, IClientViewSink::LineSystem);
-    if (IClientViewSink* sink = host_.ViewSink())
+        context_.ReportChatLine(engine_lines::ChequeLine(html, cheque), false, IClientViewSink::LineSystem);
+    if (IClientViewSink* sink = context_.Sink())
         sink->OnRollingTip(marquee.c_str());
-    if (IClientViewSink* sink = host_.ViewSink())
+    if (IClientViewSink* sink = context_.Sink())
         sink->OnRoomNote(castlePage.c_str());
-    ReportChatLine(engine_lines::WorldGiftLine(html, *gift, unit), false, IClientViewSink::LineSystem);
+    context_.ReportChatLine(engine_lines::WorldGiftLine(html, *gift, unit), false,
+                            IClientViewSink::LineSystem);
 }
 
 void TMessageHandler::HandleUserList(corvane::ByteReader& r) {
@@ -153,14 +136,14 @@ void TMessageHandler::HandleUserList(corvane::ByteReader& r) {
     RequirePacket(r, "CMD_USER_LIST");
 
     for (const TRoomUserInfo& user : list) {
-        users_.AddUser(&user);
+        context_.Users().AddUser(&user);
         ReportUserEnter(user);
-        if (records_.RoomInfo.ShowEnterLeave != 0 && user.Hidden == 0 &&
-            (IsMyself(user.UserId) || IsGreetedWhenListed(user))) {
-            ReportChatLine(engine_lines::EnterGreeting(host_.HtmlContext(), user.Nickname,
-                                                       static_cast<std::int32_t>(user.UserId), user.Role,
-                                                       user.Level, user.StarTitle),
-                           true, IClientViewSink::LineEnterLeave);
+        if (context_.Records().RoomInfo.ShowEnterLeave != 0 && user.Hidden == 0 &&
+            (context_.IsMyself(user.UserId) || IsGreetedWhenListed(user))) {
+            context_.ReportChatLine(engine_lines::EnterGreeting(context_.Html(), user.Nickname,
+                                                                static_cast<std::int32_t>(user.UserId),
+                                                                user.Role, user.Level, user.StarTitle),
+                                    true, IClientViewSink::LineEnterLeave);
         }
     }
 }
@@ -168,13 +151,14 @@ void TMessageHandler::HandleUserList(corvane::ByteReader& r) {
 void TMessageHandler::HandleUserEnter(corvane::ByteReader& r) {
     const TRoomUserInfo user = TRoomUserInfo::Read(r.Seek(28));
     RequirePacket(r, "CMD_USER_ENTER");
-    users_.AddUser(&user);
+    context_.Users().AddUser(&user);
     ReportUserEnter(user);
-    if (records_.RoomInfo.ShowEnterLeave != 0 && !IsMyself(user.UserId) && user.Hidden == 0) {
-        ReportChatLine(engine_lines::EnterGreeting(host_.HtmlContext(), user.Nickname,
-                                                   static_cast<std::int32_t>(user.UserId), user.Role,
-                                                   user.Level, user.StarTitle),
-                       true, IClientViewSink::LineEnterLeave);
+    if (context_.Records().RoomInfo.ShowEnterLeave != 0 && !context_.IsMyself(user.UserId) &&
+        user.Hidden == 0) {
+        context_.ReportChatLine(engine_lines::EnterGreeting(context_.Html(), user.Nickname,
+                                                            static_cast<std::int32_t>(user.UserId), user.Role,
+                                                            user.Level, user.StarTitle),
+                                true, IClientViewSink::LineEnterLeave);
     }
 }
 
@@ -184,17 +168,18 @@ void TMessageHandler::HandleUserLeave(corvane::ByteReader& r) {
     RequirePacket(r, "CMD_USER_LEAVE");
 
     std::optional<TRoomUserInfo> user;
-    if (const TRoomUserInfo* kept = users_.FindUser(userId))
+    if (const TRoomUserInfo* kept = context_.Users().FindUser(userId))
         user = *kept;
-    if (IClientViewSink* sink = host_.ViewSink())
+    if (IClientViewSink* sink = context_.Sink())
         sink->OnUserLeave(userId);
-    if (records_.RoomInfo.ShowEnterLeave != 0 && user && user->Hidden == 0)
-        ReportChatLine(engine_lines::LeaveLine(nickname, userId), true, IClientViewSink::LineEnterLeave);
+    if (context_.Records().RoomInfo.ShowEnterLeave != 0 && user && user->Hidden == 0)
+        context_.ReportChatLine(engine_lines::LeaveLine(nickname, userId), true,
+                                IClientViewSink::LineEnterLeave);
     if (user) {
-        gifts_.PurgeUserGifts(userId);
-        gifts_.DropUserTotals(userId);
+        context_.Gifts().PurgeUserGifts(userId);
+        context_.Gifts().DropUserTotals(userId);
     }
-    users_.RemoveUser(userId);
+    context_.Users().RemoveUser(userId);
 }
 
 void TMessageHandler::HandleRoomNotice(corvane::ByteReader& r) {
@@ -205,23 +190,23 @@ void TMessageHandler::HandleRoomNotice(corvane::ByteReader& r) {
         return;
 
     const std::string text = corvane::GbkToUtf8(raw.substr(0, corvane::GbkPrefixLength(raw, NoticeBudget)));
-    records_.Notices.Notices[index] = text;
+    context_.Records().Notices.Notices[index] = text;
     if (TrimText(text).empty())
         return;
     if (index != 0) {
-        ReportChatLine(engine_lines::RoomNotice(host_.HtmlContext(), text), false,
-                       IClientViewSink::LineSystem);
+        context_.ReportChatLine(engine_lines::RoomNotice(context_.Html(), text), false,
+                                IClientViewSink::LineSystem);
         return;
     }
 
-    const auto ownerId = static_cast<std::int32_t>(records_.RoomInfo.OwnerId);
-    const TRoomUserInfo* owner = users_.FindUser(ownerId);
-    if (owner == nullptr || IsMyself(owner->UserId))
+    const auto ownerId = static_cast<std::int32_t>(context_.Records().RoomInfo.OwnerId);
+    const TRoomUserInfo* owner = context_.Users().FindUser(ownerId);
+    if (owner == nullptr || context_.IsMyself(owner->UserId))
         return;
-    const std::string line = engine_lines::OwnerNotice(host_.HtmlContext(), owner->Nickname, ownerId,
-                                                       records_.Myself.UserId, text) +
+    const std::string line = engine_lines::OwnerNotice(context_.Html(), owner->Nickname, ownerId,
+                                                       context_.Records().Myself.UserId, text) +
                              "<BR>";
-    ReportChatLine(line, false, IClientViewSink::LinePrivate);
+    context_.ReportChatLine(line, false, IClientViewSink::LinePrivate);
 }
 
 void TMessageHandler::HandleUserRenamed(corvane::ByteReader& r) {
@@ -230,14 +215,14 @@ void TMessageHandler::HandleUserRenamed(corvane::ByteReader& r) {
     const std::uint16_t face = r.Seek(56).U16();
     RequirePacket(r, "CMD_USER_RENAMED");
 
-    if (IsMyself(static_cast<std::uint32_t>(userId))) {
-        records_.Myself.Nickname = nickname;
-        records_.Myself.FaceIndex = face;
+    if (context_.IsMyself(static_cast<std::uint32_t>(userId))) {
+        context_.Records().Myself.Nickname = nickname;
+        context_.Records().Myself.FaceIndex = face;
     }
-    if (TRoomUserInfo* user = users_.FindUser(userId)) {
+    if (TRoomUserInfo* user = context_.Users().FindUser(userId)) {
         user->Nickname = nickname;
         user->FaceIndex = face;
     }
-    if (IClientViewSink* sink = host_.ViewSink())
+    if (IClientViewSink* sink = context_.Sink())
         sink->OnUserRenamed(userId, nickname.c_str(), face);
 }

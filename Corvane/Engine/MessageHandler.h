@@ -9,36 +9,21 @@
 
 #include <cstdint>
 #include <span>
-#include <stdexcept>
-#include <string>
-#include <vector>
 
 #include "Common/ClientEngineInterfaces.h"
+#include "Corvane/Engine/ChatCommands.h"
 #include "Corvane/Engine/EngineRecords.h"
 #include "Corvane/Engine/GiftManager.h"
-#include "Corvane/Html/HtmlContext.h"
+#include "Corvane/Engine/HandlerContext.h"
+#include "Corvane/Engine/MessageHandlerHost.h"
+#include "Corvane/Engine/MicCommands.h"
+#include "Corvane/Engine/ModerationCommands.h"
 #include "Platform/Base/ByteReader.h"
 
 struct TRoomUserInfo;
 
-class TPacketError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// What the dispatcher needs of its engine besides the records.
-class IMessageHandlerHost {
-public:
-    // The room window's sink, or nullptr.
-    virtual IClientViewSink* ViewSink() = 0;
-    virtual void SendPacket(const std::vector<std::uint8_t>& packet) = 0;
-    // The context of the chat line builders (program folder, clock).
-    virtual const corvane::THtmlContext& HtmlContext() = 0;
-
-protected:
-    ~IMessageHandlerHost() = default;
-};
-
+// Dispatches on the command id: room entry and the user list here, the other
+// groups in their own handlers.
 class TMessageHandler {
 public:
     TMessageHandler(TEngineRecords& records, IUserManager& users, TGiftManager& gifts,
@@ -57,15 +42,9 @@ private:
     void HandleUserRenamed(corvane::ByteReader& r);
 
     void ReportUserEnter(const TRoomUserInfo& user);
-    void ReportChatLine(const std::string& html, bool isPublic, std::int32_t kind);
-    std::string GiftUnit(std::int32_t giftId);
-    bool IsMyself(std::uint32_t userId) const;
 
-    TEngineRecords& records_;
-    IUserManager& users_;
-    TGiftManager& gifts_;
-    IMessageHandlerHost& host_;
+    THandlerContext context_;
+    TMicCommands mic_;
+    TChatCommands chat_;
+    TModerationCommands moderation_;
 };
-
-// Throws TPacketError when the reader ran past the packet.
-void RequirePacket(const corvane::ByteReader& r, const char* what);
