@@ -21,3 +21,12 @@ std::optional<TMsgHeader> TMsgHeader::Parse(std::span<const std::uint8_t> packet
         return std::nullopt;
     return h;
 }
+
+std::optional<std::uint32_t> TMsgHeader::PeekCmd(std::span<const std::uint8_t> packet) {
+    corvane::ByteReader r(packet);
+    r.Skip(4);
+    const std::uint32_t cmd = r.U32();
+    if (!r.Ok())
+        return std::nullopt;
+    return cmd;
+}

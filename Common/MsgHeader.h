@@ -23,4 +23,7 @@ struct TMsgHeader {
     static TMsgHeader Read(corvane::ByteReader& r);
     // The header of a received packet, or nothing when it is too short.
     static std::optional<TMsgHeader> Parse(std::span<const std::uint8_t> packet);
+    // The command id of a received packet, or nothing when it has fewer than
+    // 8 bytes: some answers are the marker and the id alone.
+    static std::optional<std::uint32_t> PeekCmd(std::span<const std::uint8_t> packet);
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <system_error>
 #include <utility>
 
 #include "Corvane/Download/DownLoadThread.h"
@@ -71,8 +72,15 @@ std::uint32_t TDownLoadService::AddDownload(TDownloadTask task) {
     job->Id = id;
     auto worker = std::make_shared<TDownLoadThread>(std::move(*job), host_,
                                                     [this](std::uint32_t ended) { OnJobEnded(ended); });
-    jobs_.push_back(worker);
-    worker->Start();
+    try {
+        worker->Start();
+    } catch (const std::system_error&) {
+        // No thread for the job: it fails like a job whose file cannot be made.
+        host_.PostMessage(task.NotifyWnd, WM_DOWNLOAD_ERROR, id, 0);
+        return id;
+    }
+    // Still under the lock, so a worker that ends at once finds its job listed.
+    jobs_.push_back(std::move(worker));
     return id;
 }
 

@@ -62,6 +62,18 @@ bool ParseSpec(std::string_view p, std::size_t& pos, Spec& spec) {
     return true;
 }
 
+// Bytes taken by the first `characters` characters of a UTF-8 text, so a cut
+// never leaves half a character behind.
+std::size_t Utf8PrefixBytes(std::string_view text, std::size_t characters) {
+    std::size_t pos = 0;
+    for (std::size_t seen = 0; pos < text.size() && seen < characters; ++seen) {
+        ++pos;
+        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
+            ++pos;
+    }
+    return pos;
+}
+
 std::string NumberText(const FormatArg& arg, const Spec& spec) {
     std::int64_t n = arg.IsText() ? 0 : arg.Number();
     char buf[64];
@@ -73,7 +85,9 @@ std::string NumberText(const FormatArg& arg, const Spec& spec) {
         std::snprintf(buf, sizeof buf, "%llu",
                       static_cast<unsigned long long>(n < 0 ? static_cast<std::uint32_t>(n) : n));
     } else {
-        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(n < 0 ? -n : n));
+        // Negated as unsigned: the most negative value has no positive twin.
+        const auto magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
+        std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(magnitude));
     }
     std::string digits(buf);
     std::string zeros;
@@ -88,9 +102,8 @@ std::string ArgText(const FormatArg& arg, const Spec& spec) {
     std::string text;
     if (spec.type == 's') {
         text = arg.IsText() ? arg.Text() : std::to_string(arg.Number());
-        if (spec.precision >= 0 && static_cast<int>(text.size()) > spec.precision) {
-            text.resize(static_cast<std::size_t>(spec.precision));
-        }
+        if (spec.precision >= 0)
+            text.resize(Utf8PrefixBytes(text, static_cast<std::size_t>(spec.precision)));
     } else if (arg.IsText()) {
         text = arg.Text();
     } else {

@@ -32,15 +32,34 @@ std::size_t Utf8SequenceLength(unsigned char lead) {
     return 4;
 }
 
+bool IsAscii(std::string_view text) {
+    for (char c : text)
+        if (static_cast<unsigned char>(c) >= 0x80)
+            return false;
+    return true;
+}
+
+// Opening a converter costs far more than most conversions, so each thread
+// keeps one per direction.
+iconv_t ThreadConverter(bool toGbk) {
+    thread_local IconvHandle toGbkCd = OpenConverter("GBK", "UTF-8");
+    thread_local IconvHandle toUtf8Cd = OpenConverter("UTF-8", "GBK");
+    void* cd = toGbk ? toGbkCd.get() : toUtf8Cd.get();
+    return cd ? static_cast<iconv_t>(cd) : reinterpret_cast<iconv_t>(-1);
+}
+
 // Converts with iconv; an unconvertible or invalid input unit is replaced by
 // "?" and skipped (`badUnit` gives its length), so conversion never fails.
-std::string Convert(const char* to, const char* from, std::string_view input,
-                    std::size_t (*badUnit)(std::string_view rest)) {
-    IconvHandle cd = OpenConverter(to, from);
+std::string Convert(bool toGbk, std::string_view input, std::size_t (*badUnit)(std::string_view rest)) {
+    // Both encodings write ASCII as itself.
+    if (IsAscii(input))
+        return std::string(input);
+    const iconv_t cd = ThreadConverter(toGbk);
     std::string out;
-    if (!cd) {
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
         return out;
     }
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     out.reserve(input.size() * 2);
     char* in = const_cast<char*>(input.data());
     std::size_t inLeft = input.size();
@@ -48,7 +67,7 @@ std::string Convert(const char* to, const char* from, std::string_view input,
     while (inLeft > 0) {
         char* outPtr = buffer;
         std::size_t outLeft = sizeof buffer;
-        std::size_t rc = iconv(static_cast<iconv_t>(cd.get()), &in, &inLeft, &outPtr, &outLeft);
+        std::size_t rc = iconv(cd, &in, &inLeft, &outPtr, &outLeft);
         out.append(buffer, static_cast<std::size_t>(outPtr - buffer));
         if (rc == static_cast<std::size_t>(-1)) {
             if (errno == E2BIG) {
@@ -61,7 +80,7 @@ std::string Convert(const char* to, const char* from, std::string_view input,
             in += skip;
             inLeft -= skip;
             out.push_back('?');
-            iconv(static_cast<iconv_t>(cd.get()), nullptr, nullptr, nullptr, nullptr);
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
         }
     }
     return out;
@@ -82,11 +101,11 @@ bool IsGbkLead(unsigned char c) {
 }  // namespace
 
 std::string Utf8ToGbk(std::string_view utf8) {
-    return Convert("GBK", "UTF-8", utf8, BadUtf8Unit);
+    return Convert(true, utf8, BadUtf8Unit);
 }
 
 std::string GbkToUtf8(std::string_view gbk) {
-    return Convert("UTF-8", "GBK", gbk, BadGbkUnit);
+    return Convert(false, gbk, BadGbkUnit);
 }
 
 std::size_t GbkPrefixLength(std::string_view gbk, std::size_t budget) {

@@ -37,3 +37,10 @@ TEST(MsgHeader, AShortPacketIsAnError) {
     TMsgHeader::Read(r);
     EXPECT_FALSE(r.Ok());
 }
+
+TEST(MsgHeader, TheCommandIdNeedsOnlyEightBytes) {
+    const std::vector<std::uint8_t> idOnly = {0x16, 0x20, 0x00, 0x00, 0x87, 0x20, 0x00, 0x00};
+    EXPECT_EQ(TMsgHeader::PeekCmd(idOnly), std::optional<std::uint32_t>(CMD_NO_RIGHT));
+    EXPECT_FALSE(TMsgHeader::Parse(idOnly).has_value());
+    EXPECT_FALSE(TMsgHeader::PeekCmd(std::span(idOnly).first(7)).has_value());
+}

@@ -153,6 +153,21 @@ TEST_F(TarnwickSocketTest, AFailedConnectReportsItsCodeLaterAndANewConnectWorks)
     ConnectToPeer();
 }
 
+TEST_F(TarnwickSocketTest, AConnectFromInsideTheFailedConnectsCallbackWorks) {
+    // As the room engine does when it fails over to the next address.
+    sink_->onEvent = [&](const SinkEvent& e) {
+        if (e.kind == Kind::ConnectResult && e.code != tarnwick::ConnectOk)
+            socket_->Connect("127.0.0.1", peer_.Port());
+    };
+    socket_->Connect("127.0.0.1", UnusedPort());
+    ASSERT_TRUE(WaitForEvents(2));
+    EXPECT_EQ(sink_->events[0].code, tarnwick::ConnectRefused);
+    EXPECT_EQ(sink_->events[1].kind, Kind::ConnectResult);
+    EXPECT_EQ(sink_->events[1].code, tarnwick::ConnectOk);
+    EXPECT_EQ(socket_->State(), TTarnwickSocket::TState::Connected);
+    EXPECT_TRUE(PumpUntil([&] { return peer_.Accepted() == 1; }));
+}
+
 TEST_F(TarnwickSocketTest, AConnectNobodyAnswersTimesOut) {
     SaturatedListener silent;
     ASSERT_TRUE(silent.Saturated());

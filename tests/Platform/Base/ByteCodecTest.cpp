@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <string_view>
+#include <vector>
+
 #include "Platform/Base/ByteReader.h"
 #include "Platform/Base/ByteWriter.h"
 
@@ -42,6 +47,50 @@ TEST(ByteCodec, ReadingPastTheEndFailsAndSticks) {
     EXPECT_TRUE(seek.Ok());
     seek.Seek(4);
     EXPECT_FALSE(seek.Ok());
+}
+
+TEST(ByteCodec, EveryReadFitsExactlyAtTheEndAndFailsOneByteShort) {
+    using Bytes = std::vector<std::uint8_t>;
+    struct Case {
+        const char* Name;
+        Bytes Field;                            // exactly what the read takes
+        std::function<bool(ByteReader&)> Read;  // true when it gave the "nothing" value
+    };
+    const Case cases[] = {
+        {"U8", {1}, [](ByteReader& r) { return r.U8() == 0; }},
+        {"U16", {1, 2}, [](ByteReader& r) { return r.U16() == 0; }},
+        {"U32", {1, 2, 3, 4}, [](ByteReader& r) { return r.U32() == 0; }},
+        {"F64", Bytes(8, 0x41), [](ByteReader& r) { return r.F64() == 0.0; }},
+        {"ShortString", {3, 'a', 'b', 'c'}, [](ByteReader& r) { return r.ShortString(3).empty(); }},
+        {"CountedText", {2, 0, 0, 0, 'a', 'b'}, [](ByteReader& r) { return r.CountedText().empty(); }},
+        {"FixedText", {'a', 'b', 'c', 'd'}, [](ByteReader& r) { return r.FixedText(4).empty(); }},
+        {"Bytes", {1, 2, 3}, [](ByteReader& r) { return r.Bytes(3).empty(); }},
+        {"BytesInto",
+         {1, 2, 3},
+         [](ByteReader& r) {
+             std::uint8_t out[3] = {9, 9, 9};
+             r.Bytes(out, 3);
+             return out[0] == 0 && out[1] == 0 && out[2] == 0;
+         }},
+        {"Skip", {1, 2, 3}, [](ByteReader& r) { return (r.Skip(3), true); }},
+        {"Sub", {1, 2, 3}, [](ByteReader& r) { return r.Sub(3).Size() == 0; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ByteReader whole(c.Field);
+        c.Read(whole);
+        EXPECT_TRUE(whole.Ok());
+        EXPECT_EQ(whole.Remaining(), 0u);
+
+        // After a byte of something else, the same read one byte short.
+        Bytes cut(c.Field.size(), 0x7F);
+        std::copy(c.Field.begin(), c.Field.end() - 1, cut.begin() + 1);
+        ByteReader r(cut);
+        EXPECT_EQ(r.U8(), 0x7F);
+        EXPECT_TRUE(c.Read(r)) << "a failed read gives nothing";
+        EXPECT_FALSE(r.Ok());
+        EXPECT_EQ(r.Position(), 1u) << "a failed read takes nothing";
+    }
 }
 
 TEST(ByteCodec, ShortStrings) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using corvane::Format;
 
 TEST(Format, FillsPlaceholdersAsTheSystemDoes) {
@@ -25,6 +27,8 @@ TEST(Format, FillsPlaceholdersAsTheSystemDoes) {
         {Format("%x", {-1}), "FFFFFFFF"},
         {Format("%u", {-1}), "4294967295"},
         {Format("%.2s", {"abc"}), "ab"},
+        {Format("%.1s|%.3s", {"公麦", "a公麦b"}), "公|a公麦"},  // characters, never half of one
+        {Format("%d", {std::numeric_limits<long long>::min()}), "-9223372036854775808"},
         {Format("%d", {"text"}), "text"},
         {Format("%s", {12}), "12"},
     };
