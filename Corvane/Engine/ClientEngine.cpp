@@ -106,6 +106,14 @@ const corvane::THtmlContext& TClientEngine::HtmlContext() {
     return *html_;
 }
 
+void TClientEngine::PlaySound(const std::string& path) {
+    host_.PlaySoundFile(path);
+}
+
+std::uint32_t TClientEngine::TickCount() {
+    return Now();
+}
+
 void TClientEngine::Log(const std::string& line) {
     if (options_.Log)
         options_.Log(line);
@@ -279,10 +287,10 @@ void TClientEngine::OnPacket(const std::uint8_t* data, std::int32_t length, ITar
     if (data == nullptr || length <= 0)
         return;
     const std::span<const std::uint8_t> packet(data, static_cast<std::size_t>(length));
-    const auto header = TMsgHeader::Parse(packet);
-    const std::uint32_t cmd = header ? header->Cmd : 0;
+    const auto peeked = TMsgHeader::PeekCmd(packet);
+    const std::uint32_t cmd = peeked.value_or(0);
     try {
-        if (!header)
+        if (!peeked)
             throw TPacketError("short packet: header");
         if (cmd == CMD_KEEPALIVE_ANS) {
             records_.Myself.KeepaliveAnswerTick = Now();

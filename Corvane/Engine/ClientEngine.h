@@ -119,6 +119,9 @@ private:
     IClientViewSink* ViewSink() override;
     void SendPacket(const std::vector<std::uint8_t>& packet) override;
     const corvane::THtmlContext& HtmlContext() override;
+    void PlaySound(const std::string& path) override;
+    std::uint32_t TickCount() override;
+    void Log(const std::string& line) override;
 
     std::uint32_t Now() const;
     void StartTimer();
@@ -134,7 +137,6 @@ private:
     void TryNextServer(bool closeFirst);
     void HandleLoginAnswer(std::span<const std::uint8_t> packet);
     void ReportEnterFailed(const std::string& text);
-    void Log(const std::string& line);
 
     corvane::IHostApplication& host_;
     corvane::TInterfacePtr<ITarnwick> socket_;

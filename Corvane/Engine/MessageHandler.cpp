@@ -46,11 +46,11 @@ TMessageHandler::TMessageHandler(TEngineRecords& records, IUserManager& users, T
     : context_(records, users, gifts, host), mic_(context_), chat_(context_), moderation_(context_) {}
 
 void TMessageHandler::DispatchPacket(std::span<const std::uint8_t> packet) {
-    const auto header = TMsgHeader::Parse(packet);
-    if (!header)
+    const auto cmd = TMsgHeader::PeekCmd(packet);
+    if (!cmd)
         throw TPacketError("short packet: header");
     corvane::ByteReader r(packet);
-    switch (header->Cmd) {
+    switch (*cmd) {
         case CMD_SESSION_INFO:
             HandleSessionInfo(r);
             break;
@@ -72,8 +72,8 @@ void TMessageHandler::DispatchPacket(std::span<const std::uint8_t> packet) {
         case CMD_RESERVED_2073:
             break;
         default:
-            if (!mic_.Dispatch(header->Cmd, packet) && !chat_.Dispatch(header->Cmd, packet))
-                moderation_.Dispatch(header->Cmd, packet);
+            if (!mic_.Dispatch(*cmd, packet) && !chat_.Dispatch(*cmd, packet))
+                moderation_.Dispatch(*cmd, packet);
             break;
     }
 }

@@ -3,8 +3,12 @@
 // video requests and answers).
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <span>
+#include <string>
 
+#include "Common/Records/RoomUserInfo.h"
 #include "Corvane/Engine/HandlerContext.h"
 
 class TMicCommands {
@@ -16,5 +20,25 @@ public:
     bool Dispatch(std::uint32_t cmd, std::span<const std::uint8_t> packet);
 
 private:
+    void HandleMicList(corvane::ByteReader& r, bool skipMyself, const char* what);
+    void HandleMicUpdate(corvane::ByteReader& r);
+    void HandleMicTaken(corvane::ByteReader& r);
+    void HandleMicReleased(corvane::ByteReader& r);
+    void HandleTakeMicAnswer(corvane::ByteReader& r);
+    void HandleInviteAnswer(corvane::ByteReader& r);
+    void HandleVideoRequest(corvane::ByteReader& r);
+    void HandleVideoAnswer(corvane::ByteReader& r);
+    void HandleCloseVideo(corvane::ByteReader& r);
+    void HandleCutPersonMic(corvane::ByteReader& r);
+
+    // A copy of the user's table entry: the table may change inside any sink call.
+    std::optional<TRoomUserInfo> FindUser(std::int32_t userId);
+    // Calls `report` with the sink when there is one.
+    void Notify(const std::function<void(IClientViewSink&)>& report);
+    // The announcement of a private microphone for my own level.
+    std::string PrivateMicNotice(std::int32_t userId, const std::string& nickname, int micKind);
+    // Runs `step`; an exception escaping it is logged after `label` and swallowed.
+    void Guarded(const char* label, const std::function<void()>& step);
+
     THandlerContext& context_;
 };

@@ -17,6 +17,8 @@ public:
     bool PostMessage(corvane::WindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
                      std::intptr_t lParam) override;
     void HandleException(std::string_view what) override;
+    // Without the host's loop and audio there is nothing to play on.
+    void PlaySoundFile(const std::string& path) override;
 };
 
 // Which application object is in use: the library's own, or the host's while

@@ -1,8 +1,8 @@
 #pragma once
 // What a library needs of the program that hosts it: the program folder, the
 // tick clock, timers and deferred calls on the host's main loop, messages
-// posted to windows from any thread, and the handler for exceptions that
-// escape a timer tick. The program installs a Qt implementation; tests use a
+// posted to windows from any thread, the handler for exceptions that escape a
+// timer tick, and sound playback. The program installs a Qt implementation; tests use a
 // manual one that moves only when told to.
 
 #include <cstdint>
@@ -48,6 +48,10 @@ public:
 
     // The host's handler for exceptions that escaped a timer tick or a posted call.
     virtual void HandleException(std::string_view what) = 0;
+
+    // Starts playing a WAV file and returns at once. A file that cannot be
+    // played, or a machine without an audio device, plays nothing.
+    virtual void PlaySoundFile(const std::string& /*path*/) {}
 };
 
 }  // namespace corvane

@@ -38,6 +38,10 @@ void TManualHost::HandleException(std::string_view what) {
     exceptions_.emplace_back(what);
 }
 
+void TManualHost::PlaySoundFile(const std::string& path) {
+    playedSounds_.push_back(path);
+}
+
 void TManualHost::Guard(const std::function<void()>& call) {
     try {
         call();

@@ -1,7 +1,7 @@
 #pragma once
 // A deterministic host for tests: time moves only through Advance, posted
 // calls run in RunPending (and at each Advance step), posted window messages
-// are recorded, and escaped exceptions are kept.
+// are recorded, and escaped exceptions and played sounds are kept.
 
 #include <map>
 #include <mutex>
@@ -30,6 +30,8 @@ public:
     bool PostMessage(WindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
                      std::intptr_t lParam) override;
     void HandleException(std::string_view what) override;
+    // Records the path; nothing is played.
+    void PlaySoundFile(const std::string& path) override;
 
     // Moves the clock by `ms`, firing each timer as its due times pass, in
     // time order, and running posted calls after every fired tick.
@@ -38,8 +40,12 @@ public:
     void RunPending();
 
     ManualClock& Time() { return clock_; }
+    // Objects made after this see the new folder.
+    void SetProgramFolder(std::string folder) { folder_ = std::move(folder); }
     std::vector<PostedMessage> TakePostedMessages();
     const std::vector<std::string>& Exceptions() const { return exceptions_; }
+    // The paths given to PlaySoundFile, in order.
+    const std::vector<std::string>& PlayedSounds() const { return playedSounds_; }
     std::size_t ActiveTimers() const { return timers_.size(); }
 
 private:
@@ -59,6 +65,7 @@ private:
     std::vector<std::function<void()>> posted_;
     std::vector<PostedMessage> messages_;
     std::vector<std::string> exceptions_;
+    std::vector<std::string> playedSounds_;
 };
 
 }  // namespace corvane

@@ -1,9 +1,14 @@
 #include "Platform/Host/QtHost.h"
 
+#include <QAudioDevice>
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QMediaDevices>
 #include <QMetaObject>
 #include <QObject>
+#include <QSoundEffect>
 #include <QTimer>
+#include <QUrl>
 #include <exception>
 #include <iostream>
 
@@ -90,6 +95,31 @@ void TQtHost::HandleException(std::string_view what) {
     } else {
         std::cerr << "unhandled exception: " << what << '\n';
     }
+}
+
+void TQtHost::PlaySoundFile(const std::string& path) {
+    const QString file = QString::fromStdString(path);
+    // Without an output device Qt's sound effect neither plays nor reliably
+    // ends, and may hang when destroyed: such a machine plays nothing.
+    if (!QFileInfo(file).isFile() || QMediaDevices::audioOutputs().isEmpty())
+        return;
+    // Loading and playing run on the loop; the effect removes itself when it
+    // has played or the file cannot be decoded.
+    auto* effect = new QSoundEffect(context_.get());
+    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
+        if (effect->status() == QSoundEffect::Error)
+            effect->deleteLater();
+    });
+    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
+        if (!effect->isPlaying())
+            effect->deleteLater();
+    });
+    effect->setSource(QUrl::fromLocalFile(file));
+    effect->play();
+}
+
+std::size_t TQtHost::PlayingSounds() const {
+    return static_cast<std::size_t>(context_->findChildren<QSoundEffect*>().size());
 }
 
 void TQtHost::SetMessageDispatcher(MessageDispatcher dispatcher) {

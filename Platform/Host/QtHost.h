@@ -1,7 +1,7 @@
 #pragma once
-// The program's host on Qt's event loop (QtCore only). Must be created and
-// used on the thread that runs the loop; Post and PostMessage may be called
-// from any thread.
+// The program's host on Qt's event loop (QtCore, and Qt Multimedia for the
+// sounds; no QGuiApplication needed). Must be created and used on the thread
+// that runs the loop; Post and PostMessage may be called from any thread.
 
 #include <map>
 #include <memory>
@@ -29,6 +29,11 @@ public:
     bool PostMessage(WindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
                      std::intptr_t lParam) override;
     void HandleException(std::string_view what) override;
+    // Plays on the default audio output; each sound lives until it ends or
+    // fails, or until the host goes. A machine without an output plays nothing.
+    void PlaySoundFile(const std::string& path) override;
+    // Sounds started and not yet done.
+    std::size_t PlayingSounds() const;
 
     // The window layer delivers posted messages; until it is set they are dropped.
     void SetMessageDispatcher(MessageDispatcher dispatcher);

@@ -2,14 +2,37 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
+
+#include "Platform/Base/ByteWriter.h"
 
 #include "tests/support/QtEventLoop.h"
 
 using namespace corvane;
 using corvane::testing::PumpFor;
 using corvane::testing::PumpUntil;
+
+namespace {
+
+// A tenth of a second of a 440 Hz tone, 8 kHz 16-bit mono.
+void WriteTone(const std::string& path) {
+    constexpr std::uint32_t rate = 8000;
+    constexpr std::uint32_t samples = rate / 10;
+    ByteWriter w;
+    w.Bytes("RIFF", 4).U32(36 + samples * 2).Bytes("WAVE", 4);
+    w.Bytes("fmt ", 4).U32(16).U16(1).U16(1).U32(rate).U32(rate * 2).U16(2).U16(16);
+    w.Bytes("data", 4).U32(samples * 2);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        w.I16(static_cast<std::int16_t>(8000 * std::sin(2 * 3.14159265 * 440 * i / rate)));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(w.Buffer().data()), static_cast<std::streamsize>(w.Size()));
+}
+
+}  // namespace
 
 class QtHostTest : public ::testing::Test {
 protected:
@@ -63,4 +86,24 @@ TEST_F(QtHostTest, ExceptionsEscapingATickGoToTheHandler) {
     host.StopTimer(id);
     EXPECT_EQ(caught[0], "boom");
     EXPECT_FALSE(TQtHost().PostMessage(1, 2, 3, 4));  // no window layer yet
+}
+
+TEST_F(QtHostTest, SoundsStartWithoutBlockingAndNeedAFileAndADevice) {
+    const std::string folder = ::testing::TempDir() + "corvane-qthost-sound/";
+    std::filesystem::create_directories(folder);
+    const std::string wav = folder + "tone.wav";
+    WriteTone(wav);
+    {
+        TQtHost host;
+        host.PlaySoundFile(folder + "missing.wav");
+        host.PlaySoundFile(folder);  // a folder
+        EXPECT_EQ(host.PlayingSounds(), 0u);
+        // Starts where there is an audio device; nothing happens where there is none.
+        host.PlaySoundFile(wav);
+        EXPECT_LE(host.PlayingSounds(), 1u);
+        PumpFor(20);
+        host.PlaySoundFile(wav);  // may still be playing when the host goes
+    }
+    PumpFor(20);
+    std::filesystem::remove_all(folder);
 }
