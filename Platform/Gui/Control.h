@@ -130,8 +130,10 @@ public:
     virtual void Repaint();
     void Refresh() { Repaint(); }
     virtual void Update();
-    void BringToFront();
-    void SendToBack();
+    // Moves the control to the top (bottom) of its parent's paint and mouse
+    // order; a windowed one also raises (lowers) its window.
+    virtual void BringToFront();
+    virtual void SendToBack();
 
     // --- events
     TNotifyEvent OnClick;

@@ -36,7 +36,8 @@ std::string TEdit::LimitEdit(const std::string& previous, const std::string& pro
 // corrected text the validator hands back.
 class TEdit::TLimitValidator : public QValidator {
 public:
-    explicit TLimitValidator(TEdit* edit) : edit_(edit) {}
+    // The line edit does not own its validator: the validator is its child.
+    TLimitValidator(TEdit* edit, QObject* parent) : QValidator(parent), edit_(edit) {}
     State validate(QString& input, int& pos) const override {
         if (edit_->settingText_ || edit_->maxLength_ <= 0)
             return Acceptable;
@@ -56,7 +57,7 @@ private:
 
 TEdit::TEdit(TComponent* owner) : TWinControl(owner, new QLineEdit) {
     QLineEdit* line = LineEdit();
-    line->setValidator(new TLimitValidator(this));
+    line->setValidator(new TLimitValidator(this, line));
     line->setFrame(true);
     QObject::connect(line, &QLineEdit::textChanged, [this](const QString& t) { StoreText(t.toStdString()); });
     SetTabStop(true);

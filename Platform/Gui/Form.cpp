@@ -69,8 +69,41 @@ void TCustomForm::UpdateWindowFlags() {
         flags |= Qt::WindowStaysOnTopHint;
     bool wasVisible = Widget()->isVisible();
     Widget()->setWindowFlags(flags);
-    if (wasVisible)
+    if (wasVisible) {
         Widget()->show();
+        ApplyOwnerWindow();
+    }
+}
+
+void TCustomForm::SetOwnerWindow(HWND owner) {
+    ownerWindow_ = owner;
+    if (Widget()->isVisible())
+        ApplyOwnerWindow();
+}
+
+void TCustomForm::ApplyOwnerWindow() {
+    if (Parent())
+        return;
+    TCustomForm* owner = nullptr;
+    if (!ownerWindow_)
+        owner = Application ? Application->MainForm() : nullptr;
+    else if (ownerWindow_ != GetDesktopWindow())
+        owner = dynamic_cast<TCustomForm*>(FindControl(ownerWindow_));
+    if (owner == this || (owner && owner->Parent()))
+        owner = nullptr;
+    // An owned window is a transient of its owner's native window: the window
+    // manager keeps it above the owner and off the task bar. Both native
+    // windows must exist for that, even while the owner is hidden.
+    Widget()->winId();
+    QWindow* native = Widget()->windowHandle();
+    if (!native)
+        return;
+    QWindow* ownerNative = nullptr;
+    if (owner) {
+        owner->Widget()->winId();
+        ownerNative = owner->Widget()->windowHandle();
+    }
+    native->setTransientParent(ownerNative);
 }
 
 void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
@@ -221,6 +254,7 @@ void TCustomForm::CMVisibleChanged(TMessage& m) {
             Widget()->showMinimized();
         else
             Widget()->show();
+        ApplyOwnerWindow();
         RaiseWindow();
     } else {
         Perform(CM_SHOWINGCHANGED, 0, 0);
@@ -695,6 +729,12 @@ bool TCustomForm::TranslateNonClient(QEvent* event) {
     TWindowSystem::Instance().SetLastCursorPos({global.x(), global.y()});
     if (FeedSizeMoveLoop(event))
         return true;
+    // With the capture held there is no non-client area: the holder gets
+    // client messages, as over its own window.
+    if (TWinControl* host = CaptureHost()) {
+        host->DeliverMouse(me);
+        return true;
+    }
     LPARAM lp = MakeLParam(global.x(), global.y());
     TMessage hitTest{WM_NCHITTEST, 0, lp, 0};
     auto& ws = TWindowSystem::Instance();

@@ -67,6 +67,12 @@ public:
     // False puts the window off the task bar (a tool window for Qt).
     bool ShowInTaskBar() const { return showInTaskBar_; }
     void SetShowInTaskBar(bool value);
+    // The window the form stays above and shares its task-bar entry with:
+    // null (the default) means the application's main form; the desktop
+    // (GetDesktopWindow()) gives the form a task-bar entry of its own; another
+    // form's handle keeps the form above that form.
+    HWND OwnerWindow() const { return ownerWindow_; }
+    void SetOwnerWindow(HWND owner);
     TModalResult ModalResult() const { return modalResult_; }
     void SetModalResult(TModalResult r) { modalResult_ = r; }
     bool Modal() const { return modal_; }
@@ -89,7 +95,7 @@ public:
     TModalResult ShowModal();
     void SetFocus() override;
     bool Showing() const override;
-    void BringToFront();
+    void BringToFront() override;
 
     TNotifyEvent OnCreate;
     TNotifyEvent OnShow;
@@ -139,6 +145,7 @@ protected:
 
 private:
     void UpdateWindowFlags();
+    void ApplyOwnerWindow();
     void RaiseWindow();
     void UpdateNonClient();
     void PlaceOnFirstShow();
@@ -160,6 +167,7 @@ private:
     TRect normalBounds_;
     bool keyPreview_ = false;
     bool showInTaskBar_ = true;
+    HWND ownerWindow_ = nullptr;
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool active_ = false;

@@ -118,6 +118,28 @@ bool TWinControl::ContainsControl(const TControl* control) const {
     return false;
 }
 
+void TWinControl::SetParent(TWinControl* parent) {
+    TControl::SetParent(parent);
+}
+
+void TWinControl::BringToFront() {
+    if (parent_) {
+        auto& list = parent_->windowedChildren_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        list.push_back(this);
+    }
+    widget_->raise();
+}
+
+void TWinControl::SendToBack() {
+    if (parent_) {
+        auto& list = parent_->windowedChildren_;
+        list.erase(std::remove(list.begin(), list.end(), this), list.end());
+        list.insert(list.begin(), this);
+    }
+    widget_->lower();
+}
+
 TControl* TWinControl::ControlAtPos(TPoint p, bool allowDisabled) const {
     for (auto it = graphicChildren_.rbegin(); it != graphicChildren_.rend(); ++it) {
         TControl* c = *it;
@@ -361,13 +383,10 @@ bool TWinControl::Focused() const {
 void TWinControl::SetFocus() {
     if (!CanFocus())
         return;
+    // Our focus moves at once; Qt follows, and moves its input focus only
+    // inside an active window.
+    TWindowSystem::Instance().MoveFocus(handle_);
     clientWidget_->setFocus(Qt::OtherFocusReason);
-    // Qt moves the input focus only inside an active window; the form still
-    // takes this control as its focused one, as the platform does.
-    if (!Focused()) {
-        TMessage m{WM_SETFOCUS, 0, 0, 0};
-        TWindowSystem::Instance().Deliver(this, m);
-    }
 }
 
 void TWinControl::FlatTabList(std::vector<TWinControl*>& out) const {
@@ -723,16 +742,12 @@ bool TWinControl::TranslateQtEvent(QWidget* source, QEvent* event) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
             return TranslateKey(event);
-        case QEvent::FocusIn: {
-            TMessage m{WM_SETFOCUS, 0, 0, 0};
-            TWindowSystem::Instance().Deliver(this, m);
+        case QEvent::FocusIn:
+            TWindowSystem::Instance().MoveFocus(handle_);
             return false;
-        }
-        case QEvent::FocusOut: {
-            TMessage m{WM_KILLFOCUS, 0, 0, 0};
-            TWindowSystem::Instance().Deliver(this, m);
+        case QEvent::FocusOut:
+            TWindowSystem::Instance().LoseFocus(handle_);
             return false;
-        }
         case QEvent::ContextMenu:
             // The context menu came already as WM_CONTEXTMENU after the button;
             // Qt's own menu shows only for controls that have none of theirs.
@@ -808,13 +823,29 @@ bool TWinControl::TranslateMouse(QWidget*, QEvent* event) {
         return m.Result != 0 || !nativeWidget_;
     }
     auto* me = static_cast<QMouseEvent*>(event);
+    if (TWinControl* host = CaptureHost(); host && host != this) {
+        host->DeliverMouse(me);
+        return true;
+    }
     QPoint pos = me->position().toPoint();
-    QPoint global = me->globalPosition().toPoint();
-    TWindowSystem::Instance().SetLastCursorPos({global.x(), global.y()});
     WPARAM keys = MouseKeys(me->buttons(), me->modifiers());
     TMessage m{MouseMessage(event->type(), me->button()), keys, MakeLParam(pos.x(), pos.y()), 0};
     TWindowSystem::Instance().Deliver(this, m);
     return !nativeWidget_;
+}
+
+TWinControl* TWinControl::CaptureHost() {
+    TControl* capture = TWindowSystem::Instance().CaptureControl();
+    if (!capture)
+        return nullptr;
+    return capture->IsWindowed() ? static_cast<TWinControl*>(capture) : capture->Parent();
+}
+
+void TWinControl::DeliverMouse(QMouseEvent* me) {
+    QPoint pos = clientWidget_->mapFromGlobal(me->globalPosition().toPoint());
+    TMessage m{MouseMessage(me->type(), me->button()), MouseKeys(me->buttons(), me->modifiers()),
+               MakeLParam(pos.x(), pos.y()), 0};
+    TWindowSystem::Instance().Deliver(this, m);
 }
 
 bool TWinControl::TranslateKey(QEvent* event) {
@@ -854,14 +885,6 @@ bool TWinControl::TranslateKey(QEvent* event) {
         }
     }
     return consumed || !nativeWidget_;
-}
-
-}  // namespace corvane
-
-namespace corvane {
-
-void TWinControl::SetParent(TWinControl* parent) {
-    TControl::SetParent(parent);
 }
 
 }  // namespace corvane

@@ -11,6 +11,7 @@
 
 class QWidget;
 class QEvent;
+class QMouseEvent;
 class QObject;
 
 namespace corvane {
@@ -80,6 +81,8 @@ public:
     TPoint ClientOrigin() const override;
     TRect ClientRect() const override;
     void SetParent(TWinControl* parent) override;
+    void BringToFront() override;
+    void SendToBack() override;
 
     TKeyEvent OnKeyDown;
     TKeyEvent OnKeyUp;
@@ -137,6 +140,13 @@ protected:
     void NotifyControls(UINT msg);
     bool TranslatePaint(QWidget* source, QEvent* event);
     bool TranslateMouse(QWidget* source, QEvent* event);
+    // While a control holds the capture, every mouse message of our windows
+    // goes to it, through its windowed parent for a windowless one: that
+    // parent, or null when nothing holds the capture.
+    static TWinControl* CaptureHost();
+    // Delivers a mouse event that reached another widget as this control's
+    // client mouse message.
+    void DeliverMouse(QMouseEvent* event);
     bool TranslateKey(QEvent* event);
 
     bool inPaint_ = false;

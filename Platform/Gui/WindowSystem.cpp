@@ -52,6 +52,8 @@ void TWindowSystem::Unregister(HWND wnd) {
     }
     timers_.KillAll(wnd);
     RearmTimers();
+    if (focus_ == wnd)
+        focus_ = nullptr;
 }
 
 TWinControl* TWindowSystem::Find(HWND wnd) const {
@@ -165,6 +167,33 @@ void TWindowSystem::RearmTimers() {
         return;
     }
     wakeTimer_.start(static_cast<int>(std::min<std::uint32_t>(*next, 0x7FFFFFFF)));
+}
+
+void TWindowSystem::MoveFocus(HWND to) {
+    if (to == focus_)
+        return;
+    HWND from = focus_;
+    focus_ = to;
+    if (TWinControl* old = Find(from)) {
+        TMessage kill{WM_KILLFOCUS, reinterpret_cast<WPARAM>(to), 0, 0};
+        Deliver(old, kill);
+    }
+    if (focus_ != to)
+        return;  // a handler moved it on
+    if (TWinControl* now = Find(to)) {
+        TMessage set{WM_SETFOCUS, reinterpret_cast<WPARAM>(from), 0, 0};
+        Deliver(now, set);
+    }
+}
+
+void TWindowSystem::LoseFocus(HWND wnd) {
+    if (wnd != focus_ || !wnd)
+        return;
+    focus_ = nullptr;
+    if (TWinControl* old = Find(wnd)) {
+        TMessage kill{WM_KILLFOCUS, 0, 0, 0};
+        Deliver(old, kill);
+    }
 }
 
 void TWindowSystem::ForgetControl(TControl* control) {

@@ -66,6 +66,14 @@ public:
     }
     bool HasCursorPos() const { return hasCursor_; }
 
+    // The window with the keyboard focus. Moving it sends WM_KILLFOCUS to the
+    // old window and then WM_SETFOCUS to the new one (each names the other in
+    // WParam), whether or not Qt's window is active.
+    HWND Focus() const { return focus_; }
+    void MoveFocus(HWND to);
+    // The window lost the focus to no window of ours.
+    void LoseFocus(HWND wnd);
+
     TControl* CaptureControl() const { return capture_; }
     void SetCaptureControl(TControl* control) { capture_ = control; }
     void ForgetControl(TControl* control);
@@ -93,6 +101,7 @@ private:
     bool manualClock_ = false;
     QTimer wakeTimer_;
     TControl* capture_ = nullptr;
+    HWND focus_ = nullptr;
     TShiftState keyShift_ = 0;
     TPoint lastCursor_;
     bool hasCursor_ = false;

@@ -41,6 +41,11 @@ bool IsWindow(HWND wnd) {
     return TWindowSystem::Instance().Exists(wnd);
 }
 
+HWND GetDesktopWindow() {
+    // Below the first handle the window system gives out, so never a control's.
+    return reinterpret_cast<HWND>(std::uintptr_t{0x10});
+}
+
 bool IsWindowVisible(HWND wnd) {
     TWinControl* c = Find(wnd);
     return c && c->Showing();
@@ -105,7 +110,8 @@ HWND HandleOfWidget(QWidget* widget) {
 }
 
 HWND GetFocus() {
-    return HandleOfWidget(QApplication::focusWidget());
+    HWND focus = TWindowSystem::Instance().Focus();
+    return IsWindow(focus) ? focus : nullptr;
 }
 
 HWND GetActiveWindow() {

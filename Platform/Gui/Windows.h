@@ -20,6 +20,9 @@ LRESULT SendMessage(HWND wnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 // exists then. False when the handle is unknown or there is no application.
 bool PostMessage(HWND wnd, UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 bool IsWindow(HWND wnd);
+// The desktop: no control stands behind it; forms take it as their owner
+// window to get a task-bar entry of their own.
+HWND GetDesktopWindow();
 bool IsWindowVisible(HWND wnd);
 bool IsWindowEnabled(HWND wnd);
 // The control behind a handle (main thread), null when unknown.

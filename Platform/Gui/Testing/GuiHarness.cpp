@@ -9,6 +9,13 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/WindowSystem.h"
 
+// Read by the leak checker of sanitizer builds: fontconfig keeps the patterns
+// Qt's font database asked for until the process ends, unreachable to the
+// checker; that is the library's own business, not a leak of ours.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libfontconfig.so\n";
+}
+
 namespace corvane {
 
 namespace {

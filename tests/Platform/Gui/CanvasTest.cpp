@@ -5,6 +5,8 @@
 
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/Image.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Picture.h"
 #include "Platform/Gui/QtBridge.h"
@@ -20,6 +22,60 @@ std::vector<TPoint> PixelsOf(const TBitmap& b, TColor color) {
         for (int x = 0; x < b.Width(); ++x)
             if (static_cast<TColor>(b.Image().Pixel(x, y) & 0xFFFFFF) == color)
                 out.push_back({x, y});
+    return out;
+}
+
+// A GIF of solid frames, each one colour index of a four-colour palette
+// (black, red, lime, blue), with its delay in hundredths of a second. The
+// image data restarts the code table before every pixel, which keeps every
+// code three bits wide.
+std::vector<std::uint8_t> SolidGif(int width, int height, const std::vector<std::pair<int, int>>& frames) {
+    std::vector<std::uint8_t> out{'G', 'I', 'F', '8', '9', 'a'};
+    auto word = [&](int v) {
+        out.push_back(static_cast<std::uint8_t>(v & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(v >> 8));
+    };
+    word(width);
+    word(height);
+    out.insert(out.end(), {0x81, 0, 0});  // global table of four colours
+    out.insert(out.end(), {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255});
+    for (auto [index, delay] : frames) {
+        out.insert(out.end(), {0x21, 0xF9, 4, 0x04});
+        word(delay);
+        out.insert(out.end(), {0, 0, 0x2C});
+        word(0);
+        word(0);
+        word(width);
+        word(height);
+        out.insert(out.end(), {0, 2});  // no local table; minimum code size 2
+        std::vector<int> codes;
+        for (int i = 0; i < width * height; ++i) {
+            codes.push_back(4);  // clear
+            codes.push_back(index);
+        }
+        codes.push_back(5);  // end
+        std::vector<std::uint8_t> data;
+        unsigned bits = 0, count = 0;
+        for (int code : codes) {
+            bits |= static_cast<unsigned>(code) << count;
+            count += 3;
+            while (count >= 8) {
+                data.push_back(static_cast<std::uint8_t>(bits & 0xFF));
+                bits >>= 8;
+                count -= 8;
+            }
+        }
+        if (count > 0)
+            data.push_back(static_cast<std::uint8_t>(bits));
+        for (std::size_t at = 0; at < data.size(); at += 255) {
+            std::size_t n = std::min<std::size_t>(255, data.size() - at);
+            out.push_back(static_cast<std::uint8_t>(n));
+            out.insert(out.end(), data.begin() + static_cast<std::ptrdiff_t>(at),
+                       data.begin() + static_cast<std::ptrdiff_t>(at + n));
+        }
+        out.push_back(0);
+    }
+    out.push_back(0x3B);
     return out;
 }
 
@@ -233,6 +289,9 @@ TEST_F(CanvasTest, FontsOfTheSystemResolveToInstalledFaces) {
     EXPECT_EQ(f.PixelSize(), 12);
     QFontInfo info(ToQFont(f));
     EXPECT_EQ(info.family(), "WenQuanYi Micro Hei");
+    // Pinned: the faces are installed, not stood in for by a fallback.
+    f.SetName("Arial");
+    EXPECT_EQ(QFontInfo(ToQFont(f)).family(), "DejaVu Sans");
 }
 
 TEST_F(CanvasTest, ImageListCellsMaskingAndDisabledLook) {
@@ -275,6 +334,41 @@ TEST_F(CanvasTest, PicturesLoadBmpPngJpegAndGifFrames) {
     EXPECT_FALSE(bad.LoadFromBytes({1, 2, 3}));
     EXPECT_TRUE(bad.Empty());
     EXPECT_FALSE(bad.LoadFromFile("/nonexistent/picture.gif"));
+}
+
+TEST_F(CanvasTest, GifFramesLoadAndAnimateOnTheWindowClock) {
+    TPicture picture;
+    ASSERT_TRUE(picture.LoadFromBytes(SolidGif(4, 3, {{1, 10}, {3, 20}})));
+    auto* gif = dynamic_cast<TGifImage*>(picture.Graphic());
+    ASSERT_NE(gif, nullptr);
+    EXPECT_EQ(gif->FrameCount(), 2);
+    EXPECT_EQ(picture.Width(), 4);
+    EXPECT_EQ(gif->FrameDelay(), 100);
+    // As a bitmap the picture is its first frame.
+    TPicture first;
+    first.Assign(picture);
+    EXPECT_EQ(first.Bitmap().Image().Pixel(3, 2) & 0xFFFFFF, 0x0000FFu);
+
+    auto* form = gui.App().CreateForm<TForm>();
+    form->SetBorderStyle(bsNone);
+    form->SetBounds(0, 0, 20, 20);
+    auto* image = new TImage(form);
+    image->SetParent(form);
+    image->SetBounds(0, 0, 4, 3);
+    image->Picture().Assign(picture);
+    form->Show();
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 1, 1), clRed);
+    gui.Advance(99);
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 1, 1), clRed);
+    gui.Advance(1);  // the first frame's 100 ms are up
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 1, 1), clBlue);
+    gui.Advance(199);  // the second frame stays 200 ms
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 1, 1), clBlue);
+    gui.Advance(1);
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 1, 1), clRed);
+    image->SetAnimate(false);
+    gui.Advance(1000);
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 1, 1), clRed);
 }
 
 }  // namespace

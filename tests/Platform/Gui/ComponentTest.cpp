@@ -78,18 +78,41 @@ TEST(ComponentTest, FreeNotificationReachesWatchersInBothDirections) {
 }
 
 TEST(ComponentTest, DestroyingStateIsSetWhileOwnedOnesGo) {
+    // An owned component sees its owner destroying, and its owner still whole.
     struct TProbe : TComponent {
-        using TComponent::TComponent;
-        bool ownerWasDestroying = false;
-        ~TProbe() override { ownerWasDestroying = Owner() == nullptr; }
+        TProbe(TComponent* owner, std::vector<std::string>* seen) : TComponent(owner), seen_(seen) {}
+        ~TProbe() override { seen_->push_back(watched_->IsDestroying() ? watched_->Name() : "alive"); }
+        TComponent* watched_ = Owner();
+        std::vector<std::string>* seen_;
     };
-    TComponentPtr<TComponent> root(new TComponent(nullptr));
+    std::vector<std::string> seen;
+    auto* root = new TComponent(nullptr);
+    root->SetName("Root");
+    new TProbe(root, &seen);
     EXPECT_FALSE(root->IsDestroying());
     EXPECT_FALSE(root->IsDesigning());
-    root->BeginLoading();
-    EXPECT_TRUE(root->IsLoading());
-    root->EndLoading();
-    EXPECT_FALSE(root->IsLoading());
+    root->Free();
+    EXPECT_EQ(seen, std::vector<std::string>{"Root"});
+}
+
+TEST(ComponentTest, LoadingBracketsStoredValuesAndEndsInLoaded) {
+    struct TLoadable : TComponent {
+        using TComponent::TComponent;
+        int loaded = 0;
+
+    protected:
+        void Loaded() override { ++loaded; }
+    };
+    TComponentPtr<TLoadable> c(new TLoadable(nullptr));
+    c->SetTag(-10000);
+    EXPECT_EQ(c->Tag(), -10000);
+    c->BeginLoading();
+    EXPECT_TRUE(c->IsLoading());
+    EXPECT_EQ(c->ComponentState() & csLoading, csLoading);
+    c->EndLoading();
+    c->EndLoading();  // a second end changes nothing
+    EXPECT_FALSE(c->IsLoading());
+    EXPECT_EQ(c->loaded, 1);
 }
 
 TEST(StringListTest, ObjectsTravelWithTheirTextsAndSortedListsFind) {

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFontInfo>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <vector>
@@ -12,10 +13,12 @@
 #include "Platform/Gui/Edit.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Image.h"
+#include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Memo.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Panel.h"
+#include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 
 namespace corvane {
@@ -76,6 +79,13 @@ TEST_F(ControlsTest, WindowlessControlsPaintInListOrderAndTakeMouseInTheirCoordi
     EXPECT_LT(std::find(log.begin(), log.end(), "a paint"), std::find(log.begin(), log.end(), "b paint"));
     EXPECT_EQ(TGuiHarness::PixelAt(shot, 35, 35), clBlue);
     EXPECT_EQ(TGuiHarness::PixelAt(shot, 15, 15), clRed);
+
+    log.clear();
+    b->OnMouseEnter = [&](TObject*) { log.push_back("b enter"); };
+    b->OnMouseLeave = [&](TObject*) { log.push_back("b leave"); };
+    gui.MouseMove(form, {35, 35});
+    gui.MouseMove(form, {190, 110});
+    EXPECT_EQ(log, (std::vector<std::string>{"b enter", "b move 5,5", "b leave"}));
 
     log.clear();
     gui.MouseDown(form, {35, 35});    // on both: the topmost gets it
@@ -157,6 +167,12 @@ TEST_F(ControlsTest, PopupMenuItemsSeparatorsRadioGroupsAndClicks) {
     auto* small = add(menu->Items(), "Small");
     add(menu->Items(), "-");
     auto* large = add(menu->Items(), "Large");
+    auto* images = new TImageList(form);
+    images->SetSize(4, 4);
+    TBitmap cell(4, 4, pf24bit);
+    images->Add(cell, nullptr);
+    menu->SetImages(images);
+    large->SetImageIndex(0);
     small->SetRadioItem(true);
     large->SetRadioItem(true);
     small->SetChecked(true);
@@ -174,6 +190,8 @@ TEST_F(ControlsTest, PopupMenuItemsSeparatorsRadioGroupsAndClicks) {
     ASSERT_EQ(actions.size(), 4);
     EXPECT_TRUE(actions[1]->isSeparator());
     EXPECT_TRUE(actions[2]->isChecked());
+    EXPECT_FALSE(actions[2]->icon().isNull());  // the image list's cell
+    EXPECT_TRUE(actions[0]->icon().isNull());
     actions[3]->trigger();
     EXPECT_EQ(clicks, std::vector<std::string>{"Added at run time"});
     menu->Free();  // the panel forgets the freed menu
@@ -287,6 +305,11 @@ TForm* BuildSampleForm(TApplication& app) {
 
 TEST_F(ControlsTest, SampleFormMatchesTheGoldenImage) {
     TForm* sample = BuildSampleForm(gui.App());
+    // The faces are pinned: a missing one fails here, not as stray pixels.
+    TFont latin;
+    latin.SetName("Arial");
+    ASSERT_EQ(QFontInfo(ToQFont(sample->Font())).family(), "WenQuanYi Micro Hei");
+    ASSERT_EQ(QFontInfo(ToQFont(latin)).family(), "DejaVu Sans");
     sample->Show();
     QImage shot = gui.Render(sample).convertToFormat(QImage::Format_RGB32);
     const QString golden = QStringLiteral(CORVANE_TEST_DATA "/Platform/Gui/data/sample-form.png");

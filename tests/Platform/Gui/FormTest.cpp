@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTimer>
+#include <QWindow>
 #include <vector>
 
 #include "Platform/Gui/CustomControl.h"
@@ -310,6 +311,148 @@ TEST_F(FormTest, PerPixelTranslucentWindowShowsOnlyItsImage) {
     EXPECT_EQ(qAlpha(shot.pixel(3, 3)), 255);
     EXPECT_EQ(TGuiHarness::PixelAt(shot, 3, 3), clRed);
     EXPECT_EQ(qAlpha(shot.pixel(15, 3)), 0);
+}
+
+struct TOwnerCase {
+    const char* name;
+    int owner;                 // 0: none given, 1: the desktop, 2: another form
+    int expectedTransientFor;  // 0: no window, 1: the main form, 2: the other form
+};
+
+class OwnerWindowTest : public FormTest, public ::testing::WithParamInterface<TOwnerCase> {};
+
+TEST_P(OwnerWindowTest, DecidesWhichWindowTheFormStaysAbove) {
+    auto* room = gui.App().CreateForm<TForm>();
+    auto* dialog = gui.App().CreateForm<TForm>();
+    const TOwnerCase& c = GetParam();
+    if (c.owner == 1)
+        dialog->SetOwnerWindow(GetDesktopWindow());
+    else if (c.owner == 2)
+        dialog->SetOwnerWindow(room->Handle());
+    dialog->Show();
+    QWindow* expected = c.expectedTransientFor == 1   ? form->Widget()->windowHandle()
+                        : c.expectedTransientFor == 2 ? room->Widget()->windowHandle()
+                                                      : nullptr;
+    ASSERT_NE(dialog->Widget()->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->Widget()->windowHandle()->transientParent(), expected);
+    // The main form itself has no owner, whatever it says.
+    form->Show();
+    EXPECT_EQ(form->Widget()->windowHandle()->transientParent(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Owners, OwnerWindowTest,
+                         ::testing::Values(TOwnerCase{"MainFormByDefault", 0, 1},
+                                           TOwnerCase{"DesktopForATaskBarEntry", 1, 0},
+                                           TOwnerCase{"AnotherForm", 2, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FormTest, FormStyleBorderStyleAndTaskBarChooseTheWindowKind) {
+    auto flags = [&] { return form->Widget()->windowFlags(); };
+    EXPECT_TRUE(flags() & Qt::FramelessWindowHint);
+    EXPECT_FALSE(flags() & Qt::WindowStaysOnTopHint);
+    form->SetFormStyle(fsStayOnTop);
+    EXPECT_TRUE(flags() & Qt::WindowStaysOnTopHint);
+    EXPECT_NE(flags() & Qt::Tool, Qt::Tool);
+    form->SetBorderStyle(bsToolWindow);
+    EXPECT_EQ(flags() & Qt::Tool, Qt::Tool);
+    form->SetBorderStyle(bsSizeable);
+    form->SetShowInTaskBar(false);
+    EXPECT_EQ(flags() & Qt::Tool, Qt::Tool);
+    EXPECT_TRUE(flags() & Qt::WindowStaysOnTopHint);
+}
+
+TEST_F(FormTest, PositionPlacesTheFormOnItsFirstShowOnly) {
+    TRect work = Screen->WorkAreaRect();
+    ASSERT_FALSE(work.IsEmpty());
+    form->SetPosition(poScreenCenter);
+    form->Show();
+    EXPECT_EQ(form->BoundsRect(),
+              Bounds(work.Left + (work.Width() - 300) / 2, work.Top + (work.Height() - 200) / 2, 300, 200));
+    auto* dialog = new TForm(form);
+    dialog->SetBounds(0, 0, 100, 50);
+    dialog->SetPosition(poOwnerFormCenter);
+    dialog->Show();
+    EXPECT_EQ(dialog->Left(), form->Left() + 100);
+    EXPECT_EQ(dialog->Top(), form->Top() + 75);
+    dialog->Hide();
+    dialog->SetLeft(7);
+    dialog->Show();  // placed once: later shows keep where it was put
+    EXPECT_EQ(dialog->Left(), 7);
+}
+
+TEST_F(FormTest, ScreenKnowsTheFormsTheActiveOneAndTheMonitors) {
+    auto* other = gui.App().CreateForm<TForm>();
+    ASSERT_EQ(Screen->FormCount(), 2);
+    EXPECT_EQ(Screen->Forms(0), form);
+    EXPECT_EQ(Screen->Forms(1), other);
+    auto* edit = new TCustomControl(other);
+    edit->SetParent(other);
+    other->Show();
+    edit->SetFocus();
+    SendMessage(other->Handle(), WM_ACTIVATE, WA_ACTIVE, 0);
+    EXPECT_EQ(Screen->ActiveForm(), other);
+    EXPECT_EQ(Screen->ActiveControl(), edit);
+    other->Free();
+    EXPECT_EQ(Screen->FormCount(), 1);
+    EXPECT_EQ(Screen->ActiveForm(), nullptr);
+    ASSERT_GE(Screen->MonitorCount(), 1);
+    TMonitor primary = Screen->MonitorFromPoint({-5000, -5000});  // on no monitor: the primary one
+    EXPECT_TRUE(primary.Primary);
+    EXPECT_EQ(primary.WorkareaRect, Screen->WorkAreaRect());
+    EXPECT_EQ(Screen->Width(), primary.BoundsRect.Width());
+}
+
+// A form whose stored description assigns OnCreate, as the designer's would.
+class TCreatedForm : public TForm {
+public:
+    explicit TCreatedForm(TComponent* owner) : TForm(owner) {
+        OnCreate = [this](TObject*) { widthAtCreate = Width(); };
+        SetBounds(0, 0, 123, 45);
+    }
+    int widthAtCreate = 0;
+};
+
+TEST_F(FormTest, RunShowsTheMainFormAndReturnsWhenTerminated) {
+    auto* created = gui.App().CreateForm<TCreatedForm>();
+    EXPECT_EQ(created->widthAtCreate, 123);  // OnCreate once the form is whole
+    EXPECT_EQ(gui.App().MainForm(), form);   // the first form stays the main one
+    std::vector<std::string> events;
+    form->OnShow = [&](TObject*) {
+        events.push_back("show");
+        PostMessage(form->Handle(), WM_USER, 0, 0);
+    };
+    form->WindowProc = [&, old = form->WindowProc](TMessage& m) {
+        if (m.Msg == WM_USER) {
+            events.push_back("terminate");
+            gui.App().Terminate();
+        }
+        old(m);
+    };
+    gui.App().Run();
+    EXPECT_EQ(events, (std::vector<std::string>{"show", "terminate"}));
+    EXPECT_TRUE(form->Visible());
+}
+
+TEST_F(FormTest, BringToFrontRaisesWindowedControlsInTheirParent) {
+    form->SetBorderStyle(bsNone);
+    auto* back = new TCustomControl(form);
+    back->SetParent(form);
+    back->SetBounds(0, 0, 60, 60);
+    back->SetColor(clRed);
+    auto* front = new TCustomControl(form);
+    front->SetParent(form);
+    front->SetBounds(30, 30, 60, 60);
+    front->SetColor(clBlue);
+    form->Show();
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 40, 40), clBlue);
+    TControl* asControl = back;
+    asControl->BringToFront();
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 40, 40), clRed);
+    EXPECT_EQ(form->Controls(1), back);
+    front->BringToFront();
+    front->SendToBack();
+    EXPECT_EQ(form->Controls(0), front);
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 40, 40), clRed);
 }
 
 TEST_F(FormTest, ActivationRaisesActivateAndDeactivate) {

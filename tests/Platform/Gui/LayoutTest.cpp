@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
+#include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Panel.h"
@@ -157,6 +159,78 @@ TEST(LabelTest, AutoSizeFollowsTheTextAndWordWrapKeepsTheWidth) {
     label->SetAutoSize(true);
     EXPECT_EQ(label->Width(), oneWord);
     EXPECT_GE(label->Height(), 2 * 12);
+}
+
+struct TLabelCase {
+    const char* name;
+    TAlignment alignment;
+    // Middle of the text's dark pixels in the 120-pixel label, given the
+    // text's width; within 3 pixels.
+    std::function<double(int textWidth)> middle;
+};
+
+class LabelAlignmentTest : public ::testing::TestWithParam<TLabelCase> {};
+
+TEST_P(LabelAlignmentTest, TextLandsWhereTheAlignmentSays) {
+    TGuiHarness gui;
+    auto* form = gui.App().CreateForm<TForm>();
+    form->SetBorderStyle(bsNone);
+    form->SetBounds(0, 0, 120, 20);
+    auto* label = new TLabel(form);
+    label->SetParent(form);
+    label->SetColor(clWhite);
+    label->Font().SetName("Arial");
+    label->Font().SetHeight(-12);
+    label->SetCaption("IIII");
+    int textWidth = label->Width();  // auto size: the text's own width
+    label->SetAutoSize(false);
+    label->SetBounds(0, 0, 120, 20);
+    label->SetAlignment(GetParam().alignment);
+    form->Show();
+    QImage shot = gui.Render(form);
+    int minX = 999, maxX = -1;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 120; ++x)
+            if (GetRValue(static_cast<std::uint32_t>(TGuiHarness::PixelAt(shot, x, y))) < 128) {
+                minX = std::min(minX, x);
+                maxX = std::max(maxX, x);
+            }
+    ASSERT_GE(maxX, 0);
+    EXPECT_NEAR((minX + maxX) / 2.0, GetParam().middle(textWidth), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, LabelAlignmentTest,
+                         ::testing::Values(TLabelCase{"Left", taLeftJustify, [](int w) { return w / 2.0; }},
+                                           TLabelCase{"Right", taRightJustify,
+                                                      [](int w) { return 120 - w / 2.0; }},
+                                           TLabelCase{"Centre", taCenter, [](int) { return 60.0; }}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LabelTest, AnOpaqueLabelFillsWithItsParentsColourATransparentOneLeavesTheBackground) {
+    TGuiHarness gui;
+    auto* form = gui.App().CreateForm<TForm>();
+    form->SetBorderStyle(bsNone);
+    form->SetBounds(0, 0, 100, 40);
+    form->SetColor(clYellow);
+    // A custom control underneath shows through a transparent label only.
+    auto* under = new TCustomControl(form);
+    under->SetParent(form);
+    under->SetBounds(0, 0, 100, 40);
+    under->SetColor(clLime);
+    auto* opaque = new TLabel(form);
+    opaque->SetParent(under);
+    opaque->SetBounds(0, 0, 40, 20);
+    opaque->SetAutoSize(false);
+    auto* clear = new TLabel(form);
+    clear->SetParent(under);
+    clear->SetBounds(50, 0, 40, 20);
+    clear->SetAutoSize(false);
+    clear->SetTransparent(true);
+    clear->SetColor(clRed);
+    form->Show();
+    QImage shot = gui.Render(form);
+    EXPECT_EQ(TGuiHarness::PixelAt(shot, 30, 15), clLime);  // the parent's colour, by ParentColor
+    EXPECT_EQ(TGuiHarness::PixelAt(shot, 80, 15), clLime);  // not its own red: nothing painted
 }
 
 }  // namespace

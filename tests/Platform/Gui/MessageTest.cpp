@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <algorithm>
 #include <thread>
 #include <vector>
 
 #include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Gui/Windows.h"
 
@@ -86,6 +89,26 @@ TEST_F(MessageTest, SetBoundsSendsPositionChangesMoveThenSize) {
     rec.log.clear();
     c->SetBounds(5, 6, 50, 40);  // no change, no messages
     EXPECT_TRUE(rec.log.empty());
+}
+
+TEST_F(MessageTest, RepaintPaintsAtOnceInvalidateAtTheNextPass) {
+    auto* c = new TProbeControl(form);
+    c->SetParent(form);
+    c->SetBounds(5, 6, 50, 40);
+    form->Show();
+    gui.ProcessMessages();
+    c->events.clear();
+    c->Invalidate();
+    EXPECT_TRUE(c->events.empty());
+    gui.ProcessMessages();
+    EXPECT_EQ(c->events, std::vector<std::string>{"paint"});
+    c->Repaint();
+    c->Refresh();
+    EXPECT_EQ(c->events, (std::vector<std::string>{"paint", "paint", "paint"}));
+    // Client and screen points of nested controls agree with each other.
+    TPoint screen = c->ClientToScreen({1, 2});
+    EXPECT_EQ(screen, form->ClientToScreen({5 + 1, 6 + 2}));
+    EXPECT_EQ(c->ScreenToClient(screen), (TPoint{1, 2}));
 }
 
 TEST_F(MessageTest, MouseClickDoubleClickEnterLeaveInThePlatformsOrder) {
@@ -176,6 +199,112 @@ TEST_F(MessageTest, FocusRaisesExitThenEnter) {
     EXPECT_EQ(events, (std::vector<std::string>{"a enter", "a exit", "b enter"}));
     EXPECT_TRUE(b->Focused());
     EXPECT_EQ(form->ActiveControl(), b);
+}
+
+TEST_F(MessageTest, FocusMovesWithKillFocusThenSetFocusThenExitAndEnter) {
+    auto* a = new TProbeControl(form);
+    a->SetParent(form);
+    auto* b = new TProbeControl(form);
+    b->SetParent(form);
+    std::vector<std::string> log;
+    auto record = [&](TControl* c, const std::string& name) {
+        c->WindowProc = [&log, name, old = c->WindowProc](TMessage& m) {
+            if (m.Msg == WM_SETFOCUS || m.Msg == WM_KILLFOCUS || m.Msg == CM_ENTER || m.Msg == CM_EXIT)
+                log.push_back(name + (m.Msg == WM_SETFOCUS    ? " set"
+                                      : m.Msg == WM_KILLFOCUS ? " kill"
+                                      : m.Msg == CM_ENTER     ? " enter"
+                                                              : " exit"));
+            old(m);
+        };
+    };
+    record(a, "a");
+    record(b, "b");
+    form->Show();
+    a->SetFocus();
+    log.clear();
+    b->SetFocus();
+    EXPECT_EQ(log, (std::vector<std::string>{"a kill", "b set", "a exit", "b enter"}));
+    EXPECT_EQ(GetFocus(), b->Handle());
+}
+
+TEST_F(MessageTest, EnabledAndFontChangesReachTheControlAndItsChildren) {
+    auto* parent = new TProbeControl(form);
+    parent->SetParent(form);
+    auto* child = new TProbeControl(form);
+    child->SetParent(parent);
+    TRecorder onParent(parent);
+    TRecorder onChild(child);
+    parent->SetEnabled(false);
+    EXPECT_EQ(onParent.Only({CM_ENABLEDCHANGED, WM_ENABLE}),
+              (std::vector<UINT>{CM_ENABLEDCHANGED, WM_ENABLE}));
+    EXPECT_FALSE(IsWindowEnabled(parent->Handle()));
+    parent->Font().SetHeight(-20);
+    EXPECT_EQ(onParent.Only({CM_FONTCHANGED}), std::vector<UINT>{CM_FONTCHANGED});
+    EXPECT_EQ(onChild.Only({CM_PARENTFONTCHANGED, CM_FONTCHANGED}),
+              (std::vector<UINT>{CM_PARENTFONTCHANGED, CM_FONTCHANGED}));
+    EXPECT_EQ(child->Font().Height(), -20);
+    child->Font().SetHeight(-9);  // its own font now: the parent's next change passes it by
+    parent->Font().SetHeight(-30);
+    EXPECT_EQ(child->Font().Height(), -9);
+}
+
+TEST_F(MessageTest, WheelBecomesMouseWheelWithTheDeltaAndScreenPoint) {
+    auto* c = new TProbeControl(form);
+    c->SetParent(form);
+    c->SetBounds(20, 20, 60, 40);
+    form->SetBorderStyle(bsNone);
+    form->Show();
+    int delta = 0;
+    TPoint at;
+    c->OnMouseWheel = [&](TObject*, TShiftState, int d, TPoint p, bool& handled) {
+        delta = d;
+        at = p;
+        handled = true;
+    };
+    TRecorder rec(c);
+    gui.WheelAt(form, {30, 30}, -120);
+    EXPECT_EQ(rec.Only({WM_MOUSEWHEEL}), std::vector<UINT>{WM_MOUSEWHEEL});
+    EXPECT_EQ(delta, -120);
+    EXPECT_EQ(at, form->ClientToScreen({30, 30}));
+}
+
+TEST_F(MessageTest, TheCaptureHolderGetsEveryMouseMessageInItsOwnCoordinates) {
+    form->SetBorderStyle(bsNone);
+    auto* a = new TProbeControl(form);
+    a->SetParent(form);
+    a->SetBounds(0, 0, 50, 50);
+    auto* b = new TProbeControl(form);
+    b->SetParent(form);
+    b->SetBounds(100, 0, 50, 50);
+    form->Show();
+    std::vector<std::string> log;
+    auto record = [&](TProbeControl* c, const std::string& name) {
+        c->OnMouseMove = [&log, name](TObject*, TShiftState, int x, int y) {
+            log.push_back(name + " " + std::to_string(x) + "," + std::to_string(y));
+        };
+    };
+    record(a, "a");
+    record(b, "b");
+    EXPECT_EQ(SetCapture(a->Handle()), nullptr);
+    gui.MouseMove(b, {5, 6});  // over b, but a holds the capture
+    gui.MouseMoveAt(form, {60, 70});
+    ReleaseCapture();
+    gui.MouseMove(b, {7, 8});
+    EXPECT_EQ(log, (std::vector<std::string>{"a 105,6", "a 60,70", "b 7,8"}));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(MessageTest, WindowActivationSendsNcActivateThenActivate) {
+    form->Show();
+    TRecorder rec(form);
+    QEvent deactivate(QEvent::WindowDeactivate);
+    QCoreApplication::sendEvent(form->Widget(), &deactivate);
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(form->Widget(), &activate);
+    EXPECT_EQ(rec.Only({WM_NCACTIVATE, WM_ACTIVATE}),
+              (std::vector<UINT>{WM_NCACTIVATE, WM_ACTIVATE, WM_NCACTIVATE, WM_ACTIVATE}));
+    EXPECT_TRUE(form->Active());
+    EXPECT_EQ(Screen->ActiveForm(), form);
 }
 
 TEST_F(MessageTest, TabMovesFocusInTabOrder) {
