@@ -114,9 +114,7 @@ bool CheckHeader(const BmpHeader& h, std::string& error) {
     std::int64_t height = std::llabs(h.height);
     if (h.width > kMaxBmpSide || height > kMaxBmpSide || h.width * height > kMaxBmpPixels)
         return Fail(error, "size " + std::to_string(h.width) + " x " + std::to_string(height) + " too large");
-    if (h.bits <= 8 && h.colorsUsed > (1u << h.bits))
-        return Fail(error, "colours used " + std::to_string(h.colorsUsed));
-    if (h.bits == 16 && h.colorsUsed > 65536u)
+    if (h.bits < 32 && h.colorsUsed > (1u << h.bits))
         return Fail(error, "colours used " + std::to_string(h.colorsUsed));
     return true;
 }

@@ -129,14 +129,14 @@ void TskDataSkinHintWindow::LoadFromIni(const TskSkinIni& ini) {
 }
 
 void TskSkinColors::VisitFields(TskFieldVisitor& v) {
-    v.Color("cbtnface", CBtnFace, SystemColor(15));
-    v.Color("cbtntext", CBtnText, SystemColor(18));
-    v.Color("cwindow", CWindow, SystemColor(5));
-    v.Color("cwindowtext", CWindowText, SystemColor(8));
-    v.Color("chighlight", CHighLight, SystemColor(13));
-    v.Color("chighlighttext", CHighLightText, SystemColor(14));
-    v.Color("cbtnhighlight", CBtnHighLight, SystemColor(20));
-    v.Color("cbtnshadow", CBtnShadow, SystemColor(16));
+    v.Color("cbtnface", CBtnFace, SkinSystemColor(15));
+    v.Color("cbtntext", CBtnText, SkinSystemColor(18));
+    v.Color("cwindow", CWindow, SkinSystemColor(5));
+    v.Color("cwindowtext", CWindowText, SkinSystemColor(8));
+    v.Color("chighlight", CHighLight, SkinSystemColor(13));
+    v.Color("chighlighttext", CHighLightText, SkinSystemColor(14));
+    v.Color("cbtnhighlight", CBtnHighLight, SkinSystemColor(20));
+    v.Color("cbtnshadow", CBtnShadow, SkinSystemColor(16));
 }
 
 void TskSkinColors::LoadFromIni(const TskSkinIni& ini) {

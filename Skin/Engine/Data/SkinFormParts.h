@@ -156,14 +156,14 @@ public:
     void LoadFromIni(const TskSkinIni& ini);
     void VisitFields(TskFieldVisitor& v);
 
-    TskColor CBtnFace = SystemColor(15);
-    TskColor CBtnText = SystemColor(18);
-    TskColor CWindow = SystemColor(5);
-    TskColor CWindowText = SystemColor(8);
-    TskColor CHighLight = SystemColor(13);
-    TskColor CHighLightText = SystemColor(14);
-    TskColor CBtnHighLight = SystemColor(20);
-    TskColor CBtnShadow = SystemColor(16);
+    TskColor CBtnFace = SkinSystemColor(15);
+    TskColor CBtnText = SkinSystemColor(18);
+    TskColor CWindow = SkinSystemColor(5);
+    TskColor CWindowText = SkinSystemColor(8);
+    TskColor CHighLight = SkinSystemColor(13);
+    TskColor CHighLightText = SkinSystemColor(14);
+    TskColor CBtnHighLight = SkinSystemColor(20);
+    TskColor CBtnShadow = SkinSystemColor(16);
 };
 
 }  // namespace corvane

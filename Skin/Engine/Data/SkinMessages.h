@@ -1,21 +1,21 @@
 #pragma once
 // The skin messages, the skin library's only channel to the forms, and the
 // small view of the forms of the program that the skin data component needs
-// to send them. The window layer implements ISkinForm and ISkinFormList.
+// to send them. TskScreenFormList (Skin/Engine/Window) gives the window
+// layer's forms this way; tests use fakes.
 
 #include <cstdint>
 #include <string_view>
 #include <vector>
 
-namespace corvane {
+// The numbers of the skin messages (WM_BEFORE_CHANGE_SKINDATA 1225,
+// WM_CHANGE_SKINDATA 1226, WM_AFTER_CHANGE_SKINDATA 1227, WM_CHANGE_RESSTRDATA
+// 1274, WM_CHANGE_FORMSKINNABLE 1294, WM_CHANGE_LAYEREDBORDERS 1427,
+// WM_CHANGE_AEROBLUR 1428) live in the window layer's one table of messages,
+// a header without Qt.
+#include "Platform/Gui/Messages.h"
 
-constexpr std::uint32_t WM_BEFORE_CHANGE_SKINDATA = 1225;  // WM_USER + 201
-constexpr std::uint32_t WM_CHANGE_SKINDATA = 1226;         // WM_USER + 202
-constexpr std::uint32_t WM_AFTER_CHANGE_SKINDATA = 1227;   // WM_USER + 203
-constexpr std::uint32_t WM_CHANGE_RESSTRDATA = 1274;       // WM_USER + 250
-constexpr std::uint32_t WM_CHANGE_FORMSKINNABLE = 1294;    // WM_USER + 270
-constexpr std::uint32_t WM_CHANGE_LAYEREDBORDERS = 1427;   // WM_USER + 403
-constexpr std::uint32_t WM_CHANGE_AEROBLUR = 1428;         // WM_USER + 404
+namespace corvane {
 
 // LParam of every skin message.
 constexpr std::intptr_t kSkinMessageLParam = 1000;

@@ -32,7 +32,8 @@ struct TskPoint {
 // 0x00BBGGRR for an RGB colour; 0xFF0000nn names system colour nn.
 using TskColor = std::int32_t;
 
-constexpr TskColor SystemColor(int index) {
+// The skin's own name of a system colour (0xFF0000nn), as skin files store it.
+constexpr TskColor SkinSystemColor(int index) {
     return static_cast<TskColor>(0xFF000000u | static_cast<std::uint32_t>(index & 0xFF));
 }
 
@@ -70,9 +71,14 @@ enum class TskSkinCommand : std::uint8_t {
     MinimizeToTray = 6
 };
 
-// Font style set: one bit per member.
-enum TskFontStyle : std::uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+// Font style set: one bit per member, the bits of the window layer's font styles.
 using TskFontStyles = std::uint8_t;
+struct TskFontStyle {
+    static constexpr TskFontStyles Bold = 1;
+    static constexpr TskFontStyles Italic = 2;
+    static constexpr TskFontStyles Underline = 4;
+    static constexpr TskFontStyles StrikeOut = 8;
+};
 
 // A skin that cannot be read: a corrupt stream, a picture that is not a valid
 // bitmap, a truncated stream, a point or rectangle piece that is not a number.

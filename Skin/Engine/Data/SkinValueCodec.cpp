@@ -18,9 +18,13 @@ int HexDigit(char c) {
 
 // "0x"/"0X" in front of a value of at least three characters becomes "$".
 std::string NormalizeHexPrefix(std::string_view value) {
-    if (value.size() >= 3 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X'))
-        return "$" + std::string(value.substr(2));
-    return std::string(value);
+    std::string text;
+    if (value.size() >= 3 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X')) {
+        text = "$";
+        value.remove_prefix(2);
+    }
+    text.append(value);
+    return text;
 }
 
 std::int32_t PieceToInt(const std::string& piece) {

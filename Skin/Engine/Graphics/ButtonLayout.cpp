@@ -58,4 +58,26 @@ void CalcButtonLayout(int layout, const TRect& rect, int gw, int gh, int tw, int
     }
 }
 
+TRect CaptionMeasureBox(int layout, const TRect& rect, int gw, int gh) {
+    TRect box = Rect(0, 0, RectWidth(rect), RectHeight(rect));
+    if (layout == blGlyphLeft || layout == blGlyphRight)
+        box.Right -= gw;
+    else if (layout == blGlyphTop || layout == blGlyphBottom)
+        box.Bottom -= gh;
+    return box;
+}
+
+TImageAndTextLayout LayoutImageAndText(int layout, const TRect& rect, int margin, int spacing, int gw, int gh,
+                                       int tw, int th, bool down, bool oddFontHeight) {
+    TButtonPositions pos;
+    CalcButtonLayout(layout, rect, gw, gh, tw, th, spacing, margin, pos);
+    const int shift = down ? 1 : 0;
+    TImageAndTextLayout out;
+    out.Glyph = Point(pos.GlyphX + shift, pos.GlyphY + shift);
+    const int x = pos.TextX + shift;
+    const int y = pos.TextY + shift;
+    out.TextBox = Rect(x, y - (oddFontHeight ? 1 : 0), x + tw + 2, y + th);
+    return out;
+}
+
 }  // namespace corvane::skin

@@ -195,12 +195,15 @@ bool GetDIBInfo(THandleDC dc, TDIBInfo& info) {
 
 void StretchToDCCopy(IskDevice& device, int x, int y, int w, int h, const TskBitmap& src, int sx, int sy,
                      int sw, int sh) {
-    if (w <= 0 || h <= 0)
+    // The area is written back whole: a source the merge would skip must not
+    // leave a black rectangle on the device.
+    const TRect srcRect = Rect(sx, sy, sx + sw, sy + sh);
+    if (w <= 0 || h <= 0 || IsNullRect(srcRect) || !SourceInside(srcRect, src))
         return;
     TskBitmap area;
     if (!area.SetSize(w, h))
         return;
-    StretchCopy(area, Rect(0, 0, w, h), Rect(0, 0, w, h), Rect(sx, sy, sx + sw, sy + sh), src);
+    StretchCopy(area, Rect(0, 0, w, h), Rect(0, 0, w, h), srcRect, src);
     device.PutPixels(area, x, y);
 }
 

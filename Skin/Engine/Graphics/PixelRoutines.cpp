@@ -40,52 +40,54 @@ TPixel BlendPixelMMX(TPixel src, TPixel dst) {
 
 namespace {
 
-// Four pixels at a time in 16-bit lanes through the compiler's portable vector
-// types: the same integer arithmetic as the per-pixel code, so the same bytes
-// on every machine, vectorised wherever the processor offers it.
-typedef std::uint8_t TBytes16 __attribute__((vector_size(16)));
-typedef std::uint16_t TWords16 __attribute__((vector_size(32)));
+// Sixteen pixels at a time in 16-bit lanes through the compiler's portable
+// vector types: the same integer arithmetic as the per-pixel code, so the same
+// bytes on every machine, vectorised wherever the processor offers it.
+constexpr int kVectorPixels = 16;
+typedef std::uint8_t TBytes __attribute__((vector_size(4 * kVectorPixels)));
+typedef std::uint16_t TWords __attribute__((vector_size(8 * kVectorPixels)));
 
-typedef std::uint32_t TPixels4 __attribute__((vector_size(16)));
-
-// Each pixel's alpha in all four of its bytes.
-__attribute__((always_inline)) inline TBytes16 AlphaOf(TBytes16 s) {
-    TPixels4 a = reinterpret_cast<TPixels4>(s) >> 24;
-    a |= a << 8;
-    a |= a << 16;
-    return reinterpret_cast<TBytes16>(a);
-}
-
+// One vector of pixels blended in place. Vectors stay inside the function:
+// passing them by value would tie the calling convention to the processor.
 template <bool Plain>
-__attribute__((always_inline)) inline TBytes16 BlendFour(TBytes16 s, TBytes16 d) {
-    const TBytes16 a8 = AlphaOf(s);
-    const TWords16 a = __builtin_convertvector(a8, TWords16);
-    const TWords16 sw = __builtin_convertvector(s, TWords16);
-    const TWords16 dw = __builtin_convertvector(d, TWords16);
-    TWords16 mixed;
+__attribute__((always_inline)) inline void BlendVector(const std::uint8_t* src, std::uint8_t* dst) {
+    // Each pixel's alpha in all four of its bytes.
+    const TBytes alphaBytes = {3,  3,  3,  3,  7,  7,  7,  7,  11, 11, 11, 11, 15, 15, 15, 15,
+                               19, 19, 19, 19, 23, 23, 23, 23, 27, 27, 27, 27, 31, 31, 31, 31,
+                               35, 35, 35, 35, 39, 39, 39, 39, 43, 43, 43, 43, 47, 47, 47, 47,
+                               51, 51, 51, 51, 55, 55, 55, 55, 59, 59, 59, 59, 63, 63, 63, 63};
+    TBytes s;
+    TBytes d;
+    std::memcpy(&s, src, sizeof s);
+    std::memcpy(&d, dst, sizeof d);
+    const TBytes a8 = __builtin_shuffle(s, alphaBytes);
+    const TWords a = __builtin_convertvector(a8, TWords);
+    const TWords sw = __builtin_convertvector(s, TWords);
+    const TWords dw = __builtin_convertvector(d, TWords);
+    TWords mixed;
     if constexpr (Plain)
         mixed = (sw * a + dw * (255 - a)) >> 8;
     else
         mixed = (dw * (256 - a) + sw * a) >> 8;
-    TBytes16 blended = __builtin_convertvector(mixed, TBytes16);
-    if constexpr (Plain)
-        blended |= TBytes16{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-    const TBytes16 opaque = a8 == 255;
-    const TBytes16 clear = a8 == 0;
-    return (opaque & s) | (clear & d) | (~(opaque | clear) & blended);
+    TBytes blended = __builtin_convertvector(mixed, TBytes);
+    if constexpr (Plain) {
+        const TBytes opaqueAlpha = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
+                                    0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
+                                    0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255,
+                                    0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+        blended |= opaqueAlpha;
+    }
+    const TBytes opaque = a8 == 255;
+    const TBytes clear = a8 == 0;
+    d = (opaque & s) | (clear & d) | (~(opaque | clear) & blended);
+    std::memcpy(dst, &d, sizeof d);
 }
 
 template <bool Plain>
 __attribute__((always_inline)) inline void BlendRowVector(const std::uint8_t* src, std::uint8_t* dst, int n) {
     int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        TBytes16 s;
-        TBytes16 d;
-        std::memcpy(&s, src + 4 * i, 16);
-        std::memcpy(&d, dst + 4 * i, 16);
-        d = BlendFour<Plain>(s, d);
-        std::memcpy(dst + 4 * i, &d, 16);
-    }
+    for (; i + kVectorPixels <= n; i += kVectorPixels)
+        BlendVector<Plain>(src + 4 * i, dst + 4 * i);
     for (; i < n; ++i) {
         TPixel d = LoadPixel(dst + 4 * i);
         TPixel s = LoadPixel(src + 4 * i);
@@ -95,11 +97,19 @@ __attribute__((always_inline)) inline void BlendRowVector(const std::uint8_t* sr
     }
 }
 
-void BlendRowPlainRows(const std::uint8_t* src, std::uint8_t* dst, int n) {
+// Built once more for processors with wider vectors and picked at load time:
+// the integer arithmetic is the same, so are the bytes.
+#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
+#define CORVANE_WIDE_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+#else
+#define CORVANE_WIDE_VECTOR_CLONES
+#endif
+
+CORVANE_WIDE_VECTOR_CLONES void BlendRowPlainRows(const std::uint8_t* src, std::uint8_t* dst, int n) {
     BlendRowVector<true>(src, dst, n);
 }
 
-void BlendRowMMXRows(const std::uint8_t* src, std::uint8_t* dst, int n) {
+CORVANE_WIDE_VECTOR_CLONES void BlendRowMMXRows(const std::uint8_t* src, std::uint8_t* dst, int n) {
     BlendRowVector<false>(src, dst, n);
 }
 

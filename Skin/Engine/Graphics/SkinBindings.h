@@ -3,7 +3,7 @@
 // before any window exists. Every caller tests its binding and falls back or
 // does nothing when it is missing. Here the routines are ours: the bitmap
 // routines are always bound by InitializeBitmapUnit, the window routines by
-// the window layer (which fills SystemBindings() in its own start-up). Tests
+// InstallWindowBindings (Skin/Engine/Window) at the program's start-up. Tests
 // clear a binding to exercise its fallback.
 
 #include <cstdint>

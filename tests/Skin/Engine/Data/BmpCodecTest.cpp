@@ -155,7 +155,12 @@ TEST(BmpCodec, LyingHeadersAreCleanErrors) {
              s.bits = 4;
              s.colorsUsed = 17;
          }},
-        {"colour table beyond the data", [](BmpSpec& s) { s.colorsUsed = 0x40000000; }},
+        {"colours used above 2^24 at 24 bits", [](BmpSpec& s) { s.colorsUsed = (1u << 24) + 1; }},
+        {"colour table beyond the data",
+         [](BmpSpec& s) {
+             s.bits = 32;
+             s.colorsUsed = 0x40000000;
+         }},
         {"short pixels", [](BmpSpec& s) { s.pixelBytes = 15; }},
         {"image size below the pixels",
          [](BmpSpec& s) {
@@ -192,6 +197,13 @@ TEST(BmpCodec, LyingHeadersAreCleanErrors) {
         EXPECT_NE(error.find("Bitmap image is not valid"), std::string::npos) << c.what;
         EXPECT_EQ(img.Width(), 1) << "image changed on failure: " << c.what;
     }
+    // Colours-used is refused for what it says, before the table is looked for.
+    BmpSpec rgb;
+    rgb.colorsUsed = (1u << 24) + 1;
+    TPixelImage out;
+    std::string why;
+    EXPECT_FALSE(Decode(MakeBmp(rgb), out, &why));
+    EXPECT_NE(why.find("colours used 16777217"), std::string::npos) << why;
     // Every truncation of a good image fails cleanly.
     BmpSpec good;
     good.bits = 8;

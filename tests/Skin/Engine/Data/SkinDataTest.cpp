@@ -82,6 +82,16 @@ protected:
 
 }  // namespace
 
+TEST(SkinMessages, KeepTheirNumbers) {
+    const std::pair<std::uint32_t, std::uint32_t> numbers[] = {
+        {WM_BEFORE_CHANGE_SKINDATA, 1225}, {WM_CHANGE_SKINDATA, 1226},      {WM_AFTER_CHANGE_SKINDATA, 1227},
+        {WM_CHANGE_RESSTRDATA, 1274},      {WM_CHANGE_FORMSKINNABLE, 1294}, {WM_CHANGE_LAYEREDBORDERS, 1427},
+        {WM_CHANGE_AEROBLUR, 1428},        {kSkinMessageLParam, 1000},
+    };
+    for (const auto& [value, number] : numbers)
+        EXPECT_EQ(value, number);
+}
+
 TEST_F(SkinDataTest, LoadsTheTestSkin) {
     TskCompressedStoredSkin holder = TestSkin();
     int loaded = 0;
@@ -113,7 +123,7 @@ TEST_F(SkinDataTest, LoadsTheTestSkin) {
     EXPECT_EQ(data.HintWindow().FontName, "宋体");
     EXPECT_EQ(data.LayerFrame().PictureIndex, -1);
     EXPECT_EQ(data.SkinColors().CBtnFace, 0xC0C0C0);
-    EXPECT_EQ(data.SkinColors().CWindow, SystemColor(5));
+    EXPECT_EQ(data.SkinColors().CWindow, SkinSystemColor(5));
 
     ASSERT_EQ(data.CtrlList().size(), 4u);
     ASSERT_EQ(data.ObjectList().size(), 3u);
@@ -130,7 +140,7 @@ TEST_F(SkinDataTest, LoadsTheTestSkin) {
     EXPECT_EQ(button->RightBottomPoint, (TskPoint{17, 17}));
     auto* edit = dynamic_cast<TskDataSkinEditControl*>(data.CtrlList()[2].get());
     ASSERT_TRUE(edit);
-    EXPECT_EQ(edit->FontStyle, fsBold | fsUnderline);
+    EXPECT_EQ(edit->FontStyle, TskFontStyle::Bold | TskFontStyle::Underline);
     auto* close = dynamic_cast<TskDataSkinStdButton*>(data.ObjectList()[0].get());
     ASSERT_TRUE(close);
     EXPECT_EQ(close->Command, TskSkinCommand::Close);

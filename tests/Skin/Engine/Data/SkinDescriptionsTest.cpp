@@ -342,6 +342,6 @@ TEST(SkinDescriptions, HolderConstructorValues) {
     TskSkinColors colors;
     colors.CBtnFace = 1;
     colors.SetDefaultColors();
-    EXPECT_EQ(colors.CBtnFace, SystemColor(15));
-    EXPECT_EQ(colors.CBtnShadow, SystemColor(16));
+    EXPECT_EQ(colors.CBtnFace, SkinSystemColor(15));
+    EXPECT_EQ(colors.CBtnShadow, SkinSystemColor(16));
 }

@@ -93,6 +93,19 @@ TEST(SkinContainer, VersionsLengthsAndShortFiles) {
     }
 }
 
+TEST(SkinContainer, InflatingStopsAtTheEndOfTheZlibStream) {
+    // Bytes after the zlib stream's end but inside the N bytes are not read.
+    std::vector<std::uint8_t> zlib = ZlibCompress(Bytes("skin stream"));
+    std::vector<std::uint8_t> padded = zlib;
+    padded.insert(padded.end(), 100000, 0xEE);
+    Holder h;
+    ASSERT_TRUE(h.skin.LoadFromSknStream(MakeContainer(3, padded)).Ok());
+    EXPECT_EQ(h.skin.CompressedStream().size(), padded.size());
+    std::vector<std::uint8_t> out;
+    h.skin.DecompressToStream(out);
+    EXPECT_EQ(out, Bytes("skin stream"));
+}
+
 TEST(SkinContainer, MissingFileIsNoSkinWithALogLine) {
     Holder h;
     TskSkinResult r = h.skin.LoadFromCompressedFile("/nonexistent/SkinRes\\Default\\skin1.skn");

@@ -30,8 +30,8 @@ TEST(SkinValueCodec, Integers) {
         {"-5", -5},
         {"0x1F", 31},
         {"0X1f", 31},
-        {"$FF000010", SystemColor(16)},
-        {"0xFF00000F", SystemColor(15)},  // 32-bit pattern: system colour 15
+        {"$FF000010", SkinSystemColor(16)},
+        {"0xFF00000F", SkinSystemColor(15)},  // 32-bit pattern: system colour 15
         {"xFF", 255},
         {"-$10", -16},
         {"0x0000FF", 255},  // red
@@ -110,8 +110,8 @@ TEST(SkinValueCodec, WordValuesAreExactAndCaseSensitive) {
     const Case cases[] = {
         {nullptr, 0, 2, 0, 0, 0, 4},
         {"fsBold", 0, 1, 1, 0, 2, 6},
-        {"xfsboldx,fsitalic", fsBold | fsItalic, 1, 1, 0, 2, 6},
-        {"fsstrikeout fsunderline", fsUnderline | fsStrikeOut, 1, 1, 0, 2, 6},
+        {"xfsboldx,fsitalic", TskFontStyle::Bold | TskFontStyle::Italic, 1, 1, 0, 2, 6},
+        {"fsstrikeout fsunderline", TskFontStyle::Underline | TskFontStyle::StrikeOut, 1, 1, 0, 2, 6},
         {"tacenter", 0, 2, 1, 0, 2, 6},
         {"TaCenter", 0, 1, 1, 0, 2, 6},
         {"taleftjustify", 0, 0, 1, 0, 2, 6},
@@ -151,7 +151,7 @@ TEST(SkinValueCodec, WritersProduceTheWordsTheReadersRead) {
     WritePoint(ini, "s", "p", TskPoint{-5, 6});
     WriteBoolean(ini, "s", "b", true);
     WriteInteger(ini, "s", "i", -12);
-    WriteFontStyles(ini, "s", "f", fsBold | fsUnderline);
+    WriteFontStyles(ini, "s", "f", TskFontStyle::Bold | TskFontStyle::Underline);
     WriteFontStyles(ini, "s", "f0", 0);
     WriteAlignment(ini, "s", "a", TskAlignment::RightJustify);
     WriteStretchType(ini, "s", "st", TskStretchType::Horz);
@@ -167,7 +167,7 @@ TEST(SkinValueCodec, WritersProduceTheWordsTheReadersRead) {
     EXPECT_EQ(ini.ReadString("s", "st", ""), "sthorz");
     EXPECT_EQ(ini.ReadString("s", "m", ""), "mkleftslide");
     EXPECT_EQ(ini.ReadString("s", "c", ""), "cmminimizetotray");
-    EXPECT_EQ(ReadFontStyles(ini, "s", "f"), fsBold | fsUnderline);
+    EXPECT_EQ(ReadFontStyles(ini, "s", "f"), TskFontStyle::Bold | TskFontStyle::Underline);
     EXPECT_EQ(ReadMorphKind(ini, "s", "m"), TskMorphKind::LeftSlide);
     EXPECT_EQ(ReadInteger(ini, "s", "i", 0), -12);
 }

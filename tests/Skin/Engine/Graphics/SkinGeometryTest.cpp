@@ -67,6 +67,34 @@ TEST(ButtonLayout, GlyphAndTextPositions) {
     EXPECT_EQ(untouched.GlyphY, 4);
 }
 
+TEST(ButtonLayout, ImageAndTextRectangles) {
+    // Rect (0, 0, 100, 30), glyph 16 x 16, text 40 x 13, spacing 4, centred.
+    struct Case {
+        int layout;
+        bool down;
+        bool odd;
+        TPoint glyph;
+        TRect text;
+    };
+    const Case cases[] = {
+        {0, false, false, {20, 7}, {40, 9, 82, 22}},
+        {0, true, false, {21, 8}, {41, 10, 83, 23}},  // pressed: one right and down
+        {0, false, true, {20, 7}, {40, 8, 82, 22}},   // odd font height: one up
+        {2, false, false, {42, -1}, {30, 18, 72, 31}},
+        {9, false, false, {0, 0}, {0, 0, 42, 13}},  // unknown layout: nothing placed
+    };
+    for (const Case& c : cases) {
+        TImageAndTextLayout l =
+            LayoutImageAndText(c.layout, Rect(0, 0, 100, 30), -1, 4, 16, 16, 40, 13, c.down, c.odd);
+        EXPECT_EQ(l.Glyph, c.glyph) << c.layout << " " << c.down << " " << c.odd;
+        EXPECT_EQ(l.TextBox, c.text) << c.layout << " " << c.down << " " << c.odd;
+    }
+    EXPECT_EQ(CaptionMeasureBox(0, Rect(10, 10, 110, 40), 16, 16), Rect(0, 0, 84, 30));
+    EXPECT_EQ(CaptionMeasureBox(1, Rect(10, 10, 110, 40), 16, 16), Rect(0, 0, 84, 30));
+    EXPECT_EQ(CaptionMeasureBox(3, Rect(10, 10, 110, 40), 16, 16), Rect(0, 0, 100, 14));
+    EXPECT_EQ(CaptionMeasureBox(7, Rect(10, 10, 110, 40), 16, 16), Rect(0, 0, 100, 30));
+}
+
 }  // namespace
 }  // namespace corvane::skin
 

@@ -158,6 +158,115 @@ TEST(SkinImage, NinePartSmallerKeepsCornersAndCutsTheRest) {
     EXPECT_EQ(SourceOf(b, 5, 5), Point(5, 5));    // client tiled 5..19
 }
 
+// Where a pixel of the composed picture may come from: the piece of the
+// element that covers it at the new size (client, corner or edge strip).
+struct TPieceCheck {
+    TRect target;  // in B
+    TRect source;  // in R
+    bool exact;    // a corner: copied 1:1 from Source's top-left
+};
+
+std::vector<TPieceCheck> PiecesOf(const TSkinGeometry& g, int aw, int ah) {
+    const TRect& cl = g.ClRect;
+    const TRect& n = g.NewClRect;
+    // Later entries win, in the builder's order: edges, corners, client.
+    return {
+        {Rect(g.NewLTPt.X, 0, g.NewRTPt.X, n.Top), Rect(g.LTPt.X, 0, g.RTPt.X, cl.Top), false},
+        {Rect(g.NewLBPt.X, n.Bottom, g.NewRBPt.X, ah), Rect(g.LBPt.X, cl.Bottom, g.RBPt.X, 30), false},
+        {Rect(0, g.NewLTPt.Y, n.Left, g.NewLBPt.Y), Rect(0, g.LTPt.Y, cl.Left, g.LBPt.Y), false},
+        {Rect(n.Right, g.NewRTPt.Y, aw, g.NewRBPt.Y), Rect(cl.Right, g.RTPt.Y, 30, g.RBPt.Y), false},
+        {Rect(0, 0, g.NewLTPt.X, n.Top), Rect(0, 0, g.LTPt.X, cl.Top), true},
+        {Rect(0, n.Top, n.Left, g.NewLTPt.Y), Rect(0, cl.Top, cl.Left, g.LTPt.Y), true},
+        {Rect(g.NewRTPt.X, 0, aw, n.Top), Rect(g.RTPt.X, 0, 30, cl.Top), true},
+        {Rect(n.Right, n.Top, aw, g.NewRTPt.Y), Rect(cl.Right, cl.Top, 30, g.RTPt.Y), true},
+        {Rect(0, g.NewLBPt.Y, n.Left, ah), Rect(0, g.LBPt.Y, cl.Left, 30), true},
+        {Rect(n.Left, n.Bottom, g.NewLBPt.X, ah), Rect(cl.Left, cl.Bottom, g.LBPt.X, 30), true},
+        {Rect(g.NewRBPt.X, n.Bottom, aw, ah), Rect(g.RBPt.X, cl.Bottom, 30, 30), true},
+        {Rect(n.Right, g.NewRBPt.Y, aw, n.Bottom), Rect(cl.Right, g.RBPt.Y, 30, cl.Bottom), true},
+        {n, cl, false},
+    };
+}
+
+TEST(SkinImage, NinePartAtEverySizeAndStretchKind) {
+    TPixelImage sb = CodedPicture(30, 30);
+    struct Kind {
+        const char* what;
+        TSkinStretch stretch;
+    };
+    auto stretched = [](int type, bool edges) {
+        TSkinStretch s;
+        s.LeftStretch = s.TopStretch = s.RightStretch = s.BottomStretch = edges;
+        s.StretchEffect = true;
+        s.StretchType = type;
+        return s;
+    };
+    const Kind kinds[] = {
+        {"tiled", TSkinStretch{}},
+        {"edges stretched, client stfull", stretched(0, true)},
+        {"client sthorz", stretched(1, false)},
+        {"client stvert", stretched(2, false)},
+    };
+    const int sizes[][2] = {{24, 22}, {30, 30}, {45, 38}, {31, 64}};
+    for (const Kind& kind : kinds)
+        for (const auto& size : sizes) {
+            const int aw = size[0];
+            const int ah = size[1];
+            SCOPED_TRACE(testing::Message() << kind.what << " " << aw << " x " << ah);
+            TSkinGeometry g = Geometry(aw, ah);
+            TPixelImage b;
+            CreateSkinImage(g, b, sb, Rect(0, 0, 30, 30), aw, ah, kind.stretch);
+            ASSERT_EQ(b.Width(), aw);
+            ASSERT_EQ(b.Height(), ah);
+            const std::vector<TPieceCheck> pieces = PiecesOf(g, aw, ah);
+            for (int y = 0; y < ah; ++y)
+                for (int x = 0; x < aw; ++x) {
+                    const TPieceCheck* owner = nullptr;
+                    for (const TPieceCheck& p : pieces) {
+                        if (PtInRect(p.target, Point(x, y)))
+                            owner = &p;
+                    }
+                    ASSERT_NE(owner, nullptr) << x << "," << y;
+                    TPoint from = SourceOf(b, x, y);
+                    if (owner->exact) {
+                        TPoint expected = Point(owner->source.Left + x - owner->target.Left,
+                                                owner->source.Top + y - owner->target.Top);
+                        ASSERT_EQ(from, expected) << x << "," << y;
+                    } else {
+                        ASSERT_TRUE(PtInRect(owner->source, from))
+                            << x << "," << y << " from " << from.X << "," << from.Y;
+                    }
+                    if (aw == 30 && ah == 30) {  // the same size reproduces the element
+                        ASSERT_EQ(from, Point(x, y)) << x << "," << y;
+                    }
+                }
+        }
+}
+
+TEST(SkinImage, OpenRightHasNoRightEdgeAndItsClientRunsToTheEnd) {
+    TPixelImage sb = CodedPicture(30, 30);
+    TPixelImage b;
+    CreateSkinImageOpenRight(Geometry(45, 38), b, sb, Rect(0, 0, 30, 30), 45, 38, TSkinStretch{});
+    // The top strip is tiled from 10 to the last column; no right corner is copied.
+    std::vector<int> top;
+    for (int x = 0; x < 10; ++x)
+        top.push_back(x);
+    for (int x = 10; x < 45; ++x)
+        top.push_back(10 + (x - 10) % 10);
+    EXPECT_EQ(SourceColumns(b, 0), top);
+    // The client, tiled from (5, 5), runs to the right edge.
+    EXPECT_EQ(SourceOf(b, 44, 10), Point(24, 10));
+    EXPECT_EQ(SourceOf(b, 25, 10), Point(5, 10));
+
+    // Stretched to the width and repeated down, the copies stop at the client's own right side.
+    TSkinStretch vert;
+    vert.StretchEffect = true;
+    vert.StretchType = 2;
+    TPixelImage v(45, 38, 32);
+    CreateSkinImageOpenRight(Geometry(45, 38), v, sb, Rect(0, 0, 30, 30), 45, 38, vert);
+    EXPECT_NE(SourceOf(v, 39, 10), Point(-1, -1));
+    EXPECT_EQ(SourceOf(v, 41, 10), Point(-1, -1));  // right of NewClRect (40): not drawn
+}
+
 TEST(SkinImage, ClientStretchTypesRepeatAcrossAndDown) {
     // Client piece 8 wide; new client 20 wide: copies at 0, 8 and 16, the third cut to 4.
     TPixelImage sb = CodedPicture(12, 12);

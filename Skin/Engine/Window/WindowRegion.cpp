@@ -1,0 +1,15 @@
+#include "Skin/Engine/Window/WindowRegion.h"
+
+namespace corvane {
+
+HRGN CreateWindowRegion(const skin::TskRegion& region) {
+    if (region.Empty())
+        return nullptr;
+    std::vector<TRect> rects;
+    rects.reserve(region.Rects().size());
+    for (const skin::TRect& r : region.Rects())
+        rects.push_back(Rect(r.Left, r.Top, r.Right, r.Bottom));
+    return CreateRegionFromRects(rects);
+}
+
+}  // namespace corvane
