@@ -11,6 +11,7 @@
 #include "Corvane/Engine/EngineRequests.h"
 #include "Corvane/Engine/UserManager.h"
 #include "Platform/Base/Format.h"
+#include "Platform/Base/Text.h"
 
 namespace {
 
@@ -19,16 +20,6 @@ const char* const TextAllServersFailed = "与服务器连接超时";
 const char* const TextLinkLost = "与服务器连接已断开，稍后将自动重连...";
 
 constexpr std::size_t LoginAnswerSize = 435;
-
-std::string TrimmedText(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return text.substr(begin, end - begin);
-}
 
 }  // namespace
 
@@ -178,7 +169,7 @@ void TClientEngine::ReportLinkLoss() {
 void TClientEngine::RepeatNotice(std::uint32_t now) {
     if (corvane::TickElapsed(now, noticeRepeatTick_) <= NoticeRepeatMs)
         return;
-    const std::string notice = TrimmedText(records_.Notices.Notices[1]);
+    const std::string notice = std::string(corvane::TrimControls(records_.Notices.Notices[1]));
     if (notice.empty())
         return;
     noticeRepeatTick_ = now;

@@ -19,18 +19,6 @@ constexpr std::size_t GiftFixedSize = 70;  // the text sits at 47, yet 70 bytes 
 constexpr std::size_t TempNoticeFixedSize = 68;
 constexpr std::size_t SaveNoticeFixedSize = 38;
 
-// Delphi's Trim on the wire form: GBK bytes of a double-byte character are
-// never spaces or control characters, so cutting bytes at the ends is safe.
-std::string TrimmedBytes(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return std::string(text.substr(begin, end - begin));
-}
-
 // The own id, own nick and target that several no-session requests share.
 corvane::ByteWriter UserToUserRequest(std::uint32_t cmd, std::size_t size, const TMyselfInfo& myself,
                                       std::int32_t userId) {
@@ -309,7 +297,7 @@ std::vector<std::uint8_t> SaveRoomNotice(const TMyselfInfo& myself, std::uint16_
                                          std::string_view notice) {
     std::string gbk = corvane::Utf8ToGbk(notice.substr(0, notice.find('\0')));
     gbk.resize(corvane::GbkPrefixLength(gbk, TRoomNotices::TextSize));
-    const std::string text = TrimmedBytes(gbk);
+    const std::string text(corvane::TrimControls(gbk));
     corvane::ByteWriter w = StandardRequest(CMD_SAVE_ROOM_NOTICE, SaveNoticeFixedSize + text.size(), myself);
     w.Seek(32).U16(index).CountedTextRaw(text);
     return w.Take();

@@ -15,17 +15,6 @@ namespace {
 
 constexpr std::size_t NoticeBudget = 500;  // bytes of a received notice that are kept
 
-// Delphi's Trim: spaces and control characters at both ends.
-std::string TrimText(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 // Roles are compared on their low byte.
 bool IsCastleRole(std::uint16_t role) {
     const auto low = static_cast<std::uint8_t>(role & 0xFF);
@@ -191,7 +180,7 @@ void TMessageHandler::HandleRoomNotice(corvane::ByteReader& r) {
 
     const std::string text = corvane::GbkToUtf8(raw.substr(0, corvane::GbkPrefixLength(raw, NoticeBudget)));
     context_.Records().Notices.Notices[index] = text;
-    if (TrimText(text).empty())
+    if (corvane::TrimControls(text).empty())
         return;
     if (index != 0) {
         context_.ReportChatLine(engine_lines::RoomNotice(context_.Html(), text), false,

@@ -25,17 +25,6 @@ constexpr std::size_t SystemNoticeBytes = 512;  // the zero-padded text of CMD_S
 constexpr std::uint16_t CastleKingRole = 100;
 constexpr std::uint16_t CastleQueenRole = 200;
 
-// Delphi's Trim: spaces and control characters at both ends.
-std::string TrimText(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= ' ')
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= ' ')
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 // A short string that ends the packet: its length byte and that many bytes,
 // all of which must be there.
 std::string TrailingShortString(corvane::ByteReader& r) {
@@ -432,8 +421,9 @@ void TModerationCommands::HandleQueryUserIpAnswer(corvane::ByteReader& r) {
     const std::string masked = MaskIpText(IpToStr(address));
     std::string text;
     if (code == 0)
-        text = Format("用户%d的IP：%s(%s)",
-                      {userId, masked, context_.Html().Sanitizer().Sanitize(TrimText(location))});
+        text =
+            Format("用户%d的IP：%s(%s)",
+                   {userId, masked, context_.Html().Sanitizer().Sanitize(corvane::TrimControls(location))});
     else if (code == 1)
         text = Format("用户%d已经离开了房间。", {userId});
     else if (code == 2)

@@ -6,6 +6,7 @@
 
 #include "Corvane/Html/StyleSanitizer.h"
 #include "Platform/Base/Format.h"
+#include "Platform/Base/Text.h"
 
 namespace corvane {
 namespace {
@@ -13,14 +14,6 @@ namespace {
 constexpr std::string_view kStyleMark = "{style}";
 constexpr std::string_view kColorWordMark = "\\ColorWord";
 constexpr std::size_t kMaxStyleCharacters = 100;
-
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
-}
 
 // The first `count` characters of a UTF-8 text.
 std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
@@ -78,7 +71,8 @@ std::string FormatStyledText(const THtmlContext& context, std::string_view text)
     }
     // Everything after the mark is the style, however long: none of it is
     // shown as text.
-    std::string_view style = Trim(Utf8Prefix(text.substr(mark + kStyleMark.size()), kMaxStyleCharacters));
+    std::string_view style =
+        TrimControls(Utf8Prefix(text.substr(mark + kStyleMark.size()), kMaxStyleCharacters));
     return "<FONT STYLE=\"" + SanitizeStyle(style) + "\">" +
            context.Sanitizer().Sanitize(text.substr(0, mark)) + "</FONT>";
 }

@@ -16,14 +16,6 @@ constexpr std::array<std::string_view, 14> kAllowedProperties = {
     "font-variant", "color",          "background-color", "text-decoration", "text-align",
     "line-height",  "letter-spacing", "word-spacing",     "vertical-align"};
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ')
-        s.remove_suffix(1);
-    return s;
-}
-
 bool IsHexDigit(char c) {
     return std::isxdigit(static_cast<unsigned char>(c)) != 0;
 }
@@ -91,7 +83,7 @@ bool IsColorProperty(std::string_view name) {
 }  // namespace
 
 std::string SanitizeColorValue(std::string_view value) {
-    value = Trim(value);
+    value = TrimControls(value);
     if (value.empty() || value.size() > 32)
         return {};
     if (IsBareHex(value))
@@ -118,8 +110,8 @@ std::string SanitizeStyle(std::string_view css) {
         std::size_t sep = decl.find_first_of(":=");
         if (sep == std::string_view::npos)
             continue;
-        std::string name = AsciiLower(Trim(decl.substr(0, sep)));
-        std::string_view rawValue = Trim(decl.substr(sep + 1));
+        std::string name = AsciiLower(TrimControls(decl.substr(0, sep)));
+        std::string_view rawValue = TrimControls(decl.substr(sep + 1));
         if (!IsAllowedProperty(name) || rawValue.empty() || rawValue.size() > kMaxValueLength)
             continue;
 

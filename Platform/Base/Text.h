@@ -27,6 +27,11 @@ std::string TruncateToGbkBudget(std::string_view utf8, std::size_t budget);
 // Number of bytes `utf8` takes in GBK.
 std::size_t GbkByteLength(std::string_view utf8);
 
+// The text without spaces and control characters (bytes up to 0x20) at both
+// ends, as the system trims texts. Safe on UTF-8 and on GBK, whose
+// multi-byte characters never hold such a byte.
+std::string_view TrimControls(std::string_view text);
+
 // ASCII-only case helpers (the system's names and keys are ASCII).
 std::string AsciiLower(std::string_view text);
 bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);

@@ -12,21 +12,8 @@
 
 namespace room_answers {
 
-namespace {
-corvane::ByteWriter Packet(std::uint32_t cmd, std::size_t size, std::uint32_t sessionA = 0,
-                           std::uint16_t sessionB = 0) {
-    corvane::ByteWriter w(size);
-    TMsgHeader header;
-    header.Cmd = cmd;
-    header.SessionA = sessionA;
-    header.SessionB = sessionB;
-    header.Write(w);
-    return w;
-}
-}  // namespace
-
 TPacket LoginAccepted(std::uint32_t session, const TRoomInfo& room, const TMyselfInfo& myself) {
-    corvane::ByteWriter w = Packet(CMD_ROOM_LOGIN_ANS, LoginAnswerSize);
+    corvane::ByteWriter w = AnswerPacket(CMD_ROOM_LOGIN_ANS, LoginAnswerSize);
     w.Seek(20).U32(session);
     w.Seek(131);
     room.Write(w);
@@ -36,18 +23,18 @@ TPacket LoginAccepted(std::uint32_t session, const TRoomInfo& room, const TMysel
 }
 
 TPacket LoginRefused(const std::string& text) {
-    corvane::ByteWriter w = Packet(CMD_ROOM_LOGIN_ANS, LoginAnswerSize);
+    corvane::ByteWriter w = AnswerPacket(CMD_ROOM_LOGIN_ANS, LoginAnswerSize);
     w.Seek(28).ShortString(text, 100);
     return w.Take();
 }
 
 TPacket KeepaliveAnswer() {
-    return Packet(CMD_KEEPALIVE_ANS, TMsgHeader::Size).Take();
+    return IdOnlyPacket(CMD_KEEPALIVE_ANS);
 }
 
 TPacket SessionInfo(std::uint32_t sessionA, std::uint16_t sessionB, std::uint16_t role,
                     const TSessionHistory& history) {
-    corvane::ByteWriter w = Packet(CMD_SESSION_INFO, SessionInfoSize, sessionA, sessionB);
+    corvane::ByteWriter w = AnswerPacket(CMD_SESSION_INFO, SessionInfoSize, sessionA, sessionB);
     w.Seek(32).U16(role);
     if (history.Gift != nullptr) {
         w.I32(1);
@@ -66,7 +53,7 @@ TPacket SessionInfo(std::uint32_t sessionA, std::uint16_t sessionB, std::uint16_
 }
 
 TPacket UserListWithCount(std::int32_t count, std::span<const TRoomUserInfo> users) {
-    corvane::ByteWriter w = Packet(CMD_USER_LIST, 32 + users.size() * TRoomUserInfo::Size);
+    corvane::ByteWriter w = AnswerPacket(CMD_USER_LIST, 32 + users.size() * TRoomUserInfo::Size);
     w.Seek(28).I32(count);
     for (const TRoomUserInfo& user : users)
         user.Write(w);
@@ -78,31 +65,31 @@ TPacket UserList(std::span<const TRoomUserInfo> users) {
 }
 
 TPacket UserEnter(const TRoomUserInfo& user) {
-    corvane::ByteWriter w = Packet(CMD_USER_ENTER, 28 + TRoomUserInfo::Size);
+    corvane::ByteWriter w = AnswerPacket(CMD_USER_ENTER, 28 + TRoomUserInfo::Size);
     w.Seek(28);
     user.Write(w);
     return w.Take();
 }
 
 TPacket EmptyMicList() {
-    return Packet(CMD_MIC_LIST, 32).Take();
+    return AnswerPacket(CMD_MIC_LIST, 32).Take();
 }
 
 TPacket UserLeave(std::uint32_t userId, const std::string& nickname) {
-    corvane::ByteWriter w = Packet(CMD_USER_LEAVE, 62);
+    corvane::ByteWriter w = AnswerPacket(CMD_USER_LEAVE, 62);
     w.Seek(20).U32(userId);
     w.Seek(30).ShortString(nickname, 31);
     return w.Take();
 }
 
 TPacket RoomNotice(std::uint16_t index, const std::string& text) {
-    corvane::ByteWriter w = Packet(CMD_ROOM_NOTICE_MSG, 30);
+    corvane::ByteWriter w = AnswerPacket(CMD_ROOM_NOTICE_MSG, 30);
     w.Seek(28).U16(index).CountedText(text);
     return w.Take();
 }
 
 TPacket UserRenamed(std::uint32_t userId, const std::string& nickname, std::uint16_t faceIndex) {
-    corvane::ByteWriter w = Packet(CMD_USER_RENAMED, 58);
+    corvane::ByteWriter w = AnswerPacket(CMD_USER_RENAMED, 58);
     w.Seek(20).U32(userId).ShortString(nickname, 31);
     w.Seek(56).U16(faceIndex);
     return w.Take();

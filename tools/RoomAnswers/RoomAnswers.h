@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tools/RoomAnswers/AnswerPacket.h"
+
 struct TRoomInfo;
 struct TMyselfInfo;
 struct TRoomUserInfo;
@@ -17,8 +19,6 @@ struct TChequeRecord;
 
 namespace room_answers {
 
-using TPacket = std::vector<std::uint8_t>;
-
 constexpr std::size_t LoginAnswerSize = 435;
 constexpr std::size_t SessionInfoSize = 363;
 
@@ -26,6 +26,7 @@ constexpr std::size_t SessionInfoSize = 363;
 TPacket LoginAccepted(std::uint32_t session, const TRoomInfo& room, const TMyselfInfo& myself);
 // CMD_ROOM_LOGIN_ANS refusing it with a text (at most 100 GBK bytes kept).
 TPacket LoginRefused(const std::string& text);
+// The marker and the command id alone.
 TPacket KeepaliveAnswer();
 
 // The history shown on entry: the latest gift, the castle and the latest cheque.

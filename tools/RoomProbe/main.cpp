@@ -1,14 +1,14 @@
 // The room probe: enters a room through libCorvane.so's exports, exactly as
-// the program does, and prints every view-sink call as one line on standard
-// output. It leaves the room at the end of its input or on SIGINT/SIGTERM.
+// the program does, prints every view-sink call as one line on standard
+// output and calls the engine's methods that its input lines name. It leaves
+// the room at the end of its input or on SIGINT/SIGTERM.
 
 #include <unistd.h>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
+#include <cstdint>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -18,6 +18,9 @@
 #include "Corvane/Library/CorvaneExports.h"
 #include "Platform/Base/Library.h"
 #include "Platform/Host/QtHost.h"
+#include "tools/RoomProbe/EngineCommands.h"
+#include "tools/RoomProbe/InputLines.h"
+#include "tools/RoomProbe/RequestArgs.h"
 #include "tools/RoomProbe/ViewSinkPrinter.h"
 
 namespace {
@@ -25,9 +28,25 @@ namespace {
 const char* const Usage =
     "usage: RoomProbe --servers IP[,IP...] --port PORT --room ID --user ID --digest MD5\n"
     "                 [--password TEXT] [--hidden]\n"
-    "Enters the room through libCorvane.so and prints every view-sink call as a line:\n"
-    "the method name and its arguments, texts in double quotes (UTF-8).\n"
-    "Leaves the room at the end of standard input or on SIGINT/SIGTERM.\n";
+    "Enters the room through libCorvane.so and prints every view-sink call as a line\n"
+    "on standard output: the method name and its arguments, texts in double quotes\n"
+    "(UTF-8, with \\\\, \\\", \\n and \\r escaped).\n"
+    "\n"
+    "Each line of standard input names an IClientEngine method and its arguments,\n"
+    "and the probe calls it, for example:\n"
+    "  RequestMic 1\n"
+    "  SendChat 0 \"\" 0 0 \"你好, 大家\"\n"
+    "  SaveRoomSettings RoomName=\"新的名字\" GiftIntervalMs=40 Notice1=\"今晚有活动\"\n"
+    "Words are separated by spaces. A text with spaces, or an empty text, is written\n"
+    "in double quotes, where \\\" \\\\ \\n \\r \\t stand for a quote, a backslash, a line\n"
+    "feed, a carriage return and a tab; quoted and plain parts written together make\n"
+    "one word (Name=\"a b\"). Numbers are decimal, addresses dotted IPv4. Method names\n"
+    "ignore letter case. Empty lines and lines starting with # are skipped. GetMyself,\n"
+    "GetRoomInfo and GetRoomNotices print the record as Name=Value words after the\n"
+    "method name. SaveRoomSettings sends the engine's records with the fields named\n"
+    "in its words changed. Lines run as they come: requests mean something once the\n"
+    "room is entered (after OnRoomEntered). A line that cannot be run prints\n"
+    "\"RoomProbe: line N: ...\" on standard error and the probe goes on. The methods:\n";
 
 struct TProbeArgs {
     std::vector<std::uint32_t> Servers;
@@ -39,23 +58,6 @@ struct TProbeArgs {
     bool Hidden = false;
 };
 
-// Dotted IPv4 text to the address in network byte order (first octet lowest).
-std::optional<std::uint32_t> ParseIp(const std::string& text) {
-    std::uint32_t address = 0;
-    std::istringstream in(text);
-    for (int i = 0; i < 4; ++i) {
-        unsigned octet = 0;
-        if (!(in >> octet) || octet > 255)
-            return std::nullopt;
-        address |= octet << (8 * i);
-        if (i < 3 && in.get() != '.')
-            return std::nullopt;
-    }
-    if (in.peek() != EOF)
-        return std::nullopt;
-    return address;
-}
-
 std::optional<TProbeArgs> ParseArgs(const QStringList& list) {
     TProbeArgs args;
     for (qsizetype i = 1; i < list.size(); ++i) {
@@ -66,17 +68,19 @@ std::optional<TProbeArgs> ParseArgs(const QStringList& list) {
         if (name == "--servers") {
             std::istringstream in(value());
             for (std::string ip; std::getline(in, ip, ',');) {
-                auto parsed = ParseIp(ip);
+                auto parsed = TRequestArgs::ParseIp(ip);
                 if (!parsed)
                     return std::nullopt;
                 args.Servers.push_back(*parsed);
             }
         } else if (name == "--port") {
-            args.Port = static_cast<std::uint16_t>(std::stoul("0" + value()));
+            args.Port = static_cast<std::uint16_t>(TRequestArgs::ParseNumber(value(), 1, 65535).value_or(0));
         } else if (name == "--room") {
-            args.RoomId = std::stoi("0" + value());
+            args.RoomId =
+                static_cast<std::int32_t>(TRequestArgs::ParseNumber(value(), 1, INT32_MAX).value_or(0));
         } else if (name == "--user") {
-            args.UserId = std::stoi("0" + value());
+            args.UserId =
+                static_cast<std::int32_t>(TRequestArgs::ParseNumber(value(), 1, INT32_MAX).value_or(0));
         } else if (name == "--digest") {
             args.Digest = value();
         } else if (name == "--password") {
@@ -105,12 +109,12 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.contains("--help")) {
-        std::cout << Usage;
+        std::cout << Usage << TEngineCommands::MethodList();
         return 0;
     }
     const auto args = ParseArgs(arguments);
     if (!args) {
-        std::cerr << Usage;
+        std::cerr << Usage << TEngineCommands::MethodList();
         return 2;
     }
 
@@ -161,16 +165,18 @@ int main(int argc, char** argv) {
         [[maybe_unused]] auto got = read(gSignalPipe[0], &byte, 1);
         leave();
     });
-    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
-    QObject::connect(&input, &QSocketNotifier::activated, &app, [&] {
-        char buffer[4096];
-        const ssize_t got = read(STDIN_FILENO, buffer, sizeof buffer);
-        if (got <= 0) {
-            input.setEnabled(false);
-            leave();
-        }
-        // Request lines are not read yet: every other input is ignored.
-    });
+    TEngineCommands commands(*engine, [](const std::string& line) { std::cout << line << std::endl; });
+    int lineNumber = 0;
+    TInputLines input(
+        STDIN_FILENO,
+        [&](const std::string& line) {
+            ++lineNumber;
+            if (leaving || line.empty() || line[0] == '#')
+                return;
+            if (const auto error = commands.RunLine(line))
+                std::cerr << "RoomProbe: line " << lineNumber << ": " << *error << std::endl;
+        },
+        leave);
 
     const int result = app.exec();
     engine->DetachSocket();

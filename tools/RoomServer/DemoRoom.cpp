@@ -1,12 +1,25 @@
 #include "tools/RoomServer/DemoRoom.h"
 
-#include <algorithm>
+#include <QObject>
+#include <QTimer>
 
 #include "Common/Commands.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Platform/Base/ByteReader.h"
+#include "tools/RoomAnswers/MicAnswers.h"
+#include "tools/RoomAnswers/ModerationAnswers.h"
 #include "tools/RoomAnswers/RoomAnswers.h"
+#include "tools/RoomServer/DemoChat.h"
+#include "tools/RoomServer/DemoGifts.h"
+#include "tools/RoomServer/DemoMics.h"
+#include "tools/RoomServer/DemoModeration.h"
 #include "tools/RoomServer/DemoRoomServer.h"
+#include "tools/RoomServer/DemoSeals.h"
+#include "tools/RoomServer/DemoSettings.h"
+#include "tools/RoomServer/DemoVideo.h"
+#include "tools/RoomServer/RoomRoles.h"
+
+using namespace room_answers;
 
 namespace {
 constexpr std::size_t RoomLoginSize = 125;
@@ -28,7 +41,12 @@ std::optional<TDemoLogin> ReadLogin(const std::vector<std::uint8_t>& bytes) {
 }
 }  // namespace
 
-TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room) : server_(server), room_(std::move(room)) {
+TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room)
+    : server_(server),
+      posted_(std::make_unique<QObject>()),
+      members_(server),
+      context_{server, members_, accounts_, records_} {
+    records_.Room = std::move(room);
     auto& script = server_.Script();
     script.Handle(CMD_ROOM_LOGIN, [this](TRoomConnection& link, const TRoomPacket& p) { OnLogin(link, p); });
     script.Handle(CMD_ENTER_ROOM, [this](TRoomConnection& link, const TRoomPacket& p) { OnEnter(link, p); });
@@ -36,30 +54,50 @@ TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room) : server_(server),
                   [this](TRoomConnection& link, const TRoomPacket& p) { OnKeepalive(link, p); });
     script.Handle(CMD_LEAVE_ROOM, [this](TRoomConnection& link, const TRoomPacket& p) { OnLeave(link, p); });
     server_.OnClose([this](TRoomConnection& link) { OnClosed(link.Id()); });
+
+    const TDepartFunction depart = [this](int connection, const TDeparture& d) { Depart(connection, d); };
+    chat_ = std::make_unique<TDemoChat>(context_);
+    gifts_ = std::make_unique<TDemoGifts>(context_);
+    mics_ = std::make_unique<TDemoMics>(context_);
+    video_ = std::make_unique<TDemoVideo>(context_);
+    moderation_ = std::make_unique<TDemoModeration>(context_, depart);
+    seals_ = std::make_unique<TDemoSeals>(context_);
+    settings_ = std::make_unique<TDemoSettings>(context_, depart);
 }
+
+TDemoRoom::~TDemoRoom() = default;
 
 void TDemoRoom::SetNotice(std::size_t index, std::string text) {
-    if (index < notices_.size())
-        notices_[index] = std::move(text);
+    if (index < records_.Notices.size())
+        records_.Notices[index] = std::move(text);
 }
 
-TDemoAccount TDemoRoom::AccountOf(std::int32_t userId) const {
-    const auto found = accounts_.find(userId);
-    if (found != accounts_.end())
-        return found->second;
-    TDemoAccount account;
-    account.UserId = userId;
-    account.Nickname = "用户" + std::to_string(userId);
-    return account;
+void TDemoRoom::SetDice(std::function<std::int16_t()> dice) {
+    chat_->SetDice(std::move(dice));
 }
 
-std::optional<std::string> TDemoRoom::RefusalFor(const TDemoLogin& login) const {
+void TDemoRoom::SetCastle(const TCastleRecord& castle, bool noRoles) {
+    settings_->SetCastle(castle, noRoles);
+}
+
+void TDemoRoom::ExpireSeal(std::int32_t userId) {
+    seals_->Expire(userId);
+}
+
+std::optional<std::string> TDemoRoom::RefusalFor(const TDemoLogin& login) {
+    const TRoomInfo& room = records_.Room;
     if (refusal_)
         return refusal_;
-    if (room_.RoomId != 0 && static_cast<std::uint32_t>(login.RoomId) != room_.RoomId)
+    if (room.RoomId != 0 && static_cast<std::uint32_t>(login.RoomId) != room.RoomId)
         return std::string("房间不存在");
-    if (room_.HasPassword != 0 && login.RoomPassword != room_.RoomPassword)
+    if (room.HasPassword != 0 && login.RoomPassword != room.RoomPassword)
         return std::string("房间密码错误");
+    if (records_.Blacklist.contains(login.UserId))
+        return std::string("您已被加入本房间的黑名单");
+    if (!login.MacAddress.empty() && records_.BannedMacs.contains(login.MacAddress))
+        return std::string("您的机器已被本房间封禁");
+    if (room.RoomClosed != 0 && !room_roles::IsOwner(login.UserId, accounts_.Get(login.UserId).Role, room))
+        return std::string("房间已关闭");
     return std::nullopt;
 }
 
@@ -70,141 +108,146 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
         return;
     }
     const auto login = ReadLogin(packet.bytes);
-    if (!login) {
+    if (!login || members_.AtConnection(connection) != nullptr) {
         server_.Drop(connection);
         return;
     }
     logins_.push_back(*login);
     if (const auto refusal = RefusalFor(*login)) {
-        server_.Send(connection, room_answers::LoginRefused(*refusal), loginDelayMs_);
+        server_.Send(connection, LoginRefused(*refusal), loginDelayMs_);
         return;
     }
+    if (const TRoomMember* older = members_.AnyWithId(login->UserId)) {
+        const int olderConnection = older->Connection;
+        members_.Send(*older, PunishAnswer(ExitLoggedInElsewhere, PunishDone));
+        Depart(olderConnection,
+               TDeparture{.MicActor = {-2, "系统"}, .MicReason = ReleasedByUser, .DropLink = true});
+    }
+    Accept(link, *login);
+}
 
-    const TDemoAccount account = AccountOf(login->UserId);
-    TMember member;
+void TDemoRoom::Accept(TRoomConnection& link, const TDemoLogin& login) {
+    const int connection = link.Id();
+    const TDemoAccount& account = accounts_.Get(login.UserId);
+    TRoomMember member;
+    member.Connection = connection;
     member.User.UserId = static_cast<std::uint32_t>(account.UserId);
     member.User.Nickname = account.Nickname;
+    member.User.FaceIndex = account.FaceIndex;
     member.User.Role = account.Role;
     member.User.Level = account.Level;
-    member.User.Hidden = login->Hidden;
-    member.User.HasCamera = login->VideoDeviceFlag;
+    member.User.Hidden = login.Hidden;
+    member.User.HasCamera = login.VideoDeviceFlag;
     member.SessionA = 0x10000u + static_cast<std::uint32_t>(connection);
     member.SessionB = static_cast<std::uint16_t>(connection);
     member.Session = 5000u + static_cast<std::uint32_t>(connection);
     member.EnterKey = "key" + std::to_string(connection);
+    member.RoomId = static_cast<std::uint32_t>(login.RoomId);
+    member.PasswordDigest = login.PasswordDigest;
+    member.MacAddress = login.MacAddress;
+    member.Address = link.PeerAddress();
 
     TMyselfInfo myself;
     myself.UserId = account.UserId;
     myself.Nickname = account.Nickname;
     myself.EnterKey = member.EnterKey;
+    myself.FaceIndex = account.FaceIndex;
     myself.Role = account.Role;
     myself.Level = account.Level;
     myself.Gold = account.Gold;
     myself.Score = account.Score;
     myself.SessionA = member.SessionA;
     myself.SessionB = member.SessionB;
-    members_[connection] = member;
-    TRoomInfo room = room_;
-    if (room.RoomId == 0)
-        room.RoomId = static_cast<std::uint32_t>(login->RoomId);
-    server_.Send(connection, room_answers::LoginAccepted(member.Session, room, myself), loginDelayMs_);
+    const TRoomMember& added = members_.Add(std::move(member));
+    server_.Send(connection, LoginAccepted(added.Session, records_.SeenBy(added), myself), loginDelayMs_);
 }
 
 void TDemoRoom::OnEnter(TRoomConnection& link, const TRoomPacket& packet) {
-    const auto found = members_.find(link.Id());
-    if (found == members_.end() || found->second.Entered || packet.bytes.size() < EnterRoomSize)
+    TRoomMember* member = members_.AtConnection(link.Id());
+    if (member == nullptr || member->Entered || packet.bytes.size() < EnterRoomSize)
         return;
-    TMember& member = found->second;
     corvane::ByteReader r(packet.bytes);
     const std::uint32_t sessionA = r.Seek(8).U32();
     const std::uint16_t sessionB = r.U16();
     const std::uint32_t session = r.Seek(20).U32();
     const std::int32_t userId = r.I32();
     const std::string key = r.ShortString(33);
-    if (sessionA != member.SessionA || sessionB != member.SessionB || session != member.Session ||
-        userId != static_cast<std::int32_t>(member.User.UserId) || key != member.EnterKey) {
+    if (sessionA != member->SessionA || sessionB != member->SessionB || session != member->Session ||
+        userId != member->Id() || key != member->EnterKey) {
         server_.Drop(link.Id());
         return;
     }
-    member.Entered = true;
-    member.EntryOrder = nextEntry_++;
-    // A send can find the link gone and remove the member: work on copies.
-    const TMember entered = member;
-    SendEntry(link.Id(), entered);
-    Broadcast(room_answers::UserEnter(entered.User), link.Id());
+    members_.MarkEntered(*member);
+    SendEntry(*member);
+    members_.Broadcast(UserEnter(member->User), link.Id());
 }
 
-void TDemoRoom::SendEntry(int connection, const TMember& member) {
+void TDemoRoom::SendEntry(const TRoomMember& member) {
     std::vector<TRoomUserInfo> users;
-    for (std::int32_t id : Members())
-        users.push_back(members_.at(ConnectionOf(id)).User);
-    server_.Send(connection, room_answers::SessionInfo(member.SessionA, member.SessionB, member.User.Role));
-    server_.Send(connection, room_answers::UserList(users));
-    server_.Send(connection, room_answers::EmptyMicList());
-    for (std::size_t i = 0; i < notices_.size(); ++i)
-        if (!notices_[i].empty())
-            server_.Send(connection, room_answers::RoomNotice(static_cast<std::uint16_t>(i), notices_[i]));
+    for (const TRoomMember* present : members_.InOrder())
+        users.push_back(present->User);
+    TSessionHistory history;
+    if (records_.LatestGift) {
+        history.Gift = &*records_.LatestGift;
+        history.Castle = records_.Castle ? &*records_.Castle : nullptr;
+        history.Cheque = records_.LatestCheque ? &*records_.LatestCheque : nullptr;
+    }
+    members_.Send(member, SessionInfo(member.SessionA, member.SessionB, member.User.Role, history));
+    members_.Send(member, UserList(users));
+    members_.Send(member, MicList(mics_->Occupied()));
+    for (std::size_t i = 0; i < records_.Notices.size(); ++i)
+        if (!records_.Notices[i].empty())
+            members_.Send(member, RoomNotice(static_cast<std::uint16_t>(i), records_.Notices[i]));
 }
 
 void TDemoRoom::OnKeepalive(TRoomConnection& link, const TRoomPacket&) {
     if (answerKeepalives_)
-        server_.Send(link.Id(), room_answers::KeepaliveAnswer());
+        server_.Send(link.Id(), KeepaliveAnswer());
 }
 
 void TDemoRoom::OnLeave(TRoomConnection& link, const TRoomPacket&) {
-    Remove(link.Id());
+    Depart(link.Id(), TDeparture{.MicReason = ReleasedByUser});
 }
 
 void TDemoRoom::OnClosed(int connection) {
-    Remove(connection);
+    // A link can close while the room is writing to it: the member leaves on
+    // the room's next turn, never under a handler that still uses him.
+    QTimer::singleShot(0, posted_.get(),
+                       [this, connection] { Depart(connection, TDeparture{.MicReason = ReleasedBadLink}); });
 }
 
-void TDemoRoom::Remove(int connection) {
-    const auto found = members_.find(connection);
-    if (found == members_.end())
+void TDemoRoom::Depart(int connection, const TDeparture& departure) {
+    TRoomMember* member = members_.AtConnection(connection);
+    if (member == nullptr)
         return;
-    const TMember member = found->second;
-    members_.erase(found);
-    if (member.Entered)
-        Broadcast(room_answers::UserLeave(member.User.UserId, member.User.Nickname), connection);
-}
-
-void TDemoRoom::Broadcast(const std::vector<std::uint8_t>& packet, int except) {
-    // A send can close a link and change the members: pick the targets first.
-    std::vector<int> targets;
-    for (const auto& [connection, member] : members_)
-        if (connection != except && member.Entered)
-            targets.push_back(connection);
-    for (int connection : targets)
-        server_.Send(connection, packet);
+    if (member->Entered) {
+        const TUserRef actor = departure.MicActor.Id == 0 ? RefOf(*member) : departure.MicActor;
+        mics_->ReleaseLeaving(*member, actor, departure.MicReason);
+        video_->ForgetLeaving(*member);
+        if (departure.Notice)
+            members_.Broadcast(*departure.Notice);
+        else
+            members_.Broadcast(UserLeave(member->User.UserId, member->User.Nickname), connection);
+    }
+    members_.Take(connection);
+    if (departure.DropLink)
+        server_.Drop(connection);
 }
 
 void TDemoRoom::RenameUser(std::int32_t userId, const std::string& nickname, std::uint16_t face) {
-    const int connection = ConnectionOf(userId);
-    if (connection == 0)
-        return;
-    TMember& member = members_.at(connection);
-    member.User.Nickname = nickname;
-    member.User.FaceIndex = face;
-    Broadcast(room_answers::UserRenamed(member.User.UserId, nickname, face), 0);
+    if (TRoomMember* member = members_.Find(userId))
+        settings_->Rename(*member, nickname, face);
 }
 
-std::vector<std::int32_t> TDemoRoom::Members() const {
-    std::vector<const TMember*> entered;
-    for (const auto& [connection, member] : members_)
-        if (member.Entered)
-            entered.push_back(&member);
-    std::sort(entered.begin(), entered.end(),
-              [](const TMember* a, const TMember* b) { return a->EntryOrder < b->EntryOrder; });
-    std::vector<std::int32_t> ids;
-    for (const TMember* member : entered)
-        ids.push_back(static_cast<std::int32_t>(member->User.UserId));
-    return ids;
+std::vector<std::int32_t> TDemoRoom::Members() {
+    return members_.Ids();
 }
 
-int TDemoRoom::ConnectionOf(std::int32_t userId) const {
-    for (const auto& [connection, member] : members_)
-        if (member.Entered && static_cast<std::int32_t>(member.User.UserId) == userId)
-            return connection;
-    return 0;
+int TDemoRoom::ConnectionOf(std::int32_t userId) {
+    const TRoomMember* member = members_.Find(userId);
+    return member == nullptr ? 0 : member->Connection;
+}
+
+const TRoomMember* TDemoRoom::Member(std::int32_t userId) {
+    return members_.Find(userId);
 }

@@ -1,31 +1,44 @@
 #pragma once
-// One room of the demo community on a room server: the room login (accept,
-// or refuse with a text), the entry with its session values, the user list
-// before the microphone list, the notices, keepalive answers, enter and leave
-// broadcasts to the other members, and leaving. Tests script it: refuse,
-// delay the login answer, drop the link on login, stop answering keepalives.
+// One room of the demo community on a room server. This class lets users in
+// and out: the room login (accept, or refuse with a text), the entry with its
+// session values and history, the user list before the microphone list, the
+// notices, keepalive answers, enter and leave broadcasts, and leaving in
+// every way (request, lost link, kick, forced exit). What members do in the
+// room is handled by its parts, which share the member table: chat, gifts,
+// microphones, video, moderation, seals and settings.
+//
+// Logging in again while still in the room sends the older link out (forced
+// exit 10, "logged in elsewhere"). Blacklisted users and banned machines are
+// refused, and so is everyone but the owners while the room is closed.
+//
+// Tests script it: refuse, delay the login answer, drop the link on login,
+// stop answering keepalives, forbid gifts, fix the dice, change the castle,
+// expire a seal.
 
 #include <cstdint>
-#include <map>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Common/Records/CastleRecord.h"
 #include "Common/Records/RoomInfo.h"
-#include "Common/Records/RoomUserInfo.h"
+#include "tools/RoomServer/DemoAccounts.h"
+#include "tools/RoomServer/RoomContext.h"
+#include "tools/RoomServer/RoomDeparture.h"
 
+class QObject;
 class TDemoRoomServer;
 class TRoomConnection;
+class TDemoChat;
+class TDemoGifts;
+class TDemoMics;
+class TDemoVideo;
+class TDemoModeration;
+class TDemoSeals;
+class TDemoSettings;
 struct TRoomPacket;
-
-struct TDemoAccount {
-    std::int32_t UserId = 0;
-    std::string Nickname;
-    std::uint16_t Role = 1;
-    std::uint16_t Level = 100;
-    std::int32_t Gold = 1000;
-    std::int32_t Score = 100;
-};
 
 // What the room server read from a room login.
 struct TDemoLogin {
@@ -43,10 +56,14 @@ public:
     // Installs its handlers in the server's script. A room id of 0 takes
     // logins for any room id (the demo's single room behind every link).
     TDemoRoom(TDemoRoomServer& server, TRoomInfo room);
+    ~TDemoRoom();
+    TDemoRoom(const TDemoRoom&) = delete;
+    TDemoRoom& operator=(const TDemoRoom&) = delete;
 
-    TRoomInfo& Room() { return room_; }
-    // Accounts not added get the nickname "用户<id>", role 1 and level 100.
-    void AddAccount(const TDemoAccount& account) { accounts_[account.UserId] = account; }
+    TRoomInfo& Room() { return records_.Room; }
+    void AddAccount(const TDemoAccount& account) { accounts_.Add(account); }
+    // The account with its balances (made on first use).
+    const TDemoAccount& Account(std::int32_t userId) { return accounts_.Get(userId); }
     void SetNotice(std::size_t index, std::string text);
 
     // Scripting.
@@ -54,46 +71,49 @@ public:
     void SetLoginDelay(int ms) { loginDelayMs_ = ms; }
     void DropOnLogin(bool drop) { dropOnLogin_ = drop; }
     void AnswerKeepalives(bool answer) { answerKeepalives_ = answer; }
-
+    void ForbidGifts(bool forbid) { records_.GiftsForbidden = forbid; }
+    void SetDice(std::function<std::int16_t()> dice);
     // Pushes a new nickname and face of a member to every member.
     void RenameUser(std::int32_t userId, const std::string& nickname, std::uint16_t face);
+    // A new castle king and queen for everyone; `noRoles`: only the castle roles are reset.
+    void SetCastle(const TCastleRecord& castle, bool noRoles = false);
+    void ExpireSeal(std::int32_t userId);
 
     // Members who entered, in order of entry.
-    std::vector<std::int32_t> Members() const;
-    int ConnectionOf(std::int32_t userId) const;
+    std::vector<std::int32_t> Members();
+    int ConnectionOf(std::int32_t userId);
+    // An entered member, or nothing.
+    const TRoomMember* Member(std::int32_t userId);
     const std::vector<TDemoLogin>& Logins() const { return logins_; }
 
 private:
-    struct TMember {
-        TRoomUserInfo User;
-        std::uint32_t SessionA = 0;
-        std::uint16_t SessionB = 0;
-        std::uint32_t Session = 0;
-        std::string EnterKey;
-        bool Entered = false;
-        std::uint64_t EntryOrder = 0;
-    };
-
     void OnLogin(TRoomConnection& link, const TRoomPacket& packet);
     void OnEnter(TRoomConnection& link, const TRoomPacket& packet);
     void OnKeepalive(TRoomConnection& link, const TRoomPacket& packet);
     void OnLeave(TRoomConnection& link, const TRoomPacket& packet);
     void OnClosed(int connection);
-    void SendEntry(int connection, const TMember& member);
-    void Broadcast(const std::vector<std::uint8_t>& packet, int except);
-    void Remove(int connection);
-    std::optional<std::string> RefusalFor(const TDemoLogin& login) const;
-    TDemoAccount AccountOf(std::int32_t userId) const;
+    void Accept(TRoomConnection& link, const TDemoLogin& login);
+    void SendEntry(const TRoomMember& member);
+    void Depart(int connection, const TDeparture& departure);
+    std::optional<std::string> RefusalFor(const TDemoLogin& login);
 
     TDemoRoomServer& server_;
-    TRoomInfo room_;
-    std::vector<std::string> notices_ = std::vector<std::string>(4);
-    std::map<std::int32_t, TDemoAccount> accounts_;
-    std::map<int, TMember> members_;  // by connection
+    // Calls posted to the event loop die with the room.
+    std::unique_ptr<QObject> posted_;
+    TDemoAccounts accounts_;
+    TRoomRecords records_;
+    TRoomMembers members_;
+    TRoomContext context_;
+    std::unique_ptr<TDemoChat> chat_;
+    std::unique_ptr<TDemoGifts> gifts_;
+    std::unique_ptr<TDemoMics> mics_;
+    std::unique_ptr<TDemoVideo> video_;
+    std::unique_ptr<TDemoModeration> moderation_;
+    std::unique_ptr<TDemoSeals> seals_;
+    std::unique_ptr<TDemoSettings> settings_;
     std::vector<TDemoLogin> logins_;
     std::optional<std::string> refusal_;
     int loginDelayMs_ = 0;
     bool dropOnLogin_ = false;
     bool answerKeepalives_ = true;
-    std::uint64_t nextEntry_ = 1;
 };

@@ -1,12 +1,14 @@
 #include "tools/RoomServer/RoomConnection.h"
 
 #include <QTcpSocket>
+#include <QtEndian>
 #include <utility>
 
 TRoomConnection::TRoomConnection(int id, QTcpSocket* socket, QObject* owner, TPacketHandler onPacket,
                                  TClosedHandler onClosed)
     : id_(id), socket_(socket), onPacket_(std::move(onPacket)), onClosed_(std::move(onClosed)) {
     socket_->setParent(owner);
+    peerAddress_ = qToBigEndian(static_cast<quint32>(socket_->peerAddress().toIPv4Address()));
     QObject::connect(socket_, &QTcpSocket::readyRead, socket_, [this] { OnReadyRead(); });
     QObject::connect(socket_, &QTcpSocket::disconnected, socket_, [this] {
         // Whatever came with the close is still read.

@@ -26,6 +26,9 @@ public:
     TRoomConnection& operator=(const TRoomConnection&) = delete;
 
     int Id() const { return id_; }
+    // The client's IPv4 address in network byte order (first octet lowest);
+    // kept after the link closes.
+    std::uint32_t PeerAddress() const { return peerAddress_; }
     bool IsOpen() const { return socket_ != nullptr; }
     // Whether the server dropped the link (rather than the client closing it).
     bool DroppedByServer() const { return droppedByServer_; }
@@ -43,6 +46,7 @@ private:
 
     const int id_;
     QTcpSocket* socket_;
+    std::uint32_t peerAddress_ = 0;
     corvane::PacketFramer framer_;
     TPacketHandler onPacket_;
     TClosedHandler onClosed_;

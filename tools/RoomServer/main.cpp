@@ -30,6 +30,11 @@ int main(int argc, char** argv) {
     info.ShowEnterLeave = 1;
     info.PublicChatOn = 1;
     info.PrivateChatOn = 1;
+    info.TempNoticeOn = 1;
+    info.AllowDice = 1;
+    info.AllowColorWords = 1;
+    info.FreePublicMic = 1;
+    info.FreePrivateMic = 1;
     TDemoRoom room(server, info);
     room.SetNotice(0, "欢迎来到演示房间");
     std::printf("roomserver: listening on 127.0.0.1:%u\n", server.Port());

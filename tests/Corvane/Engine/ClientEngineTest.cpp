@@ -178,19 +178,6 @@ TEST_F(ClientEngineTest, AnsweredKeepalivesKeepTheLinkAlive) {
     EXPECT_TRUE(Engine().TimerRunning());
 }
 
-TEST_F(ClientEngineTest, EightByteKeepaliveAnswersCount) {
-    // The answer is the marker and the command id alone.
-    corvane::ByteWriter answer(8);
-    answer.U32(PACKET_MARKER).U32(CMD_KEEPALIVE_ANS);
-    EnterFully();
-    for (int i = 0; i < 6; ++i) {
-        host_.Advance(30020);
-        socket_->DeliverPacket(answer.Buffer());
-    }
-    EXPECT_TRUE(LinesOf("OnDisconnected").empty());
-    EXPECT_TRUE(log_.empty());
-}
-
 TEST_F(ClientEngineTest, TickArithmeticSurvivesTheClockWrapping) {
     host_.Time().Set(0xFFFFFFFFu - 10000);
     EnterFully();

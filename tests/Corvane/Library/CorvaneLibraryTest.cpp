@@ -16,6 +16,7 @@
 #include "Platform/Base/Library.h"
 #include "Platform/Host/ManualHost.h"
 #include "Platform/Host/QtHost.h"
+#include "tests/Corvane/Library/EngineWindow.h"
 #include "tests/support/QtEventLoop.h"
 #include "tools/RoomProbe/ViewSinkPrinter.h"
 #include "tools/RoomServer/DemoRoom.h"
@@ -25,69 +26,13 @@ namespace {
 
 using corvane::testing::PumpFor;
 using corvane::testing::PumpUntil;
+using engine_test::TTestHost;
+using engine_test::TWindow;
 
 // 127.0.0.N in network byte order: only 127.0.0.1 has the server.
 constexpr std::uint32_t Loopback(std::uint8_t n) {
     return 127u | (static_cast<std::uint32_t>(n) << 24);
 }
-
-// The Qt host with the program folder of the build, where the socket library is.
-class TTestHost final : public corvane::IHostApplication {
-public:
-    std::string ProgramFolder() const override { return std::string(CORVANE_PROGRAM_DIR) + "/"; }
-    const corvane::IClock& Clock() const override { return qt_.Clock(); }
-    corvane::TimerId StartTimer(std::uint32_t ms, std::function<void()> tick) override {
-        return qt_.StartTimer(ms, std::move(tick));
-    }
-    void StopTimer(corvane::TimerId id) override { qt_.StopTimer(id); }
-    void Post(std::function<void()> call) override { qt_.Post(std::move(call)); }
-    bool PostMessage(corvane::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) override {
-        return qt_.PostMessage(w, m, wp, lp);
-    }
-    void HandleException(std::string_view what) override { exceptions.emplace_back(what); }
-
-    std::vector<std::string> exceptions;
-
-private:
-    corvane::TQtHost qt_;
-};
-
-// One room window's side: an engine from the export and a printing sink.
-class TWindow {
-public:
-    explicit TWindow(TCreateClientEngine create)
-        : printer_([this](const std::string& line) { lines.push_back(line); }) {
-        create(&engine);
-        if (engine != nullptr)
-            engine->SetViewSink(&sink_);
-    }
-    ~TWindow() {
-        if (engine != nullptr) {
-            engine->DetachSocket();
-            engine->Release();
-        }
-    }
-    bool Has(const std::string& prefix) const {
-        for (const auto& line : lines)
-            if (line.rfind(prefix, 0) == 0)
-                return true;
-        return false;
-    }
-    std::vector<std::string> Starting(const std::string& prefix) const {
-        std::vector<std::string> out;
-        for (const auto& line : lines)
-            if (line.rfind(prefix, 0) == 0)
-                out.push_back(line);
-        return out;
-    }
-
-    IClientEngine* engine = nullptr;
-    std::vector<std::string> lines;
-
-private:
-    TViewSinkPrinter printer_;
-    IClientViewSink* sink_ = &printer_;
-};
 
 class CorvaneLibraryTest : public ::testing::Test {
 protected:

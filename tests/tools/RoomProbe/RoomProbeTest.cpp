@@ -1,5 +1,6 @@
 // The room probe as a user runs it: it enters the demo room, prints the sink
-// calls and leaves when its input ends.
+// calls, sends the requests its input lines name and leaves when its input
+// ends.
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,8 @@
 #include <QStringList>
 
 #include "Common/Commands.h"
+#include "Common/MsgHeader.h"
+#include "Platform/Base/ByteWriter.h"
 #include "tests/support/QtEventLoop.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
@@ -47,4 +50,71 @@ TEST(RoomProbeTest, BadArgumentsShowTheUsage) {
     ASSERT_TRUE(probe.waitForFinished(10000));
     EXPECT_EQ(probe.exitCode(), 2);
     EXPECT_TRUE(probe.readAllStandardError().contains("usage: RoomProbe"));
+}
+
+TEST(RoomProbeTest, ARequestLineReachesTheServerWithItsBytes) {
+    TDemoRoomServer server;
+    ASSERT_TRUE(server.Listen(0));
+    TRoomInfo info;
+    info.RoomId = 66;
+    TDemoRoom room(server, info);
+    room.AddAccount({1001, "小明"});
+
+    QProcess probe;
+    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
+                {"--servers", "127.0.0.1", "--port", QString::number(server.Port()), "--room", "66", "--user",
+                 "1001", "--digest", "0123456789abcdef0123456789abcdef"});
+    ASSERT_TRUE(probe.waitForStarted());
+    QByteArray out;
+    QByteArray err;
+    QObject::connect(&probe, &QProcess::readyReadStandardOutput,
+                     [&] { out += probe.readAllStandardOutput(); });
+    QObject::connect(&probe, &QProcess::readyReadStandardError, [&] { err += probe.readAllStandardError(); });
+    ASSERT_TRUE(
+        PumpUntil([&] { return out.contains("OnRoomEntered") && room.ConnectionOf(1001) != 0; }, 10000))
+        << out.toStdString();
+
+    probe.write("SendChat 0 \"\" 0 0 \"你好 世界\"\n# a comment\nFly away\r\nGetMyself\n");
+    ASSERT_TRUE(PumpUntil([&] { return !server.ReceivedCommand(CMD_CHAT).empty(); }, 10000));
+    const TRoomMember* me = room.Member(1001);
+    ASSERT_NE(me, nullptr);
+    TMsgHeader header;
+    header.Cmd = CMD_CHAT;
+    header.SessionA = me->SessionA;
+    header.SessionB = me->SessionB;
+    corvane::ByteWriter expected(70);
+    header.Write(expected);
+    expected.Seek(20)
+        .U32(me->Session)
+        .I32(1001)
+        .I32(0)
+        .ShortString("", 31)
+        .U8(0)
+        .U8(0)
+        .CountedText("你好 世界");
+    EXPECT_EQ(server.ReceivedCommand(CMD_CHAT)[0].bytes, expected.Buffer());
+
+    ASSERT_TRUE(PumpUntil([&] { return out.contains("GetMyself UserId=1001 Nickname=\"小明\""); }, 10000))
+        << out.toStdString();
+    // Only the third line is wrong: the comment is skipped, the CR of the line end dropped.
+    ASSERT_TRUE(PumpUntil([&] { return err.contains("RoomProbe: line"); }, 10000));
+    EXPECT_TRUE(err.contains("RoomProbe: line 3: no method is named \"Fly\"\n")) << err.toStdString();
+    EXPECT_EQ(err.count("RoomProbe: line"), 1) << err.toStdString();
+
+    probe.closeWriteChannel();
+    ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_EQ(server.ReceivedCommand(CMD_LEAVE_ROOM).size(), 1u);
+}
+
+TEST(RoomProbeTest, HelpDocumentsTheLinesAndEveryMethod) {
+    QProcess probe;
+    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe", {"--help"});
+    ASSERT_TRUE(probe.waitForFinished(10000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    const QString help = QString::fromUtf8(probe.readAllStandardOutput());
+    EXPECT_TRUE(help.contains("double quotes"));
+    for (const char* method : {"RequestMic Mode", "SendChat ToUserId ToNickname Stealthily AutoReply Html",
+                               "SaveRoomSettings [Name=Value ...]", "ShakeWindow UserId"})
+        EXPECT_TRUE(help.contains(QString::fromUtf8(method))) << method;
 }

@@ -1,0 +1,81 @@
+#pragma once
+// The demo room on loopback with a cast of accounts, and members who join it
+// through hand-made requests.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "tests/tools/RoomServer/RoomClient.h"
+#include "tools/RoomServer/DemoRoom.h"
+#include "tools/RoomServer/DemoRoomServer.h"
+
+namespace room_test {
+
+// The cast: id, nickname, role, level, gold.
+constexpr std::int32_t Ming = 1001;     // role 1, level 100
+constexpr std::int32_t Hong = 1002;     // role 1, level 100
+constexpr std::int32_t Gang = 1003;     // role 1, level 1010 (VIP)
+constexpr std::int32_t Manager = 2001;  // role 30
+constexpr std::int32_t Owner = 3000;    // role 50, the room's owner
+constexpr std::int32_t Service = 9000;  // role 235
+
+class DemoRoomTest : public ::testing::Test {
+protected:
+    static constexpr std::int32_t RoomId = 66;
+
+    void SetUp() override {
+        ASSERT_TRUE(server_.Listen(0));
+        TRoomInfo info;
+        info.RoomId = RoomId;
+        info.RoomName = "演示房间";
+        info.OwnerId = Owner;
+        info.AllowDice = 1;
+        info.TempNoticeOn = 1;
+        room_ = std::make_unique<TDemoRoom>(server_, info);
+        room_->AddAccount({Ming, "小明", 1, 100, 1000, 100});
+        room_->AddAccount({Hong, "小红", 1, 100, 1000, 100});
+        room_->AddAccount({Gang, "小刚", 1, 1010, 50000, 5000});
+        room_->AddAccount({Manager, "管理", 30, 100, 1000, 100});
+        room_->AddAccount({Owner, "室主", 50, 1010, 1000000, 100});
+        room_->AddAccount({Service, "客服", 235, 100, 1000, 100});
+    }
+
+    // A member in the room; everything the room sent before is forgotten by all.
+    TRoomClient& Join(std::int32_t userId) {
+        clients_.push_back(std::make_unique<TRoomClient>(userId));
+        TRoomClient& client = *clients_.back();
+        EXPECT_TRUE(client.Enter(server_.Port(), RoomId)) << userId;
+        // The others hear of him before anything a test does next.
+        for (auto& other : clients_) {
+            if (other.get() != &client) {
+                EXPECT_TRUE(other->WaitFor(CMD_USER_ENTER));
+            }
+        }
+        for (auto& other : clients_)
+            other->Forget();
+        return client;
+    }
+
+    // Lets everything `actor` caused arrive: a keepalive round trip on his
+    // link (the room has then handled his requests), then on every other.
+    void Settle(TRoomClient& actor) {
+        RoundTrip(actor);
+        for (auto& client : clients_)
+            if (client.get() != &actor && !client->Closed())
+                RoundTrip(*client);
+    }
+
+    static void RoundTrip(TRoomClient& client) {
+        const std::size_t before = client.Count(CMD_KEEPALIVE_ANS);
+        client.Send(client.Standard(CMD_KEEPALIVE, 28).Take());
+        EXPECT_TRUE(client.WaitFor(CMD_KEEPALIVE_ANS, before + 1));
+    }
+
+    TDemoRoomServer server_;
+    std::unique_ptr<TDemoRoom> room_;
+    std::vector<std::unique_ptr<TRoomClient>> clients_;
+};
+
+}  // namespace room_test

@@ -1,0 +1,231 @@
+// The demo room's settings and its users' information: saving settings and
+// notices, the own information, look-ups, favourites, the castle and closing
+// the room.
+
+#include <gtest/gtest.h>
+
+#include "Common/Records/CastleRecord.h"
+#include "Common/Records/RoomInfo.h"
+#include "tests/tools/RoomServer/DemoRoomFixture.h"
+
+using namespace room_test;
+
+namespace {
+
+void SaveRoomInfo(TRoomClient& from, const TRoomInfo& info) {
+    corvane::ByteWriter w = from.Standard(CMD_SAVE_ROOM_INFO, 164);
+    info.Write(w);
+    from.Send(w.Take());
+}
+
+void SaveNotice(TRoomClient& from, std::uint16_t index, const std::string& text) {
+    corvane::ByteWriter w = from.Standard(CMD_SAVE_ROOM_NOTICE, 38);
+    w.Seek(32).U16(index).CountedText(text);
+    from.Send(w.Take());
+}
+
+void ModifyInfo(TRoomClient& from, const std::string& digest, const std::string& nick) {
+    corvane::ByteWriter w = from.Standard(CMD_MODIFY_INFO, 130);
+    w.ShortString(digest, 33).ShortString(nick, 31).ShortString("", 33).U16(7);
+    from.Send(w.Take());
+}
+
+Bytes ModifyAnswer(const std::string& error) {
+    corvane::ByteWriter w = Expected(CMD_MODIFY_INFO_ANS, 125);
+    w.Seek(24).ShortString(error, 100);
+    return w.Take();
+}
+
+class DemoSettingsTest : public DemoRoomTest {};
+
+}  // namespace
+
+TEST_F(DemoSettingsTest, OwnersSaveTheSettingsAndEveryoneGetsThem) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& owner = Join(Owner);
+    TRoomInfo info = room_->Room();
+    info.RoomName = "新名字";
+    info.GiftIntervalMs = 40;
+    info.Unused110[0] = 9;  // unused bytes travel as they are
+    SaveRoomInfo(ming, info);
+    ASSERT_TRUE(ming.WaitFor(CMD_NO_RIGHT));
+
+    TRoomInfo claimed = info;
+    claimed.RoomId = 77;
+    claimed.OwnerId = Owner + 1;
+    SaveRoomInfo(owner, claimed);
+    ASSERT_TRUE(ming.WaitFor(CMD_ROOM_INFO_CHANGED));
+    corvane::ByteWriter changed = Expected(CMD_ROOM_INFO_CHANGED, 156);
+    changed.Seek(20);
+    info.Write(changed);
+    EXPECT_EQ(ming.Last(CMD_ROOM_INFO_CHANGED), changed.Buffer());
+    EXPECT_EQ(room_->Room(), info);
+}
+
+TEST_F(DemoSettingsTest, OnlyAChangedNoticeIsSentCutTo500Bytes) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& owner = Join(Owner);
+    SaveNotice(ming, 1, "我的公告");
+    ASSERT_TRUE(ming.WaitFor(CMD_NO_RIGHT));
+    SaveNotice(owner, 1, "新公告");
+    SaveNotice(owner, 1, "新公告");
+    SaveNotice(owner, 4, "没有这一条");
+    SaveNotice(owner, 2, std::string(499, 'a') + "长");
+    Settle(owner);
+    corvane::ByteWriter first = Expected(CMD_ROOM_NOTICE_MSG, 30);
+    first.Seek(28).U16(1).CountedText("新公告");
+    corvane::ByteWriter cut = Expected(CMD_ROOM_NOTICE_MSG, 30);
+    cut.Seek(28).U16(2).CountedText(std::string(499, 'a'));
+    EXPECT_EQ(ming.PacketsOf(CMD_ROOM_NOTICE_MSG), (std::vector<Bytes>{first.Buffer(), cut.Buffer()}));
+
+    // Who enters gets the notices.
+    TRoomClient late(Hong);
+    ASSERT_TRUE(late.Enter(server_.Port(), RoomId));
+    ASSERT_TRUE(late.WaitFor(CMD_ROOM_NOTICE_MSG, 2));
+    EXPECT_EQ(late.PacketsOf(CMD_ROOM_NOTICE_MSG), (std::vector<Bytes>{first.Buffer(), cut.Buffer()}));
+}
+
+TEST_F(DemoSettingsTest, TheOwnInformationChangesWithTheLoginPassword) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& hong = Join(Hong);
+    ModifyInfo(ming, "ffffffffffffffffffffffffffffffff", "明明");
+    ModifyInfo(ming, "0123456789abcdef0123456789abcdef", "  ");
+    ModifyInfo(ming, "0123456789abcdef0123456789abcdef", "明明");
+    ASSERT_TRUE(ming.WaitFor(CMD_MODIFY_INFO_ANS, 3));
+    EXPECT_EQ(
+        ming.PacketsOf(CMD_MODIFY_INFO_ANS),
+        (std::vector<Bytes>{ModifyAnswer("原密码错误"), ModifyAnswer("昵称不能为空"), ModifyAnswer("")}));
+    ASSERT_TRUE(hong.WaitFor(CMD_USER_RENAMED));
+    corvane::ByteWriter renamed = Expected(CMD_USER_RENAMED, 58);
+    renamed.Seek(20).I32(Ming).ShortString("明明", 31).Seek(56).U16(7);
+    EXPECT_EQ(hong.Last(CMD_USER_RENAMED), renamed.Buffer());
+    EXPECT_EQ(room_->Account(Ming).Nickname, "明明");
+}
+
+TEST_F(DemoSettingsTest, LookUpsOfAUserNeedTheirRights) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& hong = Join(Hong);
+    TRoomClient& owner = Join(Owner);
+    TRoomClient& service = Join(Service);
+    const auto info = [](TRoomClient& from, std::int32_t userId) {
+        corvane::ByteWriter w = from.NoSession(CMD_QUERY_USER_INFO, 36);
+        w.Seek(20).U32(RoomId).I32(from.UserId()).U32(from.Session()).I32(userId);
+        from.Send(w.Take());
+    };
+    const auto address = [](TRoomClient& from, std::int32_t userId) {
+        corvane::ByteWriter w = from.NoSession(CMD_QUERY_USER_IP, 32);
+        w.Seek(20).U32(from.Session()).I32(from.UserId()).I32(userId);
+        from.Send(w.Take());
+    };
+    info(ming, Hong);
+    info(service, Hong);
+    info(service, 4242);
+    ASSERT_TRUE(ming.WaitFor(CMD_QUERY_USER_INFO_ANS));
+    ASSERT_TRUE(service.WaitFor(CMD_QUERY_USER_INFO_ANS, 2));
+    TPacketReader refused(ming.Last(CMD_QUERY_USER_INFO_ANS));
+    EXPECT_EQ(refused.Seek(20).U32(), 1u);
+    corvane::ByteWriter found = Expected(CMD_QUERY_USER_INFO_ANS, 40);
+    found.Seek(20).U32(0).I32(Hong).U32(100).U32(1000).U32(0x0100007F);
+    corvane::ByteWriter gone = Expected(CMD_QUERY_USER_INFO_ANS, 40);
+    gone.Seek(20).U32(2).I32(4242);
+    EXPECT_EQ(service.PacketsOf(CMD_QUERY_USER_INFO_ANS),
+              (std::vector<Bytes>{found.Buffer(), gone.Buffer()}));
+
+    address(ming, Hong);
+    ASSERT_TRUE(ming.WaitFor(CMD_NO_RIGHT));
+    address(owner, Hong);
+    address(owner, 4242);
+    ASSERT_TRUE(owner.WaitFor(CMD_QUERY_USER_IP_ANS, 2));
+    corvane::ByteWriter here = Expected(CMD_QUERY_USER_IP_ANS, 137);
+    here.Seek(20).U32(0).I32(Owner).I32(Hong).U32(0x0100007F).ShortString("本机", 100);
+    corvane::ByteWriter away = Expected(CMD_QUERY_USER_IP_ANS, 137);
+    away.Seek(20).U32(1).I32(Owner).I32(4242);
+    EXPECT_EQ(owner.PacketsOf(CMD_QUERY_USER_IP_ANS), (std::vector<Bytes>{here.Buffer(), away.Buffer()}));
+    EXPECT_EQ(hong.Count(CMD_QUERY_USER_IP_ANS), 0u);
+}
+
+TEST_F(DemoSettingsTest, AFavouriteIsConfirmed) {
+    TRoomClient& ming = Join(Ming);
+    corvane::ByteWriter w = ming.NoSession(CMD_ADD_FAVORITE, 28);
+    w.Seek(20).I32(Ming).U32(RoomId);
+    ming.Send(w.Take());
+    ASSERT_TRUE(ming.WaitFor(CMD_ADD_FAVORITE_ANS));
+    corvane::ByteWriter added = Expected(CMD_ADD_FAVORITE_ANS, 24);
+    added.Seek(20).I32(Ming);
+    EXPECT_EQ(ming.Last(CMD_ADD_FAVORITE_ANS), added.Buffer());
+}
+
+TEST_F(DemoSettingsTest, TheCastleChangesRolesForEveryone) {
+    TRoomClient& gang = Join(Gang);
+    TRoomClient& hong = Join(Hong);
+    TCastleRecord castle;
+    castle.KingId = Gang;
+    castle.KingNick = "小刚";
+    castle.QueenId = Hong;
+    castle.QueenNick = "小红";
+    castle.SinceTime = TDateTime(45000.5);
+    castle.Cavalry = 12;
+    room_->SetCastle(castle);
+    ASSERT_TRUE(gang.WaitFor(CMD_CASTLE_CHANGED));
+    corvane::ByteWriter changed = Expected(CMD_CASTLE_CHANGED, 114);
+    changed.Seek(28).U8(0).Seek(30);
+    castle.Write(changed);
+    EXPECT_EQ(gang.Last(CMD_CASTLE_CHANGED), changed.Buffer());
+    EXPECT_EQ(room_->Member(Gang)->User.Role, 100);
+    EXPECT_EQ(room_->Member(Hong)->User.Role, 200);
+
+    // Castle roles only reset: they fall back to level div 100.
+    room_->SetCastle(castle, true);
+    ASSERT_TRUE(hong.WaitFor(CMD_CASTLE_CHANGED, 2));
+    TPacketReader reset(hong.Last(CMD_CASTLE_CHANGED));
+    EXPECT_EQ(reset.Seek(28).U8(), 1u);
+    EXPECT_EQ(room_->Member(Gang)->User.Role, 10);
+    EXPECT_EQ(room_->Member(Hong)->User.Role, 1);
+}
+
+TEST_F(DemoSettingsTest, ClosingTheRoomSendsEveryoneButTheOwnersOut) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& owner = Join(Owner);
+    TRoomInfo info = room_->Room();
+    info.RoomClosed = 1;
+    SaveRoomInfo(owner, info);
+    ASSERT_TRUE(ming.WaitFor(CMD_PUNISH_ANS));
+    corvane::ByteWriter closed = Expected(CMD_PUNISH_ANS, 29);
+    closed.Seek(24).U32(0).U8(4);
+    EXPECT_EQ(ming.Last(CMD_PUNISH_ANS), closed.Buffer());
+    ASSERT_TRUE(ming.WaitClosed());
+    ASSERT_TRUE(owner.WaitFor(CMD_USER_LEAVE));
+    EXPECT_EQ(room_->Members(), std::vector<std::int32_t>{Owner});
+
+    TRoomClient back(Hong);
+    ASSERT_TRUE(back.Connect(server_.Port()));
+    back.SendLogin(RoomId);
+    ASSERT_TRUE(back.WaitFor(CMD_ROOM_LOGIN_ANS));
+    TPacketReader refused(back.Last(CMD_ROOM_LOGIN_ANS));
+    EXPECT_EQ(refused.Seek(28).ShortString(100), "房间已关闭");
+}
+
+TEST_F(DemoSettingsTest, ARoomOfEveryIdShowsEachMemberTheIdHeAskedFor) {
+    room_->Room().RoomId = 0;
+    TRoomClient& owner = Join(Owner);
+    TRoomClient ming(Ming);
+    ASSERT_TRUE(ming.Enter(server_.Port(), 67));
+    TPacketReader login(ming.Last(CMD_ROOM_LOGIN_ANS));
+    EXPECT_EQ(login.Seek(131).U32(), 67u);
+
+    SaveRoomInfo(owner, room_->Room());
+    ASSERT_TRUE(owner.WaitFor(CMD_ROOM_INFO_CHANGED));
+    ASSERT_TRUE(ming.WaitFor(CMD_ROOM_INFO_CHANGED));
+    TPacketReader ownerView(owner.Last(CMD_ROOM_INFO_CHANGED));
+    TPacketReader mingView(ming.Last(CMD_ROOM_INFO_CHANGED));
+    EXPECT_EQ(ownerView.Seek(20).U32(), static_cast<std::uint32_t>(RoomId));
+    EXPECT_EQ(mingView.Seek(20).U32(), 67u);
+    EXPECT_EQ(room_->Room().RoomId, 0u);
+
+    corvane::ByteWriter horn = ming.HeaderSession(CMD_HORN, 327);
+    horn.Seek(20).I32(Ming).U32(67).U32(ming.Session()).Seek(38).U16(1).U16(0).ShortString("小明", 31);
+    ming.Send(horn.Take());
+    ASSERT_TRUE(owner.WaitFor(CMD_HORN_MSG));
+    TPacketReader line(owner.Last(CMD_HORN_MSG));
+    EXPECT_EQ(line.Seek(24).U32(), 67u);
+}

@@ -1,0 +1,115 @@
+#include "tools/RoomServer/DemoChat.h"
+
+#include <QtGlobal>
+
+#include "Common/Commands.h"
+#include "tools/RoomAnswers/ChatAnswers.h"
+#include "tools/RoomAnswers/ModerationAnswers.h"
+#include "tools/RoomAnswers/MoneyAnswers.h"
+#include "tools/RoomServer/RoomRoles.h"
+
+using namespace room_answers;
+
+TDemoChat::TDemoChat(const TRoomContext& room) : room_(room) {
+    dice_ = [this] { return static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, 6)(random_)); };
+    RouteRequest<TChatRequest>(room_, CMD_CHAT, &TChatRequest::Decode,
+                               [this](TRoomMember& m, const TChatRequest& q) { OnChat(m, q); });
+    RouteRequest<TShakeRequest>(room_, CMD_SHAKE_WINDOW, &TShakeRequest::Decode,
+                                [this](TRoomMember& m, const TShakeRequest& q) { OnShake(m, q); });
+    RouteRequest<TDiceRequest>(room_, CMD_DICE, &TDiceRequest::Decode,
+                               [this](TRoomMember& m, const TDiceRequest& q) { OnDice(m, q); });
+    RouteRequest<TTempNoticeRequest>(
+        room_, CMD_TEMP_NOTICE, &TTempNoticeRequest::Decode,
+        [this](TRoomMember& m, const TTempNoticeRequest& q) { OnTempNotice(m, q); });
+    RouteRequest<TSystemNoticeRequest>(
+        room_, CMD_SYSTEM_NOTICE, &TSystemNoticeRequest::Decode,
+        [this](TRoomMember& m, const TSystemNoticeRequest& q) { OnSystemNotice(m, q); });
+    RouteRequest<THornRequest>(room_, CMD_HORN, &THornRequest::Decode,
+                               [this](TRoomMember& m, const THornRequest& q) { OnHorn(m, q); });
+}
+
+void TDemoChat::OnChat(TRoomMember& sender, const TChatRequest& request) {
+    if (sender.User.ChatBanned != 0 || (request.Stealthily != 0 && sender.Role() <= 1)) {
+        qInfo("roomserver: a chat line of %d is not allowed; dropped", sender.Id());
+        return;
+    }
+    TChatLine line{.Sender = RefOf(sender),
+                   .Receiver = {0, request.ToNickname},
+                   .Stealthily = request.Stealthily,
+                   .AutoReply = request.AutoReply,
+                   .Text = request.Html};
+    if (request.ToUserId == 0) {
+        room_.Members.Broadcast(ChatMessage(line));
+        return;
+    }
+    const TRoomMember* receiver = room_.Members.Find(request.ToUserId);
+    if (receiver == nullptr) {
+        qInfo("roomserver: a chat line of %d to %d, who is not here; dropped", sender.Id(), request.ToUserId);
+        return;
+    }
+    line.Receiver = RefOf(*receiver);
+    const TPacket packet = ChatMessage(line);
+    if (request.Stealthily == 0) {
+        room_.Members.Broadcast(packet);
+        return;
+    }
+    const int from = sender.Connection;
+    const int to = receiver->Connection;
+    room_.Members.SendWhere(packet, [from, to](const TRoomMember& m) {
+        return m.Connection == from || m.Connection == to || m.Role() >= room_roles::Service;
+    });
+}
+
+void TDemoChat::OnShake(TRoomMember& sender, const TShakeRequest& request) {
+    if (const TRoomMember* target = room_.Members.Find(request.UserId))
+        room_.Members.Send(*target, ShakeWindow(RefOf(sender)));
+}
+
+void TDemoChat::OnDice(TRoomMember& player, const TDiceRequest&) {
+    TDemoAccount& account = room_.Accounts.Get(player.Id());
+    const auto answer = [&](std::uint16_t code) {
+        room_.Members.Send(player, DiceAnswer(player.User.UserId, account.Score, account.Gold, code));
+    };
+    if (room_.Records.Room.AllowDice == 0)
+        return answer(DiceForbidden);
+    if (account.Gold < DicePrice)
+        return answer(DiceNoMoney);
+    account.Gold -= DicePrice;
+    answer(DiceThrown);
+    room_.Members.Broadcast(DiceMessage(RefOf(player), dice_()));
+}
+
+void TDemoChat::OnTempNotice(TRoomMember& author, const TTempNoticeRequest& request) {
+    const bool allowed = author.Role() >= room_roles::TempManager &&
+                         (room_.Records.Room.TempNoticeOn != 0 || author.Role() >= room_roles::Service);
+    if (!allowed)
+        return room_.Members.Send(author, NoRight());
+    room_.Members.Broadcast(TempNoticeMessage(RefOf(author), request.Text));
+}
+
+void TDemoChat::OnSystemNotice(TRoomMember& author, const TSystemNoticeRequest& request) {
+    if (author.Role() < room_roles::Service)
+        return room_.Members.Send(author, NoRight());
+    room_.Members.Broadcast(SystemNoticeMessage(request.Text));
+}
+
+void TDemoChat::OnHorn(TRoomMember& sender, const THornRequest& request) {
+    if (request.Kind > 1) {
+        qInfo("roomserver: a horn of kind %u from %d; dropped", request.Kind, sender.Id());
+        return;
+    }
+    const std::int32_t price = request.Kind == 0 ? RoomHornPrice : WorldHornPrice;
+    TDemoAccount& account = room_.Accounts.Get(sender.Id());
+    if (account.Gold < price)
+        return room_.Members.Send(sender, HornAnswer(sender.User.UserId, MoneyShort, account.Gold));
+    account.Gold -= price;
+    room_.Members.Send(sender, HornAnswer(sender.User.UserId, MoneyOk, account.Gold));
+    const THornLine line{.User = RefOf(sender),
+                         .RoomId = room_.Records.SeenBy(sender).RoomId,
+                         .Role = sender.Role(),
+                         .Level = sender.Level(),
+                         .SealId = sender.User.SealId,
+                         .Kind = request.Kind,
+                         .Text = request.Text};
+    room_.Members.Broadcast(HornMessage(line));
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The demo room's chat side: chat lines and whispers relayed, window shakes
+// forwarded, dice thrown, temporary and system notices and horns spread.
+//
+// A public line goes to everyone, the sender too (his client shows nothing
+// for it). A whisper goes to its sender, its receiver and every member of
+// role 235 or above, who see whispers. A banned member's lines are dropped,
+// and so are whispers from role 1 or lower. A dice throw costs 10 coins, a
+// room horn 100 and a world horn 1000. Temporary notices need role 29 (and
+// the room's temporary notices on below role 235), system notices role 235;
+// without them the sender gets CMD_NO_RIGHT.
+
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "tools/RoomServer/ChatRequests.h"
+#include "tools/RoomServer/RoomContext.h"
+
+class TDemoChat {
+public:
+    static constexpr std::int32_t DicePrice = 10;
+    static constexpr std::int32_t RoomHornPrice = 100;
+    static constexpr std::int32_t WorldHornPrice = 1000;
+
+    explicit TDemoChat(const TRoomContext& room);
+
+    // What a throw shows; by default 1 to 6 at random.
+    void SetDice(std::function<std::int16_t()> dice) { dice_ = std::move(dice); }
+
+private:
+    void OnChat(TRoomMember& sender, const TChatRequest& request);
+    void OnShake(TRoomMember& sender, const TShakeRequest& request);
+    void OnDice(TRoomMember& player, const TDiceRequest& request);
+    void OnTempNotice(TRoomMember& author, const TTempNoticeRequest& request);
+    void OnSystemNotice(TRoomMember& author, const TSystemNoticeRequest& request);
+    void OnHorn(TRoomMember& sender, const THornRequest& request);
+
+    TRoomContext room_;
+    std::minstd_rand random_;
+    std::function<std::int16_t()> dice_;
+};

@@ -1,0 +1,168 @@
+#include "tools/RoomServer/DemoGifts.h"
+
+#include <QtGlobal>
+#include <algorithm>
+
+#include "Common/Commands.h"
+#include "Common/DateTime.h"
+#include "tools/RoomAnswers/GiftAnswers.h"
+#include "tools/RoomAnswers/MoneyAnswers.h"
+
+using namespace room_answers;
+
+TDemoGifts::TDemoGifts(const TRoomContext& room) : room_(room) {
+    RouteRequest<TGiftRequest>(room_, CMD_GIFT, &TGiftRequest::Decode,
+                               [this](TRoomMember& m, const TGiftRequest& q) { OnGift(m, q); });
+    RouteRequest<TChequeRequest>(room_, CMD_GIVE_CHEQUE, &TChequeRequest::Decode,
+                                 [this](TRoomMember& m, const TChequeRequest& q) { OnCheque(m, q); });
+    RouteRequest<TExchangeRequest>(room_, CMD_EXCHANGE_SCORE, &TExchangeRequest::Decode,
+                                   [this](TRoomMember& m, const TExchangeRequest& q) { OnExchange(m, q); });
+}
+
+std::uint32_t TDemoGifts::Refusal(const TRoomMember& sender, const TGiftRequest& request) const {
+    if (room_.Records.GiftsForbidden)
+        return GiftForbidden;
+    if (request.ReceiverId == sender.Id())
+        return GiftToSelf;
+    if (room_.Members.Find(request.ReceiverId) == nullptr)
+        return GiftNoReceiver;
+    const auto gift = catalog_.Find(request.GiftId);
+    if (!gift)
+        return GiftUnknown;
+    if (request.Count < 1 || request.Count > MaxCount)
+        return GiftTooMany;
+    const std::int32_t gold = room_.Accounts.Get(sender.Id()).Gold;
+    if (gold <= 0)
+        return GiftNoMoney;
+    if (gold < gift->Price)
+        return GiftTooDear;
+    return 0;
+}
+
+void TDemoGifts::OnGift(TRoomMember& sender, const TGiftRequest& request) {
+    if (const std::uint32_t code = Refusal(sender, request); code != 0)
+        return room_.Members.Send(sender, GiftRefused(code));
+    const TDemoGift gift = *catalog_.Find(request.GiftId);
+    const std::int32_t gold = room_.Accounts.Get(sender.Id()).Gold;
+    const std::int32_t count = std::min(request.Count, gold / gift.Price);
+    if (count < request.Count)
+        room_.Members.Send(sender, GiftRefused(GiftPartly, static_cast<std::uint32_t>(count)));
+    Give(sender, *room_.Members.Find(request.ReceiverId), gift, count, request);
+}
+
+void TDemoGifts::Give(TRoomMember& sender, TRoomMember& receiver, const TDemoGift& gift, std::int32_t count,
+                      const TGiftRequest& request) {
+    TDemoAccount& giver = room_.Accounts.Get(sender.Id());
+    TDemoAccount& taker = room_.Accounts.Get(receiver.Id());
+    const std::int32_t value = gift.Price * count;
+    const bool paysCoins = gift.Kind == 3 || gift.Kind == 5;
+    const std::int32_t earned = paysCoins ? value / 2 : value;
+    giver.Gold -= value;
+    (paysCoins ? taker.Gold : taker.Score) += earned;
+    std::uint32_t& total = totals_[{receiver.Id(), gift.Id}];
+    const std::uint32_t before = total;
+    total += static_cast<std::uint32_t>(count);
+
+    const TGiftGiven given{.SenderId = sender.User.UserId,
+                           .ReceiverId = receiver.User.UserId,
+                           .GiftId = static_cast<std::uint32_t>(gift.Id),
+                           .GiftName = gift.Name,
+                           .Count = static_cast<std::uint32_t>(count),
+                           .ReceiverTotal = before,
+                           .GiftKind = gift.Kind,
+                           .SenderGold = giver.Gold,
+                           .ReceiverGold = taker.Gold,
+                           .ReceiverScore = taker.Score};
+    room_.Members.Broadcast(GiftGiven(given));
+    const TGiftRecordInfo record{.Sender = RefOf(sender),
+                                 .Receiver = RefOf(receiver),
+                                 .SenderGold = giver.Gold,
+                                 .ReceiverGold = taker.Gold,
+                                 .ReceiverScore = taker.Score,
+                                 .Value = static_cast<std::uint32_t>(value),
+                                 .Count = static_cast<std::uint32_t>(count),
+                                 .GiftName = gift.Name,
+                                 .GiftId = static_cast<std::uint32_t>(gift.Id),
+                                 .GiftKind = gift.Kind,
+                                 .Received = static_cast<std::uint32_t>(earned)};
+    const TPacket recordPacket = GiftRecord(record);
+    room_.Members.Send(sender, recordPacket);
+    room_.Members.Send(receiver, recordPacket);
+    if (value >= MarqueeValue || request.WorldFlag != 0)
+        ShowOnMarquee(sender, receiver, gift, count, request);
+}
+
+void TDemoGifts::ShowOnMarquee(const TRoomMember& sender, const TRoomMember& receiver, const TDemoGift& gift,
+                               std::int32_t count, const TGiftRequest& request) {
+    TGiftShowRecord show;
+    show.SenderId = sender.User.UserId;
+    show.SenderNick = sender.User.Nickname;
+    show.ReceiverId = receiver.User.UserId;
+    show.ReceiverNick = receiver.User.Nickname;
+    show.GiftId = static_cast<std::uint32_t>(gift.Id);
+    show.Count = static_cast<std::uint32_t>(count);
+    show.GiftName = gift.Name;
+    show.GiveTime = TDateTime::Now();
+    show.GiftText = request.Text;
+    show.Platform = 1;
+    room_.Records.LatestGift = show;
+    room_.Members.Broadcast(GiftBroadcast(show));
+    if (request.WorldFlag != 0) {
+        const TWorldGift world{.Sender = RefOf(sender),
+                               .Receiver = RefOf(receiver),
+                               .GiftId = show.GiftId,
+                               .GiftName = gift.Name,
+                               .Count = show.Count,
+                               .RoomId = room_.Records.SeenBy(sender).RoomId};
+        room_.Members.Broadcast(WorldGiftMessage(world));
+    }
+}
+
+void TDemoGifts::OnCheque(TRoomMember& sender, const TChequeRequest& request) {
+    TDemoAccount& giver = room_.Accounts.Get(sender.Id());
+    const auto answer = [&](std::uint32_t code) {
+        room_.Members.Send(sender, ChequeAnswer(sender.User.UserId, code, giver.Gold));
+    };
+    const TRoomMember* receiver = room_.Members.Find(request.ReceiverId);
+    // The cheque record keeps the amount in 15 bits.
+    if (request.Amount == 0 || request.Amount > 0x7FFF) {
+        qInfo("roomserver: a cheque of %u from %d; dropped", request.Amount, sender.Id());
+        return;
+    }
+    if (receiver == nullptr)
+        return answer(1);
+    if (receiver->Id() == sender.Id())
+        return answer(2);
+    const std::int64_t cost = ChequeUnit * request.Amount;
+    if (giver.Gold < cost)
+        return answer(MoneyShort);
+    giver.Gold -= static_cast<std::int32_t>(cost);
+    room_.Accounts.Get(receiver->Id()).Gold += static_cast<std::int32_t>(cost);
+    answer(MoneyOk);
+
+    TChequeRecord cheque;
+    cheque.PictureId = static_cast<std::int16_t>(request.PictureId);
+    cheque.Amount = static_cast<std::int16_t>(request.Amount);
+    cheque.SenderId = sender.Id();
+    cheque.SenderNick = sender.User.Nickname;
+    cheque.ReceiverId = receiver->User.UserId;
+    cheque.ReceiverNick = receiver->User.Nickname;
+    cheque.GiveTime = TDateTime::Now();
+    room_.Records.LatestCheque = cheque;
+    room_.Members.Broadcast(ChequeMessage(cheque));
+}
+
+void TDemoGifts::OnExchange(TRoomMember& member, const TExchangeRequest& request) {
+    TDemoAccount& account = room_.Accounts.Get(member.Id());
+    const auto answer = [&](const std::string& error) {
+        room_.Members.Send(member, ExchangeAnswer(error, account.Gold, account.Score));
+    };
+    if (request.Amount < ExchangeMinimum)
+        return answer("积分大于1000才能兑换！");
+    if (request.Amount > account.Score)
+        return answer("兑换的积分不能超过现有礼品积分！");
+    account.Score -= request.Amount;
+    account.Gold +=
+        static_cast<std::int32_t>(static_cast<std::int64_t>(request.Amount) * ExchangePercent / 100);
+    answer("");
+}

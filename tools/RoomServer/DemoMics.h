@@ -1,0 +1,56 @@
+#pragma once
+// The demo room's microphones: three public slots (0 to 2) and up to ten
+// private microphones, taken, switched, released, given by invitation and
+// taken away by managers.
+//
+// Rules: below role 29 a user of level 100 or lower may take a public (or
+// private) microphone only when the room allows free ones (refusal 1).
+// Taking the public microphone again is refusal 2, a full set of public
+// slots refusal 4, the same private kind again refusal 5, an eleventh
+// private microphone refusal 6. Switching between public and private first
+// releases the old one (reasons 5 and 6). Inviting and cancelling need role
+// 30 and a target of a lower role. Everyone sees every change (CMD_MIC_TAKEN,
+// CMD_MIC_RELEASED) with the holder's media address (his link's address) and
+// port (30000 plus his id modulo 10000).
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "Common/Records/MicInfo.h"
+#include "tools/RoomServer/MicRequests.h"
+#include "tools/RoomServer/RoomContext.h"
+
+class TDemoMics {
+public:
+    static constexpr int PublicSlots = 3;
+    static constexpr int PrivateLimit = 10;
+    static constexpr std::uint16_t MediaPortBase = 30000;
+
+    explicit TDemoMics(const TRoomContext& room);
+
+    // The occupied microphones, for a member entering.
+    std::vector<TMicInfo> Occupied();
+    // Takes a leaving member off his microphone; the others see it with
+    // `actor` and `reason`.
+    void ReleaseLeaving(TRoomMember& member, const room_answers::TUserRef& actor, std::int16_t reason);
+
+private:
+    void OnTake(TRoomMember& member, const TTakeMicRequest& request);
+    void OnRelease(TRoomMember& member, const TReleaseMicRequest& request);
+    void OnInvite(TRoomMember& actor, const TInviteRequest& request);
+    void OnCancel(TRoomMember& actor, const TCancelMicRequest& request);
+
+    // Refusal code of taking `mode` by oneself, 0 when it can go ahead.
+    std::uint32_t TakeRefusal(const TRoomMember& member, std::int16_t mode);
+    std::uint32_t InviteRefusal(const TRoomMember& actor, const TRoomMember& target, std::int16_t kind);
+    // Puts `member` on a microphone of `kind`, releasing an old one of the
+    // other sort first with `switchReason`.
+    void Put(TRoomMember& member, const TRoomMember& actor, std::int16_t kind, std::int16_t switchReason);
+    void Release(TRoomMember& member, const room_answers::TUserRef& actor, std::int16_t reason,
+                 int exceptConnection = 0);
+    std::optional<std::int16_t> FreeSlot();
+    int PrivateCount();
+
+    TRoomContext room_;
+};

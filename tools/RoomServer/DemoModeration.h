@@ -1,0 +1,42 @@
+#pragma once
+// The demo room's managers, punishments and chat bans.
+//
+// Rules: a manager acts only on users of a lower role, else CMD_NO_RIGHT (a
+// punishment: refusal 3). Temporary managers (role 29) are appointed and
+// dismissed from role 30; a dismissed one gets back his account's role.
+// Room managers (role 30, kept in the account) are appointed by roles 49,
+// 50, 235 and 255, the room's owners and levels 1070 and 1080. Kicking needs
+// role 29, blacklisting 49, banning an address role 70, 80 or 235 and above.
+// A kicked user gets CMD_USER_PUNISHED like everyone else and his link is
+// dropped; a blacklisted one cannot log in again (guests cannot be
+// blacklisted: refusal 4), an address ban also refuses his machine.
+// Blacklisting alone (kind 4) leaves him in the room. Chat bans need role 29;
+// a banned member's chat lines are dropped.
+
+#include <cstdint>
+
+#include "tools/RoomServer/ModerationRequests.h"
+#include "tools/RoomServer/RoomContext.h"
+#include "tools/RoomServer/RoomDeparture.h"
+
+class TDemoModeration {
+public:
+    TDemoModeration(const TRoomContext& room, TDepartFunction depart);
+
+private:
+    void OnAddTempManager(TRoomMember& actor, const TManagerRequest& request);
+    void OnRemoveTempManager(TRoomMember& actor, const TManagerRequest& request);
+    void OnAddRoomManager(TRoomMember& actor, const TManagerRequest& request);
+    void OnPunish(TRoomMember& actor, const TPunishRequest& request);
+    void OnBanChat(TRoomMember& actor, const TBanChatRequest& request);
+
+    bool MayAppointRoomManager(const TRoomMember& actor) const;
+    static bool MayPunish(const TRoomMember& actor, std::uint8_t kind);
+    // The target of a managerial request, or nothing (and CMD_NO_RIGHT when
+    // the actor does not outrank him).
+    TRoomMember* TargetOf(TRoomMember& actor, std::int32_t userId);
+    void Appoint(std::uint32_t cmd, const TRoomMember& actor, TRoomMember& target, std::uint16_t role);
+
+    TRoomContext room_;
+    TDepartFunction depart_;
+};

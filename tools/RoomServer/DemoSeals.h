@@ -1,0 +1,30 @@
+#pragma once
+// Seals in the demo room: anyone may stamp a seal on anyone present, himself
+// included, for 100 coins, and clear one for 100 coins. The payer gets the
+// result with his new balance (code 7 when he cannot pay, 1 when the user is
+// not here, 2 when there is no seal to clear); everyone sees the change.
+// Expired seals are cleared by the system.
+
+#include <cstdint>
+
+#include "tools/RoomServer/ModerationRequests.h"
+#include "tools/RoomServer/RoomContext.h"
+
+class TDemoSeals {
+public:
+    static constexpr std::int32_t SealPrice = 100;
+    static constexpr std::int32_t ClearPrice = 100;
+    static constexpr std::uint32_t SealNoUser = 1;
+    static constexpr std::uint32_t SealNone = 2;
+
+    explicit TDemoSeals(const TRoomContext& room);
+
+    // The user's seal has run out: the system clears it.
+    void Expire(std::int32_t userId);
+
+private:
+    void OnSeal(TRoomMember& actor, const TSealRequest& request);
+    void OnClear(TRoomMember& actor, const TSealRequest& request);
+
+    TRoomContext room_;
+};

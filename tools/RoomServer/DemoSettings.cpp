@@ -1,0 +1,149 @@
+#include "tools/RoomServer/DemoSettings.h"
+
+#include <QtGlobal>
+
+#include "Common/Commands.h"
+#include "Platform/Base/Text.h"
+#include "tools/RoomAnswers/MicAnswers.h"
+#include "tools/RoomAnswers/ModerationAnswers.h"
+#include "tools/RoomAnswers/RoomAnswers.h"
+#include "tools/RoomAnswers/SettingAnswers.h"
+#include "tools/RoomServer/RoomRoles.h"
+
+using namespace room_answers;
+
+namespace {
+bool IsBlank(const std::string& text) {
+    return text.find_first_not_of(" \t\r\n") == std::string::npos;
+}
+
+// Loopback addresses lie on this machine; nothing is known of others.
+std::string LocationOf(std::uint32_t address) {
+    return (address & 0xFF) == 127 ? "本机" : "";
+}
+}  // namespace
+
+TDemoSettings::TDemoSettings(const TRoomContext& room, TDepartFunction depart)
+    : room_(room), depart_(std::move(depart)) {
+    RouteRequest<TSaveRoomInfoRequest>(
+        room_, CMD_SAVE_ROOM_INFO, &TSaveRoomInfoRequest::Decode,
+        [this](TRoomMember& m, const TSaveRoomInfoRequest& q) { OnSaveRoomInfo(m, q); });
+    RouteRequest<TSaveNoticeRequest>(
+        room_, CMD_SAVE_ROOM_NOTICE, &TSaveNoticeRequest::Decode,
+        [this](TRoomMember& m, const TSaveNoticeRequest& q) { OnSaveNotice(m, q); });
+    RouteRequest<TModifyInfoRequest>(
+        room_, CMD_MODIFY_INFO, &TModifyInfoRequest::Decode,
+        [this](TRoomMember& m, const TModifyInfoRequest& q) { OnModifyInfo(m, q); });
+    RouteRequest<TFavoriteRequest>(room_, CMD_ADD_FAVORITE, &TFavoriteRequest::Decode,
+                                   [this](TRoomMember& m, const TFavoriteRequest& q) { OnFavorite(m, q); });
+    RouteRequest<TLookupRequest>(room_, CMD_QUERY_USER_INFO, &TLookupRequest::DecodeUserInfo,
+                                 [this](TRoomMember& m, const TLookupRequest& q) { OnUserInfo(m, q); });
+    RouteRequest<TLookupRequest>(room_, CMD_QUERY_USER_IP, &TLookupRequest::DecodeUserIp,
+                                 [this](TRoomMember& m, const TLookupRequest& q) { OnUserIp(m, q); });
+}
+
+void TDemoSettings::OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfoRequest& request) {
+    TRoomInfo& room = room_.Records.Room;
+    if (!room_roles::IsOwner(member, room))
+        return room_.Members.Send(member, NoRight());
+    const bool closing = room.RoomClosed == 0 && request.Room.RoomClosed != 0;
+    TRoomInfo saved = request.Room;
+    saved.RoomId = room.RoomId;
+    saved.OwnerId = room.OwnerId;
+    room = saved;
+    for (const TRoomMember* present : room_.Members.InOrder())
+        room_.Members.Send(*present, RoomInfoChanged(room_.Records.SeenBy(*present)));
+    if (closing)
+        CloseRoom();
+}
+
+void TDemoSettings::CloseRoom() {
+    std::vector<int> leaving;
+    for (const TRoomMember* member : room_.Members.InOrder())
+        if (!room_roles::IsOwner(*member, room_.Records.Room))
+            leaving.push_back(member->Connection);
+    for (int connection : leaving) {
+        if (const TRoomMember* member = room_.Members.AtConnection(connection))
+            room_.Members.Send(*member, PunishAnswer(ExitRoomClosed, PunishDone));
+        depart_(connection, TDeparture{.MicReason = ReleasedByUser, .DropLink = true});
+    }
+}
+
+void TDemoSettings::OnSaveNotice(TRoomMember& member, const TSaveNoticeRequest& request) {
+    if (!room_roles::IsOwner(member, room_.Records.Room))
+        return room_.Members.Send(member, NoRight());
+    if (request.Index >= room_.Records.Notices.size()) {
+        qInfo("roomserver: notice %u saved by %d; dropped", request.Index, member.Id());
+        return;
+    }
+    std::string text = corvane::TruncateToGbkBudget(request.Text, NoticeBytes);
+    std::string& notice = room_.Records.Notices[request.Index];
+    if (text == notice)
+        return;
+    notice = std::move(text);
+    room_.Members.Broadcast(RoomNotice(request.Index, notice));
+}
+
+void TDemoSettings::OnModifyInfo(TRoomMember& member, const TModifyInfoRequest& request) {
+    if (request.PasswordDigest != member.PasswordDigest)
+        return room_.Members.Send(member, ModifyInfoAnswer("原密码错误"));
+    if (IsBlank(request.Nickname))
+        return room_.Members.Send(member, ModifyInfoAnswer("昵称不能为空"));
+    if (!request.NewPasswordDigest.empty())
+        member.PasswordDigest = request.NewPasswordDigest;
+    room_.Members.Send(member, ModifyInfoAnswer(""));
+    Rename(member, request.Nickname, request.FaceIndex);
+}
+
+void TDemoSettings::Rename(TRoomMember& member, const std::string& nickname, std::uint16_t face) {
+    TDemoAccount& account = room_.Accounts.Get(member.Id());
+    account.Nickname = nickname;
+    account.FaceIndex = face;
+    member.User.Nickname = nickname;
+    member.User.FaceIndex = face;
+    room_.Members.Broadcast(UserRenamed(member.User.UserId, nickname, face));
+}
+
+void TDemoSettings::OnFavorite(TRoomMember& member, const TFavoriteRequest&) {
+    room_.Members.Send(member, FavoriteAdded(member.User.UserId));
+}
+
+void TDemoSettings::OnUserInfo(TRoomMember& member, const TLookupRequest& request) {
+    const bool allowed =
+        member.Role() >= room_roles::Service || member.Level() == 2025 || room_roles::LevelFrom(member, 1060);
+    const TRoomMember* target = room_.Members.Find(request.UserId);
+    const auto id = static_cast<std::uint32_t>(request.UserId);
+    if (!allowed)
+        return room_.Members.Send(member, UserInfoAnswer(LookupNoRight, id, 0, 0, 0));
+    if (target == nullptr)
+        return room_.Members.Send(member, UserInfoAnswer(LookupGone, id, 0, 0, 0));
+    const TDemoAccount& account = room_.Accounts.Get(target->Id());
+    room_.Members.Send(member, UserInfoAnswer(LookupFound, id, static_cast<std::uint32_t>(account.Score),
+                                              static_cast<std::uint32_t>(account.Gold), target->Address));
+}
+
+void TDemoSettings::OnUserIp(TRoomMember& member, const TLookupRequest& request) {
+    if (member.Role() < room_roles::Owner && !room_roles::LevelFrom(member, 1050))
+        return room_.Members.Send(member, NoRight());
+    const TRoomMember* target = room_.Members.Find(request.UserId);
+    const auto id = static_cast<std::uint32_t>(request.UserId);
+    if (target == nullptr)
+        return room_.Members.Send(member, UserIpAnswer(AddressGone, member.User.UserId, id, 0, ""));
+    const std::string location = LocationOf(target->Address);
+    room_.Members.Send(member, UserIpAnswer(location.empty() ? AddressUnknown : LookupFound,
+                                            member.User.UserId, id, target->Address, location));
+}
+
+void TDemoSettings::SetCastle(const TCastleRecord& castle, bool noRoles) {
+    for (TRoomMember* member : room_.Members.InOrder())
+        if (member->Role() == 100 || member->Role() == 200)
+            member->User.Role = static_cast<std::uint16_t>(member->Level() / 100);
+    if (!noRoles) {
+        if (TRoomMember* king = room_.Members.Find(castle.KingId))
+            king->User.Role = 100;
+        if (TRoomMember* queen = room_.Members.Find(static_cast<std::int32_t>(castle.QueenId)))
+            queen->User.Role = 200;
+    }
+    room_.Records.Castle = castle;
+    room_.Members.Broadcast(CastleChanged(castle, noRoles ? 1 : 0));
+}

@@ -1,0 +1,44 @@
+#pragma once
+// The demo room's settings and its users' information: saved settings and
+// notices, the own-information change, favourites, look-ups and the castle.
+//
+// Rules: settings and notices are saved by the room's owners and roles from
+// 49 up, else CMD_NO_RIGHT; the room id and owner stay as they are, everyone
+// gets the new settings, and only a notice that changed is sent (cut to 500
+// bytes). Closing the room sends everyone who is not an owner out (forced
+// exit 4). The own information changes when the old password digest is the
+// one of the login and the nickname is not empty; everyone sees the new
+// nickname and face. A user's details are shown to roles from 235 up and to
+// levels 2025 and 1060 to 1099, his address to roles from 50 up and levels
+// 1050 to 1099.
+
+#include <cstdint>
+#include <string>
+
+#include "tools/RoomServer/RoomContext.h"
+#include "tools/RoomServer/RoomDeparture.h"
+#include "tools/RoomServer/SettingRequests.h"
+
+class TDemoSettings {
+public:
+    static constexpr std::size_t NoticeBytes = 500;
+
+    TDemoSettings(const TRoomContext& room, TDepartFunction depart);
+
+    // Pushes a new nickname and face of a member to every member.
+    void Rename(TRoomMember& member, const std::string& nickname, std::uint16_t face);
+    // A new castle king and queen; `noRoles`: the castle roles are only reset.
+    void SetCastle(const TCastleRecord& castle, bool noRoles);
+
+private:
+    void OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfoRequest& request);
+    void OnSaveNotice(TRoomMember& member, const TSaveNoticeRequest& request);
+    void OnModifyInfo(TRoomMember& member, const TModifyInfoRequest& request);
+    void OnFavorite(TRoomMember& member, const TFavoriteRequest& request);
+    void OnUserInfo(TRoomMember& member, const TLookupRequest& request);
+    void OnUserIp(TRoomMember& member, const TLookupRequest& request);
+    void CloseRoom();
+
+    TRoomContext room_;
+    TDepartFunction depart_;
+};

@@ -1,0 +1,76 @@
+#include "tools/RoomServer/DemoVideo.h"
+
+#include <QtGlobal>
+#include <iterator>
+
+#include "Common/Commands.h"
+#include "tools/RoomAnswers/MicAnswers.h"
+
+using namespace room_answers;
+
+TDemoVideo::TDemoVideo(const TRoomContext& room) : room_(room) {
+    RouteRequest<TVideoRequest>(room_, CMD_REQUEST_VIDEO, &TVideoRequest::Decode,
+                                [this](TRoomMember& m, const TVideoRequest& q) { OnRequest(m, q); });
+    RouteRequest<TVideoAnswerRequest>(
+        room_, CMD_ANSWER_VIDEO, &TVideoAnswerRequest::Decode,
+        [this](TRoomMember& m, const TVideoAnswerRequest& q) { OnAnswer(m, q); });
+    RouteRequest<TCloseVideoRequest>(room_, CMD_CLOSE_VIDEO, &TCloseVideoRequest::Decode,
+                                     [this](TRoomMember& m, const TCloseVideoRequest& q) { OnClose(m, q); });
+    RouteRequest<TCutViewerRequest>(room_, CMD_CUT_PERSON_MIC, &TCutViewerRequest::Decode,
+                                    [this](TRoomMember& m, const TCutViewerRequest& q) { OnCut(m, q); });
+}
+
+void TDemoVideo::ForgetLeaving(const TRoomMember& member) {
+    for (auto it = pending_.begin(); it != pending_.end();)
+        it = it->first == member.Id() || it->second == member.Id() ? pending_.erase(it) : std::next(it);
+    for (TRoomMember* holder : room_.Members.InOrder())
+        if (holder->Viewers.erase(member.Id()) != 0)
+            room_.Members.Send(*holder, VideoClosed(member.User.UserId));
+}
+
+void TDemoVideo::OnRequest(TRoomMember& requester, const TVideoRequest& request) {
+    const TRoomMember* holder = room_.Members.Find(request.HolderId);
+    if (holder == nullptr || holder == &requester || holder->User.MicKind < 2) {
+        qInfo("roomserver: %d asks to watch %d, who has no private microphone; dropped", requester.Id(),
+              request.HolderId);
+        return;
+    }
+    pending_.insert({holder->Id(), requester.Id()});
+    room_.Members.Send(*holder,
+                       VideoRequest(requester.User.UserId, static_cast<std::int16_t>(requester.Role()),
+                                    static_cast<std::int16_t>(requester.Level()), requester.User.Nickname));
+}
+
+void TDemoVideo::OnAnswer(TRoomMember& holder, const TVideoAnswerRequest& request) {
+    if (pending_.erase({holder.Id(), request.RequesterId}) == 0) {
+        qInfo("roomserver: %d answers a video request of %d that was not made; dropped", holder.Id(),
+              request.RequesterId);
+        return;
+    }
+    const TRoomMember* requester = room_.Members.Find(request.RequesterId);
+    if (requester == nullptr)
+        return;
+    const bool agree = request.Agree != 0 && holder.User.MicKind >= 2;
+    if (agree)
+        holder.Viewers.insert(requester->Id());
+    const TVideoAnswer answer{.Holder = RefOf(holder),
+                              .TargetId = requester->User.UserId,
+                              .MicKind = static_cast<std::uint16_t>(holder.User.MicKind),
+                              .MediaIp1 = holder.MediaIp1,
+                              .MediaIp2 = holder.MediaIp2,
+                              .MediaPort = holder.MediaPort,
+                              .Agree = static_cast<std::uint8_t>(agree ? 1 : 0)};
+    room_.Members.Send(*requester, VideoAnswer(answer));
+}
+
+void TDemoVideo::OnClose(TRoomMember& viewer, const TCloseVideoRequest& request) {
+    TRoomMember* holder = room_.Members.Find(request.HolderId);
+    if (holder != nullptr && holder->Viewers.erase(viewer.Id()) != 0)
+        room_.Members.Send(*holder, VideoClosed(viewer.User.UserId));
+}
+
+void TDemoVideo::OnCut(TRoomMember& holder, const TCutViewerRequest& request) {
+    const TRoomMember* viewer = room_.Members.Find(request.ViewerId);
+    if (viewer != nullptr && holder.Viewers.erase(viewer->Id()) != 0)
+        room_.Members.Send(*viewer, PersonMicCut(RefOf(holder)));
+}

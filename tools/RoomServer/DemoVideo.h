@@ -1,0 +1,33 @@
+#pragma once
+// Watching private microphones in the demo room: a request goes to the
+// holder, whose client answers on its own or lets its user decide; the answer
+// goes back to the one who asked with the holder's media values, and an
+// agreeing one makes him a viewer. Viewers who stop watching are reported to
+// the holder, viewers the holder cuts off are told so. Requests to someone
+// not on a private microphone, answers nobody asked for and cuts of
+// non-viewers are dropped.
+
+#include <cstdint>
+#include <set>
+#include <utility>
+
+#include "tools/RoomServer/MicRequests.h"
+#include "tools/RoomServer/RoomContext.h"
+
+class TDemoVideo {
+public:
+    explicit TDemoVideo(const TRoomContext& room);
+
+    // Forgets a leaving member's requests; the holders he watched learn he left.
+    void ForgetLeaving(const TRoomMember& member);
+
+private:
+    void OnRequest(TRoomMember& requester, const TVideoRequest& request);
+    void OnAnswer(TRoomMember& holder, const TVideoAnswerRequest& request);
+    void OnClose(TRoomMember& viewer, const TCloseVideoRequest& request);
+    void OnCut(TRoomMember& holder, const TCutViewerRequest& request);
+
+    TRoomContext room_;
+    // Requests not answered yet: (holder, requester).
+    std::set<std::pair<std::int32_t, std::int32_t>> pending_;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// What every part of the demo room works on: the server that carries the
+// packets, the member table, the accounts and the room's records. The room
+// owns them all and outlives its parts.
+
+#include "tools/RoomServer/DemoAccounts.h"
+#include "tools/RoomServer/RoomMembers.h"
+#include "tools/RoomServer/RoomRecords.h"
+
+class TDemoRoomServer;
+
+struct TRoomContext {
+    TDemoRoomServer& Server;
+    TRoomMembers& Members;
+    TDemoAccounts& Accounts;
+    TRoomRecords& Records;
+};
