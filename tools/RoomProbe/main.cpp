@@ -9,10 +9,13 @@
 #include <QTimer>
 #include <csignal>
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Corvane/Library/CorvaneExports.h"
@@ -44,9 +47,13 @@ const char* const Usage =
     "ignore letter case. Empty lines and lines starting with # are skipped. GetMyself,\n"
     "GetRoomInfo and GetRoomNotices print the record as Name=Value words after the\n"
     "method name. SaveRoomSettings sends the engine's records with the fields named\n"
-    "in its words changed. Lines run as they come: requests mean something once the\n"
-    "room is entered (after OnRoomEntered). A line that cannot be run prints\n"
+    "in its words changed. Lines wait until entering has ended (OnRoomEntered or\n"
+    "OnEnterFailed), then run in order; a second after the end of the input the\n"
+    "probe leaves the room.\n"
+    "A line that cannot be run prints\n"
     "\"RoomProbe: line N: ...\" on standard error and the probe goes on. The methods:\n";
+
+constexpr int LeaveDelayMs = 1000;
 
 struct TProbeArgs {
     std::vector<std::uint32_t> Servers;
@@ -130,7 +137,14 @@ int main(int argc, char** argv) {
     host.SetExceptionHandler([](std::string_view what) { std::cerr << "exception: " << what << "\n"; });
     setApplication(&host);
 
-    TViewSinkPrinter printer([](const std::string& line) { std::cout << line << std::endl; });
+    // Input lines wait until entering has ended one way or the other: the
+    // engine drops requests made before the room is entered.
+    std::function<void()> onEntered;
+    TViewSinkPrinter printer([&](const std::string& line) {
+        std::cout << line << std::endl;
+        if (line.starts_with("OnRoomEntered ") || line.starts_with("OnEnterFailed "))
+            QTimer::singleShot(0, &app, [&] { onEntered(); });  // not from inside the engine's call
+    });
     IClientViewSink* sink = &printer;
     IClientEngine* engine = nullptr;
     createEngine(&engine);
@@ -166,17 +180,40 @@ int main(int argc, char** argv) {
         leave();
     });
     TEngineCommands commands(*engine, [](const std::string& line) { std::cout << line << std::endl; });
+    auto runLine = [&](int number, const std::string& line) {
+        if (leaving || line.empty() || line[0] == '#')
+            return;
+        if (const auto error = commands.RunLine(line))
+            std::cerr << "RoomProbe: line " << number << ": " << *error << std::endl;
+    };
+    bool entered = false;
+    bool inputEnded = false;
+    // The answers to the last lines get a moment to arrive and be printed.
+    auto leaveSoon = [&] { QTimer::singleShot(LeaveDelayMs, &app, leave); };
+    std::deque<std::pair<int, std::string>> waiting;
+    onEntered = [&] {
+        if (std::exchange(entered, true))
+            return;
+        for (; !waiting.empty(); waiting.pop_front())
+            runLine(waiting.front().first, waiting.front().second);
+        if (inputEnded)
+            leaveSoon();
+    };
     int lineNumber = 0;
     TInputLines input(
         STDIN_FILENO,
         [&](const std::string& line) {
             ++lineNumber;
-            if (leaving || line.empty() || line[0] == '#')
-                return;
-            if (const auto error = commands.RunLine(line))
-                std::cerr << "RoomProbe: line " << lineNumber << ": " << *error << std::endl;
+            if (entered)
+                runLine(lineNumber, line);
+            else
+                waiting.emplace_back(lineNumber, line);
         },
-        leave);
+        [&] {
+            inputEnded = true;
+            if (entered)
+                leaveSoon();
+        });
 
     const int result = app.exec();
     engine->DetachSocket();
