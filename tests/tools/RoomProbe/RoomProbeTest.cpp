@@ -107,6 +107,31 @@ TEST(RoomProbeTest, ARequestLineReachesTheServerWithItsBytes) {
     EXPECT_EQ(server.ReceivedCommand(CMD_LEAVE_ROOM).size(), 1u);
 }
 
+TEST(RoomProbeTest, LinesGivenBeforeEnteringWaitForTheRoom) {
+    TDemoRoomServer server;
+    ASSERT_TRUE(server.Listen(0));
+    TRoomInfo info;
+    info.RoomId = 66;
+    info.FreePublicMic = 1;
+    TDemoRoom room(server, info);
+
+    // The whole input, end included, is there before the room is entered.
+    QProcess probe;
+    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
+                {"--servers", "127.0.0.1", "--port", QString::number(server.Port()), "--room", "66", "--user",
+                 "1001", "--digest", "0123456789abcdef0123456789abcdef"});
+    ASSERT_TRUE(probe.waitForStarted());
+    probe.write("SendChat 0 \"\" 0 0 \"早\"\nRequestMic 1\n");
+    probe.closeWriteChannel();
+    ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(probe.exitCode(), 0);
+    std::vector<std::uint32_t> commands;
+    for (const auto& packet : server.Received())
+        commands.push_back(packet.header ? packet.header->Cmd : 0);
+    EXPECT_EQ(commands, (std::vector<std::uint32_t>{CMD_ROOM_LOGIN, CMD_ENTER_ROOM, CMD_CHAT, CMD_TAKE_MIC,
+                                                    CMD_LEAVE_ROOM}));
+}
+
 TEST(RoomProbeTest, HelpDocumentsTheLinesAndEveryMethod) {
     QProcess probe;
     probe.start(CORVANE_PROGRAM_DIR "/RoomProbe", {"--help"});
