@@ -393,7 +393,8 @@ void TMicCommands::HandleMicReleased(corvane::ByteReader& r) {
         isPublic = false;
     } else {
         userPart = NickAndId(p.Nickname, p.UserId);
-        if (p.ActorId == ActorRelogin)
+        // A user who is his own actor is named twice alike, without the relogin note.
+        if (p.ActorId == ActorRelogin && p.ActorId != p.UserId)
             userPart += " 因重新登陆房间";
     }
     std::string actorPart;

@@ -529,6 +529,58 @@ TEST_F(ChatCommandsTest, QueuedGiftsAreDrawnByTheTimerWithTheReceiversTotal) {
     EXPECT_EQ(Engine().Gifts().PendingCount(), 0u);
 }
 
+// The room window's answers decide what follows, so the queries come in a fixed
+// order among the reports: unit first, then each switch just before its output.
+TEST_F(ChatCommandsTest, QueriesAndReportsComeInTheirOrder) {
+    TTempFolder folder;
+    folder.AddFile("sound/9.wav");
+    host_.SetProgramFolder(folder.Folder());
+    const corvane::THtmlContext html(folder.Folder());
+    sink_.SetGiftUnit(9, "个");
+    sink_.SetTopGift(9);
+    const TGiftShowRecord top = ShownGift(9);
+    TGiftRecord record;
+    record.GiftId = 9;
+
+    struct Case {
+        std::string Name;
+        Bytes Packet;
+        std::vector<std::string> Calls;
+        std::size_t Sounds = 0;
+    };
+    const std::vector<Case> cases = {
+        {"top gift in the room",
+         GiftBroadcast(top),
+         {"GetGiftUnit 9", "IsMasked 6", "IsTopGift 9", "IsMasked 7", "OnShakeWindow", "IsMasked 8",
+          Line(corvane::FormatWorldGiftLine(html, top, "个"), 0, 0),
+          "OnRollingTip " + Q(corvane::FormatGiftMarquee(html, top, "个"))},
+         1},
+        {"gift record",
+         record.Build(),
+         {"GetGiftUnit 9", Money(400, StartScore), "IsMasked 5",
+          SystemLine("您赠送给 乙(12) 2 个 玫瑰, 价值 100 金币"),
+          "OnGiftRecord 1001 12 \"我自己\" \"乙\" 9 4 2 \"玫瑰\" 100 30"}},
+        {"world gift",
+         WorldGift(11, 12, "甲", "乙", 9, "钻戒", 1, 88),
+         {"IsMasked 4", "GetGiftUnit 9",
+          "OnHornLine " + Q(corvane::FormatWorldGiftMessage("甲", "乙", "钻戒", "个", 11, 12, 88, 1))}},
+        {"lucky gift of mine",
+         LuckyGift(CMD_LUCKY_GIFT, OwnId, "我自己", 0, "幸运星", 10, 100),
+         {Money(600, StartScore), "IsMasked 9",
+          Line(corvane::FormatLuckyGift(OwnId, "我自己", "幸运星", 10, 100, true), 0, 0)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Restart();
+        sink_.SetPrintQueries(true);
+        const std::size_t soundsBefore = host_.PlayedSounds().size();
+        Deliver(c.Packet);
+        sink_.SetPrintQueries(false);
+        EXPECT_EQ(WithoutTime(TakeLines()), WithoutTime(c.Calls));
+        EXPECT_EQ(host_.PlayedSounds().size() - soundsBefore, c.Sounds);
+    }
+}
+
 TEST_F(ChatCommandsTest, EachBlockingSwitchLeavesOutItsOwnOutput) {
     TTempFolder folder;
     folder.AddFile("sound/9.wav");
