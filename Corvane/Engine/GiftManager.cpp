@@ -58,9 +58,8 @@ std::size_t TGiftManager::PurgeUserGifts(std::int32_t userId) {
     std::size_t removed = 0;
     for (std::size_t i = 0; i < pending_.size();) {
         if (pending_[i].Sender.UserId == userId || pending_[i].Receiver.UserId == userId) {
+            // The rotation position stays where it is: the entries behind move up.
             pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
-            if (i < nextIndex_)
-                --nextIndex_;  // keep the rotation on the entry it was about to show
             ++removed;
         } else {
             ++i;

@@ -10,9 +10,10 @@ namespace corvane {
 
 // A whole page over the note background "Dat/NoteBK.bmp". Without a king it
 // calls the community to take the castle. With one it names king, queen and
-// cavalry and shows in the element "time" how long the castle has been held,
-// counted when the page is built: the views run no scripts, so the note
-// window refreshes it (ElapsedText) if it wants a running clock.
+// cavalry, followed by a script that counts how long the castle has been held
+// into the element "time" every second from the start date it carries
+// ("yyyy-mm-dd hh:mm:ss"). The views run no scripts: a note window that wants
+// the running clock takes that date and fills "time" itself (ElapsedText).
 std::string FormatCastleMarquee(const THtmlContext& context, const TCastleRecord& castle);
 
 }  // namespace corvane

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "Common/Utility/ChatText.h"
 #include "Corvane/Html/StyleSanitizer.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Text.h"
@@ -73,7 +74,7 @@ std::string FormatStyledText(const THtmlContext& context, std::string_view text)
     // shown as text.
     std::string_view style =
         TrimControls(Utf8Prefix(text.substr(mark + kStyleMark.size()), kMaxStyleCharacters));
-    return "<FONT STYLE=\"" + SanitizeStyle(style) + "\">" +
+    return "<FONT STYLE=\"" + EscapeChatText(SanitizeStyle(style)) + "\">" +
            context.Sanitizer().Sanitize(text.substr(0, mark)) + "</FONT>";
 }
 

@@ -27,6 +27,11 @@ std::string MonthDayTimeText(TDateTime dateTime) {
     return Format("%.2d-%.2d %.2d:%.2d", {c.Month, c.Day, c.Hour, c.Minute});
 }
 
+std::string FullDateTimeText(TDateTime dateTime) {
+    TCalendarDateTime c = Calendar(dateTime);
+    return Format("%.4d-%.2d-%.2d %.2d:%.2d:%.2d", {c.Year, c.Month, c.Day, c.Hour, c.Minute, c.Second});
+}
+
 std::string ElapsedText(TDateTime since, TDateTime now) {
     double span = now.Days() - since.Days();
     std::int64_t seconds = 0;

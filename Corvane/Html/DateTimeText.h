@@ -13,6 +13,8 @@ namespace corvane {
 std::string TimeText(TDateTime dateTime);
 // "mm-dd hh:mm".
 std::string MonthDayTimeText(TDateTime dateTime);
+// "yyyy-mm-dd hh:mm:ss".
+std::string FullDateTimeText(TDateTime dateTime);
 
 // Time from `since` to `now` as the castle page counts it: days + "天" +
 // hours + "小时" + minutes + "分" + seconds + "秒"; never negative.

@@ -137,7 +137,7 @@ bool THtmlTokenizer::ReadMarkup(THtmlToken& token) {
     }
     if (rest.size() > 1 &&
         (rest[1] == '!' || rest[1] == '?' || (rest[1] == '/' && (rest.size() < 3 || !IsAlpha(rest[2]))))) {
-        if (rest.find('>') != std::string_view::npos) {
+        if (FindGt(pos_) != std::string_view::npos) {
             SkipTo('>');
             token = THtmlToken{};
             return false;
@@ -168,15 +168,18 @@ bool THtmlTokenizer::ReadTag(std::size_t i, bool endTag, THtmlToken& token) {
                 tag.SelfClosing = true;
             ++i;
         }
-        if (i >= html_.size())
-            return false;  // unterminated: the "<" stays text
+        // Unterminated, or a "<" where an attribute should be: the first "<"
+        // stays text. Stopping at the next "<" keeps a text full of broken
+        // tags from being scanned to its end once per tag.
+        if (i >= html_.size() || html_[i] == '<')
+            return false;
         if (html_[i] == '>') {
             ++i;
             break;
         }
         std::size_t attrStart = i;
         while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>' && html_[i] != '=' &&
-               !(html_[i] == '/' && i + 1 < html_.size() && html_[i + 1] == '>'))
+               html_[i] != '<' && !(html_[i] == '/' && i + 1 < html_.size() && html_[i + 1] == '>'))
             ++i;
         if (i == attrStart)
             ++i;  // a lone "=": skip it
@@ -197,7 +200,7 @@ bool THtmlTokenizer::ReadTag(std::size_t i, bool endTag, THtmlToken& token) {
                 i = end + 1;
             } else {
                 std::size_t valueStart = i;
-                while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>')
+                while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>' && html_[i] != '<')
                     ++i;
                 value = DecodeEntities(html_.substr(valueStart, i - valueStart));
             }
@@ -234,6 +237,16 @@ void THtmlTokenizer::ReadText(THtmlToken& token) {
         }
         ++pos_;
     }
+}
+
+std::size_t THtmlTokenizer::FindGt(std::size_t from) {
+    // Callers ask from positions that only grow: one search answers every
+    // question up to the ">" it found, and a failed one answers all later ones.
+    if (!gtSearched_ || (nextGt_ != std::string_view::npos && nextGt_ < from)) {
+        nextGt_ = html_.find('>', from);
+        gtSearched_ = true;
+    }
+    return nextGt_;
 }
 
 void THtmlTokenizer::SkipTo(char c) {

@@ -39,9 +39,13 @@ private:
     bool ReadTag(std::size_t start, bool endTag, THtmlToken& token);
     void ReadText(THtmlToken& token);
     void SkipTo(char c);
+    // The first ">" at or after `from` (npos when none).
+    std::size_t FindGt(std::size_t from);
 
     std::string_view html_;
     std::size_t pos_ = 0;
+    bool gtSearched_ = false;
+    std::size_t nextGt_ = 0;
 };
 
 // Decodes the character references the system's texts use (&amp; &lt; &gt;

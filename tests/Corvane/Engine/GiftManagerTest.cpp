@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "Corvane/Engine/GiftManager.h"
 
 namespace {
@@ -88,15 +90,30 @@ TEST(GiftManagerTest, PurgeRemovesEveryEntryOfTheUserWhateverTheGiftId) {
     }
 }
 
-TEST(GiftManagerTest, PurgeKeepsTheRotationOnTheNextEntry) {
-    TGiftManager gifts;
-    gifts.QueueGift(Party(1), Party(2), 7, 2, 0, 0, 0, "a");
-    gifts.QueueGift(Party(3), Party(4), 8, 2, 0, 0, 0, "b");
-    gifts.QueueGift(Party(5), Party(6), 9, 2, 0, 0, 0, "c");
-    ASSERT_EQ(gifts.NextGift()->Sender.UserId, 1);
-    ASSERT_EQ(gifts.NextGift()->Sender.UserId, 3);
-    gifts.PurgeUserGifts(1);
-    EXPECT_EQ(gifts.NextGift()->Sender.UserId, 5);
+TEST(GiftManagerTest, PurgeLeavesTheRotationPositionAlone) {
+    struct Case {
+        const char* Name;
+        std::int32_t Purged;
+        std::vector<std::int32_t> Senders;  // the senders of the lines after the purge
+    };
+    // Three entries of two units each; two lines shown, so the rotation stands at the third.
+    // Removing an entry in front of the position does not move the position
+    // back: the round ends there and the next one starts from the first entry.
+    for (const Case& c : {Case{"first entry", 1, {3, 5, 5}}, Case{"entry before the position", 3, {1, 5, 5}},
+                          Case{"entry at the position", 5, {1, 3}}}) {
+        SCOPED_TRACE(c.Name);
+        TGiftManager gifts;
+        gifts.QueueGift(Party(1), Party(2), 7, 2, 0, 0, 0, "a");
+        gifts.QueueGift(Party(3), Party(4), 8, 2, 0, 0, 0, "b");
+        gifts.QueueGift(Party(5), Party(6), 9, 2, 0, 0, 0, "c");
+        ASSERT_EQ(gifts.NextGift()->Sender.UserId, 1);
+        ASSERT_EQ(gifts.NextGift()->Sender.UserId, 3);
+        gifts.PurgeUserGifts(c.Purged);
+        std::vector<std::int32_t> senders;
+        for (const Shown& line : Drain(gifts))
+            senders.push_back(line.Sender);
+        EXPECT_EQ(senders, c.Senders);
+    }
 }
 
 TEST(GiftManagerTest, DroppedTotalsStartAgainFromThePacket) {

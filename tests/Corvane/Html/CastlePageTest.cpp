@@ -43,7 +43,13 @@ TEST_F(CastlePageTest, KingAndQueen) {
           "#0182db\">王&lt;b&gt;(7) 用<FONT color=#e95d00><B>300个骑兵</B></FONT>攻下了主城送给 后&#39;(8) "
           ",他们成为了岚莓社区城主城后。<FONT style=\"COLOR: #808080; FONT-SIZE: 12px\">(成功守城:<SPAN "
           "style=\"COLOR: #f90881; FONT-WEIGHT: bold\" "
-          "id=\"time\">1天2小时3分4秒</SPAN>)</FONT></FONT></td></tr></table></MARQUEE></BODY>"));
+          "id=\"time\">0天0小时0分0秒</SPAN>)</FONT></FONT></td></tr></table></MARQUEE></BODY>"
+          "<SCRIPT language=\"javascript\">var castleSince = new Date(\"2026-03-06 07:01:59\".replace(/-/g, "
+          "\"/\"));function showHoldTime() {var s = Math.floor((new Date().getTime() - "
+          "castleSince.getTime()) "
+          "/ 1000);document.getElementById(\"time\").innerHTML = Math.floor(s / 86400) + \"天\" + "
+          "Math.floor(s % 86400 / 3600) + \"小时\" + Math.floor(s % 3600 / 60) + \"分\" + s % 60 + "
+          "\"秒\";}setInterval(showHoldTime, 1000);</SCRIPT>"));
 }
 
 }  // namespace

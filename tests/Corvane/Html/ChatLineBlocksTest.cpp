@@ -61,6 +61,9 @@ TEST_F(BlocksTest, FormatStyledText) {
         {"<b>Hi</b>{style}", "<FONT STYLE=\"\"><b>Hi</b></FONT>"},
         {"Hi<script>x</script>{style}color: red; background: url(http://x)",
          "<FONT STYLE=\"color: red\">Hi</FONT>"},
+        // Quotes of a font name stay inside the attribute.
+        {"Hi{style}font-family: \"a b\"; color: red",
+         "<FONT STYLE=\"font-family: &quot;a b&quot;; color: red\">Hi</FONT>"},
         // A style longer than 100 characters never shows up as text.
         {"Hi{style}color: red;" + std::string(120, ' ') + "SHOWN", "<FONT STYLE=\"color: red\">Hi</FONT>"},
         // "亄" ends in the byte of "{" in GBK; it is no style mark.

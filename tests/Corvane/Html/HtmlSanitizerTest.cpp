@@ -90,6 +90,9 @@ TEST_F(SanitizerTest, RemovesWhatCouldRunOrEscape) {
         {"1 < 2 > 0 & done", "1 &lt; 2 &gt; 0 &amp; done"},
         {"<b", "&lt;b"},
         {"<b title=\"x>y", "&lt;b title=\"x&gt;y"},
+        // A tag cut short by the next "<" is text, the next tag is read on its own.
+        {"<a <b>x</b>", "&lt;a <b>x</b>"},
+        {"<b title=x<i>y", "&lt;b title=x<i>y</i>"},
         // An attribute cannot break out of its quotes.
         {"<a href='id:1:\"><script>x' class=nickrgb>x</a>",
          "<a href=\"id:1:&quot;&gt;&lt;script&gt;x\" class=\"nickrgb\">x</a>"},
@@ -119,6 +122,15 @@ TEST_F(SanitizerTest, LargeHostileInputStaysCheap) {
     }
     EXPECT_EQ(context_.Sanitizer().Sanitize(scripts + "ok"), "ok");
     EXPECT_EQ(context_.Sanitizer().Sanitize(attributes + " style=\"color: red\">x"), "<b>x</b>");
+
+    // Tags that never close, each of which used to be read to the end of the text.
+    std::string broken;
+    std::string shown;
+    for (int i = 0; i < 16000; ++i) {
+        broken += i % 2 ? "<a x='" : "<!";
+        shown += i % 2 ? "&lt;a x='" : "&lt;!";
+    }
+    EXPECT_EQ(context_.Sanitizer().Sanitize(broken + "ok"), shown + "ok");
 }
 
 // Random fragments built from markup pieces: whatever comes in, what goes out
