@@ -11,6 +11,7 @@
 #include "Common/ClientEngineInterfaces.h"
 #include "Platform/Base/Library.h"
 #include "tests/Corvane/Library/EngineWindow.h"
+#include "tests/support/DemoCast.h"
 #include "tests/support/QtEventLoop.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
@@ -19,14 +20,6 @@ namespace engine_test {
 
 using corvane::testing::PumpFor;
 using corvane::testing::PumpUntil;
-
-// The cast.
-constexpr std::int32_t Ming = 1001;     // role 1, level 100
-constexpr std::int32_t Hong = 1002;     // role 1, level 100
-constexpr std::int32_t Gang = 1003;     // role 1, level 1010, rich
-constexpr std::int32_t Manager = 2001;  // role 30
-constexpr std::int32_t Owner = 3000;    // role 50, the room's owner
-constexpr std::int32_t Service = 9000;  // role 235
 
 class RoomScenario : public ::testing::Test {
 protected:

@@ -7,19 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "tests/support/DemoCast.h"
 #include "tests/tools/RoomServer/RoomClient.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 
 namespace room_test {
-
-// The cast: id, nickname, role, level, gold.
-constexpr std::int32_t Ming = 1001;     // role 1, level 100
-constexpr std::int32_t Hong = 1002;     // role 1, level 100
-constexpr std::int32_t Gang = 1003;     // role 1, level 1010 (VIP)
-constexpr std::int32_t Manager = 2001;  // role 30
-constexpr std::int32_t Owner = 3000;    // role 50, the room's owner
-constexpr std::int32_t Service = 9000;  // role 235
 
 class DemoRoomTest : public ::testing::Test {
 protected:
