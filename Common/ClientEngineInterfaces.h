@@ -51,23 +51,24 @@ public:
     virtual void OnRollingTip(const char* html) = 0;
     virtual void OnRoomNote(const char* html) = 0;
     virtual void OnHornLine(const char* html) = 0;
-    virtual void OnUserEnter(std::int32_t userId, const char* nickname, std::uint16_t faceIndex,
-                             std::uint16_t role, std::uint16_t level, std::uint16_t starTitle,
-                             std::int16_t micKind, std::uint8_t hasCamera, std::uint8_t hidden,
-                             std::uint8_t chatBanned, std::int32_t sealId) = 0;
+    virtual void OnUserEnter(std::int32_t userId, const char* nickname, std::int32_t faceIndex,
+                             std::int32_t role, std::int32_t level, std::int32_t starTitle,
+                             std::int32_t micKind, std::int32_t hasCamera, std::int32_t hidden,
+                             std::int32_t chatBanned, std::int32_t sealId) = 0;
     virtual void OnUserLeave(std::int32_t userId) = 0;
-    virtual void OnUserMicChanged(std::int32_t userId, const char* nickname, std::uint16_t role,
-                                  std::uint16_t level, std::int16_t micKind) = 0;
-    virtual void OnUserRoleChanged(std::int32_t userId, std::uint16_t role) = 0;
-    virtual void OnUserRenamed(std::int32_t userId, const char* nickname, std::uint16_t faceIndex) = 0;
+    // A user off his microphone comes with role, level and kind -1.
+    virtual void OnUserMicChanged(std::int32_t userId, const char* nickname, std::int32_t role,
+                                  std::int32_t level, std::int32_t micKind) = 0;
+    virtual void OnUserRoleChanged(std::int32_t userId, std::int32_t role) = 0;
+    virtual void OnUserRenamed(std::int32_t userId, const char* nickname, std::int32_t faceIndex) = 0;
     // ip: IPv4 in network byte order.
     virtual void OnUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
                             std::uint32_t ip) = 0;
     virtual void OnRoomNameChanged(std::int32_t roomId, const char* roomName) = 0;
     virtual void OnMicOpened(std::uint8_t isMine, std::int32_t userId, const char* nickname,
-                             std::uint16_t role, std::uint16_t level, std::int16_t micKind,
-                             std::int16_t micIndex, std::uint32_t mediaIp1, std::uint32_t mediaIp2,
-                             std::uint16_t mediaPort) = 0;
+                             std::int32_t role, std::int32_t level, std::int32_t micKind,
+                             std::int32_t micIndex, std::uint32_t mediaIp1, std::uint32_t mediaIp2,
+                             std::int32_t mediaPort) = 0;
     // userId -1: close public slot micIndex; micIndex -1: close userId's private window.
     virtual void OnMicClosed(std::int32_t userId, std::int32_t micIndex) = 0;
     virtual void OnPersonMicCut(std::int32_t userId, const char* nickname) = 0;
@@ -76,9 +77,9 @@ public:
     virtual void OnPrivateMessage(std::int32_t fromUserId, const char* fromNickname,
                                   std::uint8_t stealthily) = 0;
     virtual void OnColorWordMessage(const char* senderNick, const char* receiverNick, const char* text,
-                                    std::int32_t senderId, std::int32_t receiverId, std::uint16_t senderRole,
-                                    std::uint16_t senderLevel, std::uint16_t receiverRole,
-                                    std::uint16_t receiverLevel, std::int32_t senderSeal,
+                                    std::int32_t senderId, std::int32_t receiverId, std::int32_t senderRole,
+                                    std::int32_t senderLevel, std::int32_t receiverRole,
+                                    std::int32_t receiverLevel, std::int32_t senderSeal,
                                     std::int32_t receiverSeal) = 0;
     virtual void OnChatBanChanged(std::int32_t userId, std::int32_t kind, std::uint8_t banned) = 0;
     virtual void OnGiftRecord(std::int32_t senderId, std::int32_t receiverId, const char* senderNick,
@@ -86,8 +87,8 @@ public:
                               std::int32_t count, const char* giftName, std::int32_t value,
                               std::int32_t received) = 0;
     // op 1: a viewer joined my private microphone; 0: left.
-    virtual void OnPersonMicViewer(std::int32_t userId, const char* nickname, std::uint16_t level,
-                                   std::uint16_t role, std::int32_t op) = 0;
+    virtual void OnPersonMicViewer(std::int32_t userId, const char* nickname, std::int32_t level,
+                                   std::int32_t role, std::int32_t op) = 0;
     virtual void OnUserSealChanged(std::int32_t userId, std::int32_t sealId) = 0;
     virtual void OnShakeWindow() = 0;
     virtual std::uint8_t IsTopGift(std::int32_t giftId) = 0;

@@ -25,7 +25,7 @@ constexpr std::int32_t ActorSystem = -3;
 
 const char* const Me = "您";
 // Role and level of a user who left his microphone: none.
-constexpr std::uint16_t NoRoleOrLevel = 0xFFFF;
+constexpr std::int32_t NoRoleOrLevel = -1;
 
 struct TMicTaken {
     std::int32_t ActorId = 0;

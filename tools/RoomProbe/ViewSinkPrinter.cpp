@@ -110,10 +110,10 @@ void TViewSinkPrinter::OnHornLine(const char* html) {
     Emit(Line("OnHornLine").Text(html).Str());
 }
 
-void TViewSinkPrinter::OnUserEnter(std::int32_t userId, const char* nickname, std::uint16_t faceIndex,
-                                   std::uint16_t role, std::uint16_t level, std::uint16_t starTitle,
-                                   std::int16_t micKind, std::uint8_t hasCamera, std::uint8_t hidden,
-                                   std::uint8_t chatBanned, std::int32_t sealId) {
+void TViewSinkPrinter::OnUserEnter(std::int32_t userId, const char* nickname, std::int32_t faceIndex,
+                                   std::int32_t role, std::int32_t level, std::int32_t starTitle,
+                                   std::int32_t micKind, std::int32_t hasCamera, std::int32_t hidden,
+                                   std::int32_t chatBanned, std::int32_t sealId) {
     Emit(Line("OnUserEnter")
              .Num(userId)
              .Text(nickname)
@@ -133,16 +133,16 @@ void TViewSinkPrinter::OnUserLeave(std::int32_t userId) {
     Emit(Line("OnUserLeave").Num(userId).Str());
 }
 
-void TViewSinkPrinter::OnUserMicChanged(std::int32_t userId, const char* nickname, std::uint16_t role,
-                                        std::uint16_t level, std::int16_t micKind) {
+void TViewSinkPrinter::OnUserMicChanged(std::int32_t userId, const char* nickname, std::int32_t role,
+                                        std::int32_t level, std::int32_t micKind) {
     Emit(Line("OnUserMicChanged").Num(userId).Text(nickname).Num(role).Num(level).Num(micKind).Str());
 }
 
-void TViewSinkPrinter::OnUserRoleChanged(std::int32_t userId, std::uint16_t role) {
+void TViewSinkPrinter::OnUserRoleChanged(std::int32_t userId, std::int32_t role) {
     Emit(Line("OnUserRoleChanged").Num(userId).Num(role).Str());
 }
 
-void TViewSinkPrinter::OnUserRenamed(std::int32_t userId, const char* nickname, std::uint16_t faceIndex) {
+void TViewSinkPrinter::OnUserRenamed(std::int32_t userId, const char* nickname, std::int32_t faceIndex) {
     Emit(Line("OnUserRenamed").Num(userId).Text(nickname).Num(faceIndex).Str());
 }
 
@@ -156,9 +156,9 @@ void TViewSinkPrinter::OnRoomNameChanged(std::int32_t roomId, const char* roomNa
 }
 
 void TViewSinkPrinter::OnMicOpened(std::uint8_t isMine, std::int32_t userId, const char* nickname,
-                                   std::uint16_t role, std::uint16_t level, std::int16_t micKind,
-                                   std::int16_t micIndex, std::uint32_t mediaIp1, std::uint32_t mediaIp2,
-                                   std::uint16_t mediaPort) {
+                                   std::int32_t role, std::int32_t level, std::int32_t micKind,
+                                   std::int32_t micIndex, std::uint32_t mediaIp1, std::uint32_t mediaIp2,
+                                   std::int32_t mediaPort) {
     Emit(Line("OnMicOpened")
              .Num(isMine)
              .Num(userId)
@@ -192,8 +192,8 @@ void TViewSinkPrinter::OnPrivateMessage(std::int32_t fromUserId, const char* fro
 
 void TViewSinkPrinter::OnColorWordMessage(const char* senderNick, const char* receiverNick, const char* text,
                                           std::int32_t senderId, std::int32_t receiverId,
-                                          std::uint16_t senderRole, std::uint16_t senderLevel,
-                                          std::uint16_t receiverRole, std::uint16_t receiverLevel,
+                                          std::int32_t senderRole, std::int32_t senderLevel,
+                                          std::int32_t receiverRole, std::int32_t receiverLevel,
                                           std::int32_t senderSeal, std::int32_t receiverSeal) {
     Emit(Line("OnColorWordMessage")
              .Text(senderNick)
@@ -232,8 +232,8 @@ void TViewSinkPrinter::OnGiftRecord(std::int32_t senderId, std::int32_t receiver
              .Str());
 }
 
-void TViewSinkPrinter::OnPersonMicViewer(std::int32_t userId, const char* nickname, std::uint16_t level,
-                                         std::uint16_t role, std::int32_t op) {
+void TViewSinkPrinter::OnPersonMicViewer(std::int32_t userId, const char* nickname, std::int32_t level,
+                                         std::int32_t role, std::int32_t op) {
     Emit(Line("OnPersonMicViewer").Num(userId).Text(nickname).Num(level).Num(role).Num(op).Str());
 }
 

@@ -39,37 +39,35 @@ public:
     void OnRollingTip(const char* html) override;
     void OnRoomNote(const char* html) override;
     void OnHornLine(const char* html) override;
-    void OnUserEnter(std::int32_t userId, const char* nickname, std::uint16_t faceIndex, std::uint16_t role,
-                     std::uint16_t level, std::uint16_t starTitle, std::int16_t micKind,
-                     std::uint8_t hasCamera, std::uint8_t hidden, std::uint8_t chatBanned,
-                     std::int32_t sealId) override;
+    void OnUserEnter(std::int32_t userId, const char* nickname, std::int32_t faceIndex, std::int32_t role,
+                     std::int32_t level, std::int32_t starTitle, std::int32_t micKind, std::int32_t hasCamera,
+                     std::int32_t hidden, std::int32_t chatBanned, std::int32_t sealId) override;
     void OnUserLeave(std::int32_t userId) override;
-    void OnUserMicChanged(std::int32_t userId, const char* nickname, std::uint16_t role, std::uint16_t level,
-                          std::int16_t micKind) override;
-    void OnUserRoleChanged(std::int32_t userId, std::uint16_t role) override;
-    void OnUserRenamed(std::int32_t userId, const char* nickname, std::uint16_t faceIndex) override;
+    void OnUserMicChanged(std::int32_t userId, const char* nickname, std::int32_t role, std::int32_t level,
+                          std::int32_t micKind) override;
+    void OnUserRoleChanged(std::int32_t userId, std::int32_t role) override;
+    void OnUserRenamed(std::int32_t userId, const char* nickname, std::int32_t faceIndex) override;
     void OnUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
                     std::uint32_t ip) override;
     void OnRoomNameChanged(std::int32_t roomId, const char* roomName) override;
-    void OnMicOpened(std::uint8_t isMine, std::int32_t userId, const char* nickname, std::uint16_t role,
-                     std::uint16_t level, std::int16_t micKind, std::int16_t micIndex, std::uint32_t mediaIp1,
-                     std::uint32_t mediaIp2, std::uint16_t mediaPort) override;
+    void OnMicOpened(std::uint8_t isMine, std::int32_t userId, const char* nickname, std::int32_t role,
+                     std::int32_t level, std::int32_t micKind, std::int32_t micIndex, std::uint32_t mediaIp1,
+                     std::uint32_t mediaIp2, std::int32_t mediaPort) override;
     void OnMicClosed(std::int32_t userId, std::int32_t micIndex) override;
     void OnPersonMicCut(std::int32_t userId, const char* nickname) override;
     void OnDisconnected(const char* text, std::int32_t mode) override;
     void OnPrivateMessage(std::int32_t fromUserId, const char* fromNickname,
                           std::uint8_t stealthily) override;
     void OnColorWordMessage(const char* senderNick, const char* receiverNick, const char* text,
-                            std::int32_t senderId, std::int32_t receiverId, std::uint16_t senderRole,
-                            std::uint16_t senderLevel, std::uint16_t receiverRole,
-                            std::uint16_t receiverLevel, std::int32_t senderSeal,
-                            std::int32_t receiverSeal) override;
+                            std::int32_t senderId, std::int32_t receiverId, std::int32_t senderRole,
+                            std::int32_t senderLevel, std::int32_t receiverRole, std::int32_t receiverLevel,
+                            std::int32_t senderSeal, std::int32_t receiverSeal) override;
     void OnChatBanChanged(std::int32_t userId, std::int32_t kind, std::uint8_t banned) override;
     void OnGiftRecord(std::int32_t senderId, std::int32_t receiverId, const char* senderNick,
                       const char* receiverNick, std::int32_t giftId, std::int16_t giftKind,
                       std::int32_t count, const char* giftName, std::int32_t value,
                       std::int32_t received) override;
-    void OnPersonMicViewer(std::int32_t userId, const char* nickname, std::uint16_t level, std::uint16_t role,
+    void OnPersonMicViewer(std::int32_t userId, const char* nickname, std::int32_t level, std::int32_t role,
                            std::int32_t op) override;
     void OnUserSealChanged(std::int32_t userId, std::int32_t sealId) override;
     void OnShakeWindow() override;

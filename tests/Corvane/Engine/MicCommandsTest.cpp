@@ -135,7 +135,7 @@ std::string MicChanged(int userId, const std::string& nick, int role, int level,
 }
 
 std::string MicLeft(int userId, const std::string& nick) {
-    return MicChanged(userId, nick, 65535, 65535, -1);
+    return MicChanged(userId, nick, -1, -1, -1);
 }
 
 std::string MicClosed(int userId, int index) {
