@@ -87,15 +87,13 @@ void TTarnwickSocket::Connect(const char* host, std::uint16_t port) {
 void TTarnwickSocket::Send(const void* buffer, std::int32_t length) {
     if (state_ != TState::Connected || link_ == nullptr)
         return;
+    std::vector<std::uint8_t> frame;
     if (buffer == nullptr || length < 1 ||
-        !corvane::PacketFramer::IsValidLength(static_cast<std::size_t>(length))) {
+        !corvane::PacketFramer::AppendFrame(
+            frame, std::span(static_cast<const std::uint8_t*>(buffer), static_cast<std::size_t>(length)))) {
         qWarning("Tarnwick: a packet of %d bytes cannot be sent", static_cast<int>(length));
         return;
     }
-    std::vector<std::uint8_t> frame;
-    frame.reserve(corvane::PacketFramer::PrefixSize + static_cast<std::size_t>(length));
-    corvane::PacketFramer::AppendFrame(
-        frame, std::span(static_cast<const std::uint8_t*>(buffer), static_cast<std::size_t>(length)));
     // The socket keeps what the system cannot take yet and writes it from the loop.
     link_->write(reinterpret_cast<const char*>(frame.data()), static_cast<qint64>(frame.size()));
 }

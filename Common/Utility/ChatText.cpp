@@ -1,7 +1,6 @@
 #include "Common/Utility/ChatText.h"
 
-std::string EscapeChatText(std::string_view text) {
-    text = text.substr(0, text.find("\r\n"));
+std::string EscapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (char c : text) {
@@ -26,4 +25,8 @@ std::string EscapeChatText(std::string_view text) {
         }
     }
     return out;
+}
+
+std::string EscapeChatText(std::string_view text) {
+    return EscapeHtml(text.substr(0, text.find("\r\n")));
 }

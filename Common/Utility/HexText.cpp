@@ -7,33 +7,21 @@
 std::optional<std::int32_t> HexToInt(std::string_view text) {
     std::uint32_t value = 0;
     for (char c : text) {
-        std::uint32_t digit;
-        if (c >= '0' && c <= '9')
-            digit = static_cast<std::uint32_t>(c - '0');
-        else if (c >= 'A' && c <= 'F')
-            digit = static_cast<std::uint32_t>(c - 'A' + 10);
-        else if (c >= 'a' && c <= 'f')
-            digit = static_cast<std::uint32_t>(c - 'a' + 10);
-        else
+        const int digit = corvane::HexDigitValue(c);
+        if (digit < 0)
             return std::nullopt;
-        value = value * 16 + digit;
+        value = value * 16 + static_cast<std::uint32_t>(digit);
     }
     return static_cast<std::int32_t>(value);
 }
 
 std::optional<std::string> DecryptHexString(std::string_view text, std::string_view modulusHex,
                                             std::string_view privateExponentHex) {
-    if (text.size() % 2 != 0)
+    // Every two hexadecimal digits are one character of the Base64 text.
+    const auto base64 = corvane::HexDecode(text);
+    if (!base64)
         return std::nullopt;
-    std::string base64;
-    base64.reserve(text.size() / 2);
-    for (std::size_t i = 0; i < text.size(); i += 2) {
-        auto byte = HexToInt(text.substr(i, 2));
-        if (!byte)
-            return std::nullopt;
-        base64.push_back(static_cast<char>(*byte));
-    }
-    auto cipher = corvane::Base64Decode(base64);
+    auto cipher = corvane::Base64Decode(std::string(base64->begin(), base64->end()));
     if (!cipher)
         return std::nullopt;
     auto plain = corvane::RsaDecryptPkcs1(*cipher, modulusHex, privateExponentHex);

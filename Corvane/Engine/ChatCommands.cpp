@@ -10,10 +10,10 @@
 #include "Common/Records/RoomUserInfo.h"
 #include "Common/Utility/ChatText.h"
 #include "Common/Utility/SiteUrl.h"
-#include "Corvane/Engine/EngineLines.h"
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Corvane/Html/ChatLines.h"
 #include "Corvane/Html/GiftLines.h"
+#include "Corvane/Html/GiftMarquee.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Paths.h"
 
@@ -30,25 +30,18 @@ std::int32_t Signed(std::uint32_t value) {
     return static_cast<std::int32_t>(value);
 }
 
-// What a chat line shows of a user besides the packet's nickname; a user not
-// in the table counts as role 0, level 0, no seal. Copied out of the table.
-struct TChatParty {
-    std::uint16_t Role = 0;
-    std::uint16_t Level = 0;
-    std::int32_t SealId = -1;
-};
-
-TChatParty ChatPartyOf(IUserManager& users, std::int32_t userId) {
-    if (const TRoomUserInfo* user = users.FindUser(userId))
-        return TChatParty{user->Role, user->Level, user->SealId};
-    return {};
-}
-
-std::optional<TGiftParty> GiftPartyOf(IUserManager& users, std::int32_t userId) {
+// What a line shows of a user, copied out of the table.
+std::optional<TGiftParty> PartyOf(IUserManager& users, std::int32_t userId) {
     const TRoomUserInfo* user = users.FindUser(userId);
     if (user == nullptr)
         return std::nullopt;
     return TGiftParty{Signed(user->UserId), user->Nickname, user->Role, user->Level, user->SealId};
+}
+
+// A chat line shows the packet's nicknames; a user not in the table counts as
+// role 0, level 0, no seal.
+TGiftParty ChatPartyOf(IUserManager& users, std::int32_t userId) {
+    return PartyOf(users, userId).value_or(TGiftParty{});
 }
 
 std::string RechargeLink() {
@@ -212,8 +205,8 @@ void TChatCommands::HandleChat(corvane::ByteReader& r) {
     const std::string text = r.Seek(94).CountedText();
     RequirePacket(r, "CMD_CHAT_MSG");
 
-    const TChatParty sender = ChatPartyOf(context_.Users(), senderId);
-    const TChatParty receiver = ChatPartyOf(context_.Users(), receiverId);
+    const TGiftParty sender = ChatPartyOf(context_.Users(), senderId);
+    const TGiftParty receiver = ChatPartyOf(context_.Users(), receiverId);
     if (corvane::ColorWordIndex(text) >= 0) {
         // The room window builds the colour-word line itself.
         if (IClientViewSink* sink = context_.Sink())
@@ -261,7 +254,7 @@ void TChatCommands::HandleGiftBroadcast(corvane::ByteReader& r) {
 
     const std::int32_t giftId = Signed(gift.GiftId);
     const std::string unit = context_.GiftUnit(giftId);
-    const std::string marquee = engine_lines::GiftMarquee(context_.Html(), gift, unit);
+    const std::string marquee = corvane::FormatGiftMarquee(context_.Html(), gift, unit);
     if (!context_.IsMasked(IClientViewSink::MaskGiftSound))
         PlayGiftSound(giftId);
     if (IsTopGift(giftId) && !context_.IsMasked(IClientViewSink::MaskTopGiftShake)) {
@@ -269,7 +262,7 @@ void TChatCommands::HandleGiftBroadcast(corvane::ByteReader& r) {
             sink->OnShakeWindow();
     }
     if (!context_.IsMasked(IClientViewSink::MaskPrivateGiftLine))
-        context_.ReportChatLine(engine_lines::WorldGiftLine(context_.Html(), gift, unit), false,
+        context_.ReportChatLine(corvane::FormatWorldGiftLine(context_.Html(), gift, unit), false,
                                 IClientViewSink::LineSystem);
     if (IClientViewSink* sink = context_.Sink())
         sink->OnRollingTip(marquee.c_str());
@@ -289,8 +282,8 @@ void TChatCommands::HandleGiftGiven(corvane::ByteReader& r) {
     const std::int32_t receiverScore = r.Seek(139).I32();
     RequirePacket(r, "CMD_GIFT_GIVEN");
 
-    const auto sender = GiftPartyOf(context_.Users(), senderId);
-    const auto receiver = GiftPartyOf(context_.Users(), receiverId);
+    const auto sender = PartyOf(context_.Users(), senderId);
+    const auto receiver = PartyOf(context_.Users(), receiverId);
     if (sender && receiver)
         context_.Gifts().QueueGift(*sender, *receiver, giftId, count, receiverTotal, carried, giftKind,
                                    giftName);
@@ -435,7 +428,7 @@ void TChatCommands::HandleDiceMessage(corvane::ByteReader& r) {
 void TChatCommands::HandleChequeMessage(corvane::ByteReader& r) {
     const TChequeRecord cheque = TChequeRecord::Read(r.Seek(20));
     RequirePacket(r, "CMD_CHEQUE_MSG");
-    context_.ReportChatLine(engine_lines::ChequeLine(context_.Html(), cheque), false,
+    context_.ReportChatLine(corvane::FormatChequeLine(context_.Html(), cheque), false,
                             IClientViewSink::LineSystem);
 }
 

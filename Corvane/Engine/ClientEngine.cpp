@@ -7,9 +7,10 @@
 #include "Common/MsgHeader.h"
 #include "Common/Utility/LogWriter.h"
 #include "Common/Utility/NetText.h"
-#include "Corvane/Engine/EngineLines.h"
 #include "Corvane/Engine/EngineRequests.h"
 #include "Corvane/Engine/UserManager.h"
+#include "Corvane/Html/ChatLines.h"
+#include "Corvane/Html/GiftLines.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Text.h"
 
@@ -20,6 +21,28 @@ const char* const TextAllServersFailed = "与服务器连接超时";
 const char* const TextLinkLost = "与服务器连接已断开，稍后将自动重连...";
 
 constexpr std::size_t LoginAnswerSize = 435;
+
+corvane::TGiftLineArgs GiftLineArgs(const TGiftLine& line, const std::string& unit) {
+    corvane::TGiftLineArgs args;
+    args.SenderNick = line.Sender.Nickname;
+    args.ReceiverNick = line.Receiver.Nickname;
+    args.GiftName = line.GiftName;
+    args.Unit = unit;
+    args.SenderId = line.Sender.UserId;
+    args.ReceiverId = line.Receiver.UserId;
+    args.GiftId = line.GiftId;
+    args.Total = line.Total;
+    args.Count = line.Count;
+    args.Shown = line.Shown;
+    args.GiftKind = line.GiftKind;
+    args.SenderRole = line.Sender.Role;
+    args.SenderLevel = line.Sender.Level;
+    args.ReceiverRole = line.Receiver.Role;
+    args.ReceiverLevel = line.Receiver.Level;
+    args.SenderSeal = line.Sender.SealId;
+    args.ReceiverSeal = line.Receiver.SealId;
+    return args;
+}
 
 }  // namespace
 
@@ -45,8 +68,9 @@ void TClientEngine::Init() {
     noticeRepeatTick_ = giftLineTick_;
     users_ = corvane::TInterfacePtr<IUserManager>(new TUserManager());
     html_ = std::make_unique<corvane::THtmlContext>(host_.ProgramFolder());
-    handler_ = std::make_unique<TMessageHandler>(records_, *users_.Get(), gifts_,
+    context_ = std::make_unique<THandlerContext>(records_, *users_.Get(), gifts_,
                                                  static_cast<IMessageHandlerHost&>(*this));
+    handler_ = std::make_unique<TMessageHandler>(*context_);
     if (socket_)
         socket_->SetSink(static_cast<ISocketSink*>(this));
     videoDeviceFlag_ = options_.HasVideoDevice;
@@ -63,6 +87,7 @@ TClientEngine::~TClientEngine() {
         socket_->Close(0);
     }
     handler_.reset();
+    context_.reset();
     users_.Reset();
     socket_.Reset();
     gifts_.Reset();
@@ -141,13 +166,11 @@ void TClientEngine::DrainGiftQueue(std::uint32_t now) {
     if (!line || line->GiftId <= 0)
         return;
     giftLineTick_ = now;
-    IClientViewSink* sink = ViewSink();
-    if (sink == nullptr)
+    if (ViewSink() == nullptr)
         return;
-    const char* unit = sink->GetGiftUnit(line->GiftId);
-    const std::string html = engine_lines::GiftLine(*html_, *line, unit ? unit : "");
-    if ((sink = ViewSink()) != nullptr)
-        sink->OnChatLine(html.c_str(), 1, IClientViewSink::LineGift);
+    const std::string unit = context_->GiftUnit(line->GiftId);
+    context_->ReportChatLine(corvane::FormatGiftLine(*html_, GiftLineArgs(*line, unit)), true,
+                             IClientViewSink::LineGift);
 }
 
 bool TClientEngine::CheckServerAlive(std::uint32_t now) {
@@ -173,9 +196,8 @@ void TClientEngine::RepeatNotice(std::uint32_t now) {
     if (notice.empty())
         return;
     noticeRepeatTick_ = now;
-    const std::string html = engine_lines::RoomNotice(*html_, records_.Notices.Notices[1]);
-    if (IClientViewSink* sink = ViewSink())
-        sink->OnChatLine(html.c_str(), 1, IClientViewSink::LineSystem);
+    context_->ReportChatLine(corvane::FormatRoomNotice(*html_, records_.Notices.Notices[1], "", 0), true,
+                             IClientViewSink::LineSystem);
 }
 
 // ---- entering and leaving -------------------------------------------------

@@ -22,7 +22,9 @@
 #include "Common/SocketInterfaces.h"
 #include "Corvane/Engine/EngineRecords.h"
 #include "Corvane/Engine/GiftManager.h"
+#include "Corvane/Engine/HandlerContext.h"
 #include "Corvane/Engine/MessageHandler.h"
+#include "Corvane/Engine/MessageHandlerHost.h"
 #include "Platform/Host/HostApplication.h"
 
 class TClientEngine final : public corvane::TInterfacedObject<IClientEngine, ISocketSink>,
@@ -157,6 +159,8 @@ private:
     corvane::TInterfacePtr<IUserManager> users_;
     TGiftManager gifts_;
     std::unique_ptr<corvane::THtmlContext> html_;
+    // How the engine and its dispatcher report to the room window.
+    std::unique_ptr<THandlerContext> context_;
     std::unique_ptr<TMessageHandler> handler_;
     std::uint32_t noticeRepeatTick_ = 0;
     std::uint32_t giftLineTick_ = 0;

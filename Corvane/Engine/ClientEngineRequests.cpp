@@ -4,7 +4,8 @@
 // None of them goes out before the room login has been accepted: until then
 // the session values are zeros and the server would take the request for
 // someone else's, or for nobody's. After leaving or losing the link they are
-// dropped as well.
+// dropped as well. A request refused here shows a system line in the private
+// view, never filtered.
 
 #include <optional>
 #include <string>
@@ -14,7 +15,6 @@
 #include "Common/Utility/ChatText.h"
 #include "Corvane/Engine/ClientEngine.h"
 #include "Corvane/Engine/EngineRequests.h"
-#include "Corvane/Html/ChatLineBlocks.h"
 #include "Platform/Base/Clock.h"
 #include "Platform/Base/Format.h"
 
@@ -41,13 +41,6 @@ bool InRoom(const TClientEngine& engine) {
     return engine.Phase() == TClientEngine::TPhase::InRoom;
 }
 
-// A local refusal: a system line in the private view, never filtered.
-void ShowRefusal(IClientViewSink* sink, std::string_view html) {
-    const std::string line = corvane::FormatSystemMessage(html);
-    if (sink != nullptr)
-        sink->OnChatLine(line.c_str(), 0, IClientViewSink::LineSystem);
-}
-
 }  // namespace
 
 // ---- microphones and video ------------------------------------------------
@@ -59,11 +52,11 @@ void TClientEngine::RequestMic(std::int16_t mode) {
     // The level is compared as the signed 16-bit value the server keeps.
     const bool needsLeave = static_cast<std::int16_t>(me.Level) <= FreeMicLevelLimit;
     if (mode == 1 && records_.RoomInfo.FreePublicMic == 0 && needsLeave) {
-        ShowRefusal(ViewSink(), TextNoFreePublicMic);
+        context_->ReportSystemLine(TextNoFreePublicMic, false, IClientViewSink::LineSystem);
         return;
     }
     if (mode > 1 && records_.RoomInfo.FreePrivateMic == 0 && needsLeave) {
-        ShowRefusal(ViewSink(), TextNoFreePrivateMic);
+        context_->ReportSystemLine(TextNoFreePrivateMic, false, IClientViewSink::LineSystem);
         return;
     }
     if (mode >= 0)
@@ -80,7 +73,7 @@ void TClientEngine::ReleaseMic() {
         return;
     TMyselfInfo& me = records_.Myself;
     if (me.MicKind < 0 && me.MicIndex < 0) {
-        ShowRefusal(ViewSink(), TextNotOnMic);
+        context_->ReportSystemLine(TextNotOnMic, false, IClientViewSink::LineSystem);
         return;
     }
     // Forgotten at once, so a second release before the server answers is refused.
@@ -102,7 +95,7 @@ void TClientEngine::RequestVideo(std::int32_t userId) {
         return;
     if (user->MicKind <= -1) {
         const std::string text = corvane::Format(TextNoPrivateMic, {EscapeChatText(user->Nickname), userId});
-        ShowRefusal(ViewSink(), text);
+        context_->ReportSystemLine(text, false, IClientViewSink::LineSystem);
         return;
     }
     SendPacket(engine_requests::RequestVideo(records_.Myself, userId));
@@ -125,9 +118,7 @@ void TClientEngine::AnswerVideoRequest(std::int32_t userId, std::uint8_t agree) 
     if (agree == 0)
         return;
     // Copied out of the table: the sink call may change it.
-    std::optional<TRoomUserInfo> viewer;
-    if (const TRoomUserInfo* user = users_->FindUser(userId))
-        viewer = *user;
+    const std::optional<TRoomUserInfo> viewer = context_->CopyOfUser(userId);
     if (!viewer)
         return;
     if (IClientViewSink* sink = ViewSink())
@@ -141,7 +132,7 @@ void TClientEngine::SendChat(std::int32_t toUserId, const char* toNickname, std:
     if (!InRoom(*this))
         return;
     if (stealthily != 0 && records_.Myself.Role == RoleRegistered) {
-        ShowRefusal(ViewSink(), TextNoWhisper);
+        context_->ReportSystemLine(TextNoWhisper, false, IClientViewSink::LineSystem);
         return;
     }
     SendPacket(engine_requests::Chat(records_.Myself, toUserId, TextOf(toNickname), stealthily, autoReply,
@@ -154,7 +145,7 @@ void TClientEngine::SendGift(std::int32_t receiverId, std::int32_t giftId, std::
         return;
     const std::uint32_t now = Now();
     if (corvane::TickElapsed(now, records_.Myself.GiftTick) <= GiftFloodMs) {
-        ShowRefusal(ViewSink(), TextGiftTooFast);
+        context_->ReportSystemLine(TextGiftTooFast, false, IClientViewSink::LineSystem);
         return;
     }
     SendPacket(engine_requests::Gift(records_.Myself, receiverId, giftId, count, TextOf(text), worldFlag));

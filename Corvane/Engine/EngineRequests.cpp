@@ -19,10 +19,41 @@ constexpr std::size_t GiftFixedSize = 70;  // the text sits at 47, yet 70 bytes 
 constexpr std::size_t TempNoticeFixedSize = 68;
 constexpr std::size_t SaveNoticeFixedSize = 38;
 
+// A zero-filled request of `size` bytes with its header; the writer stands at 20.
+corvane::ByteWriter Request(std::uint32_t cmd, std::size_t size, std::uint32_t sessionA = 0,
+                            std::uint16_t sessionB = 0) {
+    corvane::ByteWriter w(size);
+    TMsgHeader header;
+    header.Cmd = cmd;
+    header.SessionA = sessionA;
+    header.SessionB = sessionB;
+    header.Write(w);
+    return w;
+}
+
+// A request with no session values.
+corvane::ByteWriter NoSessionRequest(std::uint32_t cmd, std::size_t size) {
+    return Request(cmd, size);
+}
+
+// A request whose header carries the own session values and nothing else of
+// the session.
+corvane::ByteWriter HeaderSessionRequest(std::uint32_t cmd, std::size_t size, const TMyselfInfo& myself) {
+    return Request(cmd, size, myself.SessionA, myself.SessionB);
+}
+
+// A request whose header carries the own session values, with the own session
+// at 20 and the own id at 24; the writer stands at 28.
+corvane::ByteWriter StandardRequest(std::uint32_t cmd, std::size_t size, const TMyselfInfo& myself) {
+    corvane::ByteWriter w = HeaderSessionRequest(cmd, size, myself);
+    w.U32(myself.Session).I32(myself.UserId);
+    return w;
+}
+
 // The own id, own nick and target that several no-session requests share.
 corvane::ByteWriter UserToUserRequest(std::uint32_t cmd, std::size_t size, const TMyselfInfo& myself,
                                       std::int32_t userId) {
-    corvane::ByteWriter w = engine_requests::NoSessionRequest(cmd, size);
+    corvane::ByteWriter w = NoSessionRequest(cmd, size);
     w.I32(myself.UserId).ShortString(myself.Nickname, NickCapacity).I32(userId);
     return w;
 }
@@ -30,37 +61,6 @@ corvane::ByteWriter UserToUserRequest(std::uint32_t cmd, std::size_t size, const
 }  // namespace
 
 namespace engine_requests {
-
-corvane::ByteWriter StandardRequest(std::uint32_t cmd, std::size_t size, const TMyselfInfo& myself) {
-    corvane::ByteWriter w(size);
-    TMsgHeader header;
-    header.Cmd = cmd;
-    header.SessionA = myself.SessionA;
-    header.SessionB = myself.SessionB;
-    header.Write(w);
-    w.Seek(20).U32(myself.Session).I32(myself.UserId);
-    return w;
-}
-
-corvane::ByteWriter HeaderSessionRequest(std::uint32_t cmd, std::size_t size, const TMyselfInfo& myself) {
-    corvane::ByteWriter w(size);
-    TMsgHeader header;
-    header.Cmd = cmd;
-    header.SessionA = myself.SessionA;
-    header.SessionB = myself.SessionB;
-    header.Write(w);
-    w.Seek(20);
-    return w;
-}
-
-corvane::ByteWriter NoSessionRequest(std::uint32_t cmd, std::size_t size) {
-    corvane::ByteWriter w(size);
-    TMsgHeader header;
-    header.Cmd = cmd;
-    header.Write(w);
-    w.Seek(20);
-    return w;
-}
 
 std::vector<std::uint8_t> RoomLogin(const TRoomLoginRequest& login) {
     corvane::ByteWriter w = NoSessionRequest(CMD_ROOM_LOGIN, RoomLoginSize);

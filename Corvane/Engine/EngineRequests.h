@@ -10,8 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "Platform/Base/ByteWriter.h"
-
 struct TMyselfInfo;
 struct TRoomInfo;
 
@@ -31,15 +29,6 @@ constexpr std::size_t RoomLoginSize = 125;
 constexpr std::size_t EnterRoomSize = 62;
 constexpr std::size_t KeepaliveSize = 28;
 constexpr std::size_t LeaveRoomSize = 32;
-
-// A zero-filled request of `size` bytes whose header carries the own session
-// values, with the own session at 20 and the own id at 24; the writer stands at 28.
-corvane::ByteWriter StandardRequest(std::uint32_t cmd, std::size_t size, const TMyselfInfo& myself);
-// A zero-filled request of `size` bytes with no session values; the writer stands at 20.
-corvane::ByteWriter NoSessionRequest(std::uint32_t cmd, std::size_t size);
-// A zero-filled request of `size` bytes whose header carries the own session
-// values and nothing else of the session; the writer stands at 20.
-corvane::ByteWriter HeaderSessionRequest(std::uint32_t cmd, std::size_t size, const TMyselfInfo& myself);
 
 std::vector<std::uint8_t> RoomLogin(const TRoomLoginRequest& login);
 std::vector<std::uint8_t> EnterRoom(const TMyselfInfo& myself);

@@ -1,17 +1,26 @@
 #include "Corvane/Engine/GiftManager.h"
 
 #include <algorithm>
+#include <utility>
 
 void TGiftManager::QueueGift(const TGiftParty& sender, const TGiftParty& receiver, std::int32_t giftId,
                              std::int32_t count, std::int32_t receiverTotal, std::int32_t carried,
                              std::int16_t giftKind, const std::string& giftName) {
     auto same = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
-        return p.Sender.UserId == sender.UserId && p.Receiver.UserId == receiver.UserId && p.GiftId == giftId;
+        return p.Gift.Sender.UserId == sender.UserId && p.Gift.Receiver.UserId == receiver.UserId &&
+               p.Gift.GiftId == giftId;
     });
     if (same != pending_.end()) {
         same->Remaining += count;
     } else {
-        pending_.push_back(Pending{sender, receiver, giftId, giftName, carried, giftKind, count, count});
+        TGiftLine gift{.Sender = sender,
+                       .Receiver = receiver,
+                       .GiftId = giftId,
+                       .GiftName = giftName,
+                       .Carried = carried,
+                       .GiftKind = giftKind,
+                       .Count = count};
+        pending_.push_back(Pending{std::move(gift), count});
     }
     TotalOf(receiver.UserId, giftId, giftName, receiverTotal);
 }
@@ -32,16 +41,9 @@ std::optional<TGiftLine> TGiftManager::NextGift() {
     if (nextIndex_ >= pending_.size())
         nextIndex_ = 0;
     Pending& entry = pending_[nextIndex_];
-    Total& total = TotalOf(entry.Receiver.UserId, entry.GiftId, entry.GiftName, 0);
+    Total& total = TotalOf(entry.Gift.Receiver.UserId, entry.Gift.GiftId, entry.Gift.GiftName, 0);
 
-    TGiftLine line;
-    line.Sender = entry.Sender;
-    line.Receiver = entry.Receiver;
-    line.GiftId = entry.GiftId;
-    line.GiftName = entry.GiftName;
-    line.Carried = entry.Carried;
-    line.GiftKind = entry.GiftKind;
-    line.Count = entry.Count;
+    TGiftLine line = entry.Gift;
     line.Shown = std::max<std::int32_t>(0, std::min(batch_, entry.Remaining));
     entry.Remaining -= line.Shown;
     if (entry.Remaining > 0)
@@ -57,7 +59,8 @@ std::optional<TGiftLine> TGiftManager::NextGift() {
 std::size_t TGiftManager::PurgeUserGifts(std::int32_t userId) {
     std::size_t removed = 0;
     for (std::size_t i = 0; i < pending_.size();) {
-        if (pending_[i].Sender.UserId == userId || pending_[i].Receiver.UserId == userId) {
+        const TGiftLine& gift = pending_[i].Gift;
+        if (gift.Sender.UserId == userId || gift.Receiver.UserId == userId) {
             // The rotation position stays where it is: the entries behind move up.
             pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
             ++removed;

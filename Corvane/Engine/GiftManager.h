@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-// The parts of a user a gift line shows.
+// The parts of a user a gift or chat line shows.
 struct TGiftParty {
     std::int32_t UserId = 0;
     std::string Nickname;
@@ -49,13 +49,7 @@ public:
 
 private:
     struct Pending {
-        TGiftParty Sender;
-        TGiftParty Receiver;
-        std::int32_t GiftId = 0;
-        std::string GiftName;
-        std::int32_t Carried = 0;
-        std::int16_t GiftKind = 0;
-        std::int32_t Count = 0;
+        TGiftLine Gift;  // Shown and Total are filled per line
         std::int32_t Remaining = 0;
     };
     struct Total {

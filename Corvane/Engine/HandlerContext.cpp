@@ -15,6 +15,20 @@ bool THandlerContext::IsMyself(std::int64_t userId) const {
     return userId == records_.Myself.UserId;
 }
 
+std::optional<TRoomUserInfo> THandlerContext::CopyOfUser(std::int32_t userId) {
+    if (const TRoomUserInfo* user = users_.FindUser(userId))
+        return *user;
+    return std::nullopt;
+}
+
+void THandlerContext::ForgetUser(std::int32_t userId) {
+    // Also when the table no longer holds him (a sink call may have emptied
+    // it): no gift line may name a user who has gone.
+    gifts_.PurgeUserGifts(userId);
+    gifts_.DropUserTotals(userId);
+    users_.RemoveUser(userId);
+}
+
 void THandlerContext::ReportChatLine(std::string_view html, bool isPublic, std::int32_t kind) {
     const std::string line(html);
     if (IClientViewSink* sink = Sink())

@@ -4,12 +4,14 @@
 // of them use. Each report reads the sink afresh: a sink call may replace it.
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "Common/ClientEngineInterfaces.h"
+#include "Common/Records/RoomUserInfo.h"
 #include "Corvane/Engine/EngineRecords.h"
 #include "Corvane/Engine/GiftManager.h"
 #include "Corvane/Engine/MessageHandlerHost.h"
@@ -38,6 +40,10 @@ public:
     IClientViewSink* Sink() { return host_.ViewSink(); }
 
     bool IsMyself(std::int64_t userId) const;
+    // A copy of the user's table entry: the table may change inside any sink call.
+    std::optional<TRoomUserInfo> CopyOfUser(std::int32_t userId);
+    // Drops the user's queued gifts and gift totals, then takes him out of the table.
+    void ForgetUser(std::int32_t userId);
     // OnChatLine with a finished line.
     void ReportChatLine(std::string_view html, bool isPublic, std::int32_t kind);
     // OnChatLine with FormatSystemMessage of `html`.

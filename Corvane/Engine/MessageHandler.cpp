@@ -8,7 +8,13 @@
 #include "Common/Records/ChequeRecord.h"
 #include "Common/Records/GiftShowRecord.h"
 #include "Common/Records/RoomUserInfo.h"
-#include "Corvane/Engine/EngineLines.h"
+#include "Common/Utility/ChatText.h"
+#include "Corvane/Html/CastlePage.h"
+#include "Corvane/Html/ChatLineBlocks.h"
+#include "Corvane/Html/ChatLines.h"
+#include "Corvane/Html/EnterGreeting.h"
+#include "Corvane/Html/GiftLines.h"
+#include "Corvane/Html/GiftMarquee.h"
 #include "Platform/Base/Text.h"
 
 namespace {
@@ -28,11 +34,30 @@ bool IsGreetedWhenListed(const TRoomUserInfo& user) {
            (user.Level >= 2012 && user.Level <= 2030) || (user.StarTitle >= 2016 && user.StarTitle <= 2023);
 }
 
+std::string EnterGreeting(const corvane::THtmlContext& html, const TRoomUserInfo& user) {
+    return corvane::FormatEnterGreeting(html, user.Nickname, static_cast<std::int32_t>(user.UserId),
+                                        user.Role, user.Level, user.StarTitle);
+}
+
+// Notice 0 shown as the room owner whispering it to me.
+std::string OwnerNotice(const corvane::THtmlContext& html, const std::string& ownerNick, std::int32_t ownerId,
+                        std::int32_t ownId, const std::string& text) {
+    const std::string styled = corvane::FormatStyledText(html, text);
+    corvane::TChatLineArgs args;
+    args.SenderNick = ownerNick;
+    args.Text = styled;
+    args.SenderId = ownerId;
+    args.ReceiverId = ownId;
+    args.OwnId = ownId;
+    args.SenderRole = 50;
+    args.Stealthily = true;
+    return corvane::FormatChatLine(html, args);
+}
+
 }  // namespace
 
-TMessageHandler::TMessageHandler(TEngineRecords& records, IUserManager& users, TGiftManager& gifts,
-                                 IMessageHandlerHost& host)
-    : context_(records, users, gifts, host), mic_(context_), chat_(context_), moderation_(context_) {}
+TMessageHandler::TMessageHandler(THandlerContext& context)
+    : context_(context), mic_(context), chat_(context), moderation_(context) {}
 
 void TMessageHandler::DispatchPacket(std::span<const std::uint8_t> packet) {
     const auto cmd = TMsgHeader::PeekCmd(packet);
@@ -97,15 +122,15 @@ void TMessageHandler::HandleSessionInfo(corvane::ByteReader& r) {
 
     const corvane::THtmlContext& html = context_.Html();
     const std::string unit = context_.GiftUnit(static_cast<std::int32_t>(gift->GiftId));
-    const std::string marquee = engine_lines::GiftMarquee(html, *gift, unit);
-    const std::string castlePage = engine_lines::CastleMarquee(html, castle);
+    const std::string marquee = corvane::FormatGiftMarquee(html, *gift, unit);
+    const std::string castlePage = corvane::FormatCastleMarquee(html, castle);
     if (cheque.SenderId > 0)
-        context_.ReportChatLine(engine_lines::ChequeLine(html, cheque), false, IClientViewSink::LineSystem);
+        context_.ReportChatLine(corvane::FormatChequeLine(html, cheque), false, IClientViewSink::LineSystem);
     if (IClientViewSink* sink = context_.Sink())
         sink->OnRollingTip(marquee.c_str());
     if (IClientViewSink* sink = context_.Sink())
         sink->OnRoomNote(castlePage.c_str());
-    context_.ReportChatLine(engine_lines::WorldGiftLine(html, *gift, unit), false,
+    context_.ReportChatLine(corvane::FormatWorldGiftLine(html, *gift, unit), false,
                             IClientViewSink::LineSystem);
 }
 
@@ -129,10 +154,8 @@ void TMessageHandler::HandleUserList(corvane::ByteReader& r) {
         ReportUserEnter(user);
         if (context_.Records().RoomInfo.ShowEnterLeave != 0 && user.Hidden == 0 &&
             (context_.IsMyself(user.UserId) || IsGreetedWhenListed(user))) {
-            context_.ReportChatLine(engine_lines::EnterGreeting(context_.Html(), user.Nickname,
-                                                                static_cast<std::int32_t>(user.UserId),
-                                                                user.Role, user.Level, user.StarTitle),
-                                    true, IClientViewSink::LineEnterLeave);
+            context_.ReportChatLine(EnterGreeting(context_.Html(), user), true,
+                                    IClientViewSink::LineEnterLeave);
         }
     }
 }
@@ -144,10 +167,7 @@ void TMessageHandler::HandleUserEnter(corvane::ByteReader& r) {
     ReportUserEnter(user);
     if (context_.Records().RoomInfo.ShowEnterLeave != 0 && !context_.IsMyself(user.UserId) &&
         user.Hidden == 0) {
-        context_.ReportChatLine(engine_lines::EnterGreeting(context_.Html(), user.Nickname,
-                                                            static_cast<std::int32_t>(user.UserId), user.Role,
-                                                            user.Level, user.StarTitle),
-                                true, IClientViewSink::LineEnterLeave);
+        context_.ReportChatLine(EnterGreeting(context_.Html(), user), true, IClientViewSink::LineEnterLeave);
     }
 }
 
@@ -156,19 +176,13 @@ void TMessageHandler::HandleUserLeave(corvane::ByteReader& r) {
     const std::string nickname = r.Seek(30).ShortString(31);
     RequirePacket(r, "CMD_USER_LEAVE");
 
-    std::optional<TRoomUserInfo> user;
-    if (const TRoomUserInfo* kept = context_.Users().FindUser(userId))
-        user = *kept;
+    const std::optional<TRoomUserInfo> user = context_.CopyOfUser(userId);
     if (IClientViewSink* sink = context_.Sink())
         sink->OnUserLeave(userId);
     if (context_.Records().RoomInfo.ShowEnterLeave != 0 && user && user->Hidden == 0)
-        context_.ReportChatLine(engine_lines::LeaveLine(nickname, userId), true,
-                                IClientViewSink::LineEnterLeave);
-    if (user) {
-        context_.Gifts().PurgeUserGifts(userId);
-        context_.Gifts().DropUserTotals(userId);
-    }
-    context_.Users().RemoveUser(userId);
+        context_.ReportSystemLine(EscapeChatText(nickname) + "(" + std::to_string(userId) + ")离开房间", true,
+                                  IClientViewSink::LineEnterLeave);
+    context_.ForgetUser(userId);
 }
 
 void TMessageHandler::HandleRoomNotice(corvane::ByteReader& r) {
@@ -183,7 +197,7 @@ void TMessageHandler::HandleRoomNotice(corvane::ByteReader& r) {
     if (corvane::TrimControls(text).empty())
         return;
     if (index != 0) {
-        context_.ReportChatLine(engine_lines::RoomNotice(context_.Html(), text), false,
+        context_.ReportChatLine(corvane::FormatRoomNotice(context_.Html(), text, "", 0), false,
                                 IClientViewSink::LineSystem);
         return;
     }
@@ -192,9 +206,9 @@ void TMessageHandler::HandleRoomNotice(corvane::ByteReader& r) {
     const TRoomUserInfo* owner = context_.Users().FindUser(ownerId);
     if (owner == nullptr || context_.IsMyself(owner->UserId))
         return;
-    const std::string line = engine_lines::OwnerNotice(context_.Html(), owner->Nickname, ownerId,
-                                                       context_.Records().Myself.UserId, text) +
-                             "<BR>";
+    const std::string line =
+        OwnerNotice(context_.Html(), owner->Nickname, ownerId, context_.Records().Myself.UserId, text) +
+        "<BR>";
     context_.ReportChatLine(line, false, IClientViewSink::LinePrivate);
 }
 

@@ -10,12 +10,8 @@
 #include <cstdint>
 #include <span>
 
-#include "Common/ClientEngineInterfaces.h"
 #include "Corvane/Engine/ChatCommands.h"
-#include "Corvane/Engine/EngineRecords.h"
-#include "Corvane/Engine/GiftManager.h"
 #include "Corvane/Engine/HandlerContext.h"
-#include "Corvane/Engine/MessageHandlerHost.h"
 #include "Corvane/Engine/MicCommands.h"
 #include "Corvane/Engine/ModerationCommands.h"
 #include "Platform/Base/ByteReader.h"
@@ -26,8 +22,7 @@ struct TRoomUserInfo;
 // groups in their own handlers.
 class TMessageHandler {
 public:
-    TMessageHandler(TEngineRecords& records, IUserManager& users, TGiftManager& gifts,
-                    IMessageHandlerHost& host);
+    explicit TMessageHandler(THandlerContext& context);
 
     // Handles one packet by its command id; unknown ids are ignored. Throws
     // TPacketError on a packet that does not hold what its handler reads.
@@ -43,7 +38,7 @@ private:
 
     void ReportUserEnter(const TRoomUserInfo& user);
 
-    THandlerContext context_;
+    THandlerContext& context_;
     TMicCommands mic_;
     TChatCommands chat_;
     TModerationCommands moderation_;

@@ -226,12 +226,6 @@ bool TMicCommands::Dispatch(std::uint32_t cmd, std::span<const std::uint8_t> pac
     }
 }
 
-std::optional<TRoomUserInfo> TMicCommands::FindUser(std::int32_t userId) {
-    if (const TRoomUserInfo* user = context_.Users().FindUser(userId))
-        return *user;
-    return std::nullopt;
-}
-
 void TMicCommands::Notify(const std::function<void(IClientViewSink&)>& report) {
     if (IClientViewSink* sink = context_.Sink())
         report(*sink);
@@ -272,7 +266,7 @@ void TMicCommands::HandleMicList(corvane::ByteReader& r, bool skipMyself, const 
         const auto userId = static_cast<std::int32_t>(mic.UserId);
         if (skipMyself && context_.IsMyself(userId))
             continue;
-        const std::optional<TRoomUserInfo> user = FindUser(userId);
+        const std::optional<TRoomUserInfo> user = context_.CopyOfUser(userId);
         if (!user)
             continue;
         const auto kind = static_cast<std::int16_t>(mic.MicKind);
@@ -297,7 +291,7 @@ void TMicCommands::HandleMicUpdate(corvane::ByteReader& r) {
     RequirePacket(r, "CMD_MIC_UPDATE");
     if (context_.IsMyself(userId))
         return;
-    const std::optional<TRoomUserInfo> user = FindUser(userId);
+    const std::optional<TRoomUserInfo> user = context_.CopyOfUser(userId);
     if (!user)
         return;
     Notify([&](IClientViewSink& sink) {
@@ -308,7 +302,7 @@ void TMicCommands::HandleMicUpdate(corvane::ByteReader& r) {
 void TMicCommands::HandleMicTaken(corvane::ByteReader& r) {
     const TMicTaken p = TMicTaken::Read(r);
     RequirePacket(r, "CMD_MIC_TAKEN");
-    const std::optional<TRoomUserInfo> user = FindUser(p.UserId);
+    const std::optional<TRoomUserInfo> user = context_.CopyOfUser(p.UserId);
     if (!user)
         return;
     const bool mine = context_.IsMyself(p.UserId);
@@ -479,7 +473,7 @@ void TMicCommands::HandleVideoAnswer(corvane::ByteReader& r) {
             Guarded("DoAnsReqVideo1:",
                     [&] { Notify([&](IClientViewSink& sink) { sink.OnMicClosed(p.HolderId, -1); }); });
             Guarded("DoAnsReqVideo2:", [&] {
-                const std::optional<TRoomUserInfo> holder = FindUser(p.HolderId);
+                const std::optional<TRoomUserInfo> holder = context_.CopyOfUser(p.HolderId);
                 if (!holder)
                     return;
                 Notify([&](IClientViewSink& sink) {

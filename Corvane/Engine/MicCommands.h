@@ -4,11 +4,9 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <span>
 #include <string>
 
-#include "Common/Records/RoomUserInfo.h"
 #include "Corvane/Engine/HandlerContext.h"
 
 class TMicCommands {
@@ -31,8 +29,6 @@ private:
     void HandleCloseVideo(corvane::ByteReader& r);
     void HandleCutPersonMic(corvane::ByteReader& r);
 
-    // A copy of the user's table entry: the table may change inside any sink call.
-    std::optional<TRoomUserInfo> FindUser(std::int32_t userId);
     // Calls `report` with the sink when there is one.
     void Notify(const std::function<void(IClientViewSink&)>& report);
     // The announcement of a private microphone for my own level.

@@ -277,11 +277,7 @@ void TModerationCommands::HandleUserPunished(corvane::ByteReader& r) {
     const std::string text = UserText(who.Nickname, who.UserId) + " 被 " +
                              (byMe ? std::string("您 ") : UserText(who.ActorNick, who.ActorId) + " ") +
                              PunishText(kind);
-    if (context_.Users().FindUser(who.UserId) != nullptr) {
-        context_.Gifts().PurgeUserGifts(who.UserId);
-        context_.Gifts().DropUserTotals(who.UserId);
-    }
-    context_.Users().RemoveUser(who.UserId);
+    context_.ForgetUser(who.UserId);
     if (IClientViewSink* sink = context_.Sink())
         sink->OnUserLeave(who.UserId);
     context_.ReportSystemLine(text, !byMe, IClientViewSink::LineEnterLeave);

@@ -16,17 +16,6 @@ constexpr std::string_view kStyleMark = "{style}";
 constexpr std::string_view kColorWordMark = "\\ColorWord";
 constexpr std::size_t kMaxStyleCharacters = 100;
 
-// The first `count` characters of a UTF-8 text.
-std::string_view Utf8Prefix(std::string_view text, std::size_t count) {
-    std::size_t i = 0;
-    for (std::size_t n = 0; i < text.size() && n < count; ++n) {
-        ++i;
-        while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80)
-            ++i;
-    }
-    return text.substr(0, i);
-}
-
 // The decimal value of 1 to `maxDigits` ASCII digits, -1 otherwise.
 int SmallNumber(std::string_view digits) {
     if (digits.empty())

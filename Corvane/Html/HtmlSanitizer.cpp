@@ -5,6 +5,7 @@
 #include <cctype>
 #include <vector>
 
+#include "Common/Utility/ChatText.h"
 #include "Corvane/Html/HtmlTokenizer.h"
 #include "Corvane/Html/StyleSanitizer.h"
 #include "Platform/Base/Text.h"
@@ -53,33 +54,6 @@ bool IsFaceChar(unsigned char c) {
 
 bool IsFileNameChar(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '-' || c == '.';
-}
-
-std::string EscapeAttribute(std::string_view v) {
-    std::string out;
-    out.reserve(v.size());
-    for (char c : v) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            case '\'':
-                out += "&#39;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
 }
 
 bool IsAlign(std::string_view v) {
@@ -143,7 +117,7 @@ private:
         attrs += " ";
         attrs += name;
         attrs += "=\"";
-        attrs += EscapeAttribute(value);
+        attrs += EscapeHtml(value);
         attrs += "\"";
     }
 

@@ -16,12 +16,9 @@ constexpr std::array<std::string_view, 14> kAllowedProperties = {
     "font-variant", "color",          "background-color", "text-decoration", "text-align",
     "line-height",  "letter-spacing", "word-spacing",     "vertical-align"};
 
-bool IsHexDigit(char c) {
-    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
-}
-
 bool IsBareHex(std::string_view v) {
-    return (v.size() == 3 || v.size() == 6) && std::all_of(v.begin(), v.end(), IsHexDigit);
+    return (v.size() == 3 || v.size() == 6) &&
+           std::all_of(v.begin(), v.end(), [](char c) { return HexDigitValue(c) >= 0; });
 }
 
 // rgb(r, g, b) with plain numbers or percentages.

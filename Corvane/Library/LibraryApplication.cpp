@@ -27,8 +27,6 @@ void TLibraryApplication::HandleException(std::string_view what) {
     WriteLog(what);
 }
 
-void TLibraryApplication::PlaySoundFile(const std::string&) {}
-
 void TApplicationSlot::SetApplication(corvane::IHostApplication* host) {
     if (host != nullptr) {
         remembered_ = current_;

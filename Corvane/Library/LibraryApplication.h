@@ -1,8 +1,9 @@
 #pragma once
 // The library's application object. Until the host installs its own with
 // SetApplication the library works with one of its own, which has no message
-// loop: its timers never tick and its posted calls never run. The installed
-// object is the one program-wide value of the library.
+// loop and no audio: its timers never tick, its posted calls never run and
+// it plays no sound. The installed object is the one program-wide value of
+// the library.
 
 #include "Platform/Host/HostApplication.h"
 
@@ -17,8 +18,6 @@ public:
     bool PostMessage(corvane::WindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
                      std::intptr_t lParam) override;
     void HandleException(std::string_view what) override;
-    // Without the host's loop and audio there is nothing to play on.
-    void PlaySoundFile(const std::string& path) override;
 };
 
 // Which application object is in use: the library's own, or the host's while

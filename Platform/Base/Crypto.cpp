@@ -53,19 +53,9 @@ int Base64Value(char c) {
     return -1;
 }
 
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // A big number from hexadecimal text; nothing when the text is not a number.
 BigNum BigNumFromHex(std::string_view hex) {
-    if (hex.empty() || !std::all_of(hex.begin(), hex.end(), [](char c) { return HexValue(c) >= 0; }))
+    if (hex.empty() || !std::all_of(hex.begin(), hex.end(), [](char c) { return HexDigitValue(c) >= 0; }))
         return nullptr;
     std::string text(hex);
     BIGNUM* raw = nullptr;
@@ -206,8 +196,8 @@ std::optional<Bytes> HexDecode(std::string_view text) {
     Bytes out;
     out.reserve(text.size() / 2);
     for (std::size_t i = 0; i < text.size(); i += 2) {
-        int high = HexValue(text[i]);
-        int low = HexValue(text[i + 1]);
+        int high = HexDigitValue(text[i]);
+        int low = HexDigitValue(text[i + 1]);
         if (high < 0 || low < 0)
             return std::nullopt;
         out.push_back(static_cast<std::uint8_t>(high * 16 + low));

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "Platform/Base/Text.h"
+
 namespace corvane {
 namespace {
 
@@ -62,18 +64,6 @@ bool ParseSpec(std::string_view p, std::size_t& pos, Spec& spec) {
     return true;
 }
 
-// Bytes taken by the first `characters` characters of a UTF-8 text, so a cut
-// never leaves half a character behind.
-std::size_t Utf8PrefixBytes(std::string_view text, std::size_t characters) {
-    std::size_t pos = 0;
-    for (std::size_t seen = 0; pos < text.size() && seen < characters; ++seen) {
-        ++pos;
-        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80)
-            ++pos;
-    }
-    return pos;
-}
-
 std::string NumberText(const FormatArg& arg, const Spec& spec) {
     std::int64_t n = arg.IsText() ? 0 : arg.Number();
     char buf[64];
@@ -103,7 +93,7 @@ std::string ArgText(const FormatArg& arg, const Spec& spec) {
     if (spec.type == 's') {
         text = arg.IsText() ? arg.Text() : std::to_string(arg.Number());
         if (spec.precision >= 0)
-            text.resize(Utf8PrefixBytes(text, static_cast<std::size_t>(spec.precision)));
+            text.resize(Utf8Prefix(text, static_cast<std::size_t>(spec.precision)).size());
     } else if (arg.IsText()) {
         text = arg.Text();
     } else {

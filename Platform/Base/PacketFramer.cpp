@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Platform/Base/ByteReader.h"
+
 namespace corvane {
 
 bool PacketFramer::AppendFrame(std::vector<std::uint8_t>& out, std::span<const std::uint8_t> packet) {
@@ -26,9 +28,7 @@ bool PacketFramer::Feed(std::span<const std::uint8_t> bytes, const PacketHandler
             if (prefixFill_ < PrefixSize)
                 return true;
             prefixFill_ = 0;
-            const std::uint32_t length =
-                static_cast<std::uint32_t>(prefix_[0]) | static_cast<std::uint32_t>(prefix_[1]) << 8 |
-                static_cast<std::uint32_t>(prefix_[2]) << 16 | static_cast<std::uint32_t>(prefix_[3]) << 24;
+            const std::uint32_t length = ByteReader(prefix_, PrefixSize).U32();
             // Checked before a single body byte is buffered.
             if (!IsValidLength(length)) {
                 failed_ = true;

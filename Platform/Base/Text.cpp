@@ -133,6 +133,16 @@ std::size_t GbkByteLength(std::string_view utf8) {
     return Utf8ToGbk(utf8).size();
 }
 
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t characters) {
+    std::size_t pos = 0;
+    for (std::size_t seen = 0; pos < utf8.size() && seen < characters; ++seen) {
+        ++pos;
+        while (pos < utf8.size() && (static_cast<unsigned char>(utf8[pos]) & 0xC0) == 0x80)
+            ++pos;
+    }
+    return utf8.substr(0, pos);
+}
+
 std::string AsciiLower(std::string_view text) {
     std::string out(text);
     for (char& c : out) {
@@ -144,6 +154,16 @@ std::string AsciiLower(std::string_view text) {
 
 bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && AsciiLower(a) == AsciiLower(b);
+}
+
+int HexDigitValue(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
 }
 
 std::string_view TrimControls(std::string_view text) {

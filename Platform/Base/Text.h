@@ -27,6 +27,10 @@ std::string TruncateToGbkBudget(std::string_view utf8, std::size_t budget);
 // Number of bytes `utf8` takes in GBK.
 std::size_t GbkByteLength(std::string_view utf8);
 
+// The first `characters` characters of a UTF-8 text (all of a shorter one),
+// never half a character.
+std::string_view Utf8Prefix(std::string_view utf8, std::size_t characters);
+
 // The text without spaces and control characters (bytes up to 0x20) at both
 // ends, as the system trims texts. Safe on UTF-8 and on GBK, whose
 // multi-byte characters never hold such a byte.
@@ -35,5 +39,8 @@ std::string_view TrimControls(std::string_view text);
 // ASCII-only case helpers (the system's names and keys are ASCII).
 std::string AsciiLower(std::string_view text);
 bool EqualsIgnoreAsciiCase(std::string_view a, std::string_view b);
+
+// Value of a hexadecimal digit (either case), 0..15; -1 for any other character.
+int HexDigitValue(char c);
 
 }  // namespace corvane

@@ -34,6 +34,13 @@ enum : UINT {
     DT_END_ELLIPSIS = 0x8000,
 };
 
+// The DrawText flag that places text as `alignment` says.
+inline UINT AlignmentTextFlag(TAlignment alignment) {
+    return alignment == taCenter         ? UINT(DT_CENTER)
+           : alignment == taRightJustify ? UINT(DT_RIGHT)
+                                         : UINT(DT_LEFT);
+}
+
 class TCanvas : public TObject {
 public:
     TCanvas();

@@ -52,14 +52,12 @@ TCollectionItem* TCollection::Insert(int index) {
 }
 
 TCollectionItem* TCollection::Items(int index) const {
-    if (index < 0 || index >= Count())
-        throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
+    CheckListIndex(index, Count());
     return items_[static_cast<std::size_t>(index)].get();
 }
 
 void TCollection::Delete(int index) {
-    if (index < 0 || index >= Count())
-        throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
+    CheckListIndex(index, Count());
     items_.erase(items_.begin() + index);
     Changed(nullptr);
 }

@@ -6,6 +6,11 @@
 
 namespace corvane {
 
+void CheckListIndex(int index, int count) {
+    if (index < 0 || index >= count)
+        throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
 namespace {
 
 bool IsIdentifier(const std::string& name) {
@@ -75,8 +80,7 @@ void TComponent::EndLoading() {
 }
 
 TComponent* TComponent::Components(int index) const {
-    if (index < 0 || index >= ComponentCount())
-        throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
+    CheckListIndex(index, ComponentCount());
     return components_[static_cast<std::size_t>(index)];
 }
 

@@ -23,6 +23,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Throws the platform's list-index EComponentError unless 0 <= index < count.
+void CheckListIndex(int index, int count);
+
 enum TOperation { opInsert, opRemove };
 
 using TComponentState = unsigned;

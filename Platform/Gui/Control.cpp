@@ -135,21 +135,19 @@ void TControl::DefaultHandler(TMessage& m) {
 // --- geometry ---------------------------------------------------------------
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    width = std::max(width, 0);
-    height = std::max(height, 0);
-    if (left == left_ && top == top_ && width == width_ && height == height_)
+    if (!UpdateBoundsFromAlign(left, top, width, height))
         return;
-    ChangeBounds(left, top, width, height);
     RememberAnchors();
     RequestAlign();
 }
 
-void TControl::UpdateBoundsFromAlign(int left, int top, int width, int height) {
+bool TControl::UpdateBoundsFromAlign(int left, int top, int width, int height) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (left == left_ && top == top_ && width == width_ && height == height_)
-        return;
+        return false;
     ChangeBounds(left, top, width, height);
+    return true;
 }
 
 void TControl::ChangeBounds(int left, int top, int width, int height) {
@@ -198,29 +196,32 @@ void TControl::SetAnchors(TAnchors anchors) {
     RememberAnchors();
 }
 
+namespace {
+
+// One axis of an anchored control, when the parent grew by `delta`: held at
+// both sides it stretches, at the far side alone it moves, at neither it
+// keeps its place relative to the middle.
+void AnchorAxis(bool nearSide, bool farSide, int delta, int& position, int& size) {
+    if (farSide) {
+        if (nearSide)
+            size += delta;
+        else
+            position += delta;
+    } else if (!nearSide) {
+        position += delta / 2;
+    }
+}
+
+}  // namespace
+
 void ApplyAnchors(TControl& c, TSize parentSize) {
     TAnchors a = c.anchors_;
     if (a == (akLeft | akTop) || c.anchorParentSize_ == TSize{})
         return;
     const TRect& o = c.anchorOrigin_;
-    int dx = parentSize.cx - c.anchorParentSize_.cx, dy = parentSize.cy - c.anchorParentSize_.cy;
     int left = o.Left, top = o.Top, width = o.Width(), height = o.Height();
-    if (a & akRight) {
-        if (a & akLeft)
-            width += dx;
-        else
-            left += dx;
-    } else if (!(a & akLeft)) {
-        left += dx / 2;
-    }
-    if (a & akBottom) {
-        if (a & akTop)
-            height += dy;
-        else
-            top += dy;
-    } else if (!(a & akTop)) {
-        top += dy / 2;
-    }
+    AnchorAxis((a & akLeft) != 0, (a & akRight) != 0, parentSize.cx - c.anchorParentSize_.cx, left, width);
+    AnchorAxis((a & akTop) != 0, (a & akBottom) != 0, parentSize.cy - c.anchorParentSize_.cy, top, height);
     c.UpdateBoundsFromAlign(left, top, width, height);
 }
 
@@ -338,7 +339,11 @@ void TControl::SetColor(TColor color) {
 
 void TControl::SetParentColor(bool value) {
     parentColor_ = value;
-    if (value && parent_ && color_ != parent_->Color()) {
+    AdoptParentColor();
+}
+
+void TControl::AdoptParentColor() {
+    if (parentColor_ && parent_ && color_ != parent_->Color()) {
         color_ = parent_->Color();
         Perform(CM_COLORCHANGED, 0, 0);
     }
@@ -399,24 +404,14 @@ void TControl::Update() {
 void TControl::BringToFront() {
     if (!parent_)
         return;
-    auto& list = parent_->graphicChildren_;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it != list.end()) {
-        list.erase(it);
-        list.push_back(this);
-    }
+    parent_->Restack(this, true);
     Invalidate();
 }
 
 void TControl::SendToBack() {
     if (!parent_)
         return;
-    auto& list = parent_->graphicChildren_;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it != list.end()) {
-        list.erase(it);
-        list.insert(list.begin(), this);
-    }
+    parent_->Restack(this, false);
     Invalidate();
 }
 
@@ -571,10 +566,7 @@ void TControl::CMParentFontChanged(TMessage&) {
         ApplyParentFont();
 }
 void TControl::CMParentColorChanged(TMessage&) {
-    if (parentColor_ && parent_ && color_ != parent_->Color()) {
-        color_ = parent_->Color();
-        Perform(CM_COLORCHANGED, 0, 0);
-    }
+    AdoptParentColor();
 }
 
 }  // namespace corvane

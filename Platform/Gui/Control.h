@@ -162,8 +162,8 @@ protected:
     // raises CM_TEXTCHANGED.
     void StoreText(const std::string& text);
     // Moves the control without asking the parent to realign (used by the
-    // alignment itself).
-    void UpdateBoundsFromAlign(int left, int top, int width, int height);
+    // alignment itself); false when it already had these bounds.
+    bool UpdateBoundsFromAlign(int left, int top, int width, int height);
     virtual void ChangeBounds(int left, int top, int width, int height);
     void RequestAlign();
     void RememberAnchors();
@@ -198,6 +198,8 @@ private:
     void DoMouseDown(TMessage& m, TMouseButton button, TShiftState extra);
     void DoMouseUp(TMessage& m, TMouseButton button);
     void ApplyParentFont();
+    // Takes the parent's colour while ParentColor is set.
+    void AdoptParentColor();
 
     TAlign align_ = alNone;
     TAnchors anchors_ = akLeft | akTop;
@@ -218,7 +220,6 @@ private:
     TControlState controlState_ = 0;
     TControlStyle controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;
 
-    friend class TAlignment_;
     friend void ApplyAnchors(TControl& control, TSize parentSize);
 };
 

@@ -24,6 +24,20 @@ constexpr int kPlainBorder = 3;
 constexpr int kPlainCaption = 20;
 constexpr int kMinTrackSize = 24;
 
+// The window edges that sizing from a hit-test code moves.
+Qt::Edges SizingEdges(int hit) {
+    Qt::Edges edges;
+    if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT)
+        edges |= Qt::LeftEdge;
+    if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT)
+        edges |= Qt::RightEdge;
+    if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT)
+        edges |= Qt::TopEdge;
+    if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT)
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
 }  // namespace
 
 TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
@@ -625,18 +639,9 @@ void TCustomForm::BeginSizeMove(int hit) {
     sizeMove_.startBounds = BoundsRect();
     sizeMove_.system = false;
     QWindow* window = Widget()->windowHandle();
-    if (window && QGuiApplication::platformName() != QLatin1String("offscreen")) {
-        Qt::Edges edges;
-        if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT)
-            edges |= Qt::LeftEdge;
-        if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT)
-            edges |= Qt::RightEdge;
-        if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT)
-            edges |= Qt::TopEdge;
-        if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT)
-            edges |= Qt::BottomEdge;
-        sizeMove_.system = hit == HTCAPTION ? window->startSystemMove() : window->startSystemResize(edges);
-    }
+    if (window && QGuiApplication::platformName() != QLatin1String("offscreen"))
+        sizeMove_.system =
+            hit == HTCAPTION ? window->startSystemMove() : window->startSystemResize(SizingEdges(hit));
 }
 
 void TCustomForm::EndSizeMove() {
@@ -676,13 +681,14 @@ bool TCustomForm::FeedSizeMoveLoop(QEvent* event) {
         auto clampSpan = [](int span, int lo, int hi) {
             return std::max(lo, hi > 0 ? std::min(span, hi) : span);
         };
-        if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT)
+        const Qt::Edges edges = SizingEdges(hit);
+        if (edges & Qt::LeftEdge)
             r.Left = r.Right - clampSpan(r.Width() - dx, info.ptMinTrackSize.X, info.ptMaxTrackSize.X);
-        if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT)
+        if (edges & Qt::RightEdge)
             r.Right = r.Left + clampSpan(r.Width() + dx, info.ptMinTrackSize.X, info.ptMaxTrackSize.X);
-        if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT)
+        if (edges & Qt::TopEdge)
             r.Top = r.Bottom - clampSpan(r.Height() - dy, info.ptMinTrackSize.Y, info.ptMaxTrackSize.Y);
-        if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT)
+        if (edges & Qt::BottomEdge)
             r.Bottom = r.Top + clampSpan(r.Height() + dy, info.ptMinTrackSize.Y, info.ptMaxTrackSize.Y);
         TMessage sizing{WM_SIZING, static_cast<WPARAM>(hit - HTLEFT + 1), reinterpret_cast<LPARAM>(&r), 0};
         TWindowSystem::Instance().Deliver(this, sizing);
@@ -740,16 +746,7 @@ bool TCustomForm::TranslateNonClient(QEvent* event) {
     auto& ws = TWindowSystem::Instance();
     ws.Deliver(this, hitTest);
     WPARAM hit = static_cast<WPARAM>(hitTest.Result);
-    UINT msg = WM_NCMOUSEMOVE;
-    bool right = me->button() == Qt::RightButton, middle = me->button() == Qt::MiddleButton;
-    UINT base = right ? WM_NCRBUTTONDOWN : middle ? WM_NCMBUTTONDOWN : WM_NCLBUTTONDOWN;
-    if (event->type() == QEvent::MouseButtonPress)
-        msg = base;
-    else if (event->type() == QEvent::MouseButtonRelease)
-        msg = base + 1;
-    else if (event->type() == QEvent::MouseButtonDblClick)
-        msg = base + 2;
-    TMessage m{msg, hit, lp, 0};
+    TMessage m{MouseMessage(event->type(), me->button(), true), hit, lp, 0};
     ws.Deliver(this, m);
     return true;
 }

@@ -155,9 +155,6 @@ private:
     bool TranslateNonClient(QEvent* event);
     void CloseModal();
     void WMActivate(TMessage& m);
-    bool DoKeyDown(TMessage& m) { return TWinControl::DoKeyDown(m); }
-    bool DoKeyUp(TMessage& m) { return TWinControl::DoKeyUp(m); }
-    bool DoKeyPress(TMessage& m) { return TWinControl::DoKeyPress(m); }
 
     TFormBorderStyle borderStyle_ = bsSizeable;
     TBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize;

@@ -38,13 +38,8 @@ void TLabel::SetShowAccelChar(bool v) {
 }
 
 UINT TLabel::TextFlags() const {
-    UINT flags =
-        DT_EXPANDTABS | (wordWrap_ ? UINT(DT_WORDBREAK) : 0u) | (showAccelChar_ ? 0u : UINT(DT_NOPREFIX));
-    if (alignment_ == taCenter)
-        flags |= DT_CENTER;
-    else if (alignment_ == taRightJustify)
-        flags |= DT_RIGHT;
-    return flags;
+    return DT_EXPANDTABS | (wordWrap_ ? UINT(DT_WORDBREAK) : 0u) | (showAccelChar_ ? 0u : UINT(DT_NOPREFIX)) |
+           AlignmentTextFlag(alignment_);
 }
 
 void TLabel::AdjustBounds() {

@@ -16,12 +16,12 @@ public:
     int Count() const override { return static_cast<int>(Split().size()); }
     std::string Get(int index) const override {
         auto lines = Split();
-        CheckIndex(index, static_cast<int>(lines.size()));
+        CheckListIndex(index, static_cast<int>(lines.size()));
         return lines[static_cast<std::size_t>(index)];
     }
     void Put(int index, const std::string& text) override {
         auto lines = Split();
-        CheckIndex(index, static_cast<int>(lines.size()));
+        CheckListIndex(index, static_cast<int>(lines.size()));
         lines[static_cast<std::size_t>(index)] = text;
         Join(lines);
     }
@@ -29,13 +29,13 @@ public:
     void PutObject(int, TObject*) override {}
     void InsertObject(int index, const std::string& text, TObject*) override {
         auto lines = Split();
-        CheckIndex(index, static_cast<int>(lines.size()) + 1);
+        CheckListIndex(index, static_cast<int>(lines.size()) + 1);
         lines.insert(lines.begin() + index, text);
         Join(lines);
     }
     void Delete(int index) override {
         auto lines = Split();
-        CheckIndex(index, static_cast<int>(lines.size()));
+        CheckListIndex(index, static_cast<int>(lines.size()));
         lines.erase(lines.begin() + index);
         Join(lines);
     }

@@ -66,11 +66,7 @@ void TPanel::Paint() {
         return;
     c.Brush().SetStyle(bsClear);
     c.Font().Assign(Font());
-    UINT align = alignment_ == taCenter         ? UINT(DT_CENTER)
-                 : alignment_ == taRightJustify ? UINT(DT_RIGHT)
-                                                : 0u;
-    UINT flags = DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | align;
-    c.DrawText(Caption(), r, flags);
+    c.DrawText(Caption(), r, DT_SINGLELINE | DT_VCENTER | DT_EXPANDTABS | AlignmentTextFlag(alignment_));
 }
 
 }  // namespace corvane

@@ -2,7 +2,26 @@
 
 #include <cstring>
 
+#include "Platform/Gui/Messages.h"
+
 namespace corvane {
+
+UINT MouseMessage(QEvent::Type type, Qt::MouseButton button, bool nonClient) {
+    UINT down = button == Qt::RightButton    ? (nonClient ? WM_NCRBUTTONDOWN : WM_RBUTTONDOWN)
+                : button == Qt::MiddleButton ? (nonClient ? WM_NCMBUTTONDOWN : WM_MBUTTONDOWN)
+                                             : (nonClient ? WM_NCLBUTTONDOWN : WM_LBUTTONDOWN);
+    // Each button's up and double-click messages follow its down message.
+    switch (type) {
+        case QEvent::MouseButtonPress:
+            return down;
+        case QEvent::MouseButtonRelease:
+            return down + 1;
+        case QEvent::MouseButtonDblClick:
+            return down + 2;
+        default:
+            return nonClient ? WM_NCMOUSEMOVE : WM_MOUSEMOVE;
+    }
+}
 
 QFont ToQFont(const TFont& font) {
     QFont f(QString::fromStdString(FontFamilyFor(font.Name())));

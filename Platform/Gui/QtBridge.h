@@ -3,6 +3,7 @@
 // layer and its test support include this; code above it stays free of Qt.
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -35,6 +36,10 @@ inline TPoint FromQPoint(const QPoint& p) {
 }
 
 QFont ToQFont(const TFont& font);
+
+// The message of a Qt mouse press, release, double click or move: the client
+// messages (WM_LBUTTONDOWN...), or with `nonClient` their WM_NC twins.
+UINT MouseMessage(QEvent::Type type, Qt::MouseButton button, bool nonClient);
 
 // How the bytes of a 32-bit image are read when drawn: the alpha byte ignored
 // (the platform's plain bitmaps), straight alpha, or premultiplied alpha.

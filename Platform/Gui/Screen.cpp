@@ -16,8 +16,7 @@ TScreen::TScreen(TComponent* owner) : TComponent(owner) {
 }
 
 TCustomForm* TScreen::Forms(int index) const {
-    if (index < 0 || index >= FormCount())
-        throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
+    CheckListIndex(index, FormCount());
     return forms_[static_cast<std::size_t>(index)];
 }
 

@@ -8,11 +8,6 @@
 
 namespace corvane {
 
-void TStrings::CheckIndex(int index, int limit) const {
-    if (index < 0 || index >= limit)
-        throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
-}
-
 int TStrings::AddObject(const std::string& text, TObject* object) {
     int index = Count();
     InsertObject(index, text, object);
@@ -88,8 +83,8 @@ void TStrings::SetValue(const std::string& name, const std::string& value) {
 void TStrings::Move(int from, int to) {
     if (from == to)
         return;
-    CheckIndex(from, Count());
-    CheckIndex(to, Count());
+    CheckListIndex(from, Count());
+    CheckListIndex(to, Count());
     std::string text = Get(from);
     TObject* object = GetObject(from);
     BeginUpdate();
@@ -100,8 +95,8 @@ void TStrings::Move(int from, int to) {
 }
 
 void TStrings::Exchange(int a, int b) {
-    CheckIndex(a, Count());
-    CheckIndex(b, Count());
+    CheckListIndex(a, Count());
+    CheckListIndex(b, Count());
     std::string ta = Get(a), tb = Get(b);
     TObject *oa = GetObject(a), *ob = GetObject(b);
     BeginUpdate();
@@ -231,25 +226,25 @@ int TStringList::Compare(const std::string& a, const std::string& b) const {
 }
 
 std::string TStringList::Get(int index) const {
-    CheckIndex(index, Count());
+    CheckListIndex(index, Count());
     return items_[static_cast<std::size_t>(index)].text;
 }
 
 void TStringList::Put(int index, const std::string& text) {
     if (sorted_)
         throw EComponentError("Operation not allowed on sorted list");
-    CheckIndex(index, Count());
+    CheckListIndex(index, Count());
     items_[static_cast<std::size_t>(index)].text = text;
     Changed();
 }
 
 TObject* TStringList::GetObject(int index) const {
-    CheckIndex(index, Count());
+    CheckListIndex(index, Count());
     return items_[static_cast<std::size_t>(index)].object;
 }
 
 void TStringList::PutObject(int index, TObject* object) {
-    CheckIndex(index, Count());
+    CheckListIndex(index, Count());
     items_[static_cast<std::size_t>(index)].object = object;
     Changed();
 }
@@ -257,7 +252,7 @@ void TStringList::PutObject(int index, TObject* object) {
 void TStringList::InsertObject(int index, const std::string& text, TObject* object) {
     if (sorted_)
         throw EComponentError("Operation not allowed on sorted list");
-    CheckIndex(index, Count() + 1);
+    CheckListIndex(index, Count() + 1);
     items_.insert(items_.begin() + index, TItem{text, object});
     Changed();
 }
@@ -281,7 +276,7 @@ int TStringList::AddObject(const std::string& text, TObject* object) {
 }
 
 void TStringList::Delete(int index) {
-    CheckIndex(index, Count());
+    CheckListIndex(index, Count());
     TObject* object = items_[static_cast<std::size_t>(index)].object;
     items_.erase(items_.begin() + index);
     FreeObject(object);

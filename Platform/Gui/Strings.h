@@ -55,7 +55,6 @@ public:
 
 protected:
     void Changed();
-    void CheckIndex(int index, int limit) const;
 
 private:
     int updateCount_ = 0;

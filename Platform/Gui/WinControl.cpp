@@ -61,9 +61,8 @@ void TWinControl::SetClientWidget(QWidget* client) {
 // --- children ------------------------------------------------------------------
 
 TControl* TWinControl::Controls(int index) const {
+    CheckListIndex(index, ControlCount());
     int graphic = static_cast<int>(graphicChildren_.size());
-    if (index < 0 || index >= ControlCount())
-        throw EComponentError("List index out of bounds (" + std::to_string(index) + ")");
     if (index < graphic)
         return graphicChildren_[static_cast<std::size_t>(index)];
     return windowedChildren_[static_cast<std::size_t>(index - graphic)];
@@ -118,25 +117,29 @@ bool TWinControl::ContainsControl(const TControl* control) const {
     return false;
 }
 
-void TWinControl::SetParent(TWinControl* parent) {
-    TControl::SetParent(parent);
+void TWinControl::Restack(TControl* child, bool toFront) {
+    auto move = [toFront](auto& list, auto* item) {
+        auto it = std::find(list.begin(), list.end(), item);
+        if (it == list.end())
+            return;
+        list.erase(it);
+        list.insert(toFront ? list.end() : list.begin(), item);
+    };
+    if (auto* win = dynamic_cast<TWinControl*>(child))
+        move(windowedChildren_, win);
+    else
+        move(graphicChildren_, child);
 }
 
 void TWinControl::BringToFront() {
-    if (parent_) {
-        auto& list = parent_->windowedChildren_;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        list.push_back(this);
-    }
+    if (parent_)
+        parent_->Restack(this, true);
     widget_->raise();
 }
 
 void TWinControl::SendToBack() {
-    if (parent_) {
-        auto& list = parent_->windowedChildren_;
-        list.erase(std::remove(list.begin(), list.end(), this), list.end());
-        list.insert(list.begin(), this);
-    }
+    if (parent_)
+        parent_->Restack(this, false);
     widget_->lower();
 }
 
@@ -161,14 +164,23 @@ void TWinControl::ApplyWidgetGeometry() {
     widget_->setGeometry(left_, top_, width_, height_);
 }
 
+namespace {
+
+UINT WindowPosFlags(bool moved, bool sized) {
+    UINT flags = 0;
+    if (!moved)
+        flags |= SWP_NOMOVE;
+    if (!sized)
+        flags |= SWP_NOSIZE;
+    return flags;
+}
+
+}  // namespace
+
 void TWinControl::ChangeBounds(int left, int top, int width, int height) {
     bool moved = left != left_ || top != top_;
     bool sized = width != width_ || height != height_;
-    TWindowPos pos{handle_, left, top, width, height, 0};
-    if (!moved)
-        pos.flags |= SWP_NOMOVE;
-    if (!sized)
-        pos.flags |= SWP_NOSIZE;
+    TWindowPos pos{handle_, left, top, width, height, WindowPosFlags(moved, sized)};
     Perform(WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
     left_ = pos.x;
     top_ = pos.y;
@@ -179,11 +191,7 @@ void TWinControl::ChangeBounds(int left, int top, int width, int height) {
 }
 
 void TWinControl::SendWindowPosChanged(bool moved, bool sized) {
-    TWindowPos pos{handle_, left_, top_, width_, height_, 0};
-    if (!moved)
-        pos.flags |= SWP_NOMOVE;
-    if (!sized)
-        pos.flags |= SWP_NOSIZE;
+    TWindowPos pos{handle_, left_, top_, width_, height_, WindowPosFlags(moved, sized)};
     Perform(WM_WINDOWPOSCHANGED, 0, reinterpret_cast<LPARAM>(&pos));
 }
 
@@ -290,10 +298,6 @@ void TWinControl::AlignControls(TControl* control, TRect& rect) {
 
 // --- visibility, focus -----------------------------------------------------------
 
-void TWinControl::SetVisible(bool visible) {
-    TControl::SetVisible(visible);
-}
-
 bool TWinControl::Showing() const {
     return widget_ && widget_->isVisible();
 }
@@ -302,10 +306,6 @@ void TWinControl::CMVisibleChanged(TMessage& m) {
     if (parent_)
         widget_->setVisible(Visible());
     TControl::CMVisibleChanged(m);
-}
-
-void TWinControl::SetEnabled(bool enabled) {
-    TControl::SetEnabled(enabled);
 }
 
 void TWinControl::CMEnabledChanged(TMessage& m) {
@@ -657,46 +657,34 @@ void TWinControl::KeyPress(char16_t& key) {
         OnKeyPress(this, key);
 }
 
-bool TWinControl::DoKeyDown(TMessage& m) {
+template <class TKey, class THandler>
+bool TWinControl::OfferKey(TMessage& m, bool (TWinControl::*formStep)(TMessage&), THandler handler) {
     TCustomForm* form = GetParentForm(this);
-    if (form && form != this && form->KeyPreview() && form->DoKeyDown(m))
+    if (form && form != this && form->KeyPreview() && (form->*formStep)(m))
         return true;
-    auto key = static_cast<std::uint16_t>(m.WParam);
-    KeyDown(key, TWindowSystem::Instance().KeyShift());
+    auto key = static_cast<TKey>(m.WParam);
+    handler(key);
     m.WParam = key;
-    if (key == 0) {
-        m.Result = 1;
-        return true;
-    }
-    return false;
+    if (key != 0)
+        return false;
+    m.Result = 1;
+    return true;
+}
+
+bool TWinControl::DoKeyDown(TMessage& m) {
+    return OfferKey<std::uint16_t>(m, &TWinControl::DoKeyDown, [this](std::uint16_t& key) {
+        KeyDown(key, TWindowSystem::Instance().KeyShift());
+    });
 }
 
 bool TWinControl::DoKeyUp(TMessage& m) {
-    TCustomForm* form = GetParentForm(this);
-    if (form && form != this && form->KeyPreview() && form->DoKeyUp(m))
-        return true;
-    auto key = static_cast<std::uint16_t>(m.WParam);
-    KeyUp(key, TWindowSystem::Instance().KeyShift());
-    m.WParam = key;
-    if (key == 0) {
-        m.Result = 1;
-        return true;
-    }
-    return false;
+    return OfferKey<std::uint16_t>(m, &TWinControl::DoKeyUp, [this](std::uint16_t& key) {
+        KeyUp(key, TWindowSystem::Instance().KeyShift());
+    });
 }
 
 bool TWinControl::DoKeyPress(TMessage& m) {
-    TCustomForm* form = GetParentForm(this);
-    if (form && form != this && form->KeyPreview() && form->DoKeyPress(m))
-        return true;
-    auto key = static_cast<char16_t>(m.WParam);
-    KeyPress(key);
-    m.WParam = key;
-    if (key == 0) {
-        m.Result = 1;
-        return true;
-    }
-    return false;
+    return OfferKey<char16_t>(m, &TWinControl::DoKeyPress, [this](char16_t& key) { KeyPress(key); });
 }
 
 void TWinControl::WMKeyDown(TMessage& m) {
@@ -787,22 +775,6 @@ WPARAM MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
     return keys;
 }
 
-UINT MouseMessage(QEvent::Type type, Qt::MouseButton button) {
-    int base = button == Qt::RightButton    ? WM_RBUTTONDOWN
-               : button == Qt::MiddleButton ? WM_MBUTTONDOWN
-                                            : WM_LBUTTONDOWN;
-    switch (type) {
-        case QEvent::MouseButtonPress:
-            return static_cast<UINT>(base);
-        case QEvent::MouseButtonRelease:
-            return static_cast<UINT>(base + 1);
-        case QEvent::MouseButtonDblClick:
-            return static_cast<UINT>(base + 2);
-        default:
-            return WM_MOUSEMOVE;
-    }
-}
-
 }  // namespace
 
 bool TWinControl::TranslateMouse(QWidget*, QEvent* event) {
@@ -829,7 +801,7 @@ bool TWinControl::TranslateMouse(QWidget*, QEvent* event) {
     }
     QPoint pos = me->position().toPoint();
     WPARAM keys = MouseKeys(me->buttons(), me->modifiers());
-    TMessage m{MouseMessage(event->type(), me->button()), keys, MakeLParam(pos.x(), pos.y()), 0};
+    TMessage m{MouseMessage(event->type(), me->button(), false), keys, MakeLParam(pos.x(), pos.y()), 0};
     TWindowSystem::Instance().Deliver(this, m);
     return !nativeWidget_;
 }
@@ -843,7 +815,7 @@ TWinControl* TWinControl::CaptureHost() {
 
 void TWinControl::DeliverMouse(QMouseEvent* me) {
     QPoint pos = clientWidget_->mapFromGlobal(me->globalPosition().toPoint());
-    TMessage m{MouseMessage(me->type(), me->button()), MouseKeys(me->buttons(), me->modifiers()),
+    TMessage m{MouseMessage(me->type(), me->button(), false), MouseKeys(me->buttons(), me->modifiers()),
                MakeLParam(pos.x(), pos.y()), 0};
     TWindowSystem::Instance().Deliver(this, m);
 }

@@ -74,13 +74,10 @@ public:
     void Invalidate() override;
     void Repaint() override;
     void Update() override;
-    void SetVisible(bool visible) override;
     bool Showing() const override;
-    void SetEnabled(bool enabled) override;
     void SetCursor(TCursor cursor) override;
     TPoint ClientOrigin() const override;
     TRect ClientRect() const override;
-    void SetParent(TWinControl* parent) override;
     void BringToFront() override;
     void SendToBack() override;
 
@@ -154,12 +151,18 @@ protected:
 private:
     friend class TControl;
     friend class TCustomForm;
+    // The form sees a key message first when it previews keys; then `handler`
+    // may change the key, and a key it zeroes is consumed.
+    template <class TKey, class THandler>
+    bool OfferKey(TMessage& m, bool (TWinControl::*formStep)(TMessage&), THandler handler);
     bool DoKeyDown(TMessage& m);
     bool DoKeyUp(TMessage& m);
     bool DoKeyPress(TMessage& m);
     bool IsControlMouseMsg(TMessage& m);
     void UpdateMouseControl(TControl* control);
     void SendWindowPosChanged(bool moved, bool sized);
+    // Puts a child last (on top) or first among its kind, windowed or not.
+    void Restack(TControl* child, bool toFront);
     // WM_SIZE's WParam (restored, minimised, maximised).
     virtual WPARAM SizeType() const { return SIZE_RESTORED; }
     void SortedTabList(std::vector<TWinControl*>& out) const;

@@ -52,6 +52,10 @@ public:
     // Starts playing a WAV file and returns at once. A file that cannot be
     // played, or a machine without an audio device, plays nothing.
     virtual void PlaySoundFile(const std::string& /*path*/) {}
+
+protected:
+    // Runs a timer tick or a posted call; what escapes it goes to HandleException.
+    void RunGuarded(const std::function<void()>& call);
 };
 
 }  // namespace corvane

@@ -1,6 +1,5 @@
 #include "Platform/Host/ManualHost.h"
 
-#include <exception>
 #include <utility>
 
 namespace corvane {
@@ -42,16 +41,6 @@ void TManualHost::PlaySoundFile(const std::string& path) {
     playedSounds_.push_back(path);
 }
 
-void TManualHost::Guard(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        HandleException(e.what());
-    } catch (...) {
-        HandleException("unknown exception");
-    }
-}
-
 void TManualHost::RunPending() {
     for (;;) {
         std::vector<std::function<void()>> batch;
@@ -62,7 +51,7 @@ void TManualHost::RunPending() {
         if (batch.empty())
             return;
         for (auto& call : batch)
-            Guard(call);
+            RunGuarded(call);
     }
 }
 
@@ -78,13 +67,11 @@ void TManualHost::Advance(std::uint32_t ms) {
         }
         if (next == timers_.end())
             break;
-        const TimerId id = next->first;
         clock_.Advance(static_cast<std::uint32_t>(next->second.Due - now_));
         now_ = next->second.Due;
         next->second.Due += next->second.Interval;
         std::function<void()> tick = next->second.OnTick;  // the tick may stop its own timer
-        Guard(tick);
-        (void)id;
+        RunGuarded(tick);
         RunPending();
     }
     clock_.Advance(static_cast<std::uint32_t>(end - now_));

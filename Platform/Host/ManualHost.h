@@ -54,8 +54,6 @@ private:
         std::uint64_t Due;
         std::function<void()> OnTick;
     };
-    void Guard(const std::function<void()>& call);
-
     std::string folder_;
     ManualClock clock_;
     std::uint64_t now_ = 0;  // unwrapped time, so timer order survives the tick's wrap-around

@@ -9,7 +9,6 @@
 #include <QSoundEffect>
 #include <QTimer>
 #include <QUrl>
-#include <exception>
 #include <iostream>
 
 #include "Platform/Base/Paths.h"
@@ -28,16 +27,6 @@ const IClock& TQtHost::Clock() const {
     return SystemClock::Instance();
 }
 
-void TQtHost::Guard(const std::function<void()>& call) {
-    try {
-        call();
-    } catch (const std::exception& e) {
-        HandleException(e.what());
-    } catch (...) {
-        HandleException("unknown exception");
-    }
-}
-
 TimerId TQtHost::StartTimer(std::uint32_t intervalMs, std::function<void()> onTick) {
     if (!onTick)
         return 0;
@@ -50,7 +39,7 @@ TimerId TQtHost::StartTimer(std::uint32_t intervalMs, std::function<void()> onTi
         if (timers_.count(id) == 0)
             return;
         auto keep = tick;
-        Guard(keep);
+        RunGuarded(keep);
     });
     timer->start();
     timers_[id] = std::move(timer);
@@ -69,7 +58,7 @@ void TQtHost::StopTimer(TimerId id) {
 
 void TQtHost::Post(std::function<void()> call) {
     QMetaObject::invokeMethod(
-        context_.get(), [this, call = std::move(call)] { Guard(call); }, Qt::QueuedConnection);
+        context_.get(), [this, call = std::move(call)] { RunGuarded(call); }, Qt::QueuedConnection);
 }
 
 bool TQtHost::PostMessage(WindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
@@ -84,7 +73,7 @@ bool TQtHost::PostMessage(WindowHandle window, std::uint32_t msg, std::uintptr_t
     return QMetaObject::invokeMethod(
         context_.get(),
         [this, dispatcher, window, msg, wParam, lParam] {
-            Guard([&] { (*dispatcher)(window, msg, wParam, lParam); });
+            RunGuarded([&] { (*dispatcher)(window, msg, wParam, lParam); });
         },
         Qt::QueuedConnection);
 }

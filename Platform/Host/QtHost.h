@@ -41,8 +41,6 @@ public:
     void SetExceptionHandler(ExceptionHandler handler);
 
 private:
-    void Guard(const std::function<void()>& call);
-
     std::unique_ptr<QObject> context_;  // posted calls die with the host
     std::map<TimerId, std::unique_ptr<QTimer>> timers_;
     TimerId nextTimer_ = 1;

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "Platform/Base/Paths.h"
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ TDateTime At(TCalendarDateTime c) {
 }  // namespace
 
 TEST(LogWriter, AppendsGbkLinesToTheDaysFile) {
-    TempFolder folder;
+    TTempFolder folder;
     TDateTime now = At({2024, 3, 5, 9, 7, 3, 0});
     TLogWriter log(folder.Path(), [&] { return now; });
 
@@ -44,7 +44,7 @@ TEST(LogWriter, AppendsGbkLinesToTheDaysFile) {
 }
 
 TEST(LogWriter, SwallowsEveryFailure) {
-    TempFolder folder;
+    TTempFolder folder;
     const TDateTime now = At({2024, 1, 2, 3, 4, 5, 0});
 
     // The module folder itself is missing: only one level is created.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ int LiveSockets() {
 }  // namespace
 
 TEST(TarnwickHelper, FalseWhenTheLibraryIsMissing) {
-    TempFolder empty;
+    TTempFolder empty;
     TTarnwickHelper helper(empty.Path());
     EXPECT_FALSE(helper.CreateInstance());
     EXPECT_FALSE(*helper.GetSocket());

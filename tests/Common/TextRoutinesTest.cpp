@@ -35,6 +35,8 @@ TEST(TextRoutines, EscapeChatTextIsSafeInTextAndAttributes) {
     };
     for (auto [in, out] : cases)
         EXPECT_EQ(EscapeChatText(in), out) << in;
+    // The escaping alone keeps every line: attribute values are not chat lines.
+    EXPECT_EQ(EscapeHtml("a\r\n<b> & 'c'"), "a\r\n&lt;b&gt; &amp; &#39;c&#39;");
 }
 
 TEST(TextRoutines, DisplayNames) {

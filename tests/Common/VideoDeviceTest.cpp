@@ -5,10 +5,10 @@
 #include <fstream>
 #include <set>
 
-#include "TempFolder.h"
+#include "tests/support/TempFolder.h"
 
 TEST(VideoDevice, LooksOnlyAtVideoNodes) {
-    TempFolder dev;
+    TTempFolder dev;
     for (const char* name : {"video0", "video12", "videoX", "vbi0", "video", "null"})
         std::ofstream(dev / name) << "";
 
@@ -25,14 +25,14 @@ TEST(VideoDevice, LooksOnlyAtVideoNodes) {
 }
 
 TEST(VideoDevice, NoNodesNoDevice) {
-    TempFolder dev;
+    TTempFolder dev;
     auto yes = [](const std::string&) { return true; };
     EXPECT_FALSE(HasVideoDevice({dev.Path(), yes}));
     EXPECT_FALSE(HasVideoDevice({dev / "missing", yes}));
 }
 
 TEST(VideoDevice, TheRealProbeRejectsWhatIsNoCamera) {
-    TempFolder dev;
+    TTempFolder dev;
     std::ofstream(dev / "video0") << "not a device";
     EXPECT_FALSE(IsV4l2CaptureDevice(dev / "video0"));
     EXPECT_FALSE(IsV4l2CaptureDevice("/dev/null"));

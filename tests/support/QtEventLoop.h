@@ -69,11 +69,4 @@ inline void PumpFor(int ms) {
     PumpFor(std::chrono::milliseconds(ms));
 }
 
-// The application exists from the first test on; this only documents the need.
-inline void EnsureQtApplication() {}
-
 }  // namespace corvane::test
-
-namespace corvane {
-namespace testing = test;
-}

@@ -71,10 +71,6 @@ TPacket UserEnter(const TRoomUserInfo& user) {
     return w.Take();
 }
 
-TPacket EmptyMicList() {
-    return AnswerPacket(CMD_MIC_LIST, 32).Take();
-}
-
 TPacket UserLeave(std::uint32_t userId, const std::string& nickname) {
     corvane::ByteWriter w = AnswerPacket(CMD_USER_LEAVE, 62);
     w.Seek(20).U32(userId);

@@ -44,8 +44,6 @@ TPacket UserList(std::span<const TRoomUserInfo> users);
 // A user list whose count field says `count` whatever the entries.
 TPacket UserListWithCount(std::int32_t count, std::span<const TRoomUserInfo> users);
 TPacket UserEnter(const TRoomUserInfo& user);
-// CMD_MIC_LIST with no microphone taken.
-TPacket EmptyMicList();
 TPacket UserLeave(std::uint32_t userId, const std::string& nickname);
 TPacket RoomNotice(std::uint16_t index, const std::string& text);
 TPacket UserRenamed(std::uint32_t userId, const std::string& nickname, std::uint16_t faceIndex);

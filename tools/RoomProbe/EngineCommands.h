@@ -23,8 +23,6 @@ public:
     // Runs one request line; the error text when it cannot be run (it is not
     // split, the method is unknown, the arguments do not fit).
     std::optional<std::string> RunLine(const std::string& line);
-    // Runs a line already split into words, the method's name first.
-    std::optional<std::string> Run(const std::vector<std::string>& words);
 
     // Every method with its arguments, one per line, for the usage text.
     static std::string MethodList();
@@ -36,6 +34,8 @@ private:
         std::function<void(TEngineCommands& self, TRequestArgs& args)> Call;
     };
     static const std::vector<TMethod>& Methods();
+    // Runs a line split into words, the method's name first.
+    std::optional<std::string> Run(const std::vector<std::string>& words);
     void SaveRoomSettings(TRequestArgs& args);
 
     IClientEngine& engine_;

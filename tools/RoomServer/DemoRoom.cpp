@@ -17,6 +17,7 @@
 #include "tools/RoomServer/DemoSeals.h"
 #include "tools/RoomServer/DemoSettings.h"
 #include "tools/RoomServer/DemoVideo.h"
+#include "tools/RoomServer/RoomRequest.h"
 #include "tools/RoomServer/RoomRoles.h"
 
 using namespace room_answers;
@@ -25,19 +26,19 @@ namespace {
 constexpr std::size_t RoomLoginSize = 125;
 constexpr std::size_t EnterRoomSize = 62;
 
-std::optional<TDemoLogin> ReadLogin(const std::vector<std::uint8_t>& bytes) {
-    corvane::ByteReader r(bytes);
-    TDemoLogin login;
-    login.UserId = r.Seek(24).I32();
-    login.PasswordDigest = r.ShortString(33);
-    login.MacAddress = r.ShortString(18);
-    login.RoomId = r.Seek(85).I32();
-    login.RoomPassword = r.ShortString(33);
-    login.VideoDeviceFlag = r.U8();
-    login.Hidden = r.U8();
-    if (!r.Ok() || bytes.size() < RoomLoginSize)
+std::optional<TDemoLogin> ReadLogin(std::span<const std::uint8_t> packet) {
+    auto r = RequestReader(packet, RoomLoginSize);
+    if (!r)
         return std::nullopt;
-    return login;
+    TDemoLogin login;
+    login.UserId = r->Seek(24).I32();
+    login.PasswordDigest = r->ShortString(33);
+    login.MacAddress = r->ShortString(18);
+    login.RoomId = r->Seek(85).I32();
+    login.RoomPassword = r->ShortString(33);
+    login.VideoDeviceFlag = r->U8();
+    login.Hidden = r->U8();
+    return WhenRead(*r, login);
 }
 }  // namespace
 
@@ -112,9 +113,8 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
         server_.Drop(connection);
         return;
     }
-    logins_.push_back(*login);
     if (const auto refusal = RefusalFor(*login)) {
-        server_.Send(connection, LoginRefused(*refusal), loginDelayMs_);
+        server_.Send(connection, LoginRefused(*refusal));
         return;
     }
     if (const TRoomMember* older = members_.AnyWithId(login->UserId)) {
@@ -159,7 +159,7 @@ void TDemoRoom::Accept(TRoomConnection& link, const TDemoLogin& login) {
     myself.SessionA = member.SessionA;
     myself.SessionB = member.SessionB;
     const TRoomMember& added = members_.Add(std::move(member));
-    server_.Send(connection, LoginAccepted(added.Session, records_.SeenBy(added), myself), loginDelayMs_);
+    server_.Send(connection, LoginAccepted(added.Session, records_.SeenBy(added), myself));
 }
 
 void TDemoRoom::OnEnter(TRoomConnection& link, const TRoomPacket& packet) {
@@ -201,8 +201,7 @@ void TDemoRoom::SendEntry(const TRoomMember& member) {
 }
 
 void TDemoRoom::OnKeepalive(TRoomConnection& link, const TRoomPacket&) {
-    if (answerKeepalives_)
-        server_.Send(link.Id(), KeepaliveAnswer());
+    server_.Send(link.Id(), KeepaliveAnswer());
 }
 
 void TDemoRoom::OnLeave(TRoomConnection& link, const TRoomPacket&) {

@@ -11,9 +11,8 @@
 // exit 10, "logged in elsewhere"). Blacklisted users and banned machines are
 // refused, and so is everyone but the owners while the room is closed.
 //
-// Tests script it: refuse, delay the login answer, drop the link on login,
-// stop answering keepalives, forbid gifts, fix the dice, change the castle,
-// expire a seal.
+// Tests script it: refuse, drop the link on login, forbid gifts, fix the
+// dice, change the castle, expire a seal.
 
 #include <cstdint>
 #include <functional>
@@ -68,9 +67,7 @@ public:
 
     // Scripting.
     void RefuseLogins(std::string text) { refusal_ = std::move(text); }
-    void SetLoginDelay(int ms) { loginDelayMs_ = ms; }
     void DropOnLogin(bool drop) { dropOnLogin_ = drop; }
-    void AnswerKeepalives(bool answer) { answerKeepalives_ = answer; }
     void ForbidGifts(bool forbid) { records_.GiftsForbidden = forbid; }
     void SetDice(std::function<std::int16_t()> dice);
     // Pushes a new nickname and face of a member to every member.
@@ -84,7 +81,6 @@ public:
     int ConnectionOf(std::int32_t userId);
     // An entered member, or nothing.
     const TRoomMember* Member(std::int32_t userId);
-    const std::vector<TDemoLogin>& Logins() const { return logins_; }
 
 private:
     void OnLogin(TRoomConnection& link, const TRoomPacket& packet);
@@ -111,9 +107,6 @@ private:
     std::unique_ptr<TDemoModeration> moderation_;
     std::unique_ptr<TDemoSeals> seals_;
     std::unique_ptr<TDemoSettings> settings_;
-    std::vector<TDemoLogin> logins_;
     std::optional<std::string> refusal_;
-    int loginDelayMs_ = 0;
     bool dropOnLogin_ = false;
-    bool answerKeepalives_ = true;
 };

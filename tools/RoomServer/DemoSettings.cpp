@@ -13,10 +13,6 @@
 using namespace room_answers;
 
 namespace {
-bool IsBlank(const std::string& text) {
-    return text.find_first_not_of(" \t\r\n") == std::string::npos;
-}
-
 // Loopback addresses lie on this machine; nothing is known of others.
 std::string LocationOf(std::uint32_t address) {
     return (address & 0xFF) == 127 ? "本机" : "";
@@ -87,7 +83,7 @@ void TDemoSettings::OnSaveNotice(TRoomMember& member, const TSaveNoticeRequest& 
 void TDemoSettings::OnModifyInfo(TRoomMember& member, const TModifyInfoRequest& request) {
     if (request.PasswordDigest != member.PasswordDigest)
         return room_.Members.Send(member, ModifyInfoAnswer("原密码错误"));
-    if (IsBlank(request.Nickname))
+    if (corvane::TrimControls(request.Nickname).empty())
         return room_.Members.Send(member, ModifyInfoAnswer("昵称不能为空"));
     if (!request.NewPasswordDigest.empty())
         member.PasswordDigest = request.NewPasswordDigest;

@@ -11,7 +11,8 @@ std::optional<TManagerRequest> ReadManager(std::span<const std::uint8_t> packet,
     return WhenRead(*r, q);
 }
 
-std::optional<TSealRequest> ReadSeal(std::span<const std::uint8_t> packet, std::size_t size) {
+// Applying a seal carries the seal's id after the target's nickname; clearing does not.
+std::optional<TSealRequest> ReadSeal(std::span<const std::uint8_t> packet, std::size_t size, bool withSeal) {
     auto r = RequestReader(packet, size);
     if (!r)
         return std::nullopt;
@@ -22,6 +23,8 @@ std::optional<TSealRequest> ReadSeal(std::span<const std::uint8_t> packet, std::
     q.Origin.Session = r->U32();
     q.UserId = r->I32();
     q.TargetNick = r->ShortString(31);
+    if (withSeal)
+        q.SealId = r->I32();
     return WhenRead(*r, q);
 }
 }  // namespace
@@ -60,14 +63,9 @@ std::optional<TBanChatRequest> TBanChatRequest::Decode(std::span<const std::uint
 }
 
 std::optional<TSealRequest> TSealRequest::Decode(std::span<const std::uint8_t> packet) {
-    auto q = ReadSeal(packet, 106);
-    if (q) {
-        corvane::ByteReader r(packet);
-        q->SealId = r.Seek(100).I32();
-    }
-    return q;
+    return ReadSeal(packet, 106, true);
 }
 
 std::optional<TSealRequest> TSealRequest::DecodeClear(std::span<const std::uint8_t> packet) {
-    return ReadSeal(packet, 104);
+    return ReadSeal(packet, 104, false);
 }

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "Common/MsgHeader.h"
@@ -15,8 +14,4 @@ struct TRoomPacket {
     std::vector<std::uint8_t> bytes;
     // Empty when the packet is shorter than a header.
     std::optional<TMsgHeader> header;
-
-    // A packet of `cmd` with the given body, the rest of the header zero.
-    static std::vector<std::uint8_t> Build(std::uint32_t cmd, std::span<const std::uint8_t> body = {});
-    static std::vector<std::uint8_t> Build(const TMsgHeader& header, std::span<const std::uint8_t> body = {});
 };

@@ -23,9 +23,6 @@ public:
     void Answer(std::uint32_t cmd, std::vector<std::uint8_t> packet, int delayMs = 0);
     void DropOn(std::uint32_t cmd, int delayMs = 0);
     void Handle(std::uint32_t cmd, THandler handler);
-    void Clear(std::uint32_t cmd) { steps_.erase(cmd); }
-    void Clear() { steps_.clear(); }
-    bool Has(std::uint32_t cmd) const { return steps_.count(cmd) != 0; }
 
     // Runs the steps of the packet's command; false when it has none.
     bool Run(TRoomConnection& connection, const TRoomPacket& packet, const TSender& send,

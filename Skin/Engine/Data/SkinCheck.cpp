@@ -1,5 +1,6 @@
 #include "Skin/Engine/Data/SkinCheck.h"
 
+#include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Data/SkinElementTypes.h"
 #include "Skin/Engine/Data/SkinFormParts.h"
 #include "Skin/Engine/Data/SkinIni.h"
@@ -66,13 +67,18 @@ public:
 
     // All rectangles of a description in one picture.
     template <class T>
-    void CheckIn(const std::string& where, T& description, std::int32_t pictureIndex) {
+    void CheckIn(const std::string& where, T& description, const TPixelImage* pic,
+                 const std::string& picName) {
         TFieldCollector c;
         description.VisitFields(c);
         CheckIndexes(where, c);
-        const TPixelImage* pic = Numbered(pictureIndex);
         for (const auto& f : c.rects)
-            CheckRect(where, f.key, f.rect, pic, "picture " + std::to_string(pictureIndex));
+            CheckRect(where, f.key, f.rect, pic, picName);
+    }
+
+    template <class T>
+    void CheckIn(const std::string& where, T& description, std::int32_t pictureIndex) {
+        CheckIn(where, description, Numbered(pictureIndex), "picture " + std::to_string(pictureIndex));
     }
 
     void CheckObject(const std::string& where, TskDataSkinObject& object) {
@@ -92,11 +98,7 @@ public:
     void CheckFixedSections(const TskSkinIni& ini) {
         TskFormInfo form;
         form.LoadFromIni(ini, false);
-        TFieldCollector c;
-        form.VisitFields(c);
-        CheckIndexes("FORMINFO", c);
-        for (const auto& f : c.rects)
-            CheckRect("FORMINFO", f.key, f.rect, &stream_.Picture, "the main picture");
+        CheckIn("FORMINFO", form, &stream_.Picture, "the main picture");
         TskDataSkinPopupWindow popup;
         popup.LoadFromIni(ini);
         CheckIn("POPUPWINDOW", popup, popup.WindowPictureIndex);
@@ -110,20 +112,12 @@ public:
 
     template <class Create, class Check>
     void CheckList(const TskSkinIni& ini, const char* section, Create create, Check check) {
-        std::int32_t count = ReadInteger(ini, section, "count", 0);
-        if (count > kMaxSkinListCount) {
-            Problem(std::string(section) + ": count " + std::to_string(count) + " out of range");
-            return;
-        }
+        std::int32_t count = ReadListCount(ini, section, "count");
         for (std::int32_t i = 0; i < count; ++i) {
             std::string entry = ini.ReadString(section, std::to_string(i), "");
             std::string where = std::string(section) + " entry " + std::to_string(i) + " \"" + entry + "\"";
             std::string name, type;
-            std::size_t colon = entry.find(':');
-            if (colon != std::string::npos) {
-                name = entry.substr(0, colon);
-                type = entry.substr(colon + 1);
-            }
+            TskSkinData::SplitNameType(entry, name, type);
             auto description = create(type, name);
             if (!description) {
                 Problem(where + ": unknown type \"" + type + "\"");

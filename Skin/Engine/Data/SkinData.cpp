@@ -21,12 +21,22 @@ int IndexOfName(const List& list, std::string_view name) {
     return -1;
 }
 
-std::int32_t ReadListCount(const TskSkinIni& ini, std::string_view section) {
-    std::int32_t count = ReadInteger(ini, section, "count", 0);
-    if (count > kMaxSkinListCount)
-        throw EskSkinError("section \"" + std::string(section) + "\" lists " + std::to_string(count) +
-                           " entries, more than a skin can hold");
-    return count;
+// A list section: each entry of a known type becomes a description, appended
+// and then read from the section of its name.
+template <class Description>
+void LoadList(const TskSkinIni& ini, std::string_view section,
+              std::unique_ptr<Description> (*create)(std::string_view, std::string),
+              std::vector<std::unique_ptr<Description>>& list) {
+    std::int32_t count = ReadListCount(ini, section, "count");
+    for (std::int32_t i = 0; i < count; ++i) {
+        std::string name, type;
+        TskSkinData::SplitNameType(ini.ReadString(section, std::to_string(i), ""), name, type);
+        auto description = create(type, std::move(name));
+        if (!description)
+            continue;
+        list.push_back(std::move(description));
+        list.back()->LoadFromIni(ini);
+    }
 }
 
 }  // namespace
@@ -146,29 +156,11 @@ void TskSkinData::LoadFormInfo(const TskSkinIni& ini) {
 }
 
 void TskSkinData::LoadObjects(const TskSkinIni& ini) {
-    std::int32_t count = ReadListCount(ini, "SKINOBJECTS");
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::string name, type;
-        SplitNameType(ini.ReadString("SKINOBJECTS", std::to_string(i), ""), name, type);
-        auto object = CreateSkinObject(type, std::move(name));
-        if (!object)
-            continue;
-        objectList_.push_back(std::move(object));
-        objectList_.back()->LoadFromIni(ini);
-    }
+    LoadList(ini, "SKINOBJECTS", CreateSkinObject, objectList_);
 }
 
 void TskSkinData::LoadControls(const TskSkinIni& ini) {
-    std::int32_t count = ReadListCount(ini, "SKINCONTROLS");
-    for (std::int32_t i = 0; i < count; ++i) {
-        std::string name, type;
-        SplitNameType(ini.ReadString("SKINCONTROLS", std::to_string(i), ""), name, type);
-        auto control = CreateSkinControl(type, std::move(name));
-        if (!control)
-            continue;
-        ctrlList_.push_back(std::move(control));
-        ctrlList_.back()->LoadFromIni(ini);
-    }
+    LoadList(ini, "SKINCONTROLS", CreateSkinControl, ctrlList_);
 }
 
 int TskSkinData::IndexOfControl(std::string_view name) const {

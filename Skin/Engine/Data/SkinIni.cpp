@@ -4,16 +4,6 @@
 
 namespace corvane {
 
-std::string_view TrimSkinText(std::string_view text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && static_cast<unsigned char>(text[begin]) <= 32)
-        ++begin;
-    while (end > begin && static_cast<unsigned char>(text[end - 1]) <= 32)
-        --end;
-    return text.substr(begin, end - begin);
-}
-
 std::vector<std::string_view> SplitSkinLines(std::string_view text) {
     std::size_t nul = text.find('\0');
     if (nul != std::string_view::npos)
@@ -53,11 +43,11 @@ TskSkinIni TskSkinIni::FromUtf8(std::string_view utf8Text) {
 void TskSkinIni::Parse(std::string_view text) {
     Section* current = nullptr;
     for (std::string_view raw : SplitSkinLines(text)) {
-        std::string_view line = TrimSkinText(raw);
+        std::string_view line = TrimControls(raw);
         if (line.empty() || line.front() == ';')
             continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            current = &AddSection(TrimSkinText(line.substr(1, line.size() - 2)));
+            current = &AddSection(TrimControls(line.substr(1, line.size() - 2)));
             continue;
         }
         if (!current)
@@ -66,8 +56,8 @@ void TskSkinIni::Parse(std::string_view text) {
         if (eq == std::string_view::npos) {
             AddEntry(*current, Entry{std::string(line), {}, false});
         } else {
-            AddEntry(*current, Entry{std::string(TrimSkinText(line.substr(0, eq))),
-                                     std::string(TrimSkinText(line.substr(eq + 1))), true});
+            AddEntry(*current, Entry{std::string(TrimControls(line.substr(0, eq))),
+                                     std::string(TrimControls(line.substr(eq + 1))), true});
         }
     }
 }

@@ -58,9 +58,6 @@ private:
     std::unordered_map<std::string, std::size_t> sectionIndex_;  // lower-case name -> last section
 };
 
-// Characters with codes 0 to 32 removed at both ends.
-std::string_view TrimSkinText(std::string_view text);
-
 // Lines of `text` split at CR LF, CR or LF, up to a NUL byte (the line breaks
 // themselves are dropped; a last line without a break is kept).
 std::vector<std::string_view> SplitSkinLines(std::string_view text);

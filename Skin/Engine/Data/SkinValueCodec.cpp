@@ -3,18 +3,10 @@
 #include <array>
 #include <limits>
 
+#include "Platform/Base/Text.h"
+
 namespace corvane {
 namespace {
-
-int HexDigit(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 // "0x"/"0X" in front of a value of at least three characters becomes "$".
 std::string NormalizeHexPrefix(std::string_view value) {
@@ -77,7 +69,7 @@ std::optional<std::int32_t> SkinStrToInt(std::string_view text) {
         return std::nullopt;
     std::uint64_t value = 0;
     for (; i < text.size(); ++i) {
-        int d = hex ? HexDigit(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
+        int d = hex ? HexDigitValue(text[i]) : (text[i] >= '0' && text[i] <= '9' ? text[i] - '0' : -1);
         if (d < 0)
             return std::nullopt;
         value = value * (hex ? 16 : 10) + static_cast<std::uint64_t>(d);
@@ -253,13 +245,17 @@ void WriteSkinCommand(TskSkinIni& ini, std::string_view section, std::string_vie
     ini.WriteString(section, key, i < kCommandWords.size() ? kCommandWords[i] : kCommandWords[4]);
 }
 
-void ReadStrings(const TskSkinIni& ini, std::string_view section, std::string_view name,
-                 std::vector<std::string>& list) {
-    std::string countKey = std::string(name) + "count";
+std::int32_t ReadListCount(const TskSkinIni& ini, std::string_view section, std::string_view countKey) {
     std::int32_t count = ReadInteger(ini, section, countKey, 0);
     if (count > kMaxSkinListCount)
-        throw EskSkinError("list \"" + std::string(name) + "\" of section \"" + std::string(section) +
-                           "\" has " + std::to_string(count) + " entries, more than a skin can hold");
+        throw EskSkinError("\"" + std::string(countKey) + "\" of section \"" + std::string(section) +
+                           "\" counts " + std::to_string(count) + " entries, more than a skin can hold");
+    return count;
+}
+
+void ReadStrings(const TskSkinIni& ini, std::string_view section, std::string_view name,
+                 std::vector<std::string>& list) {
+    std::int32_t count = ReadListCount(ini, section, std::string(name) + "count");
     for (std::int32_t i = 0; i < count; ++i)
         list.push_back(ini.ReadString(section, std::to_string(i), ""));
 }

@@ -59,8 +59,12 @@ TskInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view sec
 TskSkinCommand ReadSkinCommand(const TskSkinIni& ini, std::string_view section, std::string_view key);
 void WriteSkinCommand(TskSkinIni& ini, std::string_view section, std::string_view key, TskSkinCommand value);
 
-// The list rule: the count at Name + "count", then the strings at keys "0" ..
-// count-1, appended to `list`. A count above kMaxSkinListCount throws EskSkinError.
+// The integer at `countKey` (default 0) as the length of a list; a count above
+// kMaxSkinListCount throws EskSkinError.
+std::int32_t ReadListCount(const TskSkinIni& ini, std::string_view section, std::string_view countKey);
+
+// The list rule: the count at Name + "count" (ReadListCount), then the strings
+// at keys "0" .. count-1, appended to `list`.
 void ReadStrings(const TskSkinIni& ini, std::string_view section, std::string_view name,
                  std::vector<std::string>& list);
 

@@ -8,10 +8,6 @@ namespace corvane::skin {
 
 namespace {
 
-TRect Bounds(const TPixelImage& image) {
-    return Rect(0, 0, image.Width(), image.Height());
-}
-
 // Nearest-pixel map in exact integer arithmetic: the first and last
 // destination positions take the first and last source positions.
 int MapExact(int i, int dstStart, int dstLen, int srcStart, int srcLen) {
@@ -31,24 +27,40 @@ void CopyPixel(std::uint8_t* d, int dBytes, const std::uint8_t* s, int sBytes) {
 
 }  // namespace
 
+TRect ImageBounds(const TPixelImage& image) {
+    return Rect(0, 0, image.Width(), image.Height());
+}
+
+int BuiltImageBits(const TPixelImage& sb) {
+    return sb.Empty() ? 32 : sb.BitsPerPixel();
+}
+
+TPixelImage ConvertedImage(const TPixelImage& image, int width, int height, int bitsPerPixel) {
+    TPixelImage converted(std::max(width, 0), std::max(height, 0), bitsPerPixel);
+    const TRect keep = IntersectRects(ImageBounds(image), ImageBounds(converted));
+    const int db = converted.BytesPerPixel();
+    const int sb = image.BytesPerPixel();
+    for (int y = keep.Top; y < keep.Bottom; ++y) {
+        std::uint8_t* d = converted.ScanLine(y);
+        const std::uint8_t* s = image.ScanLine(y);
+        for (int x = keep.Left; x < keep.Right; ++x)
+            CopyPixel(d + x * db, db, s + x * sb, sb);
+    }
+    return converted;
+}
+
 void SetImageSize(TPixelImage& image, int width, int height, int bitsPerPixel) {
     width = std::max(width, 0);
     height = std::max(height, 0);
     if (image.Width() == width && image.Height() == height && image.BitsPerPixel() == bitsPerPixel)
         return;
-    TPixelImage resized(width, height, bitsPerPixel);
-    TRect keep = IntersectRects(Bounds(image), Bounds(resized));
-    for (int y = keep.Top; y < keep.Bottom; ++y)
-        for (int x = keep.Left; x < keep.Right; ++x)
-            CopyPixel(resized.ScanLine(y) + x * resized.BytesPerPixel(), resized.BytesPerPixel(),
-                      image.ScanLine(y) + x * image.BytesPerPixel(), image.BytesPerPixel());
-    image = std::move(resized);
+    image = ConvertedImage(image, width, height, bitsPerPixel);
 }
 
 void CopyPiece(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, const TRect& srcRect) {
     if (IsNullRect(dstRect) || IsNullRect(srcRect))
         return;
-    TRect s = IntersectRects(srcRect, Bounds(src));
+    TRect s = IntersectRects(srcRect, ImageBounds(src));
     if (IsNullRect(s))
         return;
     TRect d = dstRect;
@@ -59,7 +71,7 @@ void CopyPiece(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, 
         d = Rect(dstRect.Left + s.Left - srcRect.Left, dstRect.Top + s.Top - srcRect.Top,
                  dstRect.Right + s.Right - srcRect.Right, dstRect.Bottom + s.Bottom - srcRect.Bottom);
     }
-    TRect clip = IntersectRects(d, Bounds(dest));
+    TRect clip = IntersectRects(d, ImageBounds(dest));
     if (IsNullRect(clip))
         return;
     const int db = dest.BytesPerPixel();

@@ -12,6 +12,15 @@ namespace corvane::skin {
 
 using corvane::TPixelImage;
 
+// The whole of Image as a rectangle.
+TRect ImageBounds(const TPixelImage& image);
+// The depth of pictures built from SB: its own, 32 for an empty one.
+int BuiltImageBits(const TPixelImage& sb);
+
+// A new picture of the size and bits per pixel holding Image's pixels where
+// they overlap (a 24-bit pixel turns opaque in a 32-bit picture, a 32-bit one
+// loses its alpha in a 24-bit picture); the rest is zero.
+TPixelImage ConvertedImage(const TPixelImage& image, int width, int height, int bitsPerPixel);
 // Gives Image the size (and bits per pixel) keeping what lies in the overlap.
 void SetImageSize(TPixelImage& image, int width, int height, int bitsPerPixel);
 

@@ -60,16 +60,12 @@ TskRegion CreateRegionFromMask(const TPixelImage& mask) {
 
 namespace {
 
-int BitsOf(const TPixelImage& mask) {
-    return mask.BitsPerPixel();
-}
-
 // A vertical mask strip W x H from the mask's columns Left..Right: the band
 // rows StripTop..StripBottom tiled, the end pieces from ClTop and to ClBottom.
 void BuildVerticalMask(TPixelImage& out, const TPixelImage& mask, int left, int right, int h, int clTop,
                        int clBottom, int stripTop, int stripBottom) {
     const int w = right - left;
-    SetImageSize(out, w, h, BitsOf(mask));
+    SetImageSize(out, w, h, mask.BitsPerPixel());
     if (stripBottom != stripTop)
         TileDown(out, 0, h, 0, w, mask, Rect(left, stripTop, right, stripBottom));
     if (stripTop - clTop > 0)
@@ -82,7 +78,7 @@ void BuildVerticalMask(TPixelImage& out, const TPixelImage& mask, int left, int 
 // A horizontal mask strip AW x H from the mask's rows Top..Top + H.
 void BuildHorizontalMask(TPixelImage& out, const TPixelImage& mask, int top, int aw, int h, int stripLeft,
                          int stripRight, int newLeft, int newRight) {
-    SetImageSize(out, aw, h, BitsOf(mask));
+    SetImageSize(out, aw, h, mask.BitsPerPixel());
     if (stripRight != stripLeft)
         TileAcross(out, newLeft, newRight, 0, h, mask, Rect(stripLeft, top, stripRight, top + h));
     CopyPiece(out, Rect(0, 0, stripLeft, h), mask, Rect(0, top, stripLeft, top + h));

@@ -172,20 +172,21 @@ void ClearKeyAlpha(std::uint8_t* pixels, int n, TPixel key) {
     }
 }
 
-TPixelRoutines PixelRoutines{BlendPixelPlain, BlendRowPlain, KeyCopyRow,   CopyRow,      FillRow,
-                             FillRectPixels,  SetAlphaRow,   SetAlphaRect, ClearKeyAlpha};
+namespace {
+
+constexpr TPixelRoutines kPlainRoutines{BlendPixelPlain, BlendRowPlain, KeyCopyRow,   CopyRow,      FillRow,
+                                        FillRectPixels,  SetAlphaRow,   SetAlphaRect, ClearKeyAlpha};
+
+}  // namespace
+
+TPixelRoutines PixelRoutines = kPlainRoutines;
 
 TPixelRoutines MakePixelRoutines(bool mmx) {
-    TPixelRoutines r;
-    r.BlendPixel = mmx ? BlendPixelMMX : BlendPixelPlain;
-    r.BlendRow = mmx ? BlendRowMMX : BlendRowPlain;
-    r.KeyCopyRow = KeyCopyRow;
-    r.CopyRow = CopyRow;
-    r.FillRow = FillRow;
-    r.FillRectPixels = FillRectPixels;
-    r.SetAlphaRow = SetAlphaRow;
-    r.SetAlphaRect = SetAlphaRect;
-    r.ClearKeyAlpha = ClearKeyAlpha;
+    TPixelRoutines r = kPlainRoutines;
+    if (mmx) {
+        r.BlendPixel = BlendPixelMMX;
+        r.BlendRow = BlendRowMMX;
+    }
     return r;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "Skin/Engine/Graphics/ImagePieces.h"
 #include "Skin/Engine/Graphics/SkBitmap.h"
 #include "Skin/Engine/Graphics/SkDevice.h"
 
@@ -43,14 +44,8 @@ int RoundCount(double value) {
 TskEffectBmp::TskEffectBmp(int width, int height) : image_(width, height, 24) {}
 
 TskEffectBmp TskEffectBmp::CreateFromImage(const corvane::TPixelImage& image) {
-    TskEffectBmp bmp(image.Width(), image.Height());
-    const int bpp = image.BytesPerPixel();
-    for (int y = 0; y < bmp.Height(); ++y) {
-        const std::uint8_t* s = image.ScanLine(y);
-        std::uint8_t* d = bmp.RowPtr(y);
-        for (int x = 0; x < bmp.Width(); ++x)
-            std::memcpy(d + 3 * x, s + bpp * x, 3);
-    }
+    TskEffectBmp bmp(0, 0);
+    bmp.image_ = ConvertedImage(image, image.Width(), image.Height(), 24);
     return bmp;
 }
 

@@ -1,17 +1,11 @@
 #include "Skin/Engine/Graphics/SkFBitmap.h"
 
-#include <cstring>
+#include "Skin/Engine/Graphics/ImagePieces.h"
 
 namespace corvane::skin {
 
-TskFBitmap::TskFBitmap(const corvane::TPixelImage& source) : image_(source.Width(), source.Height(), 24) {
-    const int bpp = source.BytesPerPixel();
-    for (int y = 0; y < image_.Height(); ++y) {
-        const std::uint8_t* s = source.ScanLine(y);
-        std::uint8_t* d = image_.ScanLine(y);
-        for (int x = 0; x < image_.Width(); ++x)
-            std::memcpy(d + 3 * x, s + bpp * x, 3);
-    }
+TskFBitmap::TskFBitmap(const corvane::TPixelImage& source)
+    : image_(ConvertedImage(source, source.Width(), source.Height(), 24)) {
     BuildRows();
 }
 

@@ -6,14 +6,10 @@ namespace corvane::skin {
 
 namespace {
 
-int BitsOf(const TPixelImage& sb) {
-    return sb.Empty() ? 32 : sb.BitsPerPixel();
-}
-
 // A horizontal border of height H taken from R's rows SrcTop..SrcTop + H.
 void BuildHorizontalBorder(TPixelImage& out, const TPixelImage& sb, const TRect& r, int srcTop, int aw, int h,
                            int stripLeft, int stripRight, int newLeft, int newRight, bool stretch) {
-    SetImageSize(out, aw, h, BitsOf(sb));
+    SetImageSize(out, aw, h, BuiltImageBits(sb));
     const int top = r.Top + srcTop;
     TRect strip = Rect(r.Left + stripLeft, top, r.Left + stripRight, top + h);
     if (stretch)
@@ -29,7 +25,7 @@ void BuildHorizontalBorder(TPixelImage& out, const TPixelImage& sb, const TRect&
 // StripBottom..ClBottom below.
 void BuildVerticalBorder(TPixelImage& out, const TPixelImage& sb, const TRect& r, int srcLeft, int srcRight,
                          int w, int h, int clTop, int clBottom, int stripTop, int stripBottom, bool stretch) {
-    SetImageSize(out, w, h, BitsOf(sb));
+    SetImageSize(out, w, h, BuiltImageBits(sb));
     const int left = r.Left + srcLeft;
     const int right = r.Left + srcRight;
     TRect strip = Rect(left, r.Top + stripTop, right, r.Top + stripBottom);

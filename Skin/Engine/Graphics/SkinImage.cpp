@@ -6,17 +6,9 @@ namespace corvane::skin {
 
 namespace {
 
-TRect Bounds(const TPixelImage& image) {
-    return Rect(0, 0, image.Width(), image.Height());
-}
-
 // A rectangle given relative to R, in the picture's coordinates.
 TRect InPicture(const TRect& r, int left, int top, int right, int bottom) {
     return Rect(r.Left + left, r.Top + top, r.Left + right, r.Top + bottom);
-}
-
-int BitsOf(const TPixelImage& sb) {
-    return sb.Empty() ? 32 : sb.BitsPerPixel();
 }
 
 // Stretches Src into a new picture of W x H.
@@ -39,7 +31,7 @@ void DrawClipped(TPixelImage& b, TPoint at, const TPixelImage& copy, const TRect
 // copies of the stretch types 1 and 2 clipped to Clip.
 void DrawClientPart(TPixelImage& b, const TPixelImage& sb, TRect src, const TRect& newCl, const TRect& clip,
                     bool stretchEffect, int stretchType) {
-    src = IntersectRects(src, Bounds(sb));
+    src = IntersectRects(src, ImageBounds(sb));
     if (IsNullRect(src) || IsNullRect(newCl))
         return;
     const int sw = RectWidth(src);
@@ -112,7 +104,7 @@ void DrawCorners(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, 
 
 void ComposeSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
                       int ah, const TSkinStretch& s, bool openRight) {
-    SetImageSize(b, aw, ah, BitsOf(sb));
+    SetImageSize(b, aw, ah, BuiltImageBits(sb));
     if (g.RBPt.X == g.LTPt.X || g.RBPt.Y == g.LTPt.Y || sb.Empty())
         return;
     DrawEdges(g, b, sb, r, aw, ah, s, openRight);
@@ -176,7 +168,7 @@ namespace {
 void ComposeHSkinImage(int lOffset, int rOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r,
                        int aw, bool stretch, bool openRight) {
     const int h = RectHeight(r);
-    SetImageSize(b, aw, h, BitsOf(sb));
+    SetImageSize(b, aw, h, BuiltImageBits(sb));
     if (sb.Empty() || IsNullRect(r))
         return;
     if (lOffset != 0)
@@ -203,7 +195,7 @@ void CreateHSkinImageOpenRight(int lOffset, int rOffset, TPixelImage& b, const T
 void CreateVSkinImage(int tOffset, int bOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r,
                       int /*aw*/, int ah, bool stretch) {
     const int w = RectWidth(r);
-    SetImageSize(b, w, ah, BitsOf(sb));
+    SetImageSize(b, w, ah, BuiltImageBits(sb));
     if (sb.Empty() || IsNullRect(r))
         return;
     if (tOffset != 0)
@@ -216,12 +208,12 @@ void CreateVSkinImage(int tOffset, int bOffset, TPixelImage& b, const TPixelImag
 
 void CreateSkinBGImage(const TRect& clRect, const TRect& newClRect, TPixelImage& b, const TPixelImage& sb,
                        const TRect& r, int aw, int ah, bool stretchEffect, int stretchType) {
-    SetImageSize(b, aw, ah, BitsOf(sb));
+    SetImageSize(b, aw, ah, BuiltImageBits(sb));
     if (IsNullRect(newClRect) || sb.Empty())
         return;
     TRect src = InPicture(r, clRect.Left, clRect.Top, clRect.Right, clRect.Bottom);
     if (stretchEffect) {
-        DrawClientPart(b, sb, src, newClRect, Bounds(b), true, stretchType);
+        DrawClientPart(b, sb, src, newClRect, ImageBounds(b), true, stretchType);
         return;
     }
     TRect area = Rect(0, 0, RectWidth(newClRect), RectHeight(newClRect));

@@ -4,6 +4,7 @@
 
 #include "Skin/Engine/Graphics/ButtonLayout.h"
 #include "Skin/Engine/Graphics/GlyphDrawing.h"
+#include "Skin/Engine/Window/RectConversion.h"
 
 namespace corvane {
 
@@ -11,14 +12,6 @@ namespace {
 
 constexpr UINT kMeasureFlags = DT_CALCRECT | DT_EXPANDTABS | DT_WORDBREAK;
 constexpr UINT kCaptionFlags = DT_EXPANDTABS | DT_WORDBREAK | DT_VCENTER;
-
-skin::TRect ToSkin(const TRect& r) {
-    return skin::Rect(r.Left, r.Top, r.Right, r.Bottom);
-}
-
-TRect ToGui(const skin::TRect& r) {
-    return Rect(r.Left, r.Top, r.Right, r.Bottom);
-}
 
 void HorizontalLine(TCanvas& canvas, int x1, int x2, int y) {
     canvas.MoveTo(x1, y);
@@ -50,17 +43,17 @@ skin::TImageAndTextLayout DrawCaption(TCanvas& canvas, const TRect& rect, int ma
     int tw = 0;
     int th = 0;
     if (!caption.empty()) {
-        TRect box = ToGui(skin::CaptionMeasureBox(layout, ToSkin(rect), glyph.Width, glyph.Height));
+        TRect box = ToGuiRect(skin::CaptionMeasureBox(layout, ToSkinRect(rect), glyph.Width, glyph.Height));
         canvas.DrawText(caption, box, kMeasureFlags);
         tw = box.Width();
         th = box.Height();
     }
     canvas.Brush().SetStyle(bsClear);
     const bool odd = canvas.Font().Height() % 2 != 0;
-    skin::TImageAndTextLayout l = skin::LayoutImageAndText(layout, ToSkin(rect), margin, spacing, glyph.Width,
-                                                           glyph.Height, tw, th, down, odd);
+    skin::TImageAndTextLayout l = skin::LayoutImageAndText(layout, ToSkinRect(rect), margin, spacing,
+                                                           glyph.Width, glyph.Height, tw, th, down, odd);
     if (!caption.empty()) {
-        TRect box = ToGui(l.TextBox);
+        TRect box = ToGuiRect(l.TextBox);
         canvas.DrawText(caption, box, kCaptionFlags | align);
     }
     return l;
@@ -140,7 +133,7 @@ void DrawGlyph(TCanvas& canvas, int x, int y, const TBitmap& glyph, int numGlyph
     if (skin::IsNullRect(frame))
         return;
     const TColor key = static_cast<TColor>(glyph.Image().Pixel(frame.Left, frame.Bottom - 1) & 0xFFFFFF);
-    canvas.DrawPixelsTransparent(x, y, glyph.Image(), ToGui(frame), key);
+    canvas.DrawPixelsTransparent(x, y, glyph.Image(), ToGuiRect(frame), key);
 }
 
 }  // namespace corvane

@@ -1,20 +1,9 @@
 #include "Skin/Engine/Window/SkCanvasTextRenderer.h"
 
 #include "Platform/Gui/Bitmap.h"
+#include "Skin/Engine/Window/RectConversion.h"
 
 namespace corvane {
-
-namespace {
-
-TRect ToGui(const skin::TRect& r) {
-    return Rect(r.Left, r.Top, r.Right, r.Bottom);
-}
-
-skin::TRect ToSkin(const TRect& r) {
-    return skin::Rect(r.Left, r.Top, r.Right, r.Bottom);
-}
-
-}  // namespace
 
 TskCanvasTextRenderer::TskCanvasTextRenderer(const TFont& font) {
     measure_.Font().Assign(font);
@@ -22,9 +11,9 @@ TskCanvasTextRenderer::TskCanvasTextRenderer(const TFont& font) {
 
 skin::TRect TskCanvasTextRenderer::MeasureText(const std::string& text, const skin::TRect& box,
                                                unsigned flags) const {
-    TRect r = ToGui(box);
+    TRect r = ToGuiRect(box);
     measure_.DrawText(text, r, flags | DT_CALCRECT);
-    return ToSkin(r);
+    return ToSkinRect(r);
 }
 
 skin::TColor TskCanvasTextRenderer::FontColor() const {
@@ -50,14 +39,14 @@ void TskCanvasTextRenderer::OnBitmap(skin::TskBitmap& target, skin::TColor color
 void TskCanvasTextRenderer::DrawText(skin::TskBitmap& target, const std::string& text, const skin::TRect& box,
                                      unsigned flags, skin::TColor color) {
     OnBitmap(target, color, [&](TCanvas& canvas) {
-        TRect r = ToGui(box);
+        TRect r = ToGuiRect(box);
         canvas.DrawText(text, r, flags & ~static_cast<unsigned>(DT_CALCRECT));
     });
 }
 
 void TskCanvasTextRenderer::TextRect(skin::TskBitmap& target, const skin::TRect& clip, int x, int y,
                                      const std::string& text, skin::TColor color) {
-    OnBitmap(target, color, [&](TCanvas& canvas) { canvas.TextRect(ToGui(clip), x, y, text); });
+    OnBitmap(target, color, [&](TCanvas& canvas) { canvas.TextRect(ToGuiRect(clip), x, y, text); });
 }
 
 }  // namespace corvane

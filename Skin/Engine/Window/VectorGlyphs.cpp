@@ -62,10 +62,7 @@ void Arrow(TCanvas& canvas, const TRect& rect, TColor color, int kind, int last)
 }  // namespace
 
 void DrawDropDownArrow(TCanvas& canvas, const TRect& rect, TColor color) {
-    UsePen(canvas, color);
-    const TPoint c = CentreOf(rect);
-    for (int n = 2; n >= 0; --n)
-        Line(canvas, c.X - n, c.Y - n + 2, c.X + n + 1, c.Y - n + 2);
+    Arrow(canvas, rect, color, akArrowDown, 2);
 }
 
 void DrawBigArrowImage(TCanvas& canvas, const TRect& rect, TColor color, int kind) {

@@ -5,6 +5,7 @@
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Graphics/SkBitmap.h"
 #include "Skin/Engine/Graphics/SkinBindings.h"
+#include "Skin/Engine/Window/RectConversion.h"
 
 namespace corvane {
 
@@ -12,10 +13,6 @@ namespace {
 
 HWND WindowOf(skin::TWindowHandle wnd) {
     return reinterpret_cast<HWND>(wnd);
-}
-
-skin::TRect ToSkin(const TRect& r) {
-    return skin::Rect(r.Left, r.Top, r.Right, r.Bottom);
 }
 
 bool SetLayeredAttributes(skin::TWindowHandle wnd, skin::TColor, std::uint8_t alpha, std::uint32_t flags) {
@@ -37,14 +34,15 @@ bool MonitorRectOfWindow(skin::TWindowHandle wnd, bool workArea, skin::TRect& re
         return false;
     const TMonitor monitor =
         Screen->MonitorFromPoint(Point(window.Left + window.Width() / 2, window.Top + window.Height() / 2));
-    rect = ToSkin(workArea ? monitor.WorkareaRect : monitor.BoundsRect);
+    rect = ToSkinRect(workArea ? monitor.WorkareaRect : monitor.BoundsRect);
     return true;
 }
 
 skin::TRect PrimaryMonitorRect(bool workArea) {
     if (!Screen)
         return {};
-    return workArea ? ToSkin(Screen->WorkAreaRect()) : skin::Rect(0, 0, Screen->Width(), Screen->Height());
+    return workArea ? ToSkinRect(Screen->WorkAreaRect())
+                    : skin::Rect(0, 0, Screen->Width(), Screen->Height());
 }
 
 }  // namespace

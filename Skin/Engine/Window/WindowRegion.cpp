@@ -1,5 +1,7 @@
 #include "Skin/Engine/Window/WindowRegion.h"
 
+#include "Skin/Engine/Window/RectConversion.h"
+
 namespace corvane {
 
 HRGN CreateWindowRegion(const skin::TskRegion& region) {
@@ -8,7 +10,7 @@ HRGN CreateWindowRegion(const skin::TskRegion& region) {
     std::vector<TRect> rects;
     rects.reserve(region.Rects().size());
     for (const skin::TRect& r : region.Rects())
-        rects.push_back(Rect(r.Left, r.Top, r.Right, r.Bottom));
+        rects.push_back(ToGuiRect(r));
     return CreateRegionFromRects(rects);
 }
 

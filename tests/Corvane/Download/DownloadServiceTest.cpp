@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +12,7 @@
 #include "Corvane/Download/DownLoadService.h"
 #include "RecordingHost.h"
 #include "TestHttpServer.h"
+#include "tests/support/TempFolder.h"
 
 namespace corvane {
 namespace {
@@ -58,25 +57,6 @@ bool Has(const TMessages& all, std::uint32_t id, std::uint32_t msg) {
     return Count(ForJob(all, id), msg) > 0;
 }
 
-// A fresh folder per test, removed afterwards.
-class TTempFolder {
-public:
-    TTempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "corvane-download-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr)
-            throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~TTempFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
-
 class DownloadServiceTest : public ::testing::Test {
 protected:
     std::uint32_t Add(const std::string& fileName, const std::string& saveDir, const std::string& url) {
@@ -85,7 +65,7 @@ protected:
         return service_->AddDownload(*task);
     }
     std::uint32_t AddInFolder(const std::string& fileName, const std::string& path) {
-        return Add(fileName, folder_.Path().string(), server_.Url(path));
+        return Add(fileName, folder_.Path(), server_.Url(path));
     }
     bool WaitFor(std::uint32_t id, std::uint32_t msg) {
         return host_.WaitFor([&](const TMessages& all) { return Has(all, id, msg); });
@@ -114,7 +94,7 @@ class DownloadFetchTest : public DownloadServiceTest, public ::testing::WithPara
 
 TEST_P(DownloadFetchTest, PostsBeginProgressFinishedInOrderAndReplacesTheTarget) {
     const FetchCase& c = GetParam();
-    const fs::path target = folder_.Path() / "update.exe";
+    const fs::path target = folder_ / "update.exe";
     WriteFile(target, "old version");
 
     const std::uint32_t id = AddInFolder("update.exe", c.Path);
@@ -160,7 +140,7 @@ struct FailureCase {
 class DownloadFailureTest : public DownloadServiceTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DownloadFailureTest, PostsErrorOnceAndLeavesTheTargetUntouched) {
-    const fs::path target = folder_.Path() / "update.exe";
+    const fs::path target = folder_ / "update.exe";
     WriteFile(target, "old version");
 
     const std::uint32_t id = AddInFolder("update.exe", GetParam().Path);
@@ -186,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Transfers, DownloadFailureTest,
 
 TEST_F(DownloadServiceTest, UncreatableTemporaryFilePostsError) {
     // A folder cannot be made below a file, whoever runs the test.
-    WriteFile(folder_.Path() / "plain", "a file");
-    const std::string saveDir = (folder_.Path() / "plain" / "sub").string();
+    WriteFile(folder_ / "plain", "a file");
+    const std::string saveDir = folder_ / "plain/sub";
 
     const std::uint32_t id = Add("update.exe", saveDir, server_.Url("/file/10"));
     ASSERT_TRUE(WaitFor(id, WM_DOWNLOAD_ERROR));
@@ -201,8 +181,7 @@ TEST_F(DownloadServiceTest, UncreatableTemporaryFilePostsError) {
 }
 
 TEST_F(DownloadServiceTest, TaskWithoutTerminatorPostsErrorAndStartsNothing) {
-    TDownloadTask task =
-        *MakeDownloadTask(Window, "update.exe", folder_.Path().string(), server_.Url("/file/10"));
+    TDownloadTask task = *MakeDownloadTask(Window, "update.exe", folder_.Path(), server_.Url("/file/10"));
     std::fill(std::begin(task.FileName), std::end(task.FileName), 'x');
 
     const std::uint32_t id = service_->AddDownload(task);
@@ -215,7 +194,7 @@ TEST_F(DownloadServiceTest, TaskWithoutTerminatorPostsErrorAndStartsNothing) {
 // ---- cancelling and ending
 
 TEST_F(DownloadServiceTest, CancelInTheMiddlePostsNothingMoreAndReturnsAfterTheWorkerEnded) {
-    const fs::path target = folder_.Path() / "update.exe";
+    const fs::path target = folder_ / "update.exe";
     WriteFile(target, "old version");
     const std::uint32_t id = AddInFolder("update.exe", "/stall/cancel");
     ASSERT_TRUE(WaitFor(id, WM_DOWNLOAD_PROGRESS));
@@ -247,8 +226,8 @@ TEST_F(DownloadServiceTest, CancellingAnUnknownIdDoesNothing) {
 TEST_F(DownloadServiceTest, DestroyingTheServiceWithJobsRunningJoinsThemAndPostsNothingMore) {
     std::vector<std::uint32_t> ids;
     for (const char* name : {"one", "two", "three"})
-        ids.push_back(Add(std::string(name) + ".bin", folder_.Path().string(),
-                          server_.Url("/stall/" + std::string(name))));
+        ids.push_back(
+            Add(std::string(name) + ".bin", folder_.Path(), server_.Url("/stall/" + std::string(name))));
     for (std::uint32_t id : ids)
         ASSERT_TRUE(WaitFor(id, WM_DOWNLOAD_PROGRESS));
     const std::size_t posted = host_.Messages().size();
@@ -299,15 +278,15 @@ TEST_F(DownloadServiceTest, JobsForTargetsOfTheSameStemKeepSeparateTemporaryFile
     server_.ReleaseStalled();
     ASSERT_TRUE(WaitFor(exe, WM_DOWNLOAD_FINISHED));
     ASSERT_TRUE(WaitFor(dll, WM_DOWNLOAD_FINISHED));
-    EXPECT_EQ(ReadFile(folder_.Path() / "a.exe"),
+    EXPECT_EQ(ReadFile(folder_ / "a.exe"),
               TTestHttpServer::Content("/stall/exe", TTestHttpServer::StallSize));
-    EXPECT_EQ(ReadFile(folder_.Path() / "a.dll"),
+    EXPECT_EQ(ReadFile(folder_ / "a.dll"),
               TTestHttpServer::Content("/stall/dll", TTestHttpServer::StallSize));
     EXPECT_TRUE(TemporaryFilesIn(folder_.Path()).empty());
 }
 
 TEST_F(DownloadServiceTest, CreatesMissingSaveDirWithItsParents) {
-    const fs::path saveDir = folder_.Path() / "x" / "y" / "z";
+    const fs::path saveDir = folder_ / "x/y/z";
     struct {
         std::string FileName;  // as the task gives it
         fs::path Expected;

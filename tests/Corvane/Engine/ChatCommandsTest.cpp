@@ -1,11 +1,10 @@
 // Chat, gift and money packets in, sink calls, balances and the gift queue out.
-// The packets are written here field by field from their wire layouts.
+// The packets are the room server's (tools/RoomAnswers); the few it never
+// sends are written here from their wire layouts.
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
-#include <fstream>
 #include <regex>
 
 #include "Common/Records/ChequeRecord.h"
@@ -17,6 +16,10 @@
 #include "Corvane/Html/GiftMarquee.h"
 #include "Platform/Base/ByteWriter.h"
 #include "tests/Corvane/Engine/EngineFixture.h"
+#include "tests/support/TempFolder.h"
+#include "tools/RoomAnswers/ChatAnswers.h"
+#include "tools/RoomAnswers/GiftAnswers.h"
+#include "tools/RoomAnswers/MoneyAnswers.h"
 
 namespace {
 
@@ -27,32 +30,12 @@ constexpr std::int32_t OwnId = 1001;     // the fixture's own user
 constexpr std::int32_t StartGold = 500;  // the fixture's login answer
 constexpr std::int32_t StartScore = 60;
 
-// ---- Packets, written from the wire layouts ----
+// ---- Packets: the room server's, some with the test's defaults ----
 
-corvane::ByteWriter Packet(std::uint32_t cmd, std::size_t size) {
-    corvane::ByteWriter w(size);
-    TMsgHeader header;
-    header.Cmd = cmd;
-    header.Write(w);
-    return w;
-}
-
-Bytes ChatMsg(std::uint32_t sender, std::string_view senderNick, std::uint32_t receiver,
-              std::string_view receiverNick, std::uint8_t stealthily, std::uint8_t autoReply,
-              std::string_view text) {
-    auto w = Packet(CMD_CHAT_MSG, 98);
-    w.Seek(20).U32(sender).ShortString(senderNick, 31);
-    w.Seek(56).U32(receiver).ShortString(receiverNick, 31);
-    w.Seek(92).U8(stealthily).U8(autoReply).CountedText(text);
-    return w.Take();
-}
-
-Bytes GiftBroadcast(const TGiftShowRecord& gift) {
-    auto w = Packet(CMD_GIFT_BROADCAST, 30);
-    w.Seek(30);
-    gift.Write(w);
-    return w.Take();
-}
+using room_answers::AnswerPacket;
+using room_answers::DiceAnswer;
+using room_answers::ExchangeAnswer;
+using room_answers::GiftBroadcast;
 
 struct TGiftGiven {
     std::uint32_t SenderId = 11;
@@ -67,27 +50,16 @@ struct TGiftGiven {
     std::int32_t ReceiverScore = 0;
 
     Bytes Build() const {
-        auto w = Packet(CMD_GIFT_GIVEN, 143);
-        w.Seek(20).U32(SenderId).U32(ReceiverId);
-        w.Seek(92).U32(GiftId).ShortString(GiftName, 20);
-        w.Seek(117).U32(0xCAFE).U32(Count).U32(ReceiverTotal).I16(GiftKind);
-        w.I32(SenderGold).I32(ReceiverGold).I32(ReceiverScore);
-        return w.Take();
+        return room_answers::GiftGiven({SenderId, ReceiverId, GiftId, GiftName, 0xCAFE, Count, ReceiverTotal,
+                                        GiftKind, SenderGold, ReceiverGold, ReceiverScore});
     }
 };
 
-Bytes GiftAnswer(std::uint32_t code, std::uint32_t given = 0) {
-    auto w = Packet(CMD_GIFT_ANS, 72);
-    w.Seek(24).U32(code);
-    w.Seek(68).U32(given);
-    return w.Take();
-}
-
 struct TGiftRecord {
     std::uint32_t Result = 0;
-    std::uint32_t SenderId = OwnId;
+    std::int32_t SenderId = OwnId;
     std::string SenderNick = "我自己";
-    std::uint32_t ReceiverId = 12;
+    std::int32_t ReceiverId = 12;
     std::string ReceiverNick = "乙";
     std::int32_t SenderGold = 400;
     std::int32_t ReceiverGold = 900;
@@ -100,84 +72,40 @@ struct TGiftRecord {
     std::uint32_t Received = 30;
 
     Bytes Build() const {
-        auto w = Packet(CMD_GIFT_RECORD, 147);
-        w.Seek(20).U32(Result).U32(SenderId).ShortString(SenderNick, 31);
-        w.Seek(60).U32(ReceiverId).ShortString(ReceiverNick, 31);
-        w.Seek(96).I32(SenderGold).I32(ReceiverGold).I32(ReceiverScore).U32(Value).U32(Count);
-        w.Seek(116).ShortString(GiftName, 20);
-        w.Seek(137).U32(GiftId).I16(GiftKind).U32(Received);
-        return w.Take();
+        return room_answers::GiftRecord({Result,
+                                         {SenderId, SenderNick},
+                                         {ReceiverId, ReceiverNick},
+                                         SenderGold,
+                                         ReceiverGold,
+                                         ReceiverScore,
+                                         Value,
+                                         Count,
+                                         GiftName,
+                                         GiftId,
+                                         GiftKind,
+                                         Received});
     }
 };
 
-// Seal answers: the code first, then the user.
-Bytes SealAnswer(std::uint32_t cmd, std::uint32_t code, std::uint32_t userId, std::int32_t gold) {
-    auto w = Packet(cmd, 36);
-    w.Seek(20).U32(code).U32(userId);
-    w.Seek(32).I32(gold);
-    return w.Take();
-}
-
-// Cheque and horn answers: the user first, then the code.
-Bytes UserFirstAnswer(std::uint32_t cmd, std::uint32_t userId, std::uint32_t code, std::int32_t gold) {
-    auto w = Packet(cmd, 36);
-    w.Seek(20).U32(userId);
-    w.Seek(28).U32(code).I32(gold);
-    return w.Take();
-}
-
-Bytes ExchangeAnswer(std::string_view error, std::int32_t gold, std::int32_t score) {
-    auto w = Packet(CMD_EXCHANGE_SCORE_ANS, 133);
-    w.Seek(24).ShortString(error, 100);
-    w.Seek(125).I32(gold).I32(score);
-    return w.Take();
-}
-
-Bytes DiceAnswer(std::uint32_t userId, std::uint32_t score, std::uint32_t gold, std::uint16_t code) {
-    auto w = Packet(CMD_DICE_ANS, 68);
-    w.Seek(20).U32(userId);
-    w.Seek(58).U32(score).U32(gold).U16(code);
-    return w.Take();
-}
-
-Bytes DiceMsg(std::uint32_t userId, std::string_view nick, std::int16_t value) {
-    auto w = Packet(CMD_DICE_MSG, 60);
-    w.Seek(20).U32(userId).ShortString(nick, 31);
-    w.Seek(58).I16(value);
-    return w.Take();
-}
-
-Bytes ChequeMsg(const TChequeRecord& cheque) {
-    auto w = Packet(CMD_CHEQUE_MSG, 20);
-    w.Seek(20);
-    cheque.Write(w);
-    return w.Take();
-}
-
 Bytes LuckyGift(std::uint32_t cmd, std::uint32_t userId, std::string_view nick, std::uint32_t roomId,
                 std::string_view giftName, std::uint16_t multiple, std::uint32_t bonus) {
-    auto w = Packet(cmd, 89);
+    auto w = AnswerPacket(cmd, 89);
     w.Seek(20).U32(userId).ShortString(nick, 31);
     w.Seek(56).U32(roomId);
     w.Seek(62).ShortString(giftName, 20).U16(multiple).U32(bonus);
     return w.Take();
 }
 
-Bytes WorldGift(std::uint32_t senderId, std::uint32_t receiverId, std::string_view senderNick,
-                std::string_view receiverNick, std::uint32_t giftId, std::string_view giftName,
+Bytes WorldGift(std::int32_t senderId, std::int32_t receiverId, const std::string& senderNick,
+                const std::string& receiverNick, std::uint32_t giftId, const std::string& giftName,
                 std::uint32_t count, std::uint32_t roomId) {
-    auto w = Packet(CMD_WORLD_GIFT_MSG, 129);
-    w.Seek(20).U32(senderId).U32(receiverId).ShortString(senderNick, 31).ShortString(receiverNick, 31);
-    w.Seek(92).U32(giftId).ShortString(giftName, 20);
-    w.Seek(121).U32(count).U32(roomId);
-    return w.Take();
+    return room_answers::WorldGiftMessage(
+        {{senderId, senderNick}, {receiverId, receiverNick}, giftId, giftName, count, roomId});
 }
 
 // The session values with a new own role and no history to show.
 Bytes SessionRole(std::uint16_t role) {
-    auto w = Packet(CMD_SESSION_INFO, 38);
-    w.Seek(32).U16(role).I32(0);
-    return w.Take();
+    return room_answers::SessionInfo(0, 0, role);
 }
 
 // ---- The room and the expected calls ----
@@ -278,38 +206,16 @@ std::string ChatHtml(const TPerson& from, const TPerson* to, std::string_view te
 
 Bytes Chat(const TPerson& from, const TPerson* to, std::string_view text, std::uint8_t stealthily = 0,
            std::uint8_t autoReply = 0) {
-    return ChatMsg(static_cast<std::uint32_t>(from.Id), from.Nick,
-                   to ? static_cast<std::uint32_t>(to->Id) : 0, to ? to->Nick : "", stealthily, autoReply,
-                   text);
+    return room_answers::ChatMessage({{from.Id, from.Nick},
+                                      {to ? to->Id : 0, to ? to->Nick : ""},
+                                      stealthily,
+                                      autoReply,
+                                      std::string(text)});
 }
 
 bool Contains(const std::string& text, std::string_view part) {
     return text.find(part) != std::string::npos;
 }
-
-// A program folder of its own, removed at the end.
-class TTempFolder {
-public:
-    TTempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "corvane-chat-XXXXXX").string();
-        path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TTempFolder() {
-        std::error_code error;
-        fs::remove_all(path_, error);
-    }
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-
-    std::string Folder() const { return path_ + "/"; }
-    void AddFile(const std::string& relative) const {
-        fs::create_directories(fs::path(path_ + "/" + relative).parent_path());
-        std::ofstream(path_ + "/" + relative) << "RIFF";
-    }
-
-private:
-    std::string path_;
-};
 
 }  // namespace
 
@@ -422,18 +328,18 @@ TEST_F(ChatCommandsTest, PacketsBecomeSinkCallsBalancesAndQueuedGifts) {
          700,
          80,
          0},
-        {"gift refused, code 0", {GiftAnswer(0)}, {}},
-        {"gift refused, code 1", {GiftAnswer(1)}, {SystemLine("房间禁止送礼")}},
+        {"gift refused, code 0", {room_answers::GiftRefused(0)}, {}},
+        {"gift refused, code 1", {room_answers::GiftRefused(1)}, {SystemLine("房间禁止送礼")}},
         {"gift refused, code 5",
-         {GiftAnswer(5)},
+         {room_answers::GiftRefused(5)},
          {SystemLine("您的帐户的余额为0, <a href=\"" + GetSiteUrl(4) + "\" target=\"_blank\">点击充值</a>")}},
         {"gift partly given, code 6",
-         {GiftAnswer(6, 3)},
+         {room_answers::GiftRefused(6, 3)},
          {SystemLine("您的帐户的余额不足送指定数量的礼品，实际送出的礼品数为3")}},
         {"gift refused, code 15",
-         {GiftAnswer(15)},
+         {room_answers::GiftRefused(15)},
          {SystemLine("对方今天被刷臭蛋扣除礼品值已满20万, 今天将不再扣除礼品值")}},
-        {"gift refused, unknown code", {GiftAnswer(42)}, {SystemLine("无法识别的错误号:42")}},
+        {"gift refused, unknown code", {room_answers::GiftRefused(42)}, {SystemLine("无法识别的错误号:42")}},
         {"gift record, I gave",
          {TGiftRecord{}.Build()},
          {Money(400, StartScore), SystemLine("您赠送给 乙(12) 2 朵 玫瑰, 价值 100 金币"),
@@ -448,20 +354,18 @@ TEST_F(ChatCommandsTest, PacketsBecomeSinkCallsBalancesAndQueuedGifts) {
         {"gift record that failed", {failed.Build()}, {}},
         {"gift record of others", {others.Build()}, {}},
         // Money answers.
-        {"seal paid", {SealAnswer(CMD_SEAL_USER_ANS, 0, OwnId, 321)}, {Money(321, StartScore)}, 321},
+        {"seal paid", {room_answers::SealUserAnswer(0, OwnId, 321)}, {Money(321, StartScore)}, 321},
         {"seal cleared, no balance",
-         {SealAnswer(CMD_CLEAR_SEAL_ANS, 7, OwnId, 321)},
+         {room_answers::ClearSealAnswer(7, OwnId, 321)},
          {SystemLine("您的实际余额不足！"), Money(StartGold, StartScore)}},
-        {"seal answer of another user", {SealAnswer(CMD_SEAL_USER_ANS, 0, 11, 321)}, {}},
-        {"no balance of another user", {SealAnswer(CMD_SEAL_USER_ANS, 7, 11, 321)}, {}},
-        {"cheque paid", {UserFirstAnswer(CMD_GIVE_CHEQUE_ANS, OwnId, 0, 222)}, {Money(222, StartScore)}, 222},
+        {"seal answer of another user", {room_answers::SealUserAnswer(0, 11, 321)}, {}},
+        {"no balance of another user", {room_answers::SealUserAnswer(7, 11, 321)}, {}},
+        {"cheque paid", {room_answers::ChequeAnswer(OwnId, 0, 222)}, {Money(222, StartScore)}, 222},
         {"horn without balance",
-         {UserFirstAnswer(CMD_HORN_ANS, OwnId, 7, 222)},
+         {room_answers::HornAnswer(OwnId, 7, 222)},
          {SystemLine("您的实际余额不足！"), Money(StartGold, StartScore)}},
-        {"horn refused otherwise",
-         {UserFirstAnswer(CMD_HORN_ANS, OwnId, 3, 222)},
-         {Money(StartGold, StartScore)}},
-        {"horn answer of another user", {UserFirstAnswer(CMD_HORN_ANS, 11, 7, 222)}, {}},
+        {"horn refused otherwise", {room_answers::HornAnswer(OwnId, 3, 222)}, {Money(StartGold, StartScore)}},
+        {"horn answer of another user", {room_answers::HornAnswer(11, 7, 222)}, {}},
         {"score exchanged",
          {ExchangeAnswer("", 600, 10)},
          {Money(600, 10), SystemLine("积分兑换成功!您现在拥有金币: 600, 积分: 10")},
@@ -475,8 +379,12 @@ TEST_F(ChatCommandsTest, PacketsBecomeSinkCallsBalancesAndQueuedGifts) {
         {"dice forbidden", {DiceAnswer(OwnId, 65, 490, 3)}, {SystemLine("房主禁止在房间掷骰子！")}},
         {"dice answer of another user", {DiceAnswer(11, 65, 490, 1)}, {}},
         // Lines of the room and the horn.
-        {"dice thrown", {DiceMsg(11, "甲", 5)}, {Line(corvane::FormatDiceLine(Html(), 5, 11, "甲"), 1, 0)}},
-        {"cheque given", {ChequeMsg(Cheque())}, {Line(corvane::FormatChequeLine(Html(), Cheque()), 0, 0)}},
+        {"dice thrown",
+         {room_answers::DiceMessage({11, "甲"}, 5)},
+         {Line(corvane::FormatDiceLine(Html(), 5, 11, "甲"), 1, 0)}},
+        {"cheque given",
+         {room_answers::ChequeMessage(Cheque())},
+         {Line(corvane::FormatChequeLine(Html(), Cheque()), 0, 0)}},
         {"lucky gift of mine",
          {LuckyGift(CMD_LUCKY_GIFT, OwnId, "我自己", 0, "幸运星", 10, 100)},
          {Money(600, StartScore),
@@ -534,8 +442,8 @@ TEST_F(ChatCommandsTest, QueuedGiftsAreDrawnByTheTimerWithTheReceiversTotal) {
 TEST_F(ChatCommandsTest, QueriesAndReportsComeInTheirOrder) {
     TTempFolder folder;
     folder.AddFile("sound/9.wav");
-    host_.SetProgramFolder(folder.Folder());
-    const corvane::THtmlContext html(folder.Folder());
+    host_.SetProgramFolder(folder.Path() + "/");
+    const corvane::THtmlContext html(folder.Path() + "/");
     sink_.SetGiftUnit(9, "个");
     sink_.SetTopGift(9);
     const TGiftShowRecord top = ShownGift(9);
@@ -584,7 +492,7 @@ TEST_F(ChatCommandsTest, QueriesAndReportsComeInTheirOrder) {
 TEST_F(ChatCommandsTest, EachBlockingSwitchLeavesOutItsOwnOutput) {
     TTempFolder folder;
     folder.AddFile("sound/9.wav");
-    host_.SetProgramFolder(folder.Folder());
+    host_.SetProgramFolder(folder.Path() + "/");
     sink_.SetGiftUnit(9, "个");
     sink_.SetTopGift(9);
     TGiftRecord record;
@@ -640,15 +548,15 @@ TEST_F(ChatCommandsTest, EachBlockingSwitchLeavesOutItsOwnOutput) {
 
 TEST_F(ChatCommandsTest, GiftSoundPlaysOnlyAnExistingFile) {
     TTempFolder folder;
-    folder.AddFile("Sound/7.WAV");                            // the name is matched without regard to case
-    fs::create_directories(folder.Folder() + "Sound/8.wav");  // a folder is no sound
-    host_.SetProgramFolder(folder.Folder());
+    folder.AddFile("Sound/7.WAV");                   // the name is matched without regard to case
+    fs::create_directories(folder / "Sound/8.wav");  // a folder is no sound
+    host_.SetProgramFolder(folder.Path() + "/");
     Restart();
 
     Deliver(GiftBroadcast(ShownGift(7)));
     Deliver(GiftBroadcast(ShownGift(8)));
     Deliver(GiftBroadcast(ShownGift(6)));  // no file at all
-    EXPECT_EQ(host_.PlayedSounds(), (std::vector<std::string>{folder.Folder() + "Sound/7.WAV"}));
+    EXPECT_EQ(host_.PlayedSounds(), (std::vector<std::string>{folder / "Sound/7.WAV"}));
     EXPECT_EQ(LinesOf("OnRollingTip").size(), 3u);
 }
 
@@ -673,8 +581,8 @@ TEST_F(ChatCommandsTest, HostileNicknamesAreEscapedExactlyOnce) {
         Chat(hostile, &Self, "hi"),
         record.Build(),
         GiftBroadcast(shown),
-        ChequeMsg(cheque),
-        DiceMsg(13, nick, 3),
+        room_answers::ChequeMessage(cheque),
+        room_answers::DiceMessage({13, nick}, 3),
         LuckyGift(CMD_LUCKY_GIFT, 13, nick, 0, "星", 2, 10),
         LuckyGift(CMD_LUCKY_GIFT_MSG, 13, nick, 88, "星", 2, 10),
         WorldGift(13, 12, nick, "乙", 7, "玫瑰", 1, 88),
@@ -715,16 +623,16 @@ TEST_F(ChatCommandsTest, PacketsTooShortForTheirFieldsAreRejected) {
         Chat(Jia, nullptr, "hello"),
         GiftBroadcast(ShownGift(7)),
         TGiftGiven{11, OwnId, 7, "玫瑰", 2, 0, 0, 1, 700, 80}.Build(),
-        GiftAnswer(6, 3),
+        room_answers::GiftRefused(6, 3),
         record.Build(),
-        SealAnswer(CMD_SEAL_USER_ANS, 0, OwnId, 1),
-        SealAnswer(CMD_CLEAR_SEAL_ANS, 0, OwnId, 1),
-        UserFirstAnswer(CMD_GIVE_CHEQUE_ANS, OwnId, 0, 1),
-        UserFirstAnswer(CMD_HORN_ANS, OwnId, 0, 1),
+        room_answers::SealUserAnswer(0, OwnId, 1),
+        room_answers::ClearSealAnswer(0, OwnId, 1),
+        room_answers::ChequeAnswer(OwnId, 0, 1),
+        room_answers::HornAnswer(OwnId, 0, 1),
         ExchangeAnswer("", 1, 2),
         DiceAnswer(OwnId, 1, 2, 0),
-        DiceMsg(11, "甲", 5),
-        ChequeMsg(Cheque()),
+        room_answers::DiceMessage({11, "甲"}, 5),
+        room_answers::ChequeMessage(Cheque()),
         LuckyGift(CMD_LUCKY_GIFT, OwnId, "我自己", 0, "星", 2, 10),
         LuckyGift(CMD_LUCKY_GIFT_MSG, 11, "甲", 88, "星", 2, 10),
         WorldGift(11, 12, "甲", "乙", 7, "玫瑰", 1, 88),
@@ -752,7 +660,7 @@ TEST_F(ChatCommandsTest, PacketsTooShortForTheirFieldsAreRejected) {
     EXPECT_EQ(log_.size(), 1u);
     EXPECT_TRUE(lines_.empty());
     // A refusal reads the given count only when it has one to show.
-    Bytes refusal = GiftAnswer(1);
+    Bytes refusal = room_answers::GiftRefused(1);
     refusal.resize(28);
     Deliver(refusal);
     EXPECT_EQ(TakeLines(), (std::vector<std::string>{SystemLine("房间禁止送礼")}));

@@ -162,6 +162,23 @@ TEST_F(MessageHandlerTest, LeavingUserTakesHisQueuedGiftLinesAlong) {
     EXPECT_TRUE(Contains(shown[0], "丙") && !Contains(shown[0], "甲"));
 }
 
+// A sink call may empty the table (a modal box runs the message loop): the
+// leaving user's gifts go all the same.
+TEST_F(MessageHandlerTest, LeavingUserTakesHisGiftsAlongWhenASinkCallEmptiedTheTable) {
+    const std::vector<TRoomUserInfo> users = {MakeUser(11, "甲"), MakeUser(12, "乙")};
+    Deliver(room_answers::UserList(users));
+    Engine().Gifts().QueueGift({11, "甲"}, {12, "乙"}, 3, 5, 0, 0, 0, "玫瑰");
+    TViewSinkPrinter emptying([this](const std::string& line) {
+        if (line.starts_with("OnUserLeave"))
+            Users().ClearUsers();
+    });
+    sinkVar_ = &emptying;
+    Deliver(room_answers::UserLeave(11, "甲"));
+    sinkVar_ = &sink_;
+    EXPECT_EQ(Engine().Gifts().PendingCount(), 0u);
+    EXPECT_TRUE(log_.empty());
+}
+
 TEST_F(MessageHandlerTest, RenameUpdatesTheTableAndMyself) {
     Deliver(room_answers::UserList(std::vector<TRoomUserInfo>{MakeUser(MyId, "我自己"), MakeUser(11, "甲")}));
     TakeLines();
@@ -231,15 +248,8 @@ TEST_F(MessageHandlerTest, NoticeZeroIsCutToFiveHundredBytesAtACharacterBoundary
 }
 
 TEST_F(MessageHandlerTest, ReservedAndUnknownCommandsAreAcceptedQuietly) {
-    corvane::ByteWriter w(20);
-    TMsgHeader header;
-    header.Cmd = CMD_RESERVED_2073;
-    header.Write(w);
-    Deliver(w.Buffer());
-    header.Cmd = 0x7777;
-    w.Seek(0);
-    header.Write(w);
-    Deliver(w.Buffer());
+    Deliver(room_answers::AnswerPacket(CMD_RESERVED_2073, 20).Take());
+    Deliver(room_answers::AnswerPacket(0x7777, 20).Take());
     EXPECT_TRUE(lines_.empty());
     EXPECT_TRUE(log_.empty());
 }

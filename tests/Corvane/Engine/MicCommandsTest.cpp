@@ -13,6 +13,7 @@
 #include "Platform/Base/ByteWriter.h"
 #include "Platform/Base/Format.h"
 #include "tests/Corvane/Engine/EngineFixture.h"
+#include "tools/RoomAnswers/MicAnswers.h"
 
 namespace {
 
@@ -23,15 +24,10 @@ constexpr std::uint32_t Ip2 = 0x0200000A;
 constexpr std::uint16_t MediaPort = 5000;
 constexpr std::uint16_t Private = 0xFFFF;  // the slot of a private microphone
 
-// ---- incoming packets, written field by field at their offsets ----
+// ---- incoming packets: the room server's, with the test's media values ----
 
-corvane::ByteWriter Packet(std::uint32_t cmd, std::size_t size) {
-    corvane::ByteWriter w(size);
-    TMsgHeader header;
-    header.Cmd = cmd;
-    header.Write(w);
-    return w;
-}
+using room_answers::AnswerPacket;
+using room_answers::VideoRequest;
 
 struct Mic {
     std::uint32_t UserId;
@@ -40,8 +36,9 @@ struct Mic {
     std::uint16_t Index;
 };
 
+// A microphone list whose count field says `count`, whatever the entries.
 Bytes MicList(std::uint32_t cmd, std::int32_t count, const std::vector<Mic>& mics) {
-    corvane::ByteWriter w = Packet(cmd, 32 + 62 * mics.size());
+    corvane::ByteWriter w = AnswerPacket(cmd, 32 + 62 * mics.size());
     w.Seek(28).I32(count);
     for (std::size_t i = 0; i < mics.size(); ++i) {
         const std::size_t at = 32 + 62 * i;
@@ -53,7 +50,7 @@ Bytes MicList(std::uint32_t cmd, std::int32_t count, const std::vector<Mic>& mic
 }
 
 Bytes MicUpdate(std::uint32_t userId, const std::string& nick, std::uint16_t kind) {
-    corvane::ByteWriter w = Packet(CMD_MIC_UPDATE, 104);
+    corvane::ByteWriter w = AnswerPacket(CMD_MIC_UPDATE, 104);
     w.Seek(56).U32(userId).ShortString(nick, 31);
     w.Seek(92).U16(kind).U32(Ip1).U32(Ip2).U16(MediaPort);
     return w.Take();
@@ -61,53 +58,31 @@ Bytes MicUpdate(std::uint32_t userId, const std::string& nick, std::uint16_t kin
 
 Bytes MicTaken(std::uint32_t actorId, const std::string& actorNick, std::uint32_t userId,
                const std::string& nick, std::int16_t oldKind, std::uint16_t newKind, std::uint16_t index) {
-    corvane::ByteWriter w = Packet(CMD_MIC_TAKEN, 110);
-    w.Seek(20).U32(actorId).ShortString(actorNick, 31);
-    w.Seek(56).U32(userId).ShortString(nick, 31);
-    w.Seek(94).I16(oldKind).U16(newKind).U16(index).U32(Ip1).U32(Ip2).U16(MediaPort);
-    return w.Take();
+    return room_answers::MicTaken({{static_cast<std::int32_t>(actorId), actorNick},
+                                   {static_cast<std::int32_t>(userId), nick},
+                                   oldKind,
+                                   newKind,
+                                   index,
+                                   Ip1,
+                                   Ip2,
+                                   MediaPort});
 }
 
 Bytes MicReleased(std::int32_t actorId, const std::string& actorNick, std::uint32_t userId,
                   const std::string& nick, std::uint16_t index, std::int16_t reason) {
-    corvane::ByteWriter w = Packet(CMD_MIC_RELEASED, 96);
-    w.Seek(20).I32(actorId).ShortString(actorNick, 31);
-    w.Seek(56).U32(userId).ShortString(nick, 31);
-    w.Seek(92).U16(index).I16(reason);
-    return w.Take();
+    return room_answers::MicReleased({actorId, actorNick}, {static_cast<std::int32_t>(userId), nick}, index,
+                                     reason);
 }
 
+// The refusal `code` of a take-microphone answer or of an invitation answer.
 Bytes AnswerCode(std::uint32_t cmd, std::uint32_t code) {
-    corvane::ByteWriter w = Packet(cmd, 28);
-    w.Seek(24).U32(code);
-    return w.Take();
-}
-
-Bytes VideoRequest(std::uint32_t requesterId, std::int16_t role, std::int16_t level,
-                   const std::string& nick) {
-    corvane::ByteWriter w = Packet(CMD_REQUEST_VIDEO, 64);
-    w.Seek(24).U32(requesterId).I16(role).I16(level).ShortString(nick, 31);
-    return w.Take();
+    return cmd == CMD_TAKE_MIC_ANS ? room_answers::TakeMicRefused(code) : room_answers::InviteRefused(code);
 }
 
 Bytes VideoAnswer(std::uint32_t holderId, const std::string& nick, std::uint32_t targetId, std::uint16_t kind,
                   std::uint8_t agree) {
-    corvane::ByteWriter w = Packet(CMD_ANSWER_VIDEO, 73);
-    w.Seek(20).U32(holderId).ShortString(nick, 31);
-    w.Seek(56).U32(targetId).U16(kind).U32(Ip1).U32(Ip2).U16(MediaPort).U8(agree);
-    return w.Take();
-}
-
-Bytes CloseVideo(std::uint32_t viewerId) {
-    corvane::ByteWriter w = Packet(CMD_CLOSE_VIDEO, 24);
-    w.Seek(20).U32(viewerId);
-    return w.Take();
-}
-
-Bytes CutPersonMic(std::uint32_t holderId, const std::string& nick) {
-    corvane::ByteWriter w = Packet(CMD_CUT_PERSON_MIC, 56);
-    w.Seek(20).U32(holderId).ShortString(nick, 31);
-    return w.Take();
+    return room_answers::VideoAnswer(
+        {{static_cast<std::int32_t>(holderId), nick}, targetId, kind, Ip1, Ip2, MediaPort, agree});
 }
 
 // ---- the sink lines expected ----
@@ -330,9 +305,9 @@ TEST_F(MicCommandsTest, PacketsBecomeSinkCallsAndRecordChanges) {
          VideoAnswer(Jia, "甲", MyId, 3, 0),
          {SystemLine("甲(11) 拒绝了您连接视频的请求！")}},
         {"an answer meant for someone else", {}, VideoAnswer(Jia, "甲", Yi, 3, 1), {}},
-        {"a viewer leaves", {}, CloseVideo(55), {"OnPersonMicViewer 55 \"\" 0 0 0"}},
-        {"the holder cuts me off", {}, CutPersonMic(Jia, "甲"), {"OnPersonMicCut 11 \"甲\""}},
-        {"the release answer is accepted quietly", {}, Packet(CMD_RELEASE_MIC_ANS, 20).Take(), {}},
+        {"a viewer leaves", {}, room_answers::VideoClosed(55), {"OnPersonMicViewer 55 \"\" 0 0 0"}},
+        {"the holder cuts me off", {}, room_answers::PersonMicCut({Jia, "甲"}), {"OnPersonMicCut 11 \"甲\""}},
+        {"the release answer is accepted quietly", {}, room_answers::ReleaseMicAnswer(), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -554,11 +529,12 @@ TEST_F(MicCommandsTest, MicListCountsThatDoNotFitAreRejected) {
 
 TEST_F(MicCommandsTest, ShortPacketsAreLoggedAndDropped) {
     TakeMyMic(2);
-    for (const Bytes& full : {MicList(CMD_MIC_LIST, 1, {{Jia, "甲", 1, 0}}), MicUpdate(Jia, "甲", 2),
-                              MicTaken(Jia, "甲", Jia, "甲", -1, 1, 0),
-                              MicReleased(Jia, "甲", Jia, "甲", 0, 1), AnswerCode(CMD_TAKE_MIC_ANS, 1),
-                              AnswerCode(CMD_INVITE_TO_MIC_ANS, 1), VideoRequest(Jia, 50, 100, "甲"),
-                              VideoAnswer(Jia, "甲", MyId, 2, 1), CloseVideo(Jia), CutPersonMic(Jia, "甲")}) {
+    for (const Bytes& full :
+         {MicList(CMD_MIC_LIST, 1, {{Jia, "甲", 1, 0}}), MicUpdate(Jia, "甲", 2),
+          MicTaken(Jia, "甲", Jia, "甲", -1, 1, 0), MicReleased(Jia, "甲", Jia, "甲", 0, 1),
+          AnswerCode(CMD_TAKE_MIC_ANS, 1), AnswerCode(CMD_INVITE_TO_MIC_ANS, 1),
+          VideoRequest(Jia, 50, 100, "甲"), VideoAnswer(Jia, "甲", MyId, 2, 1),
+          room_answers::VideoClosed(Jia), room_answers::PersonMicCut({Jia, "甲"})}) {
         Bytes cut = full;
         cut.pop_back();
         SCOPED_TRACE(corvane::Format("0x%x", {static_cast<unsigned>(cut[4] | cut[5] << 8)}));
@@ -606,7 +582,7 @@ TEST_F(MicCommandsTest, NicknamesAreEscapedOnceForLinesAndPassedAsTheyAreElsewhe
     }
     EXPECT_EQ(chatLines, 7u);
     Deliver(VideoRequest(Odd, 50, 100, nick));
-    Deliver(CutPersonMic(Odd, nick));
+    Deliver(room_answers::PersonMicCut({Odd, nick}));
     EXPECT_EQ(TakeLines(), (std::vector<std::string>{"OnPersonMicViewer 13 " + Quote(nick) + " 100 50 1",
                                                      "OnPersonMicCut 13 " + Quote(nick)}));
 }

@@ -19,6 +19,9 @@
 #include "Platform/Base/ByteWriter.h"
 #include "Platform/Base/Text.h"
 #include "tests/Corvane/Engine/EngineFixture.h"
+#include "tools/RoomAnswers/ChatAnswers.h"
+#include "tools/RoomAnswers/ModerationAnswers.h"
+#include "tools/RoomAnswers/SettingAnswers.h"
 
 namespace {
 
@@ -33,19 +36,9 @@ TDateTime FixedNow() {
 }
 constexpr const char* FixedTime = "09:07:03";
 
-// A received packet written field by field at the offsets of its layout; the
-// bytes it does not name stay zero.
-class PacketWriter {
-public:
-    PacketWriter(std::uint32_t cmd, std::size_t size) : w_(size) { w_.U32(PACKET_MARKER).U32(cmd); }
-    corvane::ByteWriter& At(std::size_t offset) { return w_.Seek(offset); }
-    Packet Take() { return w_.Take(); }
+// ---- packets: the room server's, and those with texts that end the packet --
 
-private:
-    corvane::ByteWriter w_;
-};
-
-// ---- packets, straight from the layouts ----------------------------------
+using room_answers::AnswerPacket;
 
 // A short string that ends the packet: the length byte and the GBK bytes.
 void WriteTrailingString(corvane::ByteWriter& w, const std::string& utf8) {
@@ -54,100 +47,46 @@ void WriteTrailingString(corvane::ByteWriter& w, const std::string& utf8) {
 }
 
 Packet Horn(std::int32_t userId, const std::string& nick, std::uint16_t kind, const std::string& text) {
-    PacketWriter p(CMD_HORN_MSG, 72);
-    p.At(20).I32(userId).U32(TheRoom).ShortString(nick, 31);
-    p.At(60).U16(1).U16(100).I32(7).U16(1).U16(kind);
-    WriteTrailingString(p.At(72), text);
+    corvane::ByteWriter p = AnswerPacket(CMD_HORN_MSG, 72);
+    p.Seek(20).I32(userId).U32(TheRoom).ShortString(nick, 31);
+    p.Seek(60).U16(1).U16(100).I32(7).U16(1).U16(kind);
+    WriteTrailingString(p.Seek(72), text);
     return p.Take();
 }
 
 Packet TrailingText(std::uint32_t cmd, std::size_t offset, const std::string& text) {
-    PacketWriter p(cmd, offset);
-    WriteTrailingString(p.At(offset), text);
+    corvane::ByteWriter p = AnswerPacket(cmd, offset);
+    WriteTrailingString(p.Seek(offset), text);
     return p.Take();
 }
 
 // The zero-padded text field at 20, in a packet of `size` bytes.
 Packet SystemNoticeEx(const std::string& text, std::size_t size = 532) {
-    PacketWriter p(CMD_SYSTEM_NOTICE_EX, size);
+    corvane::ByteWriter p = AnswerPacket(CMD_SYSTEM_NOTICE_EX, size);
     const std::string gbk = corvane::Utf8ToGbk(text);
-    p.At(20).Bytes(gbk.data(), gbk.size());
+    p.Seek(20).Bytes(gbk.data(), gbk.size());
     Packet packet = p.Take();
     packet.resize(size);
     return packet;
 }
 
-Packet TempNotice(std::uint32_t authorId, const std::string& author, const std::string& text) {
-    PacketWriter p(CMD_TEMP_NOTICE_MSG, 64);
-    p.At(20).U32(authorId);
-    p.At(28).ShortString(author, 31).CountedText(text);
-    return p.Take();
-}
-
 Packet UserIdAt20(std::uint32_t cmd, std::size_t size, std::uint32_t userId) {
-    PacketWriter p(cmd, size);
-    p.At(20).U32(userId);
-    return p.Take();
-}
-
-Packet RoomInfoChanged(const TRoomInfo& info) {
-    PacketWriter p(CMD_ROOM_INFO_CHANGED, 156);
-    info.Write(p.At(20));
-    return p.Take();
-}
-
-Packet Manager(std::uint32_t cmd, std::uint32_t actorId, const std::string& actorNick, std::uint32_t userId,
-               const std::string& nick, std::uint16_t role) {
-    const std::size_t shift = cmd == CMD_ROOM_MANAGER_ADDED ? 2 : 0;
-    PacketWriter p(cmd, 94 + shift);
-    p.At(20).U32(actorId).ShortString(actorNick, 31);
-    p.At(56 + shift).U32(userId).ShortString(nick, 31).U16(role);
-    return p.Take();
-}
-
-Packet Punished(std::uint32_t actorId, const std::string& actorNick, std::uint8_t kind, std::uint32_t userId,
-                const std::string& nick) {
-    PacketWriter p(CMD_USER_PUNISHED, 95);
-    p.At(20).U32(actorId).ShortString(actorNick, 31).U8(kind).U32(userId);
-    p.At(63).ShortString(nick, 31);
-    return p.Take();
-}
-
-Packet PunishAnswer(std::uint32_t refusal, std::uint8_t exit) {
-    PacketWriter p(CMD_PUNISH_ANS, 29);
-    p.At(24).U32(refusal).U8(exit);
-    return p.Take();
-}
-
-Packet ChatBan(std::uint32_t actorId, const std::string& actorNick, std::uint32_t userId,
-               const std::string& nick, std::uint32_t kind, std::uint8_t banned) {
-    PacketWriter p(CMD_CHAT_BAN_MSG, 101);
-    p.At(20).U32(actorId).ShortString(actorNick, 31).U32(userId).ShortString(nick, 31).U32(kind);
-    p.At(100).U8(banned);
-    return p.Take();
-}
-
-Packet Seal(std::uint32_t cmd, std::int32_t actorId, const std::string& actorNick, std::uint32_t userId,
-            const std::string& nick, std::int32_t sealId) {
-    PacketWriter p(cmd, 102);
-    p.At(20).I32(actorId).ShortString(actorNick, 31);
-    p.At(60).U32(userId).ShortString(nick, 31);
-    p.At(98).I32(sealId);
+    corvane::ByteWriter p = AnswerPacket(cmd, size);
+    p.Seek(20).U32(userId);
     return p.Take();
 }
 
 Packet IpAnswer(std::uint32_t code, std::uint32_t requesterId, std::uint32_t userId, std::uint32_t address,
                 const std::string& location) {
-    PacketWriter p(CMD_QUERY_USER_IP_ANS, 36);
-    p.At(20).U32(code).U32(requesterId).U32(userId).U32(address);
-    WriteTrailingString(p.At(36), location);
+    corvane::ByteWriter p = AnswerPacket(CMD_QUERY_USER_IP_ANS, 36);
+    p.Seek(20).U32(code).U32(requesterId).U32(userId).U32(address);
+    WriteTrailingString(p.Seek(36), location);
     return p.Take();
 }
 
+// User details with the test's gift score, gold and address.
 Packet InfoAnswer(std::uint32_t code, std::uint32_t userId) {
-    PacketWriter p(CMD_QUERY_USER_INFO_ANS, 40);
-    p.At(20).U32(code).U32(userId).U32(300).U32(4000).U32(0x0100000A);
-    return p.Take();
+    return room_answers::UserInfoAnswer(code, userId, 300, 4000, 0x0100000A);
 }
 
 TCastleRecord Castle(std::int32_t kingId, const std::string& king, std::uint32_t queenId,
@@ -160,19 +99,6 @@ TCastleRecord Castle(std::int32_t kingId, const std::string& king, std::uint32_t
     castle.SinceTime = FixedNow();
     castle.Cavalry = 9;
     return castle;
-}
-
-Packet CastleChanged(std::uint8_t noRoles, const TCastleRecord& castle) {
-    PacketWriter p(CMD_CASTLE_CHANGED, 114);
-    p.At(28).U8(noRoles);
-    castle.Write(p.At(30));
-    return p.Take();
-}
-
-Packet Shake(std::uint32_t senderId, const std::string& nick) {
-    PacketWriter p(CMD_SHAKE_WINDOW, 56);
-    p.At(20).U32(senderId).ShortString(nick, 31);
-    return p.Take();
 }
 
 // ---- what the printing sink shows ----------------------------------------
@@ -336,7 +262,7 @@ TEST(ModerationCommandsTest, PacketsGiveTheirReportsAndChanges) {
          {HornLine(corvane::FormatSystemNotice(html, "大新闻"))}},
         {"empty system notice for the horn view", SystemNoticeEx(""), {}},
         {"temporary notice",
-         TempNotice(11, "甲", "公告\\e105"),
+         room_answers::TempNoticeMessage({11, "甲"}, "公告\\e105"),
          {ChatLine(corvane::FormatRoomNotice(html, "公告\\e105", "甲", 11), 0, 0)}},
         {"other room's broadcast", UserIdAt20(CMD_ROOM_BROADCAST, 24, 78), {}},
         {"own data saved", TrailingText(CMD_MODIFY_INFO_ANS, 24, ""), {Private("您的个人资料修改成功!")}},
@@ -345,184 +271,182 @@ TEST(ModerationCommandsTest, PacketsGiveTheirReportsAndChanges) {
          {Private("昵称已被使用")}},
         {"favourite added", UserIdAt20(CMD_ADD_FAVORITE_ANS, 24, Me), {Private("您成功收藏了本房间！")}},
         {"someone else's favourite", UserIdAt20(CMD_ADD_FAVORITE_ANS, 24, 11), {}},
-        {"no right",
-         PacketWriter(CMD_NO_RIGHT, 20).Take(),
-         {Private("对不起，您的权限不够，无法进行此操作！")}},
+        {"no right", room_answers::NoRight(), {Private("对不起，您的权限不够，无法进行此操作！")}},
 
         // settings
         {"room renamed",
-         RoomInfoChanged(renamed),
+         room_answers::RoomInfoChanged(renamed),
          {"OnRoomNameChanged 77 \"新名字\"", Private("房间信息改变了!")},
          [&](Harness& h) { EXPECT_EQ(h.Records().RoomInfo, renamed); }},
         {"room renamed to a name filling its field",
-         RoomInfoChanged(fullName),
+         room_answers::RoomInfoChanged(fullName),
          {"OnRoomNameChanged 77 " + Quoted(fullName.RoomName), Private("房间信息改变了!")},
          [&](Harness& h) { EXPECT_EQ(h.Records().RoomInfo.RoomName, fullName.RoomName); }},
         {"room settings changed, same name",
-         RoomInfoChanged(sameName),
+         room_answers::RoomInfoChanged(sameName),
          {Private("房间信息改变了!")},
          [&](Harness& h) { EXPECT_EQ(h.Records().RoomInfo, sameName); }},
 
         // managers: me, by me, between others
         {"temporary manager: me",
-         Manager(CMD_TEMP_MANAGER_ADDED, 11, "甲", Me, "我自己", 30),
+         room_answers::ManagerChanged(CMD_TEMP_MANAGER_ADDED, {11, "甲"}, {Me, "我自己"}, 30),
          {"OnUserRoleChanged 1001 30", Private("您被 甲(11) 加为本房间的临时管理员!")},
          [](Harness& h) { EXPECT_EQ(h.Records().Myself.Role, 30); }},
         {"temporary manager: by me",
-         Manager(CMD_TEMP_MANAGER_ADDED, Me, "我自己", 12, "乙", 30),
+         room_answers::ManagerChanged(CMD_TEMP_MANAGER_ADDED, {Me, "我自己"}, {12, "乙"}, 30),
          {"OnUserRoleChanged 12 30", Private("乙(12) 被您加为本房间的临时管理员!")},
          role(12, 30)},
         {"temporary manager: others",
-         Manager(CMD_TEMP_MANAGER_ADDED, 11, "甲", 12, "乙", 30),
+         room_answers::ManagerChanged(CMD_TEMP_MANAGER_ADDED, {11, "甲"}, {12, "乙"}, 30),
          {"OnUserRoleChanged 12 30", Public("乙(12) 被 甲(11) 加为本房间的临时管理员!")},
          [](Harness& h) {
              EXPECT_EQ(h.User(12)->Role, 30);
              EXPECT_EQ(h.Records().Myself.Role, 1);
          }},
         {"temporary manager removed: me",
-         Manager(CMD_TEMP_MANAGER_REMOVED, 11, "甲", Me, "我自己", 1),
+         room_answers::ManagerChanged(CMD_TEMP_MANAGER_REMOVED, {11, "甲"}, {Me, "我自己"}, 1),
          {"OnUserRoleChanged 1001 1", Private("您被 甲(11) 取消临时管理员身份!")}},
         {"temporary manager removed: by me",
-         Manager(CMD_TEMP_MANAGER_REMOVED, Me, "我自己", 12, "乙", 1),
+         room_answers::ManagerChanged(CMD_TEMP_MANAGER_REMOVED, {Me, "我自己"}, {12, "乙"}, 1),
          {"OnUserRoleChanged 12 1", Private("乙(12) 被您取消临时管理员身份!")}},
         {"temporary manager removed: others",
-         Manager(CMD_TEMP_MANAGER_REMOVED, 11, "甲", 12, "乙", 1),
+         room_answers::ManagerChanged(CMD_TEMP_MANAGER_REMOVED, {11, "甲"}, {12, "乙"}, 1),
          {"OnUserRoleChanged 12 1", Public("乙(12) 被 甲(11) 取消临时管理员身份!")}},
         {"room manager: me",
-         Manager(CMD_ROOM_MANAGER_ADDED, 11, "甲", Me, "我自己", 40),
+         room_answers::ManagerChanged(CMD_ROOM_MANAGER_ADDED, {11, "甲"}, {Me, "我自己"}, 40),
          {"OnUserRoleChanged 1001 40", Private("您被 甲(11) 加为本房间的管理员!")},
          [](Harness& h) {
              EXPECT_EQ(h.Records().Myself.Role, 40);
              EXPECT_EQ(h.User(Me)->Role, 40);
          }},
         {"room manager: by me",
-         Manager(CMD_ROOM_MANAGER_ADDED, Me, "我自己", 12, "乙", 40),
+         room_answers::ManagerChanged(CMD_ROOM_MANAGER_ADDED, {Me, "我自己"}, {12, "乙"}, 40),
          {"OnUserRoleChanged 12 40", Private("乙(12) 被您加为本房间的管理员!")},
          role(12, 40)},
         {"room manager: others",
-         Manager(CMD_ROOM_MANAGER_ADDED, 11, "甲", 12, "乙", 40),
+         room_answers::ManagerChanged(CMD_ROOM_MANAGER_ADDED, {11, "甲"}, {12, "乙"}, 40),
          {"OnUserRoleChanged 12 40", Public("乙(12) 被 甲(11) 加为本房间的管理员!")},
          role(12, 40)},
 
         // kicks
         {"kicked by another",
-         Punished(12, "乙", 1, 11, "甲"),
+         room_answers::UserPunished({12, "乙"}, 1, {11, "甲"}),
          {"OnUserLeave 11", SystemLine("甲(11) 被 乙(12) 请出房间", 1, 3)},
          [](Harness& h) {
              EXPECT_EQ(h.User(11), nullptr);
              EXPECT_EQ(h.Gifts().PendingCount(), 1u);  // 甲's gift to 乙 is gone
          }},
         {"kicked and blacklisted by me",
-         Punished(Me, "我自己", 2, 11, "甲"),
+         room_answers::UserPunished({Me, "我自己"}, 2, {11, "甲"}),
          {"OnUserLeave 11", SystemLine("甲(11) 被 您 请出房间并加入房间黑名单列表", 0, 3)}},
         {"kicked with the address banned",
-         Punished(12, "乙", 3, 13, "丙"),
+         room_answers::UserPunished({12, "乙"}, 3, {13, "丙"}),
          {"OnUserLeave 13", SystemLine("丙(13) 被 乙(12) 请出房间并加入房间黑IP列表", 1, 3)}},
         {"unknown punishment",
-         Punished(12, "乙", 9, 13, "丙"),
+         room_answers::UserPunished({12, "乙"}, 9, {13, "丙"}),
          {"OnUserLeave 13", SystemLine("丙(13) 被 乙(12) ", 1, 3)}},
         {"user already gone",
-         Punished(12, "乙", 1, 99, "走了"),
+         room_answers::UserPunished({12, "乙"}, 1, {99, "走了"}),
          {"OnUserLeave 99", SystemLine("走了(99) 被 乙(12) 请出房间", 1, 3)},
          [](Harness& h) {
              EXPECT_EQ(h.Users().GetUserCount(), 4);
              EXPECT_EQ(h.Gifts().PendingCount(), 2u);
          }},
         {"I am kicked: only the forced exit",
-         Punished(12, "乙", 1, Me, "我自己"),
+         room_answers::UserPunished({12, "乙"}, 1, {Me, "我自己"}),
          {Disconnected("系统提示: 您被 乙(12) 请出房间")},
          [](Harness& h) {
              EXPECT_EQ(h.Users().GetUserCount(), 4);
              EXPECT_EQ(h.Gifts().PendingCount(), 2u);
          }},
         {"logged in elsewhere, and a refused kick",
-         PunishAnswer(3, 10),
+         room_answers::PunishAnswer(10, 3),
          {Disconnected("★系统提示★: 您已在其它地方登录此房间"),
           Private("踢人操作失败,不能踢和自己权限相等或比自己权限高的用户")}},
         {"room closed, and a refused blacklisting",
-         PunishAnswer(4, 4),
+         room_answers::PunishAnswer(4, 4),
          {Disconnected("★系统提示★: 房间关闭，请退出房间"), Private("黑用户失败,游客不能被黑用户")}},
-        {"punish answer with nothing to say", PunishAnswer(0, 0), {}},
+        {"punish answer with nothing to say", room_answers::PunishAnswer(0, 0), {}},
 
         // chat bans
         {"ban by me",
-         ChatBan(Me, "我自己", 12, "乙", 2, 1),
+         room_answers::ChatBanMessage({Me, "我自己"}, {12, "乙"}, 2, 1),
          {Private("您已经暂时禁止了用户乙(12)的发言权！"), "OnChatBanChanged 12 2 1"},
          [](Harness& h) { EXPECT_EQ(h.User(12)->ChatBanned, 1); }},
         {"ban of me",
-         ChatBan(11, "甲", Me, "我自己", 2, 1),
+         room_answers::ChatBanMessage({11, "甲"}, {Me, "我自己"}, 2, 1),
          {Private("您被甲(11)设置了禁止发言！"), "OnChatBanChanged 1001 2 1"},
          [](Harness& h) {
              EXPECT_EQ(h.Records().Myself.ChatBanned, 1);
              EXPECT_EQ(h.User(Me)->ChatBanned, 1);
          }},
         {"ban between others",
-         ChatBan(11, "甲", 12, "乙", 2, 1),
+         room_answers::ChatBanMessage({11, "甲"}, {12, "乙"}, 2, 1),
          {Public("甲(11)已经暂时禁止了用户乙(12)的发言权！"), "OnChatBanChanged 12 2 1"},
          [](Harness& h) {
              EXPECT_EQ(h.User(12)->ChatBanned, 1);
              EXPECT_EQ(h.Records().Myself.ChatBanned, 0);
          }},
         {"ban lifted by me",
-         ChatBan(Me, "我自己", 12, "乙", 2, 0),
+         room_answers::ChatBanMessage({Me, "我自己"}, {12, "乙"}, 2, 0),
          {Private("您恢复了用户乙(12)的发言权！"), "OnChatBanChanged 12 2 0"}},
         {"ban of me lifted",
-         ChatBan(11, "甲", Me, "我自己", 2, 0),
+         room_answers::ChatBanMessage({11, "甲"}, {Me, "我自己"}, 2, 0),
          {Private("您的发言权已被甲(11)恢复！"), "OnChatBanChanged 1001 2 0"}},
         {"ban between others lifted",
-         ChatBan(11, "甲", 12, "乙", 2, 0),
+         room_answers::ChatBanMessage({11, "甲"}, {12, "乙"}, 2, 0),
          {Public("乙(12)的发言权已经恢复！"), "OnChatBanChanged 12 2 0"}},
 
         // seals
         {"seal on me",
-         Seal(CMD_SEAL_APPLIED, 11, "甲", Me, "我自己", 1005),
+         room_answers::SealApplied({11, "甲"}, {Me, "我自己"}, 1005),
          {"OnUserSealChanged 1001 1005",
           ChatLine(corvane::FormatHint("您被 " + link11 + " 顽皮的鉴定为 " + SealPicture(probe, 1005) +
                                        ",选择印章道具,也给他盖上一个吧(" + FixedTime + ")"),
                    0, 2)},
          [](Harness& h) { EXPECT_EQ(h.User(Me)->SealId, 1005); }},
         {"seal on another",
-         Seal(CMD_SEAL_APPLIED, 11, "甲", 12, "乙", 3),
+         room_answers::SealApplied({11, "甲"}, {12, "乙"}, 3),
          {"OnUserSealChanged 12 3",
           ChatLine(link11 + " 鉴定 " + link12 + " 为: " + SealPicture(probe, 3) + "(" + FixedTime + ")", 1,
                    1)},
          [](Harness& h) { EXPECT_EQ(h.User(12)->SealId, 3); }},
         {"my seal expired",
-         Seal(CMD_SEAL_CLEARED, -1, "", Me, "我自己", 4),
+         room_answers::SealCleared({-1, ""}, {Me, "我自己"}, 4),
          {"OnUserSealChanged 1001 -1",
           ChatLine(corvane::FormatHint("印章有效时间到，系统为您清除了印章" + SealPicture(probe, 4) + "(" +
                                        FixedTime + ")"),
                    0, 2)},
          [](Harness& h) { EXPECT_EQ(h.User(Me)->SealId, -1); }},
         {"my seal cleared by a user",
-         Seal(CMD_SEAL_CLEARED, 11, "甲", Me, "我自己", 4),
+         room_answers::SealCleared({11, "甲"}, {Me, "我自己"}, 4),
          {"OnUserSealChanged 1001 -1",
           ChatLine(
               corvane::FormatHint(link11 + " 为您清除了印章" + SealPicture(probe, 4) + "(" + FixedTime + ")"),
               0, 2)}},
         {"another's seal expired",
-         Seal(CMD_SEAL_CLEARED, -1, "", 11, "甲", 4),
+         room_answers::SealCleared({-1, ""}, {11, "甲"}, 4),
          {"OnUserSealChanged 11 -1",
           ChatLine(corvane::FormatHint("印章有效时间到，系统为" + link11 + "清除了印章" +
                                        SealPicture(probe, 4) + "(" + FixedTime + ")"),
                    1, 1)}},
         {"another's seal cleared by me",
-         Seal(CMD_SEAL_CLEARED, Me, "我自己", 12, "乙", 4),
+         room_answers::SealCleared({Me, "我自己"}, {12, "乙"}, 4),
          {"OnUserSealChanged 12 -1",
           ChatLine(linkMe + "为" + link12 + "清除了印章 " + SealPicture(probe, 4) + "(" + FixedTime + ")", 1,
                    1)}},
         {"cleared seal pictured by its low 16 bits",
-         Seal(CMD_SEAL_CLEARED, -1, "", Me, "我自己", 0x00030005),
+         room_answers::SealCleared({-1, ""}, {Me, "我自己"}, 0x00030005),
          {"OnUserSealChanged 1001 -1",
           ChatLine(corvane::FormatHint("印章有效时间到，系统为您清除了印章" + SealPicture(probe, 5) + "(" +
                                        FixedTime + ")"),
                    0, 2)}},
         {"cleared seal with a negative low half has no picture",
-         Seal(CMD_SEAL_CLEARED, -1, "", Me, "我自己", 0x0000FFFF),
+         room_answers::SealCleared({-1, ""}, {Me, "我自己"}, 0x0000FFFF),
          {"OnUserSealChanged 1001 -1",
           ChatLine(corvane::FormatHint(std::string("印章有效时间到，系统为您清除了印章(") + FixedTime + ")"),
                    0, 2)}},
-        {"seal for a user not in the table", Seal(CMD_SEAL_APPLIED, 11, "甲", 99, "走了", 3), {}},
+        {"seal for a user not in the table", room_answers::SealApplied({11, "甲"}, {99, "走了"}, 3), {}},
 
         // look-ups
         {"address of a user",
@@ -544,7 +468,7 @@ TEST(ModerationCommandsTest, PacketsGiveTheirReportsAndChanges) {
 
         // castle and window shake
         {"new castle king and queen",
-         CastleChanged(0, Castle(11, "甲", 12, "乙")),
+         room_answers::CastleChanged(Castle(11, "甲", 12, "乙"), 0),
          {"OnRoomNote " + Quoted(castlePage), "OnResetCastleRoles", "OnUserRoleChanged 11 100",
           "OnUserRoleChanged 12 200"},
          [](Harness& h) {
@@ -553,10 +477,12 @@ TEST(ModerationCommandsTest, PacketsGiveTheirReportsAndChanges) {
              EXPECT_EQ(h.User(13)->Role, 10);  // the former king falls back to his level
          }},
         {"castle without roles",
-         CastleChanged(1, Castle(11, "甲", 12, "乙")),
+         room_answers::CastleChanged(Castle(11, "甲", 12, "乙"), 1),
          {"OnRoomNote " + Quoted(castlePage), "OnResetCastleRoles"},
          role(11, 1)},
-        {"window shake", Shake(11, "甲"), {Private("甲(11)向您发送了一个窗口抖动。"), "OnShakeWindow"}},
+        {"window shake",
+         room_answers::ShakeWindow({11, "甲"}),
+         {Private("甲(11)向您发送了一个窗口抖动。"), "OnShakeWindow"}},
     };
 
     for (const Case& c : cases) {
@@ -591,22 +517,25 @@ TEST(ModerationCommandsTest, ShortPacketsAreRefusedWithoutEffect) {
         {"horn", cut(Horn(11, "甲", 0, "喇叭"))},
         {"horn text length past the end", cut(Horn(11, "甲", 0, "喇叭"), 4)},
         {"system notice", cut(TrailingText(CMD_SYSTEM_NOTICE_MSG, 28, "通知"))},
-        {"temporary notice", cut(TempNotice(11, "甲", "公告"))},
+        {"temporary notice", cut(room_answers::TempNoticeMessage({11, "甲"}, "公告"))},
         {"own data answer", cut(TrailingText(CMD_MODIFY_INFO_ANS, 24, "错误"))},
         {"favourite", cut(UserIdAt20(CMD_ADD_FAVORITE_ANS, 24, Me))},
-        {"room settings", cut(RoomInfoChanged(TRoomInfo{}))},
-        {"temporary manager", cut(Manager(CMD_TEMP_MANAGER_ADDED, 11, "甲", 12, "乙", 30))},
-        {"temporary manager removed", cut(Manager(CMD_TEMP_MANAGER_REMOVED, 11, "甲", 12, "乙", 30))},
-        {"room manager", cut(Manager(CMD_ROOM_MANAGER_ADDED, 11, "甲", 12, "乙", 30))},
-        {"kick", cut(Punished(12, "乙", 1, 11, "甲"))},
-        {"punish answer", cut(PunishAnswer(3, 10))},
-        {"chat ban", cut(ChatBan(11, "甲", 12, "乙", 2, 1))},
-        {"seal", cut(Seal(CMD_SEAL_APPLIED, 11, "甲", 12, "乙", 3))},
-        {"cleared seal", cut(Seal(CMD_SEAL_CLEARED, 11, "甲", 12, "乙", 3))},
+        {"room settings", cut(room_answers::RoomInfoChanged(TRoomInfo{}))},
+        {"temporary manager",
+         cut(room_answers::ManagerChanged(CMD_TEMP_MANAGER_ADDED, {11, "甲"}, {12, "乙"}, 30))},
+        {"temporary manager removed",
+         cut(room_answers::ManagerChanged(CMD_TEMP_MANAGER_REMOVED, {11, "甲"}, {12, "乙"}, 30))},
+        {"room manager",
+         cut(room_answers::ManagerChanged(CMD_ROOM_MANAGER_ADDED, {11, "甲"}, {12, "乙"}, 30))},
+        {"kick", cut(room_answers::UserPunished({12, "乙"}, 1, {11, "甲"}))},
+        {"punish answer", cut(room_answers::PunishAnswer(10, 3))},
+        {"chat ban", cut(room_answers::ChatBanMessage({11, "甲"}, {12, "乙"}, 2, 1))},
+        {"seal", cut(room_answers::SealApplied({11, "甲"}, {12, "乙"}, 3))},
+        {"cleared seal", cut(room_answers::SealCleared({11, "甲"}, {12, "乙"}, 3))},
         {"address answer", cut(IpAnswer(0, Me, 12, 1, "广东"))},
         {"details answer", cut(InfoAnswer(0, 12))},
-        {"castle", cut(CastleChanged(0, Castle(11, "甲", 12, "乙")))},
-        {"window shake", cut(Shake(11, "甲"))},
+        {"castle", cut(room_answers::CastleChanged(Castle(11, "甲", 12, "乙"), 0))},
+        {"window shake", cut(room_answers::ShakeWindow({11, "甲"}))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -654,13 +583,13 @@ TEST(ModerationCommandsTest, SystemNoticeForTheHornViewStaysInsideThePacket) {
 TEST(ModerationCommandsTest, ChatBanOfAUserWhoLeftSkipsTheTable) {
     Harness h;
     h.Users().RemoveUser(12);
-    EXPECT_TRUE(h.Deliver(ChatBan(Me, "我自己", 12, "乙", 2, 1)));
+    EXPECT_TRUE(h.Deliver(room_answers::ChatBanMessage({Me, "我自己"}, {12, "乙"}, 2, 1)));
     EXPECT_EQ(h.TakeLines(),
               (Lines{Private("您已经暂时禁止了用户乙(12)的发言权！"), "OnChatBanChanged 12 2 1"}));
     EXPECT_EQ(h.User(12), nullptr);
 
     h.Users().RemoveUser(Me);
-    EXPECT_TRUE(h.Deliver(ChatBan(11, "甲", Me, "我自己", 2, 1)));
+    EXPECT_TRUE(h.Deliver(room_answers::ChatBanMessage({11, "甲"}, {Me, "我自己"}, 2, 1)));
     EXPECT_EQ(h.Records().Myself.ChatBanned, 1);
     EXPECT_EQ(h.TakeLines(), (Lines{Private("您被甲(11)设置了禁止发言！"), "OnChatBanChanged 1001 2 1"}));
 }
@@ -678,13 +607,13 @@ TEST(ModerationCommandsTest, CastleRolesGoOnlyToRealUsers) {
     Harness h;
     TRoomUserInfo nobody = MakeUser(0, "");
     h.Users().AddUser(&nobody);
-    EXPECT_TRUE(h.Deliver(CastleChanged(0, Castle(0, "", 12, "乙"))));
+    EXPECT_TRUE(h.Deliver(room_answers::CastleChanged(Castle(0, "", 12, "乙"), 0)));
     const Lines lines = h.TakeLines();
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2], "OnUserRoleChanged 12 200");
     EXPECT_EQ(h.User(0)->Role, 1);
 
-    EXPECT_TRUE(h.Deliver(CastleChanged(0, Castle(11, "甲", 0, ""))));
+    EXPECT_TRUE(h.Deliver(room_answers::CastleChanged(Castle(11, "甲", 0, ""), 0)));
     EXPECT_EQ(h.TakeLines().back(), "OnUserRoleChanged 11 100");
     EXPECT_EQ(h.User(0)->Role, 1);
     EXPECT_EQ(h.User(12)->Role, 1);  // the former queen is reset
@@ -708,32 +637,40 @@ TEST(ModerationCommandsTest, NicknamesAreEscapedExactlyOnce) {
     const std::vector<Case> cases = {
         {"horn", Horn(11, nasty, 0, "喇叭"), {escaped + "(11)"}},
         {"world horn", Horn(11, nasty, 1, "喇叭"), {escaped + "(11)", "id:11:" + escaped}},
-        {"temporary notice", TempNotice(11, nasty, "公告"), {"〖" + escaped + "〗(11)"}},
+        {"temporary notice",
+         room_answers::TempNoticeMessage({11, nasty}, "公告"),
+         {"〖" + escaped + "〗(11)"}},
         {"manager",
-         Manager(CMD_TEMP_MANAGER_ADDED, 11, nasty, 12, nasty, 30),
+         room_answers::ManagerChanged(CMD_TEMP_MANAGER_ADDED, {11, nasty}, {12, nasty}, 30),
          {escaped + "(12) 被 " + escaped + "(11)"}},
         {"manager, full nickname",
-         Manager(CMD_ROOM_MANAGER_ADDED, 11, full, 12, "乙", 40),
+         room_answers::ManagerChanged(CMD_ROOM_MANAGER_ADDED, {11, full}, {12, "乙"}, 40),
          {"乙(12) 被 " + fullEscaped + "(11) 加为本房间的管理员!"}},
         {"manager, by me",
-         Manager(CMD_TEMP_MANAGER_REMOVED, Me, "我自己", 12, nasty, 1),
+         room_answers::ManagerChanged(CMD_TEMP_MANAGER_REMOVED, {Me, "我自己"}, {12, nasty}, 1),
          {escaped + "(12) 被您"}},
-        {"kick", Punished(11, nasty, 1, 12, nasty), {escaped + "(12) 被 " + escaped + "(11) 请出房间"}},
+        {"kick",
+         room_answers::UserPunished({11, nasty}, 1, {12, nasty}),
+         {escaped + "(12) 被 " + escaped + "(11) 请出房间"}},
         {"kick, full nicknames",
-         Punished(11, full, 2, 12, full),
+         room_answers::UserPunished({11, full}, 2, {12, full}),
          {fullEscaped + "(12) 被 " + fullEscaped + "(11) 请出房间并加入房间黑名单列表"}},
         {"chat ban",
-         ChatBan(11, nasty, 12, nasty, 2, 1),
+         room_answers::ChatBanMessage({11, nasty}, {12, nasty}, 2, 1),
          {escaped + "(11)已经暂时禁止了用户" + escaped + "(12)"}},
-        {"chat ban lifted", ChatBan(11, nasty, 12, nasty, 2, 0), {escaped + "(12)的发言权已经恢复"}},
+        {"chat ban lifted",
+         room_answers::ChatBanMessage({11, nasty}, {12, nasty}, 2, 0),
+         {escaped + "(12)的发言权已经恢复"}},
         {"seal",
-         Seal(CMD_SEAL_APPLIED, 11, nasty, 12, nasty, 3),
+         room_answers::SealApplied({11, nasty}, {12, nasty}, 3),
          {"id:11:" + escaped + "\\\" class=\\\"nickrgb\\\">" + escaped + "(11)", ">" + escaped + "</a>"}},
         {"seal cleared",
-         Seal(CMD_SEAL_CLEARED, -1, "", 12, nasty, 3),
+         room_answers::SealCleared({-1, ""}, {12, nasty}, 3),
          {">" + escaped + "(12)</a>清除了印章"}},
-        {"castle", CastleChanged(0, Castle(11, nasty, 12, nasty)), {escaped + "(11)", escaped + "(12)"}},
-        {"window shake", Shake(11, nasty), {escaped + "(11)向您发送了一个窗口抖动。"}},
+        {"castle",
+         room_answers::CastleChanged(Castle(11, nasty, 12, nasty), 0),
+         {escaped + "(11)", escaped + "(12)"}},
+        {"window shake", room_answers::ShakeWindow({11, nasty}), {escaped + "(11)向您发送了一个窗口抖动。"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -756,7 +693,7 @@ TEST(ModerationCommandsTest, NicknamesAreEscapedExactlyOnce) {
 
     // The message box of a forced exit is plain text.
     Harness h;
-    EXPECT_TRUE(h.Deliver(Punished(11, nasty, 1, Me, "我自己")));
+    EXPECT_TRUE(h.Deliver(room_answers::UserPunished({11, nasty}, 1, {Me, "我自己"})));
     EXPECT_EQ(h.TakeLines(), Lines{Disconnected("系统提示: 您被 " + nasty + "(11) 请出房间")});
 }
 
@@ -764,12 +701,12 @@ TEST(ModerationCommandsTest, NicknamesAreEscapedExactlyOnce) {
 // the handlers hold no record of it across such a call.
 TEST(ModerationCommandsTest, SinkCallsMayEmptyTheTable) {
     const std::vector<Packet> packets = {
-        Seal(CMD_SEAL_APPLIED, 11, "甲", 12, "乙", 3),
-        Seal(CMD_SEAL_CLEARED, -1, "", 12, "乙", 3),
-        ChatBan(11, "甲", 12, "乙", 2, 1),
-        Punished(11, "甲", 1, 12, "乙"),
-        Manager(CMD_TEMP_MANAGER_ADDED, 11, "甲", 12, "乙", 30),
-        CastleChanged(0, Castle(11, "甲", 12, "乙")),
+        room_answers::SealApplied({11, "甲"}, {12, "乙"}, 3),
+        room_answers::SealCleared({-1, ""}, {12, "乙"}, 3),
+        room_answers::ChatBanMessage({11, "甲"}, {12, "乙"}, 2, 1),
+        room_answers::UserPunished({11, "甲"}, 1, {12, "乙"}),
+        room_answers::ManagerChanged(CMD_TEMP_MANAGER_ADDED, {11, "甲"}, {12, "乙"}, 30),
+        room_answers::CastleChanged(Castle(11, "甲", 12, "乙"), 0),
     };
     for (const Packet& packet : packets) {
         Harness h;
@@ -788,12 +725,12 @@ protected:
 };
 
 TEST_F(ModerationEngineTest, TheEngineHandsTheCommandsOver) {
-    socket_->DeliverPacket(PacketWriter(CMD_NO_RIGHT, 20).Take());
-    socket_->DeliverPacket(Shake(11, "甲"));
+    socket_->DeliverPacket(room_answers::NoRight());
+    socket_->DeliverPacket(room_answers::ShakeWindow({11, "甲"}));
     EXPECT_EQ(TakeLines(), (Lines{Private("对不起，您的权限不够，无法进行此操作！"),
                                   Private("甲(11)向您发送了一个窗口抖动。"), "OnShakeWindow"}));
 
-    Packet shortBan = ChatBan(11, "甲", 12, "乙", 2, 1);
+    Packet shortBan = room_answers::ChatBanMessage({11, "甲"}, {12, "乙"}, 2, 1);
     shortBan.resize(100);
     socket_->DeliverPacket(shortBan);
     EXPECT_TRUE(TakeLines().empty());

@@ -4,17 +4,9 @@
 
 #include "Common/Records/RoomUserInfo.h"
 #include "Corvane/Engine/UserManager.h"
+#include "tests/Corvane/Engine/EngineFixture.h"
 
 namespace {
-TRoomUserInfo User(std::uint32_t id, std::uint16_t role, std::uint16_t level, std::string nick = "n") {
-    TRoomUserInfo u;
-    u.UserId = id;
-    u.Nickname = std::move(nick);
-    u.Role = role;
-    u.Level = level;
-    return u;
-}
-
 corvane::TInterfacePtr<IUserManager> NewTable() {
     return corvane::TInterfacePtr<IUserManager>(new TUserManager());
 }
@@ -22,11 +14,11 @@ corvane::TInterfacePtr<IUserManager> NewTable() {
 
 TEST(UserManagerTest, AddingAPresentUserKeepsOneEntryAtTheSameAddress) {
     auto users = NewTable();
-    const TRoomUserInfo first = User(7, 1, 100, "old");
+    const TRoomUserInfo first = MakeUser(7, "old", 1, 100);
     users->AddUser(&first);
     TRoomUserInfo* kept = users->FindUser(7);
     ASSERT_NE(kept, nullptr);
-    const TRoomUserInfo second = User(7, 2, 300, "new");
+    const TRoomUserInfo second = MakeUser(7, "new", 2, 300);
     users->AddUser(&second);
     EXPECT_EQ(users->GetUserCount(), 1);
     EXPECT_EQ(users->FindUser(7), kept);
@@ -36,7 +28,7 @@ TEST(UserManagerTest, AddingAPresentUserKeepsOneEntryAtTheSameAddress) {
 TEST(UserManagerTest, LookUpRemoveAndClear) {
     auto users = NewTable();
     for (std::uint32_t id : {1u, 2u, 3u}) {
-        const TRoomUserInfo u = User(id, 1, 100);
+        const TRoomUserInfo u = MakeUser(id, "n", 1, 100);
         users->AddUser(&u);
     }
     EXPECT_EQ(users->FindUser(9), nullptr);
@@ -64,7 +56,7 @@ TEST(UserManagerTest, RolesAndCastleReset) {
     auto users = NewTable();
     std::uint32_t id = 1;
     for (const Case& c : cases) {
-        const TRoomUserInfo u = User(id++, c.Role, c.Level);
+        const TRoomUserInfo u = MakeUser(id++, "n", c.Role, c.Level);
         users->AddUser(&u);
     }
     users->ResetCastleRoles();

@@ -11,46 +11,26 @@
 #include "Common/Records/RoomNotices.h"
 #include "Common/Utility/MacAddress.h"
 #include "Common/Utility/VideoDevice.h"
-#include "Corvane/Library/CorvaneExports.h"
 #include "Platform/Base/ByteWriter.h"
-#include "Platform/Base/Library.h"
 #include "Platform/Host/ManualHost.h"
-#include "Platform/Host/QtHost.h"
-#include "tests/Corvane/Library/EngineWindow.h"
-#include "tests/support/QtEventLoop.h"
-#include "tools/RoomProbe/ViewSinkPrinter.h"
+#include "tests/Corvane/Library/LibraryFixture.h"
 #include "tools/RoomServer/DemoRoom.h"
-#include "tools/RoomServer/DemoRoomServer.h"
 
 namespace {
 
-using corvane::testing::PumpFor;
-using corvane::testing::PumpUntil;
-using engine_test::TTestHost;
+using corvane::test::PumpFor;
+using corvane::test::PumpUntil;
+using engine_test::Loopback;
 using engine_test::TWindow;
 
-// 127.0.0.N in network byte order: only 127.0.0.1 has the server.
-constexpr std::uint32_t Loopback(std::uint8_t n) {
-    return 127u | (static_cast<std::uint32_t>(n) << 24);
-}
-
-class CorvaneLibraryTest : public ::testing::Test {
+class CorvaneLibraryTest : public engine_test::CorvaneLibraryFixture {
 protected:
     static constexpr std::int32_t RoomId = 88;
 
     void SetUp() override {
-        corvane::testing::EnsureQtApplication();
-        library_ = corvane::TLibrary::Load("Corvane.dll", CORVANE_PROGRAM_DIR);
-        ASSERT_TRUE(library_);
-        // As in the program, the library stays for the whole run: the host may
-        // still hold callables made by its code.
-        library_->KeepLoaded();
-        setApplication_ = library_->Function<TSetApplication>("SetApplication");
-        createEngine_ = library_->Function<TCreateClientEngine>("CreateClientEngine");
+        ASSERT_NO_FATAL_FAILURE(CorvaneLibraryFixture::SetUp());
         createDownload_ = library_->Function<TCreateDownLoadService>("CreateDownLoadService");
-        ASSERT_TRUE(setApplication_ && createEngine_ && createDownload_);
-        setApplication_(&host_);
-        ASSERT_TRUE(server_.Listen(0));
+        ASSERT_TRUE(createDownload_);
         TRoomInfo info;
         info.RoomId = RoomId;
         info.RoomName = "测试房间";
@@ -61,18 +41,12 @@ protected:
         room_->AddAccount({1002, "小红"});
     }
 
-    void TearDown() override {
-        if (setApplication_)
-            setApplication_(nullptr);
-        PumpFor(10);  // lets the host delete the timers the engines stopped
-    }
-
     std::unique_ptr<TWindow> NewWindow() { return std::make_unique<TWindow>(createEngine_); }
 
     void Enter(TWindow& window, std::int32_t userId, std::initializer_list<std::uint8_t> servers = {1}) {
         for (std::uint8_t n : servers)
             window.engine->AddServerAddress(Loopback(n));
-        window.engine->EnterRoom(RoomId, userId, "", "0123456789abcdef0123456789abcdef", server_.Port(), 0);
+        StartEntering(window, RoomId, userId);
     }
 
     void EnterAndWait(TWindow& window, std::int32_t userId) {
@@ -81,12 +55,7 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return room_->ConnectionOf(userId) != 0; }));
     }
 
-    TTestHost host_;
-    std::unique_ptr<corvane::TLibrary> library_;
-    TSetApplication setApplication_ = nullptr;
-    TCreateClientEngine createEngine_ = nullptr;
     TCreateDownLoadService createDownload_ = nullptr;
-    TDemoRoomServer server_;
     std::unique_ptr<TDemoRoom> room_;
 };
 

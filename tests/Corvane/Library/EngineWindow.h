@@ -15,9 +15,14 @@
 
 namespace engine_test {
 
-// The Qt host with the program folder of the build, where the socket library is.
+// The Qt host with the program folder of the build, where the socket library
+// is; what escapes the engines' timer ticks and posted calls is kept.
 class TTestHost final : public corvane::IHostApplication {
 public:
+    TTestHost() {
+        qt_.SetExceptionHandler([this](std::string_view what) { HandleException(what); });
+    }
+
     std::string ProgramFolder() const override { return std::string(CORVANE_PROGRAM_DIR) + "/"; }
     const corvane::IClock& Clock() const override { return qt_.Clock(); }
     corvane::TimerId StartTimer(std::uint32_t ms, std::function<void()> tick) override {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace corvane;
 
 TEST(Text, ConvertsBetweenUtf8AndGbk) {
@@ -37,8 +39,22 @@ TEST(Text, TruncatesWithoutSplittingACharacter) {
     }
 }
 
+TEST(Text, CutsUtf8AfterWholeCharacters) {
+    EXPECT_EQ(Utf8Prefix("a公麦b", 2), "a公");
+    EXPECT_EQ(Utf8Prefix("a公麦b", 9), "a公麦b");
+    EXPECT_EQ(Utf8Prefix("公", 0), "");
+    EXPECT_EQ(Utf8Prefix("a\xE5\x85", 2), "a\xE5\x85");  // a cut-off character counts as one
+}
+
 TEST(Text, ComparesAsciiWithoutCase) {
     EXPECT_TRUE(EqualsIgnoreAsciiCase("Tarnwick.DLL", "tarnwick.dll"));
     EXPECT_FALSE(EqualsIgnoreAsciiCase("a", "ab"));
     EXPECT_EQ(AsciiLower("GiftItem"), "giftitem");
+}
+
+TEST(Text, ReadsHexDigitsOfEitherCase) {
+    const std::pair<char, int> cases[] = {{'0', 0},  {'9', 9},  {'a', 10}, {'F', 15}, {'f', 15},
+                                          {'g', -1}, {'G', -1}, {'/', -1}, {':', -1}, {'\0', -1}};
+    for (const auto& [digit, value] : cases)
+        EXPECT_EQ(HexDigitValue(digit), value) << static_cast<int>(digit);
 }

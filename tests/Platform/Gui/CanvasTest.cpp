@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImage>
 
+#include "GuiTestForms.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/Form.h"
@@ -349,11 +350,8 @@ TEST_F(CanvasTest, GifFramesLoadAndAnimateOnTheWindowClock) {
     first.Assign(picture);
     EXPECT_EQ(first.Bitmap().Image().Pixel(3, 2) & 0xFFFFFF, 0x0000FFu);
 
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBorderStyle(bsNone);
-    form->SetBounds(0, 0, 20, 20);
-    auto* image = new TImage(form);
-    image->SetParent(form);
+    auto* form = PlainForm(gui.App(), 20, 20);
+    auto* image = AddControl<TImage>(form);
     image->SetBounds(0, 0, 4, 3);
     image->Picture().Assign(picture);
     form->Show();

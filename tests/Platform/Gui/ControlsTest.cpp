@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <vector>
 
+#include "GuiTestForms.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Bevel.h"
 #include "Platform/Gui/Dialogs.h"
@@ -52,24 +53,16 @@ private:
     std::string name_;
 };
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public TOneFormTest {
 protected:
-    TGuiHarness gui;
-    TForm* form = nullptr;
-    void SetUp() override {
-        form = gui.App().CreateForm<TForm>();
-        form->SetBorderStyle(bsNone);
-        form->SetBounds(0, 0, 200, 120);
-    }
+    ControlsTest() : TOneFormTest(Bounds(0, 0, 200, 120), bsNone) {}
 };
 
 TEST_F(ControlsTest, WindowlessControlsPaintInListOrderAndTakeMouseInTheirCoordinates) {
     std::vector<std::string> log;
-    auto* a = new TSpot(form, clRed, &log, "a");
-    a->SetParent(form);
+    auto* a = AddControl<TSpot>(form, clRed, &log, "a");
     a->SetBounds(10, 10, 40, 40);
-    auto* b = new TSpot(form, clBlue, &log, "b");
-    b->SetParent(form);
+    auto* b = AddControl<TSpot>(form, clBlue, &log, "b");
     b->SetBounds(30, 30, 40, 40);  // overlaps a; later in the list, so on top
     EXPECT_EQ(form->ControlCount(), 2);
     EXPECT_EQ(form->Controls(0), a);
@@ -119,8 +112,7 @@ TEST_F(ControlsTest, EditMaxLengthCountsGbkBytesAndNeverSplitsACharacter) {
         EXPECT_EQ(TEdit::LimitEdit(t.previous, t.proposed, t.max), t.expected)
             << t.proposed << " / " << t.max;
     }
-    auto* edit = new TEdit(form);
-    edit->SetParent(form);
+    auto* edit = AddControl<TEdit>(form);
     edit->SetMaxLength(5);
     form->Show();
     std::vector<std::string> changes;
@@ -132,8 +124,7 @@ TEST_F(ControlsTest, EditMaxLengthCountsGbkBytesAndNeverSplitsACharacter) {
     edit->SetText("程序可以写更长的文字");  // the program's own text is not limited
     EXPECT_EQ(edit->Text(), "程序可以写更长的文字");
 
-    auto* memo = new TMemo(form);
-    memo->SetParent(form);
+    auto* memo = AddControl<TMemo>(form);
     memo->SetMaxLength(6);
     memo->TextEdit()->insertPlainText(QString::fromStdString("一二三四"));
     EXPECT_EQ(memo->Text(), "一二三");
@@ -143,8 +134,7 @@ TEST_F(ControlsTest, EditMaxLengthCountsGbkBytesAndNeverSplitsACharacter) {
 }
 
 TEST_F(ControlsTest, KeyPressZeroedDropsTheCharacterFromAnEdit) {
-    auto* edit = new TEdit(form);
-    edit->SetParent(form);
+    auto* edit = AddControl<TEdit>(form);
     form->Show();
     edit->OnKeyPress = [](TObject*, char16_t& key) {
         if (key == u'x')
@@ -179,8 +169,7 @@ TEST_F(ControlsTest, PopupMenuItemsSeparatorsRadioGroupsAndClicks) {
     large->SetChecked(true);
     EXPECT_FALSE(small->Checked());
     menu->OnPopup = [&](TObject*) { add(menu->Items(), "Added at run time"); };
-    auto* panel = new TPanel(form);
-    panel->SetParent(form);
+    auto* panel = AddControl<TPanel>(form);
     panel->SetPopupMenu(menu);
     form->Show();
     gui.Click(panel, {5, 5}, mbRight);
@@ -215,8 +204,7 @@ TEST_F(ControlsTest, MessageBoxesGoThroughTheResponder) {
 TEST_F(ControlsTest, ExceptionsInHandlersBecomeOneLogLine) {
     std::vector<std::string> lines;
     gui.App().SetLogWriter([&](const std::string& l) { lines.push_back(l); });
-    auto* panel = new TPanel(form);
-    panel->SetParent(form);
+    auto* panel = AddControl<TPanel>(form);
     panel->OnClick = [](TObject*) { throw std::runtime_error("boom"); };
     form->Show();
     gui.Click(panel, {3, 3});
@@ -249,34 +237,27 @@ protected:
 };
 
 TForm* BuildSampleForm(TApplication& app) {
-    auto* form = app.CreateForm<TForm>();
-    form->SetBorderStyle(bsNone);
-    form->SetBounds(0, 0, 240, 160);
+    auto* form = PlainForm(app, 240, 160);
     form->Font().SetName("宋体");
     form->Font().SetHeight(-12);
-    auto* top = new TPanel(form);
-    top->SetParent(form);
+    auto* top = AddControl<TPanel>(form);
     top->SetHeight(28);
     top->SetAlign(alTop);
     top->SetCaption("Title 标题");
-    auto* left = new TPanel(form);
-    left->SetParent(form);
+    auto* left = AddControl<TPanel>(form);
     left->SetWidth(70);
     left->SetAlign(alLeft);
     left->SetBevelOuter(bvLowered);
-    auto* label = new TLabel(form);
-    label->SetParent(left);
+    auto* label = AddControl<TLabel>(left);
     label->SetBounds(6, 6, 60, 16);
     label->SetCaption("&Name");
-    auto* wrapped = new TLabel(form);
-    wrapped->SetParent(left);
+    auto* wrapped = AddControl<TLabel>(left);
     wrapped->SetAutoSize(false);
     wrapped->SetWordWrap(true);
     wrapped->SetTransparent(true);
     wrapped->SetBounds(6, 24, 60, 36);
     wrapped->SetCaption("聊天室 word wrap");
-    auto* image = new TImage(form);
-    image->SetParent(left);
+    auto* image = AddControl<TImage>(left);
     image->SetBounds(6, 64, 32, 32);
     TBitmap& bmp = image->Picture().Bitmap();
     bmp.SetPixelFormat(pf24bit);
@@ -286,19 +267,15 @@ TForm* BuildSampleForm(TApplication& app) {
     bmp.Canvas().Brush().SetColor(clRed);
     bmp.Canvas().FillRect(Rect(4, 4, 12, 12));
     image->SetStretch(true);
-    auto* bottom = new TPanel(form);
-    bottom->SetParent(form);
+    auto* bottom = AddControl<TPanel>(form);
     bottom->SetHeight(30);
     bottom->SetAlign(alBottom);
-    auto* edit = new TEdit(form);
-    edit->SetParent(bottom);
+    auto* edit = AddControl<TEdit>(bottom);
     edit->SetBounds(4, 4, 120, 22);
     edit->SetText("edit 编辑");
-    auto* swatch = new TSwatch(form);
-    swatch->SetParent(form);
+    auto* swatch = AddControl<TSwatch>(form);
     swatch->SetBounds(80, 36, 100, 60);
-    auto* bevel = new TBevel(form);
-    bevel->SetParent(form);
+    auto* bevel = AddControl<TBevel>(form);
     bevel->SetBounds(190, 36, 40, 60);
     return form;
 }

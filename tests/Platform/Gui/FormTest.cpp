@@ -4,6 +4,7 @@
 #include <QWindow>
 #include <vector>
 
+#include "GuiTestForms.h"
 #include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Region.h"
@@ -15,14 +16,9 @@
 namespace corvane {
 namespace {
 
-class FormTest : public ::testing::Test {
+class FormTest : public TOneFormTest {
 protected:
-    TGuiHarness gui;
-    TForm* form = nullptr;
-    void SetUp() override {
-        form = gui.App().CreateForm<TForm>();
-        form->SetBounds(100, 100, 300, 200);
-    }
+    FormTest() : TOneFormTest(Bounds(100, 100, 300, 200)) {}
 };
 
 TEST_F(FormTest, PlainFrameLeavesTheClientInsideTheNonClientBand) {
@@ -435,12 +431,10 @@ TEST_F(FormTest, RunShowsTheMainFormAndReturnsWhenTerminated) {
 
 TEST_F(FormTest, BringToFrontRaisesWindowedControlsInTheirParent) {
     form->SetBorderStyle(bsNone);
-    auto* back = new TCustomControl(form);
-    back->SetParent(form);
+    auto* back = AddControl<TCustomControl>(form);
     back->SetBounds(0, 0, 60, 60);
     back->SetColor(clRed);
-    auto* front = new TCustomControl(form);
-    front->SetParent(form);
+    auto* front = AddControl<TCustomControl>(form);
     front->SetBounds(30, 30, 60, 60);
     front->SetColor(clBlue);
     form->Show();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "GuiTestForms.h"
 #include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Label.h"
@@ -28,9 +29,7 @@ class AlignTest : public ::testing::TestWithParam<TAlignCase> {};
 
 TEST_P(AlignTest, StacksAsThePlatformDoes) {
     TGuiHarness gui;
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBorderStyle(bsNone);
-    form->SetBounds(0, 0, 200, 100);
+    auto* form = PlainForm(gui.App(), 200, 100);
     std::vector<TControl*> made;
     for (const auto& p : GetParam().controls) {
         auto* c = new TPanel(form);
@@ -74,28 +73,26 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(AlignTest, ResizingTheParentRealignsAndMovesAnchoredControls) {
     TGuiHarness gui;
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBorderStyle(bsNone);
-    form->SetBounds(0, 0, 200, 100);
-    auto* top = new TPanel(form);
-    top->SetParent(form);
+    auto* form = PlainForm(gui.App(), 200, 100);
+    auto* top = AddControl<TPanel>(form);
     top->SetHeight(20);
     top->SetAlign(alTop);
-    auto* right = new TPanel(form);
-    right->SetParent(form);
+    auto* right = AddControl<TPanel>(form);
     right->SetBounds(150, 50, 40, 30);
     right->SetAnchors(akRight | akBottom);
-    auto* stretch = new TPanel(form);
-    stretch->SetParent(form);
+    auto* stretch = AddControl<TPanel>(form);
     stretch->SetBounds(10, 30, 100, 10);
     stretch->SetAnchors(akLeft | akRight | akTop);
+    auto* centred = AddControl<TPanel>(form);  // held at neither side: follows the middle
+    centred->SetBounds(80, 60, 40, 10);
+    centred->SetAnchors(akTop);
     form->SetBounds(0, 0, 300, 160);
     EXPECT_EQ(top->BoundsRect(), Bounds(0, 0, 300, 20));
     EXPECT_EQ(right->BoundsRect(), Bounds(250, 110, 40, 30));
     EXPECT_EQ(stretch->BoundsRect(), Bounds(10, 30, 200, 10));
+    EXPECT_EQ(centred->BoundsRect(), Bounds(130, 60, 40, 10));
     top->Hide();  // a hidden aligned control gives its space back
-    auto* client = new TPanel(form);
-    client->SetParent(form);
+    auto* client = AddControl<TPanel>(form);
     client->SetAlign(alClient);
     EXPECT_EQ(client->BoundsRect(), Bounds(0, 0, 300, 160));
 }
@@ -103,31 +100,25 @@ TEST(AlignTest, ResizingTheParentRealignsAndMovesAnchoredControls) {
 TEST(AlignTest, PanelBevelsNarrowTheAlignArea) {
     TGuiHarness gui;
     auto* form = gui.App().CreateForm<TForm>();
-    auto* panel = new TPanel(form);
-    panel->SetParent(form);
+    auto* panel = AddControl<TPanel>(form);
     panel->SetBounds(0, 0, 100, 60);
     panel->SetBevelInner(bvLowered);
     panel->SetBorderWidth(2);
-    auto* inner = new TPanel(form);
-    inner->SetParent(panel);
+    auto* inner = AddControl<TPanel>(panel);
     inner->SetAlign(alClient);
     EXPECT_EQ(inner->BoundsRect(), Rect(4, 4, 96, 56));
 }
 
 TEST(SplitterTest, DraggingResizesTheNeighbourOnItsSide) {
     TGuiHarness gui;
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBorderStyle(bsNone);
-    form->SetBounds(0, 0, 300, 100);
-    auto* left = new TPanel(form);
-    left->SetParent(form);
+    auto* form = PlainForm(gui.App(), 300, 100);
+    auto* left = AddControl<TPanel>(form);
     left->SetWidth(80);
     left->SetAlign(alLeft);
     auto* splitter = new TSplitter(form);
     splitter->SetLeft(100);
     splitter->SetParent(form);
-    auto* rest = new TPanel(form);
-    rest->SetParent(form);
+    auto* rest = AddControl<TPanel>(form);
     rest->SetAlign(alClient);
     form->Show();
     ASSERT_EQ(splitter->Left(), 80);
@@ -145,8 +136,7 @@ TEST(SplitterTest, DraggingResizesTheNeighbourOnItsSide) {
 TEST(LabelTest, AutoSizeFollowsTheTextAndWordWrapKeepsTheWidth) {
     TGuiHarness gui;
     auto* form = gui.App().CreateForm<TForm>();
-    auto* label = new TLabel(form);
-    label->SetParent(form);
+    auto* label = AddControl<TLabel>(form);
     label->SetCaption("Hello");
     int oneWord = label->Width();
     EXPECT_GT(oneWord, 10);
@@ -173,11 +163,8 @@ class LabelAlignmentTest : public ::testing::TestWithParam<TLabelCase> {};
 
 TEST_P(LabelAlignmentTest, TextLandsWhereTheAlignmentSays) {
     TGuiHarness gui;
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBorderStyle(bsNone);
-    form->SetBounds(0, 0, 120, 20);
-    auto* label = new TLabel(form);
-    label->SetParent(form);
+    auto* form = PlainForm(gui.App(), 120, 20);
+    auto* label = AddControl<TLabel>(form);
     label->SetColor(clWhite);
     label->Font().SetName("Arial");
     label->Font().SetHeight(-12);
@@ -208,21 +195,16 @@ INSTANTIATE_TEST_SUITE_P(Alignments, LabelAlignmentTest,
 
 TEST(LabelTest, AnOpaqueLabelFillsWithItsParentsColourATransparentOneLeavesTheBackground) {
     TGuiHarness gui;
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBorderStyle(bsNone);
-    form->SetBounds(0, 0, 100, 40);
+    auto* form = PlainForm(gui.App(), 100, 40);
     form->SetColor(clYellow);
     // A custom control underneath shows through a transparent label only.
-    auto* under = new TCustomControl(form);
-    under->SetParent(form);
+    auto* under = AddControl<TCustomControl>(form);
     under->SetBounds(0, 0, 100, 40);
     under->SetColor(clLime);
-    auto* opaque = new TLabel(form);
-    opaque->SetParent(under);
+    auto* opaque = AddControl<TLabel>(under);
     opaque->SetBounds(0, 0, 40, 20);
     opaque->SetAutoSize(false);
-    auto* clear = new TLabel(form);
-    clear->SetParent(under);
+    auto* clear = AddControl<TLabel>(under);
     clear->SetBounds(50, 0, 40, 20);
     clear->SetAutoSize(false);
     clear->SetTransparent(true);

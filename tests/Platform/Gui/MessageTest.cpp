@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "GuiTestForms.h"
 #include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Screen.h"
@@ -55,14 +56,9 @@ protected:
     void Resize() override { events.push_back("resize"); }
 };
 
-class MessageTest : public ::testing::Test {
+class MessageTest : public TOneFormTest {
 protected:
-    TGuiHarness gui;
-    TForm* form = nullptr;
-    void SetUp() override {
-        form = gui.App().CreateForm<TForm>();
-        form->SetBounds(10, 10, 200, 150);
-    }
+    MessageTest() : TOneFormTest(Bounds(10, 10, 200, 150)) {}
 };
 
 TEST_F(MessageTest, ShowSendsShowingThenShowWindowThenPaints) {
@@ -79,8 +75,7 @@ TEST_F(MessageTest, ShowSendsShowingThenShowWindowThenPaints) {
 }
 
 TEST_F(MessageTest, SetBoundsSendsPositionChangesMoveThenSize) {
-    auto* c = new TProbeControl(form);
-    c->SetParent(form);
+    auto* c = AddControl<TProbeControl>(form);
     TRecorder rec(c);
     c->SetBounds(5, 6, 50, 40);
     EXPECT_EQ(rec.Only({WM_WINDOWPOSCHANGING, WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE}),
@@ -92,8 +87,7 @@ TEST_F(MessageTest, SetBoundsSendsPositionChangesMoveThenSize) {
 }
 
 TEST_F(MessageTest, RepaintPaintsAtOnceInvalidateAtTheNextPass) {
-    auto* c = new TProbeControl(form);
-    c->SetParent(form);
+    auto* c = AddControl<TProbeControl>(form);
     c->SetBounds(5, 6, 50, 40);
     form->Show();
     gui.ProcessMessages();
@@ -112,8 +106,7 @@ TEST_F(MessageTest, RepaintPaintsAtOnceInvalidateAtTheNextPass) {
 }
 
 TEST_F(MessageTest, MouseClickDoubleClickEnterLeaveInThePlatformsOrder) {
-    auto* c = new TProbeControl(form);
-    c->SetParent(form);
+    auto* c = AddControl<TProbeControl>(form);
     c->SetBounds(20, 20, 60, 40);
     form->Show();
     std::vector<std::string> events;
@@ -131,8 +124,7 @@ TEST_F(MessageTest, MouseClickDoubleClickEnterLeaveInThePlatformsOrder) {
 }
 
 TEST_F(MessageTest, ClickNeedsTheReleaseInsideTheControl) {
-    auto* c = new TProbeControl(form);
-    c->SetParent(form);
+    auto* c = AddControl<TProbeControl>(form);
     c->SetBounds(20, 20, 60, 40);
     form->Show();
     int clicks = 0;
@@ -144,8 +136,7 @@ TEST_F(MessageTest, ClickNeedsTheReleaseInsideTheControl) {
 }
 
 TEST_F(MessageTest, KeysGoDownThenCharThenUpAndAZeroedKeyIsDropped) {
-    auto* c = new TProbeControl(form);
-    c->SetParent(form);
+    auto* c = AddControl<TProbeControl>(form);
     std::vector<std::string> events;
     c->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState s) {
         events.push_back("down " + std::to_string(key) + (s & ssShift ? " shift" : ""));
@@ -169,8 +160,7 @@ TEST_F(MessageTest, KeysGoDownThenCharThenUpAndAZeroedKeyIsDropped) {
 }
 
 TEST_F(MessageTest, KeyPreviewLetsTheFormSeeKeysFirst) {
-    auto* c = new TProbeControl(form);
-    c->SetParent(form);
+    auto* c = AddControl<TProbeControl>(form);
     std::vector<std::string> order;
     form->SetKeyPreview(true);
     form->OnKeyDown = [&](TObject*, std::uint16_t& key, TShiftState) {
@@ -185,10 +175,8 @@ TEST_F(MessageTest, KeyPreviewLetsTheFormSeeKeysFirst) {
 }
 
 TEST_F(MessageTest, FocusRaisesExitThenEnter) {
-    auto* a = new TProbeControl(form);
-    a->SetParent(form);
-    auto* b = new TProbeControl(form);
-    b->SetParent(form);
+    auto* a = AddControl<TProbeControl>(form);
+    auto* b = AddControl<TProbeControl>(form);
     std::vector<std::string> events;
     a->OnEnter = [&](TObject*) { events.push_back("a enter"); };
     a->OnExit = [&](TObject*) { events.push_back("a exit"); };
@@ -202,10 +190,8 @@ TEST_F(MessageTest, FocusRaisesExitThenEnter) {
 }
 
 TEST_F(MessageTest, FocusMovesWithKillFocusThenSetFocusThenExitAndEnter) {
-    auto* a = new TProbeControl(form);
-    a->SetParent(form);
-    auto* b = new TProbeControl(form);
-    b->SetParent(form);
+    auto* a = AddControl<TProbeControl>(form);
+    auto* b = AddControl<TProbeControl>(form);
     std::vector<std::string> log;
     auto record = [&](TControl* c, const std::string& name) {
         c->WindowProc = [&log, name, old = c->WindowProc](TMessage& m) {
@@ -228,10 +214,8 @@ TEST_F(MessageTest, FocusMovesWithKillFocusThenSetFocusThenExitAndEnter) {
 }
 
 TEST_F(MessageTest, EnabledAndFontChangesReachTheControlAndItsChildren) {
-    auto* parent = new TProbeControl(form);
-    parent->SetParent(form);
-    auto* child = new TProbeControl(form);
-    child->SetParent(parent);
+    auto* parent = AddControl<TProbeControl>(form);
+    auto* child = AddControl<TProbeControl>(parent);
     TRecorder onParent(parent);
     TRecorder onChild(child);
     parent->SetEnabled(false);
@@ -249,8 +233,7 @@ TEST_F(MessageTest, EnabledAndFontChangesReachTheControlAndItsChildren) {
 }
 
 TEST_F(MessageTest, WheelBecomesMouseWheelWithTheDeltaAndScreenPoint) {
-    auto* c = new TProbeControl(form);
-    c->SetParent(form);
+    auto* c = AddControl<TProbeControl>(form);
     c->SetBounds(20, 20, 60, 40);
     form->SetBorderStyle(bsNone);
     form->Show();
@@ -270,11 +253,9 @@ TEST_F(MessageTest, WheelBecomesMouseWheelWithTheDeltaAndScreenPoint) {
 
 TEST_F(MessageTest, TheCaptureHolderGetsEveryMouseMessageInItsOwnCoordinates) {
     form->SetBorderStyle(bsNone);
-    auto* a = new TProbeControl(form);
-    a->SetParent(form);
+    auto* a = AddControl<TProbeControl>(form);
     a->SetBounds(0, 0, 50, 50);
-    auto* b = new TProbeControl(form);
-    b->SetParent(form);
+    auto* b = AddControl<TProbeControl>(form);
     b->SetBounds(100, 0, 50, 50);
     form->Show();
     std::vector<std::string> log;
@@ -310,8 +291,7 @@ TEST_F(MessageTest, WindowActivationSendsNcActivateThenActivate) {
 TEST_F(MessageTest, TabMovesFocusInTabOrder) {
     std::vector<TProbeControl*> cs;
     for (int i = 0; i < 3; ++i) {
-        auto* c = new TProbeControl(form);
-        c->SetParent(form);
+        auto* c = AddControl<TProbeControl>(form);
         c->SetTabStop(true);
         cs.push_back(c);
     }

@@ -13,8 +13,8 @@
 #include "tests/support/QtEventLoop.h"
 
 using namespace corvane;
-using corvane::testing::PumpFor;
-using corvane::testing::PumpUntil;
+using corvane::test::PumpFor;
+using corvane::test::PumpUntil;
 
 namespace {
 
@@ -34,12 +34,7 @@ void WriteTone(const std::string& path) {
 
 }  // namespace
 
-class QtHostTest : public ::testing::Test {
-protected:
-    void SetUp() override { corvane::testing::EnsureQtApplication(); }
-};
-
-TEST_F(QtHostTest, TimersTickOnTheLoopUntilStopped) {
+TEST(QtHostTest, TimersTickOnTheLoopUntilStopped) {
     TQtHost host;
     int ticks = 0;
     TimerId id = 0;
@@ -53,7 +48,7 @@ TEST_F(QtHostTest, TimersTickOnTheLoopUntilStopped) {
     EXPECT_EQ(ticks, 3);
 }
 
-TEST_F(QtHostTest, CallsAndMessagesPostedFromAWorkerArriveOnTheLoopThread) {
+TEST(QtHostTest, CallsAndMessagesPostedFromAWorkerArriveOnTheLoopThread) {
     TQtHost host;
     const auto loopThread = std::this_thread::get_id();
     std::vector<std::uintptr_t> got;
@@ -77,7 +72,7 @@ TEST_F(QtHostTest, CallsAndMessagesPostedFromAWorkerArriveOnTheLoopThread) {
     EXPECT_EQ(got.back(), 9u);
 }
 
-TEST_F(QtHostTest, ExceptionsEscapingATickGoToTheHandler) {
+TEST(QtHostTest, ExceptionsEscapingATickGoToTheHandler) {
     TQtHost host;
     std::vector<std::string> caught;
     host.SetExceptionHandler([&](std::string_view what) { caught.emplace_back(what); });
@@ -88,7 +83,7 @@ TEST_F(QtHostTest, ExceptionsEscapingATickGoToTheHandler) {
     EXPECT_FALSE(TQtHost().PostMessage(1, 2, 3, 4));  // no window layer yet
 }
 
-TEST_F(QtHostTest, SoundsStartWithoutBlockingAndNeedAFileAndADevice) {
+TEST(QtHostTest, SoundsStartWithoutBlockingAndNeedAFileAndADevice) {
     const std::string folder = ::testing::TempDir() + "corvane-qthost-sound/";
     std::filesystem::create_directories(folder);
     const std::string wav = folder + "tone.wav";

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
+#include "Common/MsgHeader.h"
+
 namespace {
+// 0 for a packet too short to name its command.
 std::uint32_t CommandOf(const std::vector<std::uint8_t>& packet) {
-    if (packet.size() < 8)
-        return 0;
-    return static_cast<std::uint32_t>(packet[4]) | static_cast<std::uint32_t>(packet[5]) << 8 |
-           static_cast<std::uint32_t>(packet[6]) << 16 | static_cast<std::uint32_t>(packet[7]) << 24;
+    return TMsgHeader::PeekCmd(packet).value_or(0);
 }
 }  // namespace
 

@@ -14,10 +14,21 @@
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 
-using corvane::testing::PumpUntil;
+using corvane::test::PumpUntil;
+
+namespace {
+
+// Starts the probe entering room 66 of the server on `port` as user 1001,
+// trying the addresses of `servers` in turn.
+void StartProbe(QProcess& probe, std::uint16_t port, const QString& servers = "127.0.0.1") {
+    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
+                {"--servers", servers, "--port", QString::number(port), "--room", "66", "--user", "1001",
+                 "--digest", "0123456789abcdef0123456789abcdef"});
+}
+
+}  // namespace
 
 TEST(RoomProbeTest, EntersPrintsAndLeavesAtTheEndOfInput) {
-    corvane::testing::EnsureQtApplication();
     TDemoRoomServer server;
     ASSERT_TRUE(server.Listen(0));
     TRoomInfo info;
@@ -26,9 +37,7 @@ TEST(RoomProbeTest, EntersPrintsAndLeavesAtTheEndOfInput) {
     TDemoRoom room(server, info);
 
     QProcess probe;
-    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
-                {"--servers", "127.0.0.2,127.0.0.1", "--port", QString::number(server.Port()), "--room", "66",
-                 "--user", "1001", "--digest", "0123456789abcdef0123456789abcdef"});
+    StartProbe(probe, server.Port(), "127.0.0.2,127.0.0.1");
     ASSERT_TRUE(probe.waitForStarted());
     QByteArray out;
     QObject::connect(&probe, &QProcess::readyReadStandardOutput,
@@ -44,7 +53,6 @@ TEST(RoomProbeTest, EntersPrintsAndLeavesAtTheEndOfInput) {
 }
 
 TEST(RoomProbeTest, BadArgumentsShowTheUsage) {
-    corvane::testing::EnsureQtApplication();
     QProcess probe;
     probe.start(CORVANE_PROGRAM_DIR "/RoomProbe", {"--room"});
     ASSERT_TRUE(probe.waitForFinished(10000));
@@ -61,9 +69,7 @@ TEST(RoomProbeTest, ARequestLineReachesTheServerWithItsBytes) {
     room.AddAccount({1001, "小明"});
 
     QProcess probe;
-    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
-                {"--servers", "127.0.0.1", "--port", QString::number(server.Port()), "--room", "66", "--user",
-                 "1001", "--digest", "0123456789abcdef0123456789abcdef"});
+    StartProbe(probe, server.Port());
     ASSERT_TRUE(probe.waitForStarted());
     QByteArray out;
     QByteArray err;
@@ -117,9 +123,7 @@ TEST(RoomProbeTest, LinesGivenBeforeEnteringWaitForTheRoom) {
 
     // The whole input, end included, is there before the room is entered.
     QProcess probe;
-    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
-                {"--servers", "127.0.0.1", "--port", QString::number(server.Port()), "--room", "66", "--user",
-                 "1001", "--digest", "0123456789abcdef0123456789abcdef"});
+    StartProbe(probe, server.Port());
     ASSERT_TRUE(probe.waitForStarted());
     probe.write("SendChat 0 \"\" 0 0 \"早\"\nRequestMic 1\n");
     probe.closeWriteChannel();

@@ -180,7 +180,7 @@ TEST_F(DemoRoomEntryTest, LoggingInAgainSendsTheOlderLinkOut) {
     corvane::ByteReader released(seen[0]);
     EXPECT_EQ(released.Seek(4).U32(), CMD_MIC_RELEASED);
     EXPECT_EQ(released.Seek(20).I32(), -2);
-    EXPECT_EQ(CmdOf(seen[1]), CMD_USER_LEAVE);
+    EXPECT_EQ(TMsgHeader::PeekCmd(seen[1]), CMD_USER_LEAVE);
     EXPECT_EQ(room_->Members(), (std::vector<std::int32_t>{Hong, Ming}));
     EXPECT_EQ(room_->Member(Ming)->User.MicKind, -1);
 }

@@ -27,12 +27,8 @@ protected:
         info.AllowDice = 1;
         info.TempNoticeOn = 1;
         room_ = std::make_unique<TDemoRoom>(server_, info);
-        room_->AddAccount({Ming, "小明", 1, 100, 1000, 100});
-        room_->AddAccount({Hong, "小红", 1, 100, 1000, 100});
-        room_->AddAccount({Gang, "小刚", 1, 1010, 50000, 5000});
-        room_->AddAccount({Manager, "管理", 30, 100, 1000, 100});
-        room_->AddAccount({Owner, "室主", 50, 1010, 1000000, 100});
-        room_->AddAccount({Service, "客服", 235, 100, 1000, 100});
+        for (const TDemoAccount& account : DemoCastAccounts)
+            room_->AddAccount(account);
     }
 
     // A member in the room; everything the room sent before is forgotten by all.

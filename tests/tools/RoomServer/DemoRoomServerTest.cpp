@@ -25,6 +25,21 @@ Bytes Body(std::initializer_list<std::uint32_t> values) {
     return w.Take();
 }
 
+// A packet of `header` and `body`.
+Bytes Build(const TMsgHeader& header, const Bytes& body = {}) {
+    ByteWriter w;
+    header.Write(w);
+    w.Bytes(body);
+    return w.Take();
+}
+
+// A packet of `cmd` and `body`, the rest of the header zero.
+Bytes Build(std::uint32_t cmd, const Bytes& body = {}) {
+    TMsgHeader header;
+    header.Cmd = cmd;
+    return Build(header, body);
+}
+
 // A client of the server: the real socket library and a recording sink.
 struct Client {
     TInterfacePtr<TTarnwickSocket> socket = TTarnwickSocket::Create();
@@ -59,7 +74,7 @@ protected:
 }  // namespace
 
 TEST_F(DemoRoomServerTest, RecordsEveryPacketAndAnswersTheScriptedCommand) {
-    const Bytes answer = TRoomPacket::Build(101, Body({7, 8}));
+    const Bytes answer = Build(101, Body({7, 8}));
     server_.Script().Answer(100, answer);
     Client client;
     ASSERT_TRUE(client.Connect(server_.Port()));
@@ -69,8 +84,8 @@ TEST_F(DemoRoomServerTest, RecordsEveryPacketAndAnswersTheScriptedCommand) {
     header.Cmd = 100;
     header.SessionA = 0x01020304;
     header.SessionB = 0x0506;
-    const Bytes request = TRoomPacket::Build(header, Body({1, 2, 3}));
-    const Bytes unscripted = TRoomPacket::Build(55);
+    const Bytes request = Build(header, Body({1, 2, 3}));
+    const Bytes unscripted = Build(55);
     client.Send(unscripted);
     client.Send(request);
 
@@ -93,8 +108,8 @@ TEST_F(DemoRoomServerTest, RecordsEveryPacketAndAnswersTheScriptedCommand) {
 }
 
 TEST_F(DemoRoomServerTest, RunsTheStepsOfACommandInOrderWithTheirDelays) {
-    const Bytes late = TRoomPacket::Build(2, Body({1}));
-    const Bytes now = TRoomPacket::Build(3, Body({2}));
+    const Bytes late = Build(2, Body({1}));
+    const Bytes now = Build(3, Body({2}));
     server_.Script().Answer(1, late, 60);
     server_.Script().Answer(1, now);
     server_.Script().Handle(1, [&](TRoomConnection& connection, const TRoomPacket& packet) {
@@ -102,14 +117,14 @@ TEST_F(DemoRoomServerTest, RunsTheStepsOfACommandInOrderWithTheirDelays) {
         TMsgHeader echo;
         echo.Cmd = 4;
         echo.SessionA = packet.header->SessionA;
-        connection.Send(TRoomPacket::Build(echo));
+        connection.Send(Build(echo));
     });
     Client client;
     ASSERT_TRUE(client.Connect(server_.Port()));
     TMsgHeader header;
     header.Cmd = 1;
     header.SessionA = 99;
-    client.Send(TRoomPacket::Build(header));
+    client.Send(Build(header));
     ASSERT_TRUE(client.WaitFor(4));
     const auto packets = client.sink->Packets();
     ASSERT_EQ(packets.size(), 3u);
@@ -120,11 +135,11 @@ TEST_F(DemoRoomServerTest, RunsTheStepsOfACommandInOrderWithTheirDelays) {
 }
 
 TEST_F(DemoRoomServerTest, DropsTheLinkOnAScriptedCommand) {
-    server_.Script().Answer(9, TRoomPacket::Build(10));
+    server_.Script().Answer(9, Build(10));
     server_.Script().DropOn(9);
     Client client;
     ASSERT_TRUE(client.Connect(server_.Port()));
-    client.Send(TRoomPacket::Build(9));
+    client.Send(Build(9));
     ASSERT_TRUE(client.WaitFor(3));
     // The answer written before the drop still arrives.
     EXPECT_EQ(client.sink->events[1].kind, Kind::Packet);
@@ -142,7 +157,7 @@ TEST_F(DemoRoomServerTest, SendsUnsolicitedPacketsAndDropsOnRequest) {
     ASSERT_TRUE(client.Connect(server_.Port()));
     ASSERT_TRUE(PumpUntil([&] { return server_.Accepted() == 1; }));
     const int id = server_.LastConnection();
-    const Bytes notice = TRoomPacket::Build(77, Body({5, 6, 7}));
+    const Bytes notice = Build(77, Body({5, 6, 7}));
     EXPECT_TRUE(server_.Send(id, notice));
     EXPECT_TRUE(server_.Send(id, notice, 30));
     server_.Drop(id, 60);
@@ -171,17 +186,17 @@ TEST_F(DemoRoomServerTest, KeepsTheRecordsOfEachConnectionApart) {
     ASSERT_TRUE(PumpUntil([&] { return server_.Accepted() == 1; }));
     ASSERT_TRUE(second.Connect(server_.Port()));
     ASSERT_TRUE(PumpUntil([&] { return server_.Accepted() == 2; }));
-    first.Send(TRoomPacket::Build(1, Body({1})));
-    second.Send(TRoomPacket::Build(2, Body({2})));
-    first.Send(TRoomPacket::Build(3, Body({3})));
+    first.Send(Build(1, Body({1})));
+    second.Send(Build(2, Body({2})));
+    first.Send(Build(3, Body({3})));
     ASSERT_TRUE(WaitForReceived(3));
     const auto one = server_.ReceivedOn(1);
     const auto two = server_.ReceivedOn(2);
     ASSERT_EQ(one.size(), 2u);
     ASSERT_EQ(two.size(), 1u);
-    EXPECT_EQ(one[0].bytes, TRoomPacket::Build(1, Body({1})));
-    EXPECT_EQ(one[1].bytes, TRoomPacket::Build(3, Body({3})));
-    EXPECT_EQ(two[0].bytes, TRoomPacket::Build(2, Body({2})));
+    EXPECT_EQ(one[0].bytes, Build(1, Body({1})));
+    EXPECT_EQ(one[1].bytes, Build(3, Body({3})));
+    EXPECT_EQ(two[0].bytes, Build(2, Body({2})));
 
     // A client that leaves is closed on the server's side too.
     first.socket->Close(0);
@@ -198,7 +213,7 @@ TEST_F(DemoRoomServerTest, ClosesOnAcceptRefusesAfterStoppingAndGreetsOnAccept) 
         EXPECT_EQ(client.sink->events[1].kind, Kind::Closed);
     }
     server_.SetCloseOnAccept(false);
-    const Bytes greeting = TRoomPacket::Build(500);
+    const Bytes greeting = Build(500);
     server_.OnAccept([&](TRoomConnection& connection) { connection.Send(greeting); });
     {
         Client client;
@@ -218,7 +233,7 @@ TEST_F(DemoRoomServerTest, RecordsShortPacketsAndDropsABadFrame) {
     QTcpSocket raw;
     raw.connectToHost(QHostAddress::LocalHost, server_.Port());
     ASSERT_TRUE(PumpUntil([&] { return server_.Accepted() == 1; }));
-    server_.Script().Answer(0, TRoomPacket::Build(1));
+    server_.Script().Answer(0, Build(1));
     // Shorter than a header: recorded, not run.
     Bytes wire{3, 0, 0, 0, 0, 0, 0};
     // Then a zero length: the link goes.

@@ -11,6 +11,7 @@
 
 #include "Common/Commands.h"
 #include "Common/MsgHeader.h"
+#include "Common/Records/MyselfInfo.h"
 #include "Platform/Base/ByteReader.h"
 #include "Platform/Base/ByteWriter.h"
 #include "Tarnwick/TarnwickSocket.h"
@@ -42,11 +43,6 @@ public:
     TPacketReader(const TPacketReader&) = delete;
     TPacketReader& operator=(const TPacketReader&) = delete;
 };
-
-inline std::uint32_t CmdOf(const Bytes& packet) {
-    corvane::ByteReader r(packet);
-    return r.Seek(4).U32();
-}
 
 class TRoomClient {
 public:
@@ -84,12 +80,11 @@ public:
         session_ = answer.Seek(20).U32();
         if (answer.Seek(28).U8() != 0)
             return false;
-        answer.Seek(267 + 36);
-        const std::string key = answer.ShortString(33);
-        sessionA_ = answer.Seek(267 + 120).U32();
-        sessionB_ = answer.U16();
+        const TMyselfInfo myself = TMyselfInfo::Read(answer.Seek(267));
+        sessionA_ = myself.SessionA;
+        sessionB_ = myself.SessionB;
         corvane::ByteWriter w = Standard(CMD_ENTER_ROOM, 62);
-        w.ShortString(key, 33);
+        w.ShortString(myself.EnterKey, 33);
         Send(w.Take());
         return WaitFor(CMD_MIC_LIST);
     }
@@ -115,7 +110,7 @@ public:
     std::vector<Bytes> PacketsOf(std::uint32_t cmd) const {
         std::vector<Bytes> out;
         for (const Bytes& p : Packets())
-            if (CmdOf(p) == cmd)
+            if (TMsgHeader::PeekCmd(p) == cmd)
                 out.push_back(p);
         return out;
     }

@@ -45,19 +45,6 @@ public:
     std::vector<ISkinForm*> Forms() const override { return forms; }
 };
 
-// A holder with a skin stream of the given ini text and `pictures` numbered 4 x 4 pictures.
-TskCompressedStoredSkin HolderWith(const std::string& ini, int pictures = 1, std::int32_t version = 3) {
-    TskSkinStream s;
-    for (int i = 0; i < pictures; ++i)
-        s.ActivePictures.emplace_back(4, 4, 24);
-    s.IniText = ini;
-    std::vector<std::uint8_t> bytes = WriteSkinStream(s);
-    bytes[0] = static_cast<std::uint8_t>(version);
-    TskCompressedStoredSkin holder;
-    holder.SetSkinStream(bytes);
-    return holder;
-}
-
 TskCompressedStoredSkin TestSkin() {
     TskCompressedStoredSkin holder;
     TskSkinResult r = holder.LoadFromSkinFile(SkinDataDir() + "testskin/skin.ini");

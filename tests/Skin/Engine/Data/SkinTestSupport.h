@@ -1,6 +1,6 @@
 #pragma once
-// Helpers of the skin data tests: the fixture folder, hand-made BMP images
-// and containers, temporary folders.
+// Helpers of the skin tests: the fixture folder, hand-made BMP images,
+// containers and skin holders, temporary folders.
 
 #include <unistd.h>
 #include <zlib.h>
@@ -13,6 +13,8 @@
 
 #include "Platform/Base/ByteWriter.h"
 #include "Platform/Base/PixelImage.h"
+#include "Skin/Engine/Data/CompressedStoredSkin.h"
+#include "Skin/Engine/Data/SkinStream.h"
 
 namespace corvane::test {
 
@@ -75,6 +77,20 @@ inline std::vector<std::uint8_t> MakeContainer(std::int32_t version, const std::
     ByteWriter w;
     w.I32(version).I32(static_cast<std::int32_t>(zlib.size())).Bytes(zlib);
     return w.Take();
+}
+
+// A holder with a skin stream of the given ini text and `pictures` numbered 4 x 4 pictures.
+inline TskCompressedStoredSkin HolderWith(const std::string& ini, int pictures = 1,
+                                          std::int32_t version = 3) {
+    TskSkinStream s;
+    for (int i = 0; i < pictures; ++i)
+        s.ActivePictures.emplace_back(4, 4, 24);
+    s.IniText = ini;
+    std::vector<std::uint8_t> bytes = WriteSkinStream(s);
+    bytes[0] = static_cast<std::uint8_t>(version);
+    TskCompressedStoredSkin holder;
+    holder.SetSkinStream(bytes);
+    return holder;
 }
 
 // A fresh, empty folder below the system's temporary folder.

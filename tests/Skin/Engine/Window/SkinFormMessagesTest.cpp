@@ -3,8 +3,8 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/Engine/Data/SkinData.h"
-#include "Skin/Engine/Data/SkinStream.h"
 #include "Skin/Engine/Window/SkScreenFormList.h"
+#include "tests/Skin/Engine/Data/SkinTestSupport.h"
 
 namespace corvane {
 namespace {
@@ -40,15 +40,6 @@ public:
     std::vector<TReceived> received;
 };
 
-TskCompressedStoredSkin SkinWithIni(const std::string& ini) {
-    TskSkinStream stream;
-    stream.ActivePictures.emplace_back(4, 4, 24);
-    stream.IniText = ini;
-    TskCompressedStoredSkin holder;
-    holder.SetSkinStream(WriteSkinStream(stream));
-    return holder;
-}
-
 class SkinFormMessagesTest : public ::testing::Test {
 protected:
     TGuiHarness gui;
@@ -63,7 +54,7 @@ TEST_F(SkinFormMessagesTest, TwoFormsReceiveBeforeChangeAfterInOrder) {
     log.Watch(b, "B");
     TskSkinData data(&forms);
     TskCompressedStoredSkin holder =
-        SkinWithIni("[SKINCONTROLS]\r\ncount=1\r\n0=button:button\r\n[button]\r\nskinrect=0,0,4,4\r\n");
+        test::HolderWith("[SKINCONTROLS]\r\ncount=1\r\n0=button:button\r\n[button]\r\nskinrect=0,0,4,4\r\n");
     data.SetCompressedStoredSkin(&holder);
     const std::vector<TReceived> expected = {
         {"A", WM_BEFORE_CHANGE_SKINDATA, true, true},  {"B", WM_BEFORE_CHANGE_SKINDATA, true, true},
@@ -91,7 +82,7 @@ TEST_F(SkinFormMessagesTest, LayeredFrameReversesTheOrderAndLayerWindowsAreLeftO
     log.Watch(layer, "layer");
     log.Watch(b, "B");
     TskSkinData data(&forms);
-    TskCompressedStoredSkin holder = SkinWithIni("[LAYERFRAME]\r\npictureindex=0\r\n");
+    TskCompressedStoredSkin holder = test::HolderWith("[LAYERFRAME]\r\npictureindex=0\r\n");
     data.LoadCompressedStoredSkin(holder);
     std::vector<std::string> seen;
     for (const TReceived& r : log.received)
