@@ -1,5 +1,13 @@
 # Shared settings and helpers for every target of the project.
 
+# ccache, when installed, keeps rebuilds of several checkouts cheap; paths
+# under the source root are hashed relative to it so checkouts share entries.
+find_program(CORVANE_CCACHE ccache)
+if(CORVANE_CCACHE)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CORVANE_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CORVANE_CCACHE})
+endif()
+
 set(CORVANE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 if(CORVANE_SANITIZE STREQUAL "address")

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "Platform/Base/ScrollInfo.h"
 #include "Platform/Gui/Control.h"
 #include "Platform/Gui/Region.h"
 
@@ -86,6 +87,10 @@ public:
     TKeyPressEvent OnKeyPress;
     TNotifyEvent OnEnter;
     TNotifyEvent OnExit;
+
+    // The window's own scroll bars (SB_HORZ, SB_VERT) and, for a scroll-bar
+    // control, its own (SB_CTL); see ScrollBars.h.
+    TScrollBarState& ScrollBarState(int bar) { return scrollBars_[bar]; }
 
     // Window shape (window coordinates); takes the region, null removes it.
     void SetWindowRegion(HRGN region);
@@ -169,6 +174,7 @@ private:
     void FlatTabList(std::vector<TWinControl*>& out) const;
 
     TRegionPtr windowRegion_;
+    TScrollBarState scrollBars_[3];
     HWND handle_ = nullptr;
     QWidget* widget_ = nullptr;
     QWidget* clientWidget_ = nullptr;
