@@ -64,9 +64,8 @@ enum : std::uint32_t { EC_LEFTMARGIN = 0x1, EC_RIGHTMARGIN = 0x2 };
 
 // Edit styles (the low word of an edit window's style).
 enum : std::uint32_t {
-    ES_LEFT = 0x0000, ES_CENTER = 0x0001, ES_RIGHT = 0x0002, ES_MULTILINE = 0x0004,
-    ES_PASSWORD = 0x0020, ES_AUTOVSCROLL = 0x0040, ES_AUTOHSCROLL = 0x0080, ES_READONLY = 0x0800,
-    ES_WANTRETURN = 0x1000,
+    ES_LEFT = 0x0000, ES_CENTER = 0x0001, ES_RIGHT = 0x0002, ES_MULTILINE = 0x0004, ES_PASSWORD = 0x0020,
+    ES_READONLY = 0x0800,
 };
 // clang-format on
 

@@ -44,7 +44,6 @@ protected:
 private:
     class TMemoLines;
     class TViewportMouse;
-    friend class TViewportMouse;
     void Scroll(int bar, int code, int thumb);
     void SyncScrollInfo();
 
