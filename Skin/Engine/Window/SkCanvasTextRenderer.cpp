@@ -1,7 +1,6 @@
 #include "Skin/Engine/Window/SkCanvasTextRenderer.h"
 
 #include "Platform/Gui/Bitmap.h"
-#include "Skin/Engine/Window/RectConversion.h"
 
 namespace corvane {
 
@@ -11,9 +10,9 @@ TskCanvasTextRenderer::TskCanvasTextRenderer(const TFont& font) {
 
 skin::TRect TskCanvasTextRenderer::MeasureText(const std::string& text, const skin::TRect& box,
                                                unsigned flags) const {
-    TRect r = ToGuiRect(box);
+    TRect r = box;
     measure_.DrawText(text, r, flags | DT_CALCRECT);
-    return ToSkinRect(r);
+    return r;
 }
 
 skin::TColor TskCanvasTextRenderer::FontColor() const {
@@ -39,14 +38,14 @@ void TskCanvasTextRenderer::OnBitmap(skin::TskBitmap& target, skin::TColor color
 void TskCanvasTextRenderer::DrawText(skin::TskBitmap& target, const std::string& text, const skin::TRect& box,
                                      unsigned flags, skin::TColor color) {
     OnBitmap(target, color, [&](TCanvas& canvas) {
-        TRect r = ToGuiRect(box);
+        TRect r = box;
         canvas.DrawText(text, r, flags & ~static_cast<unsigned>(DT_CALCRECT));
     });
 }
 
 void TskCanvasTextRenderer::TextRect(skin::TskBitmap& target, const skin::TRect& clip, int x, int y,
                                      const std::string& text, skin::TColor color) {
-    OnBitmap(target, color, [&](TCanvas& canvas) { canvas.TextRect(ToGuiRect(clip), x, y, text); });
+    OnBitmap(target, color, [&](TCanvas& canvas) { canvas.TextRect(clip, x, y, text); });
 }
 
 }  // namespace corvane

@@ -5,7 +5,6 @@
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Graphics/SkBitmap.h"
 #include "Skin/Engine/Graphics/SkinBindings.h"
-#include "Skin/Engine/Window/RectConversion.h"
 
 namespace corvane {
 
@@ -34,15 +33,14 @@ bool MonitorRectOfWindow(skin::TWindowHandle wnd, bool workArea, skin::TRect& re
         return false;
     const TMonitor monitor =
         Screen->MonitorFromPoint(Point(window.Left + window.Width() / 2, window.Top + window.Height() / 2));
-    rect = ToSkinRect(workArea ? monitor.WorkareaRect : monitor.BoundsRect);
+    rect = workArea ? monitor.WorkareaRect : monitor.BoundsRect;
     return true;
 }
 
 skin::TRect PrimaryMonitorRect(bool workArea) {
     if (!Screen)
         return {};
-    return workArea ? ToSkinRect(Screen->WorkAreaRect())
-                    : skin::Rect(0, 0, Screen->Width(), Screen->Height());
+    return workArea ? Screen->WorkAreaRect() : skin::Rect(0, 0, Screen->Width(), Screen->Height());
 }
 
 }  // namespace

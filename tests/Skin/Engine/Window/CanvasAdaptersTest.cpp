@@ -41,7 +41,7 @@ TEST_F(CanvasAdaptersTest, TextIsMeasuredAndDrawnInTheCanvasFont) {
     TskCanvasTextRenderer renderer(font);
     TCanvas reference;
     reference.Font().Assign(font);
-    skin::TRect measured = renderer.MeasureText("Skin", skin::TRect{}, skin::DT_SINGLELINE);
+    skin::TRect measured = renderer.MeasureText("Skin", skin::TRect{}, DT_SINGLELINE);
     EXPECT_EQ(skin::RectWidth(measured), reference.TextWidth("Skin"));
     EXPECT_EQ(skin::RectHeight(measured), reference.TextHeight("Skin"));
     EXPECT_EQ(skin::TextWidth(renderer, "Skin"), reference.TextWidth("Skin"));
@@ -52,8 +52,7 @@ TEST_F(CanvasAdaptersTest, TextIsMeasuredAndDrawnInTheCanvasFont) {
     // Red text on transparent black, clipped to its box.
     skin::TskBitmap target;
     ASSERT_TRUE(target.SetSize(60, 30));
-    renderer.DrawText(target, "Skin", skin::Rect(5, 5, 55, 25), skin::DT_SINGLELINE | skin::DT_VCENTER,
-                      skin::clRed);
+    renderer.DrawText(target, "Skin", skin::Rect(5, 5, 55, 25), DT_SINGLELINE | DT_VCENTER, clRed);
     int red = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 60; ++x) {
@@ -73,8 +72,7 @@ TEST_F(CanvasAdaptersTest, GlowTextOnTheCanvasFontTintsAroundTheText) {
     ASSERT_TRUE(canvas.SetSize(80, 40));
     canvas.FillRect(skin::Rect(0, 0, 80, 40), 0xFFFFFFFF);
     const skin::TRect box = skin::Rect(20, 12, 60, 28);
-    skin::DrawGlowText(canvas, renderer, box, "Glow",
-                       skin::DT_SINGLELINE | skin::DT_VCENTER | skin::DT_CENTER, 0, 0xFF0000, 4);
+    skin::DrawGlowText(canvas, renderer, box, "Glow", DT_SINGLELINE | DT_VCENTER | DT_CENTER, 0, 0xFF0000, 4);
     // Around the letters the white turns towards the blue glow colour, within
     // the glow's margin of the text box.
     int tinted = 0;
