@@ -1,6 +1,7 @@
 #include "Skin/Engine/Window/SkCanvasTextRenderer.h"
 
-#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/DeviceContext.h"
+#include "Platform/Gui/QtBridge.h"
 
 namespace corvane {
 
@@ -23,16 +24,16 @@ template <class Draw>
 void TskCanvasTextRenderer::OnBitmap(skin::TskBitmap& target, skin::TColor color, Draw draw) {
     if (target.Empty())
         return;
-    // The text is drawn into a copy of the pixels, which then replaces them:
-    // the skin bitmap keeps its own memory and stays out of the window layer.
-    TBitmap surface(0, 0, pf32bit);
-    surface.SetImage(target.Image());
-    TCanvas& canvas = surface.Canvas();
+    // The canvas paints straight into the skin bitmap's own pixels, through a
+    // wrapper that copies nothing (the bitmap stays out of the window layer).
+    TDeviceContext context(WrapPixels(target.Image(), TPixelAlpha::Ignore));
+    TCanvas canvas;
+    canvas.SetHandle(&context);
     canvas.Font().Assign(measure_.Font());
     canvas.Font().SetColor(static_cast<TColor>(color & 0xFFFFFF));
     canvas.Brush().SetStyle(bsClear);
     draw(canvas);
-    target.Image() = surface.Image();
+    canvas.SetHandle(nullptr);
 }
 
 void TskCanvasTextRenderer::DrawText(skin::TskBitmap& target, const std::string& text, const skin::TRect& box,
