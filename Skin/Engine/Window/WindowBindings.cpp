@@ -10,17 +10,13 @@ namespace corvane {
 
 namespace {
 
-HWND WindowOf(skin::TWindowHandle wnd) {
-    return reinterpret_cast<HWND>(wnd);
-}
-
 bool SetLayeredAttributes(skin::TWindowHandle wnd, skin::TColor, std::uint8_t alpha, std::uint32_t flags) {
-    return (flags & skin::LWA_ALPHA) != 0 && SetLayeredWindowAlpha(WindowOf(wnd), alpha);
+    return (flags & skin::LWA_ALPHA) != 0 && SetLayeredWindowAlpha(wnd, alpha);
 }
 
 bool UpdateLayered(skin::TWindowHandle wnd, skin::TPoint position, const skin::TskBitmap& bitmap,
                    std::uint8_t alpha) {
-    return UpdateLayeredWindow(WindowOf(wnd), bitmap.Image(), Point(position.X, position.Y), alpha);
+    return UpdateLayeredWindow(wnd, bitmap.Image(), Point(position.X, position.Y), alpha);
 }
 
 int MonitorCount() {
@@ -29,7 +25,7 @@ int MonitorCount() {
 
 bool MonitorRectOfWindow(skin::TWindowHandle wnd, bool workArea, skin::TRect& rect) {
     TRect window;
-    if (!Screen || !GetWindowRect(WindowOf(wnd), window))
+    if (!Screen || !GetWindowRect(wnd, window))
         return false;
     const TMonitor monitor =
         Screen->MonitorFromPoint(Point(window.Left + window.Width() / 2, window.Top + window.Height() / 2));
