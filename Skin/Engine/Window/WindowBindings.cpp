@@ -16,7 +16,7 @@ bool SetLayeredAttributes(skin::TWindowHandle wnd, skin::TColor, std::uint8_t al
 
 bool UpdateLayered(skin::TWindowHandle wnd, skin::TPoint position, const skin::TskBitmap& bitmap,
                    std::uint8_t alpha) {
-    return UpdateLayeredWindow(wnd, bitmap.Image(), Point(position.X, position.Y), alpha);
+    return UpdateLayeredWindow(wnd, bitmap.Image(), position, alpha);
 }
 
 int MonitorCount() {
