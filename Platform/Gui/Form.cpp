@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWindow>
 
 #include "Platform/Gui/Application.h"
@@ -130,7 +131,7 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
 
 void TCustomForm::SetBorderIcons(TBorderIcons icons) {
     borderIcons_ = icons;
-    Widget()->update();
+    InvalidateFrame();
 }
 
 void TCustomForm::SetFormStyle(TFormStyle style) {
@@ -567,7 +568,7 @@ void TCustomForm::DefaultHandler(TMessage& m) {
         }
         case WM_NCACTIVATE:
             m.Result = 1;
-            Widget()->update();
+            InvalidateFrame();
             break;
         case WM_NCLBUTTONDOWN:
             pressedNcButton_ = 0;
@@ -620,7 +621,7 @@ void TCustomForm::DefaultHandler(TMessage& m) {
         case WM_SETTEXT:
             TWinControl::DefaultHandler(m);
             Widget()->setWindowTitle(QString::fromStdString(Caption()));
-            Widget()->update();
+            InvalidateFrame();
             break;
         default:
             TWinControl::DefaultHandler(m);
@@ -708,7 +709,14 @@ HDC TCustomForm::CreateWindowDC() {
 
 void TCustomForm::ReleaseWindowDC(HDC dc) {
     delete dc;
-    Widget()->update();
+    // Drawn during the frame's own paint, it shows in that paint; asking for
+    // another would paint again and again while the form is idle.
+    if (!paintingFrame_)
+        InvalidateFrame();
+}
+
+void TCustomForm::InvalidateFrame() {
+    Widget()->update(QRegion(Widget()->rect()).subtracted(ClientWidget()->geometry()));
 }
 
 void TCustomForm::SetLayeredImage(const TPixelImage& image, std::uint8_t alpha) {
@@ -767,7 +775,10 @@ bool TCustomForm::TranslateQtEvent(QWidget* source, QEvent* event) {
                 return true;
             }
             TMessage nc{WM_NCPAINT, 1, 0, 0};
-            ws.Deliver(this, nc);
+            {
+                QScopedValueRollback<bool> painting(paintingFrame_, true);
+                ws.Deliver(this, nc);
+            }
             painter.drawImage(0, 0, frameImage_);
             return true;
         }

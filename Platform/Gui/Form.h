@@ -148,6 +148,8 @@ private:
     void ApplyOwnerWindow();
     void RaiseWindow();
     void UpdateNonClient();
+    // Repaints the non-client band only; the client area keeps its pixels.
+    void InvalidateFrame();
     void PlaceOnFirstShow();
     void BeginSizeMove(int hitCode);
     void EndSizeMove();
@@ -176,6 +178,8 @@ private:
     std::uint8_t layeredAlpha_ = 255;
     std::uint8_t opacity_ = 255;
     int pressedNcButton_ = 0;
+    // Set while WM_NCPAINT runs for the frame's own paint.
+    bool paintingFrame_ = false;
     struct {
         bool active = false;
         bool system = false;
