@@ -48,6 +48,25 @@ TEST_F(XvfbTest, ADragByTheCaptionMovesTheFormThroughWmMoving) {
     Screenshot("caption-drag");
 }
 
+TEST_F(XvfbTest, AClientPressThatSendsTheDragCommandMovesTheForm) {
+    TForm* form = NewForm(Bounds(120, 140, 300, 200));
+    // As the video windows do: release the capture, then 0xF009.
+    form->OnMouseDown = [form](TObject*, TMouseButton, TShiftState, int, int) {
+        ReleaseCapture();
+        form->Perform(WM_SYSCOMMAND, 0xF009, 0);
+    };
+    TLoopTrace trace;
+    trace.Watch(form);
+    ASSERT_TRUE(ShowAndWait(form));
+    TPoint inside = ScreenPoint(form, {150, 100});
+    ASSERT_TRUE(Drag(inside, {inside.X - 60, inside.Y + 70}));
+    EXPECT_TRUE(WaitFor([&] {
+        return ScreenPoint(form, {0, 0}) == TPoint{60, 210};
+    })) << form->Left()
+        << "," << form->Top();
+    EXPECT_EQ(trace.messages, (std::vector<UINT>{WM_ENTERSIZEMOVE, WM_MOVING, WM_EXITSIZEMOVE}));
+}
+
 TEST_F(XvfbTest, AHandlerOfWmMovingDecidesWhereTheFormGoes) {
     TForm* form = NewForm(Bounds(100, 100, 300, 200));
     TWndMethod old = form->WindowProc;
