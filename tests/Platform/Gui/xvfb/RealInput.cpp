@@ -32,15 +32,4 @@ bool TRealInput::Release(int button) {
     return Run({"mouseup", std::to_string(button)});
 }
 
-bool TRealInput::Drag(TPoint from, TPoint to, int steps) {
-    if (!MoveTo(from) || !Press())
-        return false;
-    for (int i = 1; i <= steps; ++i) {
-        TPoint p{from.X + (to.X - from.X) * i / steps, from.Y + (to.Y - from.Y) * i / steps};
-        if (!MoveTo(p))
-            return false;
-    }
-    return Release();
-}
-
 }  // namespace corvane

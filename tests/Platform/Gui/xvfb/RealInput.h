@@ -17,8 +17,6 @@ public:
     static bool MoveTo(TPoint screen);
     static bool Press(int button = 1);
     static bool Release(int button = 1);
-    // Press at `from`, move to `to` in `steps` moves, release there.
-    static bool Drag(TPoint from, TPoint to, int steps = 8);
 
 private:
     static bool Run(const std::vector<std::string>& args);
