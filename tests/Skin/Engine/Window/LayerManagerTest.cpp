@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/LayeredWindows.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Graphics/SkinBindings.h"
@@ -56,6 +57,19 @@ protected:
     TBitmap mask{4, 3, pf24bit};
     skin::TSystemBindings saved_;
 };
+
+TEST_F(LayerManagerTest, ShowsNothingWhereLayeredWindowsAreUnavailable) {
+    SetLayeredWindowsAvailable(false);  // X11 without a compositing manager
+    TComponentPtr<TskLayerManager> layer(Create<TskLayerManager>(nullptr));
+    layer->Show(10, 20, picture, mask, 200);
+    SetLayeredWindowsAvailable(std::nullopt);
+    EXPECT_EQ(layer->Window(), nullptr);
+    EXPECT_FALSE(layer->Showing());
+    gui.Advance(100);
+    EXPECT_TRUE(updates.empty());
+    layer->Show(10, 20, picture, mask, 200);  // the offscreen platform composes
+    EXPECT_TRUE(layer->Showing());
+}
 
 TEST_F(LayerManagerTest, FadesInByTenthsEveryTwentyFiveMilliseconds) {
     TComponentPtr<TskLayerManager> layer(Create<TskLayerManager>(nullptr));
