@@ -2,24 +2,11 @@
 
 #include <algorithm>
 
-#include "Platform/Base/Text.h"
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/ScrollBars.h"
 #include "Platform/Gui/WindowSystem.h"
 
 namespace corvane {
-
-namespace {
-
-int FloorDiv(int a, int b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
-
-bool LessIgnoringCase(const std::string& a, const std::string& b) {
-    return AsciiLower(a) < AsciiLower(b);
-}
-
-}  // namespace
 
 TListBoxWindow::TListBoxWindow(TComponent* owner) : TWinControl(owner) {
     SetControlStyle(csSetCaption | csDoubleClicks | csOpaque);
@@ -29,12 +16,9 @@ TListBoxWindow::TListBoxWindow(TComponent* owner) : TWinControl(owner) {
 
 void TListBoxWindow::SetWindowStyle(const TListBoxWindowStyle& style) {
     style_ = style;
-    curSel_ = caret_ = anchor_ = -1;
-    for (auto& e : entries_)
-        e.selected = false;
+    entries_.SetMulti(style.multipleSel || style.extendedSel);
     if (style_.sorted)
-        std::stable_sort(entries_.begin(), entries_.end(),
-                         [](const TEntry& a, const TEntry& b) { return LessIgnoringCase(a.text, b.text); });
+        entries_.Sort();
     top_ = 0;
     UpdateScrollInfo();
     Invalidate();
@@ -80,7 +64,7 @@ void TListBoxWindow::DefaultHandler(TMessage& m) {
             break;
         case WM_MOUSEWHEEL: {
             int notches = -static_cast<std::int16_t>(HiWord(m.WParam)) / WHEEL_DELTA;
-            int unit = style_.multiColumn ? Rows() : WHEEL_SCROLL_LINES;
+            int unit = style_.multiColumn ? Geometry().Rows() : WHEEL_SCROLL_LINES;
             SetTop(top_ + notches * unit);
             m.Result = 1;
             break;
@@ -110,43 +94,41 @@ bool TListBoxWindow::HandleListMessage(TMessage& m) {
             m.Result = Count();
             return true;
         case LB_GETTEXTLEN:
-            m.Result = ValidIndex(w) ? static_cast<LRESULT>(entries_[w].text.size()) : LB_ERR;
+            m.Result = ValidIndex(w) ? static_cast<LRESULT>(entries_.Text(w).size()) : LB_ERR;
             return true;
         case LB_GETTEXT:
             // LParam: a buffer of at least LB_GETTEXTLEN + 1 bytes.
             if (!ValidIndex(w) || !m.LParam) {
                 m.Result = LB_ERR;
             } else {
-                const std::string& text = entries_[w].text;
+                const std::string& text = entries_.Text(w);
                 std::copy(text.begin(), text.end(), reinterpret_cast<char*>(m.LParam));
                 reinterpret_cast<char*>(m.LParam)[text.size()] = '\0';
                 m.Result = static_cast<LRESULT>(text.size());
             }
             return true;
         case LB_GETITEMDATA:
-            m.Result = ValidIndex(w) ? static_cast<LRESULT>(entries_[w].data) : LB_ERR;
+            m.Result = ValidIndex(w) ? static_cast<LRESULT>(entries_.Data(w)) : LB_ERR;
             return true;
         case LB_SETITEMDATA:
             if (ValidIndex(w))
-                entries_[w].data = static_cast<std::uintptr_t>(m.LParam);
+                entries_.SetData(w, static_cast<std::uintptr_t>(m.LParam));
             m.Result = ValidIndex(w) ? LB_OKAY : LB_ERR;
             return true;
         case LB_GETCURSEL:
-            m.Result = Multi() ? caret_ : curSel_;
+            m.Result = Multi() ? entries_.caret : entries_.curSel;
             return true;
         case LB_SETCURSEL:
             m.Result = Multi() ? LB_ERR : SetCurSel(w);
             return true;
         case LB_GETSEL:
-            m.Result = ValidIndex(w) ? (IsSelected(w) ? 1 : 0) : LB_ERR;
+            m.Result = ValidIndex(w) ? (entries_.IsSelected(w) ? 1 : 0) : LB_ERR;
             return true;
         case LB_SETSEL:
             m.Result = SetSel(m.WParam != 0, static_cast<int>(m.LParam));
             return true;
         case LB_GETSELCOUNT:
-            m.Result = Multi() ? std::count_if(entries_.begin(), entries_.end(),
-                                               [](const TEntry& e) { return e.selected; })
-                               : LB_ERR;
+            m.Result = Multi() ? entries_.MarkedCount() : LB_ERR;
             return true;
         case LB_SELITEMRANGE:
             if (!Multi()) {
@@ -154,7 +136,7 @@ bool TListBoxWindow::HandleListMessage(TMessage& m) {
                 return true;
             }
             for (int i = std::max(0, LoWord(m.LParam)); i <= std::min(Count() - 1, HiWord(m.LParam)); ++i)
-                entries_[i].selected = m.WParam != 0;
+                entries_.SetMark(i, m.WParam != 0);
             Invalidate();
             return true;
         case LB_GETTOPINDEX:
@@ -172,7 +154,7 @@ bool TListBoxWindow::HandleListMessage(TMessage& m) {
                 m.Result = LB_ERR;
                 return true;
             }
-            *reinterpret_cast<TRect*>(m.LParam) = ItemRectOf(w);
+            *reinterpret_cast<TRect*>(m.LParam) = Geometry().ItemRect(w);
             m.Result = 1;
             return true;
         case LB_ITEMFROMPOINT:
@@ -195,17 +177,20 @@ bool TListBoxWindow::HandleListMessage(TMessage& m) {
         }
         case LB_FINDSTRING:
         case LB_FINDSTRINGEXACT:
-            m.Result = FindString(w, reinterpret_cast<const char*>(m.LParam), m.Msg == LB_FINDSTRINGEXACT);
+            if (const char* text = reinterpret_cast<const char*>(m.LParam); text && Count() > 0)
+                m.Result = entries_.Find(w, text, m.Msg == LB_FINDSTRINGEXACT);
+            else
+                m.Result = LB_ERR;
             return true;
         case LB_GETCARETINDEX:
-            m.Result = Multi() ? std::max(caret_, 0) : curSel_;
+            m.Result = Multi() ? std::max(entries_.caret, 0) : entries_.curSel;
             return true;
         case LB_SETCARETINDEX:
             if (!ValidIndex(w)) {
                 m.Result = LB_ERR;
                 return true;
             }
-            caret_ = w;
+            entries_.caret = w;
             MakeVisible(w);
             Invalidate();
             return true;
@@ -215,10 +200,10 @@ bool TListBoxWindow::HandleListMessage(TMessage& m) {
             Invalidate();
             return true;
         case LB_GETANCHORINDEX:
-            m.Result = anchor_;
+            m.Result = entries_.anchor;
             return true;
         case LB_SETANCHORINDEX:
-            anchor_ = ValidIndex(w) ? w : anchor_;
+            entries_.anchor = ValidIndex(w) ? w : entries_.anchor;
             m.Result = ValidIndex(w) ? LB_OKAY : LB_ERR;
             return true;
         default:
@@ -227,38 +212,18 @@ bool TListBoxWindow::HandleListMessage(TMessage& m) {
 }
 
 int TListBoxWindow::InsertEntry(int index, const char* text) {
-    std::string s = text ? text : "";
-    if (index == -2) {
-        index = Count();
-        if (style_.sorted)
-            index = static_cast<int>(std::upper_bound(entries_.begin(), entries_.end(), s,
-                                                      [](const std::string& v, const TEntry& e) {
-                                                          return LessIgnoringCase(v, e.text);
-                                                      }) -
-                                     entries_.begin());
-    } else if (index == -1) {
-        index = Count();
-    } else if (index < 0 || index > Count()) {
+    bool sorted = index == -2 && style_.sorted;
+    index = entries_.Insert(index == -2 ? -1 : index, text ? text : "", sorted);
+    if (index < 0)
         return LB_ERR;
-    }
-    entries_.insert(entries_.begin() + index, TEntry{std::move(s)});
-    for (int* mark : {&curSel_, &caret_, &anchor_})
-        if (*mark >= index)
-            ++*mark;
     UpdateScrollInfo();
     Invalidate();
     return index;
 }
 
 int TListBoxWindow::DeleteEntry(int index) {
-    if (!ValidIndex(index))
+    if (!entries_.Delete(index))
         return LB_ERR;
-    entries_.erase(entries_.begin() + index);
-    if (curSel_ == index)
-        curSel_ = -1;
-    for (int* mark : {&curSel_, &caret_, &anchor_})
-        if (*mark > index || *mark >= Count())
-            --*mark;
     SetTop(top_);
     UpdateScrollInfo();
     Invalidate();
@@ -266,34 +231,16 @@ int TListBoxWindow::DeleteEntry(int index) {
 }
 
 void TListBoxWindow::ResetContent() {
-    entries_.clear();
+    entries_.Clear();
     top_ = 0;
-    curSel_ = caret_ = anchor_ = -1;
     UpdateScrollInfo();
     Invalidate();
 }
 
-int TListBoxWindow::FindString(int start, const char* text, bool exact) const {
-    std::string wanted = AsciiLower(text ? text : "");
-    int n = Count();
-    if (n == 0)
-        return LB_ERR;
-    if (start < -1 || start >= n)
-        start = -1;
-    // The search starts after `start` and wraps round to it.
-    for (int step = 1; step <= n; ++step) {
-        int i = (start + step) % n;
-        std::string item = AsciiLower(entries_[i].text);
-        if (exact ? item == wanted : item.compare(0, wanted.size(), wanted) == 0)
-            return i;
-    }
-    return LB_ERR;
-}
-
 int TListBoxWindow::SetCurSel(int index) {
     bool valid = ValidIndex(index);
-    curSel_ = valid ? index : -1;
-    caret_ = curSel_;
+    entries_.curSel = valid ? index : -1;
+    entries_.caret = entries_.curSel;
     if (valid)
         MakeVisible(index);
     Invalidate();
@@ -303,57 +250,22 @@ int TListBoxWindow::SetCurSel(int index) {
 int TListBoxWindow::SetSel(bool select, int index) {
     if (!Multi() || (index != -1 && !ValidIndex(index)))
         return LB_ERR;
-    for (int i = 0; i < Count(); ++i)
-        if (index == -1 || i == index)
-            entries_[i].selected = select;
+    if (index == -1)
+        entries_.MarkAll(select);
+    else
+        entries_.SetMark(index, select);
     Invalidate();
     return LB_OKAY;
 }
 
-bool TListBoxWindow::IsSelected(int index) const {
-    return Multi() ? entries_[index].selected : index == curSel_;
-}
-
 // --- geometry and scrolling ---------------------------------------------------------
 
-int TListBoxWindow::Rows() const {
-    return std::max(1, ClientHeight() / itemHeight_);
-}
-
-int TListBoxWindow::ColumnWidth() const {
-    return std::max(1, style_.multiColumn ? columnWidth_ : ClientWidth());
-}
-
-int TListBoxWindow::VisibleColumns() const {
-    return std::max(1, ClientWidth() / std::max(1, columnWidth_));
-}
-
-int TListBoxWindow::PageItems() const {
-    return style_.multiColumn ? Rows() * VisibleColumns() : Rows();
-}
-
-TRect TListBoxWindow::ItemRectOf(int index) const {
-    int offset = index - top_;
-    if (!style_.multiColumn)
-        return Bounds(0, offset * itemHeight_, ClientWidth(), itemHeight_);
-    int rows = Rows();
-    int column = FloorDiv(offset, rows);
-    int row = offset - column * rows;
-    return Bounds(column * ColumnWidth(), row * itemHeight_, ColumnWidth(), itemHeight_);
-}
-
-int TListBoxWindow::MaxTop() const {
-    if (!style_.multiColumn)
-        return std::max(0, Count() - Rows());
-    int rows = Rows();
-    int columns = (Count() + rows - 1) / rows;
-    return std::max(0, columns - VisibleColumns()) * rows;
+TListBoxGeometry TListBoxWindow::Geometry() const {
+    return {ClientWidth(), ClientHeight(), itemHeight_, columnWidth_, style_.multiColumn, Count(), top_};
 }
 
 void TListBoxWindow::SetTop(int top) {
-    top = std::clamp(top, 0, MaxTop());
-    if (style_.multiColumn)
-        top -= top % Rows();
+    top = Geometry().ClampTop(top);
     if (top != top_) {
         top_ = top;
         Invalidate();
@@ -364,17 +276,17 @@ void TListBoxWindow::SetTop(int top) {
 void TListBoxWindow::MakeVisible(int index) {
     if (!ValidIndex(index))
         return;
-    int rows = Rows();
+    int rows = Geometry().Rows();
     int unit = style_.multiColumn ? rows : 1;
     if (index < top_)
         SetTop(index - index % unit);
-    else if (index >= top_ + PageItems())
-        SetTop(index - index % unit - PageItems() + unit);
+    else if (index >= top_ + Geometry().PageItems())
+        SetTop(index - index % unit - Geometry().PageItems() + unit);
 }
 
 void TListBoxWindow::UpdateScrollInfo() {
     TScrollInfo info{SIF_RANGE | SIF_PAGE | SIF_POS};
-    int rows = Rows();
+    int rows = Geometry().Rows();
     int bar = SB_VERT;
     bool needed = false;
     if (!style_.multiColumn) {
@@ -386,9 +298,9 @@ void TListBoxWindow::UpdateScrollInfo() {
         int columns = (Count() + rows - 1) / rows;
         bar = SB_HORZ;
         info.nMax = std::max(0, columns - 1);
-        info.nPage = static_cast<std::uint32_t>(VisibleColumns());
+        info.nPage = static_cast<std::uint32_t>(Geometry().VisibleColumns());
         info.nPos = top_ / rows;
-        needed = columns > VisibleColumns();
+        needed = columns > Geometry().VisibleColumns();
     }
     SetScrollInfo(Handle(), bar, info, false);
     ShowScrollBar(Handle(), bar, needed);
@@ -398,8 +310,8 @@ void TListBoxWindow::UpdateScrollInfo() {
 void TListBoxWindow::Scroll(int code, int thumb, bool horizontal) {
     if (horizontal != style_.multiColumn)
         return;
-    int unit = style_.multiColumn ? Rows() : 1;
-    int page = PageItems();
+    int unit = style_.multiColumn ? Geometry().Rows() : 1;
+    int page = Geometry().PageItems();
     switch (code) {
         case SB_LINEUP:
             SetTop(top_ - unit);
@@ -421,7 +333,7 @@ void TListBoxWindow::Scroll(int code, int thumb, bool horizontal) {
             SetTop(0);
             break;
         case SB_BOTTOM:
-            SetTop(MaxTop());
+            SetTop(Geometry().MaxTop());
             break;
         default:
             break;
@@ -429,22 +341,9 @@ void TListBoxWindow::Scroll(int code, int thumb, bool horizontal) {
 }
 
 LRESULT TListBoxWindow::ItemFromPoint(TPoint p) const {
-    if (Count() == 0)
-        return MakeLParam(0, 1);
-    bool outside = !ClientRect().Contains(p);
-    int index;
-    if (!style_.multiColumn) {
-        index = top_ + FloorDiv(p.Y, itemHeight_);
-    } else {
-        int rows = Rows();
-        int row = std::clamp(FloorDiv(p.Y, itemHeight_), 0, rows - 1);
-        index = top_ + FloorDiv(p.X, ColumnWidth()) * rows + row;
-    }
-    if (index < 0 || index >= Count()) {
-        outside = true;
-        index = std::clamp(index, 0, Count() - 1);
-    }
-    return MakeLParam(index, outside ? 1 : 0);
+    bool outside = true;
+    int index = Geometry().ItemFromPoint(p, outside);
+    return MakeLParam(std::max(index, 0), outside ? 1 : 0);
 }
 
 // --- mouse and keys -------------------------------------------------------------------
@@ -500,20 +399,20 @@ void TListBoxWindow::PressAt(TPoint p, WPARAM keys) {
     int index = LoWord(static_cast<std::uintptr_t>(ItemFromPoint(p)));
     if (style_.extendedSel) {
         if (keys & MK_SHIFT) {
-            SelectRange(anchor_ < 0 ? index : anchor_, index, !(keys & MK_CONTROL));
+            entries_.MarkRange(entries_.anchor < 0 ? index : entries_.anchor, index, !(keys & MK_CONTROL));
         } else if (keys & MK_CONTROL) {
-            entries_[index].selected = !entries_[index].selected;
-            anchor_ = index;
+            entries_.Toggle(index);
+            entries_.anchor = index;
         } else {
-            SelectRange(index, index, true);
-            anchor_ = index;
+            entries_.MarkRange(index, index, true);
+            entries_.anchor = index;
         }
-        caret_ = index;
+        entries_.caret = index;
     } else if (style_.multipleSel) {
-        entries_[index].selected = !entries_[index].selected;
-        caret_ = anchor_ = index;
+        entries_.Toggle(index);
+        entries_.caret = entries_.anchor = index;
     } else {
-        curSel_ = caret_ = index;
+        entries_.curSel = entries_.caret = index;
     }
     MakeVisible(index);
     Invalidate();
@@ -527,12 +426,12 @@ void TListBoxWindow::DragTo(TPoint p) {
     if (p.Y < 0 && !style_.multiColumn)
         index = std::max(0, top_ - 1);
     else if (p.Y >= ClientHeight() && !style_.multiColumn)
-        index = std::min(Count() - 1, top_ + Rows());
+        index = std::min(Count() - 1, top_ + Geometry().Rows());
     if (style_.extendedSel) {
-        SelectRange(anchor_ < 0 ? index : anchor_, index, true);
-        caret_ = index;
+        entries_.MarkRange(entries_.anchor < 0 ? index : entries_.anchor, index, true);
+        entries_.caret = index;
     } else {
-        curSel_ = caret_ = index;
+        entries_.curSel = entries_.caret = index;
     }
     MakeVisible(index);
     Invalidate();
@@ -541,8 +440,8 @@ void TListBoxWindow::DragTo(TPoint p) {
 void TListBoxWindow::KeyNavigate(WPARAM key) {
     if (Count() == 0)
         return;
-    int current = Multi() ? std::max(caret_, 0) : std::max(curSel_, 0);
-    int rows = Rows();
+    int current = Multi() ? std::max(entries_.caret, 0) : std::max(entries_.curSel, 0);
+    int rows = Geometry().Rows();
     int step = style_.multiColumn ? rows : 1;
     int target;
     switch (key) {
@@ -559,10 +458,10 @@ void TListBoxWindow::KeyNavigate(WPARAM key) {
             target = current + step;
             break;
         case VK_PRIOR:
-            target = current - std::max(1, PageItems() - 1);
+            target = current - std::max(1, Geometry().PageItems() - 1);
             break;
         case VK_NEXT:
-            target = current + std::max(1, PageItems() - 1);
+            target = current + std::max(1, Geometry().PageItems() - 1);
             break;
         case VK_HOME:
             target = 0;
@@ -571,8 +470,8 @@ void TListBoxWindow::KeyNavigate(WPARAM key) {
             target = Count() - 1;
             break;
         case VK_SPACE:
-            if (style_.multipleSel && ValidIndex(caret_)) {
-                entries_[caret_].selected = !entries_[caret_].selected;
+            if (style_.multipleSel && ValidIndex(entries_.caret)) {
+                entries_.Toggle(entries_.caret);
                 Invalidate();
                 Notify(LBN_SELCHANGE);
             }
@@ -580,7 +479,7 @@ void TListBoxWindow::KeyNavigate(WPARAM key) {
         default:
             return;
     }
-    if (!Multi() && curSel_ < 0)
+    if (!Multi() && entries_.curSel < 0)
         target = 0;  // the first key selects the first item
     TShiftState shift = TWindowSystem::Instance().KeyShift();
     MoveCaret(std::clamp(target, 0, Count() - 1), (shift & ssShift) != 0, (shift & ssCtrl) != 0);
@@ -589,37 +488,27 @@ void TListBoxWindow::KeyNavigate(WPARAM key) {
 void TListBoxWindow::MoveCaret(int index, bool extend, bool toggleOnly) {
     bool changed = true;
     if (style_.extendedSel && !toggleOnly) {
-        if (!extend || anchor_ < 0)
-            anchor_ = index;
-        SelectRange(anchor_, index, true);
+        if (!extend || entries_.anchor < 0)
+            entries_.anchor = index;
+        entries_.MarkRange(entries_.anchor, index, true);
     } else if (!Multi()) {
-        changed = index != curSel_;
-        curSel_ = index;
+        changed = index != entries_.curSel;
+        entries_.curSel = index;
     } else {
         changed = false;
     }
-    caret_ = index;
+    entries_.caret = index;
     MakeVisible(index);
     Invalidate();
     if (changed)
         Notify(LBN_SELCHANGE);
 }
 
-void TListBoxWindow::SelectRange(int from, int to, bool clearOthers) {
-    if (from > to)
-        std::swap(from, to);
-    for (int i = 0; i < Count(); ++i) {
-        bool inside = i >= from && i <= to;
-        if (inside || clearOthers)
-            entries_[i].selected = inside;
-    }
-}
-
 // --- painting -------------------------------------------------------------------------
 
 void TListBoxWindow::PaintWindow(HDC dc) {
     for (int i = top_; i < Count(); ++i) {
-        TRect r = ItemRectOf(i);
+        TRect r = Geometry().ItemRect(i);
         if (r.Top >= ClientHeight() || r.Left >= ClientWidth())
             break;
         PaintItem(dc, i);
@@ -627,12 +516,12 @@ void TListBoxWindow::PaintWindow(HDC dc) {
 }
 
 void TListBoxWindow::PaintItem(HDC dc, int index) {
-    bool selected = IsSelected(index);
-    UINT state = (selected ? ODS_SELECTED : 0) | (Focused() && index == caret_ ? ODS_FOCUS : 0);
-    TRect r = ItemRectOf(index);
+    bool selected = entries_.IsSelected(index);
+    UINT state = (selected ? ODS_SELECTED : 0) | (Focused() && index == entries_.caret ? ODS_FOCUS : 0);
+    TRect r = Geometry().ItemRect(index);
     if (style_.ownerDraw) {
         TDrawItemStruct item{ODT_LISTBOX, 0, static_cast<UINT>(index), ODA_DRAWENTIRE, state, Handle(),
-                             dc,          r, entries_[index].data};
+                             dc,          r, entries_.Data(index)};
         Perform(CN_DRAWITEM, 0, reinterpret_cast<LPARAM>(&item));
         return;
     }
@@ -645,7 +534,7 @@ void TListBoxWindow::PaintItem(HDC dc, int index) {
     canvas.Brush().SetStyle(bsClear);
     TRect text = r;
     text.Left += 2;
-    canvas.DrawText(entries_[index].text, text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+    canvas.DrawText(entries_.Text(index), text, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
     if (state & ODS_FOCUS)
         canvas.DrawFocusRect(r);
     canvas.SetHandle(nullptr);

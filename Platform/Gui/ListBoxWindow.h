@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Gui/ListBoxEntries.h"
+#include "Platform/Gui/ListBoxGeometry.h"
 #include "Platform/Gui/ListRecords.h"
 #include "Platform/Gui/WinControl.h"
 
@@ -55,33 +57,19 @@ protected:
     void Notify(int code);
 
 private:
-    struct TEntry {
-        std::string text;
-        std::uintptr_t data = 0;
-        bool selected = false;
-    };
-
     bool HandleListMessage(TMessage& m);
+    bool HandleSelectionMessage(TMessage& m);
     int InsertEntry(int index, const char* text);
     int DeleteEntry(int index);
     void ResetContent();
-    int FindString(int start, const char* text, bool exact) const;
     int SetCurSel(int index);
     int SetSel(bool select, int index);
     LRESULT ItemFromPoint(TPoint p) const;
-    bool ValidIndex(int index) const { return index >= 0 && index < Count(); }
-    int Count() const { return static_cast<int>(entries_.size()); }
-    bool Multi() const { return style_.multipleSel || style_.extendedSel; }
-    bool IsSelected(int index) const;
+    bool ValidIndex(int index) const { return entries_.Valid(index); }
+    int Count() const { return entries_.Count(); }
+    bool Multi() const { return entries_.Multi(); }
 
-    // Geometry: whole rows in the client area, items per page, the width of
-    // a column and the rectangle of an item for the current top index.
-    int Rows() const;
-    int PageItems() const;
-    int ColumnWidth() const;
-    int VisibleColumns() const;
-    TRect ItemRectOf(int index) const;
-    int MaxTop() const;
+    TListBoxGeometry Geometry() const;
     void SetTop(int top);
     void MakeVisible(int index);
     void UpdateScrollInfo();
@@ -92,16 +80,12 @@ private:
     void DragTo(TPoint p);
     void KeyNavigate(WPARAM key);
     void MoveCaret(int index, bool extend, bool toggleOnly);
-    void SelectRange(int from, int to, bool clearOthers);
 
     void PaintItem(HDC dc, int index);
 
     TListBoxWindowStyle style_;
-    std::vector<TEntry> entries_;
+    TListBoxEntries entries_;
     int top_ = 0;
-    int curSel_ = -1;
-    int caret_ = -1;
-    int anchor_ = -1;
     int itemHeight_ = 16;
     int columnWidth_ = 64;
     bool tracking_ = false;
