@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "Corvane/Engine/GiftManager.h"
@@ -147,4 +148,17 @@ TEST(GiftManagerTest, EntriesKeepTheirOwnCopiesOfTheUsers) {
     EXPECT_EQ(line->Carried, 42);
     EXPECT_EQ(line->GiftKind, 4);
     EXPECT_EQ(line->GiftName, "rose");
+}
+
+TEST(GiftManagerTest, CountsAndTotalsAtTheTopOfTheRangeStayThere) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    TGiftManager gifts;
+    gifts.QueueGift(Party(1), Party(2), 7, Max, Max, 0, 0, "rose");
+    gifts.QueueGift(Party(1), Party(2), 7, Max, Max, 0, 0, "rose");
+    const auto line = gifts.NextGift();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Shown, 1);
+    EXPECT_EQ(line->Total, Max);
+    EXPECT_EQ(gifts.PendingCount(), 1u) << "the merged gift still has units to show";
+    EXPECT_EQ(gifts.NextGift()->Total, Max);
 }

@@ -138,6 +138,25 @@ TEST(ByteCodec, CountedAndFixedTexts) {
     EXPECT_FALSE(bad.Ok());
 }
 
+TEST(ByteCodec, EveryTextEndsAtItsFirstZeroByte) {
+    // The whole field is still consumed: the next field is read where it lies.
+    ByteWriter w;
+    w.ShortStringRaw(std::string("ab\0cd", 5), 6).CountedTextRaw(std::string("xy\0z", 4));
+    w.FixedTextRaw(std::string("pq\0r", 4), 5).U8(7);
+    ByteReader r(w.Buffer());
+    EXPECT_EQ(r.ShortStringRaw(6), "ab");
+    EXPECT_EQ(r.CountedTextRaw(), "xy");
+    EXPECT_EQ(r.FixedTextRaw(5), "pq");
+    EXPECT_EQ(r.U8(), 7);
+    EXPECT_TRUE(r.Ok());
+
+    EXPECT_EQ(ByteReader(w.Buffer()).ShortString(6), "ab");
+    const std::uint8_t onlyZero[5] = {1, 0, 0, 0, 0};
+    ByteReader zero(onlyZero, sizeof onlyZero);
+    EXPECT_EQ(zero.CountedText(), "");
+    EXPECT_EQ(zero.Remaining(), 0u);
+}
+
 TEST(ByteCodec, WriterFillsUnnamedBytesWithZero) {
     ByteWriter w(8);
     w.Seek(4).U16(0xFFFF);
