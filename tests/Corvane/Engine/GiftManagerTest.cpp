@@ -10,7 +10,8 @@
 namespace {
 
 TGiftParty Party(std::int32_t id) {
-    return TGiftParty{id, "u" + std::to_string(id), 1, 100, -1};
+    // Appended, not "literal + string": GCC 12 warns falsely (-Wrestrict) on that at -O3.
+    return TGiftParty{id, std::string("u").append(std::to_string(id)), 1, 100, -1};
 }
 
 struct Shown {

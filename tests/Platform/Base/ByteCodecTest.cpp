@@ -83,8 +83,10 @@ TEST(ByteCodec, EveryReadFitsExactlyAtTheEndAndFailsOneByteShort) {
         EXPECT_EQ(whole.Remaining(), 0u);
 
         // After a byte of something else, the same read one byte short.
-        Bytes cut(c.Field.size(), 0x7F);
-        std::copy(c.Field.begin(), c.Field.end() - 1, cut.begin() + 1);
+        // Built by insert: GCC 12 at -O3 takes a copy to begin() + 1 for one
+        // out of bounds (-Warray-bounds).
+        Bytes cut{0x7F};
+        cut.insert(cut.end(), c.Field.begin(), c.Field.end() - 1);
         ByteReader r(cut);
         EXPECT_EQ(r.U8(), 0x7F);
         EXPECT_TRUE(c.Read(r)) << "a failed read gives nothing";
