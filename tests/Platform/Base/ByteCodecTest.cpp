@@ -83,10 +83,11 @@ TEST(ByteCodec, EveryReadFitsExactlyAtTheEndAndFailsOneByteShort) {
         EXPECT_EQ(whole.Remaining(), 0u);
 
         // After a byte of something else, the same read one byte short.
-        // Built by insert: GCC 12 at -O3 takes a copy to begin() + 1 for one
-        // out of bounds (-Warray-bounds).
+        // Built byte by byte: GCC 12 takes a block copy here for one out of
+        // bounds (-Warray-bounds).
         Bytes cut{0x7F};
-        cut.insert(cut.end(), c.Field.begin(), c.Field.end() - 1);
+        for (std::size_t i = 0; i + 1 < c.Field.size(); ++i)
+            cut.push_back(c.Field[i]);
         ByteReader r(cut);
         EXPECT_EQ(r.U8(), 0x7F);
         EXPECT_TRUE(c.Read(r)) << "a failed read gives nothing";
