@@ -8,16 +8,21 @@
 #include <algorithm>
 
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/ChildSizeMoveLoop.h"
+#include "Platform/Gui/ControlAlignment.h"
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/NonClientArea.h"
 #include "Platform/Gui/QtBridge.h"
+#include "Platform/Gui/QtEventTranslator.h"
 #include "Platform/Gui/RegionData.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/WindowWidget.h"
 
 namespace corvane {
 
-TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner) {
+TWinControl::TWinControl(TComponent* owner, QWidget* widget)
+    : TControl(owner), translator_(std::make_unique<TQtEventTranslator>(*this)) {
     nativeWidget_ = widget != nullptr;
     widget_ = widget ? widget : new TWindowWidget;
     clientWidget_ = widget_;
@@ -41,6 +46,8 @@ TWinControl::~TWinControl() {
     TWindowSystem::Instance().Unregister(handle_);
     if (parent_)
         parent_->RemoveControl(this);
+    sizeMove_.reset();
+    nonClient_.reset();
     delete widget_;
     widget_ = clientWidget_ = nullptr;
 }
@@ -76,9 +83,12 @@ void TWinControl::InsertControl(TControl* control) {
             order = std::max(order, w->tabOrder_ + 1);
         win->tabOrder_ = order;
         windowedChildren_.push_back(win);
-        win->widget_->setParent(clientWidget_);
-        win->ApplyWidgetGeometry();
-        win->widget_->setVisible(win->Visible());
+        win->ApplyWindowKind();
+        if (!win->popup_) {
+            win->widget_->setParent(clientWidget_);
+            win->ApplyWidgetGeometry();
+        }
+        win->ShowWidget(win->Visible());
     } else {
         graphicChildren_.push_back(control);
         control->Invalidate();
@@ -97,7 +107,9 @@ void TWinControl::RemoveControl(TControl* control) {
                                 windowedChildren_.end());
         if (win->widget_) {
             win->widget_->hide();
-            win->widget_->setParent(nullptr);
+            // A pop-up stays the top-level window it is.
+            if (!win->popup_)
+                win->widget_->setParent(nullptr);
         }
     } else {
         graphicChildren_.erase(std::remove(graphicChildren_.begin(), graphicChildren_.end(), control),
@@ -162,6 +174,7 @@ void TWinControl::Notification(TComponent* component, TOperation operation) {
 
 void TWinControl::ApplyWidgetGeometry() {
     widget_->setGeometry(left_, top_, width_, height_);
+    UpdateNonClient();
 }
 
 namespace {
@@ -187,6 +200,11 @@ void TWinControl::ChangeBounds(int left, int top, int width, int height) {
     width_ = std::max(pos.cx, 0);
     height_ = std::max(pos.cy, 0);
     ApplyWidgetGeometry();
+    // CS_HREDRAW / CS_VREDRAW: a size change redraws the whole window; without
+    // them only what the change uncovered is painted.
+    std::uint32_t cs = params_.WindowClass.style;
+    if (sized && ((cs & CS_HREDRAW) || (cs & CS_VREDRAW)))
+        Invalidate();
     SendWindowPosChanged(moved, sized);
 }
 
@@ -229,67 +247,24 @@ void TWinControl::AlignControl(TControl* control) {
     aligning_ = false;
 }
 
-namespace {
-
-// Whether c1 goes before c2 among controls of the same alignment.
-bool InsertBefore(const TControl* c1, const TControl* c2, TAlign align) {
-    switch (align) {
-        case alTop:
-            return c1->Top() < c2->Top();
-        case alBottom:
-            return c1->Top() + c1->Height() >= c2->Top() + c2->Height();
-        case alLeft:
-            return c1->Left() < c2->Left();
-        case alRight:
-            return c1->Left() + c1->Width() >= c2->Left() + c2->Width();
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 void TWinControl::AlignControls(TControl* control, TRect& rect) {
     std::vector<TControl*> all;
-    for (int i = 0; i < ControlCount(); ++i)
-        all.push_back(Controls(i));
-    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-        std::vector<TControl*> list;
-        if (control && control->Parent() == this && control->Align() == align && control->Visible())
-            list.push_back(control);
-        for (TControl* c : all) {
-            if (c == control || c->Align() != align || !c->Visible())
-                continue;
-            std::size_t j = 0;
-            while (j < list.size() && !InsertBefore(c, list[j], align))
-                ++j;
-            list.insert(list.begin() + static_cast<std::ptrdiff_t>(j), c);
-        }
-        for (TControl* c : list) {
-            int w = c->Width(), h = c->Height();
-            switch (align) {
-                case alTop:
-                    c->UpdateBoundsFromAlign(rect.Left, rect.Top, rect.Width(), h);
-                    rect.Top += h;
-                    break;
-                case alBottom:
-                    c->UpdateBoundsFromAlign(rect.Left, rect.Bottom - h, rect.Width(), h);
-                    rect.Bottom -= h;
-                    break;
-                case alLeft:
-                    c->UpdateBoundsFromAlign(rect.Left, rect.Top, w, rect.Height());
-                    rect.Left += w;
-                    break;
-                case alRight:
-                    c->UpdateBoundsFromAlign(rect.Right - w, rect.Top, w, rect.Height());
-                    rect.Right -= w;
-                    break;
-                default:
-                    c->UpdateBoundsFromAlign(rect.Left, rect.Top, rect.Width(), rect.Height());
-                    break;
-            }
-        }
+    std::vector<TAlignItem> items;
+    int changed = -1;
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        if (c->IsWindowed() && static_cast<TWinControl*>(c)->popup_)
+            continue;  // a pop-up is placed on the screen, not in its parent
+        if (c == control)
+            changed = static_cast<int>(all.size());
+        all.push_back(c);
+        items.push_back({c->BoundsRect(), c->Align(), c->Visible()});
     }
+    std::vector<TRect> placed = AlignItems(items, rect, changed);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (items[i].Align != alNone && items[i].Align != alCustom && items[i].Visible)
+            all[i]->UpdateBoundsFromAlign(placed[i].Left, placed[i].Top, placed[i].Width(),
+                                          placed[i].Height());
     TRect client = ClientRect();
     for (TControl* c : all)
         if (c->Align() == alNone)
@@ -303,8 +278,8 @@ bool TWinControl::Showing() const {
 }
 
 void TWinControl::CMVisibleChanged(TMessage& m) {
-    if (parent_)
-        widget_->setVisible(Visible());
+    if (parent_ || popup_ || (Visible() && (WantedStyle() & WS_POPUP)))
+        ShowWidget(Visible());
     TControl::CMVisibleChanged(m);
 }
 
@@ -369,9 +344,12 @@ void TWinControl::SetTabOrder(int order) {
 }
 
 bool TWinControl::CanFocus() const {
-    for (const TControl* c = this; c; c = c->Parent())
+    for (const TControl* c = this; c; c = c->Parent()) {
         if (!c->Visible() || !c->Enabled())
             return false;
+        if (static_cast<const TWinControl*>(c)->popup_)
+            return false;  // a pop-up never takes the focus
+    }
     return true;
 }
 
@@ -554,6 +532,17 @@ void TWinControl::Dispatch(TMessage& m) {
         case CM_EXIT:
             CMExit(m);
             break;
+        case CM_DIALOGKEY:
+            CMDialogKey(m);
+            break;
+        case CM_DIALOGCHAR:
+            CMDialogChar(m);
+            break;
+        case CM_FOCUSCHANGED:
+            // Every control of the form hears which one has the focus now.
+            for (int i = 0; i < ControlCount(); ++i)
+                Controls(i)->Perform(m.Msg, m.WParam, m.LParam);
+            break;
         default:
             TControl::Dispatch(m);
             break;
@@ -570,7 +559,28 @@ void TWinControl::DefaultHandler(TMessage& m) {
             }
             break;
         case WM_NCHITTEST:
-            m.Result = HTCLIENT;
+            m.Result = DefaultHitTest(PointFromLParam(m.LParam));
+            break;
+        case WM_NCCALCSIZE:
+            DefaultNcCalcSize(reinterpret_cast<TRect*>(m.LParam));
+            break;
+        case WM_NCPAINT:
+            DefaultNcPaint();
+            break;
+        case WM_MOUSEACTIVATE:
+            DefaultMouseActivate(m);
+            break;
+        case WM_SETCURSOR:
+            DefaultSetCursor(m);
+            break;
+        case WM_NCLBUTTONDOWN:
+            DefaultNonClientButton(m);
+            break;
+        case WM_SYSCOMMAND:
+            DefaultSysCommand(m);
+            break;
+        case WM_GETDLGCODE:
+            m.Result = DefaultDialogCode();
             break;
         default:
             TControl::DefaultHandler(m);
@@ -578,9 +588,36 @@ void TWinControl::DefaultHandler(TMessage& m) {
     }
 }
 
+bool TWinControl::PaintClient(HDC dc, const TRect& updateRect) {
+    TPaintInProgress saved = paint_;
+    bool wasInPaint = inPaint_;
+    paint_ = {dc, true, updateRect};
+    inPaint_ = true;
+    TMessage paint{WM_PAINT, 0, 0, 0};
+    TWindowSystem::Instance().Deliver(this, paint);
+    paint_ = saved;
+    inPaint_ = wasInPaint;
+    return true;
+}
+
+HDC TWinControl::BeginPaint(TRect* paintRect) {
+    if (!paint_.dc)
+        return nullptr;
+    if (paintRect)
+        *paintRect = paint_.rect;
+    if (paint_.erasePending) {
+        paint_.erasePending = false;
+        TMessage erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(paint_.dc), 0, 0};
+        TWindowSystem::Instance().Deliver(this, erase);
+    }
+    return paint_.dc;
+}
+
 void TWinControl::WMPaint(TMessage& m) {
-    if (m.WParam) {
-        auto dc = reinterpret_cast<HDC>(m.WParam);
+    // A given device context is painted on as it is (no erase); otherwise the
+    // paint in progress begins, which erases the background first.
+    HDC dc = m.WParam ? reinterpret_cast<HDC>(m.WParam) : BeginPaint();
+    if (dc) {
         PaintWindow(dc);
         PaintControls(dc, nullptr);
     } else if (!inPaint_ && clientWidget_->isVisible()) {
@@ -617,6 +654,29 @@ void TWinControl::WMSize(TMessage&) {
 }
 
 void TWinControl::WMMove(TMessage&) {}
+
+void TWinControl::Broadcast(TMessage& m) {
+    for (int i = 0; i < ControlCount() && m.Result == 0; ++i)
+        Controls(i)->WindowProc(m);
+}
+
+void TWinControl::CMDialogKey(TMessage& m) {
+    Broadcast(m);
+}
+
+void TWinControl::CMDialogChar(TMessage& m) {
+    Broadcast(m);
+}
+
+LRESULT TWinControl::DefaultDialogCode() const {
+    if (!nativeWidget_)
+        return 0;
+    // Qt's editors want arrows and characters; the multi-line ones every key.
+    LRESULT code = DLGC_WANTARROWS | DLGC_WANTCHARS;
+    if (widget_->inherits("QTextEdit") || widget_->inherits("QPlainTextEdit"))
+        code |= DLGC_WANTALLKEYS | DLGC_WANTTAB;
+    return code;
+}
 
 void TWinControl::WMSetFocus(TMessage&) {
     if (TCustomForm* form = GetParentForm(this))
@@ -702,108 +762,10 @@ void TWinControl::WMChar(TMessage& m) {
         DefaultHandler(m);
 }
 
-// --- Qt event translation ----------------------------------------------------------
+// --- Qt events ------------------------------------------------------------------------
 
 bool TWinControl::TranslateQtEvent(QWidget* source, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::Paint:
-            return source == clientWidget_ && !NativePainting() && TranslatePaint(source, event);
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-            return source == clientWidget_ && TranslateMouse(source, event);
-        case QEvent::Enter:
-            if (source == clientWidget_) {
-                TMessage m{CM_MOUSEENTER, 0, 0, 0};
-                TWindowSystem::Instance().Deliver(this, m);
-            }
-            return false;
-        case QEvent::Leave:
-            if (source == clientWidget_) {
-                UpdateMouseControl(nullptr);
-                TMessage m{CM_MOUSELEAVE, 0, 0, 0};
-                TWindowSystem::Instance().Deliver(this, m);
-            }
-            return false;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return TranslateKey(event);
-        case QEvent::FocusIn:
-            TWindowSystem::Instance().MoveFocus(handle_);
-            return false;
-        case QEvent::FocusOut:
-            TWindowSystem::Instance().LoseFocus(handle_);
-            return false;
-        case QEvent::ContextMenu:
-            // The context menu came already as WM_CONTEXTMENU after the button;
-            // Qt's own menu shows only for controls that have none of theirs.
-            return !nativeWidget_ || PopupMenu() || OnContextPopup;
-        default:
-            return false;
-    }
-}
-
-bool TWinControl::TranslatePaint(QWidget* source, QEvent*) {
-    QPainter painter(source);
-    TDeviceContext dc(&painter);
-    bool wasInPaint = inPaint_;
-    inPaint_ = true;
-    TMessage erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0, 0};
-    TWindowSystem::Instance().Deliver(this, erase);
-    TMessage paint{WM_PAINT, reinterpret_cast<WPARAM>(&dc), 0, 0};
-    TWindowSystem::Instance().Deliver(this, paint);
-    inPaint_ = wasInPaint;
-    return true;
-}
-
-namespace {
-
-WPARAM MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
-    WPARAM keys = 0;
-    if (buttons & Qt::LeftButton)
-        keys |= MK_LBUTTON;
-    if (buttons & Qt::RightButton)
-        keys |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton)
-        keys |= MK_MBUTTON;
-    if (mods & Qt::ShiftModifier)
-        keys |= MK_SHIFT;
-    if (mods & Qt::ControlModifier)
-        keys |= MK_CONTROL;
-    return keys;
-}
-
-}  // namespace
-
-bool TWinControl::TranslateMouse(QWidget*, QEvent* event) {
-    if (event->type() != QEvent::Wheel) {
-        QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        TWindowSystem::Instance().SetLastCursorPos({global.x(), global.y()});
-    }
-    if (TCustomForm* form = GetParentForm(this); form && form->FeedSizeMoveLoop(event))
-        return true;
-    if (event->type() == QEvent::Wheel) {
-        auto* we = static_cast<QWheelEvent*>(event);
-        QPoint global = we->globalPosition().toPoint();
-        WPARAM keys = MouseKeys(we->buttons(), we->modifiers());
-        auto delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(we->angleDelta().y()));
-        TMessage m{WM_MOUSEWHEEL, keys | (static_cast<WPARAM>(delta) << 16),
-                   MakeLParam(global.x(), global.y()), 0};
-        TWindowSystem::Instance().Deliver(this, m);
-        return m.Result != 0 || !nativeWidget_;
-    }
-    auto* me = static_cast<QMouseEvent*>(event);
-    if (TWinControl* host = CaptureHost(); host && host != this) {
-        host->DeliverMouse(me);
-        return true;
-    }
-    QPoint pos = me->position().toPoint();
-    WPARAM keys = MouseKeys(me->buttons(), me->modifiers());
-    TMessage m{MouseMessage(event->type(), me->button(), false), keys, MakeLParam(pos.x(), pos.y()), 0};
-    TWindowSystem::Instance().Deliver(this, m);
-    return !nativeWidget_;
+    return translator_->Translate(source, event);
 }
 
 TWinControl* TWinControl::CaptureHost() {
@@ -818,45 +780,6 @@ void TWinControl::DeliverMouse(QMouseEvent* me) {
     TMessage m{MouseMessage(me->type(), me->button(), false), MouseKeys(me->buttons(), me->modifiers()),
                MakeLParam(pos.x(), pos.y()), 0};
     TWindowSystem::Instance().Deliver(this, m);
-}
-
-bool TWinControl::TranslateKey(QEvent* event) {
-    auto* ke = static_cast<QKeyEvent*>(event);
-    Qt::KeyboardModifiers mods = ke->modifiers();
-    TShiftState shift = (mods & Qt::ShiftModifier ? ssShift : 0) | (mods & Qt::ControlModifier ? ssCtrl : 0) |
-                        (mods & Qt::AltModifier ? ssAlt : 0);
-    auto& ws = TWindowSystem::Instance();
-    ws.SetKeyShift(shift);
-    std::uint16_t vk = VirtualKeyFromQt(ke->key());
-    bool alt = mods & Qt::AltModifier;
-    LPARAM lp = 1 | (ke->isAutoRepeat() ? (1 << 30) : 0) | (alt ? (1 << 29) : 0);
-    if (event->type() == QEvent::KeyRelease) {
-        TMessage up{alt ? WM_SYSKEYUP : WM_KEYUP, vk, lp, 0};
-        ws.Deliver(this, up);
-        return up.Result != 0 || !nativeWidget_;
-    }
-    bool consumed = false;
-    if (vk) {
-        TMessage down{alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, lp, 0};
-        ws.Deliver(this, down);
-        consumed = down.Result != 0;
-    }
-    if (!consumed) {
-        const QString text = ke->text();
-        for (QChar ch : text) {
-            TMessage chr{alt ? WM_SYSCHAR : WM_CHAR, ch.unicode(), lp, 0};
-            ws.Deliver(this, chr);
-            if (chr.Result != 0)
-                consumed = true;
-        }
-    }
-    if (!consumed && vk == VK_TAB && !(Perform(WM_GETDLGCODE, 0, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
-        if (TCustomForm* form = GetParentForm(this)) {
-            form->SelectNext(this, !(shift & ssShift), true);
-            return true;
-        }
-    }
-    return consumed || !nativeWidget_;
 }
 
 }  // namespace corvane
