@@ -57,8 +57,7 @@ void TskLayerManager::FadeTimerTick() {
 }
 
 void TskLayerManager::UpdateWindow(int alpha) {
-    skin::UpdateLayeredWindowBitmap(*image_, static_cast<std::uint8_t>(alpha),
-                                    reinterpret_cast<skin::TWindowHandle>(window_->Handle()),
+    skin::UpdateLayeredWindowBitmap(*image_, static_cast<std::uint8_t>(alpha), window_->Handle(),
                                     skin::Point(window_->Left(), window_->Top()));
 }
 

@@ -6,7 +6,7 @@
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "Skin/Engine/Data/SkinStream.h"
 #include "Skin/Engine/Data/SkinTypes.h"
-#include "SkinTestSupport.h"
+#include "tests/support/Skin/SkinTestSupport.h"
 
 using namespace corvane;
 using namespace corvane::test;

@@ -70,7 +70,7 @@ TEST_F(LayerManagerTest, FadesInByTenthsEveryTwentyFiveMilliseconds) {
         gui.Advance(25);
     EXPECT_EQ(Alphas(), (std::vector<int>{0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200}));
     EXPECT_FALSE(layer->Fading());
-    const auto window = reinterpret_cast<skin::TWindowHandle>(layer->Window()->Handle());
+    const auto window = layer->Window()->Handle();
     for (const TLayerUpdate& u : updates) {
         EXPECT_EQ(u.window, window);
         EXPECT_EQ(u.position, skin::Point(10, 20));
@@ -131,7 +131,7 @@ TEST_F(LayerManagerTest, TheWindowLayerShowsThePictureWithItsAlpha) {
     EXPECT_TRUE(layer->Window()->Layered());
     EXPECT_EQ(layer->Window()->BoundsRect(), Rect(30, 40, 34, 43));
     // The constant alpha of a layered window goes through its own routine.
-    skin::SetLayeredWindowAlpha(reinterpret_cast<skin::TWindowHandle>(layer->Window()->Handle()), 77);
+    skin::SetLayeredWindowAlpha(layer->Window()->Handle(), 77);
     EXPECT_EQ(GetLayeredWindowAlpha(layer->Window()->Handle()), 77);
     // A click does not activate it.
     EXPECT_EQ(layer->Window()->Perform(WM_MOUSEACTIVATE), MA_NOACTIVATE);

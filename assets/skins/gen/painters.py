@@ -1,0 +1,570 @@
+"""The painters of the skin pictures. Each painter draws one picture of a
+fixed layout; the skin's ini addresses the same rectangles, so a layout
+change here goes with a change of the rectangles there (the sketches below
+give them)."""
+from PIL import Image
+
+import icons
+from skinpaint import Cell, Sheet, coverage, draw_text, keyed, mix, shadow
+
+# --- form frame ---------------------------------------------------------------
+#   0        40                          180        300
+#   +--------+---------------------------+----------+  0
+#   | caption text (8..182)             [_][#][x]   |     buttons 28 x 22 at y 5
+#   +--------+---------------------------+----------+  32
+#   |        client 1,32 .. 299,199                 |
+#   +--------+---------------------------+----------+  192
+#   +--------+---------------------------+----------+  200
+FRAME_W, FRAME_H, CAPTION_H, RADIUS = 300, 200, 32, 8
+
+
+def frame(t, inactive=False):
+    c = Cell(FRAME_W, FRAME_H, t["window"])
+    top, bottom = ((t["caption_inactive_top"], t["caption_inactive_bottom"]) if inactive else
+                   (t["caption_top"], t["caption_bottom"]))
+    c.rrect((0, 0, FRAME_W, FRAME_H), RADIUS, fill=t["border"])
+    c.rrect((1, 1, FRAME_W - 1, FRAME_H - 1), RADIUS - 1, fill=t["window"])
+    c.vgrad((1, 1, FRAME_W - 1, CAPTION_H + 8), RADIUS - 1, top, bottom)
+    c.rect((1, CAPTION_H, FRAME_W - 1, CAPTION_H + 8), fill=t["window"])
+    c.rect((1, CAPTION_H - 1, FRAME_W - 1, CAPTION_H), fill=mix(bottom, t["border"], 0.5))
+    # the program's mark at the caption's left
+    icons.draw(c, "chat", 10, 8, 16, t["accent"] if t["caption_text"][0] < 128 else (255, 255, 255))
+    return c.image()
+
+
+def frame_mask(t):
+    m = coverage(FRAME_W, FRAME_H, lambda c: c.rrect((0, 0, FRAME_W, FRAME_H), RADIUS, fill=(255, 255, 255)))
+    return m.point(lambda v: 0 if v >= 128 else 255).convert("RGB")
+
+
+# --- caption buttons: rows close, maximize, minimize, restore, custom minimize;
+# columns normal, hover, down, inactive; cells 28 x 22.
+CAP_W, CAP_H = 28, 22
+CAP_ROWS = ["close", "maximize", "minimize", "restore", "minimize"]
+
+
+def _cap_glyph(c, kind, x, y, col):
+    cx, cy = x + CAP_W / 2, y + CAP_H / 2
+    if kind == "close":
+        c.line([(cx - 4.5, cy - 4.5), (cx + 4.5, cy + 4.5)], col, 1.4)
+        c.line([(cx + 4.5, cy - 4.5), (cx - 4.5, cy + 4.5)], col, 1.4)
+    elif kind == "maximize":
+        c.rrect((int(cx - 5), int(cy - 5), int(cx + 5), int(cy + 5)), 1.5, outline=col, width=1.3)
+    elif kind == "minimize":
+        c.line([(cx - 5, cy + 0.5), (cx + 5, cy + 0.5)], col, 1.4)
+    elif kind == "restore":
+        c.rrect((int(cx - 5), int(cy - 3), int(cx + 3), int(cy + 5)), 1.2, outline=col, width=1.3)
+        c.line([(cx - 3, cy - 3), (cx - 3, cy - 5.3), (cx + 5.3, cy - 5.3), (cx + 5.3, cy + 3), (cx + 3, cy + 3)],
+               col, 1.3)
+
+
+def capbuttons(t):
+    c = Cell(CAP_W * 4, CAP_H * len(CAP_ROWS), t["caption_bottom"])
+    for row, kind in enumerate(CAP_ROWS):
+        y = row * CAP_H
+        for col in range(4):
+            x = col * CAP_W
+            # the cell's background continues the caption's gradient around y 5..27
+            c.vgrad((x, y, x + CAP_W, y + CAP_H), 0,
+                    mix(t["caption_top"], t["caption_bottom"], 5 / 40) if col < 3 else
+                    mix(t["caption_inactive_top"], t["caption_inactive_bottom"], 5 / 40),
+                    mix(t["caption_top"], t["caption_bottom"], 27 / 40) if col < 3 else
+                    mix(t["caption_inactive_top"], t["caption_inactive_bottom"], 27 / 40))
+            glyph = t["caption_glyph"] if col < 3 else t["caption_glyph_inactive"]
+            if col in (1, 2):
+                fill = ((t["close_hover"] if col == 1 else t["close_pressed"]) if kind == "close" else
+                        (t["hover"] if col == 1 else t["pressed"]))
+                c.rrect((x + 1, y + 1, x + CAP_W - 1, y + CAP_H - 1), 4, fill=fill)
+                if kind == "close" or t["caption_text"][0] > 128:
+                    glyph = (255, 255, 255)
+            _cap_glyph(c, kind, x, y, glyph)
+    return c.image()
+
+
+# --- glow of the caption buttons: 40 x 34, a button plus 6 on each side; the
+# colour picture and its mask (brightness = opacity).
+GLOW_W, GLOW_H = 40, 34
+
+
+def glow(t):
+    return Image.new("RGB", (GLOW_W, GLOW_H), t["glow"])
+
+
+def glow_close(t):
+    return Image.new("RGB", (GLOW_W, GLOW_H), t["close_glow"])
+
+
+def glow_mask(t):
+    return shadow(GLOW_W, GLOW_H, (6, 6, GLOW_W - 6, GLOW_H - 6), 5, 3.5, 200).convert("RGB")
+
+
+# --- layered border: 80 x 80, the form covers 16,16 .. 64,64; a soft shadow
+# reaches 16 pixels beyond it, a little more below.
+LAYER = 80
+
+
+def layer(t):
+    return Image.new("RGB", (LAYER, LAYER), t["shadow"])
+
+
+def layer_mask(t, strength=110):
+    m = shadow(LAYER, LAYER, (15, 17, LAYER - 15, LAYER - 13), RADIUS, 6, strength)
+    return m.convert("RGB")
+
+
+def layer_inactive_mask(t):
+    return layer_mask(t, 60)
+
+
+# --- pop-up menu: window 64 x 64 at 0,0 (corners 8, items inside 4..60);
+# menu item rows 100 x 24: normal at y 64, active at y 88; divider 100 x 7 at
+# y 112; check, radio and arrow marks 16 x 16 at x 100, 116, 132 (normal row
+# y 64, active row y 88).
+def menu(t):
+    s = Sheet(148, 120, t["panel"])
+    w = Cell(64, 64, t["panel"])
+    w.rrect((0, 0, 64, 64), 6, fill=t["border"])
+    w.rrect((1, 1, 63, 63), 5, fill=t["panel"])
+    s.put(0, 0, w)
+    s.put(0, 64, Cell(100, 24, t["panel"]))
+    a = Cell(100, 24, t["panel"])
+    a.rrect((2, 1, 98, 23), 4, fill=t["accent_light"])
+    s.put(0, 88, a)
+    d = Cell(100, 7, t["panel"])
+    d.rect((6, 3, 94, 4), fill=t["border_light"])
+    s.put(0, 112, d)
+    for row, (bg, col) in enumerate(((t["panel"], t["text"]), (t["accent_light"], t["accent_dark"]))):
+        y = 64 + row * 24 + 4
+        ch = Cell(16, 16, bg)
+        ch.line([(4, 8.5), (7, 11.5), (12.5, 5)], col, 1.8)
+        s.put(100, y, ch)
+        ra = Cell(16, 16, bg)
+        ra.ellipse((5, 5, 11, 11), fill=col)
+        s.put(116, y, ra)
+        ar = Cell(16, 16, bg)
+        ar.line([(6.5, 4.5), (10, 8), (6.5, 11.5)], col, 1.6)
+        s.put(132, y, ar)
+    return s.img
+
+
+# --- hint window: 40 x 30, corners 6, text area 6,4 .. 34,26.
+def hint(t):
+    c = Cell(40, 30, t["panel"])
+    c.rrect((0, 0, 40, 30), 5, fill=mix(t["text"], (0, 0, 0), 0.2))
+    c.rrect((1, 1, 39, 29), 4, fill=t["text"])
+    return c.image()
+
+
+# --- push buttons: each look a column of four 80 x 26 faces (normal, hover,
+# down, disabled); column 0 the plain button, column 1 the primary (blue) one.
+BTN_W, BTN_H = 80, 26
+
+
+def _button_face(t, state, primary, w=BTN_W, h=BTN_H, r=5):
+    bg = t["panel"]
+    c = Cell(w, h, bg)
+    if primary:
+        fills = [(mix(t["accent"], (255, 255, 255), 0.08), t["accent"]),
+                 (mix(t["accent"], (255, 255, 255), 0.22), mix(t["accent"], (255, 255, 255), 0.1)),
+                 (t["accent_dark"], t["accent_dark"]), (t["accent_mid"], t["accent_mid"])]
+        top, bottom = fills[state]
+        c.vgrad((0, 0, w, h), r, top, bottom, outline=t["accent_dark"] if state < 3 else t["accent_mid"])
+    else:
+        fills = [((255, 255, 255), (246, 248, 251), t["border"]), (t["accent_light"], t["accent_light"], t["accent"]),
+                 (t["accent_mid"], t["accent_mid"], t["accent_dark"]), (t["window"], t["window"], t["border_light"])]
+        top, bottom, edge = fills[state]
+        c.vgrad((0, 0, w, h), r, top, bottom, outline=edge)
+    return c.image()
+
+
+def buttons(t):
+    s = Sheet(BTN_W * 2, BTN_H * 4, t["panel"])
+    for col in range(2):
+        for state in range(4):
+            s.put(col * BTN_W, state * BTN_H, _button_face(t, state, col == 1))
+    return s.img
+
+
+# --- microphone buttons: five columns 144 x 32 (states -1, 1, 2, 3, 4), four
+# faces each (normal, hover, down, disabled).
+MIC_W, MIC_H = 144, 32
+MIC_LOOKS = [("上麦", "accent"), ("公麦", "good"), ("私麦", "accent"), ("私麦 VIP", "gold"), ("私麦 同意", "warn")]
+
+
+def micbuttons(t):
+    s = Sheet(MIC_W * len(MIC_LOOKS), MIC_H * 4, t["panel"])
+    for col, (label, colour) in enumerate(MIC_LOOKS):
+        for state in range(4):
+            face = _button_face(t, state, col == 0, MIC_W, MIC_H, 6)
+            c = Cell(MIC_W, MIC_H)
+            c.img.paste(face.resize((MIC_W * 4, MIC_H * 4)))
+            ink = (255, 255, 255) if col == 0 and state < 3 else (t["disabled"] if state == 3 else t[colour])
+            icons.draw(c, "mic", 30, 6, 20, ink)
+            img = c.image()
+            draw_text(img, (56, 6, 136, 26), label, 14,
+                      ink if col == 0 else t["text"] if state < 3 else t["disabled"])
+            s.put(col * MIC_W, state * MIC_H, img)
+    return s.img
+
+
+# --- dialog buttons with their caption in the picture: two columns 100 x 30
+# ("切换帐号", "退出"), four faces each.
+DLG_W, DLG_H = 100, 30
+
+
+def dialogbuttons(t):
+    s = Sheet(DLG_W * 2, DLG_H * 4, t["panel"])
+    for col, label in enumerate(("切换帐号", "退出")):
+        for state in range(4):
+            face = _button_face(t, state, col == 1, DLG_W, DLG_H, 6)
+            ink = ((255, 255, 255) if col == 1 and state < 3 else t["text"] if state < 3 else t["disabled"])
+            draw_text(face, (10, 5, 90, 25), label, 14, ink)
+            s.put(col * DLG_W, state * DLG_H, face)
+    return s.img
+
+
+# --- tool buttons: one row per button, four 24 x 24 faces (normal, hover,
+# down, disabled) on the tool bar colour. The rows, top down:
+TOOL = 24
+TOOL_ROWS = ["font", "emotion", "colorword", "horn", "notice", "shield", "clear", "shake", "dice", "favorite",
+             "more",                                              # rows 0-10: chat tool bar
+             "bold", "italic", "underline", "palette",            # rows 11-14: font bar
+             "zoomin", "camera", "speaker", "capture", "close",   # rows 15-19: video window
+             "gift", "gift_flower", "menu",                       # rows 20-22: video window bottom
+             "mic", "speaker", "locate", "close", "search",       # rows 23-27
+             "none", "user", "card", "settings"]                  # rows 28-31
+
+
+def _tool_face(t, name, state, size, bg, icon_size):
+    c = Cell(size, size, bg)
+    if state == 1:
+        c.rrect((1, 1, size - 1, size - 1), 4, fill=t["hover"], outline=t["accent_mid"])
+    elif state == 2:
+        c.rrect((1, 1, size - 1, size - 1), 4, fill=t["pressed"], outline=t["accent"])
+    ink = [t["muted"], t["accent_dark"], t["accent_dark"], t["disabled"]][state]
+    o = (size - icon_size) / 2 + (0.5 if state == 2 else 0)
+    icons.draw(c, name, o, o, icon_size, ink)
+    return c.image()
+
+
+def toolbuttons(t):
+    s = Sheet(TOOL * 4, TOOL * len(TOOL_ROWS), t["toolbar"])
+    for row, name in enumerate(TOOL_ROWS):
+        for state in range(4):
+            s.put(state * TOOL, row * TOOL, _tool_face(t, name, state, TOOL, t["toolbar"], 18))
+    return s.img
+
+
+# --- hall tool buttons: 36 x 36 faces on the hall's top bar, rows home page,
+# chat, exchange, gold, help, VIP, network, bank.
+HALL = 36
+HALL_ROWS = ["home", "chat", "exchange", "coin", "help", "crown", "globe", "bank"]
+
+
+def halltools(t):
+    s = Sheet(HALL * 4, HALL * len(HALL_ROWS), t["header"] if "header" in t else mix(t["accent_light"], t["panel"], 0.4))
+    bg = mix(t["accent_light"], t["panel"], 0.4)
+    for row, name in enumerate(HALL_ROWS):
+        for state in range(4):
+            face = _tool_face(t, name, state, HALL, bg, 24)
+            if name == "crown" and state < 3:
+                c = Cell(HALL, HALL, bg)
+                c.img.paste(face.resize((HALL * 4, HALL * 4)))
+                icons.draw(c, "crown", 6, 6, 24, t["gold"])
+                face = c.image()
+            s.put(state * HALL, row * HALL, face)
+    return s.img
+
+
+# --- panels: nine-part cells 24 x 24 in a row (corner points 6,6 .. 18,18):
+PANEL = 24
+PANEL_LOOKS = ["card", "header", "plain", "window", "toolbar", "marquee", "horn", "video", "titled"]
+
+
+def panels(t):
+    s = Sheet(PANEL * len(PANEL_LOOKS), PANEL, t["window"])
+    header = mix(t["accent_light"], t["panel"], 0.4)
+    for i, look in enumerate(PANEL_LOOKS):
+        c = Cell(PANEL, PANEL, t["window"])
+        if look == "card":
+            c.rrect((0, 0, PANEL, PANEL), 5, fill=t["border"])
+            c.rrect((1, 1, PANEL - 1, PANEL - 1), 4, fill=t["panel"])
+        elif look == "header":
+            c.rect((0, 0, PANEL, PANEL), fill=header)
+            c.rect((0, PANEL - 1, PANEL, PANEL), fill=t["border_light"])
+        elif look == "plain":
+            c.rect((0, 0, PANEL, PANEL), fill=t["panel"])
+        elif look == "toolbar":
+            c.rect((0, 0, PANEL, PANEL), fill=t["toolbar"])
+            c.rect((0, 0, PANEL, 1), fill=t["border_light"])
+        elif look == "marquee":
+            c.vgrad((0, 0, PANEL, PANEL), 0, (255, 250, 235), (255, 243, 214))
+            c.rect((0, PANEL - 1, PANEL, PANEL), fill=(240, 222, 180))
+        elif look == "horn":
+            c.rect((0, 0, PANEL, PANEL), fill=(255, 244, 244))
+            c.rect((0, 0, PANEL, 1), fill=(245, 205, 205))
+        elif look == "video":
+            c.rect((0, 0, PANEL, PANEL), fill=(24, 28, 36))
+        elif look == "titled":
+            c.rrect((0, 0, PANEL, PANEL), 5, fill=t["border"])
+            c.rrect((1, 1, PANEL - 1, PANEL - 1), 4, fill=t["panel"])
+            c.rect((1, 1, PANEL - 1, 12), fill=header)
+        s.put(i * PANEL, 0, c)
+    return s.img
+
+
+# --- check and radio marks: 16 x 16 cells on the key colour; row 0 check box,
+# row 1 radio box; columns unchecked, checked, hover unchecked, hover checked,
+# disabled unchecked, disabled checked, grayed, hover grayed. Row 2 (y 32):
+# the 120 x 20 face both elements measure their areas in.
+def check(t):
+    s = Sheet(128, 52, t["window"])
+    for row in range(2):
+        for col in range(8):
+            hover, disabled = col in (2, 3, 7), col in (4, 5)
+            checked, grayed = col in (1, 3, 5), col in (6, 7)
+            edge = t["disabled"] if disabled else (t["accent"] if hover or checked else t["border"])
+            fill = (t["accent"] if checked and not disabled else t["disabled"] if checked else
+                    t["window"] if disabled else t["panel"])
+
+            def shape(c, fill_colour):
+                if row == 0:
+                    c.rrect((1, 1, 15, 15), 3.5, fill=fill_colour)
+                else:
+                    c.ellipse((1, 1, 15, 15), fill=fill_colour)
+
+            c = Cell(16, 16, t["panel"])
+            shape(c, edge)
+            if row == 0:
+                c.rrect((2, 2, 14, 14), 2.5, fill=fill if checked else t["panel"] if not disabled else t["window"])
+            else:
+                c.ellipse((2, 2, 14, 14), fill=t["panel"] if not disabled else t["window"])
+            if checked and row == 0:
+                c.line([(4.5, 8.2), (7, 10.8), (11.8, 5.5)], (255, 255, 255), 1.8)
+            elif checked:
+                c.ellipse((4.5, 4.5, 11.5, 11.5), fill=fill)
+            elif grayed:
+                c.rrect((4, 7, 12, 9), 1, fill=t["accent"])
+            m = coverage(16, 16, lambda cc: shape(cc, (255, 255, 255)))
+            s.put(col * 16, row * 16, keyed(c.image(), m, threshold=100))
+    return s.img
+
+
+# --- edits: edit 40 x 24 normal at 0,0 and focused at 40,0 (corners 5,5 ..
+# 35,19, client 6,4 .. 34,20); login edit 40 x 32 at 0,24 / 40,24; combo box
+# 60 x 24 at 0,56 / 60,56 with its button 20 x 24 (normal, hover, down,
+# disabled) at x 120, 140, 160, 180; up-down buttons 16 x 12 at y 80: up
+# normal, hover, down at x 0, 16, 32; down at x 48, 64, 80.
+def edit(t):
+    s = Sheet(200, 92, t["panel"])
+
+    def box(w, h, r, focused):
+        c = Cell(w, h, t["panel"])
+        c.rrect((0, 0, w, h), r, fill=t["accent"] if focused else t["border"])
+        c.rrect((1, 1, w - 1, h - 1), r - 1, fill=t["panel"])
+        return c
+
+    s.put(0, 0, box(40, 24, 4, False))
+    s.put(40, 0, box(40, 24, 4, True))
+    s.put(0, 24, box(40, 32, 6, False))
+    s.put(40, 24, box(40, 32, 6, True))
+    s.put(0, 56, box(60, 24, 4, False))
+    s.put(60, 56, box(60, 24, 4, True))
+    for i in range(4):
+        c = Cell(20, 24, t["panel"])
+        if i in (1, 2):
+            c.rrect((2, 3, 18, 21), 3, fill=t["hover"] if i == 1 else t["pressed"])
+        ink = t["disabled"] if i == 3 else t["muted"] if i == 0 else t["accent_dark"]
+        c.line([(6, 10), (10, 14), (14, 10)], ink, 1.6)
+        s.put(120 + i * 20, 56, c)
+    for d in range(2):
+        for i in range(3):
+            c = Cell(16, 12, t["panel"])
+            c.rrect((0, 0, 16, 12), 3, fill=[t["panel"], t["hover"], t["pressed"]][i], outline=t["border"])
+            ink = t["muted"] if i == 0 else t["accent_dark"]
+            if d == 0:
+                c.line([(5, 7.5), (8, 4.5), (11, 7.5)], ink, 1.4)
+            else:
+                c.line([(5, 4.5), (8, 7.5), (11, 4.5)], ink, 1.4)
+            s.put(d * 48 + i * 16, 80, c)
+    return s.img
+
+
+# --- lists: list frame 40 x 40 at 0,0 (corners 5,5 .. 35,35, client 1,1 ..
+# 39,39); items 100 x 22 at x 40: normal y 0, hover y 22, selected y 44; hall
+# list items 100 x 26 at x 140: y 0, 26, 52; menu header 100 x 24 at 0,80;
+# header button 60 x 24 at y 104: normal, hover, down at x 0, 60, 120.
+def listbox(t):
+    s = Sheet(240, 128, t["panel"])
+    c = Cell(40, 40, t["panel"])
+    c.rrect((0, 0, 40, 40), 5, fill=t["border"])
+    c.rrect((1, 1, 39, 39), 4, fill=t["panel"])
+    s.put(0, 0, c)
+    for i, h in ((0, 22), (1, 26)):
+        x = 40 + i * 100
+        for state in range(3):
+            c = Cell(100, h, t["panel"])
+            if state == 1:
+                c.rrect((2, 1, 98, h - 1), 4, fill=t["hover"] if i == 0 else t["accent_light"])
+            elif state == 2:
+                c.rrect((2, 1, 98, h - 1), 4, fill=t["accent"])
+            s.put(x, state * h, c)
+    c = Cell(100, 24, t["panel"])
+    c.vgrad((0, 0, 100, 24), 0, mix(t["accent_light"], t["panel"], 0.2), t["accent_light"])
+    c.rect((0, 23, 100, 24), fill=t["accent_mid"])
+    s.put(0, 80, c)
+    for state in range(3):
+        c = Cell(60, 24, t["toolbar"])
+        c.rect((0, 0, 60, 24), fill=[t["toolbar"], t["hover"], t["pressed"]][state])
+        c.rect((0, 23, 60, 24), fill=t["border"])
+        c.rect((59, 4, 60, 20), fill=t["border"])
+        s.put(state * 60, 104, c)
+    return s.img
+
+
+# --- scroll bars, 12 wide: vertical track 12 x 60 at 0,0; up buttons 12 x 12
+# at x 12, 24, 36 (normal, hover, down) y 0; down buttons the same at y 12;
+# thumbs 12 x 30 at x 12, 24, 36, y 24. Horizontal: everything transposed,
+# starting at y 60 (track 60 x 12 at 0,60; left buttons at x 60,72,84 y 60;
+# right buttons y 72; thumbs 30 x 12 at x 60, 90, 120 y 84).
+def _scroll_parts(t):
+    track = Cell(12, 60, t["panel"])
+    track.rrect((3, 2, 9, 58), 3, fill=t["toolbar"])
+    arrows, thumbs = [], []
+    for d in range(2):
+        row = []
+        for i in range(3):
+            c = Cell(12, 12, t["panel"])
+            if i:
+                c.rrect((0, 0, 12, 12), 3, fill=t["hover"] if i == 1 else t["pressed"])
+            ink = t["muted"] if i == 0 else t["accent_dark"]
+            if d == 0:
+                c.polygon([(6, 3.5), (9.5, 8), (2.5, 8)], fill=ink)
+            else:
+                c.polygon([(6, 8.5), (9.5, 4), (2.5, 4)], fill=ink)
+            row.append(c.image())
+        arrows.append(row)
+    for i in range(3):
+        c = Cell(12, 30, t["panel"])
+        c.rrect((2, 0, 10, 30), 4, fill=[mix(t["border"], t["panel"], 0.1), t["accent_mid"], t["accent"]][i])
+        thumbs.append(c.image())
+    return track.image(), arrows, thumbs
+
+
+def scroll(t):
+    s = Sheet(150, 96, t["panel"])
+    track, arrows, thumbs = _scroll_parts(t)
+    s.put(0, 0, track)
+    for d in range(2):
+        for i in range(3):
+            s.put(12 + i * 12, d * 12, arrows[d][i])
+    for i in range(3):
+        s.put(12 + i * 12, 24, thumbs[i])
+    rot = lambda im: im.transpose(Image.TRANSPOSE)
+    s.put(0, 60, rot(track))
+    for d in range(2):
+        for i in range(3):
+            s.put(60 + i * 12, 60 + d * 12, rot(arrows[d][i]))
+    for i in range(3):
+        s.put(60 + i * 30, 84, rot(thumbs[i]))
+    return s.img
+
+
+# --- track bars: horizontal track 100 x 18 at 0,0 (track area 7,0 .. 93,18),
+# thumbs 14 x 18 normal and hover at x 100, 114; vertical: track 18 x 100 at
+# 0,18, thumbs 18 x 14 at x 18, 36 y 18.
+def track(t, bg_key="toolbar"):
+    bg = t[bg_key]
+    s = Sheet(128, 118, bg)
+    c = Cell(100, 18, bg)
+    c.rrect((4, 7, 96, 11), 2, fill=t["border"])
+    s.put(0, 0, c)
+    for i in range(2):
+        k = Cell(14, 18, bg)
+        k.ellipse((1, 2, 13, 16), fill=t["accent"] if i else t["panel"], outline=t["accent"], width=1.5)
+        s.put(100 + i * 14, 0, k)
+    s.put(0, 18, c.image().transpose(Image.TRANSPOSE))
+    for i in range(2):
+        k = Cell(18, 14, bg)
+        k.ellipse((2, 1, 16, 13), fill=t["accent"] if i else t["panel"], outline=t["accent"], width=1.5)
+        s.put(18 + i * 18, 18, k)
+    return s.img
+
+
+# --- gauges: bar 100 x 12 at 0,0 and its full image at 0,12 (progress area
+# 2,2 .. 98,10); spectrum 70 x 20 at 0,24 and its full image at 0,44
+# (progress area 1,1 .. 69,19); vertical 12 x 100 at 100,0 / 112,0.
+def gauge(t):
+    s = Sheet(124, 100, t["window"])
+    c = Cell(100, 12, t["window"])
+    c.rrect((0, 0, 100, 12), 6, fill=t["border_light"])
+    s.put(0, 0, c)
+    p = Cell(100, 12, t["window"])
+    p.rrect((0, 0, 100, 12), 6, fill=t["border_light"])
+    p.vgrad((2, 2, 98, 10), 4, mix(t["accent"], (255, 255, 255), 0.3), t["accent"])
+    s.put(0, 12, p)
+    sp = Cell(70, 20, (24, 28, 36))
+    s.put(0, 24, sp)
+    full = Cell(70, 20, (24, 28, 36))
+    for x in range(1, 69, 3):
+        col = mix(t["good"], t["warn"], x / 68) if x < 46 else mix(t["warn"], t["bad"], (x - 46) / 22)
+        full.rect((x, 1, x + 2, 19), fill=col)
+    s.put(0, 44, full)
+    s.put(100, 0, c.image().transpose(Image.TRANSPOSE))
+    s.put(112, 0, p.image().transpose(Image.TRANSPOSE))
+    return s.img
+
+
+# --- tabs: tab faces 64 x 26 at y 0: normal, selected, focused, hover at x 0,
+# 64, 128, 192; client frame 40 x 40 at 0,26 (corners 5,5 .. 35,35, client
+# 1,1 .. 39,39); tab row background 20 x 26 at 40,26; close button 12 x 12
+# normal, hover, down at x 60, 72, 84 y 26.
+def tab(t):
+    s = Sheet(256, 66, t["window"])
+    for i in range(4):
+        c = Cell(64, 26, t["window"])
+        if i in (1, 2):
+            c.rrect((0, 0, 64, 34), 6, fill=t["border"])
+            c.rrect((1, 1, 63, 34), 5, fill=t["panel"])
+            c.rect((8, 1, 56, 3), fill=t["accent"])
+        elif i == 3:
+            c.rrect((1, 2, 63, 32), 5, fill=t["hover"])
+        s.put(i * 64, 0, c)
+    f = Cell(40, 40, t["panel"])
+    f.rrect((0, 0, 40, 40), 5, fill=t["border"])
+    f.rrect((1, 1, 39, 39), 4, fill=t["panel"])
+    f.rect((1, 0, 39, 1), fill=t["border"])
+    s.put(0, 26, f)
+    s.put(40, 26, Cell(20, 26, t["window"]))
+    for i in range(3):
+        c = Cell(12, 12, t["panel"])
+        if i:
+            c.ellipse((0, 0, 12, 12), fill=t["hover"] if i == 1 else t["pressed"])
+        c.line([(3.5, 3.5), (8.5, 8.5)], t["muted"], 1.3)
+        c.line([(8.5, 3.5), (3.5, 8.5)], t["muted"], 1.3)
+        s.put(60 + i * 12, 26, c)
+    return s.img
+
+
+# --- splitters: horizontal 40 x 6 at 0,0 with its gripper 16 x 4 at 40,1;
+# vertical 6 x 40 at 0,6 with its gripper 4 x 16 at 6,6.
+def splitter(t):
+    s = Sheet(56, 46, t["window"])
+    g = Cell(16, 4, t["window"])
+    for x in (2, 7, 12):
+        g.ellipse((x, 0.5, x + 3, 3.5), fill=t["disabled"])
+    s.put(40, 1, g)
+    s.put(6, 6, g.image().transpose(Image.TRANSPOSE))
+    return s.img
+
+
+PAINTERS = {name: fn for name, fn in globals().items()
+            if callable(fn) and not name.startswith("_") and name not in
+            ("Cell", "Sheet", "Image", "coverage", "draw_text", "keyed", "mix", "shadow")}
+
+
+def frame_inactive(t):
+    return frame(t, inactive=True)
+
+
+PAINTERS["frame_inactive"] = frame_inactive

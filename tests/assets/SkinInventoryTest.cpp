@@ -1,0 +1,197 @@
+// The built skins of the program folder against the list of element names the
+// program looks up (assets/skins/names.txt): every name is there under the
+// description class its control expects, every picture index and rectangle
+// is valid, caption buttons carry their commands, and the states of buttons
+// look different. Also writes a contact sheet of each skin to the artifacts.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "Skin/Engine/Data/CompressedStoredSkin.h"
+#include "Skin/Engine/Data/SkinCheck.h"
+#include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Engine/Data/SkinElementTypes.h"
+#include "Skin/Engine/Data/SkinStdControls.h"
+#include "tests/assets/SkinContactSheet.h"
+
+namespace corvane {
+namespace {
+
+struct NameEntry {
+    bool object = false;
+    std::string name;
+    std::string type;
+    std::vector<std::string> skins;
+};
+
+std::vector<NameEntry> ReadNames() {
+    std::ifstream file(std::string(CORVANE_ASSET_SOURCES) + "/skins/names.txt");
+    std::vector<NameEntry> entries;
+    std::string line;
+    while (std::getline(file, line)) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::istringstream fields(line);
+        std::string list, skins;
+        NameEntry e;
+        fields >> list >> e.name >> e.type >> skins;
+        e.object = list == "object";
+        std::istringstream skinList(skins);
+        for (std::string s; std::getline(skinList, s, ',');)
+            e.skins.push_back(s);
+        entries.push_back(e);
+    }
+    return entries;
+}
+
+std::string SkinPath(const std::string& skin) {
+    return std::string(CORVANE_PROGRAM_DIR) + "/SkinRes/Default/" + skin + ".skn";
+}
+
+class BuiltSkin : public ::testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        TskSkinResult result = stored_.LoadFromCompressedFile(SkinPath(GetParam()));
+        ASSERT_TRUE(result.Ok()) << result.Message;
+        skin_.LoadCompressedStoredSkin(stored_);
+        ASSERT_FALSE(skin_.Empty());
+    }
+
+    // A picture part of numbered picture `index`; empty when out of range.
+    std::vector<std::uint32_t> Part(std::int32_t index, const TskRect& r) const {
+        const TPixelImage* picture = skin_.ActivePicture(index);
+        std::vector<std::uint32_t> pixels;
+        if (!picture)
+            return pixels;
+        for (int y = r.Top; y < r.Bottom; ++y) {
+            for (int x = r.Left; x < r.Right; ++x)
+                pixels.push_back(picture->Pixel(x, y));
+        }
+        return pixels;
+    }
+
+    TskCompressedStoredSkin stored_;
+    TskSkinData skin_;
+};
+
+TEST_P(BuiltSkin, PassesTheSkinCheck) {
+    std::vector<std::string> problems = CheckCompressedSkin(stored_);
+    for (const std::string& p : problems)
+        ADD_FAILURE() << p;
+}
+
+TEST_P(BuiltSkin, HoldsEveryListedNameUnderItsDescriptionClass) {
+    std::vector<NameEntry> names = ReadNames();
+    ASSERT_FALSE(names.empty());
+    for (const NameEntry& e : names) {
+        if (std::find(e.skins.begin(), e.skins.end(), GetParam()) == e.skins.end())
+            continue;
+        SCOPED_TRACE(e.name + ":" + e.type);
+        if (e.object) {
+            int i = skin_.IndexOfObject(e.name);
+            ASSERT_GE(i, 0) << "no object";
+            auto expected = CreateSkinObject(e.type, e.name);
+            ASSERT_TRUE(expected) << "unknown object type in names.txt";
+            const TskDataSkinObject& found = *skin_.ObjectList()[static_cast<std::size_t>(i)];
+            EXPECT_EQ(typeid(found), typeid(*expected));
+        } else {
+            int i = skin_.IndexOfControl(e.name);
+            ASSERT_GE(i, 0) << "no element";
+            auto expected = CreateSkinControl(e.type, e.name);
+            ASSERT_TRUE(expected) << "unknown element type in names.txt";
+            const TskDataSkinControl& found = *skin_.CtrlList()[static_cast<std::size_t>(i)];
+            EXPECT_EQ(typeid(found), typeid(*expected));
+        }
+    }
+}
+
+TEST_P(BuiltSkin, ElementsWithAnImageAddressAPicture) {
+    for (const auto& control : skin_.CtrlList()) {
+        if (control->SkinRect.IsEmpty())
+            continue;
+        EXPECT_NE(skin_.ActivePicture(control->PictureIndex), nullptr) << control->IDName;
+    }
+}
+
+TEST_P(BuiltSkin, FrameHasRoundedCornersThroughItsMask) {
+    const TPixelImage& mask = skin_.Mask();
+    ASSERT_FALSE(mask.Empty());
+    EXPECT_EQ(mask.Width(), skin_.Picture().Width());
+    EXPECT_EQ(mask.Height(), skin_.Picture().Height());
+    EXPECT_EQ(skin_.InActivePicture().Width(), skin_.Picture().Width());
+    // Black is inside the window, white outside: the corners are cut away.
+    EXPECT_EQ(mask.Pixel(0, 0) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(mask.Pixel(mask.Width() - 1, mask.Height() - 1) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(mask.Pixel(mask.Width() / 2, mask.Height() / 2) & 0xFFFFFF, 0u);
+    EXPECT_EQ(mask.Pixel(mask.Width() / 2, 0) & 0xFFFFFF, 0u);
+}
+
+TEST_P(BuiltSkin, FormWideWindowsHavePictures) {
+    EXPECT_NE(skin_.ActivePicture(skin_.PopupWindow().WindowPictureIndex), nullptr);
+    EXPECT_NE(skin_.ActivePicture(skin_.HintWindow().WindowPictureIndex), nullptr);
+    const TskDataSkinLayerFrame& layer = skin_.LayerFrame();
+    EXPECT_NE(skin_.ActivePicture(layer.PictureIndex), nullptr);
+    EXPECT_NE(skin_.ActivePicture(layer.MaskPictureIndex), nullptr);
+    EXPECT_NE(skin_.ActivePicture(layer.InActiveMaskPictureIndex), nullptr);
+}
+
+TEST_P(BuiltSkin, CaptionButtonsCarryCommandsGlowAndDistinctStates) {
+    struct Case {
+        const char* name;
+        TskSkinCommand command;
+    };
+    for (const Case& c :
+         {Case{"closebutton", TskSkinCommand::Close}, Case{"maxbutton", TskSkinCommand::Maximize},
+          Case{"minbutton", TskSkinCommand::Minimize}, Case{"minimizebutton", TskSkinCommand::Default}}) {
+        SCOPED_TRACE(c.name);
+        int i = skin_.IndexOfObject(c.name);
+        ASSERT_GE(i, 0);
+        const auto* button =
+            dynamic_cast<const TskDataSkinStdButton*>(skin_.ObjectList()[std::size_t(i)].get());
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->Command, c.command);
+        EXPECT_NE(skin_.ActivePicture(button->GlowLayerPictureIndex), nullptr);
+        EXPECT_NE(skin_.ActivePicture(button->GlowLayerMaskPictureIndex), nullptr);
+        ASSERT_TRUE(button->SkinRectInAPicture);
+        auto normal = Part(button->ActivePictureIndex, button->SkinRect);
+        auto hover = Part(button->ActivePictureIndex, button->ActiveSkinRect);
+        auto down = Part(button->ActivePictureIndex, button->DownRect);
+        ASSERT_FALSE(normal.empty());
+        EXPECT_NE(normal, hover);
+        EXPECT_NE(hover, down);
+        EXPECT_NE(normal, down);
+    }
+}
+
+TEST_P(BuiltSkin, ButtonStatesLookDifferent) {
+    for (const auto& control : skin_.CtrlList()) {
+        const auto* button = dynamic_cast<const TskDataSkinButtonControl*>(control.get());
+        if (!button || button->ActiveSkinRect.IsEmpty())
+            continue;
+        SCOPED_TRACE(button->IDName);
+        auto normal = Part(button->PictureIndex, button->SkinRect);
+        auto hover = Part(button->PictureIndex, button->ActiveSkinRect);
+        auto down = Part(button->PictureIndex, button->DownSkinRect);
+        EXPECT_NE(normal, hover);
+        EXPECT_NE(hover, down);
+    }
+}
+
+TEST_P(BuiltSkin, WritesItsContactSheet) {
+    std::filesystem::create_directories(CORVANE_ARTIFACTS_DIR);
+    EXPECT_TRUE(WriteSkinContactSheet(
+        skin_, std::string(CORVANE_ARTIFACTS_DIR) + "/" + GetParam() + "-pictures.png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Skins, BuiltSkin, ::testing::Values("skin1", "skin2"));
+
+}  // namespace
+}  // namespace corvane
