@@ -194,6 +194,9 @@ protected:
     // Sends a message to every child control, stopping at the first that
     // answers it (a non-zero result).
     void Broadcast(TMessage& m);
+    // A mouse event of a widget inside the client area (an editor's
+    // viewport), translated as the client widget's own.
+    bool TranslateMouse(QWidget* source, QEvent* event);
     // While a control holds the capture, every mouse message of our windows
     // goes to it, through its windowed parent for a windowless one: that
     // parent, or null when nothing holds the capture.

@@ -339,6 +339,10 @@ bool TWinControl::TranslateQtEvent(QWidget* source, QEvent* event) {
     return translator_->Translate(source, event);
 }
 
+bool TWinControl::TranslateMouse(QWidget*, QEvent* event) {
+    return translator_->Translate(clientWidget_, event);
+}
+
 TWinControl* TWinControl::CaptureHost() {
     TControl* capture = TWindowSystem::Instance().CaptureControl();
     if (!capture)
