@@ -27,7 +27,4 @@ corvane::ByteWriter AnswerPacket(std::uint32_t cmd, std::size_t size, std::uint3
 // An answer that is the packet marker and the command id alone (8 bytes).
 std::vector<std::uint8_t> IdOnlyPacket(std::uint32_t cmd);
 
-// Writes an id and a String[31] nickname, as most answers name a user.
-void WriteUser(corvane::ByteWriter& w, const TUserRef& user);
-
 }  // namespace room_answers
