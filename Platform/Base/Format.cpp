@@ -101,11 +101,11 @@ void AppendArg(std::string& out, const FormatArg& arg, const Spec& spec) {
     }
     std::string text;
     if (spec.type == 's') {
-        text = arg.IsText() ? arg.Text() : std::to_string(arg.Number());
+        text = arg.IsText() ? std::string(arg.Text()) : std::to_string(arg.Number());
         if (spec.precision >= 0)
             text.resize(Utf8Prefix(text, static_cast<std::size_t>(spec.precision)).size());
     } else if (arg.IsText()) {
-        text = arg.Text();
+        text = std::string(arg.Text());
     } else {
         text = NumberText(arg, spec);
     }
