@@ -9,10 +9,4 @@ corvane::ByteWriter AnswerPacket(std::uint32_t cmd, std::size_t size, std::uint3
     return message_codec::Writer(cmd, size, {sessionA, sessionB});
 }
 
-std::vector<std::uint8_t> IdOnlyPacket(std::uint32_t cmd) {
-    corvane::ByteWriter w(message_codec::IdOnlySize);
-    w.U32(PACKET_MARKER).U32(cmd);
-    return w.Take();
-}
-
 }  // namespace room_answers
