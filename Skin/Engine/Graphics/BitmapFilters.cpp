@@ -5,6 +5,8 @@
 #include <cstring>
 #include <vector>
 
+#include "Skin/Engine/Graphics/VectorClones.h"
+
 namespace corvane::skin {
 
 namespace {
@@ -170,21 +172,57 @@ void ApplyAlphaMaskPremultiplied(TskBitmap& bitmap, const TskBitmap& mask) {
     PremultiplyAlpha(bitmap);
 }
 
-void PremultiplyAlpha(TskBitmap& bitmap) {
-    std::uint8_t* p = bitmap.Bits();
-    const std::size_t n =
-        static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height());
-    for (std::size_t i = 0; i < n; ++i, p += 4) {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        const std::uint32_t a = v >> 24;
-        // a*c/255 never ends in exactly one half, so rounding needs no tie rule.
-        const std::uint32_t b = DivideBy255(a * (v & 0xFF) + 127);
-        const std::uint32_t g = DivideBy255(a * ((v >> 8) & 0xFF) + 127);
-        const std::uint32_t r = DivideBy255(a * ((v >> 16) & 0xFF) + 127);
-        v = (v & 0xFF000000u) | (r << 16) | (g << 8) | b;
-        std::memcpy(p, &v, 4);
+namespace {
+
+// Sixteen pixels at a time in 16-bit lanes: with T = a*c + 128,
+// (T + (T >> 8)) >> 8 is Round(a*c / 255) exactly for all bytes a and c
+// (checked for all 65,536 pairs in the tests), and no lane overflows.
+constexpr int kPremultiplyPixels = 16;
+typedef std::uint8_t TPixelBytes __attribute__((vector_size(4 * kPremultiplyPixels)));
+typedef std::uint16_t TPixelWords __attribute__((vector_size(8 * kPremultiplyPixels)));
+
+__attribute__((always_inline)) inline void PremultiplyVector(std::uint8_t* p) {
+    TPixelBytes alphaOf;  // each byte's pixel's alpha byte
+    TPixelBytes alphaLane;
+    for (int i = 0; i < 4 * kPremultiplyPixels; ++i) {
+        alphaOf[i] = static_cast<std::uint8_t>(i | 3);
+        alphaLane[i] = (i & 3) == 3 ? 0xFF : 0;
     }
+    TPixelBytes v;
+    std::memcpy(&v, p, sizeof v);
+    const TPixelWords a = __builtin_convertvector(__builtin_shuffle(v, alphaOf), TPixelWords);
+    TPixelWords t = __builtin_convertvector(v, TPixelWords) * a + 128;
+    t = (t + (t >> 8)) >> 8;
+    const TPixelBytes product = __builtin_convertvector(t, TPixelBytes);
+    v = (product & ~alphaLane) | (v & alphaLane);
+    std::memcpy(p, &v, sizeof v);
+}
+
+inline void PremultiplyPixel(std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    const std::uint32_t a = v >> 24;
+    // a*c/255 never ends in exactly one half, so rounding needs no tie rule.
+    const std::uint32_t b = DivideBy255(a * (v & 0xFF) + 127);
+    const std::uint32_t g = DivideBy255(a * ((v >> 8) & 0xFF) + 127);
+    const std::uint32_t r = DivideBy255(a * ((v >> 16) & 0xFF) + 127);
+    v = (v & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    std::memcpy(p, &v, 4);
+}
+
+CORVANE_WIDE_VECTOR_CLONES void PremultiplyPixels(std::uint8_t* p, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + kPremultiplyPixels <= n; i += kPremultiplyPixels)
+        PremultiplyVector(p + 4 * i);
+    for (; i < n; ++i)
+        PremultiplyPixel(p + 4 * i);
+}
+
+}  // namespace
+
+void PremultiplyAlpha(TskBitmap& bitmap) {
+    PremultiplyPixels(bitmap.Bits(),
+                      static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()));
 }
 
 }  // namespace corvane::skin
