@@ -5,59 +5,11 @@
 #include <cstring>
 #include <vector>
 
+#include "Skin/Engine/Graphics/VectorClones.h"
+
 namespace corvane::skin {
 
 namespace {
-
-// Exact floor(t / d) for t <= 255*d and d <= 255^2 by a 48-bit reciprocal.
-struct TDivider {
-    explicit TDivider(std::uint32_t d) : multiplier(((std::uint64_t{1} << 48) + d - 1) / d) {}
-    std::uint8_t operator()(std::uint32_t t) const {
-        return static_cast<std::uint8_t>((t * multiplier) >> 48);
-    }
-    std::uint64_t multiplier;
-};
-
-// The triangular kernel as two running window sums: Out grows by In - Out
-// each step (see StackBlur's comment). Sums of three channels per position.
-struct TRunning {
-    std::uint32_t total[3];
-    std::uint32_t in[3];
-    std::uint32_t out[3];
-};
-
-template <class At>
-void StartLine(TRunning& s, int radius, At at) {
-    for (int c = 0; c < 3; ++c)
-        s.total[c] = s.in[c] = s.out[c] = 0;
-    for (int i = -radius; i <= radius; ++i) {
-        const std::uint8_t* p = at(i);
-        std::uint32_t w = static_cast<std::uint32_t>(radius + 1 - std::abs(i));
-        for (int c = 0; c < 3; ++c) {
-            s.total[c] += w * p[c];
-            if (i <= 0)
-                s.out[c] += p[c];
-        }
-    }
-    for (int i = 1; i <= radius + 1; ++i) {
-        const std::uint8_t* p = at(i);
-        for (int c = 0; c < 3; ++c)
-            s.in[c] += p[c];
-    }
-}
-
-// Moves the sums from position X to X + 1.
-template <class At>
-void StepLine(TRunning& s, int x, int radius, At at) {
-    const std::uint8_t* enter = at(x + 1);
-    const std::uint8_t* leave = at(x - radius);
-    const std::uint8_t* far = at(x + radius + 2);
-    for (int c = 0; c < 3; ++c) {
-        s.total[c] += s.in[c] - s.out[c];
-        s.out[c] += enter[c] - leave[c];
-        s.in[c] += far[c] - enter[c];
-    }
-}
 
 // Exact floor(t / 255) for t <= 255 * 255 + 127, and floor(s / 3) for s <= 765,
 // by a multiply and a shift (checked for every such t and s in the tests).
@@ -80,40 +32,82 @@ inline int Clamp(int i, int n) {
     return i < 0 ? 0 : (i >= n ? n - 1 : i);
 }
 
-}  // namespace
+// Exact floor(t / d) for t < 2^24 (255*d with d <= 255^2 is below it) by a
+// reciprocal of at most 25 bits: with 2^(l-1) < d <= 2^l and shift 24 + l the
+// error stays below 1/d. A 32 x 32-bit product, which vector units have.
+struct TDivider {
+    explicit TDivider(std::uint32_t d)
+        : shift(24 + CeilLog2(d)),
+          multiplier(static_cast<std::uint32_t>(((std::uint64_t{1} << shift) + d - 1) / d)) {}
+    std::uint8_t operator()(std::uint32_t t) const {
+        return static_cast<std::uint8_t>((std::uint64_t{t} * multiplier) >> shift);
+    }
+    static int CeilLog2(std::uint32_t d) {
+        int l = 0;
+        while ((std::uint64_t{1} << l) < d)
+            ++l;
+        return l;
+    }
+    int shift;
+    std::uint32_t multiplier;
+};
 
-// Weighted sum over offsets -r..r with weights r + 1 - |i| equals the sum of
-// r + 1 consecutive box sums of width r + 1; both boxes slide by one pixel per
-// step, so each output costs a constant number of additions.
-void StackBlur(TskBitmap& bitmap, int radius) {
-    if (radius <= 0 || bitmap.Empty())
-        return;
-    radius = std::min(radius, kMaxStackBlurRadius);
-    const int w = bitmap.Width();
-    const int h = bitmap.Height();
-    const TDivider divide(static_cast<std::uint32_t>((radius + 1) * (radius + 1)));
-    std::vector<std::uint8_t> pass(static_cast<std::size_t>(w) * h * 4);
-
-    for (int y = 0; y < h; ++y) {
-        const std::uint8_t* row = bitmap.ScanLine(y);
-        std::uint8_t* outRow = pass.data() + static_cast<std::size_t>(y) * w * 4;
-        auto at = [&](int i) { return row + static_cast<std::size_t>(Clamp(i, w)) * 4; };
-        TRunning s;
-        StartLine(s, radius, at);
-        for (int x = 0; x < w; ++x) {
-            for (int c = 0; c < 3; ++c)
-                outRow[4 * x + c] = divide(s.total[c]);
-            if (x + 1 < w)
-                StepLine(s, x, radius, at);
+// The triangular kernel along one row as two running window sums: Out grows
+// by In - Out each step (see StackBlur's comment). The sums of the three
+// channels stay in registers; only the steps within Radius + 2 of either end
+// repeat the edge pixels.
+void BlurRow(const std::uint8_t* row, std::uint8_t* outRow, int w, int radius, const TDivider& divide) {
+    auto clamped = [&](int i) { return row + static_cast<std::size_t>(Clamp(i, w)) * 4; };
+    std::uint32_t total[3] = {0, 0, 0};
+    std::uint32_t in[3] = {0, 0, 0};
+    std::uint32_t out[3] = {0, 0, 0};
+    for (int i = -radius; i <= radius; ++i) {
+        const std::uint8_t* p = clamped(i);
+        const std::uint32_t weight = static_cast<std::uint32_t>(radius + 1 - std::abs(i));
+        for (int c = 0; c < 3; ++c) {
+            total[c] += weight * p[c];
+            if (i <= 0)
+                out[c] += p[c];
         }
     }
+    for (int i = 1; i <= radius + 1; ++i)
+        for (int c = 0; c < 3; ++c)
+            in[c] += clamped(i)[c];
+    auto emitAndStep = [&](int x, const std::uint8_t* enter, const std::uint8_t* leave,
+                           const std::uint8_t* far) {
+        for (int c = 0; c < 3; ++c) {
+            outRow[4 * x + c] = divide(total[c]);
+            total[c] += in[c] - out[c];
+            out[c] += std::uint32_t{enter[c]} - leave[c];
+            in[c] += std::uint32_t{far[c]} - enter[c];
+        }
+    };
+    // Steps from X with X - Radius >= 0 and X + Radius + 2 < W read inside the row.
+    const int safeEnd = w - radius - 2;
+    int x = 0;
+    for (; x < w - 1 && (x < radius || x >= safeEnd); ++x)
+        emitAndStep(x, clamped(x + 1), clamped(x - radius), clamped(x + radius + 2));
+    for (; x < safeEnd; ++x) {
+        const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
+        emitAndStep(x, p + 4, p - 4 * radius, p + 4 * (radius + 2));
+    }
+    for (; x < w - 1; ++x)
+        emitAndStep(x, clamped(x + 1), clamped(x - radius), clamped(x + radius + 2));
+    for (int c = 0; c < 3; ++c)
+        outRow[4 * (w - 1) + c] = divide(total[c]);
+}
 
-    // The columns' sums in separate arrays, four lanes per pixel (the alpha
-    // lane is summed and never read), so each row's update is one straight,
-    // vectorizable loop over the whole row.
+// The column pass over the row pass's result; built for wider vectors too.
+CORVANE_WIDE_VECTOR_CLONES void BlurColumns(TskBitmap& bitmap, const std::uint8_t* pass, int radius,
+                                            std::uint32_t divisor) {
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    const TDivider divide(divisor);
+    // The columns' sums in separate arrays, four lanes per pixel, so each
+    // row's update is one straight, vectorizable loop over the whole row.
     const std::size_t lanes = static_cast<std::size_t>(w) * 4;
     std::vector<std::uint32_t> total(lanes), in(lanes), out(lanes);
-    auto rowOf = [&](int i) { return pass.data() + static_cast<std::size_t>(Clamp(i, h)) * lanes; };
+    auto rowOf = [&](int i) { return pass + static_cast<std::size_t>(Clamp(i, h)) * lanes; };
     for (int i = -radius; i <= radius; ++i) {
         const std::uint8_t* p = rowOf(i);
         const std::uint32_t weight = static_cast<std::uint32_t>(radius + 1 - std::abs(i));
@@ -128,13 +122,14 @@ void StackBlur(TskBitmap& bitmap, int radius) {
         for (std::size_t k = 0; k < lanes; ++k)
             in[k] += p[k];
     }
+    // The row pass leaves alpha 0, so the alpha lanes' window sums stay 0 and
+    // their totals where they start: at 255 times the divisor they read 255.
+    for (std::size_t k = 3; k < lanes; k += 4)
+        total[k] = 255 * divisor;
     for (int y = 0; y < h; ++y) {
         std::uint8_t* outRow = bitmap.ScanLine(y);
-        for (std::size_t k = 0; k < lanes; k += 4) {
-            for (std::size_t c = 0; c < 3; ++c)
-                outRow[k + c] = divide(total[k + c]);
-            outRow[k + 3] = 255;
-        }
+        for (std::size_t k = 0; k < lanes; ++k)
+            outRow[k] = divide(total[k]);
         if (y + 1 < h) {
             const std::uint8_t* enter = rowOf(y + 1);
             const std::uint8_t* leave = rowOf(y - radius);
@@ -146,6 +141,27 @@ void StackBlur(TskBitmap& bitmap, int radius) {
             }
         }
     }
+}
+
+}  // namespace
+
+// Weighted sum over offsets -r..r with weights r + 1 - |i| equals the sum of
+// r + 1 consecutive box sums of width r + 1; both boxes slide by one pixel per
+// step, so each output costs a constant number of additions.
+void StackBlur(TskBitmap& bitmap, int radius) {
+    if (radius <= 0 || bitmap.Empty())
+        return;
+    radius = std::min(radius, kMaxStackBlurRadius);
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    const std::uint32_t divisor = static_cast<std::uint32_t>((radius + 1) * (radius + 1));
+    const TDivider divide(divisor);
+    std::vector<std::uint8_t> pass(static_cast<std::size_t>(w) * h * 4);
+
+    for (int y = 0; y < h; ++y)
+        BlurRow(bitmap.ScanLine(y), pass.data() + static_cast<std::size_t>(y) * w * 4, w, radius, divide);
+
+    BlurColumns(bitmap, pass.data(), radius, divisor);
 }
 
 void ApplyAlphaMask(TskBitmap& bitmap, const TskBitmap& mask) {
@@ -170,21 +186,57 @@ void ApplyAlphaMaskPremultiplied(TskBitmap& bitmap, const TskBitmap& mask) {
     PremultiplyAlpha(bitmap);
 }
 
-void PremultiplyAlpha(TskBitmap& bitmap) {
-    std::uint8_t* p = bitmap.Bits();
-    const std::size_t n =
-        static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height());
-    for (std::size_t i = 0; i < n; ++i, p += 4) {
-        std::uint32_t v;
-        std::memcpy(&v, p, 4);
-        const std::uint32_t a = v >> 24;
-        // a*c/255 never ends in exactly one half, so rounding needs no tie rule.
-        const std::uint32_t b = DivideBy255(a * (v & 0xFF) + 127);
-        const std::uint32_t g = DivideBy255(a * ((v >> 8) & 0xFF) + 127);
-        const std::uint32_t r = DivideBy255(a * ((v >> 16) & 0xFF) + 127);
-        v = (v & 0xFF000000u) | (r << 16) | (g << 8) | b;
-        std::memcpy(p, &v, 4);
+namespace {
+
+// Sixteen pixels at a time in 16-bit lanes: with T = a*c + 128,
+// (T + (T >> 8)) >> 8 is Round(a*c / 255) exactly for all bytes a and c
+// (checked for all 65,536 pairs in the tests), and no lane overflows.
+constexpr int kPremultiplyPixels = 16;
+typedef std::uint8_t TPixelBytes __attribute__((vector_size(4 * kPremultiplyPixels)));
+typedef std::uint16_t TPixelWords __attribute__((vector_size(8 * kPremultiplyPixels)));
+
+__attribute__((always_inline)) inline void PremultiplyVector(std::uint8_t* p) {
+    TPixelBytes alphaOf;  // each byte's pixel's alpha byte
+    TPixelBytes alphaLane;
+    for (int i = 0; i < 4 * kPremultiplyPixels; ++i) {
+        alphaOf[i] = static_cast<std::uint8_t>(i | 3);
+        alphaLane[i] = (i & 3) == 3 ? 0xFF : 0;
     }
+    TPixelBytes v;
+    std::memcpy(&v, p, sizeof v);
+    const TPixelWords a = __builtin_convertvector(__builtin_shuffle(v, alphaOf), TPixelWords);
+    TPixelWords t = __builtin_convertvector(v, TPixelWords) * a + 128;
+    t = (t + (t >> 8)) >> 8;
+    const TPixelBytes product = __builtin_convertvector(t, TPixelBytes);
+    v = (product & ~alphaLane) | (v & alphaLane);
+    std::memcpy(p, &v, sizeof v);
+}
+
+inline void PremultiplyPixel(std::uint8_t* p) {
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    const std::uint32_t a = v >> 24;
+    // a*c/255 never ends in exactly one half, so rounding needs no tie rule.
+    const std::uint32_t b = DivideBy255(a * (v & 0xFF) + 127);
+    const std::uint32_t g = DivideBy255(a * ((v >> 8) & 0xFF) + 127);
+    const std::uint32_t r = DivideBy255(a * ((v >> 16) & 0xFF) + 127);
+    v = (v & 0xFF000000u) | (r << 16) | (g << 8) | b;
+    std::memcpy(p, &v, 4);
+}
+
+CORVANE_WIDE_VECTOR_CLONES void PremultiplyPixels(std::uint8_t* p, std::size_t n) {
+    std::size_t i = 0;
+    for (; i + kPremultiplyPixels <= n; i += kPremultiplyPixels)
+        PremultiplyVector(p + 4 * i);
+    for (; i < n; ++i)
+        PremultiplyPixel(p + 4 * i);
+}
+
+}  // namespace
+
+void PremultiplyAlpha(TskBitmap& bitmap) {
+    PremultiplyPixels(bitmap.Bits(),
+                      static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()));
 }
 
 }  // namespace corvane::skin

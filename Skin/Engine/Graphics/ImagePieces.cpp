@@ -1,6 +1,7 @@
 #include "Skin/Engine/Graphics/ImagePieces.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
@@ -23,6 +24,120 @@ void CopyPixel(std::uint8_t* d, int dBytes, const std::uint8_t* s, int sBytes) {
     d[2] = s[2];
     if (dBytes == 4)
         d[3] = sBytes == 4 ? s[3] : 255;
+}
+
+// Where a piece lands: the destination pixels Clip of the piece D, drawn from
+// the source rectangle S (already cut to the source picture).
+struct TPiecePlan {
+    TRect clip;
+    TRect d;
+    TRect s;
+    bool oneToOne = false;
+};
+
+bool PlanPiece(const TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, const TRect& srcRect,
+               TPiecePlan& plan) {
+    if (IsNullRect(dstRect) || IsNullRect(srcRect))
+        return false;
+    plan.s = IntersectRects(srcRect, ImageBounds(src));
+    if (IsNullRect(plan.s))
+        return false;
+    const TRect& s = plan.s;
+    plan.d = dstRect;
+    plan.oneToOne = RectWidth(dstRect) == RectWidth(srcRect) && RectHeight(dstRect) == RectHeight(srcRect);
+    if (plan.oneToOne) {
+        // The cut source keeps its place in the destination.
+        plan.d = Rect(dstRect.Left + s.Left - srcRect.Left, dstRect.Top + s.Top - srcRect.Top,
+                      dstRect.Right + s.Right - srcRect.Right, dstRect.Bottom + s.Bottom - srcRect.Bottom);
+    }
+    plan.clip = IntersectRects(plan.d, ImageBounds(dest));
+    return !IsNullRect(plan.clip);
+}
+
+int SourceRow(const TPiecePlan& p, int y) {
+    return p.oneToOne ? p.s.Top + y - p.d.Top
+                      : MapExact(y, p.d.Top, RectHeight(p.d), p.s.Top, RectHeight(p.s));
+}
+
+// The source column of each destination column of Clip, stepped without a
+// division per column: the same values as MapExact.
+std::vector<int> SourceColumns(const TPiecePlan& p) {
+    const int n = RectWidth(p.clip);
+    std::vector<int> columns(static_cast<std::size_t>(n));
+    const int dstLen = RectWidth(p.d);
+    const int srcLen = RectWidth(p.s);
+    if (p.oneToOne || dstLen < 2) {
+        for (int i = 0; i < n; ++i)
+            columns[static_cast<std::size_t>(i)] =
+                p.oneToOne ? p.s.Left + p.clip.Left + i - p.d.Left : MapExact(0, 0, dstLen, p.s.Left, srcLen);
+        return columns;
+    }
+    const long long den = dstLen - 1;
+    const long long num = srcLen - 1;
+    const long long first = static_cast<long long>(p.clip.Left - p.d.Left) * num;
+    long long whole = first / den;
+    long long part = first % den;
+    const long long stepWhole = num / den;
+    const long long stepPart = num % den;
+    for (int i = 0; i < n; ++i) {
+        columns[static_cast<std::size_t>(i)] = p.s.Left + static_cast<int>(whole);
+        whole += stepWhole;
+        part += stepPart;
+        if (part >= den) {
+            part -= den;
+            ++whole;
+        }
+    }
+    return columns;
+}
+
+// Any formats, one pixel at a time in row order (also safe when Dest is Src).
+void CopyPixelByPixel(TPixelImage& dest, const TPixelImage& src, const TPiecePlan& p) {
+    const int db = dest.BytesPerPixel();
+    const int sb = src.BytesPerPixel();
+    const std::vector<int> columns = SourceColumns(p);
+    for (int y = p.clip.Top; y < p.clip.Bottom; ++y) {
+        const std::uint8_t* srow = src.ScanLine(SourceRow(p, y));
+        std::uint8_t* drow = dest.ScanLine(y);
+        for (int x = p.clip.Left; x < p.clip.Right; ++x)
+            CopyPixel(drow + x * db, db, srow + columns[static_cast<std::size_t>(x - p.clip.Left)] * sb, sb);
+    }
+}
+
+// One stretched row of whole pixels of Bytes bytes.
+template <int Bytes>
+void GatherRow(std::uint8_t* d, const std::uint8_t* srow, const int* columns, int n) {
+    for (int i = 0; i < n; ++i, d += Bytes)
+        std::memcpy(d, srow + static_cast<std::ptrdiff_t>(columns[i]) * Bytes, Bytes);
+}
+
+// Source and destination of the same format: 1:1 rows are copied whole; a
+// stretched row is gathered once and its repeats copied from the row above.
+void CopyRows(TPixelImage& dest, const TPixelImage& src, const TPiecePlan& p) {
+    const int bytes = dest.BytesPerPixel();
+    const int n = RectWidth(p.clip);
+    const std::size_t rowBytes = static_cast<std::size_t>(n) * static_cast<std::size_t>(bytes);
+    const std::size_t left = static_cast<std::size_t>(p.clip.Left) * static_cast<std::size_t>(bytes);
+    if (p.oneToOne) {
+        const std::size_t from =
+            static_cast<std::size_t>(p.s.Left + p.clip.Left - p.d.Left) * static_cast<std::size_t>(bytes);
+        for (int y = p.clip.Top; y < p.clip.Bottom; ++y)
+            std::memcpy(dest.ScanLine(y) + left, src.ScanLine(SourceRow(p, y)) + from, rowBytes);
+        return;
+    }
+    const std::vector<int> columns = SourceColumns(p);
+    int lastRow = -1;
+    for (int y = p.clip.Top; y < p.clip.Bottom; ++y) {
+        const int row = SourceRow(p, y);
+        std::uint8_t* d = dest.ScanLine(y) + left;
+        if (row == lastRow)
+            std::memcpy(d, dest.ScanLine(y - 1) + left, rowBytes);
+        else if (bytes == 4)
+            GatherRow<4>(d, src.ScanLine(row), columns.data(), n);
+        else
+            GatherRow<3>(d, src.ScanLine(row), columns.data(), n);
+        lastRow = row;
+    }
 }
 
 }  // namespace
@@ -58,37 +173,15 @@ void SetImageSize(TPixelImage& image, int width, int height, int bitsPerPixel) {
 }
 
 void CopyPiece(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, const TRect& srcRect) {
-    if (IsNullRect(dstRect) || IsNullRect(srcRect))
+    TPiecePlan plan;
+    if (!PlanPiece(dest, dstRect, src, srcRect, plan))
         return;
-    TRect s = IntersectRects(srcRect, ImageBounds(src));
-    if (IsNullRect(s))
-        return;
-    TRect d = dstRect;
-    const bool oneToOne =
-        RectWidth(dstRect) == RectWidth(srcRect) && RectHeight(dstRect) == RectHeight(srcRect);
-    if (oneToOne) {
-        // The cut source keeps its place in the destination.
-        d = Rect(dstRect.Left + s.Left - srcRect.Left, dstRect.Top + s.Top - srcRect.Top,
-                 dstRect.Right + s.Right - srcRect.Right, dstRect.Bottom + s.Bottom - srcRect.Bottom);
-    }
-    TRect clip = IntersectRects(d, ImageBounds(dest));
-    if (IsNullRect(clip))
-        return;
-    const int db = dest.BytesPerPixel();
-    const int sb = src.BytesPerPixel();
-    std::vector<int> columns(static_cast<std::size_t>(RectWidth(clip)));
-    for (int x = clip.Left; x < clip.Right; ++x)
-        columns[static_cast<std::size_t>(x - clip.Left)] =
-            MapExact(x, d.Left, RectWidth(d), s.Left, RectWidth(s));
-    for (int y = clip.Top; y < clip.Bottom; ++y) {
-        int row = oneToOne ? s.Top + y - d.Top : MapExact(y, d.Top, RectHeight(d), s.Top, RectHeight(s));
-        const std::uint8_t* srow = src.ScanLine(row);
-        std::uint8_t* drow = dest.ScanLine(y);
-        for (int x = clip.Left; x < clip.Right; ++x) {
-            int sx = oneToOne ? s.Left + x - d.Left : columns[static_cast<std::size_t>(x - clip.Left)];
-            CopyPixel(drow + x * db, db, srow + sx * sb, sb);
-        }
-    }
+    if (&dest == &src)
+        CopyPixelByPixel(dest, src, plan);
+    else if (dest.BytesPerPixel() == src.BytesPerPixel())
+        CopyRows(dest, src, plan);
+    else
+        CopyPixelByPixel(dest, src, plan);
 }
 
 void TileAcross(TPixelImage& dest, int start, int end, int top, int bottom, const TPixelImage& src,

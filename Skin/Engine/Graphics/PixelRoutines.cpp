@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "Skin/Engine/Graphics/VectorClones.h"
+
 namespace corvane::skin {
 
 namespace {
@@ -96,14 +98,6 @@ __attribute__((always_inline)) inline void BlendRowVector(const std::uint8_t* sr
         StorePixel(dst + 4 * i, r);
     }
 }
-
-// Built once more for processors with wider vectors and picked at load time:
-// the integer arithmetic is the same, so are the bytes.
-#if defined(__x86_64__) && !defined(__SANITIZE_ADDRESS__)
-#define CORVANE_WIDE_VECTOR_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#else
-#define CORVANE_WIDE_VECTOR_CLONES
-#endif
 
 CORVANE_WIDE_VECTOR_CLONES void BlendRowPlainRows(const std::uint8_t* src, std::uint8_t* dst, int n) {
     BlendRowVector<true>(src, dst, n);

@@ -164,6 +164,27 @@ TEST(AlphaMask, PremultiplyGivesRoundedProductsForEveryAlphaAndChannel) {
         }
 }
 
+TEST(AlphaMask, PremultiplyOfOddSizesMatchesTheRulePixelByPixel) {
+    // Pixel counts that are not a multiple of any vector width, down to one pixel.
+    const int sizes[][2] = {{37, 23}, {1, 1}, {15, 1}, {17, 3}};
+    unsigned seed = 30;
+    for (auto& size : sizes) {
+        TskBitmap b;
+        FillRandom(b, size[0], size[1], seed++);
+        TskBitmap expected;
+        expected.Assign(b);
+        for (int y = 0; y < expected.Height(); ++y)
+            for (int x = 0; x < expected.Width(); ++x) {
+                std::uint8_t* p = expected.PixelPtr(x, y);
+                for (int c = 0; c < 3; ++c)
+                    p[c] = static_cast<std::uint8_t>((p[3] * p[c] + 127) / 255);
+            }
+        PremultiplyAlpha(b);
+        SCOPED_TRACE(testing::Message() << size[0] << "x" << size[1]);
+        ExpectSamePixels(b, expected);
+    }
+}
+
 TEST(AlphaMask, SameBytesAsTheMaskRuleAppliedPixelByPixel) {
     // Masks wider, narrower, taller and shorter than the bitmap.
     const std::pair<int, int> maskSizes[] = {{37, 23}, {20, 23}, {37, 9}, {50, 40}, {1, 1}};
