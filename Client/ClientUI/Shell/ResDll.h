@@ -1,0 +1,54 @@
+#pragma once
+// The resource library of the program's pictures and pages. The system loads
+// "Kestrine.DLL" as a resource-only library; here it is the resource pack
+// "Kestrine.rcc" beside it (Qt's binary resource format), registered with the
+// process's resources, each entry at "<type>/<name>". Every request probes
+// for the pack first, so a pack put in place while the program runs is found
+// by the next request. Nothing here throws: a missing pack, entry or a
+// picture that does not decode gives false or nothing.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace corvane {
+class TBitmap;
+class TCustomImageList;
+class TGifImage;
+class TPicture;
+}  // namespace corvane
+
+class TResDLL {
+public:
+    // `fileName`: the library's file as the system names it (full path);
+    // probes for the pack at once.
+    explicit TResDLL(std::string fileName);
+    ~TResDLL();
+    TResDLL(const TResDLL&) = delete;
+    TResDLL& operator=(const TResDLL&) = delete;
+
+    // True when the pack is registered (now or before).
+    bool LoadModule();
+    bool Loaded() const { return !root_.empty(); }
+    // The pack's file for the library's name ("Kestrine.DLL" -> "Kestrine.rcc").
+    std::string PackFileName() const;
+
+    // The entry's bytes (entry names and types compared ignoring ASCII case);
+    // nothing when the pack is not there or has no such entry.
+    std::optional<std::vector<std::uint8_t>> GetResStream(const std::string& name, const std::string& type);
+
+    bool LoadJpegRes(corvane::TPicture& picture, const std::string& name, const std::string& type);
+    bool LoadBitmapRes(corvane::TBitmap& bitmap, const std::string& name, const std::string& type);
+    bool LoadGifRes(corvane::TGifImage& gif, const std::string& name, const std::string& type);
+    // Cuts a bitmap strip into the list's cells, row by row from the top and
+    // left to right, each with its bottom-left pixel as the transparent
+    // colour. A direction counts cells when the strip is bigger than one cell
+    // that way and a whole multiple of it; when neither does, nothing is added.
+    void LoadImageListRes(corvane::TCustomImageList& list, const std::string& name, const std::string& type);
+
+private:
+    std::string fileName_;
+    std::string registeredFile_;  // the pack as registered
+    std::string root_;            // where its entries are, empty while not registered
+};
