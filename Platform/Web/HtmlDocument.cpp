@@ -1,0 +1,378 @@
+#include "Platform/Web/HtmlDocument.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QStringDecoder>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+#include "Platform/Base/Paths.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Gui/GraphicsObjects.h"
+#include "Platform/Web/HtmlParser.h"
+#include "Platform/Web/HtmlStyle.h"
+#include "Platform/Web/HtmlWriter.h"
+#include "Platform/Web/RichTextDocument.h"
+#include "Platform/Web/RichTextWriter.h"
+#include "Platform/Web/WebView.h"
+
+namespace corvane {
+namespace {
+
+bool IsValidUtf8(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8);
+    QString ignored = decoder(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    return !decoder.hasError();
+}
+
+bool IsGbkName(const std::string& charset) {
+    std::string name = AsciiLower(charset);
+    return name == "gb2312" || name == "gbk" || name == "gb18030" || name == "cp936";
+}
+
+// The charset a page names in its head ("charset=gb2312"), empty when none.
+std::string DeclaredCharset(std::string_view bytes) {
+    std::string head = AsciiLower(bytes.substr(0, 2048));
+    std::size_t at = head.find("charset=");
+    if (at == std::string::npos)
+        return {};
+    at += 8;
+    while (at < head.size() && (head[at] == '"' || head[at] == '\''))
+        ++at;
+    std::size_t end = at;
+    while (end < head.size() &&
+           (std::isalnum(static_cast<unsigned char>(head[end])) || head[end] == '-' || head[end] == '_'))
+        ++end;
+    return head.substr(at, end - at);
+}
+
+std::string DecodePage(std::string_view bytes, std::string charset) {
+    if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
+        return std::string(bytes.substr(3));
+    if (charset.empty())
+        charset = DeclaredCharset(bytes);
+    if (IsGbkName(charset) || (!EqualsIgnoreAsciiCase(charset, "utf-8") && !IsValidUtf8(bytes)))
+        return GbkToUtf8(bytes);
+    return std::string(bytes);
+}
+
+QUrl FolderUrl(const std::string& folder) {
+    std::string path = folder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return QUrl::fromLocalFile(QString::fromStdString(path));
+}
+
+std::string Lower(std::string_view s) {
+    return AsciiLower(s);
+}
+
+}  // namespace
+
+THtmlDocument::THtmlDocument(std::string url)
+    : url_(std::move(url)), richText_(std::make_unique<TRichTextDocument>()) {
+    QObject::connect(richText_.get(), &QTextDocument::contentsChanged, [this] {
+        if (!rendering_ && designMode_)
+            editsPending_ = true;
+    });
+    ReplacePage(ParseHtmlPage(""), url_);
+}
+
+THtmlDocument::~THtmlDocument() {
+    if (view_)
+        view_->ShowDocument(nullptr);
+    QObject::disconnect(richText_.get(), nullptr, nullptr, nullptr);
+}
+
+THtmlElement* THtmlDocument::Head() const {
+    return root_->Child(0);
+}
+
+THtmlElement* THtmlDocument::Body() const {
+    return root_->Child(root_->ChildCount() - 1);
+}
+
+// --- lookup -------------------------------------------------------------------------
+
+THtmlElement* THtmlDocument::GetElementById(std::string_view id) const {
+    const_cast<THtmlDocument*>(this)->ReadBackEdits();
+    return root_->Find(
+        [&](const THtmlElement& e) { return e.HasAttribute("id") && e.GetAttribute("id") == id; });
+}
+
+std::vector<THtmlElement*> THtmlDocument::GetElementsByName(std::string_view name) const {
+    const_cast<THtmlDocument*>(this)->ReadBackEdits();
+    std::vector<THtmlElement*> found;
+    std::vector<THtmlElement*> pending{root_.get()};
+    // Depth first, children in order: document order.
+    while (!pending.empty()) {
+        THtmlElement* e = pending.back();
+        pending.pop_back();
+        if (e->IsElement() && e->HasAttribute("name") && e->GetAttribute("name") == name)
+            found.push_back(e);
+        for (int i = e->ChildCount(); i-- > 0;)
+            pending.push_back(e->Child(i));
+    }
+    return found;
+}
+
+THtmlElement* THtmlDocument::All(std::string_view nameOrId) const {
+    const_cast<THtmlDocument*>(this)->ReadBackEdits();
+    return root_->Find([&](const THtmlElement& e) {
+        return (e.HasAttribute("id") && e.GetAttribute("id") == nameOrId) ||
+               (e.HasAttribute("name") && e.GetAttribute("name") == nameOrId);
+    });
+}
+
+THtmlDocument* THtmlDocument::Frame(int index) const {
+    return index >= 0 && index < FrameCount() ? frames_[static_cast<std::size_t>(index)].get() : nullptr;
+}
+
+// --- loading ------------------------------------------------------------------------
+
+void THtmlDocument::LoadFromStream(std::string_view bytes) {
+    LoadPage(bytes, "about:blank");
+    richText_->setBaseUrl(FolderUrl(ProgramFolder()));
+}
+
+void THtmlDocument::Write(std::string_view html) {
+    ReplacePage(ParseHtmlPage(html), url_);
+}
+
+void THtmlDocument::LoadPage(std::string_view bytes, const std::string& url, const std::string& charset) {
+    ReplacePage(ParseHtmlPage(DecodePage(bytes, charset)), url);
+}
+
+void THtmlDocument::ReplacePage(std::unique_ptr<THtmlElement> page, std::string url) {
+    root_ = std::move(page);
+    root_->SetOwnerDocument(this);
+    url_ = std::move(url);
+    QUrl address(QString::fromStdString(url_));
+    richText_->setBaseUrl(address.scheme() == QLatin1String("about") ? FolderUrl(ProgramFolder()) : address);
+    designMode_ = EqualsIgnoreAsciiCase(Body()->GetAttribute("contenteditable"), "true");
+    BuildFrames();
+    Render();
+    if (OnPageReplaced)
+        OnPageReplaced();
+}
+
+void THtmlDocument::BuildFrames() {
+    frames_.clear();
+    std::vector<THtmlElement*> pending{Body()};
+    while (!pending.empty()) {
+        THtmlElement* e = pending.back();
+        pending.pop_back();
+        if (e->Name() == "iframe" || e->Name() == "frame") {
+            auto frame = std::make_unique<THtmlDocument>("about:blank");
+            frame->Write(e->GetAttribute("srcdoc"));
+            frames_.push_back(std::move(frame));
+            continue;
+        }
+        for (int i = e->ChildCount(); i-- > 0;)
+            pending.push_back(e->Child(i));
+    }
+}
+
+void THtmlDocument::SetDesignMode(bool value) {
+    ReadBackEdits();
+    designMode_ = value;
+    Render();
+    if (view_)
+        view_->ShowDocument(this);
+}
+
+// --- rendering ----------------------------------------------------------------------
+
+bool THtmlDocument::ShownInView() const {
+    return view_ && view_->ShownDocument() == this;
+}
+
+void THtmlDocument::Render() {
+    rendering_ = true;
+    int scroll = ShownInView() ? view_->verticalScrollBar()->value() : 0;
+    richText_->setDefaultStyleSheet(QString::fromStdString(CollectStyleSheets(*root_)));
+    std::string body;
+    if (designMode_) {
+        // The body's own style is the text's default, not a format of each
+        // character: what the user types reads back without it.
+        THtmlStyle style(Body());
+        QFont font = richText_->defaultFont();
+        if (std::string family = style.FontFamily(); !family.empty())
+            font.setFamily(QString::fromStdString(FontFamilyFor(family)));
+        if (int points = std::atoi(style.FontSize().c_str()); points > 0)
+            font.setPointSize(points);
+        font.setBold(Lower(style.FontWeight()) == "bold");
+        font.setItalic(Lower(style.FontStyle()) == "italic");
+        font.setUnderline(style.TextDecorationUnderline());
+        richText_->setDefaultFont(font);
+        if (view_)
+            view_->SetTextColor(style.Color().empty() ? QColor(Qt::black)
+                                                      : QColor(QString::fromStdString(style.Color())));
+        body = "<body>" + WriteInnerHtml(*Body(), THtmlWriteMode::Render) + "</body>";
+    } else {
+        body = WriteOuterHtml(*Body(), THtmlWriteMode::Render);
+    }
+    richText_->setHtml(QString::fromStdString("<html>" + body + "</html>"));
+    if (ShownInView())
+        view_->verticalScrollBar()->setValue(scroll);
+    rendering_ = false;
+    editsPending_ = false;
+}
+
+void THtmlDocument::ReadBackEdits() {
+    if (!editsPending_)
+        return;
+    editsPending_ = false;
+    THtmlElement* body = Body();
+    body->RemoveChildren();
+    for (auto& node : ParseHtmlFragment(RichTextToHtml(*richText_, richText_->baseUrl())))
+        body->AppendChild(std::move(node));
+}
+
+void THtmlDocument::ContentChanged() {
+    Render();
+}
+
+void THtmlDocument::ContentAppended(THtmlElement* parent, const std::vector<THtmlElement*>& added) {
+    if (parent != Body() || designMode_) {
+        Render();
+        return;
+    }
+    std::string html;
+    for (const THtmlElement* node : added)
+        html += WriteOuterHtml(*node, THtmlWriteMode::Render);
+    rendering_ = true;
+    QTextCursor cursor(richText_.get());
+    cursor.movePosition(QTextCursor::End);
+    cursor.insertHtml(QString::fromStdString(html));
+    rendering_ = false;
+}
+
+int THtmlDocument::ScrollHeightOf(const THtmlElement* element) const {
+    if (element != Body())
+        return 0;
+    return static_cast<int>(std::ceil(richText_->size().height()));
+}
+
+// --- the window ---------------------------------------------------------------------
+
+void THtmlDocument::Focus() {
+    if (ShownInView())
+        view_->setFocus(Qt::OtherFocusReason);
+}
+
+void THtmlDocument::ScrollTo(int x, int y) {
+    if (!ShownInView())
+        return;
+    view_->horizontalScrollBar()->setValue(x);
+    view_->verticalScrollBar()->setValue(y);
+}
+
+int THtmlDocument::ScrollTop() const {
+    return ShownInView() ? view_->verticalScrollBar()->value() : 0;
+}
+
+THtmlElement* THtmlDocument::ElementFromPoint(int x, int y) const {
+    if (ShownInView()) {
+        std::string href = view_->anchorAt(QPoint(x, y)).toStdString();
+        if (!href.empty())
+            if (THtmlElement* link = root_->Find([&](const THtmlElement& e) {
+                    return e.Name() == "a" && e.HasAttribute("href") && e.GetAttribute("href") == href;
+                }))
+                return link;
+    }
+    return Body();
+}
+
+// --- selection and commands -----------------------------------------------------------
+
+std::string THtmlDocument::SelectedText() const {
+    if (!ShownInView())
+        return {};
+    QString text = view_->textCursor().selectedText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
+    text.remove(QChar::ObjectReplacementCharacter);
+    return text.toStdString();
+}
+
+void THtmlDocument::ReplaceSelection(std::string_view text, bool html) {
+    if (!designMode_)
+        throw EWebError("the page is not editable");
+    // Without a view the caret is at the end of the page.
+    QTextCursor cursor = ShownInView() ? view_->textCursor() : QTextCursor(richText_.get());
+    if (!ShownInView())
+        cursor.movePosition(QTextCursor::End);
+    if (!html) {
+        cursor.insertText(QString::fromStdString(std::string(text)));
+    } else {
+        // Comments (the editor's line-break mark) survive as marks.
+        std::size_t at = 0;
+        while (at < text.size()) {
+            std::size_t open = text.find("<!--", at);
+            std::string_view piece = text.substr(at, open == std::string_view::npos ? open : open - at);
+            if (!piece.empty()) {
+                std::string safe;
+                for (const auto& node : ParseHtmlFragment(piece))
+                    safe += WriteOuterHtml(*node, THtmlWriteMode::Render);
+                cursor.insertHtml(QString::fromStdString(safe));
+            }
+            if (open == std::string_view::npos)
+                break;
+            std::size_t close = text.find("-->", open + 4);
+            std::size_t end = close == std::string_view::npos ? text.size() : close;
+            InsertCommentMark(cursor,
+                              QString::fromStdString(std::string(text.substr(open + 4, end - open - 4))));
+            at = close == std::string_view::npos ? text.size() : close + 3;
+        }
+    }
+    if (ShownInView())
+        view_->setTextCursor(cursor);
+    editsPending_ = true;
+}
+
+void THtmlDocument::SelectElement(THtmlElement*) {
+    if (ShownInView())
+        view_->selectAll();
+}
+
+bool THtmlDocument::QueryCommandEnabled(std::string_view command) const {
+    if (!ShownInView())
+        return false;
+    std::string name = Lower(command);
+    bool selection = view_->textCursor().hasSelection();
+    if (name == "selectall")
+        return !richText_->isEmpty();
+    if (name == "copy")
+        return selection;
+    if (name == "cut" || name == "delete")
+        return selection && designMode_;
+    if (name == "paste")
+        return designMode_;
+    return false;
+}
+
+void THtmlDocument::ExecCommand(std::string_view command) {
+    std::string name = Lower(command);
+    if (name != "selectall" && name != "copy" && name != "cut" && name != "delete" && name != "paste")
+        throw EWebError("unknown command: " + std::string(command));
+    if (!QueryCommandEnabled(command))
+        return;
+    if (name == "selectall")
+        view_->selectAll();
+    else if (name == "copy")
+        view_->copy();
+    else if (name == "cut")
+        view_->cut();
+    else if (name == "delete")
+        view_->textCursor().removeSelectedText();
+    else
+        view_->paste();
+}
+
+}  // namespace corvane

@@ -1,0 +1,113 @@
+#pragma once
+// The page a browser control shows: its element tree (what the windows read
+// and change) and the rich-text rendering of it. A change made through the
+// elements shows at once; chat lines inserted at the end of the body are
+// added to the rendering without laying the page out again.
+//
+// A page in design mode (a frame whose body is "contenteditable", or
+// SetDesignMode) is edited by the user in the rich-text engine; before any
+// element is read, the edits are read back into the tree.
+//
+// No script of a page ever runs: there is no script engine. Event attributes
+// and "javascript:" addresses are kept in the tree (the page's markup reads
+// back as given) but never reach the rendering; pictures load only from local
+// files and the resource pack, never over the network.
+//
+// A call that cannot be done throws EWebError (HtmlElement.h).
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/HtmlTextRange.h"
+
+namespace corvane {
+
+class TRichTextDocument;
+class TWebView;
+
+class THtmlDocument {
+public:
+    // A blank page at `url`.
+    explicit THtmlDocument(std::string url = "about:blank");
+    ~THtmlDocument();
+    THtmlDocument(const THtmlDocument&) = delete;
+    THtmlDocument& operator=(const THtmlDocument&) = delete;
+
+    const std::string& Url() const { return url_; }
+    THtmlElement* DocumentElement() const { return root_.get(); }
+    THtmlElement* Head() const;
+    THtmlElement* Body() const;
+
+    // Lookup in all elements, in document order; null (empty) when none.
+    THtmlElement* GetElementById(std::string_view id) const;
+    std::vector<THtmlElement*> GetElementsByName(std::string_view name) const;
+    // The first element whose id or name is `nameOrId`.
+    THtmlElement* All(std::string_view nameOrId) const;
+
+    // Replaces the page with one read from bytes (the system's pages are GBK
+    // unless they say otherwise or are valid UTF-8). Relative addresses in it
+    // are found in the program folder.
+    void LoadFromStream(std::string_view bytes);
+    // Replaces the page with `html` (UTF-8).
+    void Write(std::string_view html);
+
+    // Frames of the page (iframe elements): each has a document of its own,
+    // made from its "srcdoc" (a frame's page is never fetched).
+    int FrameCount() const { return static_cast<int>(frames_.size()); }
+    THtmlDocument* Frame(int index) const;
+
+    bool DesignMode() const { return designMode_; }
+    void SetDesignMode(bool value);
+
+    THtmlTextRange Selection() { return THtmlTextRange::Selection(this); }
+    // The link under a point of the view (client coordinates), else the body.
+    THtmlElement* ElementFromPoint(int x, int y) const;
+    // "SelectAll", "Copy", "Cut", "Paste", "Delete" (any case).
+    bool QueryCommandEnabled(std::string_view command) const;
+    void ExecCommand(std::string_view command);
+
+    // The document's window.
+    void Focus();
+    void ScrollTo(int x, int y);
+    int ScrollTop() const;
+
+    // --- the engine's side (browser control and elements)
+    TRichTextDocument& RichText() const { return *richText_; }
+    // The view showing this document, null when none.
+    void AttachView(TWebView* view) { view_ = view; }
+    TWebView* View() const { return view_; }
+    // Replaces the page; `bytes` decoded with `charset` (empty: detected).
+    void LoadPage(std::string_view bytes, const std::string& url, const std::string& charset = {});
+    // Raised after the page was replaced (the frames may have changed).
+    std::function<void()> OnPageReplaced;
+
+    void ReadBackEdits();
+    void ContentChanged();
+    void ContentAppended(THtmlElement* parent, const std::vector<THtmlElement*>& added);
+    int ScrollHeightOf(const THtmlElement* element) const;
+    std::string SelectedText() const;
+    void ReplaceSelection(std::string_view text, bool html);
+    // Selects an element's text (null: the whole page).
+    void SelectElement(THtmlElement* element);
+
+private:
+    void ReplacePage(std::unique_ptr<THtmlElement> page, std::string url);
+    void BuildFrames();
+    void Render();
+    bool ShownInView() const;
+
+    std::string url_;
+    std::unique_ptr<THtmlElement> root_;
+    std::unique_ptr<TRichTextDocument> richText_;
+    std::vector<std::unique_ptr<THtmlDocument>> frames_;
+    TWebView* view_ = nullptr;
+    bool designMode_ = false;
+    bool rendering_ = false;
+    bool editsPending_ = false;
+};
+
+}  // namespace corvane

@@ -1,0 +1,372 @@
+#include "Platform/Web/HtmlParser.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+
+#include "Platform/Base/Text.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::array kVoidElements = {"area", "base",  "basefont", "br",   "col",   "embed",  "frame", "hr",
+                                      "img",  "input", "link",     "meta", "param", "source", "wbr"};
+constexpr std::array kRawTextElements = {"script", "style", "title", "textarea", "xmp"};
+// Starting one of these ends an open paragraph.
+constexpr std::array kBlockElements = {"address", "blockquote", "center", "div", "dl",    "fieldset", "form",
+                                       "h1",      "h2",         "h3",     "h4",  "h5",    "h6",       "hr",
+                                       "menu",    "ol",         "p",      "pre", "table", "ul"};
+constexpr std::array kHeadElements = {"base", "link", "meta", "script", "style", "title"};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+}
+
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+bool IsAlpha(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t cp) {
+    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+        cp = 0xFFFD;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+// Decodes the reference at the start of `s` ("&amp;" ...) into `out`; its
+// length, 0 when it is none.
+std::size_t DecodeReference(std::string_view s, std::string& out) {
+    std::size_t semi = s.find(';');
+    if (semi == std::string_view::npos || semi < 2 || semi > 12)
+        return 0;
+    std::string_view body = s.substr(1, semi - 1);
+    if (body[0] == '#') {
+        bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
+        std::string_view digits = body.substr(hex ? 2 : 1);
+        std::uint32_t cp = 0;
+        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
+        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
+            return 0;
+        AppendUtf8(out, cp);
+        return semi + 1;
+    }
+    static constexpr std::pair<const char*, const char*> kNamed[] = {
+        {"amp", "&"},
+        {"lt", "<"},
+        {"gt", ">"},
+        {"quot", "\""},
+        {"apos", "'"},
+        {"nbsp", "\xC2\xA0"},
+        {"copy", "\xC2\xA9"},
+        {"reg", "\xC2\xAE"},
+        {"middot", "\xC2\xB7"},
+        {"times", "\xC3\x97"},
+        {"hellip", "\xE2\x80\xA6"},
+    };
+    std::string name = AsciiLower(body);
+    for (auto [n, text] : kNamed)
+        if (name == n) {
+            out += text;
+            return semi + 1;
+        }
+    return 0;
+}
+
+struct TTag {
+    std::string name;
+    THtmlElement::TAttributes attributes;
+    bool end = false;
+};
+
+class TTreeBuilder {
+public:
+    explicit TTreeBuilder(std::string_view html) : html_(html) { open_.push_back(root_.get()); }
+
+    std::vector<std::unique_ptr<THtmlElement>> Build() {
+        while (pos_ < html_.size()) {
+            if (html_[pos_] == '<' && ReadMarkup())
+                continue;
+            ReadText();
+        }
+        std::vector<std::unique_ptr<THtmlElement>> nodes;
+        while (root_->ChildCount() > 0)
+            nodes.push_back(root_->RemoveChild(root_->Child(0)));
+        return nodes;
+    }
+
+private:
+    THtmlElement* Current() const { return open_.back(); }
+
+    void AddText(std::string text) {
+        if (text.empty())
+            return;
+        THtmlElement* parent = Current();
+        if (int n = parent->ChildCount();
+            n > 0 && parent->Child(n - 1)->Kind() == THtmlElement::TKind::Text) {
+            std::string joined = parent->Child(n - 1)->Data() + text;
+            parent->RemoveChild(parent->Child(n - 1));
+            text = std::move(joined);
+        }
+        parent->AppendChild(THtmlElement::MakeText(std::move(text)));
+    }
+
+    void ReadText() {
+        std::size_t end = html_.find('<', pos_ + 1);
+        if (end == std::string_view::npos)
+            end = html_.size();
+        AddText(DecodeHtmlEntities(html_.substr(pos_, end - pos_)));
+        pos_ = end;
+    }
+
+    // At a "<": a tag, a comment or a declaration; false when it is a plain
+    // character of the text.
+    bool ReadMarkup() {
+        std::string_view rest = html_.substr(pos_);
+        if (rest.substr(0, 4) == "<!--") {
+            std::size_t end = html_.find("-->", pos_ + 4);
+            std::size_t stop = end == std::string_view::npos ? html_.size() : end;
+            Current()->AppendChild(
+                THtmlElement::MakeComment(std::string(html_.substr(pos_ + 4, stop - pos_ - 4))));
+            pos_ = end == std::string_view::npos ? html_.size() : end + 3;
+            return true;
+        }
+        if (rest.size() > 1 && (rest[1] == '!' || rest[1] == '?')) {
+            std::size_t end = html_.find('>', pos_);
+            pos_ = end == std::string_view::npos ? html_.size() : end + 1;
+            return true;
+        }
+        bool end = rest.size() > 2 && rest[1] == '/' && IsAlpha(rest[2]);
+        if (!end && !(rest.size() > 1 && IsAlpha(rest[1])))
+            return false;
+        TTag tag;
+        tag.end = end;
+        std::size_t after = ReadTag(pos_ + (end ? 2 : 1), tag);
+        if (after == std::string_view::npos)
+            return false;
+        pos_ = after;
+        if (tag.end)
+            Close(tag.name);
+        else
+            Open(std::move(tag));
+        return true;
+    }
+
+    // Reads a tag's name and attributes from `i`; the position after its
+    // ">", npos when the tag does not end.
+    std::size_t ReadTag(std::size_t i, TTag& tag) {
+        std::size_t start = i;
+        while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>' && html_[i] != '/')
+            ++i;
+        tag.name = AsciiLower(html_.substr(start, i - start));
+        for (;;) {
+            while (i < html_.size() && (IsSpace(html_[i]) || html_[i] == '/'))
+                ++i;
+            if (i >= html_.size())
+                return std::string_view::npos;
+            if (html_[i] == '>')
+                return i + 1;
+            std::size_t nameStart = i;
+            while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>' && html_[i] != '=' &&
+                   !(html_[i] == '/' && i + 1 < html_.size() && html_[i + 1] == '>'))
+                ++i;
+            if (i == nameStart)
+                ++i;
+            std::string name = AsciiLower(html_.substr(nameStart, i - nameStart));
+            std::string value;
+            std::size_t j = i;
+            while (j < html_.size() && IsSpace(html_[j]))
+                ++j;
+            if (j < html_.size() && html_[j] == '=') {
+                i = j + 1;
+                while (i < html_.size() && IsSpace(html_[i]))
+                    ++i;
+                if (i < html_.size() && (html_[i] == '"' || html_[i] == '\'')) {
+                    std::size_t close = html_.find(html_[i], i + 1);
+                    if (close == std::string_view::npos)
+                        return std::string_view::npos;
+                    value = DecodeHtmlEntities(html_.substr(i + 1, close - i - 1));
+                    i = close + 1;
+                } else {
+                    std::size_t vs = i;
+                    while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>')
+                        ++i;
+                    value = DecodeHtmlEntities(html_.substr(vs, i - vs));
+                }
+            }
+            bool seen = std::any_of(tag.attributes.begin(), tag.attributes.end(),
+                                    [&](const auto& a) { return a.first == name; });
+            if (!name.empty() && name != "=" && !seen)
+                tag.attributes.emplace_back(std::move(name), std::move(value));
+        }
+    }
+
+    void Open(TTag tag) {
+        if (IsOneOf(tag.name, kBlockElements))
+            CloseIfOpenWithin("p", {"div", "td", "th", "li", "blockquote", "body"});
+        if (tag.name == "li")
+            CloseIfOpenWithin("li", {"ul", "ol", "menu"});
+        if (tag.name == "td" || tag.name == "th") {
+            CloseIfOpenWithin("td", {"tr", "table"});
+            CloseIfOpenWithin("th", {"tr", "table"});
+        }
+        if (tag.name == "tr")
+            CloseIfOpenWithin("tr", {"table", "tbody", "thead", "tfoot"});
+        if (tag.name == "option")
+            CloseIfOpenWithin("option", {"select"});
+        auto element = THtmlElement::MakeElement(tag.name, std::move(tag.attributes));
+        THtmlElement* added = Current()->AppendChild(std::move(element));
+        if (IsOneOf(tag.name, kVoidElements))
+            return;
+        if (IsOneOf(tag.name, kRawTextElements)) {
+            ReadRawText(added);
+            return;
+        }
+        open_.push_back(added);
+    }
+
+    void ReadRawText(THtmlElement* element) {
+        std::string closing = "</" + element->Name();
+        std::size_t end = pos_;
+        for (;; ++end) {
+            end = html_.find("</", end);
+            if (end == std::string_view::npos ||
+                EqualsIgnoreAsciiCase(html_.substr(end, closing.size()), closing))
+                break;
+        }
+        std::size_t stop = end == std::string_view::npos ? html_.size() : end;
+        std::string_view raw = html_.substr(pos_, stop - pos_);
+        std::string text = element->Name() == "textarea" || element->Name() == "title"
+                               ? DecodeHtmlEntities(raw)
+                               : std::string(raw);
+        if (!text.empty())
+            element->AppendChild(THtmlElement::MakeText(std::move(text)));
+        if (end == std::string_view::npos) {
+            pos_ = html_.size();
+            return;
+        }
+        std::size_t gt = html_.find('>', end);
+        pos_ = gt == std::string_view::npos ? html_.size() : gt + 1;
+    }
+
+    // Closes the innermost open `name` unless one of `scopes` is open inside it.
+    void CloseIfOpenWithin(std::string_view name, std::initializer_list<std::string_view> scopes) {
+        for (std::size_t i = open_.size(); i-- > 1;) {
+            const std::string& open = open_[i]->Name();
+            if (open == name) {
+                open_.resize(i);
+                return;
+            }
+            if (std::find(scopes.begin(), scopes.end(), open) != scopes.end())
+                return;
+        }
+    }
+
+    void Close(const std::string& name) {
+        for (std::size_t i = open_.size(); i-- > 1;)
+            if (open_[i]->Name() == name) {
+                open_.resize(i);
+                return;
+            }
+    }
+
+    std::string_view html_;
+    std::size_t pos_ = 0;
+    std::unique_ptr<THtmlElement> root_ = THtmlElement::MakeElement("#root");
+    std::vector<THtmlElement*> open_;
+};
+
+THtmlElement* FirstChildNamed(THtmlElement* parent, std::string_view name) {
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (parent->Child(i)->Name() == name)
+            return parent->Child(i);
+    return nullptr;
+}
+
+// Moves the children of `from` into `to` at `index`, keeping their order.
+void MoveChildren(THtmlElement* from, THtmlElement* to, int index) {
+    while (from->ChildCount() > 0)
+        to->InsertChild(index++, from->RemoveChild(from->Child(0)));
+}
+
+}  // namespace
+
+std::string DecodeHtmlEntities(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t n = text[i] == '&' ? DecodeReference(text.substr(i), out) : 0;
+        if (n == 0)
+            out += text[i++];
+        else
+            i += n;
+    }
+    return out;
+}
+
+std::vector<std::unique_ptr<THtmlElement>> ParseHtmlFragment(std::string_view html) {
+    return TTreeBuilder(html).Build();
+}
+
+std::unique_ptr<THtmlElement> ParseHtmlPage(std::string_view html) {
+    auto top = THtmlElement::MakeElement("#root");
+    for (auto& node : ParseHtmlFragment(html))
+        top->AppendChild(std::move(node));
+    std::unique_ptr<THtmlElement> page;
+    if (THtmlElement* found = FirstChildNamed(top.get(), "html")) {
+        page = top->RemoveChild(found);
+        // Whatever stood beside the html element belongs in it.
+        MoveChildren(top.get(), page.get(), page->ChildCount());
+    } else {
+        page = THtmlElement::MakeElement("html");
+        MoveChildren(top.get(), page.get(), 0);
+    }
+    auto head = THtmlElement::MakeElement("head");
+    auto body = THtmlElement::MakeElement("body");
+    bool haveBody = false;
+    while (page->ChildCount() > 0) {
+        auto child = page->RemoveChild(page->Child(0));
+        if (child->Name() == "head") {
+            for (auto a : child->Attributes())
+                head->SetAttribute(a.first, a.second);
+            MoveChildren(child.get(), head.get(), head->ChildCount());
+        } else if (child->Name() == "body" && !haveBody) {
+            for (auto a : child->Attributes())
+                body->SetAttribute(a.first, a.second);
+            haveBody = true;
+            MoveChildren(child.get(), body.get(), body->ChildCount());
+        } else if (IsOneOf(child->Name(), kHeadElements) && body->ChildCount() == 0) {
+            head->AppendChild(std::move(child));
+        } else if (child->Kind() == THtmlElement::TKind::Text && body->ChildCount() == 0 &&
+                   std::all_of(child->Data().begin(), child->Data().end(), IsSpace)) {
+            continue;  // blanks between the head and the body
+        } else if (child->Name() == "body") {
+            MoveChildren(child.get(), body.get(), body->ChildCount());
+        } else {
+            body->AppendChild(std::move(child));
+        }
+    }
+    page->AppendChild(std::move(head));
+    page->AppendChild(std::move(body));
+    return page;
+}
+
+}  // namespace corvane

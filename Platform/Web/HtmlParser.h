@@ -1,0 +1,28 @@
+#pragma once
+// A forgiving reader of pages and fragments into element trees, as a browser
+// reads what it is given: unclosed elements are closed where the next block
+// begins or at the end, stray end tags are dropped, the content of script,
+// style, title and textarea is read as plain text, comments are kept.
+// Attribute values and texts come decoded.
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Platform/Web/HtmlElement.h"
+
+namespace corvane {
+
+std::vector<std::unique_ptr<THtmlElement>> ParseHtmlFragment(std::string_view html);
+
+// A whole page: an "html" element holding one "head" and one "body"; what a
+// page puts outside them is moved in (styles and scripts to the head, the
+// rest to the body).
+std::unique_ptr<THtmlElement> ParseHtmlPage(std::string_view html);
+
+// Character references (named ones of the common set, numeric ones) decoded;
+// unknown ones stay as written.
+std::string DecodeHtmlEntities(std::string_view text);
+
+}  // namespace corvane

@@ -1,0 +1,188 @@
+#include "Platform/Web/HtmlWriter.h"
+
+#include <algorithm>
+#include <array>
+
+namespace corvane {
+namespace {
+
+constexpr std::array kVoid = {"area", "base",  "basefont", "br",   "col",   "embed",  "frame", "hr",
+                              "img",  "input", "link",     "meta", "param", "source", "wbr"};
+constexpr std::array kBlock = {"address", "blockquote", "center", "dd",  "div",   "dl", "dt",
+                               "h1",      "h2",         "h3",     "h4",  "h5",    "h6", "hr",
+                               "li",      "ol",         "p",      "pre", "table", "tr", "ul"};
+// Never handed to the rich-text engine: not shown, or able to act.
+constexpr std::array kNotRendered = {"head",     "script", "style", "noscript", "iframe", "frame",
+                                     "frameset", "object", "embed", "applet",   "input",  "select",
+                                     "textarea", "button", "title", "meta",     "link",   "base"};
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+}
+
+std::string Upper(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return out;
+}
+
+// Addresses the engine may load: the page's own folders and pack. Anything
+// that reaches out (scripts, other schemes) is left out.
+bool IsInertAttribute(std::string_view name, std::string_view value) {
+    if (name.size() > 2 && name.substr(0, 2) == "on")
+        return false;
+    if (name == "src" || name == "background" || name == "style") {
+        std::string lower;
+        for (char c : value)
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+                lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+        return lower.find("javascript:") == std::string::npos &&
+               lower.find("vbscript:") == std::string::npos && lower.find("expression(") == std::string::npos;
+    }
+    return true;
+}
+
+void Write(const THtmlElement& node, THtmlWriteMode mode, std::string& out);
+
+void WriteChildren(const THtmlElement& node, THtmlWriteMode mode, std::string& out) {
+    for (int i = 0; i < node.ChildCount(); ++i)
+        Write(*node.Child(i), mode, out);
+}
+
+void Write(const THtmlElement& node, THtmlWriteMode mode, std::string& out) {
+    switch (node.Kind()) {
+        case THtmlElement::TKind::Text: {
+            const THtmlElement* parent = node.Parent();
+            bool raw = parent && (parent->Name() == "script" || parent->Name() == "style");
+            out += raw ? node.Data() : EscapeHtmlText(node.Data());
+            return;
+        }
+        case THtmlElement::TKind::Comment:
+            if (mode == THtmlWriteMode::Page)
+                out += "<!--" + node.Data() + "-->";
+            return;
+        case THtmlElement::TKind::Element:
+            break;
+    }
+    bool render = mode == THtmlWriteMode::Render;
+    if (render && IsOneOf(node.Name(), kNotRendered))
+        return;
+    std::string name = render ? node.Name() : Upper(node.Name());
+    out += '<' + name;
+    for (const auto& [attribute, value] : node.Attributes()) {
+        if (render && !IsInertAttribute(attribute, value))
+            continue;
+        out += ' ' + attribute + "=\"" + EscapeHtmlAttribute(value) + '"';
+    }
+    out += '>';
+    if (IsVoidElement(node.Name()))
+        return;
+    WriteChildren(node, mode, out);
+    out += "</" + name + '>';
+}
+
+void WriteText(const THtmlElement& node, std::string& out) {
+    if (node.Kind() == THtmlElement::TKind::Text) {
+        out += node.Data();
+        return;
+    }
+    if (node.Kind() == THtmlElement::TKind::Comment || IsOneOf(node.Name(), kNotRendered))
+        return;
+    if (node.Name() == "br") {
+        out += "\r\n";
+        return;
+    }
+    bool block = IsBlockElement(node.Name());
+    if (block && !out.empty() && !out.ends_with("\r\n"))
+        out += "\r\n";
+    for (int i = 0; i < node.ChildCount(); ++i)
+        WriteText(*node.Child(i), out);
+    if (block && !out.empty() && !out.ends_with("\r\n"))
+        out += "\r\n";
+}
+
+void CollectStyles(const THtmlElement& node, std::string& out) {
+    if (node.Name() == "style") {
+        for (int i = 0; i < node.ChildCount(); ++i)
+            out += node.Child(i)->Data() + '\n';
+        return;
+    }
+    for (int i = 0; i < node.ChildCount(); ++i)
+        CollectStyles(*node.Child(i), out);
+}
+
+}  // namespace
+
+bool IsBlockElement(std::string_view name) {
+    return IsOneOf(name, kBlock);
+}
+
+bool IsVoidElement(std::string_view name) {
+    return IsOneOf(name, kVoid);
+}
+
+std::string WriteOuterHtml(const THtmlElement& node, THtmlWriteMode mode) {
+    std::string out;
+    Write(node, mode, out);
+    return out;
+}
+
+std::string WriteInnerHtml(const THtmlElement& node, THtmlWriteMode mode) {
+    std::string out;
+    WriteChildren(node, mode, out);
+    return out;
+}
+
+std::string WriteInnerText(const THtmlElement& node) {
+    std::string out;
+    for (int i = 0; i < node.ChildCount(); ++i)
+        WriteText(*node.Child(i), out);
+    while (out.ends_with("\r\n"))
+        out.resize(out.size() - 2);
+    return out;
+}
+
+std::string CollectStyleSheets(const THtmlElement& node) {
+    std::string out;
+    CollectStyles(node, out);
+    return out;
+}
+
+std::string EscapeHtmlText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+            out += "&nbsp;";
+            ++i;
+        } else
+            out += c;
+    }
+    return out;
+}
+
+std::string EscapeHtmlAttribute(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '&')
+            out += "&amp;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
+    }
+    return out;
+}
+
+}  // namespace corvane

@@ -1,0 +1,31 @@
+#pragma once
+// Element trees written back as markup and as text. The page's own markup
+// (what the windows read) is written as the system's browser reported it:
+// tag names in capitals, values in double quotes, no closing slash on empty
+// elements. The markup handed to the rich-text engine leaves out what is not
+// shown or must not act: the head, scripts, styles, frames, objects and forms'
+// fields, and every event attribute.
+
+#include <string>
+#include <string_view>
+
+#include "Platform/Web/HtmlElement.h"
+
+namespace corvane {
+
+enum class THtmlWriteMode { Page, Render };
+
+std::string WriteOuterHtml(const THtmlElement& node, THtmlWriteMode mode = THtmlWriteMode::Page);
+std::string WriteInnerHtml(const THtmlElement& node, THtmlWriteMode mode = THtmlWriteMode::Page);
+// The text as shown: a line break or the end of a block gives "\r\n".
+std::string WriteInnerText(const THtmlElement& node);
+// The text of every style element below `node`, joined.
+std::string CollectStyleSheets(const THtmlElement& node);
+
+std::string EscapeHtmlText(std::string_view text);
+std::string EscapeHtmlAttribute(std::string_view text);
+// True for an element that ends its own line (p, div, table rows ...).
+bool IsBlockElement(std::string_view name);
+bool IsVoidElement(std::string_view name);
+
+}  // namespace corvane

@@ -1,0 +1,49 @@
+#include "Platform/Web/PageFetch.h"
+
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+
+namespace corvane {
+namespace {
+
+std::string CharsetOf(const QString& contentType) {
+    qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
+    if (at < 0)
+        return {};
+    QString charset = contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
+    charset.remove(QLatin1Char('"'));
+    return charset.toStdString();
+}
+
+}  // namespace
+
+TPageFetch::TPageFetch(const std::string& url, TDone done)
+    : network_(std::make_unique<QNetworkAccessManager>()), done_(std::move(done)) {
+    QNetworkRequest request(QUrl(QString::fromStdString(url)));
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    reply_ = network_->get(request);
+    QObject::connect(reply_, &QNetworkReply::finished, [this] { Finished(); });
+}
+
+TPageFetch::~TPageFetch() {
+    if (reply_) {
+        QObject::disconnect(reply_, nullptr, nullptr, nullptr);
+        reply_->abort();
+        delete reply_;
+    }
+}
+
+void TPageFetch::Finished() {
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
+    bool ok = reply->error() == QNetworkReply::NoError;
+    QByteArray body = reply->readAll();
+    std::string charset = CharsetOf(reply->header(QNetworkRequest::ContentTypeHeader).toString());
+    reply->deleteLater();
+    // The callback may destroy this fetch: nothing of it is used afterwards.
+    TDone done = std::move(done_);
+    done(ok, body.toStdString(), charset);
+}
+
+}  // namespace corvane

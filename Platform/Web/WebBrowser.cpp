@@ -1,0 +1,198 @@
+#include "Platform/Web/WebBrowser.h"
+
+#include <QFile>
+#include <QMouseEvent>
+#include <QUrl>
+
+#include "Platform/Base/Text.h"
+#include "Platform/Web/PageFetch.h"
+#include "Platform/Web/RichTextDocument.h"
+#include "Platform/Web/WebView.h"
+
+namespace corvane {
+namespace {
+
+bool StartsWith(const std::string& lower, std::string_view prefix) {
+    return lower.compare(0, prefix.size(), prefix) == 0;
+}
+
+// Pages the control loads itself: blank, local, the pack and the web.
+bool IsLoadable(const std::string& address) {
+    std::string lower = AsciiLower(address);
+    return StartsWith(lower, "about:") || StartsWith(lower, "http://") || StartsWith(lower, "https://") ||
+           StartsWith(lower, "file:") || StartsWith(lower, "qrc:") || StartsWith(lower, ":/") ||
+           StartsWith(lower, "/");
+}
+
+}  // namespace
+
+// The page's mouse input arrives at the view's viewport: it goes through the
+// control's message translation (so hooks see it), and a click on a link
+// (press and release on the same link, nothing selected) becomes a
+// navigation of the control.
+class TWebBrowser::TViewportInput : public QObject {
+public:
+    TViewportInput(TWebBrowser* browser, QWidget* viewport) : QObject(viewport), browser_(browser) {
+        viewport->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove: {
+                auto* me = static_cast<QMouseEvent*>(event);
+                QPointF offset = static_cast<QWidget*>(watched)->pos();
+                QMouseEvent mapped(me->type(), me->position() + offset, me->scenePosition(),
+                                   me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+                if (browser_->TranslateMouse(browser_->Widget(), &mapped))
+                    return true;
+                if (me->button() == Qt::LeftButton)
+                    TrackLink(me);
+                browser_->View().HandleViewportEvent(event);
+                return true;
+            }
+            case QEvent::Wheel:
+                if (!browser_->TranslateMouse(browser_->Widget(), event))
+                    browser_->View().HandleViewportEvent(event);
+                return true;
+            default:
+                return false;
+        }
+    }
+
+private:
+    void TrackLink(QMouseEvent* me) {
+        TWebView& view = browser_->View();
+        if (!view.isReadOnly())
+            return;
+        QString anchor = view.anchorAt(me->position().toPoint());
+        if (me->type() == QEvent::MouseButtonPress) {
+            pressed_ = anchor;
+            return;
+        }
+        if (me->type() != QEvent::MouseButtonRelease || anchor.isEmpty() || anchor != pressed_ ||
+            view.textCursor().hasSelection())
+            return;
+        pressed_.clear();
+        // Reported from the event loop: the owner may close the window.
+        QMetaObject::invokeMethod(
+            browser_->Widget(),
+            [browser = browser_, href = anchor.toStdString()] { browser->FollowLink(href); },
+            Qt::QueuedConnection);
+    }
+
+    TWebBrowser* browser_;
+    QString pressed_;
+};
+
+TWebBrowser::TWebBrowser(TComponent* owner) : TWinControl(owner, new TWebView) {
+    new TViewportInput(this, View().viewport());
+    SetTabStop(true);
+    SetBounds(0, 0, 300, 150);
+}
+
+TWebBrowser::~TWebBrowser() {
+    fetch_.reset();
+    View().ShowDocument(nullptr);
+    document_.reset();
+}
+
+TWebView& TWebBrowser::View() const {
+    return static_cast<TWebView&>(*Widget());
+}
+
+bool TWebBrowser::AskBeforeNavigate(const std::string& url) {
+    bool cancel = false;
+    if (OnBeforeNavigate2)
+        OnBeforeNavigate2(this, url, cancel);
+    return !cancel;
+}
+
+void TWebBrowser::Navigate(const std::string& address) {
+    if (AskBeforeNavigate(address))
+        Load(address);
+}
+
+void TWebBrowser::FollowLink(const std::string& href) {
+    std::string address = href;
+    QUrl url(QString::fromStdString(href));
+    if (url.isRelative() && document_ && !StartsWith(href, ":/"))
+        address = QUrl(QString::fromStdString(document_->Url())).resolved(url).toString().toStdString();
+    if (!AskBeforeNavigate(address))
+        return;
+    if (IsLoadable(address))
+        Load(address);
+}
+
+void TWebBrowser::Stop() {
+    fetch_.reset();
+    ++navigation_;
+    busy_ = false;
+}
+
+void TWebBrowser::Load(const std::string& address) {
+    fetch_.reset();
+    ++navigation_;
+    std::string lower = AsciiLower(address);
+    if (!IsLoadable(address)) {
+        busy_ = false;
+        return;
+    }
+    busy_ = true;
+    location_ = address;
+    if (StartsWith(lower, "about:")) {
+        ShowPage({}, "about:blank");
+    } else if (StartsWith(lower, "http://") || StartsWith(lower, "https://")) {
+        int generation = navigation_;
+        fetch_ = std::make_unique<TPageFetch>(
+            address, [this, generation, address](bool ok, std::string body, std::string charset) {
+                if (generation != navigation_)
+                    return;
+                ShowPage(ok ? body : std::string(), address, charset);
+                PostComplete(address);
+            });
+        return;
+    } else {
+        QString path = StartsWith(lower, ":/")
+                           ? QString::fromStdString(address)
+                           : TRichTextDocument::LocalPath(QUrl(QString::fromStdString(address)));
+        QFile file(path);
+        QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        ShowPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                 QUrl::fromLocalFile(path).toString().toStdString());
+    }
+    PostComplete(address);
+}
+
+void TWebBrowser::ShowPage(std::string_view bytes, const std::string& url, const std::string& charset) {
+    if (!document_) {
+        document_ = std::make_unique<THtmlDocument>(url);
+        document_->OnPageReplaced = [this] { ShowSurface(); };
+    }
+    document_->LoadPage(bytes, url, charset);
+}
+
+void TWebBrowser::ShowSurface() {
+    // A page of frames shows its first frame filling the control.
+    THtmlDocument* surface = document_->FrameCount() > 0 ? document_->Frame(0) : document_.get();
+    View().ShowDocument(surface);
+}
+
+void TWebBrowser::PostComplete(const std::string& url) {
+    int generation = navigation_;
+    QMetaObject::invokeMethod(
+        Widget(),
+        [this, generation, url] {
+            if (generation != navigation_)
+                return;
+            busy_ = false;
+            if (OnNavigateComplete2)
+                OnNavigateComplete2(this, url);
+        },
+        Qt::QueuedConnection);
+}
+
+}  // namespace corvane

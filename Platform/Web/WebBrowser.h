@@ -1,0 +1,71 @@
+#pragma once
+// The browser control of the HTML surfaces (chat views, chat editor, tip,
+// note, hall page, login banner, sign-up window): a windowed control whose
+// window shows a page on the rich-text engine.
+//
+// Navigate loads "about:blank", a page of the program folder (a path or a
+// "file:" address), of the registered resource pack ("qrc:/..." or ":/...")
+// or over HTTP. Every navigation, asked by the program or by a click on a
+// link, is reported first through OnBeforeNavigate2 with the address exactly
+// as written in the link; a cancelled one does nothing. Addresses of other
+// schemes ("room:", "id:", "javascript:" ...) are never followed: there is no
+// script engine. Until the first page exists Document() is null; after that
+// it is the same document for the control's life, whose page each navigation
+// replaces. A page that failed to load is blank. OnNavigateComplete2 comes
+// from the event loop once the page is there; Busy() holds until then.
+//
+// HTML from other users must be sanitised by whoever hands it over (the
+// engine library does so for every chat line); the control only keeps it
+// inert. Qt's context menu never shows; mouse and keys reach the control as
+// window messages first, so the owner's hooks may consume them.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Platform/Gui/WinControl.h"
+#include "Platform/Web/HtmlDocument.h"
+
+namespace corvane {
+
+class TPageFetch;
+class TWebView;
+
+using TBeforeNavigate2Event = std::function<void(TObject* sender, const std::string& url, bool& cancel)>;
+using TNavigateComplete2Event = std::function<void(TObject* sender, const std::string& url)>;
+
+class TWebBrowser : public TWinControl {
+public:
+    explicit TWebBrowser(TComponent* owner);
+    ~TWebBrowser() override;
+
+    void Navigate(const std::string& address);
+    bool Busy() const { return busy_; }
+    // Ends a navigation under way (the page shown stays).
+    void Stop();
+    THtmlDocument* Document() const { return document_.get(); }
+    const std::string& LocationURL() const { return location_; }
+
+    TBeforeNavigate2Event OnBeforeNavigate2;
+    TNavigateComplete2Event OnNavigateComplete2;
+
+private:
+    class TViewportInput;
+
+    TWebView& View() const;
+    bool AskBeforeNavigate(const std::string& url);
+    // A link of the page was clicked.
+    void FollowLink(const std::string& href);
+    void Load(const std::string& address);
+    void ShowPage(std::string_view bytes, const std::string& url, const std::string& charset = {});
+    void PostComplete(const std::string& url);
+    void ShowSurface();
+
+    std::unique_ptr<THtmlDocument> document_;
+    std::unique_ptr<TPageFetch> fetch_;
+    std::string location_;
+    bool busy_ = false;
+    int navigation_ = 0;
+};
+
+}  // namespace corvane

@@ -1,0 +1,53 @@
+#include "Platform/Web/WebView.h"
+
+#include <QContextMenuEvent>
+
+#include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/RichTextDocument.h"
+
+namespace corvane {
+
+TWebView::TWebView() {
+    setFrameShape(QFrame::NoFrame);
+    setAcceptRichText(true);
+    setUndoRedoEnabled(true);
+    ShowDocument(nullptr);
+}
+
+void TWebView::ShowDocument(THtmlDocument* document) {
+    if (shown_ && shown_ != document)
+        shown_->AttachView(nullptr);
+    shown_ = document;
+    if (!document) {
+        // The edit owns this empty one; the page's own may go away first.
+        setDocument(new QTextDocument(this));
+        setReadOnly(true);
+        return;
+    }
+    document->AttachView(this);
+    if (this->document() != &document->RichText())
+        setDocument(&document->RichText());
+    bool editable = document->DesignMode();
+    setReadOnly(!editable);
+    setTextInteractionFlags(editable ? Qt::TextEditorInteraction
+                                     : Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
+                                           Qt::LinksAccessibleByMouse);
+}
+
+void TWebView::SetTextColor(const QColor& color) {
+    QPalette pal = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, QPalette::Text, color);
+    setPalette(pal);
+}
+
+void TWebView::HandleViewportEvent(QEvent* event) {
+    viewportEvent(event);
+    event->accept();
+}
+
+void TWebView::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+}
+
+}  // namespace corvane

@@ -1,0 +1,152 @@
+// Pages as element trees: reading forgiving markup, writing it back as the
+// page reports it, and the element calls the windows make.
+
+#include <gtest/gtest.h>
+
+#include "Platform/Base/Text.h"
+#include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/HtmlParser.h"
+#include "Platform/Web/HtmlStyle.h"
+#include "Platform/Web/HtmlWriter.h"
+#include "Platform/Web/RichTextDocument.h"
+
+namespace corvane {
+namespace {
+
+std::string RoundTrip(std::string_view html) {
+    std::string out;
+    for (const auto& node : ParseHtmlFragment(html))
+        out += WriteOuterHtml(*node);
+    return out;
+}
+
+TEST(HtmlTree, FragmentsReadBackAsThePageReportsThem) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"<span id=a>x</span>", "<SPAN id=\"a\">x</SPAN>"},
+        {"<p>one<p>two", "<P>one</P><P>two</P>"},
+        {"a<b>b</i>c", "a<B>bc</B>"},
+        {"<img src=\"e/1.gif\"/>", "<IMG src=\"e/1.gif\">"},
+        {"x<br>y<!--  -->", "x<BR>y<!--  -->"},
+        {"a &lt; b &amp;amp; &nbsp;", "a &lt; b &amp;amp; &nbsp;"},
+        {"<a href='id:1:Tom Lee'>T</a>", "<A href=\"id:1:Tom Lee\">T</A>"},
+        {"<script>if (a<b) x()</script>", "<SCRIPT>if (a<b) x()</SCRIPT>"},
+        {"1 < 2 > 0", "1 &lt; 2 &gt; 0"},
+        {"<FONT COLOR=red Color=blue>c</FONT>", "<FONT color=\"red\">c</FONT>"},
+        {"<a title=\"&quot;q&quot;\">q</a>", "<A title=\"&quot;q&quot;\">q</A>"},
+        {"<ul><li>a<li>b</ul>", "<UL><LI>a</LI><LI>b</LI></UL>"},
+        {"<div", "&lt;div"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RoundTrip(c.in), c.out) << c.in;
+}
+
+TEST(HtmlTree, PagesGetOneHeadAndOneBody) {
+    struct Case {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"<HEAD><STYLE>b{}</STYLE></HEAD><BODY ></BODY>",
+         "<HTML><HEAD><STYLE>b{}</STYLE></HEAD><BODY></BODY></HTML>"},
+        {"<HTML><STYLE>s</STYLE><script>f()</script><body onkeydown=\"k()\">x</body></html>",
+         "<HTML><HEAD><STYLE>s</STYLE><SCRIPT>f()</SCRIPT></HEAD><BODY onkeydown=\"k()\">x</BODY></HTML>"},
+        {"plain", "<HTML><HEAD></HEAD><BODY>plain</BODY></HTML>"},
+        {"", "<HTML><HEAD></HEAD><BODY></BODY></HTML>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WriteOuterHtml(*ParseHtmlPage(c.in)), c.out) << c.in;
+}
+
+class HtmlDocumentTest : public ::testing::Test {
+protected:
+    TGuiHarness gui;
+    THtmlDocument doc;
+};
+
+TEST_F(HtmlDocumentTest, ElementsAreFoundByIdAndNameAndTheirContentRewritten) {
+    doc.Write(
+        "<body><span id=\"action_7\">ask <a href=\"rm:agree_7\">yes</a> <a href=\"rm:refuse_7\">no</a></span>"
+        "<input name=\"Account\" id=\"first\"><b name=\"Account\">second</b></body>");
+    THtmlElement* action = doc.GetElementById("action_7");
+    ASSERT_NE(action, nullptr);
+    EXPECT_EQ(action->GetAttribute("ID"), "action_7");
+    // The room's rewrite: the id cleared, the content replaced by its own text.
+    action->SetId("");
+    action->SetInnerHTML(EscapeHtmlText(action->InnerText()));
+    EXPECT_EQ(action->OuterHTML(), "<SPAN>ask yes no</SPAN>");
+    EXPECT_EQ(doc.GetElementById("action_7"), nullptr);
+    EXPECT_EQ(doc.RichText().toPlainText().toStdString(), "ask yes nosecond") << "the field is not shown";
+
+    std::vector<THtmlElement*> named = doc.GetElementsByName("Account");
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_EQ(named[0]->TagName(), "INPUT");
+    EXPECT_EQ(named[1]->InnerText(), "second");
+    EXPECT_EQ(doc.All("first"), named[0]);
+    EXPECT_EQ(doc.All("Account"), named[0]);
+    EXPECT_EQ(doc.All("missing"), nullptr);
+}
+
+TEST_F(HtmlDocumentTest, InsertionPlacesAndTheirErrors) {
+    doc.Write("<body><p id=\"p\">b</p></body>");
+    THtmlElement* p = doc.GetElementById("p");
+    p->InsertAdjacentHTML("beforeEnd", "<i>c</i>");
+    p->InsertAdjacentHTML("AfterBegin", "a");
+    p->InsertAdjacentHTML("beforebegin", "<hr>");
+    p->InsertAdjacentHTML("afterEnd", "z");
+    EXPECT_EQ(doc.Body()->InnerHTML(), "<HR><P id=\"p\">ab<I>c</I></P>z");
+    EXPECT_THROW(p->InsertAdjacentHTML("middle", "x"), EWebError);
+    EXPECT_EQ(doc.Body()->InnerText(), "abc\r\nz");
+}
+
+TEST_F(HtmlDocumentTest, StyleIsReadBackAsThePageGivesIt) {
+    THtmlStyle style = doc.Body()->Style();
+    style.SetFontWeight("bold");
+    style.SetFontStyle("normal");
+    style.SetColor("#FF0000");
+    style.SetFontSize("12pt");
+    style.SetFontFamily("宋体");
+    style.SetTextDecorationUnderline(true);
+    EXPECT_EQ(style.Color(), "#ff0000");
+    EXPECT_EQ(style.FontSize(), "12pt");
+    EXPECT_TRUE(style.TextDecorationUnderline());
+    EXPECT_EQ(doc.Body()->GetAttribute("style"),
+              "font-weight: bold; font-style: normal; color: #ff0000; font-size: 12pt; font-family: 宋体; "
+              "text-decoration: underline");
+    style.SetTextDecorationUnderline(false);
+    style.SetFontWeight("normal");
+    EXPECT_FALSE(style.TextDecorationUnderline());
+    EXPECT_EQ(style.FontWeight(), "normal");
+}
+
+TEST_F(HtmlDocumentTest, StreamsAreReadInTheCharsetThePageNames) {
+    const std::string text = "大家好";
+    struct Case {
+        std::string bytes;
+        const char* why;
+    } cases[] = {
+        {"<meta charset=gb2312><body id=b>" + Utf8ToGbk(text) + "</body>", "GBK named"},
+        {"<meta charset=utf-8><body id=b>" + text + "</body>", "UTF-8 named"},
+        {"<body id=b>" + text + "</body>", "valid UTF-8"},
+        {"<body id=b>" + Utf8ToGbk(text) + "</body>", "the system's ANSI pages"},
+        {"\xEF\xBB\xBF<body id=b>" + text + "</body>", "byte-order mark"},
+    };
+    for (const Case& c : cases) {
+        doc.LoadFromStream(c.bytes);
+        EXPECT_EQ(doc.Body()->InnerText(), text) << c.why;
+    }
+}
+
+TEST_F(HtmlDocumentTest, BodyTextRangeReplacesThePageWithPlainText) {
+    doc.Write("<body><b>old</b></body>");
+    doc.Body()->CreateTextRange().SetText("a <b>\r\nline");
+    EXPECT_EQ(doc.Body()->InnerHTML(), "a &lt;b&gt;<BR>line");
+    doc.Body()->CreateTextRange().SetText("");
+    EXPECT_EQ(doc.Body()->InnerHTML(), "");
+    EXPECT_TRUE(doc.RichText().isEmpty());
+}
+
+}  // namespace
+}  // namespace corvane
