@@ -119,7 +119,9 @@ bool TQtEventTranslator::Mouse(QWidget* source, QMouseEvent* me) {
     }
     if (TWinControl* host = TWinControl::CaptureHost()) {
         host->DeliverMouse(me);
-        return true;
+        // A Qt editor holding the capture still sees its own mouse input, or
+        // a selection drag or a link click would never end for it.
+        return host != &control_ || source != control_.clientWidget_ || !control_.nativeWidget_;
     }
     // The window under the pointer says what the point is; a transparent
     // answer passes the mouse to the window below (the parent).
