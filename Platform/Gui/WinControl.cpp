@@ -411,11 +411,9 @@ void TWinControl::InvalidateRect(const TRect& r) {
 }
 
 void TWinControl::Repaint() {
-    if (widget_->isVisible()) {
+    // The client widget is a child of the frame widget: one repaint paints both.
+    if (widget_->isVisible())
         widget_->repaint();
-        if (clientWidget_ != widget_)
-            clientWidget_->repaint();
-    }
 }
 
 void TWinControl::Update() {}

@@ -42,6 +42,17 @@ TEST_F(FramePaintTest, AnIdleShownFormPaintsNothing) {
     EXPECT_EQ(ncPaints, 0);
 }
 
+TEST_F(FramePaintTest, RepaintPaintsTheFrameAndTheClientOnce) {
+    CountPaints();
+    form->Show();
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return paints > 0 && ncPaints > 0; }, 5000));
+    gui.ProcessEventsFor(100);
+    paints = ncPaints = 0;
+    form->Repaint();
+    EXPECT_EQ(paints, 1);
+    EXPECT_EQ(ncPaints, 1);
+}
+
 TEST_F(FramePaintTest, DrawingThroughTheWindowDCRepaintsOnlyTheBand) {
     CountPaints();
     form->Show();
