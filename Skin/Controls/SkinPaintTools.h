@@ -1,0 +1,57 @@
+#pragma once
+// Small pieces every skinned control paints with: the skin's colours as the
+// window layer's, the element font, the effect switches of a skin, morphs of
+// two faces, picture parts drawn with a colour key, and accelerator keys.
+
+#include <cstdint>
+#include <string>
+
+#include "Platform/Base/PixelImage.h"
+#include "Platform/Gui/Canvas.h"
+#include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Engine/Graphics/SkinGeometry.h"
+
+namespace corvane {
+
+// A skin colour (0xFF0000nn for system colour nn) as the window layer's colour.
+TColor SkinColorToColor(TskColor color);
+
+// The skin's button colours, or the system's without a skin.
+struct TskButtonColors {
+    TColor Face = clBtnFace;
+    TColor Text = clBtnText;
+    TColor Shadow = clBtnShadow;
+    TColor Highlight = clBtnHighlight;
+};
+TskButtonColors ButtonColors(const TskSkinData* skin);
+
+// Skin set, loaded and with its effects on.
+bool SkinEffectsEnabled(const TskSkinData* skin);
+
+// The element's font on `font`; the character set is the skin text table's
+// when the skin has one, else `fallback`'s.
+void ApplyElementFont(TFont& font, const std::string& name, int height, TskFontStyles style, TColor color,
+                      const TskSkinData* skin, const TFont& fallback);
+// The character set a skinned control draws its text in.
+TFontCharset SkinCharset(const TskSkinData* skin, const TFont& fallback);
+
+// `a` moved towards `b` by `kf` with morph kind 0..6; both of one size.
+TPixelImage MorphFaces(const TPixelImage& a, const TPixelImage& b, int kind, double kf);
+
+// Copies part `src` of `picture` to (x, y) leaving out the copy's bottom-left colour.
+void DrawPicturePartTransparent(TCanvas& canvas, int x, int y, const TPixelImage& picture,
+                                const skin::TRect& src);
+// The same with a given key colour.
+void DrawPicturePartKeyed(TCanvas& canvas, int x, int y, const TPixelImage& picture, const skin::TRect& src,
+                          TColor key);
+// A picture part at its own size, opaque.
+void DrawPicturePart(TCanvas& canvas, int x, int y, const TPixelImage& picture, const skin::TRect& src);
+
+// The character after the caption's accelerator prefix "&" ("&&" is a plain
+// "&"), a whole character however many bytes it takes; 0 when none.
+char32_t AcceleratorOf(const std::string& caption);
+// Whether the key of a CM_DIALOGCHAR is the caption's accelerator (letters
+// compare without case).
+bool IsAccel(std::uint32_t charCode, const std::string& caption);
+
+}  // namespace corvane
