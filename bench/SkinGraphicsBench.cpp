@@ -1,6 +1,7 @@
 // Each routine reports bytes per second next to a memcpy of the same buffer
 // in the same run, so that its ratio to the memory bandwidth is visible.
 #include <benchmark/benchmark.h>
+#include <pixman.h>
 
 #include <cstring>
 #include <random>
@@ -161,6 +162,56 @@ void BM_NinePart_Frame(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFrameW * kFrameH * 4);
 }
 
+// The same nine pieces composed by pixman (SRC, nearest-neighbour scaling or
+// normal repeat per piece): the yardstick for the composition above.
+void BM_PixmanNinePart_Frame(benchmark::State& state) {
+    const bool stretch = state.range(0) != 0;
+    std::vector<std::uint32_t> src(200 * 150);
+    std::mt19937 random(1);
+    for (std::uint32_t& p : src)
+        p = random();
+    std::vector<std::uint32_t> dst(static_cast<std::size_t>(kFrameW) * kFrameH);
+    pixman_image_t* target =
+        pixman_image_create_bits(PIXMAN_a8r8g8b8, kFrameW, kFrameH, dst.data(), kFrameW * 4);
+    // Source columns and rows of the pieces, and where they go.
+    const int sx[4] = {0, 40, 160, 200};
+    const int sy[4] = {0, 40, 130, 150};
+    const int dx[4] = {0, 40, kFrameW - 40, kFrameW};
+    const int dy[4] = {0, 40, kFrameH - 20, kFrameH};
+    std::vector<pixman_image_t*> pieces;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < 3; ++c) {
+            pixman_image_t* piece = pixman_image_create_bits(
+                PIXMAN_a8r8g8b8, sx[c + 1] - sx[c], sy[r + 1] - sy[r],
+                src.data() + static_cast<std::size_t>(sy[r]) * 200 + static_cast<std::size_t>(sx[c]),
+                200 * 4);
+            if (stretch) {
+                pixman_transform_t t;
+                pixman_transform_init_scale(
+                    &t, pixman_double_to_fixed(double(sx[c + 1] - sx[c]) / (dx[c + 1] - dx[c])),
+                    pixman_double_to_fixed(double(sy[r + 1] - sy[r]) / (dy[r + 1] - dy[r])));
+                pixman_image_set_transform(piece, &t);
+                pixman_image_set_filter(piece, PIXMAN_FILTER_NEAREST, nullptr, 0);
+            } else {
+                pixman_image_set_repeat(piece, PIXMAN_REPEAT_NORMAL);
+            }
+            pieces.push_back(piece);
+        }
+    }
+    for (auto _ : state) {
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c)
+                pixman_image_composite32(PIXMAN_OP_SRC, pieces[static_cast<std::size_t>(r * 3 + c)], nullptr,
+                                         target, 0, 0, 0, 0, dx[c], dy[r], dx[c + 1] - dx[c],
+                                         dy[r + 1] - dy[r]);
+        benchmark::ClobberMemory();
+    }
+    for (pixman_image_t* piece : pieces)
+        pixman_image_unref(piece);
+    pixman_image_unref(target);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * kFrameW * kFrameH * 4);
+}
+
 // A window mask: black with rounded-off corners, and a checkered worst case.
 void BM_MaskToRegion_Frame(benchmark::State& state) {
     const bool checkered = state.range(0) != 0;
@@ -190,6 +241,7 @@ BENCHMARK(BM_StackBlur_Frame)->Arg(3)->Arg(12);
 BENCHMARK(BM_PremultiplyAlpha_Frame);
 BENCHMARK(BM_ApplyAlphaMask_Frame);
 BENCHMARK(BM_NinePart_Frame)->Arg(0)->Arg(1);
+BENCHMARK(BM_PixmanNinePart_Frame)->Arg(0)->Arg(1);
 BENCHMARK(BM_MaskToRegion_Frame)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -20,6 +20,14 @@ elseif(CORVANE_SANITIZE)
   message(FATAL_ERROR "CORVANE_SANITIZE must be empty, address or thread")
 endif()
 
+# Fuzz builds instrument every library for libFuzzer's coverage feedback.
+if(CORVANE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "CORVANE_FUZZ needs clang (CC=clang CXX=clang++)")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # corvane_library(<name> [SHARED|STATIC] SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
 # A library of the project: our warnings, the source root on the include path.
 function(corvane_library name)

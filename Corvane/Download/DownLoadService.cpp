@@ -28,7 +28,8 @@ std::optional<TDownloadJob> JobFromTask(const TDownloadTask& task) {
 
 }  // namespace
 
-TDownLoadService::TDownLoadService(IHostApplication& host) : host_(host) {
+TDownLoadService::TDownLoadService(IHostApplication& host, TDownloadLimits limits)
+    : host_(host), limits_(limits) {
     // Counted by libcurl: balanced by the destructor, on the same thread.
     curl_global_init(CURL_GLOBAL_DEFAULT);
 }
@@ -70,6 +71,7 @@ std::uint32_t TDownLoadService::AddDownload(TDownloadTask task) {
         return id;
     }
     job->Id = id;
+    job->Limits = limits_;
     auto worker = std::make_shared<TDownLoadThread>(std::move(*job), host_,
                                                     [this](std::uint32_t ended) { OnJobEnded(ended); });
     try {
@@ -121,9 +123,9 @@ void TDownLoadService::ReapEnded() {
         worker->Join();
 }
 
-IDownLoadService* NewDownLoadService(IHostApplication& host) noexcept {
+IDownLoadService* NewDownLoadService(IHostApplication& host, TDownloadLimits limits) noexcept {
     try {
-        auto* service = new TDownLoadService(host);
+        auto* service = new TDownLoadService(host, limits);
         service->AddRef();
         return service;
     } catch (...) {

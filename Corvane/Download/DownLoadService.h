@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Common/DownloadInterfaces.h"
+#include "Corvane/Download/DownloadLimits.h"
 #include "Platform/Base/Interface.h"
 #include "Platform/Host/HostApplication.h"
 
@@ -20,7 +21,7 @@ class TDownLoadThread;
 class TDownLoadService final : public TInterfacedObject<IDownLoadService> {
 public:
     // `host` carries the messages to the windows and outlives the service.
-    explicit TDownLoadService(IHostApplication& host);
+    explicit TDownLoadService(IHostApplication& host, TDownloadLimits limits = {});
 
     std::int32_t PrepareService() override { return 0; }
     // A task whose texts lack their terminator gets a new id and
@@ -38,6 +39,7 @@ private:
     std::uint32_t NextId();
 
     IHostApplication& host_;
+    const TDownloadLimits limits_;
     std::mutex mutex_;                                     // guards jobs_, ended_ and lastId_
     std::vector<std::shared_ptr<TDownLoadThread>> jobs_;   // running, oldest first
     std::vector<std::shared_ptr<TDownLoadThread>> ended_;  // ended, not yet joined
@@ -46,6 +48,6 @@ private:
 
 // For the library's export "CreateDownLoadService": a new service on `host`
 // holding one reference for the caller, or nullptr when it cannot be made.
-IDownLoadService* NewDownLoadService(IHostApplication& host) noexcept;
+IDownLoadService* NewDownLoadService(IHostApplication& host, TDownloadLimits limits = {}) noexcept;
 
 }  // namespace corvane

@@ -60,7 +60,7 @@ void TDownLoadThread::Download() {
         return;
     }
 
-    THttpDownload http(job_.Url);
+    THttpDownload http(job_.Url, job_.Limits);
     const THttpDownload::TResult result = http.Run({
         [&](std::string_view data, std::int64_t announced) { return OnData(*file, data, announced); },
         [this] { return KeepGoing(); },

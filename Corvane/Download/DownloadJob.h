@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "Corvane/Download/DownloadLimits.h"
 #include "Platform/Host/HostApplication.h"
 
 namespace corvane {
@@ -14,6 +15,7 @@ struct TDownloadJob {
     std::string FileName;
     std::string SaveDir;
     std::string Url;
+    TDownloadLimits Limits;
 };
 
 }  // namespace corvane

@@ -11,9 +11,15 @@ namespace corvane {
 namespace {
 
 std::filesystem::path CandidateName(const std::filesystem::path& target, std::uint32_t jobId, int attempt) {
-    std::string name = target.filename().string() + "." + std::to_string(jobId);
-    if (attempt > 0)
-        name += "-" + std::to_string(attempt);
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on
+    // a literal prepended to a temporary string.
+    std::string name = target.filename().string();
+    name += '.';
+    name += std::to_string(jobId);
+    if (attempt > 0) {
+        name += '-';
+        name += std::to_string(attempt);
+    }
     name += ".tmp";
     return target.parent_path() / name;
 }

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <memory>
+#include <string>
 
 namespace corvane {
 namespace {
@@ -10,7 +11,10 @@ namespace {
 struct TTransfer {
     const THttpDownload::TCallbacks* Callbacks = nullptr;
     CURL* Handle = nullptr;
+    std::int64_t MaxBytes = 0;
+    std::int64_t Received = 0;
     bool Stopped = false;  // a callback asked to stop
+    bool TooLong = false;  // the body went beyond the limit or its announced length
 };
 
 std::int64_t AnnouncedLength(CURL* handle) {
@@ -24,7 +28,13 @@ std::int64_t AnnouncedLength(CURL* handle) {
 std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* user) {
     auto* transfer = static_cast<TTransfer*>(user);
     const std::size_t bytes = size * count;
-    if (!transfer->Callbacks->OnData(std::string_view(data, bytes), AnnouncedLength(transfer->Handle))) {
+    const std::int64_t announced = AnnouncedLength(transfer->Handle);
+    transfer->Received += static_cast<std::int64_t>(bytes);
+    if (transfer->Received > transfer->MaxBytes || (announced >= 0 && transfer->Received > announced)) {
+        transfer->TooLong = true;
+        return bytes == 0 ? 1 : 0;
+    }
+    if (!transfer->Callbacks->OnData(std::string_view(data, bytes), announced)) {
         transfer->Stopped = true;
         return bytes == 0 ? 1 : 0;
     }
@@ -53,7 +63,7 @@ THttpDownload::TResult THttpDownload::Run(const TCallbacks& callbacks) {
         error_ = "cannot create an HTTP client";
         return TResult::Failed;
     }
-    TTransfer transfer{&callbacks, handle.get()};
+    TTransfer transfer{&callbacks, handle.get(), limits_.MaxBytes};
     char errorBuffer[CURL_ERROR_SIZE] = {};
     CURL* h = handle.get();
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
@@ -67,8 +77,9 @@ THttpDownload::TResult THttpDownload::Run(const TCallbacks& callbacks) {
     curl_easy_setopt(h, CURLOPT_PROXY, "");
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, ConnectTimeoutSeconds);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, limits_.LowSpeedBytesPerSecond);
+    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, limits_.LowSpeedSeconds);
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.MaxBytes));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, OnWrite);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, OnTransferInfo);
@@ -80,6 +91,11 @@ THttpDownload::TResult THttpDownload::Run(const TCallbacks& callbacks) {
         return TResult::Done;
     if (transfer.Stopped)
         return TResult::Stopped;
+    if (transfer.TooLong) {
+        error_ =
+            "the body is longer than " + std::to_string(limits_.MaxBytes) + " bytes or than it announced";
+        return TResult::Failed;
+    }
     error_ = errorBuffer[0] != '\0' ? errorBuffer : curl_easy_strerror(code);
     return TResult::Failed;
 }

@@ -1,12 +1,16 @@
 #pragma once
 // One HTTP GET over libcurl, run to its end on the calling thread: redirects
 // followed over http and https only, a status of 400 or above is a failure,
-// no proxy, and the caller may stop it from its callbacks at any time.
+// no proxy, a body beyond the size limit or its own announced length and a
+// stalled transfer are failures, and the caller may stop it from its
+// callbacks at any time.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "Corvane/Download/DownloadLimits.h"
 
 namespace corvane {
 
@@ -24,10 +28,9 @@ public:
     };
 
     static constexpr long ConnectTimeoutSeconds = 10;
-    // A transfer slower than 1 byte per second for this long has stalled.
-    static constexpr long StallSeconds = 60;
 
-    explicit THttpDownload(std::string url) : url_(std::move(url)) {}
+    explicit THttpDownload(std::string url, TDownloadLimits limits = {})
+        : url_(std::move(url)), limits_(limits) {}
 
     TResult Run(const TCallbacks& callbacks);
     // What went wrong in the last Run, for the log.
@@ -35,6 +38,7 @@ public:
 
 private:
     std::string url_;
+    TDownloadLimits limits_;
     std::string error_;
 };
 

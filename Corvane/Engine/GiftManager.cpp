@@ -1,7 +1,19 @@
 #include "Corvane/Engine/GiftManager.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
+
+namespace {
+
+// Counts come from the server: a sum beyond the 32-bit range stays at its end.
+std::int32_t SaturatedSum(std::int32_t a, std::int32_t b) {
+    const std::int64_t sum = std::int64_t{a} + b;
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(sum, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
 
 void TGiftManager::QueueGift(const TGiftParty& sender, const TGiftParty& receiver, std::int32_t giftId,
                              std::int32_t count, std::int32_t receiverTotal, std::int32_t carried,
@@ -11,7 +23,7 @@ void TGiftManager::QueueGift(const TGiftParty& sender, const TGiftParty& receive
                p.Gift.GiftId == giftId;
     });
     if (same != pending_.end()) {
-        same->Remaining += count;
+        same->Remaining = SaturatedSum(same->Remaining, count);
     } else {
         TGiftLine gift{.Sender = sender,
                        .Receiver = receiver,
@@ -51,7 +63,7 @@ std::optional<TGiftLine> TGiftManager::NextGift() {
     else
         pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(nextIndex_));
 
-    total.Value += line.Shown;
+    total.Value = SaturatedSum(total.Value, line.Shown);
     line.Total = total.Value;
     return line;
 }

@@ -67,7 +67,13 @@ std::string FormatGiftMarquee(const THtmlContext& context, const TGiftShowRecord
     std::string receiver = EscapeChatText(gift.ReceiverNick);
     std::string giftName = EscapeChatText(gift.GiftName);
     std::string unitText = EscapeChatText(unit);
-    std::string extra = gift.GiftText.empty() ? "" : " " + context.Sanitizer().Sanitize(gift.GiftText) + " ";
+    std::string extra;
+    if (!gift.GiftText.empty()) {
+        // Appended, not "literal + string": GCC 12 warns falsely (-Wrestrict) on that at -O3.
+        extra += ' ';
+        extra += context.Sanitizer().Sanitize(gift.GiftText);
+        extra += ' ';
+    }
     std::string time = MonthDayTimeText(gift.GiveTime);
 
     if (gift.FromPlatform != 0) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "Platform/Base/Text.h"
 
@@ -70,12 +71,24 @@ void AppendUtf8(std::string& out, unsigned long cp) {
     }
 }
 
+// The code point of a numeric reference such as "&#65;" or "&#x41;" (well
+// formed, as EntityLength found it); nothing for a named one.
+std::optional<unsigned long> NumericReference(std::string_view ref) {
+    std::string_view body = ref.substr(1, ref.size() - 2);
+    if (body[0] != '#')
+        return std::nullopt;
+    bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
+    std::string digits(body.substr(hex ? 2 : 1));
+    return std::stoul(digits, nullptr, hex ? 16 : 10);
+}
+
+// A zero character, written or referred to, would end the line as a C text
+// wherever it stands, so it is dropped.
 bool DecodeOne(std::string_view ref, std::string& out) {
     std::string_view body = ref.substr(1, ref.size() - 2);
-    if (body[0] == '#') {
-        bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
-        std::string digits(body.substr(hex ? 2 : 1));
-        AppendUtf8(out, std::stoul(digits, nullptr, hex ? 16 : 10));
+    if (std::optional<unsigned long> cp = NumericReference(ref)) {
+        if (*cp != 0)
+            AppendUtf8(out, *cp);
         return true;
     }
     std::string name = AsciiLower(body);
@@ -106,7 +119,8 @@ std::string DecodeEntities(std::string_view text) {
         if (n > 0 && DecodeOne(text.substr(i, n), out)) {
             i += n;
         } else {
-            out += text[i];
+            if (text[i] != '\0')
+                out += text[i];
             ++i;
         }
     }
@@ -225,7 +239,8 @@ void THtmlTokenizer::ReadText(THtmlToken& token) {
         if (c == '&') {
             std::size_t n = EntityLength(html_.substr(pos_));
             if (n > 0) {
-                out.append(html_.substr(pos_, n));
+                if (NumericReference(html_.substr(pos_, n)) != 0ul)
+                    out.append(html_.substr(pos_, n));
                 pos_ += n;
                 continue;
             }

@@ -84,7 +84,7 @@ std::string SanitizeColorValue(std::string_view value) {
     if (value.empty() || value.size() > 32)
         return {};
     if (IsBareHex(value))
-        return "#" + std::string(value);
+        return std::string("#").append(value);
     if (IsRgbFunction(value))
         return std::string(value);
     std::string_view body = value.front() == '#' ? value.substr(1) : value;

@@ -7,6 +7,16 @@
 #include "Platform/Base/Text.h"
 
 namespace corvane {
+namespace {
+
+// A text from the wire ends at its first zero byte, as the sender's C string
+// did; what follows is padding or garbage, never part of the text.
+std::string TextUpToZero(const std::uint8_t* data, std::size_t size) {
+    const char* begin = reinterpret_cast<const char*>(data);
+    return std::string(begin, strnlen(begin, size));
+}
+
+}  // namespace
 
 bool ByteReader::Take(std::size_t count) {
     if (!ok_ || count > Remaining()) {
@@ -55,7 +65,7 @@ std::string ByteReader::ShortStringRaw(std::size_t capacity) {
     if (!Take(1 + capacity))
         return {};
     std::size_t length = std::min<std::size_t>(data_[pos_], capacity);
-    std::string text(reinterpret_cast<const char*>(data_ + pos_ + 1), length);
+    std::string text = TextUpToZero(data_ + pos_ + 1, length);
     pos_ += 1 + capacity;
     return text;
 }
@@ -71,7 +81,7 @@ std::string ByteReader::CountedTextRaw() {
         pos_ = start;
         return {};
     }
-    std::string text(reinterpret_cast<const char*>(data_ + pos_), count);
+    std::string text = TextUpToZero(data_ + pos_, count);
     pos_ += count;
     return text;
 }
@@ -83,10 +93,9 @@ std::string ByteReader::CountedText() {
 std::string ByteReader::FixedTextRaw(std::size_t size) {
     if (!Take(size))
         return {};
-    const char* begin = reinterpret_cast<const char*>(data_ + pos_);
-    std::size_t length = strnlen(begin, size);
+    std::string text = TextUpToZero(data_ + pos_, size);
     pos_ += size;
-    return std::string(begin, length);
+    return text;
 }
 
 std::string ByteReader::FixedText(std::size_t size) {

@@ -24,6 +24,7 @@ public:
     std::int32_t I32() { return static_cast<std::int32_t>(U32()); }
     double F64();
 
+    // Every text read here ends at its first zero byte, if it holds one.
     // Short string of capacity N: a length byte and exactly N bytes. A length
     // above the capacity is clamped to it. Returns UTF-8 (Raw: the GBK bytes).
     std::string ShortString(std::size_t capacity);

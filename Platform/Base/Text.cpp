@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 
@@ -86,8 +87,17 @@ std::string Convert(bool toGbk, std::string_view input, std::size_t (*badUnit)(s
     return out;
 }
 
+// A character GBK lacks is skipped whole; a broken sequence only as far as it
+// goes (its lead and the continuation bytes that follow), so the bytes after
+// a bad lead byte are converted in their own right.
 std::size_t BadUtf8Unit(std::string_view rest) {
-    return rest.empty() ? 0 : Utf8SequenceLength(static_cast<unsigned char>(rest[0]));
+    if (rest.empty())
+        return 0;
+    const std::size_t length = std::min(Utf8SequenceLength(static_cast<unsigned char>(rest[0])), rest.size());
+    std::size_t unit = 1;
+    while (unit < length && (static_cast<unsigned char>(rest[unit]) & 0xC0) == 0x80)
+        ++unit;
+    return unit;
 }
 
 std::size_t BadGbkUnit(std::string_view) {

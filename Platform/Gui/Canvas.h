@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Platform/Base/PixelImage.h"
+#include "Platform/Base/TextFlags.h"
 #include "Platform/Gui/GraphicsObjects.h"
 #include "Platform/Gui/Messages.h"
 #include "Platform/Gui/Types.h"
@@ -16,23 +17,6 @@
 namespace corvane {
 
 class TGraphic;
-
-// DrawText flags.
-enum : UINT {
-    DT_LEFT = 0x0000,
-    DT_TOP = 0x0000,
-    DT_CENTER = 0x0001,
-    DT_RIGHT = 0x0002,
-    DT_VCENTER = 0x0004,
-    DT_BOTTOM = 0x0008,
-    DT_WORDBREAK = 0x0010,
-    DT_SINGLELINE = 0x0020,
-    DT_EXPANDTABS = 0x0040,
-    DT_NOCLIP = 0x0100,
-    DT_CALCRECT = 0x0400,
-    DT_NOPREFIX = 0x0800,
-    DT_END_ELLIPSIS = 0x8000,
-};
 
 // The DrawText flag that places text as `alignment` says.
 inline UINT AlignmentTextFlag(TAlignment alignment) {

@@ -5,42 +5,25 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QWindow>
 
+#include "Platform/Base/SizeMoveCodes.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/DeviceContext.h"
+#include "Platform/Gui/PlainFramePainter.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/Screen.h"
+#include "Platform/Gui/SizeMoveLoop.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/WindowWidget.h"
 #include "Platform/Gui/Windows.h"
 
 namespace corvane {
 
-namespace {
-
-constexpr int kPlainBorder = 3;
-constexpr int kPlainCaption = 20;
-constexpr int kMinTrackSize = 24;
-
-// The window edges that sizing from a hit-test code moves.
-Qt::Edges SizingEdges(int hit) {
-    Qt::Edges edges;
-    if (hit == HTLEFT || hit == HTTOPLEFT || hit == HTBOTTOMLEFT)
-        edges |= Qt::LeftEdge;
-    if (hit == HTRIGHT || hit == HTTOPRIGHT || hit == HTBOTTOMRIGHT)
-        edges |= Qt::RightEdge;
-    if (hit == HTTOP || hit == HTTOPLEFT || hit == HTTOPRIGHT)
-        edges |= Qt::TopEdge;
-    if (hit == HTBOTTOM || hit == HTBOTTOMLEFT || hit == HTBOTTOMRIGHT)
-        edges |= Qt::BottomEdge;
-    return edges;
-}
-
-}  // namespace
-
-TCustomForm::TCustomForm(TComponent* owner) : TWinControl(owner) {
+TCustomForm::TCustomForm(TComponent* owner)
+    : TWinControl(owner), sizeMoveLoop_(std::make_unique<TSizeMoveLoop>(*this)) {
     auto* client = new TWindowWidget(Widget());
     SetClientWidget(client);
     client->show();
@@ -130,7 +113,7 @@ void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
 
 void TCustomForm::SetBorderIcons(TBorderIcons icons) {
     borderIcons_ = icons;
-    Widget()->update();
+    InvalidateFrame();
 }
 
 void TCustomForm::SetFormStyle(TFormStyle style) {
@@ -461,78 +444,20 @@ void TCustomForm::Dispatch(TMessage& m) {
     }
 }
 
+TPlainFrameLook TCustomForm::PlainFrameLook() const {
+    return {width_, height_, borderStyle_, borderIcons_, active_, Caption(), ClientRectInWindow()};
+}
+
 TRect TCustomForm::PlainInsets() const {
-    if (borderStyle_ == bsNone)
-        return {};
-    return {kPlainBorder, kPlainBorder + kPlainCaption, kPlainBorder, kPlainBorder};
+    return TPlainFramePainter::Insets(borderStyle_);
 }
 
 int TCustomForm::PlainHitTest(TPoint p) const {
-    if (!Bounds(0, 0, width_, height_).Contains(p))
-        return HTNOWHERE;
-    if (ClientRectInWindow().Contains(p))
-        return HTCLIENT;
-    if (borderStyle_ == bsNone)
-        return HTCLIENT;
-    bool sizeable = borderStyle_ == bsSizeable || borderStyle_ == bsSizeToolWin;
-    if (sizeable) {
-        const int grip = kPlainBorder + 4;
-        bool left = p.X < kPlainBorder, right = p.X >= width_ - kPlainBorder;
-        bool top = p.Y < kPlainBorder, bottom = p.Y >= height_ - kPlainBorder;
-        bool nearLeft = p.X < grip, nearRight = p.X >= width_ - grip;
-        bool nearTop = p.Y < grip, nearBottom = p.Y >= height_ - grip;
-        if ((top && nearLeft) || (left && nearTop))
-            return HTTOPLEFT;
-        if ((top && nearRight) || (right && nearTop))
-            return HTTOPRIGHT;
-        if ((bottom && nearLeft) || (left && nearBottom))
-            return HTBOTTOMLEFT;
-        if ((bottom && nearRight) || (right && nearBottom))
-            return HTBOTTOMRIGHT;
-        if (left)
-            return HTLEFT;
-        if (right)
-            return HTRIGHT;
-        if (top)
-            return HTTOP;
-        if (bottom)
-            return HTBOTTOM;
-    }
-    if (p.Y >= kPlainBorder && p.Y < kPlainBorder + kPlainCaption) {
-        if ((borderIcons_ & biSystemMenu) && p.X >= width_ - kPlainBorder - kPlainCaption)
-            return HTCLOSE;
-        return HTCAPTION;
-    }
-    return HTBORDER;
+    return TPlainFramePainter::HitTest(PlainFrameLook(), p);
 }
 
 void TCustomForm::PaintPlainFrame(TCanvas& canvas) {
-    if (borderStyle_ == bsNone)
-        return;
-    TRect all = Bounds(0, 0, width_, height_);
-    canvas.Brush().SetColor(clBtnFace);
-    canvas.FillRect(all);
-    canvas.Brush().SetColor(clWindowFrame);
-    canvas.FrameRect(all);
-    TRect caption = Rect(kPlainBorder, kPlainBorder, width_ - kPlainBorder, kPlainBorder + kPlainCaption);
-    canvas.Brush().SetColor(active_ ? clActiveCaption : clInactiveCaption);
-    canvas.FillRect(caption);
-    canvas.Font().Assign(Font());
-    canvas.Font().SetColor(clCaptionText);
-    canvas.Brush().SetStyle(bsClear);
-    TRect text = caption;
-    text.Left += 4;
-    text.Right -= kPlainCaption;
-    canvas.DrawText(Caption(), text, DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-    if (borderIcons_ & biSystemMenu) {
-        // The close glyph: two diagonals in the caption's last square.
-        int x = caption.Right - kPlainCaption + 6, y = caption.Top + 6;
-        canvas.Pen().SetColor(clCaptionText);
-        for (int i = 0; i < 8; ++i) {
-            canvas.SetPixel(x + i, y + i, clCaptionText);
-            canvas.SetPixel(x + 7 - i, y + i, clCaptionText);
-        }
-    }
+    TPlainFramePainter::Paint(canvas, PlainFrameLook(), Font());
 }
 
 void TCustomForm::DefaultHandler(TMessage& m) {
@@ -567,14 +492,14 @@ void TCustomForm::DefaultHandler(TMessage& m) {
         }
         case WM_NCACTIVATE:
             m.Result = 1;
-            Widget()->update();
+            InvalidateFrame();
             break;
         case WM_NCLBUTTONDOWN:
             pressedNcButton_ = 0;
             if (m.WParam == HTCAPTION)
                 Perform(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, m.LParam);
-            else if (m.WParam >= HTLEFT && m.WParam <= HTBOTTOMRIGHT)
-                Perform(WM_SYSCOMMAND, SC_SIZE | (m.WParam - HTLEFT + 1), m.LParam);
+            else if (IsSizingHitCode(static_cast<int>(m.WParam)))
+                Perform(WM_SYSCOMMAND, SC_SIZE | SizingEdgeOfHitCode(static_cast<int>(m.WParam)), m.LParam);
             else if (m.WParam == HTCLOSE || m.WParam == HTMINBUTTON || m.WParam == HTMAXBUTTON)
                 pressedNcButton_ = static_cast<int>(m.WParam);
             break;
@@ -594,33 +519,12 @@ void TCustomForm::DefaultHandler(TMessage& m) {
                 Perform(WM_SYSCOMMAND, windowState_ == wsMaximized ? SC_RESTORE : SC_MAXIMIZE, m.LParam);
             break;
         case WM_SYSCOMMAND:
-            switch (m.WParam & 0xFFF0) {
-                case SC_MOVE:
-                    BeginSizeMove(HTCAPTION);
-                    break;
-                case SC_SIZE:
-                    BeginSizeMove(HTLEFT + static_cast<int>(m.WParam & 0xF) - 1);
-                    break;
-                case SC_CLOSE:
-                    Perform(WM_CLOSE, 0, 0);
-                    break;
-                case SC_MINIMIZE:
-                    SetWindowState(wsMinimized);
-                    break;
-                case SC_MAXIMIZE:
-                    SetWindowState(wsMaximized);
-                    break;
-                case SC_RESTORE:
-                    SetWindowState(wsNormal);
-                    break;
-                default:
-                    break;
-            }
+            SysCommand(m);
             break;
         case WM_SETTEXT:
             TWinControl::DefaultHandler(m);
             Widget()->setWindowTitle(QString::fromStdString(Caption()));
-            Widget()->update();
+            InvalidateFrame();
             break;
         default:
             TWinControl::DefaultHandler(m);
@@ -628,72 +532,60 @@ void TCustomForm::DefaultHandler(TMessage& m) {
     }
 }
 
-// --- the move and size loop ---------------------------------------------------------------
-
-void TCustomForm::BeginSizeMove(int hit) {
-    TMessage enter{WM_ENTERSIZEMOVE, 0, 0, 0};
-    TWindowSystem::Instance().Deliver(this, enter);
-    sizeMove_.active = true;
-    sizeMove_.hit = hit;
-    sizeMove_.start = GetCursorPos();
-    sizeMove_.startBounds = BoundsRect();
-    sizeMove_.system = false;
-    QWindow* window = Widget()->windowHandle();
-    if (window && QGuiApplication::platformName() != QLatin1String("offscreen"))
-        sizeMove_.system =
-            hit == HTCAPTION ? window->startSystemMove() : window->startSystemResize(SizingEdges(hit));
+void TCustomForm::SysCommand(TMessage& m) {
+    const auto nibble = static_cast<unsigned>(m.WParam & 0xF);
+    switch (m.WParam & 0xFFF0) {
+        case SC_MOVE:
+            BeginSizeMove(HTCAPTION);
+            break;
+        case SC_SIZE:
+            BeginSizeMove(nibble == kSysCommandDragMoveNibble
+                              ? HTCAPTION
+                              : HitCodeOfSizingEdge(static_cast<int>(nibble)));
+            break;
+        case SC_CLOSE:
+            Perform(WM_CLOSE, 0, 0);
+            break;
+        case SC_MINIMIZE:
+            SetWindowState(wsMinimized);
+            break;
+        case SC_MAXIMIZE:
+            SetWindowState(wsMaximized);
+            break;
+        case SC_RESTORE:
+            SetWindowState(wsNormal);
+            break;
+        default:
+            break;
+    }
 }
 
-void TCustomForm::EndSizeMove() {
-    sizeMove_.active = false;
-    TMessage exit{WM_EXITSIZEMOVE, 0, 0, 0};
-    TWindowSystem::Instance().Deliver(this, exit);
+// --- the move and size loop ---------------------------------------------------------------
+
+bool TCustomForm::InSizeMove() const {
+    return sizeMoveLoop_->Active();
+}
+
+void TCustomForm::BeginSizeMove(int hit) {
+    // From where the input that asked for it was: the real pointer may have
+    // moved on since.
+    auto& ws = TWindowSystem::Instance();
+    sizeMoveLoop_->Begin(hit, ws.HasCursorPos() ? ws.LastCursorPos() : GetCursorPos());
 }
 
 bool TCustomForm::FeedSizeMoveLoop(QEvent* event) {
-    if (!sizeMove_.active)
+    if (!sizeMoveLoop_->Active())
         return false;
     if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
         return false;
     auto* me = static_cast<QMouseEvent*>(event);
-    if (sizeMove_.system) {
-        // The window manager moved the window; the first input after it ends the loop.
-        if (event->type() == QEvent::MouseButtonRelease || me->buttons() == Qt::NoButton)
-            EndSizeMove();
-        return false;
-    }
-    if (event->type() == QEvent::MouseButtonRelease) {
-        EndSizeMove();
+    // A move without the button means its release went elsewhere.
+    if (event->type() == QEvent::MouseButtonRelease || !(me->buttons() & Qt::LeftButton)) {
+        sizeMoveLoop_->End();
         return true;
     }
     QPoint global = me->globalPosition().toPoint();
-    int dx = global.x() - sizeMove_.start.X, dy = global.y() - sizeMove_.start.Y;
-    TRect r = sizeMove_.startBounds;
-    int hit = sizeMove_.hit;
-    if (hit == HTCAPTION) {
-        r.Offset(dx, dy);
-        TMessage moving{WM_MOVING, 0, reinterpret_cast<LPARAM>(&r), 0};
-        TWindowSystem::Instance().Deliver(this, moving);
-    } else {
-        TMinMaxInfo info{{kMinTrackSize, kMinTrackSize}, {0, 0}};
-        TMessage minmax{WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info), 0};
-        TWindowSystem::Instance().Deliver(this, minmax);
-        auto clampSpan = [](int span, int lo, int hi) {
-            return std::max(lo, hi > 0 ? std::min(span, hi) : span);
-        };
-        const Qt::Edges edges = SizingEdges(hit);
-        if (edges & Qt::LeftEdge)
-            r.Left = r.Right - clampSpan(r.Width() - dx, info.ptMinTrackSize.X, info.ptMaxTrackSize.X);
-        if (edges & Qt::RightEdge)
-            r.Right = r.Left + clampSpan(r.Width() + dx, info.ptMinTrackSize.X, info.ptMaxTrackSize.X);
-        if (edges & Qt::TopEdge)
-            r.Top = r.Bottom - clampSpan(r.Height() - dy, info.ptMinTrackSize.Y, info.ptMaxTrackSize.Y);
-        if (edges & Qt::BottomEdge)
-            r.Bottom = r.Top + clampSpan(r.Height() + dy, info.ptMinTrackSize.Y, info.ptMaxTrackSize.Y);
-        TMessage sizing{WM_SIZING, static_cast<WPARAM>(hit - HTLEFT + 1), reinterpret_cast<LPARAM>(&r), 0};
-        TWindowSystem::Instance().Deliver(this, sizing);
-    }
-    SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    sizeMoveLoop_->Track({global.x(), global.y()});
     return true;
 }
 
@@ -708,7 +600,14 @@ HDC TCustomForm::CreateWindowDC() {
 
 void TCustomForm::ReleaseWindowDC(HDC dc) {
     delete dc;
-    Widget()->update();
+    // Drawn during the frame's own paint, it shows in that paint; asking for
+    // another would paint again and again while the form is idle.
+    if (!paintingFrame_)
+        InvalidateFrame();
+}
+
+void TCustomForm::InvalidateFrame() {
+    Widget()->update(QRegion(Widget()->rect()).subtracted(ClientWidget()->geometry()));
 }
 
 void TCustomForm::SetLayeredImage(const TPixelImage& image, std::uint8_t alpha) {
@@ -767,7 +666,10 @@ bool TCustomForm::TranslateQtEvent(QWidget* source, QEvent* event) {
                 return true;
             }
             TMessage nc{WM_NCPAINT, 1, 0, 0};
-            ws.Deliver(this, nc);
+            {
+                QScopedValueRollback<bool> painting(paintingFrame_, true);
+                ws.Deliver(this, nc);
+            }
             painter.drawImage(0, 0, frameImage_);
             return true;
         }

@@ -15,6 +15,9 @@ class QEventLoop;
 
 namespace corvane {
 
+class TSizeMoveLoop;
+struct TPlainFrameLook;
+
 enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
 // The border of panels and edits: none or single.
 using TBorderStyle = TFormBorderStyle;
@@ -118,8 +121,9 @@ public:
     void SetOpacity(std::uint8_t alpha);
     std::uint8_t Opacity() const { return opacity_; }
 
-    // The move or size loop started by a hit-test code, fed by mouse events.
-    bool InSizeMove() const { return sizeMove_.active; }
+    // The move or size loop started by a hit-test code (TSizeMoveLoop), fed
+    // by the mouse events of the window's grab while the button is held.
+    bool InSizeMove() const;
     bool FeedSizeMoveLoop(QEvent* event);
     bool TranslateQtEvent(QWidget* source, QEvent* event) override;
 
@@ -138,6 +142,8 @@ protected:
     virtual bool CloseQuery();
     virtual void Activate();
     virtual void Deactivate();
+    // The plain frame (TPlainFramePainter) as this form shows it now.
+    TPlainFrameLook PlainFrameLook() const;
     // The plain frame's band widths; the caption is part of the top band.
     virtual TRect PlainInsets() const;
     virtual int PlainHitTest(TPoint windowPoint) const;
@@ -148,9 +154,11 @@ private:
     void ApplyOwnerWindow();
     void RaiseWindow();
     void UpdateNonClient();
+    // Repaints the non-client band only; the client area keeps its pixels.
+    void InvalidateFrame();
     void PlaceOnFirstShow();
     void BeginSizeMove(int hitCode);
-    void EndSizeMove();
+    void SysCommand(TMessage& m);
     void SyncGeometryFromWidget();
     bool TranslateNonClient(QEvent* event);
     void CloseModal();
@@ -176,13 +184,9 @@ private:
     std::uint8_t layeredAlpha_ = 255;
     std::uint8_t opacity_ = 255;
     int pressedNcButton_ = 0;
-    struct {
-        bool active = false;
-        bool system = false;
-        int hit = 0;
-        TPoint start;
-        TRect startBounds;
-    } sizeMove_;
+    // Set while WM_NCPAINT runs for the frame's own paint.
+    bool paintingFrame_ = false;
+    std::unique_ptr<TSizeMoveLoop> sizeMoveLoop_;
 };
 
 class TForm : public TCustomForm {

@@ -92,9 +92,14 @@ std::string DescribeRoomInfo(const TRoomInfo& room) {
 
 std::string DescribeNotices(const TRoomNotices& notices) {
     std::string out;
-    for (std::size_t i = 0; i < TRoomNotices::Count; ++i)
-        out += (i == 0 ? "" : " ") + ("Notice" + std::to_string(i)) + "=" +
-               TViewSinkPrinter::Quote(notices.Notices[i].c_str());
+    for (std::size_t i = 0; i < TRoomNotices::Count; ++i) {
+        if (i != 0)
+            out += ' ';
+        out += "Notice";
+        out += std::to_string(i);
+        out += '=';
+        out += TViewSinkPrinter::Quote(notices.Notices[i].c_str());
+    }
     return out;
 }
 

@@ -33,11 +33,14 @@ void TDemoChat::OnChat(TRoomMember& sender, const TChatRequest& request) {
         qInfo("roomserver: a chat line of %d is not allowed; dropped", sender.Id());
         return;
     }
-    TChatLine line{.Sender = RefOf(sender),
-                   .Receiver = {0, request.ToNickname},
-                   .Stealthily = request.Stealthily,
-                   .AutoReply = request.AutoReply,
-                   .Text = request.Html};
+    // Field by field: GCC 12 at -O3 takes the nested designated initializer
+    // for uninitialized (-Wmaybe-uninitialized).
+    TChatLine line;
+    line.Sender = RefOf(sender);
+    line.Receiver.Nickname = request.ToNickname;
+    line.Stealthily = request.Stealthily;
+    line.AutoReply = request.AutoReply;
+    line.Text = request.Html;
     if (request.ToUserId == 0) {
         room_.Members.Broadcast(ChatMessage(line));
         return;

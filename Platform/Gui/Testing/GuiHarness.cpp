@@ -1,8 +1,11 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cstdlib>
 
@@ -57,6 +60,23 @@ void TGuiHarness::Advance(std::uint32_t ms) {
 
 void TGuiHarness::ProcessMessages() {
     app_->ProcessMessages();
+}
+
+void TGuiHarness::ProcessEventsFor(int ms) {
+    ProcessEventsUntil([] { return false; }, ms);
+}
+
+bool TGuiHarness::ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs) {
+    QDeadlineTimer deadline(timeoutMs);
+    // Wakes the wait at least every 10 ms to ask again.
+    QTimer wake;
+    wake.start(10);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    }
+    return true;
 }
 
 QWidget* TGuiHarness::WindowOf(TControl* control, QPoint& windowPoint, TPoint p) {

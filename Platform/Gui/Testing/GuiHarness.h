@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -40,6 +41,12 @@ public:
     void Advance(std::uint32_t ms);
     // Delivers posted messages and pending Qt events.
     void ProcessMessages();
+    // Runs Qt's event loop as the program would, for `ms` of real time: what
+    // the window system does on its own (paints, its own input) happens.
+    void ProcessEventsFor(int ms);
+    // Runs the event loop until `done` answers true or `timeoutMs` of real
+    // time pass; returns the last answer. For waiting on a window manager.
+    bool ProcessEventsUntil(const std::function<bool()>& done, int timeoutMs);
 
     // Mouse input at a point in `control`'s client coordinates. The event goes
     // to the widget under the point (or, while a button is held, to the one

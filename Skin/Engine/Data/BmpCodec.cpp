@@ -239,6 +239,17 @@ bool DecodeBmp(ByteReader& in, TPixelImage& image, std::string& error) {
     return true;
 }
 
+std::uint64_t DecodedBmpBytes(const ByteReader& reader) {
+    ByteReader in = reader;
+    BmpHeader h;
+    std::string error;
+    if (!ReadHeader(in, h, error) || !CheckHeader(h, error))
+        return 0;
+    const int bits = h.bits == 32 ? 32 : 24;
+    return TPixelImage::StrideFor(static_cast<int>(h.width), bits) *
+           static_cast<std::uint64_t>(std::llabs(h.height));
+}
+
 void EncodeBmp(const TPixelImage& image, ByteWriter& out) {
     int bits = image.BitsPerPixel() == 32 ? 32 : 24;
     auto stride = static_cast<std::uint32_t>(image.Stride());

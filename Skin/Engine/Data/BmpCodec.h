@@ -29,6 +29,11 @@ constexpr std::int64_t kMaxBmpPixels = std::int64_t{1} << 24;
 // unspecified and `image` is left unchanged.
 bool DecodeBmp(ByteReader& reader, TPixelImage& image, std::string& error);
 
+// The bytes the picture at the reader's position takes once decoded, read
+// from its header alone (the reader is not moved); 0 when the header is not
+// one DecodeBmp accepts.
+std::uint64_t DecodedBmpBytes(const ByteReader& reader);
+
 // Appends `image` (not empty) as a BMP image.
 void EncodeBmp(const TPixelImage& image, ByteWriter& out);
 std::vector<std::uint8_t> EncodeBmp(const TPixelImage& image);

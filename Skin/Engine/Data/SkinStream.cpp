@@ -8,18 +8,35 @@
 namespace corvane {
 namespace {
 
-void ReadPicture(ByteReader& in, TPixelImage& picture, const char* what) {
-    std::string error;
-    if (!DecodeBmp(in, picture, error))
-        throw EskSkinError(std::string(what) + ": " + error);
-}
+// Reads the pictures of one stream, counting their decoded bytes against the
+// stream's budget.
+class TPictureReader {
+public:
+    TPictureReader(ByteReader& in, std::uint64_t budget) : in_(in), budget_(budget), left_(budget) {}
 
-void ReadFlaggedPicture(ByteReader& in, TPixelImage& picture, const char* what) {
-    if (!in.Has(1))
-        throw EskSkinError("Stream read error");
-    if (in.U8() == 0)
-        ReadPicture(in, picture, what);
-}
+    void Read(TPixelImage& picture, const std::string& what) {
+        const std::uint64_t bytes = DecodedBmpBytes(in_);
+        if (bytes > left_)
+            throw EskSkinError(what + ": the pictures of the skin take more than " + std::to_string(budget_) +
+                               " bytes");
+        std::string error;
+        if (!DecodeBmp(in_, picture, error))
+            throw EskSkinError(what + ": " + error);
+        left_ -= bytes;
+    }
+
+    void ReadFlagged(TPixelImage& picture, const std::string& what) {
+        if (!in_.Has(1))
+            throw EskSkinError("Stream read error");
+        if (in_.U8() == 0)
+            Read(picture, what);
+    }
+
+private:
+    ByteReader& in_;
+    const std::uint64_t budget_;
+    std::uint64_t left_;
+};
 
 void WriteFlaggedPicture(ByteWriter& out, const TPixelImage& picture) {
     out.U8(picture.Empty() ? 1 : 0);
@@ -29,20 +46,21 @@ void WriteFlaggedPicture(ByteWriter& out, const TPixelImage& picture) {
 
 }  // namespace
 
-bool ReadSkinStream(std::span<const std::uint8_t> bytes, TskSkinStream& out) {
+bool ReadSkinStream(std::span<const std::uint8_t> bytes, TskSkinStream& out, std::uint64_t pictureBudget) {
     ByteReader in(bytes);
     if (!in.Has(4))
         throw EskSkinError("Stream read error");
     out.Version = in.I32();
     if (out.Version > kSkinStreamVersion)
         return false;
-    ReadFlaggedPicture(in, out.Picture, "picture");
-    ReadFlaggedPicture(in, out.InActivePicture, "inactive picture");
-    ReadFlaggedPicture(in, out.Mask, "mask");
+    TPictureReader pictures(in, pictureBudget);
+    pictures.ReadFlagged(out.Picture, "picture");
+    pictures.ReadFlagged(out.InActivePicture, "inactive picture");
+    pictures.ReadFlagged(out.Mask, "mask");
     if (out.Version == 2) {
         TPixelImage dropped;
-        ReadFlaggedPicture(in, dropped, "extra picture");
-        ReadFlaggedPicture(in, dropped, "extra picture");
+        pictures.ReadFlagged(dropped, "extra picture");
+        pictures.ReadFlagged(dropped, "extra picture");
     }
     if (!in.Has(4))
         throw EskSkinError("Stream read error");
@@ -51,7 +69,7 @@ bool ReadSkinStream(std::span<const std::uint8_t> bytes, TskSkinStream& out) {
         throw EskSkinError("picture count " + std::to_string(count) + " out of range");
     for (std::int32_t i = 0; i < count; ++i) {
         out.ActivePictures.emplace_back();
-        ReadPicture(in, out.ActivePictures.back(), ("picture " + std::to_string(i)).c_str());
+        pictures.Read(out.ActivePictures.back(), "picture " + std::to_string(i));
     }
     std::vector<std::uint8_t> rest = in.Bytes(in.Remaining());
     out.IniText.assign(rest.begin(), rest.end());

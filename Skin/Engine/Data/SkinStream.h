@@ -22,6 +22,11 @@ constexpr std::int32_t kSkinStreamVersion = 3;
 // Numbered pictures of one skin beyond this count are a broken stream.
 constexpr std::int32_t kMaxSkinPictures = 65536;
 
+// The decoded pictures of one skin together may not take more bytes than
+// this: a small stream of large one-bit pictures would otherwise expand to
+// gigabytes.
+constexpr std::uint64_t kMaxSkinPictureBytes = std::uint64_t{256} << 20;
+
 struct TskSkinStream {
     std::int32_t Version = kSkinStreamVersion;
     TPixelImage Picture;  // empty: absent
@@ -32,9 +37,11 @@ struct TskSkinStream {
 };
 
 // Reads a skin stream. Returns false, reading nothing further, when its
-// version is above 3; throws EskSkinError when it is truncated or holds a
-// picture that is not a valid BMP image.
-bool ReadSkinStream(std::span<const std::uint8_t> bytes, TskSkinStream& out);
+// version is above 3; throws EskSkinError when it is truncated, holds a
+// picture that is not a valid BMP image, or its pictures would take more than
+// `pictureBudget` bytes decoded (refused before the picture is decoded).
+bool ReadSkinStream(std::span<const std::uint8_t> bytes, TskSkinStream& out,
+                    std::uint64_t pictureBudget = kMaxSkinPictureBytes);
 
 // Writes a skin stream of version 3 (`stream.Version` is not used).
 std::vector<std::uint8_t> WriteSkinStream(const TskSkinStream& stream);

@@ -6,35 +6,45 @@
 #include <stdexcept>
 #include <string>
 
+#include "Platform/Base/Colors.h"
+#include "Platform/Base/Geometry.h"
+
 namespace corvane {
 
-// A rectangle of a skin picture: Left, Top, Right, Bottom, the layout of the
-// platform's rectangle record.
-struct TskRect {
-    std::int32_t Left = 0;
-    std::int32_t Top = 0;
-    std::int32_t Right = 0;
-    std::int32_t Bottom = 0;
+// Rectangles and points of skin pictures are the platform's own: Left, Top,
+// Right, Bottom with the right and bottom edges excluded. A rectangle with a
+// width or height of 0 or less (IsEmpty) means the state or element has no image.
+using TskRect = TRect;
+using TskPoint = TPoint;
 
-    std::int64_t Width() const { return static_cast<std::int64_t>(Right) - Left; }
-    std::int64_t Height() const { return static_cast<std::int64_t>(Bottom) - Top; }
-    // Width or height 0 or less: the state or element has no image.
-    bool IsEmpty() const { return Width() <= 0 || Height() <= 0; }
-    friend bool operator==(const TskRect&, const TskRect&) = default;
-};
-
-struct TskPoint {
-    std::int32_t X = 0;
-    std::int32_t Y = 0;
-    friend bool operator==(const TskPoint&, const TskPoint&) = default;
-};
-
-// 0x00BBGGRR for an RGB colour; 0xFF0000nn names system colour nn.
+// A colour as skin files store it: 0x00BBGGRR for an RGB colour; 0xFF0000nn
+// names system colour nn (the window layer's TColor marks them with the top bit
+// alone, 0x800000nn). Convert with SkinColorToColor and ColorToSkinColor.
 using TskColor = std::int32_t;
 
 // The skin's own name of a system colour (0xFF0000nn), as skin files store it.
 constexpr TskColor SkinSystemColor(int index) {
     return static_cast<TskColor>(0xFF000000u | static_cast<std::uint32_t>(index & 0xFF));
+}
+
+constexpr bool IsSkinSystemColor(TskColor color) {
+    return (static_cast<std::uint32_t>(color) & 0xFF000000u) == 0xFF000000u;
+}
+
+// A skin colour as the window layer draws it: system colours keep their index,
+// other values keep their three colour bytes.
+constexpr TColor SkinColorToColor(TskColor color) {
+    const auto value = static_cast<std::uint32_t>(color);
+    return IsSkinSystemColor(color) ? SystemColor(static_cast<int>(value & 0xFF))
+                                    : static_cast<TColor>(value & 0x00FFFFFFu);
+}
+
+// A window-layer colour as a skin file stores it.
+constexpr TskColor ColorToSkinColor(TColor color) {
+    const auto value = static_cast<std::uint32_t>(color);
+    if (value & 0x80000000u)
+        return SkinSystemColor(static_cast<int>(value & 0xFF));
+    return static_cast<TskColor>(value & 0x00FFFFFFu);
 }
 
 enum class TskAlignment : std::uint8_t { LeftJustify = 0, RightJustify = 1, Center = 2 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 namespace corvane::skin {
@@ -58,6 +59,23 @@ void StepLine(TRunning& s, int x, int radius, At at) {
     }
 }
 
+// Exact floor(t / 255) for t <= 255 * 255 + 127, and floor(s / 3) for s <= 765,
+// by a multiply and a shift (checked for every such t and s in the tests).
+inline std::uint32_t DivideBy255(std::uint32_t t) {
+    return (t * 0x8081u) >> 23;
+}
+inline std::uint8_t DivideBy3(std::uint32_t s) {
+    return static_cast<std::uint8_t>((s * 0xAAABu) >> 17);
+}
+
+// Replaces the alpha byte of a whole BGRA pixel.
+inline void StoreAlpha(std::uint8_t* pixel, std::uint8_t alpha) {
+    std::uint32_t v;
+    std::memcpy(&v, pixel, 4);
+    v = (v & 0x00FFFFFFu) | (std::uint32_t{alpha} << 24);
+    std::memcpy(pixel, &v, 4);
+}
+
 inline int Clamp(int i, int n) {
     return i < 0 ? 0 : (i >= n ? n - 1 : i);
 }
@@ -90,48 +108,60 @@ void StackBlur(TskBitmap& bitmap, int radius) {
         }
     }
 
-    std::vector<TRunning> columns(static_cast<std::size_t>(w));
-    auto rowOf = [&](int i) { return pass.data() + static_cast<std::size_t>(Clamp(i, h)) * w * 4; };
-    for (int x = 0; x < w; ++x)
-        StartLine(columns[static_cast<std::size_t>(x)], radius,
-                  [&](int i) { return rowOf(i) + static_cast<std::size_t>(x) * 4; });
+    // The columns' sums in separate arrays, four lanes per pixel (the alpha
+    // lane is summed and never read), so each row's update is one straight,
+    // vectorizable loop over the whole row.
+    const std::size_t lanes = static_cast<std::size_t>(w) * 4;
+    std::vector<std::uint32_t> total(lanes), in(lanes), out(lanes);
+    auto rowOf = [&](int i) { return pass.data() + static_cast<std::size_t>(Clamp(i, h)) * lanes; };
+    for (int i = -radius; i <= radius; ++i) {
+        const std::uint8_t* p = rowOf(i);
+        const std::uint32_t weight = static_cast<std::uint32_t>(radius + 1 - std::abs(i));
+        for (std::size_t k = 0; k < lanes; ++k) {
+            total[k] += weight * p[k];
+            if (i <= 0)
+                out[k] += p[k];
+        }
+    }
+    for (int i = 1; i <= radius + 1; ++i) {
+        const std::uint8_t* p = rowOf(i);
+        for (std::size_t k = 0; k < lanes; ++k)
+            in[k] += p[k];
+    }
     for (int y = 0; y < h; ++y) {
         std::uint8_t* outRow = bitmap.ScanLine(y);
-        for (int x = 0; x < w; ++x) {
-            TRunning& s = columns[static_cast<std::size_t>(x)];
-            for (int c = 0; c < 3; ++c)
-                outRow[4 * x + c] = divide(s.total[c]);
-            outRow[4 * x + 3] = 255;
+        for (std::size_t k = 0; k < lanes; k += 4) {
+            for (std::size_t c = 0; c < 3; ++c)
+                outRow[k + c] = divide(total[k + c]);
+            outRow[k + 3] = 255;
         }
         if (y + 1 < h) {
             const std::uint8_t* enter = rowOf(y + 1);
             const std::uint8_t* leave = rowOf(y - radius);
             const std::uint8_t* far = rowOf(y + radius + 2);
-            for (int x = 0; x < w; ++x) {
-                TRunning& s = columns[static_cast<std::size_t>(x)];
-                const std::size_t o = static_cast<std::size_t>(x) * 4;
-                for (int c = 0; c < 3; ++c) {
-                    s.total[c] += s.in[c] - s.out[c];
-                    s.out[c] += enter[o + c] - leave[o + c];
-                    s.in[c] += far[o + c] - enter[o + c];
-                }
+            for (std::size_t k = 0; k < lanes; ++k) {
+                total[k] += in[k] - out[k];
+                out[k] += enter[k] - leave[k];
+                in[k] += far[k] - enter[k];
             }
         }
     }
 }
 
 void ApplyAlphaMask(TskBitmap& bitmap, const TskBitmap& mask) {
+    const int w = bitmap.Width();
+    const int masked = std::min(w, mask.Width());
     for (int y = 0; y < bitmap.Height(); ++y) {
         std::uint8_t* p = bitmap.ScanLine(y);
-        const bool maskRow = y < mask.Height();
-        for (int x = 0; x < bitmap.Width(); ++x) {
-            if (maskRow && x < mask.Width()) {
-                const std::uint8_t* m = mask.PixelPtr(x, y);
-                p[4 * x + 3] = static_cast<std::uint8_t>((m[0] + m[1] + m[2]) / 3);
-            } else {
-                p[4 * x + 3] = 0;
-            }
+        int x = 0;
+        if (y < mask.Height()) {
+            const std::uint8_t* m = mask.ScanLine(y);
+            for (; x < masked; ++x, p += 4, m += 4)
+                StoreAlpha(p, DivideBy3(std::uint32_t{m[0]} + m[1] + m[2]));
         }
+        // Beyond the mask the bitmap is transparent.
+        for (; x < w; ++x, p += 4)
+            StoreAlpha(p, 0);
     }
 }
 
@@ -142,11 +172,18 @@ void ApplyAlphaMaskPremultiplied(TskBitmap& bitmap, const TskBitmap& mask) {
 
 void PremultiplyAlpha(TskBitmap& bitmap) {
     std::uint8_t* p = bitmap.Bits();
-    for (long long i = 0, n = static_cast<long long>(bitmap.Width()) * bitmap.Height(); i < n; ++i, p += 4) {
-        unsigned a = p[3];
+    const std::size_t n =
+        static_cast<std::size_t>(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height());
+    for (std::size_t i = 0; i < n; ++i, p += 4) {
+        std::uint32_t v;
+        std::memcpy(&v, p, 4);
+        const std::uint32_t a = v >> 24;
         // a*c/255 never ends in exactly one half, so rounding needs no tie rule.
-        for (int c = 0; c < 3; ++c)
-            p[c] = static_cast<std::uint8_t>((a * p[c] + 127) / 255);
+        const std::uint32_t b = DivideBy255(a * (v & 0xFF) + 127);
+        const std::uint32_t g = DivideBy255(a * ((v >> 8) & 0xFF) + 127);
+        const std::uint32_t r = DivideBy255(a * ((v >> 16) & 0xFF) + 127);
+        v = (v & 0xFF000000u) | (r << 16) | (g << 8) | b;
+        std::memcpy(p, &v, 4);
     }
 }
 

@@ -1,34 +1,66 @@
 #include "Skin/Engine/Graphics/MaskRegion.h"
 
+#include <cstring>
+
 #include "Platform/Base/ByteWriter.h"
 #include "Skin/Engine/Graphics/ImagePieces.h"
-#include "Skin/Engine/Graphics/SkFBitmap.h"
 
 namespace corvane::skin {
+
+namespace {
+
+// A mask pixel is black when its blue, green and red bytes are all zero (the
+// alpha byte of a 32-bit mask does not count).
+template <int Bytes>
+bool IsBlackPixel(const std::uint8_t* p) {
+    return (p[0] | p[1] | p[2]) == 0;
+}
+
+// Four pixels at once: the common case of a window mask is long black runs.
+template <int Bytes>
+bool AreFourBlack(const std::uint8_t* p) {
+    std::uint64_t a;
+    std::memcpy(&a, p, 8);
+    if constexpr (Bytes == 3) {
+        std::uint32_t b;
+        std::memcpy(&b, p + 8, 4);
+        return (a | b) == 0;
+    } else {
+        std::uint64_t b;
+        std::memcpy(&b, p + 8, 8);
+        return ((a | b) & 0x00FFFFFF00FFFFFFull) == 0;
+    }
+}
+
+// The black runs of one mask row, read in place.
+template <int Bytes>
+void RowRuns(const std::uint8_t* row, int width, int x, int y, std::vector<TRect>& runs) {
+    int col = 0;
+    while (col < width) {
+        if (!IsBlackPixel<Bytes>(row + col * Bytes)) {
+            ++col;
+            continue;
+        }
+        const int start = col;
+        while (col + 4 <= width && AreFourBlack<Bytes>(row + col * Bytes))
+            col += 4;
+        while (col < width && IsBlackPixel<Bytes>(row + col * Bytes))
+            ++col;
+        runs.push_back(Rect(start + x, y, col + x, y + 1));
+    }
+}
+
+}  // namespace
 
 std::vector<TRect> MaskRuns(const TPixelImage& mask, int x, int y) {
     std::vector<TRect> runs;
     if (mask.Empty())
         return runs;
-    const TskFBitmap scan(mask);
-    // Counted first: one allocation for the list, however many runs there are.
-    std::size_t count = 0;
-    for (int row = 0; row < scan.Height(); ++row)
-        for (int col = 0; col < scan.Width(); ++col)
-            count += scan.IsBlack(col, row) && (col == 0 || !scan.IsBlack(col - 1, row)) ? 1 : 0;
-    runs.reserve(count);
-    for (int row = 0; row < scan.Height(); ++row) {
-        int col = 0;
-        while (col < scan.Width()) {
-            if (!scan.IsBlack(col, row)) {
-                ++col;
-                continue;
-            }
-            int start = col;
-            while (col < scan.Width() && scan.IsBlack(col, row))
-                ++col;
-            runs.push_back(Rect(start + x, row + y, col + x, row + y + 1));
-        }
+    for (int row = 0; row < mask.Height(); ++row) {
+        if (mask.BitsPerPixel() == 32)
+            RowRuns<4>(mask.ScanLine(row), mask.Width(), x, row + y, runs);
+        else
+            RowRuns<3>(mask.ScanLine(row), mask.Width(), x, row + y, runs);
     }
     return runs;
 }

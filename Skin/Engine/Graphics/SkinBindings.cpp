@@ -194,7 +194,7 @@ void SetWindowTransitions(TWindowHandle wnd, bool enabled) {
 void SetBlurBehind(TWindowHandle wnd, bool enable, TRegionHandle rgn) {
     const TSystemBindings& b = SystemBindings();
     if (b.DwmLoaded && b.DwmEnableBlurBehindWindow != nullptr)
-        b.DwmEnableBlurBehindWindow(wnd, rgn != 0 ? 3u : 1u, enable, rgn);
+        b.DwmEnableBlurBehindWindow(wnd, rgn != nullptr ? 3u : 1u, enable, rgn);
 }
 
 void GetWindowsVersion(int& major, int& minor) {

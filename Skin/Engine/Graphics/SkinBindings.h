@@ -8,6 +8,7 @@
 
 #include <cstdint>
 
+#include "Platform/Base/WindowTypes.h"
 #include "Skin/Engine/Graphics/PixelRoutines.h"
 #include "Skin/Engine/Graphics/SkinGeometry.h"
 
@@ -16,8 +17,9 @@ namespace corvane::skin {
 class IskDevice;
 class TskBitmap;
 
-using TWindowHandle = std::uintptr_t;
-using TRegionHandle = std::uintptr_t;
+// The platform's own window and region handles.
+using TWindowHandle = HWND;
+using TRegionHandle = HRGN;
 
 inline constexpr std::uint32_t STATE_SYSTEM_INVISIBLE = 0x8000;
 inline constexpr std::uint32_t LWA_ALPHA = 2;

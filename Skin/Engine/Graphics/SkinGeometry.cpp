@@ -25,10 +25,6 @@ bool IsPointInRect(const TRect& r, const TPoint& p) {
     return r.Left <= p.X && p.X <= r.Right && r.Top <= p.Y && p.Y <= r.Bottom;
 }
 
-bool PtInRect(const TRect& r, const TPoint& p) {
-    return r.Left <= p.X && p.X < r.Right && r.Top <= p.Y && p.Y < r.Bottom;
-}
-
 bool RectInRect(const TRect& r1, const TRect& r2) {
     return PtInRect(r2, r1.TopLeft()) && PtInRect(r2, r1.BottomRight());
 }

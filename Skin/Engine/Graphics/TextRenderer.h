@@ -6,25 +6,11 @@
 
 #include <string>
 
+#include "Platform/Base/TextFlags.h"
 #include "Skin/Engine/Graphics/SkBitmap.h"
 #include "Skin/Engine/Graphics/SkinGeometry.h"
 
 namespace corvane::skin {
-
-inline constexpr unsigned DT_TOP = 0x0;
-inline constexpr unsigned DT_LEFT = 0x0;
-inline constexpr unsigned DT_CENTER = 0x1;
-inline constexpr unsigned DT_RIGHT = 0x2;
-inline constexpr unsigned DT_VCENTER = 0x4;
-inline constexpr unsigned DT_BOTTOM = 0x8;
-inline constexpr unsigned DT_WORDBREAK = 0x10;
-inline constexpr unsigned DT_SINGLELINE = 0x20;
-inline constexpr unsigned DT_EXPANDTABS = 0x40;
-inline constexpr unsigned DT_NOCLIP = 0x100;
-inline constexpr unsigned DT_CALCRECT = 0x400;
-inline constexpr unsigned DT_END_ELLIPSIS = 0x8000;
-
-inline constexpr TColor clRed = 0x0000FF;
 
 class IskTextRenderer {
 public:

@@ -4,7 +4,6 @@
 
 #include "Skin/Engine/Graphics/ButtonLayout.h"
 #include "Skin/Engine/Graphics/GlyphDrawing.h"
-#include "Skin/Engine/Window/RectConversion.h"
 
 namespace corvane {
 
@@ -43,17 +42,17 @@ skin::TImageAndTextLayout DrawCaption(TCanvas& canvas, const TRect& rect, int ma
     int tw = 0;
     int th = 0;
     if (!caption.empty()) {
-        TRect box = ToGuiRect(skin::CaptionMeasureBox(layout, ToSkinRect(rect), glyph.Width, glyph.Height));
+        TRect box = skin::CaptionMeasureBox(layout, rect, glyph.Width, glyph.Height);
         canvas.DrawText(caption, box, kMeasureFlags);
         tw = box.Width();
         th = box.Height();
     }
     canvas.Brush().SetStyle(bsClear);
     const bool odd = canvas.Font().Height() % 2 != 0;
-    skin::TImageAndTextLayout l = skin::LayoutImageAndText(layout, ToSkinRect(rect), margin, spacing,
-                                                           glyph.Width, glyph.Height, tw, th, down, odd);
+    skin::TImageAndTextLayout l =
+        skin::LayoutImageAndText(layout, rect, margin, spacing, glyph.Width, glyph.Height, tw, th, down, odd);
     if (!caption.empty()) {
-        TRect box = ToGuiRect(l.TextBox);
+        TRect box = l.TextBox;
         canvas.DrawText(caption, box, kCaptionFlags | align);
     }
     return l;
@@ -133,7 +132,7 @@ void DrawGlyph(TCanvas& canvas, int x, int y, const TBitmap& glyph, int numGlyph
     if (skin::IsNullRect(frame))
         return;
     const TColor key = static_cast<TColor>(glyph.Image().Pixel(frame.Left, frame.Bottom - 1) & 0xFFFFFF);
-    canvas.DrawPixelsTransparent(x, y, glyph.Image(), ToGuiRect(frame), key);
+    canvas.DrawPixelsTransparent(x, y, glyph.Image(), frame, key);
 }
 
 }  // namespace corvane

@@ -1,7 +1,7 @@
 #include "Skin/Engine/Window/SkCanvasTextRenderer.h"
 
-#include "Platform/Gui/Bitmap.h"
-#include "Skin/Engine/Window/RectConversion.h"
+#include "Platform/Gui/DeviceContext.h"
+#include "Platform/Gui/QtBridge.h"
 
 namespace corvane {
 
@@ -11,9 +11,9 @@ TskCanvasTextRenderer::TskCanvasTextRenderer(const TFont& font) {
 
 skin::TRect TskCanvasTextRenderer::MeasureText(const std::string& text, const skin::TRect& box,
                                                unsigned flags) const {
-    TRect r = ToGuiRect(box);
+    TRect r = box;
     measure_.DrawText(text, r, flags | DT_CALCRECT);
-    return ToSkinRect(r);
+    return r;
 }
 
 skin::TColor TskCanvasTextRenderer::FontColor() const {
@@ -24,29 +24,29 @@ template <class Draw>
 void TskCanvasTextRenderer::OnBitmap(skin::TskBitmap& target, skin::TColor color, Draw draw) {
     if (target.Empty())
         return;
-    // The text is drawn into a copy of the pixels, which then replaces them:
-    // the skin bitmap keeps its own memory and stays out of the window layer.
-    TBitmap surface(0, 0, pf32bit);
-    surface.SetImage(target.Image());
-    TCanvas& canvas = surface.Canvas();
+    // The canvas paints straight into the skin bitmap's own pixels, through a
+    // wrapper that copies nothing (the bitmap stays out of the window layer).
+    TDeviceContext context(WrapPixels(target.Image(), TPixelAlpha::Ignore));
+    TCanvas canvas;
+    canvas.SetHandle(&context);
     canvas.Font().Assign(measure_.Font());
     canvas.Font().SetColor(static_cast<TColor>(color & 0xFFFFFF));
     canvas.Brush().SetStyle(bsClear);
     draw(canvas);
-    target.Image() = surface.Image();
+    canvas.SetHandle(nullptr);
 }
 
 void TskCanvasTextRenderer::DrawText(skin::TskBitmap& target, const std::string& text, const skin::TRect& box,
                                      unsigned flags, skin::TColor color) {
     OnBitmap(target, color, [&](TCanvas& canvas) {
-        TRect r = ToGuiRect(box);
+        TRect r = box;
         canvas.DrawText(text, r, flags & ~static_cast<unsigned>(DT_CALCRECT));
     });
 }
 
 void TskCanvasTextRenderer::TextRect(skin::TskBitmap& target, const skin::TRect& clip, int x, int y,
                                      const std::string& text, skin::TColor color) {
-    OnBitmap(target, color, [&](TCanvas& canvas) { canvas.TextRect(ToGuiRect(clip), x, y, text); });
+    OnBitmap(target, color, [&](TCanvas& canvas) { canvas.TextRect(clip, x, y, text); });
 }
 
 }  // namespace corvane

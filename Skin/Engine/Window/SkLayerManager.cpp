@@ -1,5 +1,6 @@
 #include "Skin/Engine/Window/SkLayerManager.h"
 
+#include "Platform/Gui/LayeredWindows.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Graphics/LayerBitmap.h"
@@ -22,7 +23,9 @@ bool TskLayerManager::Fading() const {
 }
 
 void TskLayerManager::Show(int x, int y, const TBitmap& bitmap, const TBitmap& mask, int alphaValue) {
-    if (!skin::IsWindows2000OrLater())
+    // Without compositing a layered window shows black where it should be
+    // clear: no glow is better than a black band.
+    if (!skin::IsWindows2000OrLater() || !IsLayeredWindowsAvailable())
         return;
     if (showing_)
         Hide();
@@ -57,8 +60,7 @@ void TskLayerManager::FadeTimerTick() {
 }
 
 void TskLayerManager::UpdateWindow(int alpha) {
-    skin::UpdateLayeredWindowBitmap(*image_, static_cast<std::uint8_t>(alpha),
-                                    reinterpret_cast<skin::TWindowHandle>(window_->Handle()),
+    skin::UpdateLayeredWindowBitmap(*image_, static_cast<std::uint8_t>(alpha), window_->Handle(),
                                     skin::Point(window_->Left(), window_->Top()));
 }
 

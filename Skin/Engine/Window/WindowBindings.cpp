@@ -5,23 +5,18 @@
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Graphics/SkBitmap.h"
 #include "Skin/Engine/Graphics/SkinBindings.h"
-#include "Skin/Engine/Window/RectConversion.h"
 
 namespace corvane {
 
 namespace {
 
-HWND WindowOf(skin::TWindowHandle wnd) {
-    return reinterpret_cast<HWND>(wnd);
-}
-
 bool SetLayeredAttributes(skin::TWindowHandle wnd, skin::TColor, std::uint8_t alpha, std::uint32_t flags) {
-    return (flags & skin::LWA_ALPHA) != 0 && SetLayeredWindowAlpha(WindowOf(wnd), alpha);
+    return (flags & skin::LWA_ALPHA) != 0 && SetLayeredWindowAlpha(wnd, alpha);
 }
 
 bool UpdateLayered(skin::TWindowHandle wnd, skin::TPoint position, const skin::TskBitmap& bitmap,
                    std::uint8_t alpha) {
-    return UpdateLayeredWindow(WindowOf(wnd), bitmap.Image(), Point(position.X, position.Y), alpha);
+    return UpdateLayeredWindow(wnd, bitmap.Image(), position, alpha);
 }
 
 int MonitorCount() {
@@ -30,19 +25,18 @@ int MonitorCount() {
 
 bool MonitorRectOfWindow(skin::TWindowHandle wnd, bool workArea, skin::TRect& rect) {
     TRect window;
-    if (!Screen || !GetWindowRect(WindowOf(wnd), window))
+    if (!Screen || !GetWindowRect(wnd, window))
         return false;
     const TMonitor monitor =
         Screen->MonitorFromPoint(Point(window.Left + window.Width() / 2, window.Top + window.Height() / 2));
-    rect = ToSkinRect(workArea ? monitor.WorkareaRect : monitor.BoundsRect);
+    rect = workArea ? monitor.WorkareaRect : monitor.BoundsRect;
     return true;
 }
 
 skin::TRect PrimaryMonitorRect(bool workArea) {
     if (!Screen)
         return {};
-    return workArea ? ToSkinRect(Screen->WorkAreaRect())
-                    : skin::Rect(0, 0, Screen->Width(), Screen->Height());
+    return workArea ? Screen->WorkAreaRect() : skin::Rect(0, 0, Screen->Width(), Screen->Height());
 }
 
 }  // namespace

@@ -135,13 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
 struct FailureCase {
     const char* Name;
     std::string Path;
+    TDownloadLimits Limits;
 };
+
+// Limits a test reaches quickly: 1 MiB, and 100 bytes per second over a second.
+constexpr TDownloadLimits SmallLimits{1 << 20, 100, 1};
 
 class DownloadFailureTest : public DownloadServiceTest, public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(DownloadFailureTest, PostsErrorOnceAndLeavesTheTargetUntouched) {
     const fs::path target = folder_ / "update.exe";
     WriteFile(target, "old version");
+    service_ = TInterfacePtr<IDownLoadService>::Adopt(NewDownLoadService(host_, GetParam().Limits));
 
     const std::uint32_t id = AddInFolder("update.exe", GetParam().Path);
     ASSERT_TRUE(WaitFor(id, WM_DOWNLOAD_ERROR));
@@ -159,10 +164,21 @@ TEST_P(DownloadFailureTest, PostsErrorOnceAndLeavesTheTargetUntouched) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Transfers, DownloadFailureTest,
-                         ::testing::Values(FailureCase{"not_found", "/missing/update.exe"},
-                                           FailureCase{"dropped_connection", "/drop/100000"},
-                                           FailureCase{"redirect_to_file", "/to-file"}),
+                         ::testing::Values(FailureCase{"not_found", "/missing/update.exe", {}},
+                                           FailureCase{"dropped_connection", "/drop/100000", {}},
+                                           FailureCase{"redirect_to_file", "/to-file", {}},
+                                           FailureCase{"announced_beyond_the_limit", "/file/1048577",
+                                                       SmallLimits},
+                                           FailureCase{"endless_body", "/endless", SmallLimits},
+                                           FailureCase{"trickling_server", "/trickle", SmallLimits}),
                          [](const auto& info) { return std::string(info.param.Name); });
+
+TEST_F(DownloadServiceTest, BodiesUpToTheLimitArrive) {
+    service_ = TInterfacePtr<IDownLoadService>::Adopt(NewDownLoadService(host_, SmallLimits));
+    const std::uint32_t id = AddInFolder("update.exe", "/file/1048576");
+    ASSERT_TRUE(WaitFor(id, WM_DOWNLOAD_FINISHED));
+    EXPECT_EQ(ReadFile(folder_ / "update.exe"), TTestHttpServer::Content("/file/1048576", 1 << 20));
+}
 
 TEST_F(DownloadServiceTest, UncreatableTemporaryFilePostsError) {
     // A folder cannot be made below a file, whoever runs the test.

@@ -59,9 +59,9 @@ void TTestHttpServer::ReleaseStalled() {
     released_.notify_all();
 }
 
-bool TTestHttpServer::WaitForRelease() {
+bool TTestHttpServer::WaitForRelease(std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
-    return released_.wait_for(lock, std::chrono::seconds(60), [this] { return isReleased_; });
+    return released_.wait_for(lock, limit, [this] { return isReleased_; });
 }
 
 void TTestHttpServer::Route() {
@@ -105,6 +105,21 @@ void TTestHttpServer::Route() {
     });
     server_->Get("/to-file", [](const httplib::Request&, httplib::Response& response) {
         response.set_redirect("file:///etc/hostname");
+    });
+    server_->Get("/endless", [](const httplib::Request& request, httplib::Response& response) {
+        auto piece = std::make_shared<std::string>(Content(request.path, PieceSize));
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [piece](std::size_t, httplib::DataSink& sink) {
+                                                  return sink.write(piece->data(), piece->size());
+                                              });
+    });
+    server_->Get("/trickle", [this](const httplib::Request&, httplib::Response& response) {
+        response.set_chunked_content_provider("application/octet-stream",
+                                              [this](std::size_t, httplib::DataSink& sink) {
+                                                  if (WaitForRelease(TrickleDelay))
+                                                      return false;
+                                                  return sink.write("x", 1);
+                                              });
     });
     server_->Get(R"(/stall/(\w+))", [this](const httplib::Request& request, httplib::Response& response) {
         auto content = std::make_shared<std::string>(Content(request.path, StallSize));

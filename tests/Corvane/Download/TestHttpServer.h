@@ -9,8 +9,12 @@
 //   /to-file           redirects to a file: address
 //   /stall/<name>      StallSize bytes: the first half at once, the rest only
 //                      after ReleaseStalled
+//   /endless           a body without a length that never ends
+//   /trickle           a body without a length, one byte every TrickleDelay,
+//                      until the client goes or ReleaseStalled
 //   anything else      404
 
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
@@ -27,6 +31,7 @@ namespace corvane {
 class TTestHttpServer {
 public:
     static constexpr std::size_t StallSize = 64 * 1024;
+    static constexpr std::chrono::milliseconds TrickleDelay{200};
 
     TTestHttpServer();
     ~TTestHttpServer();
@@ -42,7 +47,7 @@ public:
 
 private:
     void Route();
-    bool WaitForRelease();
+    bool WaitForRelease(std::chrono::milliseconds limit = std::chrono::seconds(60));
 
     std::unique_ptr<httplib::Server> server_;
     int port_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "Corvane/Engine/GiftManager.h"
@@ -9,7 +10,8 @@
 namespace {
 
 TGiftParty Party(std::int32_t id) {
-    return TGiftParty{id, "u" + std::to_string(id), 1, 100, -1};
+    // Appended, not "literal + string": GCC 12 warns falsely (-Wrestrict) on that at -O3.
+    return TGiftParty{id, std::string("u").append(std::to_string(id)), 1, 100, -1};
 }
 
 struct Shown {
@@ -147,4 +149,17 @@ TEST(GiftManagerTest, EntriesKeepTheirOwnCopiesOfTheUsers) {
     EXPECT_EQ(line->Carried, 42);
     EXPECT_EQ(line->GiftKind, 4);
     EXPECT_EQ(line->GiftName, "rose");
+}
+
+TEST(GiftManagerTest, CountsAndTotalsAtTheTopOfTheRangeStayThere) {
+    constexpr std::int32_t Max = std::numeric_limits<std::int32_t>::max();
+    TGiftManager gifts;
+    gifts.QueueGift(Party(1), Party(2), 7, Max, Max, 0, 0, "rose");
+    gifts.QueueGift(Party(1), Party(2), 7, Max, Max, 0, 0, "rose");
+    const auto line = gifts.NextGift();
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->Shown, 1);
+    EXPECT_EQ(line->Total, Max);
+    EXPECT_EQ(gifts.PendingCount(), 1u) << "the merged gift still has units to show";
+    EXPECT_EQ(gifts.NextGift()->Total, Max);
 }

@@ -103,6 +103,25 @@ TEST_F(SanitizerTest, RemovesWhatCouldRunOrEscape) {
     EXPECT_EQ(context_.Sanitizer().Sanitize(std::string_view("a\0b", 3)), "ab");
 }
 
+TEST_F(SanitizerTest, DropsEveryZeroCharacter) {
+    // Written or referred to, in text or in an attribute: a zero would end the
+    // line as a C text, so none comes out.
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"<a href=\"id:1\0x\">n</a>"s, "<a href=\"id:1x\">n</a>"},
+        {"<a href=\"id:1&#0;x\" title=\"t&#x0;u\">n</a>", "<a href=\"id:1x\" title=\"tu\">n</a>"},
+        {"<img src=\"{P}Emotions/5.gif\" alt=\"a\0b\">"s, "<img src=\"{P}Emotions/5.gif\" alt=\"ab\">"},
+        {"<a href=id:2\0y>n</a>"s, "<a href=\"id:2y\">n</a>"},
+        {"x&#0;y&#00000000;z&#x00;w", "xyzw"},
+        {"&#65;&#x42;", "&#65;&#x42;"},
+    };
+    for (const auto& [input, expected] : cases) {
+        const std::string out = context_.Sanitizer().Sanitize(P(input));
+        EXPECT_EQ(out, P(expected)) << input;
+        EXPECT_EQ(out.find('\0'), std::string::npos) << input;
+    }
+}
+
 TEST_F(SanitizerTest, NestingIsBounded) {
     std::string deep;
     for (int i = 0; i < 10000; ++i)

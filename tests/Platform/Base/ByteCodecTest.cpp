@@ -83,8 +83,11 @@ TEST(ByteCodec, EveryReadFitsExactlyAtTheEndAndFailsOneByteShort) {
         EXPECT_EQ(whole.Remaining(), 0u);
 
         // After a byte of something else, the same read one byte short.
-        Bytes cut(c.Field.size(), 0x7F);
-        std::copy(c.Field.begin(), c.Field.end() - 1, cut.begin() + 1);
+        // Built byte by byte: GCC 12 takes a block copy here for one out of
+        // bounds (-Warray-bounds).
+        Bytes cut{0x7F};
+        for (std::size_t i = 0; i + 1 < c.Field.size(); ++i)
+            cut.push_back(c.Field[i]);
         ByteReader r(cut);
         EXPECT_EQ(r.U8(), 0x7F);
         EXPECT_TRUE(c.Read(r)) << "a failed read gives nothing";
@@ -136,6 +139,25 @@ TEST(ByteCodec, CountedAndFixedTexts) {
     ByteReader bad(lying, sizeof bad);
     EXPECT_EQ(bad.CountedText(), "");
     EXPECT_FALSE(bad.Ok());
+}
+
+TEST(ByteCodec, EveryTextEndsAtItsFirstZeroByte) {
+    // The whole field is still consumed: the next field is read where it lies.
+    ByteWriter w;
+    w.ShortStringRaw(std::string("ab\0cd", 5), 6).CountedTextRaw(std::string("xy\0z", 4));
+    w.FixedTextRaw(std::string("pq\0r", 4), 5).U8(7);
+    ByteReader r(w.Buffer());
+    EXPECT_EQ(r.ShortStringRaw(6), "ab");
+    EXPECT_EQ(r.CountedTextRaw(), "xy");
+    EXPECT_EQ(r.FixedTextRaw(5), "pq");
+    EXPECT_EQ(r.U8(), 7);
+    EXPECT_TRUE(r.Ok());
+
+    EXPECT_EQ(ByteReader(w.Buffer()).ShortString(6), "ab");
+    const std::uint8_t onlyZero[5] = {1, 0, 0, 0, 0};
+    ByteReader zero(onlyZero, sizeof onlyZero);
+    EXPECT_EQ(zero.CountedText(), "");
+    EXPECT_EQ(zero.Remaining(), 0u);
 }
 
 TEST(ByteCodec, WriterFillsUnnamedBytesWithZero) {

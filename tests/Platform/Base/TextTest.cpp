@@ -22,6 +22,14 @@ TEST(Text, ReplacesWhatCannotBeConverted) {
               "a?b");
     EXPECT_EQ(GbkToUtf8("ab\x81"), "ab?");  // a lead byte cut off at the end
     EXPECT_EQ(Utf8ToGbk("a\xC3"), "a?");
+    // A bad lead byte is replaced alone: the bytes after it are text of their own.
+    EXPECT_EQ(Utf8ToGbk("\xE4"
+                        "AB<"),
+              "?AB<");
+    EXPECT_EQ(Utf8ToGbk("\xF0\x9F"
+                        "ab"),
+              "?ab");
+    EXPECT_EQ(Utf8ToGbk("\xE5\x85\xE5\x85\xAC"), "?\xB9\xAB");
 }
 
 TEST(Text, TruncatesWithoutSplittingACharacter) {

@@ -99,7 +99,10 @@ private:
     static std::string N(T value) {
         return std::to_string(value);
     }
-    static std::string T(const char* text) { return "[" + std::string(text ? text : "(nil)") + "]"; }
+    // Appended, not "literal + string": GCC 12 warns falsely (-Wrestrict) on that at -O3.
+    static std::string T(const char* text) {
+        return std::string("[").append(text ? text : "(nil)").append("]");
+    }
     void Call(const char* name, std::initializer_list<std::string> args) {
         std::string line = name;
         for (const std::string& arg : args)

@@ -10,6 +10,7 @@
 #include "Platform/Base/ByteReader.h"
 #include "Skin/Engine/Data/BmpCodec.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
+#include "tests/Skin/Engine/Data/SkinTestSupport.h"
 
 using namespace corvane;
 namespace fs = std::filesystem;
@@ -112,6 +113,23 @@ TEST_F(SknTool, CheckReportsEveryFaultOfABrokenSkin) {
     EXPECT_NE(check.err.find("unknown type \"Button\""), std::string::npos) << check.err;
     EXPECT_NE(check.err.find("bgpictureindex 7 is not a picture"), std::string::npos) << check.err;
     EXPECT_NE(check.err.find("[edit]: skinrect 0,0,9,8 lies outside picture 2 (8 x 8)"), std::string::npos)
+        << check.err;
+}
+
+TEST_F(SknTool, CheckReportsASkinWhosePicturesExpandBeyondTheBudget) {
+    // Thirty one-bit 4096 x 4096 pictures: 60 MiB of stream, 1.5 GB decoded.
+    TskCompressedStoredSkin skin;
+    skin.SetSkinStream(test::OneBitPictureStream(30, 4096));
+    const std::vector<std::uint8_t> container = skin.SaveToSknStream();
+    EXPECT_LT(container.size(), 1u << 20);
+    const fs::path skn = dir / "expanding.skn";
+    std::ofstream(skn, std::ios::binary)
+        .write(reinterpret_cast<const char*>(container.data()),
+               static_cast<std::streamsize>(container.size()));
+    ToolRun check = Tool({"check", skn.string()});
+    EXPECT_EQ(check.code, 1);
+    EXPECT_NE(check.err.find("picture 5: the pictures of the skin take more than 268435456 bytes"),
+              std::string::npos)
         << check.err;
 }
 

@@ -5,7 +5,7 @@
 #include <climits>
 #include <functional>
 
-#include "SkinTestSupport.h"
+#include "tests/support/Skin/SkinTestSupport.h"
 
 using namespace corvane;
 using namespace corvane::test;

@@ -6,7 +6,7 @@
 #include "Skin/Engine/Data/SkinBoxControls.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Data/SkinStream.h"
-#include "SkinTestSupport.h"
+#include "tests/support/Skin/SkinTestSupport.h"
 
 using namespace corvane;
 using namespace corvane::test;

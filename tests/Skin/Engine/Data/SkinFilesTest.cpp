@@ -6,7 +6,7 @@
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "Skin/Engine/Data/SkinStream.h"
 #include "Skin/Engine/Data/SkinTypes.h"
-#include "SkinTestSupport.h"
+#include "tests/support/Skin/SkinTestSupport.h"
 
 using namespace corvane;
 using namespace corvane::test;
@@ -230,6 +230,23 @@ TEST(SkinStream, TruncatedOrLyingStreamsAreErrors) {
     ByteWriter many;  // a count within range but beyond the data
     many.I32(3).U8(1).U8(1).U8(1).I32(1000).Bytes(EncodeBmp(Picture(1, 1, 0)));
     EXPECT_THROW(ReadSkinStream(many.Buffer(), out), EskSkinError);
+}
+
+TEST(SkinStream, PicturesBeyondTheBudgetAreRefusedBeforeTheyAreDecoded) {
+    // Three 8 x 8 pictures take 3 x 192 bytes decoded.
+    const std::vector<std::uint8_t> bytes = OneBitPictureStream(3, 8);
+    TskSkinStream fits;
+    EXPECT_TRUE(ReadSkinStream(bytes, fits, 3 * 192));
+    EXPECT_EQ(fits.ActivePictures.size(), 3u);
+    TskSkinStream over;
+    try {
+        ReadSkinStream(bytes, over, 3 * 192 - 1);
+        ADD_FAILURE() << "no refusal";
+    } catch (const EskSkinError& e) {
+        EXPECT_STREQ(e.what(), "picture 2: the pictures of the skin take more than 575 bytes");
+    }
+    EXPECT_EQ(over.ActivePictures.back().ByteSize(), 0u) << "the refused picture is not decoded";
+    static_assert(kMaxSkinPictureBytes >= 64u << 20, "room for the largest real skins");
 }
 
 TEST(SkinBuilder, BuildsFromTheTestSkinFolder) {

@@ -73,6 +73,33 @@ TEST(SkinValueCodec, PointsAndRectanglesDropEverythingButDigitsAndCommas) {
     EXPECT_EQ(ReadRect(IniWith(nullptr), "s", "k"), (TskRect{0, 0, 0, 0}));
 }
 
+TEST(SkinTypes, SkinColoursAndWindowColoursConvertBothWays) {
+    struct Case {
+        TskColor skin;
+        TColor window;
+    };
+    const Case cases[] = {
+        {0x00123456, 0x00123456},                                 // RGB kept
+        {0x00FFFFFF, clWhite},                                    //
+        {SkinSystemColor(15), clBtnFace},                         // system colours keep their index
+        {SkinSystemColor(24), clInfoBk},                          //
+        {static_cast<TskColor>(0xFF0000FFu), SystemColor(0xFF)},  // highest index
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SkinColorToColor(c.skin), c.window) << std::hex << c.skin;
+        EXPECT_EQ(ColorToSkinColor(c.window), c.skin) << std::hex << c.window;
+    }
+    // Stray top bytes that are not the system mark are dropped.
+    EXPECT_EQ(SkinColorToColor(0x7F102030), 0x00102030);
+    EXPECT_EQ(ColorToRGB(SkinColorToColor(SkinSystemColor(5))), 0xFFFFFFu);  // clWindow's value
+}
+
+TEST(SkinTypes, RectanglesOfExtremeEdgesAreEmptyOrNotWithoutOverflow) {
+    EXPECT_TRUE((TskRect{INT_MAX, 0, INT_MIN, 10}).IsEmpty());
+    EXPECT_FALSE((TskRect{INT_MIN, INT_MIN, INT_MAX, INT_MAX}).IsEmpty());
+    EXPECT_TRUE((TskRect{5, 5, 5, 6}).IsEmpty());
+}
+
 TEST(SkinValueCodec, PointPieceWithoutDigitsIsAConversionError) {
     struct Case {
         const char* value;

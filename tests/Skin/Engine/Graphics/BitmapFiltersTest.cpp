@@ -147,5 +147,58 @@ TEST(AlphaMask, ASmallerMaskCoversOnlyItsOwnAreaTheRestIsTransparent) {
     EXPECT_EQ(b.GetPixel(0, 0), 0x00102030u);
 }
 
+TEST(AlphaMask, PremultiplyGivesRoundedProductsForEveryAlphaAndChannel) {
+    // Every (alpha, channel) pair once: 256 rows of 256 pixels.
+    TskBitmap b;
+    b.SetSize(256, 256);
+    for (std::uint32_t a = 0; a < 256; ++a)
+        for (std::uint32_t c = 0; c < 256; ++c)
+            b.SetPixel(static_cast<int>(c), static_cast<int>(a),
+                       (a << 24) | (c << 16) | ((255 - c) << 8) | (c ^ 0x5A));
+    PremultiplyAlpha(b);
+    for (std::uint32_t a = 0; a < 256; ++a)
+        for (std::uint32_t c = 0; c < 256; ++c) {
+            auto round = [a](std::uint32_t v) { return (a * v + 127) / 255; };
+            const std::uint32_t want = (a << 24) | (round(c) << 16) | (round(255 - c) << 8) | round(c ^ 0x5A);
+            ASSERT_EQ(b.GetPixel(static_cast<int>(c), static_cast<int>(a)), want) << a << " " << c;
+        }
+}
+
+TEST(AlphaMask, SameBytesAsTheMaskRuleAppliedPixelByPixel) {
+    // Masks wider, narrower, taller and shorter than the bitmap.
+    const std::pair<int, int> maskSizes[] = {{37, 23}, {20, 23}, {37, 9}, {50, 40}, {1, 1}};
+    for (const auto& [mw, mh] : maskSizes) {
+        TskBitmap b;
+        TskBitmap mask;
+        FillRandom(b, 37, 23, 5);
+        FillRandom(mask, mw, mh, 6);
+        TskBitmap expected;
+        FillRandom(expected, 37, 23, 5);
+        for (int y = 0; y < expected.Height(); ++y)
+            for (int x = 0; x < expected.Width(); ++x) {
+                std::uint8_t alpha = 0;
+                if (x < mw && y < mh) {
+                    const std::uint8_t* m = mask.PixelPtr(x, y);
+                    alpha = static_cast<std::uint8_t>((m[0] + m[1] + m[2]) / 3);
+                }
+                expected.PixelPtr(x, y)[3] = alpha;
+            }
+        ApplyAlphaMask(b, mask);
+        ExpectSamePixels(b, expected);
+    }
+    // Every brightness sum a mask pixel can have.
+    for (std::uint32_t s = 0; s <= 765; ++s) {
+        TskBitmap one;
+        one.SetSize(1, 1);
+        TskBitmap m;
+        m.SetSize(1, 1);
+        const std::uint32_t r = std::min<std::uint32_t>(s, 255);
+        const std::uint32_t g = std::min<std::uint32_t>(s - r, 255);
+        m.SetPixel(0, 0, (r << 16) | (g << 8) | (s - r - g));
+        ApplyAlphaMask(one, m);
+        ASSERT_EQ(one.GetPixel(0, 0) >> 24, s / 3) << s;
+    }
+}
+
 }  // namespace
 }  // namespace corvane::skin

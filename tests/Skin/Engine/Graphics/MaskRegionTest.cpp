@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <random>
 
 #include "Platform/Base/ByteReader.h"
 #include "Skin/Engine/Graphics/LayerBitmap.h"
@@ -71,6 +72,48 @@ TEST(MaskRegion, BlackRunsBecomeRectanglesInScanOrder) {
     m32.SetPixel(1, 0, 0x00010000);
     m32.SetPixel(2, 0, 0x00000000);
     EXPECT_EQ(CreateRegionFromMask(m32).Rects(), (std::vector<TRect>{Rect(0, 0, 1, 1), Rect(2, 0, 3, 1)}));
+}
+
+// The runs as the mask rule states them: pixel by pixel, black when blue,
+// green and red are all zero.
+std::vector<TRect> ReferenceRuns(const TPixelImage& mask, int x0, int y0) {
+    std::vector<TRect> runs;
+    auto black = [&](int x, int y) { return (mask.Pixel(x, y) & 0xFFFFFF) == 0; };
+    for (int y = 0; y < mask.Height(); ++y)
+        for (int x = 0; x < mask.Width();) {
+            if (!black(x, y)) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < mask.Width() && black(x, y))
+                ++x;
+            runs.push_back(Rect(start + x0, y + y0, x + x0, y + y0 + 1));
+        }
+    return runs;
+}
+
+TEST(MaskRegion, SameRunsAsThePixelByPixelRuleAtBothDepths) {
+    std::mt19937 random(7);
+    for (int bits : {24, 32})
+        for (int width : {1, 3, 4, 5, 17, 64, 131})
+            for (int blackShare : {0, 50, 95, 100}) {
+                TPixelImage mask(width, 9, bits);
+                for (int y = 0; y < mask.Height(); ++y)
+                    for (int x = 0; x < width; ++x) {
+                        // Non-black pixels with a single non-zero channel, and
+                        // black ones with any alpha.
+                        const std::uint32_t pixel = static_cast<int>(random() % 100) < blackShare
+                                                        ? (random() & 0xFF000000u)
+                                                        : (1u << (8 * (random() % 3)));
+                        mask.SetPixel(x, y, pixel);
+                    }
+                const std::vector<TRect> want = ReferenceRuns(mask, 3, -2);
+                const std::vector<TRect> got = MaskRuns(mask, 3, -2);
+                ASSERT_EQ(got.size(), want.size()) << bits << " " << width << " " << blackShare;
+                for (std::size_t i = 0; i < got.size(); ++i)
+                    ASSERT_TRUE(got[i] == want[i]) << bits << " " << width << " " << i;
+            }
 }
 
 TEST(MaskRegion, EveryRunIsKeptPastTenThousand) {

@@ -71,19 +71,24 @@ TEST_F(SkinBindingsTest, AColourKeyedBitmapSkipsKeyPixelsExactlyOnBothPaths) {
     }
 }
 
+// A handle the unbound routines never look behind.
+TWindowHandle FakeWindow(std::uintptr_t value) {
+    return reinterpret_cast<TWindowHandle>(value);
+}
+
 TEST_F(SkinBindingsTest, WindowRoutinesFallBackWhenUnbound) {
     TScrollBarInfo info;
-    EXPECT_EQ(SafeGetScrollBarInfo(1, 0, info), 0);
+    EXPECT_EQ(SafeGetScrollBarInfo(FakeWindow(1), 0, info), 0);
     EXPECT_EQ(info.rgstate[0], STATE_SYSTEM_INVISIBLE);
 
     // Layered windows: nothing without the routine, a call with it.
     static int calls;
     static int lastAlpha;
     calls = 0;
-    SetLayeredWindowAlpha(7, 100);
+    SetLayeredWindowAlpha(FakeWindow(7), 100);
     TskBitmap b;
     b.SetSize(1, 1);
-    UpdateLayeredWindowBitmap(b, 50, 7, Point(0, 0));
+    UpdateLayeredWindowBitmap(b, 50, FakeWindow(7), Point(0, 0));
     EXPECT_EQ(calls, 0);
     SystemBindings().SetLayeredWindowAttributes = [](TWindowHandle, TColor, std::uint8_t alpha,
                                                      std::uint32_t flags) {
@@ -91,7 +96,7 @@ TEST_F(SkinBindingsTest, WindowRoutinesFallBackWhenUnbound) {
         lastAlpha = alpha;
         return flags == LWA_ALPHA;
     };
-    SetLayeredWindowAlpha(7, 100);
+    SetLayeredWindowAlpha(FakeWindow(7), 100);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(lastAlpha, 100);
 
@@ -105,20 +110,20 @@ TEST_F(SkinBindingsTest, WindowRoutinesFallBackWhenUnbound) {
         return workArea ? Rect(0, 0, 1024, 740) : Rect(0, 0, 1024, 768);
     };
     TRect r;
-    GetMonitorRect(1, true, r);
+    GetMonitorRect(FakeWindow(1), true, r);
     EXPECT_EQ(r, Rect(0, 0, 1024, 740));
     SystemBindings().MonitorCount = [] { return 2; };
-    GetMonitorRect(1, true, r);
+    GetMonitorRect(FakeWindow(1), true, r);
     EXPECT_EQ(r, Rect(1000, 0, 2000, 800));
     SystemBindings().MonitorFromWindowRect = [](TWindowHandle, bool, TRect&) { return false; };
-    GetMonitorRect(1, false, r);
+    GetMonitorRect(FakeWindow(1), false, r);
     EXPECT_EQ(r, Rect(1000, 0, 2000, 800));  // unchanged when the query fails
 }
 
 TEST_F(SkinBindingsTest, NoDesktopCompositionHere) {
     EXPECT_FALSE(IsDwmCompositionEnabled());
-    SetWindowTransitions(1, false);  // returns at once
-    SetBlurBehind(1, true, 0);
+    SetWindowTransitions(FakeWindow(1), false);  // returns at once
+    SetBlurBehind(FakeWindow(1), true, nullptr);
     EXPECT_FALSE(SystemBindings().DwmLoaded);
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <vector>
+
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Screen.h"
@@ -41,7 +45,7 @@ TEST_F(CanvasAdaptersTest, TextIsMeasuredAndDrawnInTheCanvasFont) {
     TskCanvasTextRenderer renderer(font);
     TCanvas reference;
     reference.Font().Assign(font);
-    skin::TRect measured = renderer.MeasureText("Skin", skin::TRect{}, skin::DT_SINGLELINE);
+    skin::TRect measured = renderer.MeasureText("Skin", skin::TRect{}, DT_SINGLELINE);
     EXPECT_EQ(skin::RectWidth(measured), reference.TextWidth("Skin"));
     EXPECT_EQ(skin::RectHeight(measured), reference.TextHeight("Skin"));
     EXPECT_EQ(skin::TextWidth(renderer, "Skin"), reference.TextWidth("Skin"));
@@ -52,8 +56,7 @@ TEST_F(CanvasAdaptersTest, TextIsMeasuredAndDrawnInTheCanvasFont) {
     // Red text on transparent black, clipped to its box.
     skin::TskBitmap target;
     ASSERT_TRUE(target.SetSize(60, 30));
-    renderer.DrawText(target, "Skin", skin::Rect(5, 5, 55, 25), skin::DT_SINGLELINE | skin::DT_VCENTER,
-                      skin::clRed);
+    renderer.DrawText(target, "Skin", skin::Rect(5, 5, 55, 25), DT_SINGLELINE | DT_VCENTER, clRed);
     int red = 0;
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 60; ++x) {
@@ -67,14 +70,58 @@ TEST_F(CanvasAdaptersTest, TextIsMeasuredAndDrawnInTheCanvasFont) {
     EXPECT_GT(red, 20);
 }
 
+// The renderer draws into the skin bitmap's own pixels; the bytes must be
+// those the window layer's canvas gives on a bitmap holding the same pixels.
+TEST_F(CanvasAdaptersTest, TextInASkinBitmapHasTheBytesOfTheWindowLayersCanvas) {
+    struct Case {
+        const char* what;
+        std::function<void(TskCanvasTextRenderer&, skin::TskBitmap&)> skinDraw;
+        std::function<void(TCanvas&)> canvasDraw;
+    };
+    const TRect box = Rect(3, 2, 40, 20);
+    const std::vector<Case> cases = {
+        {"DrawText",
+         [&](TskCanvasTextRenderer& r, skin::TskBitmap& b) {
+             r.DrawText(b, "Ab字", box, DT_SINGLELINE | DT_VCENTER | DT_CENTER, clBlue);
+         },
+         [&](TCanvas& c) {
+             TRect r = box;
+             c.DrawText("Ab字", r, DT_SINGLELINE | DT_VCENTER | DT_CENTER);
+         }},
+        {"TextRect",
+         [&](TskCanvasTextRenderer& r, skin::TskBitmap& b) { r.TextRect(b, box, 30, 5, "clipped", clBlue); },
+         [&](TCanvas& c) { c.TextRect(box, 30, 5, "clipped"); }},
+    };
+    for (const auto& c : cases) {
+        skin::TskBitmap target;
+        ASSERT_TRUE(target.SetSize(48, 24));
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 48; ++x)
+                target.SetPixel(
+                    x, y, static_cast<skin::TPixel>(0x40000000u | (x * 5u) << 16 | (y * 9u) << 8 | 0x77u));
+        TBitmap reference(0, 0, pf32bit);
+        reference.SetImage(target.Image());
+        TCanvas& canvas = reference.Canvas();
+        canvas.Font().Assign(Font(15));
+        canvas.Font().SetColor(clBlue);
+        canvas.Brush().SetStyle(bsClear);
+        c.canvasDraw(canvas);
+
+        TskCanvasTextRenderer renderer(Font(15));
+        c.skinDraw(renderer, target);
+        ASSERT_EQ(target.Image().ByteSize(), reference.Image().ByteSize());
+        EXPECT_EQ(0, std::memcmp(target.Image().Data(), reference.Image().Data(), target.Image().ByteSize()))
+            << c.what;
+    }
+}
+
 TEST_F(CanvasAdaptersTest, GlowTextOnTheCanvasFontTintsAroundTheText) {
     TskCanvasTextRenderer renderer(Font(16));
     skin::TskBitmap canvas;
     ASSERT_TRUE(canvas.SetSize(80, 40));
     canvas.FillRect(skin::Rect(0, 0, 80, 40), 0xFFFFFFFF);
     const skin::TRect box = skin::Rect(20, 12, 60, 28);
-    skin::DrawGlowText(canvas, renderer, box, "Glow",
-                       skin::DT_SINGLELINE | skin::DT_VCENTER | skin::DT_CENTER, 0, 0xFF0000, 4);
+    skin::DrawGlowText(canvas, renderer, box, "Glow", DT_SINGLELINE | DT_VCENTER | DT_CENTER, 0, 0xFF0000, 4);
     // Around the letters the white turns towards the blue glow colour, within
     // the glow's margin of the text box.
     int tinted = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/LayeredWindows.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Graphics/SkinBindings.h"
@@ -57,6 +58,19 @@ protected:
     skin::TSystemBindings saved_;
 };
 
+TEST_F(LayerManagerTest, ShowsNothingWhereLayeredWindowsAreUnavailable) {
+    SetLayeredWindowsAvailable(false);  // X11 without a compositing manager
+    TComponentPtr<TskLayerManager> layer(Create<TskLayerManager>(nullptr));
+    layer->Show(10, 20, picture, mask, 200);
+    SetLayeredWindowsAvailable(std::nullopt);
+    EXPECT_EQ(layer->Window(), nullptr);
+    EXPECT_FALSE(layer->Showing());
+    gui.Advance(100);
+    EXPECT_TRUE(updates.empty());
+    layer->Show(10, 20, picture, mask, 200);  // the offscreen platform composes
+    EXPECT_TRUE(layer->Showing());
+}
+
 TEST_F(LayerManagerTest, FadesInByTenthsEveryTwentyFiveMilliseconds) {
     TComponentPtr<TskLayerManager> layer(Create<TskLayerManager>(nullptr));
     layer->Show(10, 20, picture, mask, 200);
@@ -70,7 +84,7 @@ TEST_F(LayerManagerTest, FadesInByTenthsEveryTwentyFiveMilliseconds) {
         gui.Advance(25);
     EXPECT_EQ(Alphas(), (std::vector<int>{0, 20, 40, 60, 80, 100, 120, 140, 160, 180, 200}));
     EXPECT_FALSE(layer->Fading());
-    const auto window = reinterpret_cast<skin::TWindowHandle>(layer->Window()->Handle());
+    const auto window = layer->Window()->Handle();
     for (const TLayerUpdate& u : updates) {
         EXPECT_EQ(u.window, window);
         EXPECT_EQ(u.position, skin::Point(10, 20));
@@ -131,7 +145,7 @@ TEST_F(LayerManagerTest, TheWindowLayerShowsThePictureWithItsAlpha) {
     EXPECT_TRUE(layer->Window()->Layered());
     EXPECT_EQ(layer->Window()->BoundsRect(), Rect(30, 40, 34, 43));
     // The constant alpha of a layered window goes through its own routine.
-    skin::SetLayeredWindowAlpha(reinterpret_cast<skin::TWindowHandle>(layer->Window()->Handle()), 77);
+    skin::SetLayeredWindowAlpha(layer->Window()->Handle(), 77);
     EXPECT_EQ(GetLayeredWindowAlpha(layer->Window()->Handle()), 77);
     // A click does not activate it.
     EXPECT_EQ(layer->Window()->Perform(WM_MOUSEACTIVATE), MA_NOACTIVATE);

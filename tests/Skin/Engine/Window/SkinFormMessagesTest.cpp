@@ -4,7 +4,7 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Window/SkScreenFormList.h"
-#include "tests/Skin/Engine/Data/SkinTestSupport.h"
+#include "tests/support/Skin/SkinTestSupport.h"
 
 namespace corvane {
 namespace {

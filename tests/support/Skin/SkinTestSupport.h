@@ -93,6 +93,23 @@ inline TskCompressedStoredSkin HolderWith(const std::string& ini, int pictures =
     return holder;
 }
 
+// A skin stream of `count` one-bit `side` x `side` pictures and no frame
+// pictures: each picture is an eighth of a byte per pixel in the stream and
+// three bytes once decoded.
+inline std::vector<std::uint8_t> OneBitPictureStream(int count, std::int32_t side) {
+    BmpSpec spec;
+    spec.width = side;
+    spec.height = side;
+    spec.bits = 1;
+    spec.palette = {0, 0, 0, 0, 255, 255, 255, 0};
+    const std::vector<std::uint8_t> bmp = MakeBmp(spec);
+    ByteWriter w;
+    w.I32(3).U8(1).U8(1).U8(1).I32(count);
+    for (int i = 0; i < count; ++i)
+        w.Bytes(bmp);
+    return w.Take();
+}
+
 // A fresh, empty folder below the system's temporary folder.
 inline std::filesystem::path FreshTempDir(const std::string& name) {
     auto dir =

@@ -1,0 +1,99 @@
+// The HTML and style sanitizers on any text, checked against their promises:
+// only allowed elements, no event attribute, links only in the system's
+// schemes, pictures only from the program's folders, styles that sanitize to
+// themselves, no zero character, every element closed in order, and
+// sanitizing the output gives it back unchanged.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Corvane/Html/HtmlSanitizer.h"
+#include "Corvane/Html/HtmlTokenizer.h"
+#include "Corvane/Html/StyleSanitizer.h"
+#include "FuzzCheck.h"
+#include "Platform/Base/Text.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 15> kContainers = {
+    "font", "b", "strong", "i", "em", "u", "s", "strike", "sub", "sup", "big", "small", "span", "p", "a"};
+
+bool IsContainer(std::string_view name) {
+    return std::find(kContainers.begin(), kContainers.end(), name) != kContainers.end();
+}
+
+bool Contains(std::string_view text, std::string_view part) {
+    return corvane::AsciiLower(text).find(part) != std::string::npos;
+}
+
+// A character reference to the zero character ("&#0;", "&#x00;", ...).
+bool HasZeroReference(std::string_view text) {
+    for (std::size_t at = text.find("&#"); at != std::string_view::npos; at = text.find("&#", at + 2)) {
+        std::size_t i = at + 2;
+        if (i < text.size() && (text[i] == 'x' || text[i] == 'X'))
+            ++i;
+        const std::size_t digits = i;
+        while (i < text.size() && text[i] == '0')
+            ++i;
+        if (i > digits && i < text.size() && text[i] == ';')
+            return true;
+    }
+    return false;
+}
+
+void CheckStyle(std::string_view css) {
+    const std::string out = corvane::SanitizeStyle(css);
+    FUZZ_CHECK(out.find('\0') == std::string::npos);
+    for (std::string_view bad : {"url(", "expression", "\\", "/*", "javascript:", "<", ">", "{", "}"})
+        FUZZ_CHECK(!Contains(out, bad));
+    FUZZ_CHECK(corvane::SanitizeStyle(out) == out);
+}
+
+void CheckMarkup(const corvane::THtmlSanitizer& sanitizer, std::string_view html) {
+    const std::string out = sanitizer.Sanitize(html);
+    FUZZ_CHECK(out.find('\0') == std::string::npos);
+    FUZZ_CHECK(!HasZeroReference(out));
+    FUZZ_CHECK(sanitizer.Sanitize(out) == out);
+
+    std::vector<std::string> open;
+    corvane::THtmlTokenizer tokens(out);
+    corvane::THtmlToken token;
+    while (tokens.Next(token)) {
+        const corvane::THtmlTag& tag = token.Tag;
+        if (token.Kind == corvane::THtmlToken::TKind::EndTag) {
+            FUZZ_CHECK(!open.empty() && open.back() == tag.Name);
+            open.pop_back();
+            continue;
+        }
+        if (token.Kind != corvane::THtmlToken::TKind::StartTag)
+            continue;
+        FUZZ_CHECK(IsContainer(tag.Name) || tag.Name == "br" || tag.Name == "img");
+        if (IsContainer(tag.Name))
+            open.push_back(tag.Name);
+        for (const auto& [name, value] : tag.Attributes) {
+            FUZZ_CHECK(name.substr(0, 2) != "on");
+            FUZZ_CHECK(value.find('\0') == std::string::npos);
+            if (name == "href")
+                FUZZ_CHECK(corvane::THtmlSanitizer::IsAllowedLink(value) && !Contains(value, "script:"));
+            if (name == "src")
+                FUZZ_CHECK(sanitizer.IsAllowedPicture(value) && !Contains(value, "script:"));
+            if (name == "style")
+                FUZZ_CHECK(corvane::SanitizeStyle(value) == value);
+        }
+    }
+    FUZZ_CHECK(open.empty());
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const corvane::THtmlSanitizer sanitizer("file:///prog/");
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    CheckMarkup(sanitizer, input);
+    CheckStyle(input);
+    return 0;
+}

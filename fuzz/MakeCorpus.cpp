@@ -1,0 +1,209 @@
+// Writes the fuzz targets' seed inputs (corpus/<target>/) from valid inputs:
+// the room server's own packets, the test skins and their pictures, chat
+// markup and texts; and the inputs that once showed a fault
+// (regressions/<target>/). Run by scripts/fuzz-corpus; its output is kept in
+// the repository, so it is deterministic.
+//
+//   fuzz-corpus <fuzz folder> <test data folder>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "Common/Records/MyselfInfo.h"
+#include "Common/Records/RoomInfo.h"
+#include "Common/Records/RoomUserInfo.h"
+#include "Platform/Base/ByteWriter.h"
+#include "Platform/Base/PacketFramer.h"
+#include "Skin/Engine/Data/CompressedStoredSkin.h"
+#include "tools/RoomAnswers/ChatAnswers.h"
+#include "tools/RoomAnswers/GiftAnswers.h"
+#include "tools/RoomAnswers/RoomAnswers.h"
+
+namespace fs = std::filesystem;
+using TBytes = std::vector<std::uint8_t>;
+
+namespace {
+
+// Writes one input file below the fuzz folder.
+class TCorpusWriter {
+public:
+    explicit TCorpusWriter(fs::path root) : root_(std::move(root)) {}
+
+    void Seed(const std::string& target, const std::string& name, const TBytes& bytes) const {
+        Write("corpus", target, name, bytes);
+    }
+    void Regression(const std::string& target, const std::string& name, const TBytes& bytes) const {
+        Write("regressions", target, name, bytes);
+    }
+
+private:
+    void Write(const std::string& kind, const std::string& target, const std::string& name,
+               const TBytes& bytes) const {
+        const fs::path dir = root_ / kind / target;
+        fs::create_directories(dir);
+        std::ofstream(dir / name, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    fs::path root_;
+};
+
+TBytes Text(std::string_view text) {
+    return TBytes(text.begin(), text.end());
+}
+
+TBytes ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return TBytes(std::istreambuf_iterator<char>(in), {});
+}
+
+// The engine target's input: a mode byte, then packets with 16-bit lengths.
+TBytes EngineInput(std::uint8_t mode, const std::vector<TBytes>& packets) {
+    TBytes out{mode};
+    for (const TBytes& p : packets) {
+        out.push_back(static_cast<std::uint8_t>(p.size()));
+        out.push_back(static_cast<std::uint8_t>(p.size() >> 8));
+        out.insert(out.end(), p.begin(), p.end());
+    }
+    return out;
+}
+
+std::vector<TBytes> RoomPackets() {
+    using namespace room_answers;
+    TRoomInfo room;
+    room.RoomId = 77;
+    room.RoomName = "大厅一";
+    room.OwnerId = 5;
+    TRoomUserInfo jia;
+    jia.UserId = 11;
+    jia.Nickname = "甲";
+    return {
+        ChatMessage({{11, "甲"}, {0, ""}, 0, 0, "<font color=red>大家好</font>"}),
+        ChatMessage({{11, "甲"}, {1001, "我自己"}, 1, 0, "悄悄话 /:01"}),
+        GiftGiven({11, 12, 7, "玫瑰", 0, 3, 10, 0, 400, 900, 70}),
+        UserEnter(jia),
+        UserLeave(11, "甲"),
+        RoomNotice(0, "欢迎光临"),
+        RoomNotice(1, "<b>公告</b>"),
+        DiceMessage({11, "甲"}, 5),
+        SystemNoticeMessage("系统维护"),
+        SessionInfo(0, 0, 235),
+        LoginRefused("房间已关闭"),
+        KeepaliveAnswer(),
+    };
+}
+
+void EngineSeeds(const TCorpusWriter& out) {
+    const std::vector<TBytes> packets = RoomPackets();
+    for (std::size_t i = 0; i < packets.size(); ++i) {
+        out.Seed("engine-dispatch", "in-room-" + std::to_string(i), EngineInput(1 | (5 << 1), {packets[i]}));
+        out.Seed("engine-dispatch", "entering-" + std::to_string(i), EngineInput(0, {packets[i]}));
+    }
+    out.Seed("engine-dispatch", "in-room-all", EngineInput(1 | (5 << 1), packets));
+
+    TBytes framed;
+    for (const TBytes& p : packets)
+        corvane::PacketFramer::AppendFrame(framed, p);
+    framed.insert(framed.begin(), 7);  // the chunk seed
+    out.Seed("packet-framer", "room-packets", framed);
+    out.Seed("packet-framer", "bad-length", {3, 0, 0, 0, 0, 1, 2, 3});
+
+    using namespace room_answers;
+    out.Regression("engine-dispatch", "zero-inside-nickname",
+                   EngineInput(1, {ChatMessage({{99, std::string("ab\0cd", 5)}, {0, ""}, 0, 0, "路过"})}));
+    const TBytes most = GiftGiven({11, 12, 7, "玫瑰", 0, 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, 0, 0});
+    out.Regression("engine-dispatch", "gift-counts-at-the-top", EngineInput(1 | (5 << 1), {most, most}));
+}
+
+void SkinSeeds(const TCorpusWriter& out, const fs::path& data) {
+    for (const char* name : {"testskin", "broken"}) {
+        const fs::path folder = data / "Skin/Engine/Data/data" / name;
+        corvane::TskCompressedStoredSkin skin;
+        skin.SetLog([](const std::string&) {});
+        if (!skin.LoadFromSkinFile((folder / "skin.ini").string()).Ok()) {
+            std::cerr << "fuzz-corpus: cannot build " << folder << "\n";
+            continue;
+        }
+        out.Seed("skin-container", name, skin.SaveToSknStream());
+        TBytes stream;
+        skin.DecompressToStream(stream);
+        out.Seed("skin-stream", name, stream);
+        out.Seed("skin-ini", name, ReadFile(folder / "skin.ini"));
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            if (entry.path().extension() == ".bmp")
+                out.Seed("bmp-codec", std::string(name) + "-" + entry.path().stem().string(),
+                         ReadFile(entry.path()));
+        }
+    }
+    out.Seed("skin-ini", "values",
+             Text("[A]\r\nrect=1,2,3,4\r\npoint=-5,6\r\nint=$FF\r\nbool=1\r\nfontstyle=fsBold,fsItalic\r\n"
+                  "alignment=taCenter\r\ncount=2\r\n0=x\r\n1=y\r\n"));
+
+    // Thirty one-bit 4096 x 4096 pictures: a small file, 1.5 GB decoded.
+    corvane::ByteWriter bomb;
+    bomb.I32(3).U8(1).U8(1).U8(1).I32(30);
+    TBytes rows(512 * 4096, 0);
+    for (int i = 0; i < 30; ++i) {
+        bomb.U8('B').U8('M').U32(0).U32(0).U32(14 + 40 + 8);
+        bomb.U32(40).I32(4096).I32(4096).U16(1).U16(1).U32(0).U32(0).I32(0).I32(0).U32(0).U32(0);
+        bomb.U32(0).U32(0xFFFFFF);
+        bomb.Bytes(rows);
+    }
+    corvane::TskCompressedStoredSkin expanding;
+    expanding.SetSkinStream(bomb.Buffer());
+    out.Regression("skin-container", "pictures-beyond-the-budget", expanding.SaveToSknStream());
+}
+
+void MarkupAndTextSeeds(const TCorpusWriter& out) {
+    const char* markup[] = {
+        "<FONT STYLE=\"font:10pt 宋体; color=#FF0000\">你好</FONT>",
+        "<img src=\"file:///prog/Emotions/5.gif\" alt=\"笑\"><a href=\"id:5:甲\" class=nickrgb>甲</a>",
+        "<b><i>x</b>y</i> 1 < 2 & 3 &amp; &#20320; <br/>",
+        "<script>alert(1)</script><span style=\"color: red; font-weight: bold\">ok</span>",
+        "<p align=center><font color=red size=+2 face=\"宋体\">x</font></p><!-- c -->",
+    };
+    for (std::size_t i = 0; i < std::size(markup); ++i)
+        out.Seed("html-sanitizer", "markup-" + std::to_string(i), Text(markup[i]));
+    out.Regression("html-sanitizer", "zero-in-attribute",
+                   Text(std::string_view("<a href=\"id:1\0x\">n</a>", 22)));
+    out.Regression("html-sanitizer", "zero-reference",
+                   Text("<a title=\"a&#0;b\" href=\"id:1&#x0;\">x&#00;y</a>"));
+
+    const char* texts[] = {
+        "\x0A"
+        "abc 公麦",
+        "\x05"
+        "\xB9\xAB\xC2\xF3"
+        "abc",
+        "\x03"
+        "a公b",
+        "\x10"
+        "\xF0\x9F\x98\x80 emoji"};
+    for (std::size_t i = 0; i < std::size(texts); ++i)
+        out.Seed("text", "text-" + std::to_string(i), Text(texts[i]));
+    out.Regression("text", "bad-lead-byte",
+                   Text("\x08"
+                        "\xE4"
+                        "AB<"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::cerr << "usage: fuzz-corpus <fuzz folder> <test data folder>\n";
+        return 2;
+    }
+    const fs::path root = argv[1];
+    for (const char* kind : {"corpus", "regressions"})
+        fs::remove_all(root / kind);
+    const TCorpusWriter out(root);
+    EngineSeeds(out);
+    SkinSeeds(out, argv[2]);
+    MarkupAndTextSeeds(out);
+    return 0;
+}

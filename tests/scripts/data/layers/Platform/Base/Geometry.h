@@ -1,0 +1,5 @@
+#pragma once
+
+struct TFixturePoint {
+    int X = 0;
+};

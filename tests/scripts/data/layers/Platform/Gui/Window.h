@@ -1,0 +1,4 @@
+#pragma once
+
+#include "Platform/Base/Geometry.h"
+#include "Platform/Gui/Widget.h"
