@@ -7,13 +7,6 @@
 
 namespace corvane {
 
-TColor SkinColorToColor(TskColor color) {
-    const auto bits = static_cast<std::uint32_t>(color);
-    if ((bits & 0xFF000000u) == 0xFF000000u)
-        return SystemColor(static_cast<int>(bits & 0xFF));
-    return static_cast<TColor>(bits & 0x00FFFFFFu);
-}
-
 TskButtonColors ButtonColors(const TskSkinData* skin) {
     TskButtonColors c;
     if (!skin || skin->Empty())

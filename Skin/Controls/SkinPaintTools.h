@@ -13,9 +13,6 @@
 
 namespace corvane {
 
-// A skin colour (0xFF0000nn for system colour nn) as the window layer's colour.
-TColor SkinColorToColor(TskColor color);
-
 // The skin's button colours, or the system's without a skin.
 struct TskButtonColors {
     TColor Face = clBtnFace;
