@@ -40,7 +40,7 @@ void TskGraphicSkinControl::Paint() {
     if (Width() <= 0 || Height() <= 0)
         return;
     FetchSkinParams();
-    TBitmap bitmap(Width(), Height());
+    TBitmap bitmap(Width(), Height(), pf32bit);
     if (Skinned())
         DrawSkinImage(bitmap);
     else

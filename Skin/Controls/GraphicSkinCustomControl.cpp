@@ -1,4 +1,5 @@
 #include "Skin/Controls/GraphicSkinCustomControl.h"
+#include "Skin/Controls/SkinPaintTools.h"
 
 namespace corvane {
 
@@ -91,9 +92,9 @@ void TskGraphicSkinCustomControl::CreateSkinControlImage(TBitmap& bitmap, const 
     int w = Width();
     int h = Height();
     CalcSkinSize(w, h);
-    TPixelImage image = bitmap.Image();
+    TPixelImage image;
     ComposeElementImage(geometry_, elementKind_, elementLayout_, image, *picture, r, Width(), Height());
-    bitmap.SetImage(std::move(image));
+    bitmap.SetImage(ScreenImage(std::move(image)));
 }
 
 void TskGraphicSkinCustomControl::DrawDefaultImage(TBitmap& bitmap) {

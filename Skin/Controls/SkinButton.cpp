@@ -207,8 +207,8 @@ void TskSkinButton::Paint() {
         return;
     }
     if (MorphEnabled() && morphKf_ > 0 && morphKf_ < 1 && Enabled()) {
-        TBitmap normal(Width(), Height());
-        TBitmap active(Width(), Height());
+        TBitmap normal(Width(), Height(), pf32bit);
+        TBitmap active(Width(), Height(), pf32bit);
         DrawSkinButton(normal, geometry_.SkinRect, false, false);
         DrawSkinButton(active, element_.ActiveSkinRect, false, true);
         const TPixelImage mixed = MorphFaces(normal.Image(), active.Image(), element_.MorphKind, morphKf_);
@@ -237,7 +237,7 @@ void TskSkinButton::Paint() {
         r = element_.ActiveSkinRect;
         faceIn = true;
     }
-    TBitmap bitmap(Width(), Height());
+    TBitmap bitmap(Width(), Height(), pf32bit);
     DrawSkinButton(bitmap, r, faceDown, faceIn);
     Canvas().Draw(0, 0, bitmap);
 }
@@ -245,7 +245,7 @@ void TskSkinButton::Paint() {
 void TskSkinButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
     TRect textRect;
     if (!useSkinSize_ && elementKind_ != ekNinePart) {
-        TPixelImage image(bitmap.Width(), bitmap.Height(), 24);
+        TPixelImage image(bitmap.Width(), bitmap.Height(), 32);
         if (skinPicture_) {
             if (elementKind_ == ekPlain)
                 skin::CopyPiece(image, skin::Rect(0, 0, image.Width(), image.Height()), *skinPicture_, r);

@@ -191,7 +191,7 @@ void TskSkinCheckRadioBox::DrawCheckPicture(TCanvas& c, int x, int y) {
     }
     // No grayed picture: the checked one lightened half-way to white.
     const skin::TRect r = CheckPictureRect();
-    TPixelImage part(skin::RectWidth(r), skin::RectHeight(r), 24);
+    TPixelImage part(skin::RectWidth(r), skin::RectHeight(r), 32);
     skin::CopyPiece(part, skin::Rect(0, 0, part.Width(), part.Height()), *skinPicture_, r);
     skin::TskEffectBmp light = skin::TskEffectBmp::CreateFromImage(part);
     light.ChangeBrightness(0.5);
@@ -223,7 +223,7 @@ void TskSkinCheckRadioBox::DrawFocus(TCanvas& c, const TRect& textRect) {
 }
 
 void TskSkinCheckRadioBox::PaintFlat() {
-    TBitmap bitmap(Width(), Height());
+    TBitmap bitmap(Width(), Height(), pf32bit);
     TCanvas& c = bitmap.Canvas();
     DrawParentImage(this, c);
     const bool skinned = Skinned();
@@ -321,7 +321,7 @@ void TskSkinCheckRadioBox::Paint() {
     int w = Width(), h = Height();
     CalcSkinSize(w, h);
     if (MorphEnabled() && morphKf_ > 0 && morphKf_ < 1) {
-        TBitmap normal(Width(), Height()), active(Width(), Height());
+        TBitmap normal(Width(), Height(), pf32bit), active(Width(), Height(), pf32bit);
         DrawFramedFace(normal, geometry_.SkinRect, false);
         DrawFramedFace(active, activeSkinRect_, true);
         const TPixelImage mixed = MorphFaces(normal.Image(), active.Image(), morphKind_, morphKf_);
@@ -330,7 +330,7 @@ void TskSkinCheckRadioBox::Paint() {
         return;
     }
     const bool active = hot_ || (canFocused_ && Focused());
-    TBitmap bitmap(Width(), Height());
+    TBitmap bitmap(Width(), Height(), pf32bit);
     DrawFramedFace(bitmap, active ? activeSkinRect_ : geometry_.SkinRect, active);
     Canvas().Draw(0, 0, bitmap);
 }

@@ -42,7 +42,7 @@ void TskSkinControl::Paint() {
     if (Width() <= 0 || Height() <= 0)
         return;
     FetchSkinParams();
-    TBitmap bitmap(Width(), Height());
+    TBitmap bitmap(Width(), Height(), pf32bit);
     if (Skinned())
         DrawSkinImage(bitmap);
     else

@@ -1,4 +1,5 @@
 #include "Skin/Controls/SkinCustomControl.h"
+#include "Skin/Controls/SkinPaintTools.h"
 
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Graphics/MaskRegion.h"
@@ -165,9 +166,9 @@ void TskSkinCustomControl::CreateSkinControlImage(TBitmap& bitmap, const TPixelI
     int w = Width();
     int h = Height();
     CalcSkinSize(w, h);
-    TPixelImage image = bitmap.Image();
+    TPixelImage image;
     ComposeElementImage(geometry_, elementKind_, elementLayout_, image, *picture, r, Width(), Height());
-    bitmap.SetImage(std::move(image));
+    bitmap.SetImage(ScreenImage(std::move(image)));
 }
 
 skin::TRect TskSkinCustomControl::TranslateSkinRect(const skin::TRect& r) const {
@@ -221,8 +222,11 @@ void TskSkinCustomControl::PaintDirect() {
     TPixelImage left, top, right, bottom;
     skin::CreateSkinBorderImages(g, left, top, right, bottom, *skinPicture_, geometry_.SkinRect, Width(),
                                  Height(), s);
+    left = ScreenImage(std::move(left));
+    right = ScreenImage(std::move(right));
+    bottom = ScreenImage(std::move(bottom));
     TBitmap topBitmap;
-    topBitmap.SetImage(std::move(top));
+    topBitmap.SetImage(ScreenImage(std::move(top)));
     DrawSkinImage(topBitmap);
     TCanvas& c = Canvas();
     if (paintClientPart_ && !skin::IsNullRect(elementLayout_.NewClientRect)) {
@@ -230,7 +234,7 @@ void TskSkinCustomControl::PaintDirect() {
         TPixelImage client;
         const int cw = skin::RectWidth(nc), ch = skin::RectHeight(nc);
         if (cw > 0 && ch > 0) {
-            client = TPixelImage(cw, ch, 24);
+            client = TPixelImage(cw, ch, 32);
             FillClientPart(geometry_, client, *skinPicture_, skin::Rect(0, 0, cw, ch));
             c.DrawPixels(Bounds(nc.Left, nc.Top, cw, ch), client, Rect(0, 0, cw, ch));
         }

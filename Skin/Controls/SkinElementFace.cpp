@@ -197,6 +197,15 @@ void FillClientPart(const TskElementGeometry& g, TPixelImage& out, const TPixelI
     const int h = RectHeight(area);
     if (w <= 0 || h <= 0)
         return;
+    if (!g.StretchEffect) {
+        // The client part in the output's format once, then copied row by row.
+        const skin::TRect src = skin::OffsetRect(g.SkinClientRect, g.SkinRect.Left, g.SkinRect.Top);
+        const int tw = skin::RectWidth(src), th = skin::RectHeight(src);
+        TPixelImage tile(tw, th, out.BitsPerPixel());
+        skin::CopyPiece(tile, skin::Rect(0, 0, tw, th), picture, src);
+        skin::TileArea(out, area, area, tile, skin::Rect(0, 0, tw, th));
+        return;
+    }
     TPixelImage tile;
     skin::CreateSkinBGImage(g.SkinClientRect, skin::Rect(0, 0, w, h), tile, picture, g.SkinRect, w, h,
                             g.StretchEffect, g.StretchType);

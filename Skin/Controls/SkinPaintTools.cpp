@@ -38,11 +38,17 @@ void ApplyElementFont(TFont& font, const std::string& name, int height, TskFontS
     font.SetCharset(SkinCharset(skin, fallback));
 }
 
+TPixelImage ScreenImage(TPixelImage image) {
+    if (image.BitsPerPixel() == 32)
+        return image;
+    return skin::ConvertedImage(image, image.Width(), image.Height(), 32);
+}
+
 TPixelImage MorphFaces(const TPixelImage& a, const TPixelImage& b, int kind, double kf) {
     skin::TskEffectBmp from = skin::TskEffectBmp::CreateFromImage(a);
     skin::TskEffectBmp to = skin::TskEffectBmp::CreateFromImage(b);
     from.MorphByKind(kind, to, kf);
-    return from.Image();
+    return ScreenImage(from.Image());
 }
 
 void DrawPicturePart(TCanvas& canvas, int x, int y, const TPixelImage& picture, const skin::TRect& src) {

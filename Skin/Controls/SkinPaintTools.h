@@ -32,6 +32,10 @@ void ApplyElementFont(TFont& font, const std::string& name, int height, TskFontS
 // The character set a skinned control draws its text in.
 TFontCharset SkinCharset(const TskSkinData* skin, const TFont& fallback);
 
+// The image as 32-bit pixels, the format the window layer draws without a
+// conversion (composed skin images come in the pictures' 24 bits).
+TPixelImage ScreenImage(TPixelImage image);
+
 // `a` moved towards `b` by `kf` with morph kind 0..6; both of one size.
 TPixelImage MorphFaces(const TPixelImage& a, const TPixelImage& b, int kind, double kf);
 

@@ -305,7 +305,7 @@ void TskSkinPanel::Paint() {
 }
 
 void TskSkinPanel::PaintTransparentFrame() {
-    TBitmap bitmap(Width(), Height());
+    TBitmap bitmap(Width(), Height(), pf32bit);
     DrawParentImage(this, bitmap.Canvas());
     if (borderStyle_ != TskSkinBorderStyle::bvNone) {
         TCanvas& c = bitmap.Canvas();
@@ -320,7 +320,7 @@ void TskSkinPanel::PaintTransparentFrame() {
 void TskSkinPanel::PaintTiledClient() {
     if (!skinPicture_)
         return;
-    TPixelImage image(Width(), Height(), 24);
+    TPixelImage image(Width(), Height(), 32);
     FillClientPart(geometry_, image, *skinPicture_, skin::Rect(0, 0, Width(), Height()));
     Canvas().DrawPixels(Rect(0, 0, Width(), Height()), image, Rect(0, 0, Width(), Height()));
 }
@@ -332,7 +332,7 @@ void TskSkinPanel::PaintBGPicture() {
     TskElementGeometry g = geometry_;
     g.SkinRect = skin::Rect(0, 0, bg->Width(), bg->Height());
     g.SkinClientRect = g.SkinRect;
-    TPixelImage image(Width(), Height(), 24);
+    TPixelImage image(Width(), Height(), 32);
     const skin::TRect& n = elementLayout_.NewClientRect;
     const skin::TRect area =
         (g.StretchEffect && g.StretchType == 0) ? n : skin::Rect(0, 0, Width(), Height());
@@ -345,7 +345,7 @@ void TskSkinPanel::DrawSkinImage(TBitmap& bitmap) {
         !geometry_.StretchEffect) {
         if (!skinPicture_)
             return;
-        TPixelImage image(bitmap.Width(), bitmap.Height(), 24);
+        TPixelImage image(bitmap.Width(), bitmap.Height(), 32);
         FillClientPart(geometry_, image, *skinPicture_, skin::Rect(0, 0, bitmap.Width(), bitmap.Height()));
         bitmap.SetImage(std::move(image));
         return;

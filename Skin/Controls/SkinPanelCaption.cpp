@@ -172,7 +172,7 @@ void TskSkinPanel::DrawDefaultCaption(TCanvas& c) {
 }
 
 void TskSkinPanel::PaintGroupBox() {
-    TBitmap bitmap(Width(), Height());
+    TBitmap bitmap(Width(), Height(), pf32bit);
     TCanvas& c = bitmap.Canvas();
     DrawParentImage(this, c);
     if (UseSkinFont())

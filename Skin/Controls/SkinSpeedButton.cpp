@@ -201,7 +201,7 @@ void TskSkinSpeedButton::Paint() {
         return;
     }
     if (MorphPossible() && morphKf_ > 0 && morphKf_ < 1 && !Transparent()) {
-        TBitmap normal(Width(), Height()), hot(Width(), Height());
+        TBitmap normal(Width(), Height(), pf32bit), hot(Width(), Height(), pf32bit);
         DrawSkinButton(normal, geometry_.SkinRect, false, false);
         DrawSkinButton(hot, element_.ActiveSkinRect, false, true);
         const TPixelImage mixed = MorphFaces(normal.Image(), hot.Image(), element_.MorphKind, morphKf_);
@@ -209,7 +209,7 @@ void TskSkinSpeedButton::Paint() {
                             Rect(0, 0, mixed.Width(), mixed.Height()));
         return;
     }
-    TBitmap bitmap(Width(), Height());
+    TBitmap bitmap(Width(), Height(), pf32bit);
     if (downLook) {
         DrawSkinButton(bitmap, element_.DownSkinRect, true, true);
     } else if (mouseIn_ || (MorphPossible() && morphKf_ == 1)) {
@@ -240,7 +240,7 @@ void TskSkinSpeedButton::Paint() {
 void TskSkinSpeedButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
     TRect textRect;
     if (!useSkinSize_ && elementKind_ != ekNinePart) {
-        TPixelImage image(bitmap.Width(), bitmap.Height(), 24);
+        TPixelImage image(bitmap.Width(), bitmap.Height(), 32);
         if (skinPicture_) {
             if (elementKind_ == ekPlain)
                 skin::CopyPiece(image, skin::Rect(0, 0, image.Width(), image.Height()), *skinPicture_, r);

@@ -67,7 +67,7 @@ void TskSkinSplitter::Paint() {
         skin::CreateVSkinImage(geometry_.LeftTopPoint.Y, skin::RectHeight(sr) - geometry_.LeftBottomPoint.Y,
                                image, *picture_, sr, skin::RectWidth(sr), Height(), geometry_.StretchEffect);
     TBitmap bitmap;
-    bitmap.SetImage(std::move(image));
+    bitmap.SetImage(ScreenImage(std::move(image)));
     if (!skin::IsNullRect(gripperRect_)) {
         const int x = (bitmap.Width() - skin::RectWidth(gripperRect_)) / 2;
         const int y = (bitmap.Height() - skin::RectHeight(gripperRect_)) / 2;

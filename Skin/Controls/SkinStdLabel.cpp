@@ -87,8 +87,9 @@ void TskSkinStdLabel::AdjustToText() {
     SetBounds(Left(), Top(), r.Width(), r.Height());
 }
 
+// Measured once, in the font the label draws with.
 void TskSkinStdLabel::CMTextChanged(TMessage& m) {
-    TLabel::CMTextChanged(m);
+    TGraphicControl::CMTextChanged(m);
     AdjustToText();
 }
 

@@ -76,6 +76,16 @@ void CopyPiece(TPixelImage& dest, const TRect& dstRect, const TPixelImage& src, 
         return;
     const int db = dest.BytesPerPixel();
     const int sb = src.BytesPerPixel();
+    if (oneToOne && db == sb) {
+        // Same size and format: whole rows at once.
+        const std::size_t bytes = static_cast<std::size_t>(RectWidth(clip)) * static_cast<std::size_t>(db);
+        for (int y = clip.Top; y < clip.Bottom; ++y)
+            std::memcpy(
+                dest.ScanLine(y) + static_cast<std::size_t>(clip.Left) * db,
+                src.ScanLine(s.Top + y - d.Top) + static_cast<std::size_t>(s.Left + clip.Left - d.Left) * sb,
+                bytes);
+        return;
+    }
     std::vector<int> columns(static_cast<std::size_t>(RectWidth(clip)));
     for (int x = clip.Left; x < clip.Right; ++x)
         columns[static_cast<std::size_t>(x - clip.Left)] =
