@@ -84,10 +84,15 @@ void CalcElementSize(const TskElementGeometry& g, TskElementKind kind, int& widt
 }
 
 void ComposeElementImage(const TskElementGeometry& g, TskElementKind kind, const TskElementLayout& l,
-                         TPixelImage& out, const TPixelImage& picture, const skin::TRect& r, int width,
-                         int height, bool drawClient) {
-    if (picture.Empty())
+                         TPixelImage& out, const TPixelImage& source, const skin::TRect& sourceRect,
+                         int width, int height, bool drawClient) {
+    if (source.Empty() || skin::IsNullRect(sourceRect))
         return;
+    // The state's part in 32 bits first: the face is then built from whole
+    // rows in the format it is drawn in.
+    const skin::TRect r = skin::Rect(0, 0, RectWidth(sourceRect), RectHeight(sourceRect));
+    TPixelImage picture(r.Right, r.Bottom, 32);
+    skin::CopyPiece(picture, r, source, sourceRect);
     switch (kind) {
         case ekPlain: {
             skin::SetImageSize(out, RectWidth(r), RectHeight(r), skin::BuiltImageBits(picture));

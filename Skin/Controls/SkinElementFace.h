@@ -47,8 +47,9 @@ void CalcElementSize(const TskElementGeometry& g, TskElementKind kind, int& widt
                      TskElementLayout& layout);
 
 // Draws picture part `r` (SkinRect or a state rectangle of its size) into
-// `out` at Width x Height by the element's kind; a plain element makes `out`
-// the part's own size. `drawClient` false leaves the nine-part client alone.
+// `out` at Width x Height by the element's kind, in 32 bits; a plain element
+// makes `out` the part's own size. `drawClient` false leaves the nine-part
+// client alone.
 void ComposeElementImage(const TskElementGeometry& g, TskElementKind kind, const TskElementLayout& layout,
                          TPixelImage& out, const TPixelImage& picture, const skin::TRect& r, int width,
                          int height, bool drawClient = true);
