@@ -4,7 +4,6 @@
 #include <optional>
 #include <system_error>
 
-#include "Common/Commands.h"
 #include "Common/Records/ChequeRecord.h"
 #include "Common/Records/GiftShowRecord.h"
 #include "Common/Records/RoomUserInfo.h"
@@ -89,386 +88,235 @@ const char* DiceRefusalText(std::uint16_t code) {
     }
 }
 
-// The fields common to the lucky-gift commands.
-struct TLuckyGift {
-    std::int32_t UserId = 0;
-    std::string Nickname;
-    std::int32_t RoomId = 0;
-    std::string GiftName;
-    std::uint16_t Multiple = 0;
-    std::uint32_t Bonus = 0;
-};
-
-TLuckyGift ReadLuckyGift(corvane::ByteReader& r, const char* name) {
-    TLuckyGift gift;
-    gift.UserId = Signed(r.Seek(20).U32());
-    gift.Nickname = r.Seek(24).ShortString(31);
-    gift.RoomId = Signed(r.Seek(56).U32());
-    gift.GiftName = r.Seek(62).ShortString(20);
-    gift.Multiple = r.Seek(83).U16();
-    gift.Bonus = r.Seek(85).U32();
-    RequirePacket(r, name);
-    return gift;
-}
-
 }  // namespace
 
-TChatCommands::TChatCommands(THandlerContext& context) : context_(context) {}
-
-bool TChatCommands::Dispatch(std::uint32_t cmd, std::span<const std::uint8_t> packet) {
-    corvane::ByteReader r(packet);
-    switch (cmd) {
-        case CMD_CHAT_MSG:
-            HandleChat(r);
-            return true;
-        case CMD_GIFT_BROADCAST:
-            HandleGiftBroadcast(r);
-            return true;
-        case CMD_GIFT_GIVEN:
-            HandleGiftGiven(r);
-            return true;
-        case CMD_GIFT_ANS:
-            HandleGiftAnswer(r);
-            return true;
-        case CMD_GIFT_RECORD:
-            HandleGiftRecord(r);
-            return true;
-        case CMD_SEAL_USER_ANS:
-            HandleSealAnswer(r, "CMD_SEAL_USER_ANS");
-            return true;
-        case CMD_CLEAR_SEAL_ANS:
-            HandleSealAnswer(r, "CMD_CLEAR_SEAL_ANS");
-            return true;
-        case CMD_GIVE_CHEQUE_ANS:
-            HandleChequeOrHornAnswer(r, "CMD_GIVE_CHEQUE_ANS");
-            return true;
-        case CMD_HORN_ANS:
-            HandleChequeOrHornAnswer(r, "CMD_HORN_ANS");
-            return true;
-        case CMD_EXCHANGE_SCORE_ANS:
-            HandleExchangeScore(r);
-            return true;
-        case CMD_DICE_ANS:
-            HandleDiceAnswer(r);
-            return true;
-        case CMD_DICE_MSG:
-            HandleDiceMessage(r);
-            return true;
-        case CMD_CHEQUE_MSG:
-            HandleChequeMessage(r);
-            return true;
-        case CMD_LUCKY_GIFT:
-            HandleLuckyGift(r);
-            return true;
-        case CMD_LUCKY_GIFT_MSG:
-            HandleLuckyGiftMessage(r);
-            return true;
-        case CMD_WORLD_GIFT_MSG:
-            HandleWorldGift(r);
-            return true;
-        default:
-            return false;
-    }
-}
+TChatCommands::TChatCommands(const THandlerContext& context)
+    : room_(context.Room), view_(context.View), html_(context.Html), host_(context.Host) {}
 
 void TChatCommands::ReportMoney() {
-    const TMyselfInfo& me = context_.Myself();
-    if (IClientViewSink* sink = context_.Sink())
-        sink->OnMoneyChanged(me.Gold, me.Score);
-}
-
-void TChatCommands::ReportHornLine(const std::string& html) {
-    if (IClientViewSink* sink = context_.Sink())
-        sink->OnHornLine(html.c_str());
+    view_.ReportMoney(room_.Myself().Gold, room_.Myself().Score);
 }
 
 bool TChatCommands::IsTopGift(std::int32_t giftId) {
-    IClientViewSink* sink = context_.Sink();
+    IClientViewSink* sink = view_.Sink();
     return sink != nullptr && sink->IsTopGift(giftId) != 0;
 }
 
 void TChatCommands::PlayGiftSound(std::int32_t giftId) {
-    const std::string path = corvane::FindExistingPath(context_.Html().ProgramFolder() + "sound/" +
-                                                       std::to_string(giftId) + ".wav");
+    const std::string path =
+        corvane::FindExistingPath(html_.ProgramFolder() + "sound/" + std::to_string(giftId) + ".wav");
     std::error_code error;
     if (std::filesystem::is_regular_file(path, error))
-        context_.Host().PlaySound(path);
+        host_.PlaySound(path);
 }
 
-void TChatCommands::HandleChat(corvane::ByteReader& r) {
-    const std::int32_t senderId = Signed(r.Seek(20).U32());
-    const std::string senderNick = r.Seek(24).ShortString(31);
-    const std::int32_t receiverId = Signed(r.Seek(56).U32());
-    const std::string receiverNick = r.Seek(60).ShortString(31);
-    const std::uint8_t stealthily = r.Seek(92).U8();
-    const std::uint8_t autoReply = r.U8();
-    const std::string text = r.Seek(94).CountedText();
-    RequirePacket(r, "CMD_CHAT_MSG");
-
-    const TGiftParty sender = ChatPartyOf(context_.Users(), senderId);
-    const TGiftParty receiver = ChatPartyOf(context_.Users(), receiverId);
-    if (corvane::ColorWordIndex(text) >= 0) {
+void TChatCommands::OnChat(const TChatMsg& m) {
+    const std::int32_t senderId = Signed(m.SenderId);
+    const std::int32_t receiverId = Signed(m.ReceiverId);
+    const TGiftParty sender = ChatPartyOf(room_.Users(), senderId);
+    const TGiftParty receiver = ChatPartyOf(room_.Users(), receiverId);
+    if (corvane::ColorWordIndex(m.Text) >= 0) {
         // The room window builds the colour-word line itself.
-        if (IClientViewSink* sink = context_.Sink())
-            sink->OnColorWordMessage(senderNick.c_str(), receiverNick.c_str(), text.c_str(), senderId,
+        if (IClientViewSink* sink = view_.Sink())
+            sink->OnColorWordMessage(m.SenderNick.c_str(), m.ReceiverNick.c_str(), m.Text.c_str(), senderId,
                                      receiverId, sender.Role, sender.Level, receiver.Role, receiver.Level,
                                      sender.SealId, receiver.SealId);
         return;
     }
     // The room window shows its own lines itself.
-    if (context_.IsMyself(senderId))
+    if (room_.IsMyself(senderId))
         return;
 
     corvane::TChatLineArgs args;
-    args.SenderNick = senderNick;
-    args.ReceiverNick = receiverNick;
-    args.Text = text;
+    args.SenderNick = m.SenderNick;
+    args.ReceiverNick = m.ReceiverNick;
+    args.Text = m.Text;
     args.SenderId = senderId;
     args.ReceiverId = receiverId;
-    args.OwnId = context_.Myself().UserId;
+    args.OwnId = room_.Myself().UserId;
     args.SenderRole = sender.Role;
     args.SenderLevel = sender.Level;
     args.ReceiverRole = receiver.Role;
     args.ReceiverLevel = receiver.Level;
     args.SenderSeal = sender.SealId;
     args.ReceiverSeal = receiver.SealId;
-    args.Stealthily = stealthily != 0;
-    const std::string line = corvane::FormatChatLine(context_.Html(), args);
+    args.Stealthily = m.Stealthily != 0;
+    const std::string line = corvane::FormatChatLine(html_, args);
 
-    if (context_.IsMyself(receiverId)) {
-        context_.ReportChatLine(line, false, IClientViewSink::LinePrivate);
-        IClientViewSink* sink = context_.Sink();
-        if (autoReply == 0 && sink != nullptr)
-            sink->OnPrivateMessage(senderId, senderNick.c_str(), stealthily);
+    if (room_.IsMyself(receiverId)) {
+        view_.ReportChatLine(line, false, IClientViewSink::LinePrivate);
+        IClientViewSink* sink = view_.Sink();
+        if (m.AutoReply == 0 && sink != nullptr)
+            sink->OnPrivateMessage(senderId, m.SenderNick.c_str(), m.Stealthily);
         return;
     }
-    if (stealthily == 0)
-        context_.ReportChatLine(line, true, IClientViewSink::LinePublic);
-    if (context_.Myself().Role >= WhisperWatcherRole && stealthily != 0 && autoReply == 0)
-        context_.ReportChatLine(line, true, IClientViewSink::LinePublic);
+    if (m.Stealthily == 0)
+        view_.ReportChatLine(line, true, IClientViewSink::LinePublic);
+    if (room_.Myself().Role >= WhisperWatcherRole && m.Stealthily != 0 && m.AutoReply == 0)
+        view_.ReportChatLine(line, true, IClientViewSink::LinePublic);
 }
 
-void TChatCommands::HandleGiftBroadcast(corvane::ByteReader& r) {
-    const TGiftShowRecord gift = TGiftShowRecord::Read(r.Seek(30));
-    RequirePacket(r, "CMD_GIFT_BROADCAST");
-
+void TChatCommands::OnGiftBroadcast(const TGiftBroadcast& m) {
+    const TGiftShowRecord& gift = m.Gift;
     const std::int32_t giftId = Signed(gift.GiftId);
-    const std::string unit = context_.GiftUnit(giftId);
-    const std::string marquee = corvane::FormatGiftMarquee(context_.Html(), gift, unit);
-    if (!context_.IsMasked(IClientViewSink::MaskGiftSound))
+    const std::string unit = view_.GiftUnit(giftId);
+    const std::string marquee = corvane::FormatGiftMarquee(html_, gift, unit);
+    if (!view_.IsMasked(IClientViewSink::MaskGiftSound))
         PlayGiftSound(giftId);
-    if (IsTopGift(giftId) && !context_.IsMasked(IClientViewSink::MaskTopGiftShake)) {
-        if (IClientViewSink* sink = context_.Sink())
+    if (IsTopGift(giftId) && !view_.IsMasked(IClientViewSink::MaskTopGiftShake)) {
+        if (IClientViewSink* sink = view_.Sink())
             sink->OnShakeWindow();
     }
-    if (!context_.IsMasked(IClientViewSink::MaskPrivateGiftLine))
-        context_.ReportChatLine(corvane::FormatWorldGiftLine(context_.Html(), gift, unit), false,
-                                IClientViewSink::LineSystem);
-    if (IClientViewSink* sink = context_.Sink())
+    if (!view_.IsMasked(IClientViewSink::MaskPrivateGiftLine))
+        view_.ReportChatLine(corvane::FormatWorldGiftLine(html_, gift, unit), false,
+                             IClientViewSink::LineSystem);
+    if (IClientViewSink* sink = view_.Sink())
         sink->OnRollingTip(marquee.c_str());
 }
 
-void TChatCommands::HandleGiftGiven(corvane::ByteReader& r) {
-    const std::int32_t senderId = Signed(r.Seek(20).U32());
-    const std::int32_t receiverId = Signed(r.Seek(24).U32());
-    const std::int32_t giftId = Signed(r.Seek(92).U32());
-    const std::string giftName = r.Seek(96).ShortString(20);
-    const std::int32_t carried = r.Seek(117).I32();
-    const std::int32_t count = Signed(r.Seek(121).U32());
-    const std::int32_t receiverTotal = Signed(r.Seek(125).U32());
-    const std::int16_t giftKind = r.Seek(129).I16();
-    const std::int32_t senderGold = r.Seek(131).I32();
-    const std::int32_t receiverGold = r.Seek(135).I32();
-    const std::int32_t receiverScore = r.Seek(139).I32();
-    RequirePacket(r, "CMD_GIFT_GIVEN");
-
-    const auto sender = PartyOf(context_.Users(), senderId);
-    const auto receiver = PartyOf(context_.Users(), receiverId);
+void TChatCommands::OnGiftGiven(const TGiftGiven& m) {
+    const std::int32_t senderId = Signed(m.SenderId);
+    const std::int32_t receiverId = Signed(m.ReceiverId);
+    const auto sender = PartyOf(room_.Users(), senderId);
+    const auto receiver = PartyOf(room_.Users(), receiverId);
     if (sender && receiver)
-        context_.Gifts().QueueGift(*sender, *receiver, giftId, count, receiverTotal, carried, giftKind,
-                                   giftName);
-    TMyselfInfo& me = context_.Myself();
-    if (context_.IsMyself(senderId))
-        me.Gold = senderGold;
-    if (context_.IsMyself(receiverId)) {
-        me.Gold = receiverGold;
-        me.Score = receiverScore;
+        room_.Gifts().QueueGift(*sender, *receiver, Signed(m.GiftId), Signed(m.Count),
+                                Signed(m.ReceiverTotal), Signed(m.Carried), m.GiftKind, m.GiftName);
+    TMyselfInfo& me = room_.Myself();
+    if (room_.IsMyself(senderId))
+        me.Gold = m.SenderGold;
+    if (room_.IsMyself(receiverId)) {
+        me.Gold = m.ReceiverGold;
+        me.Score = m.ReceiverScore;
     }
     ReportMoney();
 }
 
-void TChatCommands::HandleGiftAnswer(corvane::ByteReader& r) {
-    const std::int32_t code = r.Seek(24).I32();
-    RequirePacket(r, "CMD_GIFT_ANS");
-    if (code <= 0)
+void TChatCommands::OnGiftAnswer(const TGiftAns& m) {
+    if (m.Code <= 0)
         return;
-    std::uint32_t given = 0;
-    if (code == 6) {
-        given = r.Seek(68).U32();
-        RequirePacket(r, "CMD_GIFT_ANS");
-    }
-    context_.ReportSystemLine(GiftRefusalText(code, given), false, IClientViewSink::LineSystem);
+    view_.ReportSystemLine(GiftRefusalText(m.Code, m.Given), false, IClientViewSink::LineSystem);
 }
 
-void TChatCommands::HandleGiftRecord(corvane::ByteReader& r) {
-    const std::uint32_t result = r.Seek(20).U32();
-    const std::int32_t senderId = Signed(r.U32());
-    const std::string senderNick = r.Seek(28).ShortString(31);
-    const std::int32_t receiverId = Signed(r.Seek(60).U32());
-    const std::string receiverNick = r.Seek(64).ShortString(31);
-    const std::int32_t senderGold = r.Seek(96).I32();
-    const std::int32_t receiverGold = r.I32();
-    const std::int32_t receiverScore = r.I32();
-    const std::int32_t value = Signed(r.Seek(108).U32());
-    const std::int32_t count = Signed(r.U32());
-    const std::string giftName = r.Seek(116).ShortString(20);
-    const std::int32_t giftId = Signed(r.Seek(137).U32());
-    const std::int16_t giftKind = r.Seek(141).I16();
-    const std::int32_t received = Signed(r.Seek(143).U32());
-    RequirePacket(r, "CMD_GIFT_RECORD");
-
-    const bool mine = context_.IsMyself(senderId);
-    if (result != 0 || (!mine && !context_.IsMyself(receiverId)))
+void TChatCommands::OnGiftRecord(const TGiftRecord& m) {
+    const std::int32_t senderId = Signed(m.SenderId);
+    const std::int32_t receiverId = Signed(m.ReceiverId);
+    const std::int32_t value = Signed(m.Value);
+    const std::int32_t count = Signed(m.Count);
+    const std::int32_t giftId = Signed(m.GiftId);
+    const bool mine = room_.IsMyself(senderId);
+    if (m.Result != 0 || (!mine && !room_.IsMyself(receiverId)))
         return;
-    const std::string unit = EscapeChatText(context_.GiftUnit(giftId));
-    const std::string gift = EscapeChatText(giftName);
-    TMyselfInfo& me = context_.Myself();
+    const std::string unit = EscapeChatText(view_.GiftUnit(giftId));
+    const std::string gift = EscapeChatText(m.GiftName);
+    TMyselfInfo& me = room_.Myself();
     std::string text;
     if (mine) {
-        me.Gold = senderGold;
+        me.Gold = m.SenderGold;
         text = corvane::Format("您赠送给 %s(%d) %d %s %s, 价值 %d 金币",
-                               {EscapeChatText(receiverNick), receiverId, count, unit, gift, value});
+                               {EscapeChatText(m.ReceiverNick), receiverId, count, unit, gift, value});
     } else {
-        me.Gold = receiverGold;
-        me.Score = receiverScore;
+        me.Gold = m.ReceiverGold;
+        me.Score = m.ReceiverScore;
         text = corvane::Format("%s(%d) 赠送给您 %d %s %s",
-                               {EscapeChatText(senderNick), senderId, count, unit, gift});
+                               {EscapeChatText(m.SenderNick), senderId, count, unit, gift});
     }
     ReportMoney();
-    if (!context_.IsMasked(IClientViewSink::MaskGiftRecord))
-        context_.ReportSystemLine(text, false, IClientViewSink::LineSystem);
-    if (IClientViewSink* sink = context_.Sink())
-        sink->OnGiftRecord(senderId, receiverId, senderNick.c_str(), receiverNick.c_str(), giftId, giftKind,
-                           count, giftName.c_str(), value, received);
+    if (!view_.IsMasked(IClientViewSink::MaskGiftRecord))
+        view_.ReportSystemLine(text, false, IClientViewSink::LineSystem);
+    if (IClientViewSink* sink = view_.Sink())
+        sink->OnGiftRecord(senderId, receiverId, m.SenderNick.c_str(), m.ReceiverNick.c_str(), giftId,
+                           m.GiftKind, count, m.GiftName.c_str(), value, Signed(m.Received));
 }
 
-void TChatCommands::HandleSealAnswer(corvane::ByteReader& r, const char* name) {
-    const std::uint32_t code = r.Seek(20).U32();
-    const std::int32_t userId = Signed(r.Seek(24).U32());
-    const std::int32_t gold = r.Seek(32).I32();
-    RequirePacket(r, name);
-    ApplyMoneyAnswer(userId, code, gold);
+void TChatCommands::OnSealUserAnswer(const TSealUserAns& m) {
+    ApplyMoneyAnswer(Signed(m.UserId), m.Code, m.Gold);
 }
 
-void TChatCommands::HandleChequeOrHornAnswer(corvane::ByteReader& r, const char* name) {
-    const std::int32_t userId = Signed(r.Seek(20).U32());
-    const std::uint32_t code = r.Seek(28).U32();
-    const std::int32_t gold = r.Seek(32).I32();
-    RequirePacket(r, name);
-    ApplyMoneyAnswer(userId, code, gold);
+void TChatCommands::OnClearSealAnswer(const TClearSealAns& m) {
+    ApplyMoneyAnswer(Signed(m.UserId), m.Code, m.Gold);
+}
+
+void TChatCommands::OnChequeAnswer(const TGiveChequeAns& m) {
+    ApplyMoneyAnswer(Signed(m.UserId), m.Code, m.Gold);
+}
+
+void TChatCommands::OnHornAnswer(const THornAns& m) {
+    ApplyMoneyAnswer(Signed(m.UserId), m.Code, m.Gold);
 }
 
 void TChatCommands::ApplyMoneyAnswer(std::int32_t userId, std::uint32_t code, std::int32_t gold) {
     // An answer about someone else, its refusal included, is not ours to show.
-    if (!context_.IsMyself(userId))
+    if (!room_.IsMyself(userId))
         return;
     if (code == 0)
-        context_.Myself().Gold = gold;
+        room_.Myself().Gold = gold;
     else if (code == MoneyCodeNoBalance)
-        context_.ReportSystemLine("您的实际余额不足！", false, IClientViewSink::LineSystem);
+        view_.ReportSystemLine("您的实际余额不足！", false, IClientViewSink::LineSystem);
     ReportMoney();
 }
 
-void TChatCommands::HandleExchangeScore(corvane::ByteReader& r) {
-    const std::string error = r.Seek(24).ShortString(100);
-    const std::int32_t gold = r.Seek(125).I32();
-    const std::int32_t score = r.I32();
-    RequirePacket(r, "CMD_EXCHANGE_SCORE_ANS");
-
-    if (!error.empty()) {
-        context_.ReportSystemLine(context_.Html().Sanitizer().Sanitize(error), false,
-                                  IClientViewSink::LineSystem);
+void TChatCommands::OnExchangeScore(const TExchangeScoreAns& m) {
+    if (!m.Error.empty()) {
+        view_.ReportSystemLine(html_.Sanitizer().Sanitize(m.Error), false, IClientViewSink::LineSystem);
         return;
     }
-    context_.Myself().Gold = gold;
-    context_.Myself().Score = score;
+    room_.Myself().Gold = m.Gold;
+    room_.Myself().Score = m.Score;
     ReportMoney();
-    context_.ReportSystemLine(corvane::Format("积分兑换成功!您现在拥有金币: %d, 积分: %d", {gold, score}),
-                              false, IClientViewSink::LineSystem);
+    view_.ReportSystemLine(corvane::Format("积分兑换成功!您现在拥有金币: %d, 积分: %d", {m.Gold, m.Score}),
+                           false, IClientViewSink::LineSystem);
 }
 
-void TChatCommands::HandleDiceAnswer(corvane::ByteReader& r) {
-    const std::int32_t userId = Signed(r.Seek(20).U32());
-    const std::int32_t score = Signed(r.Seek(58).U32());
-    const std::int32_t gold = Signed(r.U32());
-    const std::uint16_t code = r.U16();
-    RequirePacket(r, "CMD_DICE_ANS");
-
-    if (!context_.IsMyself(userId))
+void TChatCommands::OnDiceAnswer(const TDiceAns& m) {
+    if (!room_.IsMyself(Signed(m.UserId)))
         return;
-    if (const char* refusal = DiceRefusalText(code)) {
-        context_.ReportSystemLine(refusal, false, IClientViewSink::LineSystem);
+    if (const char* refusal = DiceRefusalText(m.Code)) {
+        view_.ReportSystemLine(refusal, false, IClientViewSink::LineSystem);
         return;
     }
     // The game's stake and prize: the balances the server reports are now ours.
-    context_.Myself().Gold = gold;
-    context_.Myself().Score = score;
+    room_.Myself().Gold = m.Gold;
+    room_.Myself().Score = m.Score;
     ReportMoney();
 }
 
-void TChatCommands::HandleDiceMessage(corvane::ByteReader& r) {
-    const std::int32_t userId = Signed(r.Seek(20).U32());
-    const std::string nickname = r.Seek(24).ShortString(31);
-    const std::int16_t value = r.Seek(58).I16();
-    RequirePacket(r, "CMD_DICE_MSG");
-    context_.ReportChatLine(corvane::FormatDiceLine(context_.Html(), value, userId, nickname), true,
-                            IClientViewSink::LineSystem);
+void TChatCommands::OnDiceMessage(const TDiceMsg& m) {
+    view_.ReportChatLine(corvane::FormatDiceLine(html_, m.Value, Signed(m.UserId), m.Nickname), true,
+                         IClientViewSink::LineSystem);
 }
 
-void TChatCommands::HandleChequeMessage(corvane::ByteReader& r) {
-    const TChequeRecord cheque = TChequeRecord::Read(r.Seek(20));
-    RequirePacket(r, "CMD_CHEQUE_MSG");
-    context_.ReportChatLine(corvane::FormatChequeLine(context_.Html(), cheque), false,
-                            IClientViewSink::LineSystem);
+void TChatCommands::OnChequeMessage(const TChequeMsg& m) {
+    view_.ReportChatLine(corvane::FormatChequeLine(html_, m.Cheque), false, IClientViewSink::LineSystem);
 }
 
-void TChatCommands::HandleLuckyGift(corvane::ByteReader& r) {
-    const TLuckyGift gift = ReadLuckyGift(r, "CMD_LUCKY_GIFT");
-    const bool mine = context_.IsMyself(gift.UserId);
+void TChatCommands::OnLuckyGift(const TLuckyGift& m) {
+    const std::int32_t userId = Signed(m.UserId);
+    const bool mine = room_.IsMyself(userId);
     if (mine) {
-        TMyselfInfo& me = context_.Myself();
-        me.Gold = Signed(static_cast<std::uint32_t>(me.Gold) + gift.Bonus);
+        TMyselfInfo& me = room_.Myself();
+        me.Gold = Signed(static_cast<std::uint32_t>(me.Gold) + m.Bonus);
         ReportMoney();
     }
-    if (context_.IsMasked(IClientViewSink::MaskLuckyGift))
+    if (view_.IsMasked(IClientViewSink::MaskLuckyGift))
         return;
-    context_.ReportChatLine(
-        corvane::FormatLuckyGift(gift.UserId, gift.Nickname, gift.GiftName, gift.Multiple, gift.Bonus, mine),
-        false, IClientViewSink::LineSystem);
+    view_.ReportChatLine(corvane::FormatLuckyGift(userId, m.Nickname, m.GiftName, m.Multiple, m.Bonus, mine),
+                         false, IClientViewSink::LineSystem);
 }
 
-void TChatCommands::HandleLuckyGiftMessage(corvane::ByteReader& r) {
-    const TLuckyGift gift = ReadLuckyGift(r, "CMD_LUCKY_GIFT_MSG");
-    if (context_.IsMasked(IClientViewSink::MaskLuckyGift))
+void TChatCommands::OnLuckyGiftMessage(const TLuckyGiftMsg& m) {
+    if (view_.IsMasked(IClientViewSink::MaskLuckyGift))
         return;
-    ReportHornLine(corvane::FormatLuckyGiftBroadcast(gift.UserId, gift.RoomId, gift.Nickname, gift.GiftName,
-                                                     gift.Multiple, gift.Bonus));
+    view_.ReportHornLine(corvane::FormatLuckyGiftBroadcast(Signed(m.UserId), Signed(m.RoomId), m.Nickname,
+                                                           m.GiftName, m.Multiple, m.Bonus));
 }
 
-void TChatCommands::HandleWorldGift(corvane::ByteReader& r) {
-    const std::int32_t senderId = Signed(r.Seek(20).U32());
-    const std::int32_t receiverId = Signed(r.U32());
-    const std::string senderNick = r.Seek(28).ShortString(31);
-    const std::string receiverNick = r.Seek(60).ShortString(31);
-    const std::int32_t giftId = Signed(r.Seek(92).U32());
-    const std::string giftName = r.Seek(96).ShortString(20);
-    const std::int32_t count = Signed(r.Seek(121).U32());
-    const std::int32_t roomId = Signed(r.U32());
-    RequirePacket(r, "CMD_WORLD_GIFT_MSG");
-
-    if (context_.IsMasked(IClientViewSink::MaskWorldGift))
+void TChatCommands::OnWorldGift(const TWorldGiftMsg& m) {
+    if (view_.IsMasked(IClientViewSink::MaskWorldGift))
         return;
-    const std::string unit = context_.GiftUnit(giftId);
-    ReportHornLine(corvane::FormatWorldGiftMessage(senderNick, receiverNick, giftName, unit, senderId,
-                                                   receiverId, roomId, count));
+    const std::int32_t giftId = Signed(m.GiftId);
+    const std::string unit = view_.GiftUnit(giftId);
+    view_.ReportHornLine(corvane::FormatWorldGiftMessage(m.SenderNick, m.ReceiverNick, m.GiftName, unit,
+                                                         Signed(m.SenderId), Signed(m.ReceiverId),
+                                                         Signed(m.RoomId), Signed(m.Count)));
 }

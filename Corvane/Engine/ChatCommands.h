@@ -3,46 +3,46 @@
 // other users, gifts given in the room, lucky gifts, cheques, dice, and the
 // answers to the paid requests, which carry the own new balances.
 //
-// Received texts are decoded into owned strings and escaped once, where the
-// HTML is built; the sink's data arguments (nicknames, gift names) get them
-// as received.
+// Received texts are escaped once, where the HTML is built; the sink's data
+// arguments (nicknames, gift names) get them as received.
 
 #include <cstdint>
-#include <span>
 #include <string>
 
+#include "Common/Messages/ChatMessages.h"
+#include "Common/Messages/GiftMessages.h"
 #include "Corvane/Engine/HandlerContext.h"
 
 class TChatCommands {
 public:
-    explicit TChatCommands(THandlerContext& context);
+    explicit TChatCommands(const THandlerContext& context);
 
-    // Handles the packet when its command is one of this group's; false
-    // otherwise. Throws TPacketError on a packet too short for its handler.
-    bool Dispatch(std::uint32_t cmd, std::span<const std::uint8_t> packet);
+    void OnChat(const TChatMsg& m);
+    void OnGiftBroadcast(const TGiftBroadcast& m);
+    void OnGiftGiven(const TGiftGiven& m);
+    void OnGiftAnswer(const TGiftAns& m);
+    void OnGiftRecord(const TGiftRecord& m);
+    void OnSealUserAnswer(const TSealUserAns& m);
+    void OnClearSealAnswer(const TClearSealAns& m);
+    void OnChequeAnswer(const TGiveChequeAns& m);
+    void OnHornAnswer(const THornAns& m);
+    void OnExchangeScore(const TExchangeScoreAns& m);
+    void OnDiceAnswer(const TDiceAns& m);
+    void OnDiceMessage(const TDiceMsg& m);
+    void OnChequeMessage(const TChequeMsg& m);
+    void OnLuckyGift(const TLuckyGift& m);
+    void OnLuckyGiftMessage(const TLuckyGiftMsg& m);
+    void OnWorldGift(const TWorldGiftMsg& m);
 
 private:
-    void HandleChat(corvane::ByteReader& r);
-    void HandleGiftBroadcast(corvane::ByteReader& r);
-    void HandleGiftGiven(corvane::ByteReader& r);
-    void HandleGiftAnswer(corvane::ByteReader& r);
-    void HandleGiftRecord(corvane::ByteReader& r);
-    void HandleSealAnswer(corvane::ByteReader& r, const char* name);
-    void HandleChequeOrHornAnswer(corvane::ByteReader& r, const char* name);
-    void HandleExchangeScore(corvane::ByteReader& r);
-    void HandleDiceAnswer(corvane::ByteReader& r);
-    void HandleDiceMessage(corvane::ByteReader& r);
-    void HandleChequeMessage(corvane::ByteReader& r);
-    void HandleLuckyGift(corvane::ByteReader& r);
-    void HandleLuckyGiftMessage(corvane::ByteReader& r);
-    void HandleWorldGift(corvane::ByteReader& r);
-
     // The common end of the four money answers.
     void ApplyMoneyAnswer(std::int32_t userId, std::uint32_t code, std::int32_t gold);
     void ReportMoney();
-    void ReportHornLine(const std::string& html);
     void PlayGiftSound(std::int32_t giftId);
     bool IsTopGift(std::int32_t giftId);
 
-    THandlerContext& context_;
+    TRoomState& room_;
+    const TViewReporter& view_;
+    const corvane::THtmlContext& html_;
+    IMessageHandlerHost& host_;
 };

@@ -8,6 +8,7 @@
 #include "Common/Utility/LogWriter.h"
 #include "Common/Utility/NetText.h"
 #include "Corvane/Engine/EngineRequests.h"
+#include "Corvane/Engine/MessageHandler.h"
 #include "Corvane/Engine/UserManager.h"
 #include "Corvane/Html/ChatLines.h"
 #include "Corvane/Html/GiftLines.h"
@@ -19,8 +20,6 @@ namespace {
 const char* const TextNoServer = "与服务器连接失败";
 const char* const TextAllServersFailed = "与服务器连接超时";
 const char* const TextLinkLost = "与服务器连接已断开，稍后将自动重连...";
-
-constexpr std::size_t LoginAnswerSize = 435;
 
 corvane::TGiftLineArgs GiftLineArgs(const TGiftLine& line, const std::string& unit) {
     corvane::TGiftLineArgs args;
@@ -67,10 +66,13 @@ void TClientEngine::Init() {
     giftLineTick_ = Now();
     noticeRepeatTick_ = giftLineTick_;
     users_ = corvane::TInterfacePtr<IUserManager>(new TUserManager());
-    html_ = std::make_unique<corvane::THtmlContext>(host_.ProgramFolder());
-    context_ = std::make_unique<THandlerContext>(records_, *users_.Get(), gifts_,
-                                                 static_cast<IMessageHandlerHost&>(*this));
-    handler_ = std::make_unique<TMessageHandler>(*context_);
+    // The picture look-ups of the line builders are trusted for a while on the host's tick.
+    html_ = std::make_unique<corvane::THtmlContext>(
+        host_.ProgramFolder(), corvane::THtmlContext::TNowFunction{}, [this] { return Now(); });
+    room_ = std::make_unique<TRoomState>(records_, *users_.Get(), gifts_);
+    handler_ = std::make_unique<TMessageHandler>(
+        THandlerContext{*room_, reporter_, *html_, static_cast<IMessageHandlerHost&>(*this)},
+        static_cast<IRoomLink&>(*this));
     if (socket_)
         socket_->SetSink(static_cast<ISocketSink*>(this));
     videoDeviceFlag_ = options_.HasVideoDevice;
@@ -87,7 +89,7 @@ TClientEngine::~TClientEngine() {
         socket_->Close(0);
     }
     handler_.reset();
-    context_.reset();
+    room_.reset();
     users_.Reset();
     socket_.Reset();
     gifts_.Reset();
@@ -109,17 +111,9 @@ void TClientEngine::StopTimer() {
         host_.StopTimer(std::exchange(timerId_, 0));
 }
 
-IClientViewSink* TClientEngine::ViewSink() {
-    return sinkVar_ ? *sinkVar_ : nullptr;
-}
-
 void TClientEngine::SendPacket(const std::vector<std::uint8_t>& packet) {
     if (socket_)
         socket_->Send(packet.data(), static_cast<std::int32_t>(packet.size()));
-}
-
-const corvane::THtmlContext& TClientEngine::HtmlContext() {
-    return *html_;
 }
 
 void TClientEngine::PlaySound(const std::string& path) {
@@ -168,8 +162,8 @@ void TClientEngine::DrainGiftQueue(std::uint32_t now) {
     giftLineTick_ = now;
     if (ViewSink() == nullptr)
         return;
-    const std::string unit = context_->GiftUnit(line->GiftId);
-    context_->ReportChatLine(corvane::FormatGiftLine(*html_, GiftLineArgs(*line, unit)), true,
+    const std::string unit = reporter_.GiftUnit(line->GiftId);
+    reporter_.ReportChatLine(corvane::FormatGiftLine(*html_, GiftLineArgs(*line, unit)), true,
                              IClientViewSink::LineGift);
 }
 
@@ -196,14 +190,14 @@ void TClientEngine::RepeatNotice(std::uint32_t now) {
     if (notice.empty())
         return;
     noticeRepeatTick_ = now;
-    context_->ReportChatLine(corvane::FormatRoomNotice(*html_, records_.Notices.Notices[1], "", 0), true,
+    reporter_.ReportChatLine(corvane::FormatRoomNotice(*html_, records_.Notices.Notices[1], "", 0), true,
                              IClientViewSink::LineSystem);
 }
 
 // ---- entering and leaving -------------------------------------------------
 
 void TClientEngine::SetViewSink(IClientViewSink* const* sinkVar) {
-    sinkVar_ = sinkVar;
+    reporter_.SetSinkVar(sinkVar);
 }
 
 void TClientEngine::AddServerAddress(std::uint32_t ip) {
@@ -268,7 +262,7 @@ void TClientEngine::OnConnectResult(std::int32_t errorCode, std::int32_t, ITarnw
         TryNextServer(false);
         return;
     }
-    TRoomLoginRequest login;
+    TRoomLogin login;
     login.UserId = loginUserId_;
     login.PasswordDigest = passwordDigest_;
     login.MacAddress = options_.MacAddress;
@@ -278,7 +272,7 @@ void TClientEngine::OnConnectResult(std::int32_t errorCode, std::int32_t, ITarnw
     login.Hidden = hidden_;
     phase_ = TPhase::LoggingIn;
     loginSentTick_ = Now();
-    SendPacket(engine_requests::RoomLogin(login));
+    SendPacket(login.Write());
 }
 
 void TClientEngine::OnClosed(ITarnwick*, std::int32_t) {
@@ -300,49 +294,43 @@ void TClientEngine::OnPacket(const std::uint8_t* data, std::int32_t length, ITar
     if (data == nullptr || length <= 0)
         return;
     const std::span<const std::uint8_t> packet(data, static_cast<std::size_t>(length));
-    const auto peeked = TMsgHeader::PeekCmd(packet);
-    const std::uint32_t cmd = peeked.value_or(0);
+    const auto cmd = TMsgHeader::PeekCmd(packet);
+    const auto failure = [&](std::string_view what) {
+        Log(corvane::Format("Client Handle the Msg[0x%x] Error.", {cmd.value_or(0)}) + std::string(what));
+    };
+    if (!cmd) {
+        failure("short packet: header");
+        return;
+    }
     try {
-        if (!peeked)
-            throw TPacketError("short packet: header");
-        if (cmd == CMD_KEEPALIVE_ANS) {
-            records_.Myself.KeepaliveAnswerTick = Now();
-        } else if (cmd == CMD_ROOM_LOGIN_ANS) {
-            HandleLoginAnswer(packet);
-        } else {
-            handler_->DispatchPacket(packet);
-        }
+        if (handler_->Dispatch(*cmd, packet) == TMessageHandler::TResult::Malformed)
+            failure("short or malformed packet: " + std::string(CommandName(*cmd)));
     } catch (const std::exception& e) {
-        Log(corvane::Format("Client Handle the Msg[0x%x] Error.", {cmd}) + e.what());
+        failure(e.what());
     } catch (...) {
-        Log(corvane::Format("Client Handle the Msg[0x%x] Error.", {cmd}));
+        failure("");
     }
 }
 
-void TClientEngine::HandleLoginAnswer(std::span<const std::uint8_t> packet) {
+void TClientEngine::OnKeepaliveAnswer(const TKeepaliveAns&) {
+    records_.Myself.KeepaliveAnswerTick = Now();
+}
+
+void TClientEngine::OnLoginAnswer(const TRoomLoginAns& m) {
     // Only the answer to our own login counts: not one that comes after a
     // refusal, after leaving, or in the room.
     if (phase_ != TPhase::LoggingIn)
         return;
-    corvane::ByteReader r(packet);
-    const std::uint32_t session = r.Seek(20).U32();
-    const std::string error = r.Seek(28).ShortString(100);
-    RequirePacket(r, "CMD_ROOM_LOGIN_ANS");
-    if (!error.empty()) {
+    if (!m.Error.empty()) {
         phase_ = TPhase::Refused;
-        ReportEnterFailed(error);
+        ReportEnterFailed(m.Error);
         return;
     }
-    if (packet.size() < LoginAnswerSize)
-        throw TPacketError("short packet: CMD_ROOM_LOGIN_ANS");
-    TRoomInfo roomInfo = TRoomInfo::Read(r.Seek(131));
-    TMyselfInfo myself = TMyselfInfo::Read(r.Seek(267));
-    RequirePacket(r, "CMD_ROOM_LOGIN_ANS");
 
     const std::uint32_t now = Now();
-    records_.RoomInfo = std::move(roomInfo);
-    records_.Myself = std::move(myself);
-    records_.Myself.Session = session;
+    records_.RoomInfo = m.RoomInfo;
+    records_.Myself = m.Myself;
+    records_.Myself.Session = m.Session;
     records_.Myself.KeepaliveSentTick = now;
     records_.Myself.KeepaliveAnswerTick = now;
     records_.Myself.LoginTick = now;

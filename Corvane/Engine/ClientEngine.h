@@ -22,13 +22,18 @@
 #include "Common/SocketInterfaces.h"
 #include "Corvane/Engine/EngineRecords.h"
 #include "Corvane/Engine/GiftManager.h"
-#include "Corvane/Engine/HandlerContext.h"
-#include "Corvane/Engine/MessageHandler.h"
 #include "Corvane/Engine/MessageHandlerHost.h"
+#include "Corvane/Engine/RoomLink.h"
+#include "Corvane/Engine/RoomState.h"
+#include "Corvane/Engine/ViewReporter.h"
+#include "Corvane/Html/HtmlContext.h"
 #include "Platform/Host/HostApplication.h"
 
+class TMessageHandler;
+
 class TClientEngine final : public corvane::TInterfacedObject<IClientEngine, ISocketSink>,
-                            private IMessageHandlerHost {
+                            private IMessageHandlerHost,
+                            private IRoomLink {
 public:
     static constexpr std::uint32_t TimerIntervalMs = 20;
     static constexpr std::uint32_t KeepaliveIntervalMs = 30000;
@@ -118,12 +123,16 @@ private:
     void Init();
 
     // IMessageHandlerHost
-    IClientViewSink* ViewSink() override;
     void SendPacket(const std::vector<std::uint8_t>& packet) override;
-    const corvane::THtmlContext& HtmlContext() override;
     void PlaySound(const std::string& path) override;
     std::uint32_t TickCount() override;
     void Log(const std::string& line) override;
+
+    // IRoomLink
+    void OnKeepaliveAnswer(const TKeepaliveAns& m) override;
+    void OnLoginAnswer(const TRoomLoginAns& m) override;
+
+    IClientViewSink* ViewSink() const { return reporter_.Sink(); }
 
     std::uint32_t Now() const;
     void StartTimer();
@@ -137,7 +146,6 @@ private:
     void ConnectFirstServer();
     // The current server failed (refused, closed or silent): try the next or give up.
     void TryNextServer(bool closeFirst);
-    void HandleLoginAnswer(std::span<const std::uint8_t> packet);
     void ReportEnterFailed(const std::string& text);
 
     corvane::IHostApplication& host_;
@@ -155,12 +163,12 @@ private:
     corvane::TimerId timerId_ = 0;
     TEngineRecords records_;
     std::deque<std::string> servers_;
-    IClientViewSink* const* sinkVar_ = nullptr;
     corvane::TInterfacePtr<IUserManager> users_;
     TGiftManager gifts_;
     std::unique_ptr<corvane::THtmlContext> html_;
-    // How the engine and its dispatcher report to the room window.
-    std::unique_ptr<THandlerContext> context_;
+    std::unique_ptr<TRoomState> room_;
+    // How the engine and its handlers report to the room window.
+    TViewReporter reporter_;
     std::unique_ptr<TMessageHandler> handler_;
     std::uint32_t noticeRepeatTick_ = 0;
     std::uint32_t giftLineTick_ = 0;

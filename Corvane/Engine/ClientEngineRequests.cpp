@@ -52,11 +52,11 @@ void TClientEngine::RequestMic(std::int16_t mode) {
     // The level is compared as the signed 16-bit value the server keeps.
     const bool needsLeave = static_cast<std::int16_t>(me.Level) <= FreeMicLevelLimit;
     if (mode == 1 && records_.RoomInfo.FreePublicMic == 0 && needsLeave) {
-        context_->ReportSystemLine(TextNoFreePublicMic, false, IClientViewSink::LineSystem);
+        reporter_.ReportSystemLine(TextNoFreePublicMic, false, IClientViewSink::LineSystem);
         return;
     }
     if (mode > 1 && records_.RoomInfo.FreePrivateMic == 0 && needsLeave) {
-        context_->ReportSystemLine(TextNoFreePrivateMic, false, IClientViewSink::LineSystem);
+        reporter_.ReportSystemLine(TextNoFreePrivateMic, false, IClientViewSink::LineSystem);
         return;
     }
     if (mode >= 0)
@@ -73,7 +73,7 @@ void TClientEngine::ReleaseMic() {
         return;
     TMyselfInfo& me = records_.Myself;
     if (me.MicKind < 0 && me.MicIndex < 0) {
-        context_->ReportSystemLine(TextNotOnMic, false, IClientViewSink::LineSystem);
+        reporter_.ReportSystemLine(TextNotOnMic, false, IClientViewSink::LineSystem);
         return;
     }
     // Forgotten at once, so a second release before the server answers is refused.
@@ -95,7 +95,7 @@ void TClientEngine::RequestVideo(std::int32_t userId) {
         return;
     if (user->MicKind <= -1) {
         const std::string text = corvane::Format(TextNoPrivateMic, {EscapeChatText(user->Nickname), userId});
-        context_->ReportSystemLine(text, false, IClientViewSink::LineSystem);
+        reporter_.ReportSystemLine(text, false, IClientViewSink::LineSystem);
         return;
     }
     SendPacket(engine_requests::RequestVideo(records_.Myself, userId));
@@ -118,7 +118,7 @@ void TClientEngine::AnswerVideoRequest(std::int32_t userId, std::uint8_t agree) 
     if (agree == 0)
         return;
     // Copied out of the table: the sink call may change it.
-    const std::optional<TRoomUserInfo> viewer = context_->CopyOfUser(userId);
+    const std::optional<TRoomUserInfo> viewer = room_->CopyOfUser(userId);
     if (!viewer)
         return;
     if (IClientViewSink* sink = ViewSink())
@@ -132,7 +132,7 @@ void TClientEngine::SendChat(std::int32_t toUserId, const char* toNickname, std:
     if (!InRoom(*this))
         return;
     if (stealthily != 0 && records_.Myself.Role == RoleRegistered) {
-        context_->ReportSystemLine(TextNoWhisper, false, IClientViewSink::LineSystem);
+        reporter_.ReportSystemLine(TextNoWhisper, false, IClientViewSink::LineSystem);
         return;
     }
     SendPacket(engine_requests::Chat(records_.Myself, toUserId, TextOf(toNickname), stealthily, autoReply,
@@ -145,7 +145,7 @@ void TClientEngine::SendGift(std::int32_t receiverId, std::int32_t giftId, std::
         return;
     const std::uint32_t now = Now();
     if (corvane::TickElapsed(now, records_.Myself.GiftTick) <= GiftFloodMs) {
-        context_->ReportSystemLine(TextGiftTooFast, false, IClientViewSink::LineSystem);
+        reporter_.ReportSystemLine(TextGiftTooFast, false, IClientViewSink::LineSystem);
         return;
     }
     SendPacket(engine_requests::Gift(records_.Myself, receiverId, giftId, count, TextOf(text), worldFlag));

@@ -1,36 +1,21 @@
 #pragma once
-// Layouts of the requests the engine sends: its own (the room login, the entry
+// The requests the engine sends: its own (the room login, the entry
 // confirmation, the keepalive and the leave) and those the room window asks
-// for. Each is built whole in a zero-filled buffer of its exact size. Texts are
-// UTF-8 here and GBK on the wire; a short string is cut to its capacity at a
-// character boundary.
+// for, filled from the own records and written by their message types
+// (Common/Messages). Texts are UTF-8 here.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Common/Messages/RoomEntryMessages.h"
+
 struct TMyselfInfo;
 struct TRoomInfo;
 
-struct TRoomLoginRequest {
-    std::int32_t UserId = 0;
-    std::string PasswordDigest;
-    std::string MacAddress;
-    std::int32_t RoomId = 0;
-    std::string RoomPassword;
-    std::uint8_t VideoDeviceFlag = 0;
-    std::uint8_t Hidden = 0;
-};
-
 namespace engine_requests {
 
-constexpr std::size_t RoomLoginSize = 125;
-constexpr std::size_t EnterRoomSize = 62;
-constexpr std::size_t KeepaliveSize = 28;
-constexpr std::size_t LeaveRoomSize = 32;
-
-std::vector<std::uint8_t> RoomLogin(const TRoomLoginRequest& login);
 std::vector<std::uint8_t> EnterRoom(const TMyselfInfo& myself);
 std::vector<std::uint8_t> Keepalive(const TMyselfInfo& myself);
 std::vector<std::uint8_t> LeaveRoom(const TMyselfInfo& myself, std::uint32_t roomId);

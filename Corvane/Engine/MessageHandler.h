@@ -1,11 +1,12 @@
 #pragma once
 // Turns each received room packet into updates of the engine's records, the
 // user table and the gift queue, and into reports to the room window.
-// Every packet is read through the bounds-checked reader; a packet too short
-// for what its handler reads throws TPacketError, which the engine logs before
-// dropping the packet. Handlers never write into the received bytes and keep
-// no pointer into the user table across a call into the view sink (a modal
-// box inside a sink call can change the table).
+//
+// One table of { command id, decode, handler }: a packet is decoded once by
+// its message type (Common/Messages) and its handler gets the typed message.
+// A packet that does not decode reaches no handler. Handlers never see the
+// received bytes and keep no pointer into the user table across a call into
+// the view sink (a modal box inside a sink call can change the table).
 
 #include <cstdint>
 #include <span>
@@ -14,32 +15,32 @@
 #include "Corvane/Engine/HandlerContext.h"
 #include "Corvane/Engine/MicCommands.h"
 #include "Corvane/Engine/ModerationCommands.h"
-#include "Platform/Base/ByteReader.h"
+#include "Corvane/Engine/RoomEntryCommands.h"
+#include "Corvane/Engine/RoomLink.h"
 
-struct TRoomUserInfo;
-
-// Dispatches on the command id: room entry and the user list here, the other
-// groups in their own handlers.
 class TMessageHandler {
 public:
-    explicit TMessageHandler(THandlerContext& context);
+    enum class TResult { Handled, Ignored, Malformed };
 
-    // Handles one packet by its command id; unknown ids are ignored. Throws
-    // TPacketError on a packet that does not hold what its handler reads.
-    void DispatchPacket(std::span<const std::uint8_t> packet);
+    TMessageHandler(const THandlerContext& context, IRoomLink& link);
+
+    // Decodes the packet by its command id and hands it to its handler.
+    // Ignored: no handler for the id, or the command is accepted and ignored;
+    // Malformed: the packet does not hold what its message needs.
+    TResult Dispatch(std::uint32_t cmd, std::span<const std::uint8_t> packet);
+
+    // The handlers, by group; the table reaches them through Group<T>().
+    struct TGroups {
+        IRoomLink& Link;
+        TRoomEntryCommands Entry;
+        TMicCommands Mic;
+        TChatCommands Chat;
+        TModerationCommands Moderation;
+
+        template <class TGroup>
+        TGroup& Group();
+    };
 
 private:
-    void HandleSessionInfo(corvane::ByteReader& r);
-    void HandleUserList(corvane::ByteReader& r);
-    void HandleUserEnter(corvane::ByteReader& r);
-    void HandleUserLeave(corvane::ByteReader& r);
-    void HandleRoomNotice(corvane::ByteReader& r);
-    void HandleUserRenamed(corvane::ByteReader& r);
-
-    void ReportUserEnter(const TRoomUserInfo& user);
-
-    THandlerContext& context_;
-    TMicCommands mic_;
-    TChatCommands chat_;
-    TModerationCommands moderation_;
+    TGroups groups_;
 };

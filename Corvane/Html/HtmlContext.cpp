@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "Platform/Base/Clock.h"
 #include "Platform/Base/Paths.h"
 
 namespace corvane {
@@ -25,19 +26,35 @@ std::string PathToUrlPath(std::string_view path) {
     return out;
 }
 
-THtmlContext::THtmlContext(std::string_view programFolder, TNowFunction now)
+THtmlContext::THtmlContext(std::string_view programFolder, TNowFunction now, TTickFunction tick)
     : programFolder_(WithTrailingSlash(ToPlatformPath(programFolder))),
       programUrl_("file://" + PathToUrlPath(programFolder_)),
       now_(std::move(now)),
+      tick_(std::move(tick)),
       sanitizer_(programUrl_) {}
 
 std::string THtmlContext::PictureUrl(std::string_view relativePath) const {
     return programUrl_ + PathToUrlPath(relativePath);
 }
 
-bool THtmlContext::PictureExists(std::string_view relativePath) const {
+bool THtmlContext::LookUpPicture(std::string_view relativePath) const {
     std::error_code error;
     return std::filesystem::is_regular_file(programFolder_ + std::string(relativePath), error);
+}
+
+bool THtmlContext::PictureExists(std::string_view relativePath) const {
+    if (!tick_)
+        return LookUpPicture(relativePath);
+    const std::uint32_t now = tick_();
+    const std::string key(relativePath);
+    if (const auto found = pictures_.find(key);
+        found != pictures_.end() && TickElapsed(now, found->second.Tick) < PictureCheckMs)
+        return found->second.Exists;
+    if (pictures_.size() >= PictureCacheLimit)
+        pictures_.clear();
+    const bool exists = LookUpPicture(relativePath);
+    pictures_[key] = TPictureCheck{exists, now};
+    return exists;
 }
 
 TDateTime THtmlContext::Now() const {

@@ -4,9 +4,11 @@
 // current date and time for the time stamps, and the sanitizer for the HTML
 // other users write. The engine makes one from its host application object.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "Common/DateTime.h"
 #include "Corvane/Html/HtmlSanitizer.h"
@@ -17,10 +19,20 @@ class THtmlContext {
 public:
     // The current local date and time.
     using TNowFunction = std::function<TDateTime()>;
+    // A millisecond tick (wrapping at 32 bits).
+    using TTickFunction = std::function<std::uint32_t()>;
+
+    // How long a picture's presence, once looked up, is trusted: every chat
+    // line asks for its role pictures, and the folder changes only when the
+    // program is updated. A picture added or removed shows after this time.
+    static constexpr std::uint32_t PictureCheckMs = 10000;
+    // Looked-up pictures kept at most; the cache starts afresh beyond.
+    static constexpr std::size_t PictureCacheLimit = 256;
 
     // `programFolder`: an absolute folder ("/" separators); `now` defaults to
-    // the local clock.
-    explicit THtmlContext(std::string_view programFolder, TNowFunction now = {});
+    // the local clock. With a `tick`, picture look-ups are cached for
+    // PictureCheckMs on that tick; without one, every look-up asks the folder.
+    explicit THtmlContext(std::string_view programFolder, TNowFunction now = {}, TTickFunction tick = {});
 
     // The program folder with a trailing "/".
     const std::string& ProgramFolder() const { return programFolder_; }
@@ -29,17 +41,25 @@ public:
 
     // Address of a picture given relative to the program folder ("Dat/laba.gif").
     std::string PictureUrl(std::string_view relativePath) const;
-    // True when that picture is present as a file.
+    // True when that picture is present as a file (or was, within PictureCheckMs).
     bool PictureExists(std::string_view relativePath) const;
 
     TDateTime Now() const;
     const THtmlSanitizer& Sanitizer() const { return sanitizer_; }
 
 private:
+    struct TPictureCheck {
+        bool Exists = false;
+        std::uint32_t Tick = 0;
+    };
+    bool LookUpPicture(std::string_view relativePath) const;
+
     std::string programFolder_;
     std::string programUrl_;
     TNowFunction now_;
+    TTickFunction tick_;
     THtmlSanitizer sanitizer_;
+    mutable std::unordered_map<std::string, TPictureCheck> pictures_;
 };
 
 // A file path as the path part of a URL: bytes other than unreserved ones and

@@ -1,7 +1,6 @@
 #include "Platform/Base/Format.h"
 
-#include <cstdio>
-#include <vector>
+#include <charconv>
 
 #include "Platform/Base/Text.h"
 
@@ -66,64 +65,84 @@ bool ParseSpec(std::string_view p, std::size_t& pos, Spec& spec) {
 
 std::string NumberText(const FormatArg& arg, const Spec& spec) {
     std::int64_t n = arg.IsText() ? 0 : arg.Number();
-    char buf[64];
+    char buf[32];
+    std::to_chars_result done{};
     if (spec.type == 'x') {
         // Hexadecimal shows the 32-bit pattern, as the system's integers are 32-bit.
-        std::snprintf(buf, sizeof buf, "%llX",
-                      static_cast<unsigned long long>(n < 0 ? static_cast<std::uint32_t>(n) : n));
+        const auto bits = static_cast<std::uint64_t>(n < 0 ? static_cast<std::uint32_t>(n) : n);
+        done = std::to_chars(buf, buf + sizeof buf, bits, 16);
+        for (char* p = buf; p != done.ptr; ++p)
+            if (*p >= 'a' && *p <= 'f')
+                *p = static_cast<char>(*p - 'a' + 'A');
     } else if (spec.type == 'u') {
-        std::snprintf(buf, sizeof buf, "%llu",
-                      static_cast<unsigned long long>(n < 0 ? static_cast<std::uint32_t>(n) : n));
+        const auto value = static_cast<std::uint64_t>(n < 0 ? static_cast<std::uint32_t>(n) : n);
+        done = std::to_chars(buf, buf + sizeof buf, value);
     } else {
         // Negated as unsigned: the most negative value has no positive twin.
         const auto magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-        std::snprintf(buf, sizeof buf, "%llu", static_cast<unsigned long long>(magnitude));
+        done = std::to_chars(buf, buf + sizeof buf, magnitude);
     }
-    std::string digits(buf);
-    std::string zeros;
-    if (spec.precision > 0 && static_cast<int>(digits.size()) < spec.precision) {
-        zeros.assign(static_cast<std::size_t>(spec.precision) - digits.size(), '0');
-    }
-    std::string sign = spec.type == 'd' && n < 0 ? "-" : "";
-    return sign + zeros + digits;
+    const std::size_t digits = static_cast<std::size_t>(done.ptr - buf);
+    std::string text;
+    if (spec.type == 'd' && n < 0)
+        text += '-';
+    if (spec.precision > 0 && digits < static_cast<std::size_t>(spec.precision))
+        text.append(static_cast<std::size_t>(spec.precision) - digits, '0');
+    text.append(buf, digits);
+    return text;
 }
 
-std::string ArgText(const FormatArg& arg, const Spec& spec) {
+// Appends the argument as the placeholder shows it.
+void AppendArg(std::string& out, const FormatArg& arg, const Spec& spec) {
+    const bool plainText = arg.IsText() && (spec.type != 's' || spec.precision < 0);
+    if (plainText && spec.width <= 0) {
+        out += arg.Text();
+        return;
+    }
     std::string text;
     if (spec.type == 's') {
-        text = arg.IsText() ? arg.Text() : std::to_string(arg.Number());
+        text = arg.IsText() ? std::string(arg.Text()) : std::to_string(arg.Number());
         if (spec.precision >= 0)
             text.resize(Utf8Prefix(text, static_cast<std::size_t>(spec.precision)).size());
     } else if (arg.IsText()) {
-        text = arg.Text();
+        text = std::string(arg.Text());
     } else {
         text = NumberText(arg, spec);
     }
     if (spec.width > 0 && static_cast<int>(text.size()) < spec.width) {
-        std::string pad(static_cast<std::size_t>(spec.width) - text.size(), ' ');
-        text = spec.left ? text + pad : pad + text;
+        const std::size_t pad = static_cast<std::size_t>(spec.width) - text.size();
+        if (spec.left) {
+            out += text;
+            out.append(pad, ' ');
+            return;
+        }
+        out.append(pad, ' ');
     }
-    return text;
+    out += text;
 }
 
 }  // namespace
 
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> list) {
-    std::vector<const FormatArg*> args;
-    for (const FormatArg& a : list)
-        args.push_back(&a);
+    const FormatArg* const args = list.begin();
+    const std::size_t count = list.size();
 
+    std::size_t argBytes = 0;
+    for (const FormatArg& a : list)
+        argBytes += a.IsText() ? a.Text().size() : 12;
     std::string out;
-    out.reserve(pattern.size() + 32);
+    out.reserve(pattern.size() + argBytes);
     std::size_t next = 0;
     std::size_t pos = 0;
     while (pos < pattern.size()) {
-        char c = pattern[pos];
-        if (c != '%') {
-            out.push_back(c);
-            ++pos;
-            continue;
+        // The literal run up to the next placeholder goes in whole.
+        const std::size_t percent = pattern.find('%', pos);
+        if (percent == std::string_view::npos) {
+            out.append(pattern.substr(pos));
+            break;
         }
+        out.append(pattern.substr(pos, percent - pos));
+        pos = percent;
         if (pos + 1 < pattern.size() && pattern[pos + 1] == '%') {
             out.push_back('%');
             pos += 2;
@@ -137,10 +156,10 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> li
             continue;
         }
         std::size_t index = spec.index >= 0 ? static_cast<std::size_t>(spec.index) : next;
-        if (index >= args.size()) {
+        if (index >= count) {
             out.append(pattern.substr(pos, after - pos));
         } else {
-            out += ArgText(*args[index], spec);
+            AppendArg(out, args[index], spec);
         }
         next = index + 1;
         pos = after;

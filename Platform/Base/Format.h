@@ -19,11 +19,13 @@
 
 namespace corvane {
 
+// One argument of Format. A text is referred to, not copied: arguments live
+// until the end of the full expression that calls Format.
 class FormatArg {
 public:
-    FormatArg(std::string_view text) : value_(std::string(text)) {}
-    FormatArg(const std::string& text) : value_(text) {}
-    FormatArg(const char* text) : value_(std::string(text ? text : "")) {}
+    FormatArg(std::string_view text) : value_(text) {}
+    FormatArg(const std::string& text) : value_(std::string_view(text)) {}
+    FormatArg(const char* text) : value_(std::string_view(text ? text : "")) {}
     FormatArg(int v) : value_(static_cast<std::int64_t>(v)) {}
     FormatArg(unsigned v) : value_(static_cast<std::int64_t>(v)) {}
     FormatArg(long v) : value_(static_cast<std::int64_t>(v)) {}
@@ -34,12 +36,12 @@ public:
     FormatArg(unsigned short v) : value_(static_cast<std::int64_t>(v)) {}
     FormatArg(unsigned char v) : value_(static_cast<std::int64_t>(v)) {}
 
-    bool IsText() const { return std::holds_alternative<std::string>(value_); }
-    const std::string& Text() const { return std::get<std::string>(value_); }
+    bool IsText() const { return std::holds_alternative<std::string_view>(value_); }
+    std::string_view Text() const { return std::get<std::string_view>(value_); }
     std::int64_t Number() const { return std::get<std::int64_t>(value_); }
 
 private:
-    std::variant<std::int64_t, std::string> value_;
+    std::variant<std::int64_t, std::string_view> value_;
 };
 
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args);

@@ -1,5 +1,6 @@
 #include "Platform/Gui/Form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -139,24 +140,6 @@ void TCustomForm::ApplyWidgetGeometry() {
     UpdateNonClient();
 }
 
-void TCustomForm::UpdateNonClient() {
-    TRect r = BoundsRect();
-    Perform(WM_NCCALCSIZE, 0, reinterpret_cast<LPARAM>(&r));
-    r.Right = std::max(r.Right, r.Left);
-    r.Bottom = std::max(r.Bottom, r.Top);
-    ClientWidget()->setGeometry(r.Left - left_, r.Top - top_, r.Width(), r.Height());
-}
-
-void TCustomForm::FrameChanged() {
-    UpdateNonClient();
-    Realign();
-    Widget()->update();
-}
-
-TRect TCustomForm::ClientRectInWindow() const {
-    return FromQRect(ClientWidget()->geometry());
-}
-
 WPARAM TCustomForm::SizeType() const {
     return windowState_ == wsMaximized   ? SIZE_MAXIMIZED
            : windowState_ == wsMinimized ? SIZE_MINIMIZED
@@ -259,9 +242,20 @@ void TCustomForm::CMVisibleChanged(TMessage& m) {
         TMessage hide{WM_SHOWWINDOW, 0, 0, 0};
         TWindowSystem::Instance().Deliver(this, hide);
         Widget()->hide();
-        if (active_) {
+        // The activation goes to the owner, as the platform passes it on.
+        auto& ws = TWindowSystem::Instance();
+        if (ws.Active() == Handle()) {
+            TCustomForm* next = Application ? Application->MainForm() : nullptr;
+            if (ownerWindow_ && ownerWindow_ != GetDesktopWindow())
+                next = dynamic_cast<TCustomForm*>(FindControl(ownerWindow_));
+            if (next && (next == this || !next->Showing()))
+                next = nullptr;
+            ws.Activate(next ? next->Handle() : nullptr, WA_ACTIVE);
+            if (next)
+                next->ActivateWindow(WA_ACTIVE);
+        } else if (active_) {
             TMessage deact{WM_ACTIVATE, WA_INACTIVE, 0, 0};
-            TWindowSystem::Instance().Deliver(this, deact);
+            ws.Deliver(this, deact);
         }
     }
 }
@@ -280,6 +274,16 @@ void TCustomForm::RaiseWindow() {
     // The offscreen platform has no stacking; activation is all it knows.
     if (QGuiApplication::platformName() != QLatin1String("offscreen"))
         Widget()->raise();
+    TWindowSystem::Instance().Raise(Handle());
+    if (activateOnShow_)
+        ActivateWindow(WA_ACTIVE);
+}
+
+void TCustomForm::ActivateWindow(WPARAM how) {
+    auto& ws = TWindowSystem::Instance();
+    if (QApplication::activeWindow() != Widget())
+        ws.RequestQtActivation(Handle());
+    ws.Activate(Handle(), how);
     Widget()->activateWindow();
 }
 
@@ -288,7 +292,7 @@ void TCustomForm::BringToFront() {
 }
 
 void TCustomForm::SetFocus() {
-    Widget()->activateWindow();
+    ActivateWindow(WA_ACTIVE);
     if (focusedControl_ && focusedControl_ != this)
         focusedControl_->SetFocus();
 }
@@ -304,6 +308,7 @@ void TCustomForm::SetFocusedControl(TWinControl* control) {
     if (control == focusedControl_)
         return;
     TWinControl* old = focusedControl_;
+    SendCancelMode(control);
     focusedControl_ = control;
     if (old && old != this)
         old->Perform(CM_EXIT, 0, 0);
@@ -322,18 +327,43 @@ void TCustomForm::Deactivate() {
         OnDeactivate(this);
 }
 
+void TCustomForm::SendCancelMode(TControl* sender) {
+    if (focusedControl_ && focusedControl_ != this)
+        focusedControl_->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(sender));
+    TControl* capture = TWindowSystem::Instance().CaptureControl();
+    if (capture && capture != focusedControl_ && GetParentForm(capture) == this)
+        capture->Perform(CM_CANCELMODE, 0, reinterpret_cast<LPARAM>(sender));
+}
+
 void TCustomForm::WMActivate(TMessage& m) {
-    bool active = LoWord(m.WParam) != WA_INACTIVE;
-    if (active == active_)
-        return;
-    active_ = active;
-    if (active) {
-        if (Screen)
-            Screen->SetActiveForm(this);
-        Activate();
-    } else {
-        Deactivate();
+    Perform(LoWord(m.WParam) != WA_INACTIVE ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
+}
+
+void TCustomForm::CMDialogKey(TMessage& m) {
+    TShiftState shift = TWindowSystem::Instance().KeyShift();
+    if (!(shift & ssAlt)) {
+        switch (m.WParam) {
+            case VK_TAB:
+                if (shift & ssCtrl)
+                    break;
+                SelectNext(focusedControl_, !(shift & ssShift), true);
+                m.Result = 1;
+                return;
+            case VK_LEFT:
+            case VK_UP:
+            case VK_RIGHT:
+            case VK_DOWN:
+                if (focusedControl_ && focusedControl_ != this && focusedControl_->Parent()) {
+                    focusedControl_->Parent()->SelectNext(focusedControl_,
+                                                          m.WParam == VK_RIGHT || m.WParam == VK_DOWN, false);
+                    m.Result = 1;
+                }
+                return;
+            default:
+                break;
+        }
     }
+    TWinControl::CMDialogKey(m);
 }
 
 // --- closing -----------------------------------------------------------------------
@@ -431,6 +461,20 @@ void TCustomForm::Dispatch(TMessage& m) {
     switch (m.Msg) {
         case WM_ACTIVATE:
             WMActivate(m);
+            break;
+        case CM_ACTIVATE:
+            if (!active_) {
+                active_ = true;
+                if (Screen)
+                    Screen->SetActiveForm(this);
+                Activate();
+            }
+            break;
+        case CM_DEACTIVATE:
+            if (active_) {
+                active_ = false;
+                Deactivate();
+            }
             break;
         case CM_RELEASE:
             Free();
@@ -569,8 +613,7 @@ bool TCustomForm::InSizeMove() const {
 void TCustomForm::BeginSizeMove(int hit) {
     // From where the input that asked for it was: the real pointer may have
     // moved on since.
-    auto& ws = TWindowSystem::Instance();
-    sizeMoveLoop_->Begin(hit, ws.HasCursorPos() ? ws.LastCursorPos() : GetCursorPos());
+    sizeMoveLoop_->Begin(hit, TWindowSystem::Instance().CursorPos());
 }
 
 bool TCustomForm::FeedSizeMoveLoop(QEvent* event) {
@@ -628,28 +671,6 @@ void TCustomForm::SetOpacity(std::uint8_t alpha) {
     Widget()->setWindowOpacity(alpha / 255.0);
 }
 
-bool TCustomForm::TranslateNonClient(QEvent* event) {
-    auto* me = static_cast<QMouseEvent*>(event);
-    QPoint global = me->globalPosition().toPoint();
-    TWindowSystem::Instance().SetLastCursorPos({global.x(), global.y()});
-    if (FeedSizeMoveLoop(event))
-        return true;
-    // With the capture held there is no non-client area: the holder gets
-    // client messages, as over its own window.
-    if (TWinControl* host = CaptureHost()) {
-        host->DeliverMouse(me);
-        return true;
-    }
-    LPARAM lp = MakeLParam(global.x(), global.y());
-    TMessage hitTest{WM_NCHITTEST, 0, lp, 0};
-    auto& ws = TWindowSystem::Instance();
-    ws.Deliver(this, hitTest);
-    WPARAM hit = static_cast<WPARAM>(hitTest.Result);
-    TMessage m{MouseMessage(event->type(), me->button(), true), hit, lp, 0};
-    ws.Deliver(this, m);
-    return true;
-}
-
 bool TCustomForm::TranslateQtEvent(QWidget* source, QEvent* event) {
     if (source != Widget() || Widget() == ClientWidget())
         return TWinControl::TranslateQtEvent(source, event);
@@ -673,25 +694,11 @@ bool TCustomForm::TranslateQtEvent(QWidget* source, QEvent* event) {
             painter.drawImage(0, 0, frameImage_);
             return true;
         }
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-            return TranslateNonClient(event);
         case QEvent::Move:
         case QEvent::Resize:
             if (!Parent())
                 SyncGeometryFromWidget();
             return false;
-        case QEvent::WindowActivate:
-        case QEvent::WindowDeactivate: {
-            bool active = event->type() == QEvent::WindowActivate;
-            TMessage ncActivate{WM_NCACTIVATE, active ? 1u : 0u, 0, 0};
-            ws.Deliver(this, ncActivate);
-            TMessage activate{WM_ACTIVATE, active ? WA_ACTIVE : WA_INACTIVE, 0, 0};
-            ws.Deliver(this, activate);
-            return false;
-        }
         case QEvent::Close: {
             // The window manager's close button: the form decides.
             event->ignore();

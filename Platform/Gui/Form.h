@@ -109,13 +109,15 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
 
-    // Non-client geometry: the client rectangle in window coordinates.
-    TRect ClientRectInWindow() const;
-    // Asks WM_NCCALCSIZE again (SetWindowPos with SWP_FRAMECHANGED).
-    void FrameChanged();
     // The whole-window surface behind GetWindowDC.
-    HDC CreateWindowDC();
-    void ReleaseWindowDC(HDC dc);
+    HDC CreateWindowDC() override;
+    void ReleaseWindowDC(HDC dc) override;
+    // Makes the form the active window (the window system's activation, and
+    // Qt's where a window system exists).
+    void ActivateWindow(WPARAM how);
+    // Tells the focused control (and the capture holder) to end whatever
+    // mode it is in; `sender` is the control that causes it.
+    void SendCancelMode(TControl* sender);
     void SetLayeredImage(const TPixelImage& image, std::uint8_t alpha);
     bool Layered() const { return !layeredImage_.isNull(); }
     void SetOpacity(std::uint8_t alpha);
@@ -144,6 +146,7 @@ protected:
     virtual void Deactivate();
     // The plain frame (TPlainFramePainter) as this form shows it now.
     TPlainFrameLook PlainFrameLook() const;
+    void CMDialogKey(TMessage& m) override;
     // The plain frame's band widths; the caption is part of the top band.
     virtual TRect PlainInsets() const;
     virtual int PlainHitTest(TPoint windowPoint) const;
@@ -153,14 +156,12 @@ private:
     void UpdateWindowFlags();
     void ApplyOwnerWindow();
     void RaiseWindow();
-    void UpdateNonClient();
     // Repaints the non-client band only; the client area keeps its pixels.
     void InvalidateFrame();
     void PlaceOnFirstShow();
     void BeginSizeMove(int hitCode);
     void SysCommand(TMessage& m);
     void SyncGeometryFromWidget();
-    bool TranslateNonClient(QEvent* event);
     void CloseModal();
     void WMActivate(TMessage& m);
 

@@ -40,6 +40,8 @@ QFont ToQFont(const TFont& font);
 // The message of a Qt mouse press, release, double click or move: the client
 // messages (WM_LBUTTONDOWN...), or with `nonClient` their WM_NC twins.
 UINT MouseMessage(QEvent::Type type, Qt::MouseButton button, bool nonClient);
+// The MK_* key flags of mouse messages.
+WPARAM MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
 
 // How the bytes of a 32-bit image are read when drawn: the alpha byte ignored
 // (the platform's plain bitmaps), straight alpha, or premultiplied alpha.

@@ -8,16 +8,21 @@
 #include <algorithm>
 
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/ChildSizeMoveLoop.h"
+#include "Platform/Gui/ControlAlignment.h"
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/NonClientArea.h"
 #include "Platform/Gui/QtBridge.h"
+#include "Platform/Gui/QtEventTranslator.h"
 #include "Platform/Gui/RegionData.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/WindowWidget.h"
 
 namespace corvane {
 
-TWinControl::TWinControl(TComponent* owner, QWidget* widget) : TControl(owner) {
+TWinControl::TWinControl(TComponent* owner, QWidget* widget)
+    : TControl(owner), translator_(std::make_unique<TQtEventTranslator>(*this)) {
     nativeWidget_ = widget != nullptr;
     widget_ = widget ? widget : new TWindowWidget;
     clientWidget_ = widget_;
@@ -41,6 +46,8 @@ TWinControl::~TWinControl() {
     TWindowSystem::Instance().Unregister(handle_);
     if (parent_)
         parent_->RemoveControl(this);
+    sizeMove_.reset();
+    nonClient_.reset();
     delete widget_;
     widget_ = clientWidget_ = nullptr;
 }
@@ -76,9 +83,12 @@ void TWinControl::InsertControl(TControl* control) {
             order = std::max(order, w->tabOrder_ + 1);
         win->tabOrder_ = order;
         windowedChildren_.push_back(win);
-        win->widget_->setParent(clientWidget_);
-        win->ApplyWidgetGeometry();
-        win->widget_->setVisible(win->Visible());
+        win->ApplyWindowKind();
+        if (!win->popup_) {
+            win->widget_->setParent(clientWidget_);
+            win->ApplyWidgetGeometry();
+        }
+        win->ShowWidget(win->Visible());
     } else {
         graphicChildren_.push_back(control);
         control->Invalidate();
@@ -97,7 +107,9 @@ void TWinControl::RemoveControl(TControl* control) {
                                 windowedChildren_.end());
         if (win->widget_) {
             win->widget_->hide();
-            win->widget_->setParent(nullptr);
+            // A pop-up stays the top-level window it is.
+            if (!win->popup_)
+                win->widget_->setParent(nullptr);
         }
     } else {
         graphicChildren_.erase(std::remove(graphicChildren_.begin(), graphicChildren_.end(), control),
@@ -162,6 +174,7 @@ void TWinControl::Notification(TComponent* component, TOperation operation) {
 
 void TWinControl::ApplyWidgetGeometry() {
     widget_->setGeometry(left_, top_, width_, height_);
+    UpdateNonClient();
 }
 
 namespace {
@@ -187,6 +200,11 @@ void TWinControl::ChangeBounds(int left, int top, int width, int height) {
     width_ = std::max(pos.cx, 0);
     height_ = std::max(pos.cy, 0);
     ApplyWidgetGeometry();
+    // CS_HREDRAW / CS_VREDRAW: a size change redraws the whole window; without
+    // them only what the change uncovered is painted.
+    std::uint32_t cs = params_.WindowClass.style;
+    if (sized && ((cs & CS_HREDRAW) || (cs & CS_VREDRAW)))
+        Invalidate();
     SendWindowPosChanged(moved, sized);
 }
 
@@ -229,67 +247,24 @@ void TWinControl::AlignControl(TControl* control) {
     aligning_ = false;
 }
 
-namespace {
-
-// Whether c1 goes before c2 among controls of the same alignment.
-bool InsertBefore(const TControl* c1, const TControl* c2, TAlign align) {
-    switch (align) {
-        case alTop:
-            return c1->Top() < c2->Top();
-        case alBottom:
-            return c1->Top() + c1->Height() >= c2->Top() + c2->Height();
-        case alLeft:
-            return c1->Left() < c2->Left();
-        case alRight:
-            return c1->Left() + c1->Width() >= c2->Left() + c2->Width();
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 void TWinControl::AlignControls(TControl* control, TRect& rect) {
     std::vector<TControl*> all;
-    for (int i = 0; i < ControlCount(); ++i)
-        all.push_back(Controls(i));
-    for (TAlign align : {alTop, alBottom, alLeft, alRight, alClient}) {
-        std::vector<TControl*> list;
-        if (control && control->Parent() == this && control->Align() == align && control->Visible())
-            list.push_back(control);
-        for (TControl* c : all) {
-            if (c == control || c->Align() != align || !c->Visible())
-                continue;
-            std::size_t j = 0;
-            while (j < list.size() && !InsertBefore(c, list[j], align))
-                ++j;
-            list.insert(list.begin() + static_cast<std::ptrdiff_t>(j), c);
-        }
-        for (TControl* c : list) {
-            int w = c->Width(), h = c->Height();
-            switch (align) {
-                case alTop:
-                    c->UpdateBoundsFromAlign(rect.Left, rect.Top, rect.Width(), h);
-                    rect.Top += h;
-                    break;
-                case alBottom:
-                    c->UpdateBoundsFromAlign(rect.Left, rect.Bottom - h, rect.Width(), h);
-                    rect.Bottom -= h;
-                    break;
-                case alLeft:
-                    c->UpdateBoundsFromAlign(rect.Left, rect.Top, w, rect.Height());
-                    rect.Left += w;
-                    break;
-                case alRight:
-                    c->UpdateBoundsFromAlign(rect.Right - w, rect.Top, w, rect.Height());
-                    rect.Right -= w;
-                    break;
-                default:
-                    c->UpdateBoundsFromAlign(rect.Left, rect.Top, rect.Width(), rect.Height());
-                    break;
-            }
-        }
+    std::vector<TAlignItem> items;
+    int changed = -1;
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        if (c->IsWindowed() && static_cast<TWinControl*>(c)->popup_)
+            continue;  // a pop-up is placed on the screen, not in its parent
+        if (c == control)
+            changed = static_cast<int>(all.size());
+        all.push_back(c);
+        items.push_back({c->BoundsRect(), c->Align(), c->Visible()});
     }
+    std::vector<TRect> placed = AlignItems(items, rect, changed);
+    for (std::size_t i = 0; i < all.size(); ++i)
+        if (items[i].Align != alNone && items[i].Align != alCustom && items[i].Visible)
+            all[i]->UpdateBoundsFromAlign(placed[i].Left, placed[i].Top, placed[i].Width(),
+                                          placed[i].Height());
     TRect client = ClientRect();
     for (TControl* c : all)
         if (c->Align() == alNone)
@@ -303,8 +278,8 @@ bool TWinControl::Showing() const {
 }
 
 void TWinControl::CMVisibleChanged(TMessage& m) {
-    if (parent_)
-        widget_->setVisible(Visible());
+    if (parent_ || popup_ || (Visible() && (WantedStyle() & WS_POPUP)))
+        ShowWidget(Visible());
     TControl::CMVisibleChanged(m);
 }
 
@@ -369,9 +344,12 @@ void TWinControl::SetTabOrder(int order) {
 }
 
 bool TWinControl::CanFocus() const {
-    for (const TControl* c = this; c; c = c->Parent())
+    for (const TControl* c = this; c; c = c->Parent()) {
         if (!c->Visible() || !c->Enabled())
             return false;
+        if (static_cast<const TWinControl*>(c)->popup_)
+            return false;  // a pop-up never takes the focus
+    }
     return true;
 }
 
@@ -473,390 +451,6 @@ void TWinControl::PaintControls(HDC dc, TControl* first) {
         c->Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
         p->restore();
     }
-}
-
-// --- messages ------------------------------------------------------------------
-
-void TWinControl::WndProc(TMessage& m) {
-    if (m.Msg >= WM_MOUSEMOVE && m.Msg <= WM_MBUTTONDBLCLK) {
-        if (IsControlMouseMsg(m))
-            return;
-        if (m.Msg == WM_MOUSEMOVE)
-            UpdateMouseControl(nullptr);
-    }
-    TControl::WndProc(m);
-}
-
-bool TWinControl::IsControlMouseMsg(TMessage& m) {
-    TControl* capture = TWindowSystem::Instance().CaptureControl();
-    TControl* target = nullptr;
-    TPoint p = PointFromLParam(m.LParam);
-    if (capture && capture->Parent() == this && !capture->IsWindowed())
-        target = capture;
-    else if (!capture || capture == this)
-        target = ControlAtPos(p);
-    if (!target)
-        return false;
-    if (m.Msg == WM_MOUSEMOVE)
-        UpdateMouseControl(target == capture && !target->BoundsRect().Contains(p) ? nullptr : target);
-    m.Result = target->Perform(m.Msg, m.WParam, MakeLParam(p.X - target->Left(), p.Y - target->Top()));
-    return true;
-}
-
-void TWinControl::UpdateMouseControl(TControl* control) {
-    if (control == mouseControl_)
-        return;
-    TControl* old = mouseControl_;
-    mouseControl_ = control;
-    if (old)
-        old->Perform(CM_MOUSELEAVE, 0, 0);
-    if (control)
-        control->Perform(CM_MOUSEENTER, 0, 0);
-}
-
-void TWinControl::Dispatch(TMessage& m) {
-    switch (m.Msg) {
-        case WM_PAINT:
-            WMPaint(m);
-            break;
-        case WM_ERASEBKGND:
-            WMEraseBkgnd(m);
-            break;
-        case WM_SIZE:
-            WMSize(m);
-            break;
-        case WM_MOVE:
-            WMMove(m);
-            break;
-        case WM_WINDOWPOSCHANGED:
-            WMWindowPosChanged(m);
-            break;
-        case WM_SETFOCUS:
-            WMSetFocus(m);
-            break;
-        case WM_KILLFOCUS:
-            WMKillFocus(m);
-            break;
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            WMKeyDown(m);
-            break;
-        case WM_KEYUP:
-        case WM_SYSKEYUP:
-            WMKeyUp(m);
-            break;
-        case WM_CHAR:
-            WMChar(m);
-            break;
-        case CM_ENTER:
-            CMEnter(m);
-            break;
-        case CM_EXIT:
-            CMExit(m);
-            break;
-        default:
-            TControl::Dispatch(m);
-            break;
-    }
-}
-
-void TWinControl::DefaultHandler(TMessage& m) {
-    switch (m.Msg) {
-        case WM_PRINTCLIENT:
-            if (m.WParam) {
-                auto dc = reinterpret_cast<HDC>(m.WParam);
-                Perform(WM_ERASEBKGND, m.WParam, 0);
-                Perform(WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
-            }
-            break;
-        case WM_NCHITTEST:
-            m.Result = HTCLIENT;
-            break;
-        default:
-            TControl::DefaultHandler(m);
-            break;
-    }
-}
-
-void TWinControl::WMPaint(TMessage& m) {
-    if (m.WParam) {
-        auto dc = reinterpret_cast<HDC>(m.WParam);
-        PaintWindow(dc);
-        PaintControls(dc, nullptr);
-    } else if (!inPaint_ && clientWidget_->isVisible()) {
-        clientWidget_->repaint();
-    }
-}
-
-void TWinControl::WMEraseBkgnd(TMessage& m) {
-    m.Result = 1;
-    auto dc = reinterpret_cast<HDC>(m.WParam);
-    if (!dc || !dc->Painter() || parentBackground_)
-        return;
-    QPainter* p = dc->Painter();
-    QRect area = p->hasClipping() ? p->clipBoundingRect().toAlignedRect() : QRect(0, 0, width_, height_);
-    p->fillRect(area, ToQColor(Color()));
-}
-
-void TWinControl::WMWindowPosChanged(TMessage& m) {
-    auto* pos = reinterpret_cast<TWindowPos*>(m.LParam);
-    if (!pos)
-        return;
-    if (!(pos->flags & SWP_NOMOVE))
-        Perform(WM_MOVE, 0, MakeLParam(left_, top_));
-    if (!(pos->flags & SWP_NOSIZE)) {
-        TRect client = ClientRect();
-        Perform(WM_SIZE, SizeType(), MakeLParam(client.Width(), client.Height()));
-    }
-}
-
-void TWinControl::WMSize(TMessage&) {
-    Realign();
-    if (!IsLoading())
-        Resize();
-}
-
-void TWinControl::WMMove(TMessage&) {}
-
-void TWinControl::WMSetFocus(TMessage&) {
-    if (TCustomForm* form = GetParentForm(this))
-        form->SetFocusedControl(this);
-}
-
-void TWinControl::WMKillFocus(TMessage&) {}
-
-void TWinControl::CMEnter(TMessage&) {
-    DoEnter();
-}
-void TWinControl::CMExit(TMessage&) {
-    DoExit();
-}
-
-void TWinControl::DoEnter() {
-    if (OnEnter)
-        OnEnter(this);
-}
-
-void TWinControl::DoExit() {
-    if (OnExit)
-        OnExit(this);
-}
-
-void TWinControl::KeyDown(std::uint16_t& key, TShiftState shift) {
-    if (OnKeyDown)
-        OnKeyDown(this, key, shift);
-}
-
-void TWinControl::KeyUp(std::uint16_t& key, TShiftState shift) {
-    if (OnKeyUp)
-        OnKeyUp(this, key, shift);
-}
-
-void TWinControl::KeyPress(char16_t& key) {
-    if (OnKeyPress)
-        OnKeyPress(this, key);
-}
-
-template <class TKey, class THandler>
-bool TWinControl::OfferKey(TMessage& m, bool (TWinControl::*formStep)(TMessage&), THandler handler) {
-    TCustomForm* form = GetParentForm(this);
-    if (form && form != this && form->KeyPreview() && (form->*formStep)(m))
-        return true;
-    auto key = static_cast<TKey>(m.WParam);
-    handler(key);
-    m.WParam = key;
-    if (key != 0)
-        return false;
-    m.Result = 1;
-    return true;
-}
-
-bool TWinControl::DoKeyDown(TMessage& m) {
-    return OfferKey<std::uint16_t>(m, &TWinControl::DoKeyDown, [this](std::uint16_t& key) {
-        KeyDown(key, TWindowSystem::Instance().KeyShift());
-    });
-}
-
-bool TWinControl::DoKeyUp(TMessage& m) {
-    return OfferKey<std::uint16_t>(m, &TWinControl::DoKeyUp, [this](std::uint16_t& key) {
-        KeyUp(key, TWindowSystem::Instance().KeyShift());
-    });
-}
-
-bool TWinControl::DoKeyPress(TMessage& m) {
-    return OfferKey<char16_t>(m, &TWinControl::DoKeyPress, [this](char16_t& key) { KeyPress(key); });
-}
-
-void TWinControl::WMKeyDown(TMessage& m) {
-    if (!DoKeyDown(m))
-        DefaultHandler(m);
-}
-
-void TWinControl::WMKeyUp(TMessage& m) {
-    if (!DoKeyUp(m))
-        DefaultHandler(m);
-}
-
-void TWinControl::WMChar(TMessage& m) {
-    if (!DoKeyPress(m))
-        DefaultHandler(m);
-}
-
-// --- Qt event translation ----------------------------------------------------------
-
-bool TWinControl::TranslateQtEvent(QWidget* source, QEvent* event) {
-    switch (event->type()) {
-        case QEvent::Paint:
-            return source == clientWidget_ && !NativePainting() && TranslatePaint(source, event);
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-            return source == clientWidget_ && TranslateMouse(source, event);
-        case QEvent::Enter:
-            if (source == clientWidget_) {
-                TMessage m{CM_MOUSEENTER, 0, 0, 0};
-                TWindowSystem::Instance().Deliver(this, m);
-            }
-            return false;
-        case QEvent::Leave:
-            if (source == clientWidget_) {
-                UpdateMouseControl(nullptr);
-                TMessage m{CM_MOUSELEAVE, 0, 0, 0};
-                TWindowSystem::Instance().Deliver(this, m);
-            }
-            return false;
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-            return TranslateKey(event);
-        case QEvent::FocusIn:
-            TWindowSystem::Instance().MoveFocus(handle_);
-            return false;
-        case QEvent::FocusOut:
-            TWindowSystem::Instance().LoseFocus(handle_);
-            return false;
-        case QEvent::ContextMenu:
-            // The context menu came already as WM_CONTEXTMENU after the button;
-            // Qt's own menu shows only for controls that have none of theirs.
-            return !nativeWidget_ || PopupMenu() || OnContextPopup;
-        default:
-            return false;
-    }
-}
-
-bool TWinControl::TranslatePaint(QWidget* source, QEvent*) {
-    QPainter painter(source);
-    TDeviceContext dc(&painter);
-    bool wasInPaint = inPaint_;
-    inPaint_ = true;
-    TMessage erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0, 0};
-    TWindowSystem::Instance().Deliver(this, erase);
-    TMessage paint{WM_PAINT, reinterpret_cast<WPARAM>(&dc), 0, 0};
-    TWindowSystem::Instance().Deliver(this, paint);
-    inPaint_ = wasInPaint;
-    return true;
-}
-
-namespace {
-
-WPARAM MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
-    WPARAM keys = 0;
-    if (buttons & Qt::LeftButton)
-        keys |= MK_LBUTTON;
-    if (buttons & Qt::RightButton)
-        keys |= MK_RBUTTON;
-    if (buttons & Qt::MiddleButton)
-        keys |= MK_MBUTTON;
-    if (mods & Qt::ShiftModifier)
-        keys |= MK_SHIFT;
-    if (mods & Qt::ControlModifier)
-        keys |= MK_CONTROL;
-    return keys;
-}
-
-}  // namespace
-
-bool TWinControl::TranslateMouse(QWidget*, QEvent* event) {
-    if (event->type() != QEvent::Wheel) {
-        QPoint global = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
-        TWindowSystem::Instance().SetLastCursorPos({global.x(), global.y()});
-    }
-    if (TCustomForm* form = GetParentForm(this); form && form->FeedSizeMoveLoop(event))
-        return true;
-    if (event->type() == QEvent::Wheel) {
-        auto* we = static_cast<QWheelEvent*>(event);
-        QPoint global = we->globalPosition().toPoint();
-        WPARAM keys = MouseKeys(we->buttons(), we->modifiers());
-        auto delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(we->angleDelta().y()));
-        TMessage m{WM_MOUSEWHEEL, keys | (static_cast<WPARAM>(delta) << 16),
-                   MakeLParam(global.x(), global.y()), 0};
-        TWindowSystem::Instance().Deliver(this, m);
-        return m.Result != 0 || !nativeWidget_;
-    }
-    auto* me = static_cast<QMouseEvent*>(event);
-    if (TWinControl* host = CaptureHost(); host && host != this) {
-        host->DeliverMouse(me);
-        return true;
-    }
-    QPoint pos = me->position().toPoint();
-    WPARAM keys = MouseKeys(me->buttons(), me->modifiers());
-    TMessage m{MouseMessage(event->type(), me->button(), false), keys, MakeLParam(pos.x(), pos.y()), 0};
-    TWindowSystem::Instance().Deliver(this, m);
-    return !nativeWidget_;
-}
-
-TWinControl* TWinControl::CaptureHost() {
-    TControl* capture = TWindowSystem::Instance().CaptureControl();
-    if (!capture)
-        return nullptr;
-    return capture->IsWindowed() ? static_cast<TWinControl*>(capture) : capture->Parent();
-}
-
-void TWinControl::DeliverMouse(QMouseEvent* me) {
-    QPoint pos = clientWidget_->mapFromGlobal(me->globalPosition().toPoint());
-    TMessage m{MouseMessage(me->type(), me->button(), false), MouseKeys(me->buttons(), me->modifiers()),
-               MakeLParam(pos.x(), pos.y()), 0};
-    TWindowSystem::Instance().Deliver(this, m);
-}
-
-bool TWinControl::TranslateKey(QEvent* event) {
-    auto* ke = static_cast<QKeyEvent*>(event);
-    Qt::KeyboardModifiers mods = ke->modifiers();
-    TShiftState shift = (mods & Qt::ShiftModifier ? ssShift : 0) | (mods & Qt::ControlModifier ? ssCtrl : 0) |
-                        (mods & Qt::AltModifier ? ssAlt : 0);
-    auto& ws = TWindowSystem::Instance();
-    ws.SetKeyShift(shift);
-    std::uint16_t vk = VirtualKeyFromQt(ke->key());
-    bool alt = mods & Qt::AltModifier;
-    LPARAM lp = 1 | (ke->isAutoRepeat() ? (1 << 30) : 0) | (alt ? (1 << 29) : 0);
-    if (event->type() == QEvent::KeyRelease) {
-        TMessage up{alt ? WM_SYSKEYUP : WM_KEYUP, vk, lp, 0};
-        ws.Deliver(this, up);
-        return up.Result != 0 || !nativeWidget_;
-    }
-    bool consumed = false;
-    if (vk) {
-        TMessage down{alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, lp, 0};
-        ws.Deliver(this, down);
-        consumed = down.Result != 0;
-    }
-    if (!consumed) {
-        const QString text = ke->text();
-        for (QChar ch : text) {
-            TMessage chr{alt ? WM_SYSCHAR : WM_CHAR, ch.unicode(), lp, 0};
-            ws.Deliver(this, chr);
-            if (chr.Result != 0)
-                consumed = true;
-        }
-    }
-    if (!consumed && vk == VK_TAB && !(Perform(WM_GETDLGCODE, 0, 0) & (DLGC_WANTTAB | DLGC_WANTALLKEYS))) {
-        if (TCustomForm* form = GetParentForm(this)) {
-            form->SelectNext(this, !(shift & ssShift), true);
-            return true;
-        }
-    }
-    return consumed || !nativeWidget_;
 }
 
 }  // namespace corvane

@@ -7,20 +7,25 @@
 #include <vector>
 
 #include "Platform/Base/ScrollInfo.h"
+#include "Platform/Base/WindowStyles.h"
 #include "Platform/Gui/Control.h"
+#include "Platform/Gui/CreateParams.h"
 #include "Platform/Gui/Region.h"
 
 class QWidget;
 class QEvent;
 class QMouseEvent;
 class QObject;
+class QImage;
 
 namespace corvane {
 
 using TKeyEvent = std::function<void(TObject* sender, std::uint16_t& key, TShiftState shift)>;
 using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
 
-enum : LRESULT { DLGC_WANTARROWS = 1, DLGC_WANTTAB = 2, DLGC_WANTALLKEYS = 4, DLGC_WANTCHARS = 0x80 };
+class TQtEventTranslator;
+class TNonClientArea;
+class TChildSizeMoveLoop;
 
 class TWinControl : public TControl {
 public:
@@ -33,9 +38,47 @@ public:
     bool HandleAllocated() const { return true; }
     bool IsWindowed() const override { return true; }
     // The Qt widgets: the whole window, and the part children and client
-    // events live in (the same for all but top-level forms).
+    // events live in (the same until the window has a non-client area).
     QWidget* Widget() const { return widget_; }
     QWidget* ClientWidget() const { return clientWidget_; }
+
+    // --- the kind of window, from the creation parameters
+    // Asks CreateParams again and makes the window what they say (a child, a
+    // pop-up); done when the control gets a parent or is shown.
+    void RecreateWnd();
+    const TCreateParams& WindowParams() const { return params_; }
+    // A WS_POPUP control: a top-level window in screen coordinates, owned by
+    // its form, that never takes the activation or the focus.
+    bool IsPopup() const { return popup_; }
+    // The top-level window this control is in: its form, or the pop-up.
+    TWinControl* TopLevel();
+    // Keeps a pop-up above other windows (SetWindowPos with HWND_TOPMOST).
+    void SetTopmost(bool topmost);
+    bool IsTopmost() const { return topmost_; }
+    // Shows or hides the window itself, as the platform's ShowWindow does
+    // (Visible follows); a pop-up appears without taking the activation, a
+    // form too when `activate` is false.
+    void ShowWindow(bool show, bool activate = true);
+
+    // --- the non-client area (see README.md)
+    // The client rectangle in window coordinates, as WM_NCCALCSIZE left it.
+    TRect ClientRectInWindow() const;
+    // Asks WM_NCCALCSIZE again (SetWindowPos with SWP_FRAMECHANGED).
+    void FrameChanged();
+    // The whole-window surface behind GetWindowDC.
+    virtual HDC CreateWindowDC();
+    virtual void ReleaseWindowDC(HDC dc);
+    // The hit-test code of a screen point (WM_NCHITTEST through the hooks).
+    int HitTest(TPoint screen);
+    // The window under a screen point among this window and its windowed
+    // descendants (child-most, regions and HTTRANSPARENT respected), or null.
+    TWinControl* WindowAtPoint(TPoint screen);
+    // The platform's WM_MOUSEACTIVATE step before a press: false when the
+    // answer swallows the press.
+    bool MouseActivate(int hit, UINT mouseMessage);
+    // The platform's begin-paint of the paint in progress: sends
+    // WM_ERASEBKGND once per paint; null outside a paint of this window.
+    HDC BeginPaint(TRect* paintRect = nullptr);
 
     int ControlCount() const { return static_cast<int>(graphicChildren_.size() + windowedChildren_.size()); }
     TControl* Controls(int index) const;
@@ -77,6 +120,7 @@ public:
     void Update() override;
     bool Showing() const override;
     void SetCursor(TCursor cursor) override;
+    void SetVisible(bool visible) override;
     TPoint ClientOrigin() const override;
     TRect ClientRect() const override;
     void BringToFront() override;
@@ -103,6 +147,11 @@ public:
     TControl* MouseControl() const { return mouseControl_; }
 
 protected:
+    friend class TQtEventTranslator;
+    friend class TNonClientArea;
+    friend class TChildSizeMoveLoop;
+    // The window this control wants (see TCreateParams).
+    virtual void CreateParams(TCreateParams& params);
     void WndProc(TMessage& message) override;
     void Dispatch(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
@@ -139,8 +188,14 @@ protected:
     void CMFontChanged(TMessage& m) override;
     void CMColorChanged(TMessage& m) override;
     void CMEnabledChanged(TMessage& m) override;
+    virtual void CMDialogKey(TMessage& m);
+    virtual void CMDialogChar(TMessage& m);
     void NotifyControls(UINT msg);
-    bool TranslatePaint(QWidget* source, QEvent* event);
+    // Sends a message to every child control, stopping at the first that
+    // answers it (a non-zero result).
+    void Broadcast(TMessage& m);
+    // A mouse event of a widget inside the client area (an editor's
+    // viewport), translated as the client widget's own.
     bool TranslateMouse(QWidget* source, QEvent* event);
     // While a control holds the capture, every mouse message of our windows
     // goes to it, through its windowed parent for a windowless one: that
@@ -149,13 +204,38 @@ protected:
     // Delivers a mouse event that reached another widget as this control's
     // client mouse message.
     void DeliverMouse(QMouseEvent* event);
-    bool TranslateKey(QEvent* event);
+    // The non-client area's widgets and window surface (null while the
+    // window has none).
+    TNonClientArea* NonClient() const { return nonClient_.get(); }
+    // Asks WM_NCCALCSIZE and places the client widget inside the window.
+    void UpdateNonClient();
 
     bool inPaint_ = false;
 
 private:
     friend class TControl;
     friend class TCustomForm;
+    struct TPaintInProgress {
+        HDC dc = nullptr;
+        bool erasePending = false;
+        TRect rect;
+    };
+    void ApplyWindowKind();
+    TCustomForm* OwnerForm() const;
+    bool PaintClient(HDC dc, const TRect& updateRect);
+    // What the window wants as the creation parameters say now.
+    std::uint32_t WantedStyle();
+    void ApplyPopupFlags();
+    void ShowWidget(bool show);
+    void SplitFrame();
+    int DefaultHitTest(TPoint screen) const;
+    void DefaultNcCalcSize(TRect* r) const;
+    LRESULT DefaultDialogCode() const;
+    void DefaultMouseActivate(TMessage& m);
+    void DefaultSetCursor(TMessage& m);
+    void DefaultNonClientButton(TMessage& m);
+    void DefaultSysCommand(TMessage& m);
+    void DefaultNcPaint();
     // The form sees a key message first when it previews keys; then `handler`
     // may change the key, and a key it zeroes is consumed.
     template <class TKey, class THandler>
@@ -173,6 +253,14 @@ private:
     void SortedTabList(std::vector<TWinControl*>& out) const;
     void FlatTabList(std::vector<TWinControl*>& out) const;
 
+    std::unique_ptr<TQtEventTranslator> translator_;
+    std::unique_ptr<TNonClientArea> nonClient_;
+    std::unique_ptr<TChildSizeMoveLoop> sizeMove_;
+    TCreateParams params_;
+    bool popup_ = false;
+    bool topmost_ = false;
+    bool activateOnShow_ = true;
+    TPaintInProgress paint_;
     TRegionPtr windowRegion_;
     TScrollBarState scrollBars_[3];
     HWND handle_ = nullptr;

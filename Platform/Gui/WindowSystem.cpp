@@ -1,6 +1,7 @@
 #include "Platform/Gui/WindowSystem.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QEvent>
 #include <algorithm>
 
@@ -54,6 +55,10 @@ void TWindowSystem::Unregister(HWND wnd) {
     RearmTimers();
     if (focus_ == wnd)
         focus_ = nullptr;
+    if (active_ == wnd)
+        active_ = nullptr;
+    qtRequests_.erase(std::remove(qtRequests_.begin(), qtRequests_.end(), wnd), qtRequests_.end());
+    stack_.erase(std::remove(stack_.begin(), stack_.end(), wnd), stack_.end());
 }
 
 TWinControl* TWindowSystem::Find(HWND wnd) const {
@@ -79,8 +84,13 @@ void TWindowSystem::RemoveHook(int id) {
 }
 
 LRESULT TWindowSystem::Deliver(TWinControl* target, TMessage& message) {
+    DeliverConsumed(target, message);
+    return message.Result;
+}
+
+bool TWindowSystem::DeliverConsumed(TWinControl* target, TMessage& message) {
     if (!target)
-        return 0;
+        return false;
     HWND wnd = target->Handle();
     // A copy of the list: hooks may add or remove hooks while they run; a hook
     // removed by an earlier one is skipped.
@@ -89,12 +99,12 @@ LRESULT TWindowSystem::Deliver(TWinControl* target, TMessage& message) {
         bool stillThere =
             std::any_of(hooks_.begin(), hooks_.end(), [&](const THookEntry& e) { return e.id == entry.id; });
         if (stillThere && (*entry.hook)(wnd, message))
-            return message.Result;
+            return true;
         if (!Exists(wnd))
-            return 0;
+            return true;
     }
     target->WindowProc(message);
-    return message.Result;
+    return message.Result != 0;
 }
 
 bool TWindowSystem::Post(HWND wnd, const TMessage& message) {
@@ -199,6 +209,56 @@ void TWindowSystem::LoseFocus(HWND wnd) {
 void TWindowSystem::ForgetControl(TControl* control) {
     if (capture_ == control)
         capture_ = nullptr;
+    if (sizeMove_ == control)
+        sizeMove_ = nullptr;
+}
+
+TPoint TWindowSystem::CursorPos() const {
+    if (hasEventCursor_)
+        return eventCursor_;
+    if (cursorSource_)
+        return cursorSource_->CursorPos();
+    QPoint p = QCursor::pos();
+    return {p.x(), p.y()};
+}
+
+void TWindowSystem::Activate(HWND to, WPARAM how) {
+    if (to == active_)
+        return;
+    HWND from = active_;
+    active_ = to;
+    if (TWinControl* old = Find(from)) {
+        TMessage nc{WM_NCACTIVATE, 0, reinterpret_cast<LPARAM>(to), 0};
+        Deliver(old, nc);
+        TMessage deactivate{WM_ACTIVATE, WA_INACTIVE, reinterpret_cast<LPARAM>(to), 0};
+        Deliver(old, deactivate);
+    }
+    if (active_ != to)
+        return;  // a handler moved it on
+    if (TWinControl* now = Find(to)) {
+        Raise(to);
+        TMessage nc{WM_NCACTIVATE, 1, reinterpret_cast<LPARAM>(from), 0};
+        Deliver(now, nc);
+        TMessage activate{WM_ACTIVATE, how, reinterpret_cast<LPARAM>(from), 0};
+        Deliver(now, activate);
+    }
+}
+
+bool TWindowSystem::AcceptQtActivation(HWND wnd) {
+    auto it = std::find(qtRequests_.begin(), qtRequests_.end(), wnd);
+    if (it != qtRequests_.end()) {
+        qtRequests_.erase(qtRequests_.begin(), it + 1);
+        return false;
+    }
+    // A change Qt made itself (the user, the window manager): what we asked
+    // for before no longer counts.
+    qtRequests_.clear();
+    return true;
+}
+
+void TWindowSystem::Raise(HWND wnd) {
+    stack_.erase(std::remove(stack_.begin(), stack_.end(), wnd), stack_.end());
+    stack_.push_back(wnd);
 }
 
 }  // namespace corvane

@@ -21,6 +21,14 @@ namespace corvane {
 class TWinControl;
 class TControl;
 
+// Where the pointer is, in screen coordinates. The window system reads the
+// real pointer; the test harness puts its simulated one in its place.
+class ICursorSource {
+public:
+    virtual ~ICursorSource() = default;
+    virtual TPoint CursorPos() const = 0;
+};
+
 // A hook sees a message before the window procedure; returning true consumes
 // it (the procedure is not called).
 using TMessageHook = std::function<bool(HWND wnd, TMessage& message)>;
@@ -40,6 +48,9 @@ public:
     void RemoveHook(int id);
     // Hooks, then the window procedure.
     LRESULT Deliver(TWinControl* target, TMessage& message);
+    // The same, telling whether a hook or the procedure consumed the message
+    // (a hook that answered it, or a non-zero result): translation stops there.
+    bool DeliverConsumed(TWinControl* target, TMessage& message);
     bool Post(HWND wnd, const TMessage& message);
     // Delivers every posted message that is waiting (and those they post).
     void DeliverPosted();
@@ -58,13 +69,43 @@ public:
     TShiftState KeyShift() const { return keyShift_; }
     void SetKeyShift(TShiftState s) { keyShift_ = s; }
 
-    // The last mouse position the translation saw (screen coordinates).
-    TPoint LastCursorPos() const { return lastCursor_; }
-    void SetLastCursorPos(TPoint p) {
-        lastCursor_ = p;
-        hasCursor_ = true;
+    // The pointer now (screen coordinates), wherever it is.
+    TPoint CursorPos() const;
+    // Null returns to the real pointer.
+    void SetCursorSource(const ICursorSource* source) { cursorSource_ = source; }
+    // While a mouse event is translated, the pointer is where the event says
+    // (cheaper than asking the window system); null ends that.
+    void SetEventCursor(const TPoint* p) {
+        hasEventCursor_ = p != nullptr;
+        if (p)
+            eventCursor_ = *p;
     }
-    bool HasCursorPos() const { return hasCursor_; }
+
+    // The active top-level window: a form, never a pop-up. Moving it sends
+    // WM_NCACTIVATE and WM_ACTIVATE (WA_INACTIVE) to the old window, then
+    // WM_NCACTIVATE and WM_ACTIVATE (`how`) to the new one; each names the
+    // other in LParam. Kept here so that it holds offscreen as well; the Qt
+    // window follows where a window system exists.
+    HWND Active() const { return active_; }
+    void Activate(HWND to, WPARAM how);
+    // Qt reports activation changes late, and reports those we asked for
+    // too: a window we asked Qt to activate is remembered until Qt reports
+    // it, and reports explained by such requests are echoes, not changes.
+    void RequestQtActivation(HWND wnd) { qtRequests_.push_back(wnd); }
+    // Whether Qt's report that `wnd` was activated is a change of its own
+    // (true) or the echo of a request (false).
+    bool AcceptQtActivation(HWND wnd);
+    void ForgetQtActivationRequests() { qtRequests_.clear(); }
+
+    // Top-level windows (forms and pop-ups) in stacking order, the topmost
+    // last, for finding the window under a point.
+    void Raise(HWND wnd);
+    const std::vector<HWND>& Stack() const { return stack_; }
+
+    // The windowed control running a move or size loop of its own (a child
+    // moved by its caption or sized by its edges), fed by every mouse event.
+    TWinControl* SizeMoveControl() const { return sizeMove_; }
+    void SetSizeMoveControl(TWinControl* control) { sizeMove_ = control; }
 
     // The window with the keyboard focus. Moving it sends WM_KILLFOCUS to the
     // old window and then WM_SETFOCUS to the new one (each names the other in
@@ -102,9 +143,14 @@ private:
     QTimer wakeTimer_;
     TControl* capture_ = nullptr;
     HWND focus_ = nullptr;
+    HWND active_ = nullptr;
+    std::vector<HWND> qtRequests_;
+    std::vector<HWND> stack_;
+    TWinControl* sizeMove_ = nullptr;
     TShiftState keyShift_ = 0;
-    TPoint lastCursor_;
-    bool hasCursor_ = false;
+    const ICursorSource* cursorSource_ = nullptr;
+    TPoint eventCursor_;
+    bool hasEventCursor_ = false;
 };
 
 }  // namespace corvane

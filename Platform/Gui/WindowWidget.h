@@ -29,6 +29,8 @@ private:
     TWinControl* control_;
 };
 
+// The handle of the windowed control a widget belongs to, null for none.
+HWND HandleOfWidget(QWidget* widget);
 // The platform's virtual-key code of a Qt key, 0 when it has none.
 std::uint16_t VirtualKeyFromQt(int qtKey);
 Qt::CursorShape QtCursorFor(TCursor cursor);

@@ -11,6 +11,7 @@
 #include "Platform/Gui/RegionData.h"
 #include "Platform/Gui/WinControl.h"
 #include "Platform/Gui/WindowSystem.h"
+#include "Platform/Gui/WindowWidget.h"
 
 namespace corvane {
 
@@ -115,24 +116,54 @@ HWND GetFocus() {
 }
 
 HWND GetActiveWindow() {
-    return HandleOfWidget(QApplication::activeWindow());
+    HWND active = TWindowSystem::Instance().Active();
+    return IsWindow(active) ? active : nullptr;
+}
+
+HWND SetActiveWindow(HWND wnd) {
+    HWND old = GetActiveWindow();
+    TWinControl* c = Find(wnd);
+    if (auto* form = dynamic_cast<TCustomForm*>(c ? c->TopLevel() : nullptr); form && !form->IsPopup())
+        form->ActivateWindow(WA_ACTIVE);
+    return old;
 }
 
 bool SetForegroundWindow(HWND wnd) {
     TWinControl* c = Find(wnd);
     if (!c)
         return false;
+    SetActiveWindow(wnd);
     c->Widget()->window()->raise();
-    c->Widget()->window()->activateWindow();
     return true;
 }
 
 TPoint GetCursorPos() {
+    return TWindowSystem::Instance().CursorPos();
+}
+
+HWND WindowFromPoint(TPoint screen) {
     auto& ws = TWindowSystem::Instance();
-    if (ws.HasCursorPos())
-        return ws.LastCursorPos();
-    QPoint p = QCursor::pos();
-    return {p.x(), p.y()};
+    // A copy: hit tests may show or hide windows.
+    std::vector<HWND> stack = ws.Stack();
+    for (bool topmostPass : {true, false}) {
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            TWinControl* c = Find(*it);
+            if (!c || (c->IsTopmost() != topmostPass) || (c->WindowParams().ExStyle & WS_EX_TRANSPARENT))
+                continue;
+            if (TWinControl* found = c->WindowAtPoint(screen))
+                return found->Handle();
+        }
+    }
+    return nullptr;
+}
+
+bool ShowWindow(HWND wnd, int command) {
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return false;
+    bool wasVisible = c->Widget()->isVisible();
+    c->ShowWindow(command != SW_HIDE, command != SW_SHOWNOACTIVATE && command != SW_SHOWNA);
+    return wasVisible;
 }
 
 bool GetWindowRect(HWND wnd, TRect& r) {
@@ -169,7 +200,6 @@ bool ScreenToClient(HWND wnd, TPoint& p) {
 }
 
 bool SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags) {
-    (void)insertAfter;
     TWinControl* c = Find(wnd);
     if (!c)
         return false;
@@ -181,14 +211,15 @@ bool SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT
         cx = c->Width();
         cy = c->Height();
     }
+    if (!(flags & SWP_NOZORDER) && (insertAfter == HwndTopmost() || insertAfter == HwndNoTopmost()))
+        c->SetTopmost(insertAfter == HwndTopmost());
     c->SetBounds(x, y, cx, cy);
     if (flags & SWP_FRAMECHANGED)
-        if (auto* form = dynamic_cast<TCustomForm*>(c))
-            form->FrameChanged();
+        c->FrameChanged();
     if (flags & SWP_SHOWWINDOW)
-        c->Show();
+        c->ShowWindow(true, !(flags & SWP_NOACTIVATE));
     if (flags & SWP_HIDEWINDOW)
-        c->Hide();
+        c->ShowWindow(false);
     return true;
 }
 
@@ -255,16 +286,27 @@ bool UpdateLayeredWindow(HWND wnd, const TPixelImage& image, TPoint position, st
 }
 
 HDC GetWindowDC(HWND wnd) {
-    TCustomForm* form = FindForm(wnd);
-    return form ? form->CreateWindowDC() : nullptr;
+    TWinControl* c = Find(wnd);
+    return c ? c->CreateWindowDC() : nullptr;
 }
 
 void ReleaseDC(HWND wnd, HDC dc) {
-    if (TCustomForm* form = FindForm(wnd))
-        form->ReleaseWindowDC(dc);
+    if (TWinControl* c = Find(wnd))
+        c->ReleaseWindowDC(dc);
     else
         delete dc;
 }
+
+HDC BeginPaint(HWND wnd, TPaintStruct& ps) {
+    ps = {};
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return nullptr;
+    ps.hdc = c->BeginPaint(&ps.rcPaint);
+    return ps.hdc;
+}
+
+void EndPaint(HWND, const TPaintStruct&) {}
 
 int SaveDC(HDC dc) {
     if (!dc || !dc->Painter())

@@ -34,13 +34,38 @@ TWinControl* FindControl(HWND wnd);
 std::uintptr_t SetTimer(HWND wnd, std::uintptr_t id, std::uint32_t elapse);
 bool KillTimer(HWND wnd, std::uintptr_t id);
 
+// Special insert-after values of SetWindowPos.
+inline HWND HwndTop() {
+    return nullptr;
+}
+inline HWND HwndTopmost() {
+    return reinterpret_cast<HWND>(std::intptr_t{-1});
+}
+inline HWND HwndNoTopmost() {
+    return reinterpret_cast<HWND>(std::intptr_t{-2});
+}
+
+// ShowWindow commands.
+enum : int { SW_HIDE = 0, SW_SHOWNORMAL = 1, SW_SHOWNOACTIVATE = 4, SW_SHOW = 5, SW_SHOWNA = 8 };
+// Shows or hides a window; a pop-up never takes the activation, and the
+// no-activate commands leave it where it is for forms too.
+bool ShowWindow(HWND wnd, int command);
+
 HWND SetCapture(HWND wnd);
 bool ReleaseCapture();
 HWND GetCapture();
 HWND GetFocus();
+// The active top-level window (a form; never a pop-up), kept by the window
+// system so that it holds offscreen too.
 HWND GetActiveWindow();
+HWND SetActiveWindow(HWND wnd);
 bool SetForegroundWindow(HWND wnd);
+// Where the pointer is now, inside our windows or not.
 TPoint GetCursorPos();
+// The child-most window of ours under a screen point (top-level windows by
+// their stacking, window regions and HTTRANSPARENT answers respected), null
+// when the point is over none of ours.
+HWND WindowFromPoint(TPoint screen);
 
 bool GetWindowRect(HWND wnd, TRect& r);
 bool GetClientRect(HWND wnd, TRect& r);
@@ -66,9 +91,21 @@ std::uint8_t GetLayeredWindowAlpha(HWND wnd);
 bool UpdateLayeredWindow(HWND wnd, const TPixelImage& image, TPoint position, std::uint8_t alpha);
 
 // A device context over the whole window, non-client band included, valid
-// until ReleaseDC; drawing shows at the next paint of the frame.
+// until ReleaseDC; drawing shows at the next paint of the frame. Any
+// windowed control has one.
 HDC GetWindowDC(HWND wnd);
 void ReleaseDC(HWND wnd, HDC dc);
+
+// The paint in progress of a window (its WM_PAINT): BeginPaint sends
+// WM_ERASEBKGND the first time in a paint, as the platform's does, and gives
+// the device context; null outside a paint of that window.
+struct TPaintStruct {
+    HDC hdc = nullptr;
+    bool fErase = false;
+    TRect rcPaint;
+};
+HDC BeginPaint(HWND wnd, TPaintStruct& ps);
+void EndPaint(HWND wnd, const TPaintStruct& ps);
 int SaveDC(HDC dc);
 bool RestoreDC(HDC dc, int saved);
 bool OffsetViewportOrg(HDC dc, int dx, int dy);

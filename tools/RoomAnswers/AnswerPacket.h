@@ -1,6 +1,8 @@
 #pragma once
 // What every answer of the room server shares: the packet type, a user as
-// the answers name him, and the zero-filled packet a builder writes into.
+// the answers name him, and a zero-filled packet with its header, for the
+// tests that write a packet the server never sends. The answers themselves
+// are written by their message types (Common/Messages).
 
 #include <cstdint>
 #include <string>
@@ -23,11 +25,5 @@ struct TUserRef {
 // stands at 20.
 corvane::ByteWriter AnswerPacket(std::uint32_t cmd, std::size_t size, std::uint32_t sessionA = 0,
                                  std::uint16_t sessionB = 0);
-
-// An answer that is the packet marker and the command id alone (8 bytes).
-std::vector<std::uint8_t> IdOnlyPacket(std::uint32_t cmd);
-
-// Writes an id and a String[31] nickname, as most answers name a user.
-void WriteUser(corvane::ByteWriter& w, const TUserRef& user);
 
 }  // namespace room_answers

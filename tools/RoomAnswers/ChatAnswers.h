@@ -9,9 +9,6 @@
 
 namespace room_answers {
 
-// Capacity of the short-string texts of horn lines and system notices.
-constexpr std::size_t NoticeTextCapacity = 250;
-
 struct TChatLine {
     TUserRef Sender;
     TUserRef Receiver;  // id 0: everyone
@@ -38,13 +35,13 @@ struct THornLine {
     std::uint16_t Kind = 0;  // 0 room horn, 1 world horn
     std::string Text;
 };
-// CMD_HORN_MSG, its text a short string of NoticeTextCapacity.
+// CMD_HORN_MSG, its text a short string of BroadcastTextCapacity.
 TPacket HornMessage(const THornLine& line);
 
 // CMD_TEMP_NOTICE_MSG: a temporary notice and its author.
 TPacket TempNoticeMessage(const TUserRef& author, const std::string& text);
 
-// CMD_SYSTEM_NOTICE_MSG, its text a short string of NoticeTextCapacity.
+// CMD_SYSTEM_NOTICE_MSG, its text a short string of BroadcastTextCapacity.
 TPacket SystemNoticeMessage(const std::string& text);
 
 }  // namespace room_answers

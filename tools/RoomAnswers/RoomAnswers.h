@@ -19,9 +19,6 @@ struct TChequeRecord;
 
 namespace room_answers {
 
-constexpr std::size_t LoginAnswerSize = 435;
-constexpr std::size_t SessionInfoSize = 363;
-
 // CMD_ROOM_LOGIN_ANS accepting the login.
 TPacket LoginAccepted(std::uint32_t session, const TRoomInfo& room, const TMyselfInfo& myself);
 // CMD_ROOM_LOGIN_ANS refusing it with a text (at most 100 GBK bytes kept).

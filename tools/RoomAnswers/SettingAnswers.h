@@ -12,11 +12,6 @@ struct TCastleRecord;
 
 namespace room_answers {
 
-// Capacity of the short-string texts of the own-information answer and of
-// the location in the address answer.
-constexpr std::size_t ModifyInfoTextCapacity = 100;
-constexpr std::size_t LocationCapacity = 100;
-
 // Codes of the user look-ups.
 enum TLookupCode : std::uint32_t {
     LookupFound = 0,

@@ -12,23 +12,16 @@ using namespace room_answers;
 
 TDemoChat::TDemoChat(const TRoomContext& room) : room_(room) {
     dice_ = [this] { return static_cast<std::int16_t>(std::uniform_int_distribution<int>(1, 6)(random_)); };
-    RouteRequest<TChatRequest>(room_, CMD_CHAT, &TChatRequest::Decode,
-                               [this](TRoomMember& m, const TChatRequest& q) { OnChat(m, q); });
-    RouteRequest<TShakeRequest>(room_, CMD_SHAKE_WINDOW, &TShakeRequest::Decode,
-                                [this](TRoomMember& m, const TShakeRequest& q) { OnShake(m, q); });
-    RouteRequest<TDiceRequest>(room_, CMD_DICE, &TDiceRequest::Decode,
-                               [this](TRoomMember& m, const TDiceRequest& q) { OnDice(m, q); });
-    RouteRequest<TTempNoticeRequest>(
-        room_, CMD_TEMP_NOTICE, &TTempNoticeRequest::Decode,
-        [this](TRoomMember& m, const TTempNoticeRequest& q) { OnTempNotice(m, q); });
-    RouteRequest<TSystemNoticeRequest>(
-        room_, CMD_SYSTEM_NOTICE, &TSystemNoticeRequest::Decode,
-        [this](TRoomMember& m, const TSystemNoticeRequest& q) { OnSystemNotice(m, q); });
-    RouteRequest<THornRequest>(room_, CMD_HORN, &THornRequest::Decode,
-                               [this](TRoomMember& m, const THornRequest& q) { OnHorn(m, q); });
+    RouteRequest<TChat>(room_, [this](TRoomMember& m, const TChat& q) { OnChat(m, q); });
+    RouteRequest<TShakeWindow>(room_, [this](TRoomMember& m, const TShakeWindow& q) { OnShake(m, q); });
+    RouteRequest<TDice>(room_, [this](TRoomMember& m, const TDice& q) { OnDice(m, q); });
+    RouteRequest<TTempNotice>(room_, [this](TRoomMember& m, const TTempNotice& q) { OnTempNotice(m, q); });
+    RouteRequest<TSystemNotice>(room_,
+                                [this](TRoomMember& m, const TSystemNotice& q) { OnSystemNotice(m, q); });
+    RouteRequest<THorn>(room_, [this](TRoomMember& m, const THorn& q) { OnHorn(m, q); });
 }
 
-void TDemoChat::OnChat(TRoomMember& sender, const TChatRequest& request) {
+void TDemoChat::OnChat(TRoomMember& sender, const TChat& request) {
     if (sender.User.ChatBanned != 0 || (request.Stealthily != 0 && sender.Role() <= 1)) {
         qInfo("roomserver: a chat line of %d is not allowed; dropped", sender.Id());
         return;
@@ -63,12 +56,12 @@ void TDemoChat::OnChat(TRoomMember& sender, const TChatRequest& request) {
     });
 }
 
-void TDemoChat::OnShake(TRoomMember& sender, const TShakeRequest& request) {
+void TDemoChat::OnShake(TRoomMember& sender, const TShakeWindow& request) {
     if (const TRoomMember* target = room_.Members.Find(request.UserId))
         room_.Members.Send(*target, ShakeWindow(RefOf(sender)));
 }
 
-void TDemoChat::OnDice(TRoomMember& player, const TDiceRequest&) {
+void TDemoChat::OnDice(TRoomMember& player, const TDice&) {
     TDemoAccount& account = room_.Accounts.Get(player.Id());
     const auto answer = [&](std::uint16_t code) {
         room_.Members.Send(player, DiceAnswer(player.User.UserId, account.Score, account.Gold, code));
@@ -82,7 +75,7 @@ void TDemoChat::OnDice(TRoomMember& player, const TDiceRequest&) {
     room_.Members.Broadcast(DiceMessage(RefOf(player), dice_()));
 }
 
-void TDemoChat::OnTempNotice(TRoomMember& author, const TTempNoticeRequest& request) {
+void TDemoChat::OnTempNotice(TRoomMember& author, const TTempNotice& request) {
     const bool allowed = author.Role() >= room_roles::TempManager &&
                          (room_.Records.Room.TempNoticeOn != 0 || author.Role() >= room_roles::Service);
     if (!allowed)
@@ -90,13 +83,13 @@ void TDemoChat::OnTempNotice(TRoomMember& author, const TTempNoticeRequest& requ
     room_.Members.Broadcast(TempNoticeMessage(RefOf(author), request.Text));
 }
 
-void TDemoChat::OnSystemNotice(TRoomMember& author, const TSystemNoticeRequest& request) {
+void TDemoChat::OnSystemNotice(TRoomMember& author, const TSystemNotice& request) {
     if (author.Role() < room_roles::Service)
         return room_.Members.Send(author, NoRight());
     room_.Members.Broadcast(SystemNoticeMessage(request.Text));
 }
 
-void TDemoChat::OnHorn(TRoomMember& sender, const THornRequest& request) {
+void TDemoChat::OnHorn(TRoomMember& sender, const THorn& request) {
     if (request.Kind > 1) {
         qInfo("roomserver: a horn of kind %u from %d; dropped", request.Kind, sender.Id());
         return;

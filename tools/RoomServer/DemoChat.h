@@ -14,8 +14,10 @@
 #include <functional>
 #include <random>
 
-#include "tools/RoomServer/ChatRequests.h"
+#include "Common/Messages/ChatMessages.h"
+#include "Common/Messages/NoticeMessages.h"
 #include "tools/RoomServer/RoomContext.h"
+#include "tools/RoomServer/RoomRequest.h"
 
 class TDemoChat {
 public:
@@ -29,12 +31,12 @@ public:
     void SetDice(std::function<std::int16_t()> dice) { dice_ = std::move(dice); }
 
 private:
-    void OnChat(TRoomMember& sender, const TChatRequest& request);
-    void OnShake(TRoomMember& sender, const TShakeRequest& request);
-    void OnDice(TRoomMember& player, const TDiceRequest& request);
-    void OnTempNotice(TRoomMember& author, const TTempNoticeRequest& request);
-    void OnSystemNotice(TRoomMember& author, const TSystemNoticeRequest& request);
-    void OnHorn(TRoomMember& sender, const THornRequest& request);
+    void OnChat(TRoomMember& sender, const TChat& request);
+    void OnShake(TRoomMember& sender, const TShakeWindow& request);
+    void OnDice(TRoomMember& player, const TDice& request);
+    void OnTempNotice(TRoomMember& author, const TTempNotice& request);
+    void OnSystemNotice(TRoomMember& author, const TSystemNotice& request);
+    void OnHorn(TRoomMember& sender, const THorn& request);
 
     TRoomContext room_;
     std::minstd_rand random_;

@@ -11,15 +11,13 @@
 using namespace room_answers;
 
 TDemoGifts::TDemoGifts(const TRoomContext& room) : room_(room) {
-    RouteRequest<TGiftRequest>(room_, CMD_GIFT, &TGiftRequest::Decode,
-                               [this](TRoomMember& m, const TGiftRequest& q) { OnGift(m, q); });
-    RouteRequest<TChequeRequest>(room_, CMD_GIVE_CHEQUE, &TChequeRequest::Decode,
-                                 [this](TRoomMember& m, const TChequeRequest& q) { OnCheque(m, q); });
-    RouteRequest<TExchangeRequest>(room_, CMD_EXCHANGE_SCORE, &TExchangeRequest::Decode,
-                                   [this](TRoomMember& m, const TExchangeRequest& q) { OnExchange(m, q); });
+    RouteRequest<TGift>(room_, [this](TRoomMember& m, const TGift& q) { OnGift(m, q); });
+    RouteRequest<TGiveCheque>(room_, [this](TRoomMember& m, const TGiveCheque& q) { OnCheque(m, q); });
+    RouteRequest<TExchangeScore>(room_,
+                                 [this](TRoomMember& m, const TExchangeScore& q) { OnExchange(m, q); });
 }
 
-std::uint32_t TDemoGifts::Refusal(const TRoomMember& sender, const TGiftRequest& request) const {
+std::uint32_t TDemoGifts::Refusal(const TRoomMember& sender, const TGift& request) const {
     if (room_.Records.GiftsForbidden)
         return GiftForbidden;
     if (request.ReceiverId == sender.Id())
@@ -39,7 +37,7 @@ std::uint32_t TDemoGifts::Refusal(const TRoomMember& sender, const TGiftRequest&
     return 0;
 }
 
-void TDemoGifts::OnGift(TRoomMember& sender, const TGiftRequest& request) {
+void TDemoGifts::OnGift(TRoomMember& sender, const TGift& request) {
     if (const std::uint32_t code = Refusal(sender, request); code != 0)
         return room_.Members.Send(sender, GiftRefused(code));
     const TDemoGift gift = *catalog_.Find(request.GiftId);
@@ -51,7 +49,7 @@ void TDemoGifts::OnGift(TRoomMember& sender, const TGiftRequest& request) {
 }
 
 void TDemoGifts::Give(TRoomMember& sender, TRoomMember& receiver, const TDemoGift& gift, std::int32_t count,
-                      const TGiftRequest& request) {
+                      const TGift& request) {
     TDemoAccount& giver = room_.Accounts.Get(sender.Id());
     TDemoAccount& taker = room_.Accounts.Get(receiver.Id());
     const std::int32_t value = gift.Price * count;
@@ -63,16 +61,16 @@ void TDemoGifts::Give(TRoomMember& sender, TRoomMember& receiver, const TDemoGif
     const std::uint32_t before = total;
     total += static_cast<std::uint32_t>(count);
 
-    const TGiftGiven given{.SenderId = sender.User.UserId,
-                           .ReceiverId = receiver.User.UserId,
-                           .GiftId = static_cast<std::uint32_t>(gift.Id),
-                           .GiftName = gift.Name,
-                           .Count = static_cast<std::uint32_t>(count),
-                           .ReceiverTotal = before,
-                           .GiftKind = gift.Kind,
-                           .SenderGold = giver.Gold,
-                           .ReceiverGold = taker.Gold,
-                           .ReceiverScore = taker.Score};
+    const room_answers::TGiftGiven given{.SenderId = sender.User.UserId,
+                                         .ReceiverId = receiver.User.UserId,
+                                         .GiftId = static_cast<std::uint32_t>(gift.Id),
+                                         .GiftName = gift.Name,
+                                         .Count = static_cast<std::uint32_t>(count),
+                                         .ReceiverTotal = before,
+                                         .GiftKind = gift.Kind,
+                                         .SenderGold = giver.Gold,
+                                         .ReceiverGold = taker.Gold,
+                                         .ReceiverScore = taker.Score};
     room_.Members.Broadcast(GiftGiven(given));
     const TGiftRecordInfo record{.Sender = RefOf(sender),
                                  .Receiver = RefOf(receiver),
@@ -93,7 +91,7 @@ void TDemoGifts::Give(TRoomMember& sender, TRoomMember& receiver, const TDemoGif
 }
 
 void TDemoGifts::ShowOnMarquee(const TRoomMember& sender, const TRoomMember& receiver, const TDemoGift& gift,
-                               std::int32_t count, const TGiftRequest& request) {
+                               std::int32_t count, const TGift& request) {
     TGiftShowRecord show;
     show.SenderId = sender.User.UserId;
     show.SenderNick = sender.User.Nickname;
@@ -118,7 +116,7 @@ void TDemoGifts::ShowOnMarquee(const TRoomMember& sender, const TRoomMember& rec
     }
 }
 
-void TDemoGifts::OnCheque(TRoomMember& sender, const TChequeRequest& request) {
+void TDemoGifts::OnCheque(TRoomMember& sender, const TGiveCheque& request) {
     TDemoAccount& giver = room_.Accounts.Get(sender.Id());
     const auto answer = [&](std::uint32_t code) {
         room_.Members.Send(sender, ChequeAnswer(sender.User.UserId, code, giver.Gold));
@@ -152,7 +150,7 @@ void TDemoGifts::OnCheque(TRoomMember& sender, const TChequeRequest& request) {
     room_.Members.Broadcast(ChequeMessage(cheque));
 }
 
-void TDemoGifts::OnExchange(TRoomMember& member, const TExchangeRequest& request) {
+void TDemoGifts::OnExchange(TRoomMember& member, const TExchangeScore& request) {
     TDemoAccount& account = room_.Accounts.Get(member.Id());
     const auto answer = [&](const std::string& error) {
         room_.Members.Send(member, ExchangeAnswer(error, account.Gold, account.Score));

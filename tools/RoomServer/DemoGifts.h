@@ -20,9 +20,10 @@
 #include <map>
 #include <utility>
 
+#include "Common/Messages/GiftMessages.h"
 #include "tools/RoomServer/DemoGiftCatalog.h"
-#include "tools/RoomServer/GiftRequests.h"
 #include "tools/RoomServer/RoomContext.h"
+#include "tools/RoomServer/RoomRequest.h"
 
 class TDemoGifts {
 public:
@@ -39,14 +40,14 @@ public:
 
 private:
     // Refusal code of a gift, 0 when it can go ahead.
-    std::uint32_t Refusal(const TRoomMember& sender, const TGiftRequest& request) const;
-    void OnGift(TRoomMember& sender, const TGiftRequest& request);
+    std::uint32_t Refusal(const TRoomMember& sender, const TGift& request) const;
+    void OnGift(TRoomMember& sender, const TGift& request);
     void Give(TRoomMember& sender, TRoomMember& receiver, const TDemoGift& gift, std::int32_t count,
-              const TGiftRequest& request);
+              const TGift& request);
     void ShowOnMarquee(const TRoomMember& sender, const TRoomMember& receiver, const TDemoGift& gift,
-                       std::int32_t count, const TGiftRequest& request);
-    void OnCheque(TRoomMember& sender, const TChequeRequest& request);
-    void OnExchange(TRoomMember& member, const TExchangeRequest& request);
+                       std::int32_t count, const TGift& request);
+    void OnCheque(TRoomMember& sender, const TGiveCheque& request);
+    void OnExchange(TRoomMember& member, const TExchangeScore& request);
 
     TRoomContext room_;
     TDemoGiftCatalog catalog_;

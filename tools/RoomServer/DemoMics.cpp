@@ -17,15 +17,10 @@ std::uint16_t SlotField(const TRoomMember& member) {
 }  // namespace
 
 TDemoMics::TDemoMics(const TRoomContext& room) : room_(room) {
-    RouteRequest<TTakeMicRequest>(room_, CMD_TAKE_MIC, &TTakeMicRequest::Decode,
-                                  [this](TRoomMember& m, const TTakeMicRequest& q) { OnTake(m, q); });
-    RouteRequest<TReleaseMicRequest>(
-        room_, CMD_RELEASE_MIC, &TReleaseMicRequest::Decode,
-        [this](TRoomMember& m, const TReleaseMicRequest& q) { OnRelease(m, q); });
-    RouteRequest<TInviteRequest>(room_, CMD_INVITE_TO_MIC, &TInviteRequest::Decode,
-                                 [this](TRoomMember& m, const TInviteRequest& q) { OnInvite(m, q); });
-    RouteRequest<TCancelMicRequest>(room_, CMD_CANCEL_USER_MIC, &TCancelMicRequest::Decode,
-                                    [this](TRoomMember& m, const TCancelMicRequest& q) { OnCancel(m, q); });
+    RouteRequest<TTakeMic>(room_, [this](TRoomMember& m, const TTakeMic& q) { OnTake(m, q); });
+    RouteRequest<TReleaseMic>(room_, [this](TRoomMember& m, const TReleaseMic& q) { OnRelease(m, q); });
+    RouteRequest<TInviteToMic>(room_, [this](TRoomMember& m, const TInviteToMic& q) { OnInvite(m, q); });
+    RouteRequest<TCancelUserMic>(room_, [this](TRoomMember& m, const TCancelUserMic& q) { OnCancel(m, q); });
 }
 
 std::vector<TMicInfo> TDemoMics::Occupied() {
@@ -71,7 +66,7 @@ std::uint32_t TDemoMics::TakeRefusal(const TRoomMember& member, std::int16_t mod
     return 0;
 }
 
-void TDemoMics::OnTake(TRoomMember& member, const TTakeMicRequest& request) {
+void TDemoMics::OnTake(TRoomMember& member, const TTakeMic& request) {
     if (request.Mode < 1 || request.Mode > 4) {
         qInfo("roomserver: a microphone of mode %d asked by %d; dropped", request.Mode, member.Id());
         return;
@@ -81,7 +76,7 @@ void TDemoMics::OnTake(TRoomMember& member, const TTakeMicRequest& request) {
     Put(member, member, request.Mode, request.Mode == 1 ? ReleasedForPublic : ReleasedForPrivate);
 }
 
-void TDemoMics::OnRelease(TRoomMember& member, const TReleaseMicRequest&) {
+void TDemoMics::OnRelease(TRoomMember& member, const TReleaseMic&) {
     if (member.User.MicKind >= 1)
         Release(member, RefOf(member), ReleasedByUser);
     room_.Members.Send(member, ReleaseMicAnswer());
@@ -100,7 +95,7 @@ std::uint32_t TDemoMics::InviteRefusal(const TRoomMember& actor, const TRoomMemb
     return 0;
 }
 
-void TDemoMics::OnInvite(TRoomMember& actor, const TInviteRequest& request) {
+void TDemoMics::OnInvite(TRoomMember& actor, const TInviteToMic& request) {
     if (request.MicKind < 1 || request.MicKind > 4 || request.UserId == actor.Id()) {
         qInfo("roomserver: an invitation of %d to %d, kind %d; dropped", actor.Id(), request.UserId,
               request.MicKind);
@@ -121,7 +116,7 @@ void TDemoMics::OnInvite(TRoomMember& actor, const TInviteRequest& request) {
     Put(*target, actor, request.MicKind, reason);
 }
 
-void TDemoMics::OnCancel(TRoomMember& actor, const TCancelMicRequest& request) {
+void TDemoMics::OnCancel(TRoomMember& actor, const TCancelUserMic& request) {
     if (actor.Role() < room_roles::RoomManager)
         return room_.Members.Send(actor, NoRight());
     TRoomMember* target = room_.Members.Find(request.UserId);

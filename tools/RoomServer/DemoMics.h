@@ -17,9 +17,10 @@
 #include <optional>
 #include <vector>
 
+#include "Common/Messages/MicMessages.h"
 #include "Common/Records/MicInfo.h"
-#include "tools/RoomServer/MicRequests.h"
 #include "tools/RoomServer/RoomContext.h"
+#include "tools/RoomServer/RoomRequest.h"
 
 class TDemoMics {
 public:
@@ -36,10 +37,10 @@ public:
     void ReleaseLeaving(TRoomMember& member, const room_answers::TUserRef& actor, std::int16_t reason);
 
 private:
-    void OnTake(TRoomMember& member, const TTakeMicRequest& request);
-    void OnRelease(TRoomMember& member, const TReleaseMicRequest& request);
-    void OnInvite(TRoomMember& actor, const TInviteRequest& request);
-    void OnCancel(TRoomMember& actor, const TCancelMicRequest& request);
+    void OnTake(TRoomMember& member, const TTakeMic& request);
+    void OnRelease(TRoomMember& member, const TReleaseMic& request);
+    void OnInvite(TRoomMember& actor, const TInviteToMic& request);
+    void OnCancel(TRoomMember& actor, const TCancelUserMic& request);
 
     // Refusal code of taking `mode` by oneself, 0 when it can go ahead.
     std::uint32_t TakeRefusal(const TRoomMember& member, std::int16_t mode);

@@ -12,19 +12,14 @@ using namespace room_roles;
 
 TDemoModeration::TDemoModeration(const TRoomContext& room, TDepartFunction depart)
     : room_(room), depart_(std::move(depart)) {
-    RouteRequest<TManagerRequest>(
-        room_, CMD_ADD_TEMP_MANAGER, &TManagerRequest::Decode,
-        [this](TRoomMember& m, const TManagerRequest& q) { OnAddTempManager(m, q); });
-    RouteRequest<TManagerRequest>(
-        room_, CMD_REMOVE_TEMP_MANAGER, &TManagerRequest::Decode,
-        [this](TRoomMember& m, const TManagerRequest& q) { OnRemoveTempManager(m, q); });
-    RouteRequest<TManagerRequest>(
-        room_, CMD_ADD_ROOM_MANAGER, &TManagerRequest::DecodeRoomManager,
-        [this](TRoomMember& m, const TManagerRequest& q) { OnAddRoomManager(m, q); });
-    RouteRequest<TPunishRequest>(room_, CMD_PUNISH, &TPunishRequest::Decode,
-                                 [this](TRoomMember& m, const TPunishRequest& q) { OnPunish(m, q); });
-    RouteRequest<TBanChatRequest>(room_, CMD_BAN_CHAT, &TBanChatRequest::Decode,
-                                  [this](TRoomMember& m, const TBanChatRequest& q) { OnBanChat(m, q); });
+    RouteRequest<TAddTempManager>(
+        room_, [this](TRoomMember& m, const TAddTempManager& q) { OnAddTempManager(m, q); });
+    RouteRequest<TRemoveTempManager>(
+        room_, [this](TRoomMember& m, const TRemoveTempManager& q) { OnRemoveTempManager(m, q); });
+    RouteRequest<TAddRoomManager>(
+        room_, [this](TRoomMember& m, const TAddRoomManager& q) { OnAddRoomManager(m, q); });
+    RouteRequest<TPunish>(room_, [this](TRoomMember& m, const TPunish& q) { OnPunish(m, q); });
+    RouteRequest<TBanChat>(room_, [this](TRoomMember& m, const TBanChat& q) { OnBanChat(m, q); });
 }
 
 TRoomMember* TDemoModeration::TargetOf(TRoomMember& actor, std::int32_t userId) {
@@ -46,7 +41,7 @@ void TDemoModeration::Appoint(std::uint32_t cmd, const TRoomMember& actor, TRoom
     room_.Members.Broadcast(ManagerChanged(cmd, RefOf(actor), RefOf(target), role));
 }
 
-void TDemoModeration::OnAddTempManager(TRoomMember& actor, const TManagerRequest& request) {
+void TDemoModeration::OnAddTempManager(TRoomMember& actor, const TAddTempManager& request) {
     if (actor.Role() < RoomManager)
         return room_.Members.Send(actor, NoRight());
     TRoomMember* target = TargetOf(actor, request.UserId);
@@ -57,7 +52,7 @@ void TDemoModeration::OnAddTempManager(TRoomMember& actor, const TManagerRequest
     Appoint(CMD_TEMP_MANAGER_ADDED, actor, *target, TempManager);
 }
 
-void TDemoModeration::OnRemoveTempManager(TRoomMember& actor, const TManagerRequest& request) {
+void TDemoModeration::OnRemoveTempManager(TRoomMember& actor, const TRemoveTempManager& request) {
     if (actor.Role() < RoomManager)
         return room_.Members.Send(actor, NoRight());
     TRoomMember* target = TargetOf(actor, request.UserId);
@@ -75,7 +70,7 @@ bool TDemoModeration::MayAppointRoomManager(const TRoomMember& actor) const {
            IsOwner(actor, room_.Records.Room) || actor.Level() == 1070 || actor.Level() == 1080;
 }
 
-void TDemoModeration::OnAddRoomManager(TRoomMember& actor, const TManagerRequest& request) {
+void TDemoModeration::OnAddRoomManager(TRoomMember& actor, const TAddRoomManager& request) {
     if (!MayAppointRoomManager(actor))
         return room_.Members.Send(actor, NoRight());
     TRoomMember* target = room_.Members.Find(request.UserId);
@@ -101,7 +96,7 @@ bool TDemoModeration::MayPunish(const TRoomMember& actor, std::uint8_t kind) {
     }
 }
 
-void TDemoModeration::OnPunish(TRoomMember& actor, const TPunishRequest& request) {
+void TDemoModeration::OnPunish(TRoomMember& actor, const TPunish& request) {
     if (request.Kind < 1 || request.Kind > 4) {
         qInfo("roomserver: a punishment of kind %u from %d; dropped", request.Kind, actor.Id());
         return;
@@ -128,7 +123,7 @@ void TDemoModeration::OnPunish(TRoomMember& actor, const TPunishRequest& request
     depart_(target->Connection, departure);
 }
 
-void TDemoModeration::OnBanChat(TRoomMember& actor, const TBanChatRequest& request) {
+void TDemoModeration::OnBanChat(TRoomMember& actor, const TBanChat& request) {
     if (actor.Role() < TempManager)
         return room_.Members.Send(actor, NoRight());
     TRoomMember* target = TargetOf(actor, request.UserId);

@@ -15,20 +15,21 @@
 
 #include <cstdint>
 
-#include "tools/RoomServer/ModerationRequests.h"
+#include "Common/Messages/ModerationMessages.h"
 #include "tools/RoomServer/RoomContext.h"
 #include "tools/RoomServer/RoomDeparture.h"
+#include "tools/RoomServer/RoomRequest.h"
 
 class TDemoModeration {
 public:
     TDemoModeration(const TRoomContext& room, TDepartFunction depart);
 
 private:
-    void OnAddTempManager(TRoomMember& actor, const TManagerRequest& request);
-    void OnRemoveTempManager(TRoomMember& actor, const TManagerRequest& request);
-    void OnAddRoomManager(TRoomMember& actor, const TManagerRequest& request);
-    void OnPunish(TRoomMember& actor, const TPunishRequest& request);
-    void OnBanChat(TRoomMember& actor, const TBanChatRequest& request);
+    void OnAddTempManager(TRoomMember& actor, const TAddTempManager& request);
+    void OnRemoveTempManager(TRoomMember& actor, const TRemoveTempManager& request);
+    void OnAddRoomManager(TRoomMember& actor, const TAddRoomManager& request);
+    void OnPunish(TRoomMember& actor, const TPunish& request);
+    void OnBanChat(TRoomMember& actor, const TBanChat& request);
 
     bool MayAppointRoomManager(const TRoomMember& actor) const;
     static bool MayPunish(const TRoomMember& actor, std::uint8_t kind);

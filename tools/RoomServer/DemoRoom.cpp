@@ -5,7 +5,6 @@
 
 #include "Common/Commands.h"
 #include "Common/Records/MyselfInfo.h"
-#include "Platform/Base/ByteReader.h"
 #include "tools/RoomAnswers/MicAnswers.h"
 #include "tools/RoomAnswers/ModerationAnswers.h"
 #include "tools/RoomAnswers/RoomAnswers.h"
@@ -21,26 +20,6 @@
 #include "tools/RoomServer/RoomRoles.h"
 
 using namespace room_answers;
-
-namespace {
-constexpr std::size_t RoomLoginSize = 125;
-constexpr std::size_t EnterRoomSize = 62;
-
-std::optional<TDemoLogin> ReadLogin(std::span<const std::uint8_t> packet) {
-    auto r = RequestReader(packet, RoomLoginSize);
-    if (!r)
-        return std::nullopt;
-    TDemoLogin login;
-    login.UserId = r->Seek(24).I32();
-    login.PasswordDigest = r->ShortString(33);
-    login.MacAddress = r->ShortString(18);
-    login.RoomId = r->Seek(85).I32();
-    login.RoomPassword = r->ShortString(33);
-    login.VideoDeviceFlag = r->U8();
-    login.Hidden = r->U8();
-    return WhenRead(*r, login);
-}
-}  // namespace
 
 TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room)
     : server_(server),
@@ -85,7 +64,7 @@ void TDemoRoom::ExpireSeal(std::int32_t userId) {
     seals_->Expire(userId);
 }
 
-std::optional<std::string> TDemoRoom::RefusalFor(const TDemoLogin& login) {
+std::optional<std::string> TDemoRoom::RefusalFor(const TRoomLogin& login) {
     const TRoomInfo& room = records_.Room;
     if (refusal_)
         return refusal_;
@@ -108,7 +87,7 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
         server_.Drop(connection);
         return;
     }
-    const auto login = ReadLogin(packet.bytes);
+    const auto login = TRoomLogin::Read(packet.bytes);
     if (!login || members_.AtConnection(connection) != nullptr) {
         server_.Drop(connection);
         return;
@@ -126,7 +105,7 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
     Accept(link, *login);
 }
 
-void TDemoRoom::Accept(TRoomConnection& link, const TDemoLogin& login) {
+void TDemoRoom::Accept(TRoomConnection& link, const TRoomLogin& login) {
     const int connection = link.Id();
     const TDemoAccount& account = accounts_.Get(login.UserId);
     TRoomMember member;
@@ -164,16 +143,15 @@ void TDemoRoom::Accept(TRoomConnection& link, const TDemoLogin& login) {
 
 void TDemoRoom::OnEnter(TRoomConnection& link, const TRoomPacket& packet) {
     TRoomMember* member = members_.AtConnection(link.Id());
-    if (member == nullptr || member->Entered || packet.bytes.size() < EnterRoomSize)
+    if (member == nullptr || member->Entered)
         return;
-    corvane::ByteReader r(packet.bytes);
-    const std::uint32_t sessionA = r.Seek(8).U32();
-    const std::uint16_t sessionB = r.U16();
-    const std::uint32_t session = r.Seek(20).U32();
-    const std::int32_t userId = r.I32();
-    const std::string key = r.ShortString(33);
-    if (sessionA != member->SessionA || sessionB != member->SessionB || session != member->Session ||
-        userId != member->Id() || key != member->EnterKey) {
+    const auto enter = TEnterRoom::Read(packet.bytes);
+    if (!enter)
+        return;
+    const TStandardPrefix& from = enter->Prefix;
+    if (from.SessionA != member->SessionA || from.SessionB != member->SessionB ||
+        from.Session != member->Session || from.UserId != member->Id() ||
+        enter->EnterKey != member->EnterKey) {
         server_.Drop(link.Id());
         return;
     }

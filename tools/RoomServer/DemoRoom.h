@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Messages/RoomEntryMessages.h"
 #include "Common/Records/CastleRecord.h"
 #include "Common/Records/RoomInfo.h"
 #include "tools/RoomServer/DemoAccounts.h"
@@ -38,17 +39,6 @@ class TDemoModeration;
 class TDemoSeals;
 class TDemoSettings;
 struct TRoomPacket;
-
-// What the room server read from a room login.
-struct TDemoLogin {
-    std::int32_t UserId = 0;
-    std::string PasswordDigest;
-    std::string MacAddress;
-    std::int32_t RoomId = 0;
-    std::string RoomPassword;
-    std::uint8_t VideoDeviceFlag = 0;
-    std::uint8_t Hidden = 0;
-};
 
 class TDemoRoom {
 public:
@@ -88,10 +78,10 @@ private:
     void OnKeepalive(TRoomConnection& link, const TRoomPacket& packet);
     void OnLeave(TRoomConnection& link, const TRoomPacket& packet);
     void OnClosed(int connection);
-    void Accept(TRoomConnection& link, const TDemoLogin& login);
+    void Accept(TRoomConnection& link, const TRoomLogin& login);
     void SendEntry(const TRoomMember& member);
     void Depart(int connection, const TDeparture& departure);
-    std::optional<std::string> RefusalFor(const TDemoLogin& login);
+    std::optional<std::string> RefusalFor(const TRoomLogin& login);
 
     TDemoRoomServer& server_;
     // Calls posted to the event loop die with the room.

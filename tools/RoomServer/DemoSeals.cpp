@@ -10,13 +10,11 @@
 using namespace room_answers;
 
 TDemoSeals::TDemoSeals(const TRoomContext& room) : room_(room) {
-    RouteRequest<TSealRequest>(room_, CMD_SEAL_USER, &TSealRequest::Decode,
-                               [this](TRoomMember& m, const TSealRequest& q) { OnSeal(m, q); });
-    RouteRequest<TSealRequest>(room_, CMD_CLEAR_SEAL, &TSealRequest::DecodeClear,
-                               [this](TRoomMember& m, const TSealRequest& q) { OnClear(m, q); });
+    RouteRequest<TSealUser>(room_, [this](TRoomMember& m, const TSealUser& q) { OnSeal(m, q); });
+    RouteRequest<TClearSeal>(room_, [this](TRoomMember& m, const TClearSeal& q) { OnClear(m, q); });
 }
 
-void TDemoSeals::OnSeal(TRoomMember& actor, const TSealRequest& request) {
+void TDemoSeals::OnSeal(TRoomMember& actor, const TSealUser& request) {
     if (request.SealId < 0) {
         qInfo("roomserver: seal %d from %d; dropped", request.SealId, actor.Id());
         return;
@@ -36,7 +34,7 @@ void TDemoSeals::OnSeal(TRoomMember& actor, const TSealRequest& request) {
     room_.Members.Broadcast(SealApplied(RefOf(actor), RefOf(*target), request.SealId));
 }
 
-void TDemoSeals::OnClear(TRoomMember& actor, const TSealRequest& request) {
+void TDemoSeals::OnClear(TRoomMember& actor, const TClearSeal& request) {
     TDemoAccount& account = room_.Accounts.Get(actor.Id());
     const auto answer = [&](std::uint32_t code) {
         room_.Members.Send(actor, ClearSealAnswer(code, actor.User.UserId, account.Gold));

@@ -7,8 +7,9 @@
 
 #include <cstdint>
 
-#include "tools/RoomServer/ModerationRequests.h"
+#include "Common/Messages/ModerationMessages.h"
 #include "tools/RoomServer/RoomContext.h"
+#include "tools/RoomServer/RoomRequest.h"
 
 class TDemoSeals {
 public:
@@ -23,8 +24,8 @@ public:
     void Expire(std::int32_t userId);
 
 private:
-    void OnSeal(TRoomMember& actor, const TSealRequest& request);
-    void OnClear(TRoomMember& actor, const TSealRequest& request);
+    void OnSeal(TRoomMember& actor, const TSealUser& request);
+    void OnClear(TRoomMember& actor, const TClearSeal& request);
 
     TRoomContext room_;
 };

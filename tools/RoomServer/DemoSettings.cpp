@@ -21,29 +21,23 @@ std::string LocationOf(std::uint32_t address) {
 
 TDemoSettings::TDemoSettings(const TRoomContext& room, TDepartFunction depart)
     : room_(room), depart_(std::move(depart)) {
-    RouteRequest<TSaveRoomInfoRequest>(
-        room_, CMD_SAVE_ROOM_INFO, &TSaveRoomInfoRequest::Decode,
-        [this](TRoomMember& m, const TSaveRoomInfoRequest& q) { OnSaveRoomInfo(m, q); });
-    RouteRequest<TSaveNoticeRequest>(
-        room_, CMD_SAVE_ROOM_NOTICE, &TSaveNoticeRequest::Decode,
-        [this](TRoomMember& m, const TSaveNoticeRequest& q) { OnSaveNotice(m, q); });
-    RouteRequest<TModifyInfoRequest>(
-        room_, CMD_MODIFY_INFO, &TModifyInfoRequest::Decode,
-        [this](TRoomMember& m, const TModifyInfoRequest& q) { OnModifyInfo(m, q); });
-    RouteRequest<TFavoriteRequest>(room_, CMD_ADD_FAVORITE, &TFavoriteRequest::Decode,
-                                   [this](TRoomMember& m, const TFavoriteRequest& q) { OnFavorite(m, q); });
-    RouteRequest<TLookupRequest>(room_, CMD_QUERY_USER_INFO, &TLookupRequest::DecodeUserInfo,
-                                 [this](TRoomMember& m, const TLookupRequest& q) { OnUserInfo(m, q); });
-    RouteRequest<TLookupRequest>(room_, CMD_QUERY_USER_IP, &TLookupRequest::DecodeUserIp,
-                                 [this](TRoomMember& m, const TLookupRequest& q) { OnUserIp(m, q); });
+    RouteRequest<TSaveRoomInfo>(room_,
+                                [this](TRoomMember& m, const TSaveRoomInfo& q) { OnSaveRoomInfo(m, q); });
+    RouteRequest<TSaveRoomNotice>(room_,
+                                  [this](TRoomMember& m, const TSaveRoomNotice& q) { OnSaveNotice(m, q); });
+    RouteRequest<TModifyInfo>(room_, [this](TRoomMember& m, const TModifyInfo& q) { OnModifyInfo(m, q); });
+    RouteRequest<TAddFavorite>(room_, [this](TRoomMember& m, const TAddFavorite& q) { OnFavorite(m, q); });
+    RouteRequest<TQueryUserInfo>(room_,
+                                 [this](TRoomMember& m, const TQueryUserInfo& q) { OnUserInfo(m, q); });
+    RouteRequest<TQueryUserIp>(room_, [this](TRoomMember& m, const TQueryUserIp& q) { OnUserIp(m, q); });
 }
 
-void TDemoSettings::OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfoRequest& request) {
+void TDemoSettings::OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfo& request) {
     TRoomInfo& room = room_.Records.Room;
     if (!room_roles::IsOwner(member, room))
         return room_.Members.Send(member, NoRight());
-    const bool closing = room.RoomClosed == 0 && request.Room.RoomClosed != 0;
-    TRoomInfo saved = request.Room;
+    const bool closing = room.RoomClosed == 0 && request.RoomInfo.RoomClosed != 0;
+    TRoomInfo saved = request.RoomInfo;
     saved.RoomId = room.RoomId;
     saved.OwnerId = room.OwnerId;
     room = saved;
@@ -65,7 +59,7 @@ void TDemoSettings::CloseRoom() {
     }
 }
 
-void TDemoSettings::OnSaveNotice(TRoomMember& member, const TSaveNoticeRequest& request) {
+void TDemoSettings::OnSaveNotice(TRoomMember& member, const TSaveRoomNotice& request) {
     if (!room_roles::IsOwner(member, room_.Records.Room))
         return room_.Members.Send(member, NoRight());
     if (request.Index >= room_.Records.Notices.size()) {
@@ -80,7 +74,7 @@ void TDemoSettings::OnSaveNotice(TRoomMember& member, const TSaveNoticeRequest& 
     room_.Members.Broadcast(RoomNotice(request.Index, notice));
 }
 
-void TDemoSettings::OnModifyInfo(TRoomMember& member, const TModifyInfoRequest& request) {
+void TDemoSettings::OnModifyInfo(TRoomMember& member, const TModifyInfo& request) {
     if (request.PasswordDigest != member.PasswordDigest)
         return room_.Members.Send(member, ModifyInfoAnswer("原密码错误"));
     if (corvane::TrimControls(request.Nickname).empty())
@@ -100,11 +94,11 @@ void TDemoSettings::Rename(TRoomMember& member, const std::string& nickname, std
     room_.Members.Broadcast(UserRenamed(member.User.UserId, nickname, face));
 }
 
-void TDemoSettings::OnFavorite(TRoomMember& member, const TFavoriteRequest&) {
+void TDemoSettings::OnFavorite(TRoomMember& member, const TAddFavorite&) {
     room_.Members.Send(member, FavoriteAdded(member.User.UserId));
 }
 
-void TDemoSettings::OnUserInfo(TRoomMember& member, const TLookupRequest& request) {
+void TDemoSettings::OnUserInfo(TRoomMember& member, const TQueryUserInfo& request) {
     const bool allowed =
         member.Role() >= room_roles::Service || member.Level() == 2025 || room_roles::LevelFrom(member, 1060);
     const TRoomMember* target = room_.Members.Find(request.UserId);
@@ -118,7 +112,7 @@ void TDemoSettings::OnUserInfo(TRoomMember& member, const TLookupRequest& reques
                                               static_cast<std::uint32_t>(account.Gold), target->Address));
 }
 
-void TDemoSettings::OnUserIp(TRoomMember& member, const TLookupRequest& request) {
+void TDemoSettings::OnUserIp(TRoomMember& member, const TQueryUserIp& request) {
     if (member.Role() < room_roles::Owner && !room_roles::LevelFrom(member, 1050))
         return room_.Members.Send(member, NoRight());
     const TRoomMember* target = room_.Members.Find(request.UserId);

@@ -15,9 +15,10 @@
 #include <cstdint>
 #include <string>
 
+#include "Common/Messages/NoticeMessages.h"
 #include "tools/RoomServer/RoomContext.h"
 #include "tools/RoomServer/RoomDeparture.h"
-#include "tools/RoomServer/SettingRequests.h"
+#include "tools/RoomServer/RoomRequest.h"
 
 class TDemoSettings {
 public:
@@ -31,12 +32,12 @@ public:
     void SetCastle(const TCastleRecord& castle, bool noRoles);
 
 private:
-    void OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfoRequest& request);
-    void OnSaveNotice(TRoomMember& member, const TSaveNoticeRequest& request);
-    void OnModifyInfo(TRoomMember& member, const TModifyInfoRequest& request);
-    void OnFavorite(TRoomMember& member, const TFavoriteRequest& request);
-    void OnUserInfo(TRoomMember& member, const TLookupRequest& request);
-    void OnUserIp(TRoomMember& member, const TLookupRequest& request);
+    void OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfo& request);
+    void OnSaveNotice(TRoomMember& member, const TSaveRoomNotice& request);
+    void OnModifyInfo(TRoomMember& member, const TModifyInfo& request);
+    void OnFavorite(TRoomMember& member, const TAddFavorite& request);
+    void OnUserInfo(TRoomMember& member, const TQueryUserInfo& request);
+    void OnUserIp(TRoomMember& member, const TQueryUserIp& request);
     void CloseRoom();
 
     TRoomContext room_;

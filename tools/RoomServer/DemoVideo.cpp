@@ -9,15 +9,10 @@
 using namespace room_answers;
 
 TDemoVideo::TDemoVideo(const TRoomContext& room) : room_(room) {
-    RouteRequest<TVideoRequest>(room_, CMD_REQUEST_VIDEO, &TVideoRequest::Decode,
-                                [this](TRoomMember& m, const TVideoRequest& q) { OnRequest(m, q); });
-    RouteRequest<TVideoAnswerRequest>(
-        room_, CMD_ANSWER_VIDEO, &TVideoAnswerRequest::Decode,
-        [this](TRoomMember& m, const TVideoAnswerRequest& q) { OnAnswer(m, q); });
-    RouteRequest<TCloseVideoRequest>(room_, CMD_CLOSE_VIDEO, &TCloseVideoRequest::Decode,
-                                     [this](TRoomMember& m, const TCloseVideoRequest& q) { OnClose(m, q); });
-    RouteRequest<TCutViewerRequest>(room_, CMD_CUT_PERSON_MIC, &TCutViewerRequest::Decode,
-                                    [this](TRoomMember& m, const TCutViewerRequest& q) { OnCut(m, q); });
+    RouteRequest<TRequestVideo>(room_, [this](TRoomMember& m, const TRequestVideo& q) { OnRequest(m, q); });
+    RouteRequest<TAnswerVideo>(room_, [this](TRoomMember& m, const TAnswerVideo& q) { OnAnswer(m, q); });
+    RouteRequest<TCloseVideo>(room_, [this](TRoomMember& m, const TCloseVideo& q) { OnClose(m, q); });
+    RouteRequest<TCutPersonMic>(room_, [this](TRoomMember& m, const TCutPersonMic& q) { OnCut(m, q); });
 }
 
 void TDemoVideo::ForgetLeaving(const TRoomMember& member) {
@@ -28,7 +23,7 @@ void TDemoVideo::ForgetLeaving(const TRoomMember& member) {
             room_.Members.Send(*holder, VideoClosed(member.User.UserId));
 }
 
-void TDemoVideo::OnRequest(TRoomMember& requester, const TVideoRequest& request) {
+void TDemoVideo::OnRequest(TRoomMember& requester, const TRequestVideo& request) {
     const TRoomMember* holder = room_.Members.Find(request.HolderId);
     if (holder == nullptr || holder == &requester || holder->User.MicKind < 2) {
         qInfo("roomserver: %d asks to watch %d, who has no private microphone; dropped", requester.Id(),
@@ -41,13 +36,13 @@ void TDemoVideo::OnRequest(TRoomMember& requester, const TVideoRequest& request)
                                     static_cast<std::int16_t>(requester.Level()), requester.User.Nickname));
 }
 
-void TDemoVideo::OnAnswer(TRoomMember& holder, const TVideoAnswerRequest& request) {
-    if (pending_.erase({holder.Id(), request.RequesterId}) == 0) {
+void TDemoVideo::OnAnswer(TRoomMember& holder, const TAnswerVideo& request) {
+    if (pending_.erase({holder.Id(), request.TargetId}) == 0) {
         qInfo("roomserver: %d answers a video request of %d that was not made; dropped", holder.Id(),
-              request.RequesterId);
+              request.TargetId);
         return;
     }
-    const TRoomMember* requester = room_.Members.Find(request.RequesterId);
+    const TRoomMember* requester = room_.Members.Find(request.TargetId);
     if (requester == nullptr)
         return;
     const bool agree = request.Agree != 0 && holder.User.MicKind >= 2;
@@ -63,13 +58,13 @@ void TDemoVideo::OnAnswer(TRoomMember& holder, const TVideoAnswerRequest& reques
     room_.Members.Send(*requester, VideoAnswer(answer));
 }
 
-void TDemoVideo::OnClose(TRoomMember& viewer, const TCloseVideoRequest& request) {
+void TDemoVideo::OnClose(TRoomMember& viewer, const TCloseVideo& request) {
     TRoomMember* holder = room_.Members.Find(request.HolderId);
     if (holder != nullptr && holder->Viewers.erase(viewer.Id()) != 0)
         room_.Members.Send(*holder, VideoClosed(viewer.User.UserId));
 }
 
-void TDemoVideo::OnCut(TRoomMember& holder, const TCutViewerRequest& request) {
+void TDemoVideo::OnCut(TRoomMember& holder, const TCutPersonMic& request) {
     const TRoomMember* viewer = room_.Members.Find(request.ViewerId);
     if (viewer != nullptr && holder.Viewers.erase(viewer->Id()) != 0)
         room_.Members.Send(*viewer, PersonMicCut(RefOf(holder)));

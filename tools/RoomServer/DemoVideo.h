@@ -11,8 +11,9 @@
 #include <set>
 #include <utility>
 
-#include "tools/RoomServer/MicRequests.h"
+#include "Common/Messages/MicMessages.h"
 #include "tools/RoomServer/RoomContext.h"
+#include "tools/RoomServer/RoomRequest.h"
 
 class TDemoVideo {
 public:
@@ -22,10 +23,10 @@ public:
     void ForgetLeaving(const TRoomMember& member);
 
 private:
-    void OnRequest(TRoomMember& requester, const TVideoRequest& request);
-    void OnAnswer(TRoomMember& holder, const TVideoAnswerRequest& request);
-    void OnClose(TRoomMember& viewer, const TCloseVideoRequest& request);
-    void OnCut(TRoomMember& holder, const TCutViewerRequest& request);
+    void OnRequest(TRoomMember& requester, const TRequestVideo& request);
+    void OnAnswer(TRoomMember& holder, const TAnswerVideo& request);
+    void OnClose(TRoomMember& viewer, const TCloseVideo& request);
+    void OnCut(TRoomMember& holder, const TCutPersonMic& request);
 
     TRoomContext room_;
     // Requests not answered yet: (holder, requester).

@@ -1,15 +1,14 @@
 #pragma once
-// Decoding what a client sends the demo room: who a request says it comes
-// from, a reader that refuses a packet shorter than its layout, and routing a
-// decoded request to its handler. A request that does not decode, comes from
+// Routing what a client sends the demo room: each request is decoded by its
+// message type (Common/Messages), checked to come from the member of its
+// link, and handed to its handler. A request that does not decode, comes from
 // a link not in the room or names another sender is logged and dropped.
 
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <span>
 
-#include "Platform/Base/ByteReader.h"
+#include "Common/Messages/MessageCodec.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 #include "tools/RoomServer/RoomContext.h"
 
@@ -20,45 +19,47 @@ struct TRequestOrigin {
     std::optional<std::uint32_t> Session;
 };
 
-// A reader over the request; nothing when it is shorter than `size` bytes.
-std::optional<corvane::ByteReader> RequestReader(std::span<const std::uint8_t> packet, std::size_t size);
-// The standard prefix: the session at 20 and the sender at 24; the reader ends at 28.
-TRequestOrigin ReadStandardOrigin(corvane::ByteReader& r);
+// The sender of a request: the standard prefix, or the sender's id (with the
+// session where it follows), or the holder of a private microphone who answers.
+template <class TMessage>
+TRequestOrigin OriginOf(const TMessage& m) {
+    if constexpr (requires { m.Prefix; })
+        return {m.Prefix.UserId, m.Prefix.Session};
+    else if constexpr (requires {
+                           m.SenderId;
+                           m.Session;
+                       })
+        return {m.SenderId, m.Session};
+    else if constexpr (requires { m.SenderId; })
+        return {m.SenderId, std::nullopt};
+    else
+        return {m.HolderId, std::nullopt};
+}
+
 // Whether the request's sender is the member of its link.
 bool IsFrom(const TRequestOrigin& origin, const TRoomMember& member);
 void LogDroppedRequest(int connection, std::uint32_t cmd, std::size_t size, const char* why);
 
-// The decoded request when the reader read all of it.
-template <class TRequest>
-std::optional<TRequest> WhenRead(const corvane::ByteReader& r, TRequest request) {
-    if (!r.Ok())
-        return std::nullopt;
-    return request;
-}
-
-template <class TRequest>
-using TRequestDecoder = std::optional<TRequest> (*)(std::span<const std::uint8_t> packet);
-
-// Installs the handler of `cmd`: the request decoded and checked, with the member who sent it.
-template <class TRequest>
-void RouteRequest(const TRoomContext& room, std::uint32_t cmd, TRequestDecoder<TRequest> decode,
-                  std::function<void(TRoomMember&, const TRequest&)> handle) {
-    room.Server.Script().Handle(
-        cmd, [room, cmd, decode, handle](TRoomConnection& link, const TRoomPacket& p) {
-            TRoomMember* member = room.Members.Entered(link.Id());
-            if (member == nullptr) {
-                LogDroppedRequest(link.Id(), cmd, p.bytes.size(), "from a link that is not in the room");
-                return;
-            }
-            const std::optional<TRequest> request = decode(p.bytes);
-            if (!request) {
-                LogDroppedRequest(link.Id(), cmd, p.bytes.size(), "short or malformed");
-                return;
-            }
-            if (!IsFrom(request->Origin, *member)) {
-                LogDroppedRequest(link.Id(), cmd, p.bytes.size(), "naming another sender");
-                return;
-            }
-            handle(*member, *request);
-        });
+// Installs the handler of the message's command: the request decoded and
+// checked, with the member who sent it.
+template <class TMessage>
+void RouteRequest(const TRoomContext& room, std::function<void(TRoomMember&, const TMessage&)> handle) {
+    constexpr std::uint32_t cmd = TMessage::Cmd;
+    room.Server.Script().Handle(cmd, [room, handle](TRoomConnection& link, const TRoomPacket& p) {
+        TRoomMember* member = room.Members.Entered(link.Id());
+        if (member == nullptr) {
+            LogDroppedRequest(link.Id(), cmd, p.bytes.size(), "from a link that is not in the room");
+            return;
+        }
+        const std::optional<TMessage> request = TMessage::Read(p.bytes);
+        if (!request) {
+            LogDroppedRequest(link.Id(), cmd, p.bytes.size(), "short or malformed");
+            return;
+        }
+        if (!IsFrom(OriginOf(*request), *member)) {
+            LogDroppedRequest(link.Id(), cmd, p.bytes.size(), "naming another sender");
+            return;
+        }
+        handle(*member, *request);
+    });
 }

@@ -35,6 +35,10 @@ QApplication& EnsureQtApplication() {
     return *app;
 }
 
+TPoint FromGlobal(QPoint p) {
+    return {p.x(), p.y()};
+}
+
 Qt::MouseButton QtButton(TMouseButton b) {
     return b == mbRight ? Qt::RightButton : b == mbMiddle ? Qt::MiddleButton : Qt::LeftButton;
 }
@@ -45,6 +49,7 @@ TGuiHarness::TGuiHarness() {
     EnsureQtApplication();
     app_ = std::make_unique<TApplication>();
     app_->SetClock(&clock_, true);
+    TWindowSystem::Instance().SetCursorSource(&pointer_);
 }
 
 TGuiHarness::~TGuiHarness() {
@@ -52,6 +57,7 @@ TGuiHarness::~TGuiHarness() {
     QCoreApplication::sendPostedEvents();
     TWindowSystem::Instance().SetClock(nullptr, false);
     TWindowSystem::Instance().SetCaptureControl(nullptr);
+    TWindowSystem::Instance().SetCursorSource(nullptr);
 }
 
 void TGuiHarness::Advance(std::uint32_t ms) {
@@ -112,9 +118,12 @@ void TGuiHarness::SendMouse(QWidget* window, QEvent::Type type, QPoint windowPoi
         TrackHover(window, target, windowPoint);
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
         grab_ = target;
-    QPoint local = target->mapFrom(window, windowPoint);
+    // The grab may hold a widget of another window (a press in a form, then
+    // a move over a pop-up): positions go through the screen.
     QPointF global = window->mapToGlobal(QPointF(windowPoint));
-    QMouseEvent event(type, QPointF(local), QPointF(windowPoint), global, button, buttons, mods);
+    QPointF local = target->mapFromGlobal(global);
+    pointer_.pos = {qRound(global.x()), qRound(global.y())};
+    QMouseEvent event(type, local, target->window()->mapFromGlobal(global), global, button, buttons, mods);
     QCoreApplication::sendEvent(target, &event);
     if (type == QEvent::MouseButtonRelease && buttons == Qt::NoButton) {
         grab_ = nullptr;
@@ -180,6 +189,48 @@ void TGuiHarness::DoubleClickAt(TCustomForm* form, TPoint p, TMouseButton button
     MouseUpAt(form, p, button);
 }
 
+QWidget* TGuiHarness::TopWindowAt(TPoint screen) const {
+    // Our windows from the top of the window system's stacking.
+    const auto& stack = TWindowSystem::Instance().Stack();
+    for (bool topmost : {true, false})
+        for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+            TWinControl* c = TWindowSystem::Instance().Find(*it);
+            if (!c || c->IsTopmost() != topmost || !c->Widget()->isVisible())
+                continue;
+            QWidget* w = c->Widget();
+            if (w->geometry().contains(QPoint(screen.X, screen.Y)))
+                return w;
+        }
+    return nullptr;
+}
+
+void TGuiHarness::MouseDownOnScreen(TPoint screen, TMouseButton button) {
+    QWidget* window = grab_ ? grab_->window() : TopWindowAt(screen);
+    if (!window)
+        return;
+    held_ |= QtButton(button);
+    SendMouse(window, QEvent::MouseButtonPress, window->mapFromGlobal(QPoint(screen.X, screen.Y)),
+              QtButton(button), held_, {});
+}
+
+void TGuiHarness::MouseUpOnScreen(TPoint screen, TMouseButton button) {
+    QWidget* window = grab_ ? grab_->window() : TopWindowAt(screen);
+    held_ &= ~QtButton(button);
+    if (!window)
+        return;
+    SendMouse(window, QEvent::MouseButtonRelease, window->mapFromGlobal(QPoint(screen.X, screen.Y)),
+              QtButton(button), held_, {});
+}
+
+void TGuiHarness::MouseMoveOnScreen(TPoint screen) {
+    QWidget* window = grab_ ? grab_->window() : TopWindowAt(screen);
+    pointer_.pos = screen;
+    if (!window)
+        return;
+    SendMouse(window, QEvent::MouseMove, window->mapFromGlobal(QPoint(screen.X, screen.Y)), Qt::NoButton,
+              held_, {});
+}
+
 void TGuiHarness::WheelAt(TCustomForm* form, TPoint p, int delta) {
     QWidget* window = form->Widget();
     QPoint wp(p.X, p.Y);
@@ -187,6 +238,7 @@ void TGuiHarness::WheelAt(TCustomForm* form, TPoint p, int delta) {
     if (!target)
         target = window;
     QPoint local = target->mapFrom(window, wp);
+    pointer_.pos = FromGlobal(window->mapToGlobal(wp));
     QWheelEvent event(QPointF(local), window->mapToGlobal(QPointF(wp)), QPoint(), QPoint(0, delta), held_, {},
                       Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(target, &event);

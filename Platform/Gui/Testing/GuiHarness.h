@@ -23,6 +23,7 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Control.h"
 #include "Platform/Gui/WinControl.h"
+#include "Platform/Gui/WindowSystem.h"
 
 namespace corvane {
 
@@ -63,6 +64,15 @@ public:
     void MouseMoveAt(TCustomForm* form, TPoint p);
     void DoubleClickAt(TCustomForm* form, TPoint p, TMouseButton button = mbLeft);
     void WheelAt(TCustomForm* form, TPoint p, int delta);
+    // Mouse input at a screen point, to whichever of our windows is there
+    // (the one holding Qt's implicit grab while a button is held).
+    void MouseDownOnScreen(TPoint screen, TMouseButton button = mbLeft);
+    void MouseUpOnScreen(TPoint screen, TMouseButton button = mbLeft);
+    void MouseMoveOnScreen(TPoint screen);
+    // The pointer, as GetCursorPos reads it: every simulated event puts it
+    // where the event is; this moves it without any event (off our windows).
+    TPoint Pointer() const { return pointer_.CursorPos(); }
+    void MovePointer(TPoint screen) { pointer_.pos = screen; }
 
     // A key press and release at `control` (its client widget), with the
     // text the key types (empty for keys that type nothing).
@@ -86,12 +96,18 @@ public:
     static TImageDiff Compare(const QImage& a, const QImage& b, int tolerance);
 
 private:
+    struct TSimulatedPointer : ICursorSource {
+        TPoint pos;
+        TPoint CursorPos() const override { return pos; }
+    };
+    QWidget* TopWindowAt(TPoint screen) const;
     void SendMouse(QWidget* window, QEvent::Type type, QPoint windowPoint, Qt::MouseButton button,
                    Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
     QWidget* WindowOf(TControl* control, QPoint& windowPoint, TPoint p);
     void TrackHover(QWidget* window, QWidget* target, QPoint windowPoint);
 
     ManualClock clock_;
+    TSimulatedPointer pointer_;
     std::unique_ptr<TApplication> app_;
     QPointer<QWidget> grab_;
     QPointer<QWidget> hover_;

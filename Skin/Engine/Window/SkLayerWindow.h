@@ -7,9 +7,6 @@
 
 namespace corvane {
 
-// The answer to WM_MOUSEACTIVATE that keeps the window from being activated.
-constexpr LRESULT MA_NOACTIVATE = 3;
-
 class TskLayerWindow : public TCustomForm {
 public:
     explicit TskLayerWindow(TComponent* owner);

@@ -7,11 +7,13 @@
 
 #include <functional>
 #include <optional>
+#include <set>
+#include <stdexcept>
 
 #include "Common/Records/CastleRecord.h"
 #include "Common/Utility/ChatText.h"
 #include "Corvane/Engine/HandlerContext.h"
-#include "Corvane/Engine/ModerationCommands.h"
+#include "Corvane/Engine/MessageHandler.h"
 #include "Corvane/Engine/UserManager.h"
 #include "Corvane/Html/CastlePage.h"
 #include "Corvane/Html/ChatLineBlocks.h"
@@ -129,17 +131,34 @@ bool Contains(const std::string& text, const std::string& part) {
     return text.find(part) != std::string::npos;
 }
 
+// A packet the dispatcher refused as too short for its message.
+class TPacketError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The commands of the notice, setting and moderation group.
+const std::set<std::uint32_t> ModerationIds = {
+    CMD_MODIFY_INFO_ANS,    CMD_ROOM_BROADCAST,    CMD_PUNISH_ANS,          CMD_USER_PUNISHED,
+    CMD_TEMP_MANAGER_ADDED, CMD_ROOM_INFO_CHANGED, CMD_ROOM_MANAGER_ADDED,  CMD_TEMP_MANAGER_REMOVED,
+    CMD_HORN_MSG,           CMD_SYSTEM_NOTICE_MSG, CMD_TEMP_NOTICE_MSG,     CMD_NO_RIGHT,
+    CMD_CHAT_BAN_MSG,       CMD_ADD_FAVORITE_ANS,  CMD_QUERY_USER_INFO_ANS, CMD_SEAL_APPLIED,
+    CMD_SEAL_CLEARED,       CMD_QUERY_USER_IP_ANS, CMD_CASTLE_CHANGED,      CMD_SYSTEM_NOTICE_EX,
+    CMD_SHAKE_WINDOW,
+};
+
 // The moderation handlers on a real user table and gift queue, reporting to
 // a printing sink. The table holds me, 甲 (11), 乙 (12) and 丙 (13); 甲 has a
 // gift queued for 乙, 丙 one for 乙.
-class Harness final : private IMessageHandlerHost {
+class Harness final : private IMessageHandlerHost, private IRoomLink {
 public:
     Harness()
         : html_("/prog/", FixedNow),
           users_(new TUserManager()),
           sink_([this](const std::string& line) { OnSinkCall(line); }),
-          context_(records_, *users_.Get(), gifts_, *this),
-          commands_(context_) {
+          room_(records_, *users_.Get(), gifts_),
+          commands_(THandlerContext{room_, view_, html_, *this}, *this) {
+        view_.SetSinkVar(&sinkVar_);
         records_.Myself.UserId = Me;
         records_.Myself.Nickname = "我自己";
         records_.Myself.Role = 1;
@@ -152,11 +171,16 @@ public:
         gifts_.QueueGift({13, "丙"}, {12, "乙"}, 3, 1, 0, 0, 0, "玫瑰");
     }
 
-    // Handles the packet as the dispatcher does: by its command id.
+    // Handles the packet as the dispatcher does, by its command id, when it is
+    // one of this group's; a packet that does not decode throws TPacketError.
     bool Deliver(const Packet& packet) {
         corvane::ByteReader r(packet);
         const std::uint32_t cmd = r.Seek(4).U32();
-        return commands_.Dispatch(cmd, packet);
+        if (!ModerationIds.contains(cmd))
+            return false;
+        if (commands_.Dispatch(cmd, packet) == TMessageHandler::TResult::Malformed)
+            throw TPacketError("short packet");
+        return true;
     }
 
     Lines TakeLines() { return std::exchange(lines_, {}); }
@@ -176,9 +200,9 @@ private:
             duringSinkCall_();
     }
 
-    IClientViewSink* ViewSink() override { return &sink_; }
     void SendPacket(const std::vector<std::uint8_t>&) override {}
-    const corvane::THtmlContext& HtmlContext() override { return html_; }
+    void OnKeepaliveAnswer(const TKeepaliveAns&) override {}
+    void OnLoginAnswer(const TRoomLoginAns&) override {}
     void PlaySound(const std::string&) override {}
     std::uint32_t TickCount() override { return 0; }
     void Log(const std::string&) override {}
@@ -188,8 +212,10 @@ private:
     corvane::TInterfacePtr<IUserManager> users_;
     TGiftManager gifts_;
     TViewSinkPrinter sink_;
-    THandlerContext context_;
-    TModerationCommands commands_;
+    IClientViewSink* sinkVar_ = &sink_;
+    TRoomState room_;
+    TViewReporter view_;
+    TMessageHandler commands_;
     Lines lines_;
     std::function<void()> duringSinkCall_;
 };

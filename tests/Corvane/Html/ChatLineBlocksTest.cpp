@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "HtmlTestSupport.h"
 
@@ -102,6 +104,28 @@ TEST_F(BlocksTest, LevelIconByFilePresence) {
     for (const auto& c : cases) {
         EXPECT_EQ(LevelIconTag(context_, c.Role, c.Level), P(c.Expected)) << c.Role << "/" << c.Level;
     }
+}
+
+TEST_F(BlocksTest, PictureLookUpsAreTrustedForTheirLifetimeOnly) {
+    std::uint32_t tick = 0xFFFFF000;  // the wrap of the tick is harmless
+    const THtmlContext cached(
+        folder_.Path(), [] { return TDateTime(testing::kFixedNow); }, [&] { return tick; });
+    const std::string icon = testing::WithProgramUrl("<img src=\"{P}Dat/255.gif\">", cached);
+
+    EXPECT_EQ(LevelIconTag(cached, 255, 0), "");
+    folder_.AddFile("Dat/255.gif");
+    tick += THtmlContext::PictureCheckMs - 1;
+    EXPECT_EQ(LevelIconTag(cached, 255, 0), "") << "still trusted: no new look-up";
+    tick += 1;
+    EXPECT_EQ(LevelIconTag(cached, 255, 0), icon) << "looked up again";
+
+    std::filesystem::remove(folder_ / "Dat/255.gif");
+    EXPECT_EQ(LevelIconTag(cached, 255, 0), icon);
+    tick += THtmlContext::PictureCheckMs;
+    EXPECT_EQ(LevelIconTag(cached, 255, 0), "");
+    // Without a tick every look-up asks the folder.
+    folder_.AddFile("Dat/255.gif");
+    EXPECT_EQ(LevelIconTag(context_, 255, 0), P("<img src=\"{P}Dat/255.gif\">"));
 }
 
 TEST_F(BlocksTest, HintAndSystemMessage) {

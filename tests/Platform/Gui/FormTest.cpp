@@ -116,18 +116,23 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FormTest, ASkinHitTestAndMinimumTrackSizeDriveTheLoop) {
     TWndMethod old = form->WindowProc;
+    bool wholeWindowIsCaption = true;
     form->WindowProc = [&](TMessage& m) {
-        if (m.Msg == WM_NCHITTEST) {  // the whole window drags by its caption
+        if (m.Msg == WM_NCHITTEST && wholeWindowIsCaption) {  // the whole window drags by its caption
             m.Result = HTCAPTION;
             return;
         }
         old(m);
     };
     form->Show();
-    gui.MouseDownAt(form, {150, 100});  // inside the client area: no NC event there
-    EXPECT_FALSE(form->InSizeMove());
+    // Client points are hit-tested too, so a press anywhere starts the move.
+    gui.MouseDownAt(form, {150, 100});
+    EXPECT_TRUE(form->InSizeMove());
     gui.MouseUpAt(form, {150, 100});
+    EXPECT_FALSE(form->InSizeMove());
+    EXPECT_EQ(form->BoundsRect(), Bounds(100, 100, 300, 200));
     // The platform idiom: a client press that starts the move itself.
+    wholeWindowIsCaption = false;
     form->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) {
         ReleaseCapture();
         form->Perform(WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);

@@ -271,14 +271,19 @@ TEST_F(ListViewTest, AReplacedHeaderProcedurePaintsTheHeader) {
             ASSERT_TRUE(header);
             EXPECT_EQ(header->ClassName(), "SysHeader32");
             headerOld = header->WindowProc;
-            header->WindowProc = [&](TMessage& hm) {
-                if (hm.Msg == WM_PAINT && hm.WParam) {
+            header->WindowProc = [&, header](TMessage& hm) {
+                if (hm.Msg == WM_PAINT) {
+                    // The window's own paint comes without a DC: begin it.
                     ++headerPaints;
+                    TPaintStruct ps;
+                    HDC dc = hm.WParam ? reinterpret_cast<HDC>(hm.WParam) : BeginPaint(header->Handle(), ps);
                     TCanvas c;
-                    c.SetHandle(reinterpret_cast<HDC>(hm.WParam));
+                    c.SetHandle(dc);
                     c.Brush().SetColor(clRed);
                     c.FillRect(Rect(0, 0, 300, 100));
                     c.SetHandle(nullptr);
+                    if (!hm.WParam)
+                        EndPaint(header->Handle(), ps);
                     return;
                 }
                 headerOld(hm);

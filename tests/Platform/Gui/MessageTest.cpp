@@ -69,9 +69,11 @@ TEST_F(MessageTest, ShowSendsShowingThenShowWindowThenPaints) {
     ASSERT_GE(seen.size(), 4u);
     EXPECT_EQ(seen[0], CM_SHOWINGCHANGED);
     EXPECT_EQ(seen[1], WM_SHOWWINDOW);
+    // The background is erased from inside the paint, by its begin-paint.
     auto erase = std::find(seen.begin(), seen.end(), WM_ERASEBKGND);
     ASSERT_NE(erase, seen.end());
-    EXPECT_EQ(*(erase + 1), WM_PAINT);
+    ASSERT_NE(erase, seen.begin());
+    EXPECT_EQ(*(erase - 1), WM_PAINT);
 }
 
 TEST_F(MessageTest, SetBoundsSendsPositionChangesMoveThenSize) {

@@ -10,7 +10,7 @@
 #include "Platform/Base/ByteReader.h"
 #include "Skin/Engine/Data/BmpCodec.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
-#include "tests/Skin/Engine/Data/SkinTestSupport.h"
+#include "tests/support/Skin/SkinTestSupport.h"
 
 using namespace corvane;
 namespace fs = std::filesystem;
