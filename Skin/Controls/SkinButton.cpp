@@ -82,10 +82,9 @@ void TskSkinButton::SetDefault(bool value) {
     default_ = value;
     if (!canFocused_)
         return;
-    if (TCustomForm* form = GetParentForm(this)) {
+    // The form passes it on to every control, this one included.
+    if (TCustomForm* form = GetParentForm(this))
         form->Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(form->ActiveControl()));
-        Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(form->ActiveControl()));
-    }
 }
 
 void TskSkinButton::SetForcedDown(bool value) {
@@ -326,6 +325,13 @@ void TskSkinButton::WMEraseBkgnd(TMessage& m) {
 // --- timers ----------------------------------------------------------------------
 
 void TskSkinButton::UpdateMorph() {
+    if (SkipFocusMorph && FocusedNow() && MorphEnabled() && Skinned()) {
+        SkipFocusMorph = false;
+        StopMorph();
+        morphKf_ = 1;
+        Repaint();
+        return;
+    }
     if (MorphEnabled() && Skinned()) {
         if (!morphTimer_) {
             morphTimer_ = std::make_unique<TTimer>(nullptr);

@@ -73,6 +73,10 @@ public:
     int ImageIndex() const { return imageIndex_; }
     void SetImageIndex(int value);
 
+    // Set while the button has the focus: the next glow step jumps to the
+    // focused look instead of fading.
+    bool SkipFocusMorph = false;
+
     bool Hot() const { return hot_; }
     double MorphKf() const { return morphKf_; }
     int AnimateFrame() const { return animateFrame_; }

@@ -1,6 +1,7 @@
 // The button's input: mouse, keys, dialog keys and accelerators, focus and
 // enabling, and the glow messages it posts to itself.
 
+#include "Platform/Gui/Button.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
@@ -10,6 +11,7 @@
 namespace corvane {
 
 void TskSkinButton::WndProc(TMessage& m) {
+    bool pressedByKey = false;
     if (canFocused_) {
         switch (m.Msg) {
             case WM_KEYDOWN:
@@ -21,6 +23,7 @@ void TskSkinButton::WndProc(TMessage& m) {
                         ButtonClick();
                 } else if (m.WParam == VK_RETURN && keysEnabled_) {
                     ButtonClick();
+                    pressedByKey = true;
                 }
                 break;
             case WM_KEYUP:
@@ -44,6 +47,9 @@ void TskSkinButton::WndProc(TMessage& m) {
         }
     }
     TskSkinCustomControl::WndProc(m);
+    // Answered: the key goes no further (not to the form as a dialog key).
+    if (pressedByKey)
+        m.Result = 1;
 }
 
 void TskSkinButton::Dispatch(TMessage& m) {
@@ -83,7 +89,7 @@ bool TskSkinButton::DialogKey(TMessage& m) {
 }
 
 bool TskSkinButton::DialogChar(TMessage& m) {
-    if (!IsAccel(static_cast<std::uint32_t>(m.WParam), Caption()) || !CanFocus() || !canFocused_)
+    if (!IsAccel(static_cast<char16_t>(m.WParam), Caption()) || !CanFocus() || !canFocused_)
         return false;
     SetFocus();
     ButtonClick();

@@ -1,5 +1,6 @@
 #include "Skin/Controls/SkinCheckRadioBox.h"
 
+#include "Platform/Gui/Button.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
@@ -391,7 +392,7 @@ void TskSkinCheckRadioBox::WndProc(TMessage& m) {
 
 void TskSkinCheckRadioBox::Dispatch(TMessage& m) {
     if (m.Msg == CM_DIALOGCHAR && canFocused_ && CanFocus() &&
-        IsAccel(static_cast<std::uint32_t>(m.WParam), Caption())) {
+        IsAccel(static_cast<char16_t>(m.WParam), Caption())) {
         SetFocus();
         ToggleChecked();
         m.Result = 1;

@@ -1,7 +1,5 @@
 #include "Skin/Controls/SkinPaintTools.h"
 
-#include <cwctype>
-
 #include "Skin/Engine/Graphics/ImagePieces.h"
 #include "Skin/Engine/Graphics/SkEffectBmp.h"
 
@@ -74,49 +72,6 @@ void DrawPicturePartTransparent(TCanvas& canvas, int x, int y, const TPixelImage
         return;
     const TColor key = static_cast<TColor>(picture.Pixel(s.Left, s.Bottom - 1) & 0x00FFFFFFu);
     DrawPicturePartKeyed(canvas, x, y, picture, s, key);
-}
-
-namespace {
-
-// The code point starting at `i` of UTF-8 text and its length in bytes.
-char32_t DecodeAt(const std::string& s, std::size_t i, std::size_t& len) {
-    const auto b0 = static_cast<unsigned char>(s[i]);
-    len = b0 < 0x80 ? 1 : (b0 >> 5) == 0x6 ? 2 : (b0 >> 4) == 0xE ? 3 : (b0 >> 3) == 0x1E ? 4 : 1;
-    if (i + len > s.size())
-        len = 1;
-    if (len == 1)
-        return b0;
-    char32_t c = b0 & (0x7F >> len);
-    for (std::size_t k = 1; k < len; ++k)
-        c = (c << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return c;
-}
-
-}  // namespace
-
-char32_t AcceleratorOf(const std::string& caption) {
-    std::size_t i = 0;
-    while (i < caption.size()) {
-        std::size_t len = 1;
-        char32_t c = DecodeAt(caption, i, len);
-        i += len;
-        if (c != U'&' || i >= caption.size())
-            continue;
-        char32_t next = DecodeAt(caption, i, len);
-        if (next == U'&') {
-            i += len;
-            continue;
-        }
-        return next;
-    }
-    return 0;
-}
-
-bool IsAccel(std::uint32_t charCode, const std::string& caption) {
-    const char32_t accel = AcceleratorOf(caption);
-    if (accel == 0)
-        return false;
-    return std::towupper(static_cast<wint_t>(accel)) == std::towupper(static_cast<wint_t>(charCode));
 }
 
 }  // namespace corvane

@@ -1,7 +1,7 @@
 #pragma once
 // Small pieces every skinned control paints with: the skin's colours as the
 // window layer's, the element font, the effect switches of a skin, morphs of
-// two faces, picture parts drawn with a colour key, and accelerator keys.
+// two faces and picture parts drawn with a colour key.
 
 #include <cstdint>
 #include <string>
@@ -47,12 +47,5 @@ void DrawPicturePartKeyed(TCanvas& canvas, int x, int y, const TPixelImage& pict
                           TColor key);
 // A picture part at its own size, opaque.
 void DrawPicturePart(TCanvas& canvas, int x, int y, const TPixelImage& picture, const skin::TRect& src);
-
-// The character after the caption's accelerator prefix "&" ("&&" is a plain
-// "&"), a whole character however many bytes it takes; 0 when none.
-char32_t AcceleratorOf(const std::string& caption);
-// Whether the key of a CM_DIALOGCHAR is the caption's accelerator (letters
-// compare without case).
-bool IsAccel(std::uint32_t charCode, const std::string& caption);
 
 }  // namespace corvane

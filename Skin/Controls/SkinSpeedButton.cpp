@@ -1,5 +1,6 @@
 #include "Skin/Controls/SkinSpeedButton.h"
 
+#include "Platform/Gui/Button.h"
 #include "Platform/Gui/WinControl.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Graphics/ImagePieces.h"
@@ -414,7 +415,7 @@ void TskSkinSpeedButton::RepeatTick() {
 
 void TskSkinSpeedButton::Dispatch(TMessage& m) {
     if (m.Msg == CM_DIALOGCHAR && Enabled() && Visible() && Parent() && Parent()->Showing() &&
-        IsAccel(static_cast<std::uint32_t>(m.WParam), Caption())) {
+        IsAccel(static_cast<char16_t>(m.WParam), Caption())) {
         ButtonClick();
         m.Result = 1;
         return;

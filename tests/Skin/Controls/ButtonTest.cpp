@@ -5,6 +5,7 @@
 #include "ControlsFixture.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
+#include "Skin/Controls/SkinCheckRadioBox.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Window/SkLayerManager.h"
 
@@ -159,6 +160,23 @@ TEST_F(ButtonTest, MorphFadesInFiveTicks) {
     EXPECT_EQ(At(b, 40, 15), TColor(tskin::Active));
 }
 
+TEST_F(ButtonTest, SkipFocusMorphJumpsToTheFocusedLook) {
+    TTestSkinBuilder s = StandardTestSkin();
+    s.AddControl("mbutton", "button",
+                 {{"pictureindex", "0"},
+                  {"skinrect", Rc(0, 0, 30, 20)},
+                  {"activeskinrect", Rc(30, 0, 60, 20)},
+                  {"morphing", "1"}});
+    s.LoadInto(skin);
+    auto* b = Place<TskSkinButton>(form, 20, 20, 30, 20, nullptr);
+    b->SetSkinDataName("mbutton");
+    b->SetSkinData(&skin);
+    b->SkipFocusMorph = true;
+    b->SetFocus();
+    EXPECT_EQ(b->MorphKf(), 1);
+    EXPECT_FALSE(b->SkipFocusMorph);
+}
+
 TEST_F(ButtonTest, ZeroAnimateIntervalStillAnimates) {
     TTestSkinBuilder s = StandardTestSkin();
     s.AddControl("abutton", "button",
@@ -197,6 +215,30 @@ TEST_F(ButtonTest, DefaultAnswersEnterOnlyWhileNoOtherButtonHasTheFocus) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ButtonTest, EnterAndEscapeReachDefaultAndCancelThroughTheForm) {
+    auto* ok = Button(20);
+    auto* cancel = Button(120);
+    int cancels = 0;
+    cancel->OnClick = [&](TObject*) { ++cancels; };
+    auto* box = Place<TskSkinCheckRadioBox>(form, 20, 80, 120, 20, &skin);
+    box->SetCaption("&Remember");
+    ok->SetDefault(true);
+    cancel->SetCancel(true);
+    box->SetFocus();
+    gui.Key(box, Qt::Key_Return, "\r");
+    EXPECT_EQ(clicks, 1);
+    gui.Key(box, Qt::Key_Escape, "\x1b");
+    EXPECT_EQ(cancels, 1);
+    // With another skinned button focused, Enter presses that one.
+    cancel->SetFocus();
+    gui.Key(cancel, Qt::Key_Return, "\r");
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(cancels, 2);
+    // Alt and the accelerator reach the check box.
+    gui.Key(cancel, Qt::Key_R, "r", Qt::AltModifier);
+    EXPECT_TRUE(box->Checked());
+}
+
 TEST_F(ButtonTest, CancelAnswersEscapeWithoutShiftKeys) {
     auto* cancel = Button();
     cancel->SetCancel(true);
@@ -219,7 +261,6 @@ TEST_F(ButtonTest, AcceleratorsTakeWholeCharacters) {
     EXPECT_EQ(b->Perform(CM_DIALOGCHAR, 0xE7, 0), 0);  // the first byte of the character is no key
     b->SetCaption("A && B");
     EXPECT_EQ(b->Perform(CM_DIALOGCHAR, ' ', 0), 0);
-    EXPECT_EQ(AcceleratorOf("A && B"), 0u);
     EXPECT_EQ(clicks, 2);
 }
 

@@ -5,6 +5,7 @@
 
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Gui/WindowSystem.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "tests/support/Skin/TestSkinBuilder.h"
 
@@ -13,6 +14,7 @@ namespace corvane::test {
 class ControlsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        TWindowSystem::Instance().SetKeyShift(0);
         StandardTestSkin().LoadInto(skin);
         form = gui.App().CreateForm<TForm>();
         form->SetBounds(0, 0, 420, 320);
