@@ -1,0 +1,82 @@
+#include "Skin/Controls/SkinChangeWalk.h"
+
+#include <functional>
+#include <vector>
+
+#include "Skin/Controls/GraphicSkinControl.h"
+#include "Skin/Controls/SkinBevel.h"
+#include "Skin/Controls/SkinControl.h"
+#include "Skin/Controls/SkinSplitter.h"
+#include "Skin/Controls/SkinStdLabel.h"
+
+namespace corvane {
+
+namespace {
+
+bool Bound(const TskSkinData* controlSkin, const TskSkinData* skin) {
+    return !skin || controlSkin == skin;
+}
+
+// Every control below `root`, depth first; a copy of each child list, since a
+// handler may change the tree (a size change realigns).
+void Walk(TWinControl* root, const std::function<void(TControl*)>& visit) {
+    if (!root)
+        return;
+    std::vector<TControl*> children;
+    for (int i = 0; i < root->ControlCount(); ++i)
+        children.push_back(root->Controls(i));
+    for (TControl* child : children) {
+        visit(child);
+        if (auto* windowed = dynamic_cast<TWinControl*>(child))
+            Walk(windowed, visit);
+    }
+}
+
+}  // namespace
+
+void NotifyBeforeChangeSkinData(TskSkinData* skin, TWinControl* root) {
+    Walk(root, [skin](TControl* c) {
+        if (auto* sc = dynamic_cast<TskSkinControl*>(c); sc && Bound(sc->SkinData(), skin))
+            sc->BeforeChangeSkinData();
+    });
+}
+
+void NotifyChangeSkinData(TskSkinData* skin, TWinControl* root) {
+    Walk(root, [skin](TControl* c) {
+        if (auto* sc = dynamic_cast<TskSkinControl*>(c)) {
+            if (Bound(sc->SkinData(), skin))
+                sc->ChangeSkinData();
+        } else if (auto* gc = dynamic_cast<TskGraphicSkinControl*>(c)) {
+            if (Bound(gc->SkinData(), skin))
+                gc->ChangeSkinData();
+        } else if (auto* label = dynamic_cast<TskSkinStdLabel*>(c)) {
+            if (Bound(label->SkinData(), skin))
+                label->ChangeSkinData();
+        } else if (auto* splitter = dynamic_cast<TskSkinSplitter*>(c)) {
+            if (Bound(splitter->SkinData(), skin))
+                splitter->ChangeSkinData();
+        } else if (auto* bevel = dynamic_cast<TskSkinBevel*>(c)) {
+            if (Bound(bevel->SkinData(), skin))
+                bevel->ChangeSkinData();
+        }
+    });
+}
+
+void NotifySkinDataFreed(TskSkinData* skin, TWinControl* root) {
+    if (!skin)
+        return;
+    Walk(root, [skin](TControl* c) {
+        if (auto* sc = dynamic_cast<TskSkinControl*>(c); sc && sc->SkinData() == skin)
+            sc->SkinDataFreed();
+        else if (auto* gc = dynamic_cast<TskGraphicSkinControl*>(c); gc && gc->SkinData() == skin)
+            gc->SkinDataFreed();
+        else if (auto* label = dynamic_cast<TskSkinStdLabel*>(c); label && label->SkinData() == skin)
+            label->SetSkinData(nullptr);
+        else if (auto* splitter = dynamic_cast<TskSkinSplitter*>(c); splitter && splitter->SkinData() == skin)
+            splitter->SetSkinData(nullptr);
+        else if (auto* bevel = dynamic_cast<TskSkinBevel*>(c); bevel && bevel->SkinData() == skin)
+            bevel->SetSkinData(nullptr);
+    });
+}
+
+}  // namespace corvane

@@ -1,0 +1,77 @@
+#include "Skin/Controls/SkinPaintTools.h"
+
+#include "Skin/Engine/Graphics/ImagePieces.h"
+#include "Skin/Engine/Graphics/SkEffectBmp.h"
+
+namespace corvane {
+
+TskButtonColors ButtonColors(const TskSkinData* skin) {
+    TskButtonColors c;
+    if (!skin || skin->Empty())
+        return c;
+    const TskSkinColors& s = skin->SkinColors();
+    c.Face = SkinColorToColor(s.CBtnFace);
+    c.Text = SkinColorToColor(s.CBtnText);
+    c.Shadow = SkinColorToColor(s.CBtnShadow);
+    c.Highlight = SkinColorToColor(s.CBtnHighLight);
+    return c;
+}
+
+bool SkinEffectsEnabled(const TskSkinData* skin) {
+    return skin && !skin->Empty() && skin->EnableSkinEffects;
+}
+
+TFontCharset SkinCharset(const TskSkinData* skin, const TFont& fallback) {
+    if (skin && skin->ResourceStrData())
+        return skin->ResourceStrData()->CharSet();
+    return fallback.Charset();
+}
+
+void ApplyElementFont(TFont& font, const std::string& name, int height, TskFontStyles style, TColor color,
+                      const TskSkinData* skin, const TFont& fallback) {
+    font.SetName(name);
+    font.SetHeight(height);
+    font.SetStyle(style);
+    font.SetColor(color);
+    font.SetCharset(SkinCharset(skin, fallback));
+}
+
+TPixelImage ScreenImage(TPixelImage image) {
+    if (image.BitsPerPixel() == 32)
+        return image;
+    return skin::ConvertedImage(image, image.Width(), image.Height(), 32);
+}
+
+TPixelImage MorphFaces(const TPixelImage& a, const TPixelImage& b, int kind, double kf) {
+    skin::TskEffectBmp from = skin::TskEffectBmp::CreateFromImage(a);
+    skin::TskEffectBmp to = skin::TskEffectBmp::CreateFromImage(b);
+    from.MorphByKind(kind, to, kf);
+    return ScreenImage(from.Image());
+}
+
+void DrawPicturePart(TCanvas& canvas, int x, int y, const TPixelImage& picture, const skin::TRect& src) {
+    const skin::TRect s = skin::IntersectRects(src, skin::ImageBounds(picture));
+    if (skin::IsNullRect(s))
+        return;
+    canvas.DrawPixels(Bounds(x, y, skin::RectWidth(s), skin::RectHeight(s)), picture,
+                      Rect(s.Left, s.Top, s.Right, s.Bottom));
+}
+
+void DrawPicturePartKeyed(TCanvas& canvas, int x, int y, const TPixelImage& picture, const skin::TRect& src,
+                          TColor key) {
+    const skin::TRect s = skin::IntersectRects(src, skin::ImageBounds(picture));
+    if (skin::IsNullRect(s))
+        return;
+    canvas.DrawPixelsTransparent(x, y, picture, Rect(s.Left, s.Top, s.Right, s.Bottom), key);
+}
+
+void DrawPicturePartTransparent(TCanvas& canvas, int x, int y, const TPixelImage& picture,
+                                const skin::TRect& src) {
+    const skin::TRect s = skin::IntersectRects(src, skin::ImageBounds(picture));
+    if (skin::IsNullRect(s))
+        return;
+    const TColor key = static_cast<TColor>(picture.Pixel(s.Left, s.Bottom - 1) & 0x00FFFFFFu);
+    DrawPicturePartKeyed(canvas, x, y, picture, s, key);
+}
+
+}  // namespace corvane

@@ -1,0 +1,145 @@
+#include "Skin/Controls/SkinPanel.h"
+
+#include <gtest/gtest.h>
+
+#include "ControlsFixture.h"
+#include "Platform/Gui/Windows.h"
+#include "Skin/Controls/SkinPaintPanel.h"
+#include "Skin/Controls/SkinStatusBar.h"
+
+namespace corvane::test {
+namespace {
+
+using PanelTest = ControlsTest;
+
+TEST_F(PanelTest, DirectAndOffscreenPaintingGiveTheSameFace) {
+    auto* direct = Place<TskSkinPanel>(form, 10, 10, 120, 90, &skin);
+    auto* offscreen = Place<TskSkinPanel>(form, 150, 10, 120, 90, &skin);
+    offscreen->SetDirectClientPaint(false);
+    ASSERT_TRUE(direct->DirectClientPaint());
+    const QImage a = gui.Render(direct);
+    const QImage b = gui.Render(offscreen);
+    EXPECT_EQ(TGuiHarness::PixelAt(a, 0, 0), TColor(tskin::Marker));
+    EXPECT_EQ(TGuiHarness::PixelAt(a, 60, 45), TColor(tskin::Normal));
+    EXPECT_EQ(TGuiHarness::PixelAt(a, 119, 89), TColor(tskin::Marker));
+    EXPECT_EQ(TGuiHarness::Compare(a, b, 0).differingPixels, 0);
+}
+
+TEST_F(PanelTest, ClientRectIsTheElementsClientPart) {
+    auto* p = Place<TskSkinPanel>(form, 10, 10, 120, 90, &skin);
+    EXPECT_EQ(p->PanelClientRect(), Rect(5, 5, 115, 85));
+    p->SetBorderStyle(TskSkinBorderStyle::bvNone);
+    EXPECT_EQ(p->PanelClientRect(), Rect(0, 0, 120, 90));  // only the tiled client part shows
+    EXPECT_EQ(At(p, 0, 0), TColor(tskin::Normal));
+    auto* plain = Place<TskSkinPanel>(form, 150, 10, 120, 90, nullptr);
+    plain->SetCaptionMode(true);
+    EXPECT_EQ(plain->PanelClientRect(), Rect(1, 23, 119, 89));
+    EXPECT_EQ(At(plain, 60, 60), TColor(ColorToRGB(clBtnFace)));
+}
+
+TEST_F(PanelTest, TransparentPanelShowsItsParentAndTellsItsChildren) {
+    form->SetColor(clWhite);
+    auto* p = Place<TskSkinPanel>(form, 10, 10, 120, 90, &skin);
+    auto* child = Place<TskSkinPanel>(p, 10, 10, 40, 40, &skin);
+    child->SetTransparentMode(true);
+    p->SetTransparentMode(true);
+    EXPECT_EQ(At(p, 60, 45), TColor(0xFFFFFF));
+    EXPECT_EQ(At(p, 0, 0), TColor(tskin::BtnShadow));  // the outline in the skin's shadow colour
+    EXPECT_EQ(At(child, 20, 20), TColor(0xFFFFFF));
+    p->SetCaption("Group");
+    p->SetCaptionMode(true);
+    const QImage group = gui.Render(p);
+    EXPECT_EQ(TGuiHarness::PixelAt(group, 0, 60), TColor(tskin::BtnShadow));
+    EXPECT_EQ(TGuiHarness::PixelAt(group, 60, 60), TColor(0xFFFFFF));
+}
+
+TEST_F(PanelTest, RollUpKeepsTheConstraints) {
+    auto* p = Place<TskSkinPanel>(form, 10, 10, 120, 90, &skin);
+    p->Constraints() = {300, 50, 200, 60};
+    p->SetCaptionMode(true);
+    p->SetRollUpMode(true);
+    int changes = 0;
+    p->OnChangeRollUpState = [&](TObject*) { ++changes; };
+    p->SetRollUpState(true);
+    EXPECT_EQ(p->Height(), 10);  // only the element's non-client height
+    EXPECT_EQ(p->RealHeight(), 90);
+    EXPECT_EQ(p->Constraints(), TskSizeConstraints{});
+    p->SetRollUpState(false);
+    EXPECT_EQ(p->Height(), 90);
+    EXPECT_EQ(p->Constraints(), (TskSizeConstraints{300, 50, 200, 60}));
+    p->SetRollUpState(true);
+    p->SetRollUpState(false);
+    EXPECT_EQ(p->Constraints(), (TskSizeConstraints{300, 50, 200, 60}));
+    EXPECT_EQ(changes, 4);
+}
+
+TEST_F(PanelTest, SkinChangeWhileRolledUpFoldsToTheNewElement) {
+    auto* p = Place<TskSkinPanel>(form, 10, 10, 120, 90, &skin);
+    p->SetRollUpMode(true);
+    p->SetRollUpState(true);
+    ASSERT_EQ(p->Height(), 10);
+    TTestSkinBuilder s = StandardTestSkin();
+    s.AddControl("panel", "panel",
+                 {{"pictureindex", "1"},
+                  {"skinrect", Rc(0, 0, 40, 40)},
+                  {"lefttoppoint", Pt(8, 8)},
+                  {"righttoppoint", Pt(32, 8)},
+                  {"leftbottompoint", Pt(8, 32)},
+                  {"rightbottompoint", Pt(32, 32)},
+                  {"clientrect", Rc(8, 8, 32, 32)}});
+    s.LoadInto(skin);
+    p->ChangeSkinData();
+    EXPECT_EQ(p->Height(), 16);
+    EXPECT_EQ(p->RealHeight(), 90);
+}
+
+TEST_F(PanelTest, CaptionCheckBoxEnablesTheChildren) {
+    auto* p = Place<TskSkinPanel>(form, 10, 10, 150, 100, nullptr);
+    auto* child = Place<TskSkinPanel>(p, 10, 30, 40, 40, nullptr);
+    p->SetCaptionMode(true);
+    p->SetCheckedMode(true);
+    int checks = 0;
+    p->OnChecked = [&](TObject*) { ++checks; };
+    gui.Click(p, {8, 10});
+    EXPECT_TRUE(p->Checked());
+    EXPECT_TRUE(child->Enabled());
+    gui.Click(p, {8, 10});
+    EXPECT_FALSE(p->Checked());
+    EXPECT_FALSE(child->Enabled());
+    EXPECT_EQ(checks, 2);
+}
+
+TEST_F(PanelTest, PaintPanelPaintsOverItsClientArea) {
+    auto* p = Place<TskSkinPaintPanel>(form, 10, 10, 120, 90, &skin);
+    TRect seen;
+    p->OnPanelPaint = [&](TCanvas& c, const TRect& r) {
+        seen = r;
+        c.Brush().SetColor(clRed);
+        c.FillRect(r);
+    };
+    EXPECT_EQ(At(p, 60, 45), TColor(0x0000FF));
+    EXPECT_EQ(At(p, 0, 0), TColor(tskin::Marker));
+    EXPECT_EQ(seen, Rect(5, 5, 115, 85));
+}
+
+TEST_F(PanelTest, StatusBarGripAnswersTheHitTest) {
+    auto* bar = Place<TskSkinStatusBar>(form, 0, 0, 200, 21, nullptr);
+    EXPECT_EQ(bar->Align(), alBottom);
+    bar->SetSizeGrip(true);
+    const TRect grip = bar->GripRect();
+    const TPoint inGrip = bar->ClientToScreen({grip.Left + 2, grip.Top + 2});
+    const TPoint elsewhere = bar->ClientToScreen({10, 10});
+    auto hit = [&](TPoint p) { return bar->Perform(WM_NCHITTEST, 0, MakeLParam(p.X, p.Y)); };
+    EXPECT_EQ(hit(inGrip), HTBOTTOMRIGHT);
+    EXPECT_EQ(hit(elsewhere), HTCLIENT);
+    EXPECT_LE(bar->PanelClientRect().Right, grip.Left + 2);
+    bar->SetSizeGripActive(false);
+    EXPECT_NE(hit(inGrip), HTBOTTOMRIGHT);
+    bar->SetSizeGripActive(true);
+    bar->SetSkinData(&skin);
+    EXPECT_EQ(bar->GripRect().Width(), 8);
+    EXPECT_EQ(At(bar, bar->GripRect().Left + 4, bar->GripRect().Top + 4), TColor(tskin::Gripper));
+}
+
+}  // namespace
+}  // namespace corvane::test
