@@ -443,8 +443,13 @@ TEST_F(EditSurfaceTest, MemoScrollInformationFollowsTheText) {
     EXPECT_GE(shortText.nPage, static_cast<std::uint32_t>(shortText.nMax + 1));  // nothing to scroll
 
     std::string text;
-    for (int i = 0; i < 50; ++i)
-        text += (i ? "\n" : "") + std::to_string(i);
+    for (int i = 0; i < 50; ++i) {
+        // Appended in two steps: GCC 12 at -O3 warns falsely on the temporary
+        // that `"\n" + std::to_string(i)` makes.
+        if (i)
+            text += '\n';
+        text += std::to_string(i);
+    }
     memo->SetText(text);
     TScrollInfo info = vertical();
     EXPECT_EQ(info.nMin, 0);
