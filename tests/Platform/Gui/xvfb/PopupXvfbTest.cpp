@@ -121,5 +121,35 @@ TEST_F(XvfbTest, AMenuLikePopupClickedLeavesTheFormActive) {
     Screenshot("popup-click-keeps-form-active");
 }
 
+TEST_F(XvfbTest, APopupHoldingTheCaptureGetsAClickOutsideAllOurWindows) {
+    TForm* form = NewForm(Bounds(100, 100, 300, 200));
+    ASSERT_TRUE(ShowAndWait(form));
+    auto* popup = new TMenuLikePopup(form);
+    popup->SetBounds(300, 250, 160, 120);
+    popup->SetParent(form);
+    ASSERT_TRUE(WaitFor([&] {
+        QWindow* native = popup->Widget()->windowHandle();
+        return native && native->isExposed() &&
+               popup->Widget()->mapToGlobal(QPoint(0, 0)) == QPoint(300, 250);
+    }));
+    SetCapture(popup->Handle());     // as an open menu does
+    ASSERT_TRUE(Click({900, 700}));  // the desktop, far from both windows
+    EXPECT_TRUE(WaitFor([&] { return popup->log.size() >= 2; }));
+    EXPECT_EQ(popup->log, (std::vector<std::string>{"down 600,450", "up 600,450"}));
+    ASSERT_TRUE(Click({20, 30}));  // above and left of it
+    EXPECT_TRUE(WaitFor([&] { return popup->log.size() >= 4; }));
+    EXPECT_EQ(popup->log.back(), "up -280,-220");
+    Screenshot("popup-capture-click-outside");
+    // Without the capture, a click there reaches none of our windows.
+    ReleaseCapture();
+    popup->log.clear();
+    ASSERT_TRUE(TRealInput::MoveTo({900, 700}));
+    ASSERT_TRUE(TRealInput::Press());
+    ASSERT_TRUE(TRealInput::Release());
+    ASSERT_TRUE(Click(ScreenPoint(form, {150, 100})));  // ordered after it
+    EXPECT_TRUE(popup->log.empty());
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
+}
+
 }  // namespace
 }  // namespace corvane
