@@ -653,39 +653,15 @@ void TCustomForm::InvalidateFrame() {
     Widget()->update(QRegion(Widget()->rect()).subtracted(ClientWidget()->geometry()));
 }
 
-void TCustomForm::SetLayeredImage(const TPixelImage& image, std::uint8_t alpha) {
-    layeredAlpha_ = alpha;
-    if (image.Empty()) {
-        layeredImage_ = QImage();
-        ClientWidget()->show();
-    } else {
-        layeredImage_ = WrapPixels(image, TPixelAlpha::Premultiplied).copy();
-        Widget()->setAttribute(Qt::WA_TranslucentBackground);
-        ClientWidget()->hide();
-    }
-    Widget()->update();
-}
-
-void TCustomForm::SetOpacity(std::uint8_t alpha) {
-    opacity_ = alpha;
-    Widget()->setWindowOpacity(alpha / 255.0);
-}
-
 bool TCustomForm::TranslateQtEvent(QWidget* source, QEvent* event) {
     if (source != Widget() || Widget() == ClientWidget())
         return TWinControl::TranslateQtEvent(source, event);
     auto& ws = TWindowSystem::Instance();
     switch (event->type()) {
         case QEvent::Paint: {
+            if (Layered())
+                return TWinControl::TranslateQtEvent(source, event);
             QPainter painter(Widget());
-            if (Layered()) {
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.fillRect(Widget()->rect(), Qt::transparent);
-                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                painter.setOpacity(layeredAlpha_ / 255.0);
-                painter.drawImage(0, 0, layeredImage_);
-                return true;
-            }
             TMessage nc{WM_NCPAINT, 1, 0, 0};
             {
                 QScopedValueRollback<bool> painting(paintingFrame_, true);

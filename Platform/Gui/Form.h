@@ -118,10 +118,6 @@ public:
     // Tells the focused control (and the capture holder) to end whatever
     // mode it is in; `sender` is the control that causes it.
     void SendCancelMode(TControl* sender);
-    void SetLayeredImage(const TPixelImage& image, std::uint8_t alpha);
-    bool Layered() const { return !layeredImage_.isNull(); }
-    void SetOpacity(std::uint8_t alpha);
-    std::uint8_t Opacity() const { return opacity_; }
 
     // The move or size loop started by a hit-test code (TSizeMoveLoop), fed
     // by the mouse events of the window's grab while the button is held.
@@ -181,9 +177,6 @@ private:
     bool releasing_ = false;
     TWinControl* focusedControl_ = nullptr;
     QImage frameImage_;
-    QImage layeredImage_;
-    std::uint8_t layeredAlpha_ = 255;
-    std::uint8_t opacity_ = 255;
     int pressedNcButton_ = 0;
     // Set while WM_NCPAINT runs for the frame's own paint.
     bool paintingFrame_ = false;

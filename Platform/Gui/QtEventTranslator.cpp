@@ -11,6 +11,7 @@
 #include "Platform/Gui/ChildSizeMoveLoop.h"
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/LayeredSurface.h"
 #include "Platform/Gui/NonClientArea.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/WindowSystem.h"
@@ -33,6 +34,10 @@ bool TQtEventTranslator::Translate(QWidget* source, QEvent* event) {
     bool client = source == c.clientWidget_;
     switch (event->type()) {
         case QEvent::Paint:
+            if (source == c.widget_ && c.layered_) {
+                c.layered_->Paint(source);
+                return true;
+            }
             if (client)
                 return !c.NativePainting() && Paint(source, event);
             if (c.nonClient_) {
