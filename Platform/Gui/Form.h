@@ -109,9 +109,6 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
 
-    // The whole-window surface behind GetWindowDC.
-    HDC CreateWindowDC() override;
-    void ReleaseWindowDC(HDC dc) override;
     // Makes the form the active window (the window system's activation, and
     // Qt's where a window system exists).
     void ActivateWindow(WPARAM how);
@@ -123,10 +120,10 @@ public:
     // by the mouse events of the window's grab while the button is held.
     bool InSizeMove() const;
     bool FeedSizeMoveLoop(QEvent* event);
-    bool TranslateQtEvent(QWidget* source, QEvent* event) override;
 
 protected:
     friend class TWinControl;
+    friend class TQtEventTranslator;
     void Destroying() override;
     void Dispatch(TMessage& m) override;
     void DefaultHandler(TMessage& m) override;
@@ -176,10 +173,7 @@ private:
     bool placed_ = false;
     bool releasing_ = false;
     TWinControl* focusedControl_ = nullptr;
-    QImage frameImage_;
     int pressedNcButton_ = 0;
-    // Set while WM_NCPAINT runs for the frame's own paint.
-    bool paintingFrame_ = false;
     std::unique_ptr<TSizeMoveLoop> sizeMoveLoop_;
 };
 

@@ -40,11 +40,14 @@ bool TQtEventTranslator::Translate(QWidget* source, QEvent* event) {
             }
             if (client)
                 return !c.NativePainting() && Paint(source, event);
-            if (c.nonClient_) {
-                c.nonClient_->Paint(source);
-                return true;
-            }
-            return false;
+            if (source != c.widget_)
+                return false;
+            c.NonClient().Paint(source);  // the frame widget: the band
+            return true;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Close:
+            return source == c.widget_ && !client && FormWindow(event);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -87,6 +90,22 @@ bool TQtEventTranslator::Translate(QWidget* source, QEvent* event) {
         default:
             return false;
     }
+}
+
+bool TQtEventTranslator::FormWindow(QEvent* event) {
+    auto* form = dynamic_cast<TCustomForm*>(&control_);
+    if (!form || form->Parent())
+        return false;
+    if (event->type() != QEvent::Close) {
+        // Moved or sized by the window manager.
+        form->SyncGeometryFromWidget();
+        return false;
+    }
+    // The window manager's close button: the form decides.
+    event->ignore();
+    TMessage close{WM_SYSCOMMAND, SC_CLOSE, 0, 0};
+    TWindowSystem::Instance().Deliver(form, close);
+    return true;
 }
 
 bool TQtEventTranslator::Paint(QWidget* source, QEvent* event) {

@@ -238,6 +238,8 @@ private:
     void ApplyPopupFlags();
     void ShowWidget(bool show);
     void SplitFrame();
+    // The band's surface, made when first needed.
+    TNonClientArea& NonClient();
     int DefaultHitTest(TPoint screen) const;
     void DefaultNcCalcSize(TRect* r) const;
     LRESULT DefaultDialogCode() const;

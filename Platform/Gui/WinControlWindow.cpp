@@ -239,10 +239,14 @@ void TWinControl::FrameChanged() {
     widget_->update();
 }
 
-HDC TWinControl::CreateWindowDC() {
+TNonClientArea& TWinControl::NonClient() {
     if (!nonClient_)
         nonClient_ = std::make_unique<TNonClientArea>(*this);
-    return nonClient_->CreateWindowDC();
+    return *nonClient_;
+}
+
+HDC TWinControl::CreateWindowDC() {
+    return NonClient().CreateWindowDC();
 }
 
 void TWinControl::ReleaseWindowDC(HDC dc) {
