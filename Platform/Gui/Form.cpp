@@ -1,18 +1,14 @@
 #include "Platform/Gui/Form.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QScopedValueRollback>
 #include <QWindow>
 
 #include "Platform/Base/SizeMoveCodes.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Canvas.h"
-#include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/PlainFramePainter.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/Screen.h"
@@ -133,10 +129,6 @@ void TCustomForm::SetShowInTaskBar(bool value) {
 
 void TCustomForm::ApplyWidgetGeometry() {
     Widget()->setGeometry(left_, top_, width_, height_);
-    if (frameImage_.size() != QSize(width_, height_)) {
-        frameImage_ = QImage(std::max(width_, 1), std::max(height_, 1), QImage::Format_ARGB32_Premultiplied);
-        frameImage_.fill(ToQColor(clBtnFace));
-    }
     UpdateNonClient();
 }
 
@@ -632,83 +624,10 @@ bool TCustomForm::FeedSizeMoveLoop(QEvent* event) {
     return true;
 }
 
-// --- Qt events of the window itself -------------------------------------------------------
-
-HDC TCustomForm::CreateWindowDC() {
-    // The wrapper must be the only reference to its data, or the painter
-    // would detach it and draw into a copy.
-    return new TDeviceContext(QImage(frameImage_.bits(), frameImage_.width(), frameImage_.height(),
-                                     frameImage_.bytesPerLine(), frameImage_.format()));
-}
-
-void TCustomForm::ReleaseWindowDC(HDC dc) {
-    delete dc;
-    // Drawn during the frame's own paint, it shows in that paint; asking for
-    // another would paint again and again while the form is idle.
-    if (!paintingFrame_)
-        InvalidateFrame();
-}
+// --- the frame ---------------------------------------------------------------------------
 
 void TCustomForm::InvalidateFrame() {
     Widget()->update(QRegion(Widget()->rect()).subtracted(ClientWidget()->geometry()));
-}
-
-void TCustomForm::SetLayeredImage(const TPixelImage& image, std::uint8_t alpha) {
-    layeredAlpha_ = alpha;
-    if (image.Empty()) {
-        layeredImage_ = QImage();
-        ClientWidget()->show();
-    } else {
-        layeredImage_ = WrapPixels(image, TPixelAlpha::Premultiplied).copy();
-        Widget()->setAttribute(Qt::WA_TranslucentBackground);
-        ClientWidget()->hide();
-    }
-    Widget()->update();
-}
-
-void TCustomForm::SetOpacity(std::uint8_t alpha) {
-    opacity_ = alpha;
-    Widget()->setWindowOpacity(alpha / 255.0);
-}
-
-bool TCustomForm::TranslateQtEvent(QWidget* source, QEvent* event) {
-    if (source != Widget() || Widget() == ClientWidget())
-        return TWinControl::TranslateQtEvent(source, event);
-    auto& ws = TWindowSystem::Instance();
-    switch (event->type()) {
-        case QEvent::Paint: {
-            QPainter painter(Widget());
-            if (Layered()) {
-                painter.setCompositionMode(QPainter::CompositionMode_Source);
-                painter.fillRect(Widget()->rect(), Qt::transparent);
-                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                painter.setOpacity(layeredAlpha_ / 255.0);
-                painter.drawImage(0, 0, layeredImage_);
-                return true;
-            }
-            TMessage nc{WM_NCPAINT, 1, 0, 0};
-            {
-                QScopedValueRollback<bool> painting(paintingFrame_, true);
-                ws.Deliver(this, nc);
-            }
-            painter.drawImage(0, 0, frameImage_);
-            return true;
-        }
-        case QEvent::Move:
-        case QEvent::Resize:
-            if (!Parent())
-                SyncGeometryFromWidget();
-            return false;
-        case QEvent::Close: {
-            // The window manager's close button: the form decides.
-            event->ignore();
-            TMessage close{WM_SYSCOMMAND, SC_CLOSE, 0, 0};
-            ws.Deliver(this, close);
-            return true;
-        }
-        default:
-            return TWinControl::TranslateQtEvent(source, event);
-    }
 }
 
 }  // namespace corvane

@@ -109,28 +109,21 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
 
-    // The whole-window surface behind GetWindowDC.
-    HDC CreateWindowDC() override;
-    void ReleaseWindowDC(HDC dc) override;
     // Makes the form the active window (the window system's activation, and
     // Qt's where a window system exists).
     void ActivateWindow(WPARAM how);
     // Tells the focused control (and the capture holder) to end whatever
     // mode it is in; `sender` is the control that causes it.
     void SendCancelMode(TControl* sender);
-    void SetLayeredImage(const TPixelImage& image, std::uint8_t alpha);
-    bool Layered() const { return !layeredImage_.isNull(); }
-    void SetOpacity(std::uint8_t alpha);
-    std::uint8_t Opacity() const { return opacity_; }
 
     // The move or size loop started by a hit-test code (TSizeMoveLoop), fed
     // by the mouse events of the window's grab while the button is held.
     bool InSizeMove() const;
     bool FeedSizeMoveLoop(QEvent* event);
-    bool TranslateQtEvent(QWidget* source, QEvent* event) override;
 
 protected:
     friend class TWinControl;
+    friend class TQtEventTranslator;
     void Destroying() override;
     void Dispatch(TMessage& m) override;
     void DefaultHandler(TMessage& m) override;
@@ -180,13 +173,7 @@ private:
     bool placed_ = false;
     bool releasing_ = false;
     TWinControl* focusedControl_ = nullptr;
-    QImage frameImage_;
-    QImage layeredImage_;
-    std::uint8_t layeredAlpha_ = 255;
-    std::uint8_t opacity_ = 255;
     int pressedNcButton_ = 0;
-    // Set while WM_NCPAINT runs for the frame's own paint.
-    bool paintingFrame_ = false;
     std::unique_ptr<TSizeMoveLoop> sizeMoveLoop_;
 };
 

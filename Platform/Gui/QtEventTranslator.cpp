@@ -11,6 +11,7 @@
 #include "Platform/Gui/ChildSizeMoveLoop.h"
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/LayeredSurface.h"
 #include "Platform/Gui/NonClientArea.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/WindowSystem.h"
@@ -33,13 +34,20 @@ bool TQtEventTranslator::Translate(QWidget* source, QEvent* event) {
     bool client = source == c.clientWidget_;
     switch (event->type()) {
         case QEvent::Paint:
-            if (client)
-                return !c.NativePainting() && Paint(source, event);
-            if (c.nonClient_) {
-                c.nonClient_->Paint(source);
+            if (source == c.widget_ && c.layered_) {
+                c.layered_->Paint(source);
                 return true;
             }
-            return false;
+            if (client)
+                return !c.NativePainting() && Paint(source, event);
+            if (source != c.widget_)
+                return false;
+            c.NonClient().Paint(source);  // the frame widget: the band
+            return true;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::Close:
+            return source == c.widget_ && !client && FormWindow(event);
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
@@ -82,6 +90,22 @@ bool TQtEventTranslator::Translate(QWidget* source, QEvent* event) {
         default:
             return false;
     }
+}
+
+bool TQtEventTranslator::FormWindow(QEvent* event) {
+    auto* form = dynamic_cast<TCustomForm*>(&control_);
+    if (!form || form->Parent())
+        return false;
+    if (event->type() != QEvent::Close) {
+        // Moved or sized by the window manager.
+        form->SyncGeometryFromWidget();
+        return false;
+    }
+    // The window manager's close button: the form decides.
+    event->ignore();
+    TMessage close{WM_SYSCOMMAND, SC_CLOSE, 0, 0};
+    TWindowSystem::Instance().Deliver(form, close);
+    return true;
 }
 
 bool TQtEventTranslator::Paint(QWidget* source, QEvent* event) {

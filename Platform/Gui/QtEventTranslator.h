@@ -2,8 +2,11 @@
 // Turns the Qt events of a windowed control's widgets into the system's
 // messages (window layer only; README.md has the whole path):
 //
-//   paint         -> WM_PAINT (its begin-paint sends WM_ERASEBKGND)
+//   paint         -> WM_PAINT (its begin-paint sends WM_ERASEBKGND); a layered
+//                    window shows its picture instead
 //   frame paint   -> WM_NCPAINT
+//   window moved, sized or closed by the window manager (forms)
+//                 -> WM_WINDOWPOSCHANGED, WM_MOVE, WM_SIZE; WM_SYSCOMMAND(SC_CLOSE)
 //   mouse         -> WM_NCHITTEST at every position, WM_MOUSEACTIVATE before
 //                    a press into an inactive window, WM_SETCURSOR, then the
 //                    client message (HTCLIENT) or its WM_NC twin
@@ -33,6 +36,9 @@ public:
 
 private:
     bool Paint(QWidget* source, QEvent* event);
+    // The top-level window of a form moved, sized or closed by the window
+    // manager.
+    bool FormWindow(QEvent* event);
     bool Mouse(QWidget* source, QMouseEvent* event);
     bool Wheel(QWheelEvent* event);
     bool Key(QKeyEvent* event);

@@ -12,6 +12,7 @@
 #include "Platform/Gui/ControlAlignment.h"
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/LayeredSurface.h"
 #include "Platform/Gui/NonClientArea.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/QtEventTranslator.h"

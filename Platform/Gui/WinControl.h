@@ -26,6 +26,8 @@ using TKeyPressEvent = std::function<void(TObject* sender, char16_t& key)>;
 class TQtEventTranslator;
 class TNonClientArea;
 class TChildSizeMoveLoop;
+class TLayeredSurface;
+struct TPixelImage;
 
 class TWinControl : public TControl {
 public:
@@ -65,6 +67,14 @@ public:
     TRect ClientRectInWindow() const;
     // Asks WM_NCCALCSIZE again (SetWindowPos with SWP_FRAMECHANGED).
     void FrameChanged();
+    // A top-level window (form or pop-up) that shows only a per-pixel
+    // translucent picture at a constant alpha (UpdateLayeredWindow); an
+    // empty picture gives it back its own painting.
+    void SetLayeredImage(const TPixelImage& image, std::uint8_t alpha);
+    bool Layered() const { return layered_ != nullptr; }
+    // The window's constant opacity (SetLayeredWindowAttributes).
+    void SetOpacity(std::uint8_t alpha);
+    std::uint8_t Opacity() const { return opacity_; }
     // The whole-window surface behind GetWindowDC.
     virtual HDC CreateWindowDC();
     virtual void ReleaseWindowDC(HDC dc);
@@ -228,6 +238,8 @@ private:
     void ApplyPopupFlags();
     void ShowWidget(bool show);
     void SplitFrame();
+    // The band's surface, made when first needed.
+    TNonClientArea& NonClient();
     int DefaultHitTest(TPoint screen) const;
     void DefaultNcCalcSize(TRect* r) const;
     LRESULT DefaultDialogCode() const;
@@ -255,6 +267,8 @@ private:
 
     std::unique_ptr<TQtEventTranslator> translator_;
     std::unique_ptr<TNonClientArea> nonClient_;
+    std::unique_ptr<TLayeredSurface> layered_;
+    std::uint8_t opacity_ = 255;
     std::unique_ptr<TChildSizeMoveLoop> sizeMove_;
     TCreateParams params_;
     bool popup_ = false;

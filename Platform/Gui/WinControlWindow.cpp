@@ -11,6 +11,7 @@
 #include "Platform/Gui/ChildSizeMoveLoop.h"
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/LayeredSurface.h"
 #include "Platform/Gui/NonClientArea.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/RegionData.h"
@@ -162,6 +163,28 @@ void TWinControl::ShowWindow(bool show, bool activate) {
     activateOnShow_ = true;
 }
 
+// --- layered windows -----------------------------------------------------------------
+
+void TWinControl::SetLayeredImage(const TPixelImage& image, std::uint8_t alpha) {
+    bool ownFrame = widget_ != clientWidget_;
+    if (image.Empty()) {
+        layered_.reset();
+        if (ownFrame)
+            clientWidget_->show();
+    } else {
+        layered_ = std::make_unique<TLayeredSurface>(image, alpha);
+        widget_->setAttribute(Qt::WA_TranslucentBackground);
+        if (ownFrame)
+            clientWidget_->hide();
+    }
+    widget_->update();
+}
+
+void TWinControl::SetOpacity(std::uint8_t alpha) {
+    opacity_ = alpha;
+    widget_->setWindowOpacity(alpha / 255.0);
+}
+
 // --- non-client area -----------------------------------------------------------------
 
 TRect TWinControl::ClientRectInWindow() const {
@@ -216,10 +239,14 @@ void TWinControl::FrameChanged() {
     widget_->update();
 }
 
-HDC TWinControl::CreateWindowDC() {
+TNonClientArea& TWinControl::NonClient() {
     if (!nonClient_)
         nonClient_ = std::make_unique<TNonClientArea>(*this);
-    return nonClient_->CreateWindowDC();
+    return *nonClient_;
+}
+
+HDC TWinControl::CreateWindowDC() {
+    return NonClient().CreateWindowDC();
 }
 
 void TWinControl::ReleaseWindowDC(HDC dc) {

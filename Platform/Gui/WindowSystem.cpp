@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
+#include <QWidget>
 #include <algorithm>
 
 #include "Platform/Gui/Application.h"
@@ -206,9 +207,33 @@ void TWindowSystem::LoseFocus(HWND wnd) {
     }
 }
 
+void TWindowSystem::SetCaptureControl(TControl* control) {
+    capture_ = control;
+    UpdateMouseGrab();
+}
+
+void TWindowSystem::UpdateMouseGrab() {
+    QWidget* wanted = nullptr;
+    if (capture_) {
+        TWinControl* host = capture_->IsWindowed() ? static_cast<TWinControl*>(capture_) : capture_->Parent();
+        TWinControl* top = host ? host->TopLevel() : nullptr;
+        if (top && top->IsPopup() && top->Widget()->isVisible())
+            wanted = top->Widget();
+    }
+    if (wanted == grab_)
+        return;
+    if (grab_ && QWidget::mouseGrabber() == grab_)
+        grab_->releaseMouse();
+    grab_ = wanted;
+    if (wanted)
+        wanted->grabMouse();
+}
+
 void TWindowSystem::ForgetControl(TControl* control) {
-    if (capture_ == control)
+    if (capture_ == control) {
         capture_ = nullptr;
+        UpdateMouseGrab();
+    }
     if (sizeMove_ == control)
         sizeMove_ = nullptr;
 }

@@ -4,6 +4,7 @@
 // message queue and the timers. Window layer only.
 
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@
 #include "Platform/Gui/Messages.h"
 #include "Platform/Gui/TimerQueue.h"
 #include "Platform/Gui/Types.h"
+
+class QWidget;
 
 namespace corvane {
 
@@ -116,7 +119,10 @@ public:
     void LoseFocus(HWND wnd);
 
     TControl* CaptureControl() const { return capture_; }
-    void SetCaptureControl(TControl* control) { capture_ = control; }
+    // A pop-up holding the capture also holds Qt's mouse grab on its window,
+    // so that the pointer's events reach it outside all our windows (a menu
+    // closes on a click elsewhere); giving the capture up releases the grab.
+    void SetCaptureControl(TControl* control);
     void ForgetControl(TControl* control);
 
 protected:
@@ -126,6 +132,7 @@ private:
     TWindowSystem();
     void DeliverOnePosted(HWND wnd, TMessage message);
     void FireTimersSafely();
+    void UpdateMouseGrab();
 
     mutable std::mutex handlesMutex_;
     std::map<HWND, TWinControl*> handles_;
@@ -142,6 +149,7 @@ private:
     bool manualClock_ = false;
     QTimer wakeTimer_;
     TControl* capture_ = nullptr;
+    QPointer<QWidget> grab_;  // the pop-up window holding Qt's mouse grab
     HWND focus_ = nullptr;
     HWND active_ = nullptr;
     std::vector<HWND> qtRequests_;

@@ -20,8 +20,10 @@ namespace {
 TWinControl* Find(HWND wnd) {
     return TWindowSystem::Instance().Find(wnd);
 }
-TCustomForm* FindForm(HWND wnd) {
-    return dynamic_cast<TCustomForm*>(Find(wnd));
+// Only top-level windows (forms and pop-ups) can be layered.
+TWinControl* FindTopLevel(HWND wnd) {
+    TWinControl* c = Find(wnd);
+    return c && (!c->Parent() || c->IsPopup()) ? c : nullptr;
 }
 
 }  // namespace
@@ -263,25 +265,25 @@ bool GetWindowRgn(HWND wnd, HRGN region) {
 }
 
 bool SetLayeredWindowAlpha(HWND wnd, std::uint8_t alpha) {
-    TCustomForm* form = FindForm(wnd);
-    if (!form)
+    TWinControl* window = FindTopLevel(wnd);
+    if (!window)
         return false;
-    form->SetOpacity(alpha);
+    window->SetOpacity(alpha);
     return true;
 }
 
 std::uint8_t GetLayeredWindowAlpha(HWND wnd) {
-    TCustomForm* form = FindForm(wnd);
-    return form ? form->Opacity() : 255;
+    TWinControl* window = FindTopLevel(wnd);
+    return window ? window->Opacity() : 255;
 }
 
 bool UpdateLayeredWindow(HWND wnd, const TPixelImage& image, TPoint position, std::uint8_t alpha) {
-    TCustomForm* form = FindForm(wnd);
-    if (!form)
+    TWinControl* window = FindTopLevel(wnd);
+    if (!window)
         return false;
     if (!image.Empty())
-        form->SetBounds(position.X, position.Y, image.Width(), image.Height());
-    form->SetLayeredImage(image, alpha);
+        window->SetBounds(position.X, position.Y, image.Width(), image.Height());
+    window->SetLayeredImage(image, alpha);
     return true;
 }
 

@@ -111,10 +111,13 @@ void TGuiHarness::TrackHover(QWidget* window, QWidget* target, QPoint windowPoin
 
 void TGuiHarness::SendMouse(QWidget* window, QEvent::Type type, QPoint windowPoint, Qt::MouseButton button,
                             Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
-    QWidget* target = grab_ ? grab_.data() : window->childAt(windowPoint);
+    // Qt's mouse grab (a pop-up holding the capture) takes every event, as
+    // Qt's window does; else the implicit grab of a held button.
+    QWidget* grabber = QWidget::mouseGrabber();
+    QWidget* target = grabber ? grabber : grab_ ? grab_.data() : window->childAt(windowPoint);
     if (!target)
         target = window;
-    if (!grab_)
+    if (!grab_ && !grabber)
         TrackHover(window, target, windowPoint);
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
         grab_ = target;
@@ -204,8 +207,14 @@ QWidget* TGuiHarness::TopWindowAt(TPoint screen) const {
     return nullptr;
 }
 
+QWidget* TGuiHarness::GrabbingWindow() const {
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        return grabber->window();
+    return grab_ ? grab_->window() : nullptr;
+}
+
 void TGuiHarness::MouseDownOnScreen(TPoint screen, TMouseButton button) {
-    QWidget* window = grab_ ? grab_->window() : TopWindowAt(screen);
+    QWidget* window = GrabbingWindow() ? GrabbingWindow() : TopWindowAt(screen);
     if (!window)
         return;
     held_ |= QtButton(button);
@@ -214,7 +223,7 @@ void TGuiHarness::MouseDownOnScreen(TPoint screen, TMouseButton button) {
 }
 
 void TGuiHarness::MouseUpOnScreen(TPoint screen, TMouseButton button) {
-    QWidget* window = grab_ ? grab_->window() : TopWindowAt(screen);
+    QWidget* window = GrabbingWindow() ? GrabbingWindow() : TopWindowAt(screen);
     held_ &= ~QtButton(button);
     if (!window)
         return;
@@ -223,7 +232,7 @@ void TGuiHarness::MouseUpOnScreen(TPoint screen, TMouseButton button) {
 }
 
 void TGuiHarness::MouseMoveOnScreen(TPoint screen) {
-    QWidget* window = grab_ ? grab_->window() : TopWindowAt(screen);
+    QWidget* window = GrabbingWindow() ? GrabbingWindow() : TopWindowAt(screen);
     pointer_.pos = screen;
     if (!window)
         return;

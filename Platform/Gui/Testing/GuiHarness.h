@@ -101,6 +101,7 @@ private:
         TPoint CursorPos() const override { return pos; }
     };
     QWidget* TopWindowAt(TPoint screen) const;
+    QWidget* GrabbingWindow() const;
     void SendMouse(QWidget* window, QEvent::Type type, QPoint windowPoint, Qt::MouseButton button,
                    Qt::MouseButtons buttons, Qt::KeyboardModifiers mods);
     QWidget* WindowOf(TControl* control, QPoint& windowPoint, TPoint p);

@@ -31,12 +31,12 @@ void TskLayerManager::Show(int x, int y, const TBitmap& bitmap, const TBitmap& m
         Hide();
     showing_ = true;
     window_ = Create<TskLayerWindow>(this);
-    window_->SetFormStyle(stayOnTop_ ? fsStayOnTop : fsNormal);
     window_->SetBounds(x, y, bitmap.Width(), bitmap.Height());
     image_ = std::make_unique<skin::TskBitmap>();
     skin::MakeLayerBitmap(bitmap.Image(), mask.Image(), *image_);
     UpdateWindow(0);
-    SetWindowPos(window_->Handle(), nullptr, x, y, 0, 0, SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
+    SetWindowPos(window_->Handle(), stayOnTop_ ? HwndTopmost() : HwndNoTopmost(), x, y, 0, 0,
+                 SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_NOSIZE);
     fade_.Start(alphaValue);
     StartFade();
 }

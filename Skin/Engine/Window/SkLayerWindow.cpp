@@ -2,9 +2,11 @@
 
 namespace corvane {
 
-TskLayerWindow::TskLayerWindow(TComponent* owner) : TCustomForm(owner) {
-    SetBorderStyle(bsNone);
-    SetShowInTaskBar(false);
+void TskLayerWindow::CreateParams(TCreateParams& params) {
+    TCustomControl::CreateParams(params);
+    params.Style = WS_POPUP;
+    params.ExStyle |= WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT;
+    params.WindowClass.style |= CS_SAVEBITS;
 }
 
 void TskLayerWindow::WndProc(TMessage& message) {
@@ -12,7 +14,7 @@ void TskLayerWindow::WndProc(TMessage& message) {
         message.Result = MA_NOACTIVATE;
         return;
     }
-    TCustomForm::WndProc(message);
+    TCustomControl::WndProc(message);
 }
 
 }  // namespace corvane

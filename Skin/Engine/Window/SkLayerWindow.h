@@ -1,17 +1,18 @@
 #pragma once
-// The top-level window of a glow layer: a frameless tool window off the task
-// bar that never takes the activation when clicked. On the window layer
-// every top-level window is a form.
+// The top-level window of a glow layer: a pop-up tool window that the mouse
+// passes through, kept off the task bar, that never takes the activation or
+// the focus (a press answers "do not activate").
 
-#include "Platform/Gui/Form.h"
+#include "Platform/Gui/CustomControl.h"
 
 namespace corvane {
 
-class TskLayerWindow : public TCustomForm {
+class TskLayerWindow : public TCustomControl {
 public:
-    explicit TskLayerWindow(TComponent* owner);
+    using TCustomControl::TCustomControl;
 
 protected:
+    void CreateParams(TCreateParams& params) override;
     void WndProc(TMessage& message) override;
 };
 

@@ -281,6 +281,49 @@ TEST_F(WindowKindTest, CaptureWorksAcrossAPopup) {
                                              "popup move 1,2"}));
 }
 
+TEST_F(WindowKindTest, APopupHoldingTheCaptureGetsPressesOutsideAllOurWindows) {
+    form->SetBorderStyle(bsNone);
+    form->Show();
+    auto* popup = new TStyledControl(form, WS_POPUP, WS_EX_TOOLWINDOW | WS_EX_TOPMOST, 0);
+    // As a menu: it keeps the capture it took across its own clicks.
+    popup->SetControlStyle(popup->ControlStyle() & ~csCaptureMouse);
+    popup->SetBounds(500, 100, 80, 80);
+    popup->Show();
+    std::vector<std::string> log;
+    auto record = [&log](TControl* c, const char* name) {
+        c->WindowProc = [&log, name, old = c->WindowProc](TMessage& m) {
+            if (m.Msg == WM_LBUTTONDOWN)
+                log.push_back(std::string(name) + " down " + std::to_string(GetXLParam(m.LParam)) + "," +
+                              std::to_string(GetYLParam(m.LParam)));
+            old(m);
+        };
+    };
+    record(form, "form");
+    record(popup, "popup");
+    SetCapture(popup->Handle());
+    // Qt's grab: a real window system sends it the pointer's events anywhere.
+    EXPECT_EQ(QWidget::mouseGrabber(), popup->Widget());
+    gui.MouseDownOnScreen({40, 700});  // on no window of ours
+    gui.MouseUpOnScreen({40, 700});
+    gui.MouseDownOnScreen({700, 250});  // right of it and below
+    gui.MouseUpOnScreen({700, 250});
+    gui.MouseDownOnScreen({150, 150});  // over the form
+    gui.MouseUpOnScreen({150, 150});
+    ReleaseCapture();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    gui.MouseDownOnScreen({150, 150});
+    gui.MouseUpOnScreen({150, 150});
+    EXPECT_EQ(log, (std::vector<std::string>{"popup down -460,600", "popup down 200,150",
+                                             "popup down -350,50", "form down 50,50"}));
+    // The grab belongs to pop-ups only, and goes with the window.
+    SetCapture(form->Handle());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    SetCapture(popup->Handle());
+    popup->Free();
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
 // --- the pointer and the window under it --------------------------------------------
 
 TEST_F(WindowKindTest, GetCursorPosFollowsThePointerOffOurWindows) {

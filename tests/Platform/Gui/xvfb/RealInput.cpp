@@ -32,4 +32,8 @@ bool TRealInput::Release(int button) {
     return Run({"mouseup", std::to_string(button)});
 }
 
+bool TRealInput::Type(const std::string& text) {
+    return Run({"type", "--delay", "20", text});
+}
+
 }  // namespace corvane

@@ -17,6 +17,8 @@ public:
     static bool MoveTo(TPoint screen);
     static bool Press(int button = 1);
     static bool Release(int button = 1);
+    // Types the text as key presses to the window holding the input focus.
+    static bool Type(const std::string& text);
 
 private:
     static bool Run(const std::vector<std::string>& args);

@@ -19,13 +19,16 @@ public:
     TPointerWatch() { QCoreApplication::instance()->installEventFilter(this); }
     ~TPointerWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
     TPoint Last() const { return last_; }
+    int Releases() const { return releases_; }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
+            case QEvent::MouseButtonRelease:
+                ++releases_;
+                [[fallthrough]];
             case QEvent::MouseMove:
-            case QEvent::MouseButtonPress:
-            case QEvent::MouseButtonRelease: {
+            case QEvent::MouseButtonPress: {
                 QPoint p = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
                 last_ = {p.x(), p.y()};
                 break;
@@ -38,6 +41,7 @@ protected:
 
 private:
     TPoint last_{-1, -1};
+    int releases_ = 0;
 };
 
 XvfbTest::XvfbTest() : watch_(std::make_unique<TPointerWatch>()) {}
@@ -94,7 +98,27 @@ bool XvfbTest::Drag(TPoint from, TPoint to, int steps) {
     return WaitFor([&] { return !(QGuiApplication::mouseButtons() & Qt::LeftButton); });
 }
 
+bool XvfbTest::Click(TPoint at, int button) {
+    if (!TRealInput::MoveTo(at))
+        return false;
+    SeenPointerAt(at);
+    if (!TRealInput::Press(button))
+        return false;
+    SeenPointerAt(at);
+    int released = watch_->Releases();
+    if (!TRealInput::Release(button))
+        return false;
+    return WaitFor([&] { return watch_->Releases() > released; });
+}
+
+bool XvfbTest::MovePointer(TPoint to) {
+    return TRealInput::MoveTo(to) && SeenPointerAt(to);
+}
+
 QImage XvfbTest::Screenshot(const std::string& name) {
+    // Repaints already asked for reach the server first.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+    QCoreApplication::processEvents();
     QImage shot = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     if (const char* dir = std::getenv("CORVANE_ARTIFACTS"); dir && *dir) {
         QDir().mkpath(QString::fromUtf8(dir));

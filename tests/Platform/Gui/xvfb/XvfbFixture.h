@@ -44,6 +44,12 @@ protected:
     // A press at `from`, moves to `to` in `steps`, a release; after each step
     // the event loop runs until the program has seen the pointer there.
     bool Drag(TPoint from, TPoint to, int steps = 8);
+    // Moves there, presses and releases the button, each step seen by the
+    // program before the next.
+    bool Click(TPoint at, int button = 1);
+    // Moves the pointer there and waits until the program has seen it (false
+    // when the point is off our windows and nothing of ours sees it).
+    bool MovePointer(TPoint to);
     // The whole screen now, also saved as <name>.png among the artifacts.
     QImage Screenshot(const std::string& name);
     static TColor ScreenPixel(const QImage& shot, TPoint p);

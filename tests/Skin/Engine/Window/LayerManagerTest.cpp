@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/Edit.h"
+#include "Platform/Gui/Form.h"
 #include "Platform/Gui/LayeredWindows.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Gui/Windows.h"
@@ -149,6 +153,40 @@ TEST_F(LayerManagerTest, TheWindowLayerShowsThePictureWithItsAlpha) {
     EXPECT_EQ(GetLayeredWindowAlpha(layer->Window()->Handle()), 77);
     // A click does not activate it.
     EXPECT_EQ(layer->Window()->Perform(WM_MOUSEACTIVATE), MA_NOACTIVATE);
+}
+
+TEST_F(LayerManagerTest, ShowingTheLayerLeavesTheActiveFormActive) {
+    InstallWindowBindings();
+    auto* form = gui.App().CreateForm<TForm>();
+    form->SetBounds(100, 100, 300, 200);
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    int deactivated = 0;
+    form->OnDeactivate = [&](TObject*) { ++deactivated; };
+    form->Show();
+    edit->SetFocus();
+    gui.ProcessMessages();
+    ASSERT_EQ(GetActiveWindow(), form->Handle());
+    TComponentPtr<TskLayerManager> layer(Create<TskLayerManager>(form));
+    layer->Show(90, 90, picture, mask, 200);
+    gui.Advance(300);
+    gui.ProcessMessages();  // whatever Qt does with the new window
+    // A pop-up over the form, on top, that the mouse passes through.
+    QWidget* window = layer->Window()->Widget();
+    EXPECT_TRUE(layer->Window()->IsPopup());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowTransparentForInput);
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(window->geometry(), QRect(90, 90, 4, 3));
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
+    EXPECT_EQ(GetFocus(), edit->Handle());
+    EXPECT_EQ(deactivated, 0);
+    // Not on top when asked so.
+    layer->Hide();
+    layer->SetStayOnTop(false);
+    layer->Show(90, 90, picture, mask, 200);
+    EXPECT_FALSE(layer->Window()->Widget()->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
 }
 
 }  // namespace
