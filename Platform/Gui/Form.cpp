@@ -309,6 +309,11 @@ void TCustomForm::SetFocusedControl(TWinControl* control) {
     Perform(CM_FOCUSCHANGED, 0, reinterpret_cast<LPARAM>(control));
 }
 
+void TCustomForm::DefocusControl(TWinControl* control, TWinControl* parent) {
+    if (focusedControl_ && control->ContainsControl(focusedControl_))
+        focusedControl_ = parent;
+}
+
 void TCustomForm::Activate() {
     if (OnActivate)
         OnActivate(this);

@@ -86,6 +86,9 @@ public:
     TWinControl* FocusedControl() const { return focusedControl_; }
     // Makes `control` the form's focused control, raising exit and enter.
     void SetFocusedControl(TWinControl* control);
+    // `control` leaves `parent`: when it holds the focused control, the
+    // focus falls back to `parent`, quietly.
+    void DefocusControl(TWinControl* control, TWinControl* parent);
 
     void Show() { SetVisible(true); }
     void Hide() { SetVisible(false); }

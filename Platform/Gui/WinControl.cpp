@@ -104,6 +104,9 @@ void TWinControl::RemoveControl(TControl* control) {
         mouseControl_ = nullptr;
     control->Invalidate();
     if (auto* win = dynamic_cast<TWinControl*>(control)) {
+        // The form must not keep a control leaving it (or freed) as its focused one.
+        if (TCustomForm* form = GetParentForm(this))
+            form->DefocusControl(win, this);
         windowedChildren_.erase(std::remove(windowedChildren_.begin(), windowedChildren_.end(), win),
                                 windowedChildren_.end());
         if (win->widget_) {

@@ -8,6 +8,7 @@
 #include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Edit.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/Panel.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Gui/Windows.h"
 
@@ -152,6 +153,19 @@ TEST(Accelerators, AreMarkedByAnAmpersand) {
     EXPECT_FALSE(IsAccel(u'a', "Fish && &Chips"));
     EXPECT_TRUE(IsAccel(u'c', "Fish && &Chips"));
     EXPECT_FALSE(IsAccel(u'x', "none"));
+}
+
+TEST_F(DialogKeyTest, AFreedFocusedControlIsNoLongerTheFormsFocusedControl) {
+    auto* panel = AddControl<TPanel>(form);
+    auto* inner = AddControl<TKeyProbe>(panel, LRESULT{0});
+    inner->SetFocus();
+    ASSERT_EQ(form->FocusedControl(), inner);
+    // Freeing the panel frees the focused control inside it.
+    panel->Free();
+    EXPECT_EQ(form->FocusedControl(), form);
+    // The next focus change must not reach into the freed control.
+    other->SetFocus();
+    EXPECT_EQ(form->FocusedControl(), other);
 }
 
 }  // namespace
