@@ -16,9 +16,11 @@
 #include "Common/Records/RoomInfo.h"
 #include "Common/Records/RoomUserInfo.h"
 #include "Corvane/Engine/ClientEngine.h"
+#include "Corvane/Html/HtmlTokenizer.h"
 #include "FuzzCheck.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Host/ManualHost.h"
+#include "ScriptUrl.h"
 #include "tests/support/Engine/FakeSocket.h"
 #include "tools/RoomAnswers/RoomAnswers.h"
 #include "tools/RoomProbe/ViewSinkPrinter.h"
@@ -70,7 +72,12 @@ void CheckLine(const std::string& line) {
         return;
     const std::string lower = corvane::AsciiLower(line);
     FUZZ_CHECK(lower.find("<script") == std::string::npos);
-    FUZZ_CHECK(lower.find("javascript:") == std::string::npos);
+    // A script address in a link or picture; the words as text are inert.
+    corvane::THtmlTokenizer tokens(line);
+    corvane::THtmlToken token;
+    while (tokens.Next(token))
+        for (const auto& [name, value] : token.Tag.Attributes)
+            FUZZ_CHECK(!IsScriptUrl(value));
     FUZZ_CHECK(lower.find("<iframe") == std::string::npos);
     // Markup the engine writes is whole: a text cut short inside a tag (at a
     // zero byte, say) would leave a "<" without its ">".

@@ -16,6 +16,7 @@
 #include "Corvane/Html/StyleSanitizer.h"
 #include "FuzzCheck.h"
 #include "Platform/Base/Text.h"
+#include "ScriptUrl.h"
 
 namespace {
 
@@ -48,7 +49,9 @@ bool HasZeroReference(std::string_view text) {
 void CheckStyle(std::string_view css) {
     const std::string out = corvane::SanitizeStyle(css);
     FUZZ_CHECK(out.find('\0') == std::string::npos);
-    for (std::string_view bad : {"url(", "expression", "\\", "/*", "javascript:", "<", ">", "{", "}"})
+    // The words themselves are inert as text; only a function call, an
+    // escape, a comment or a new rule could act.
+    for (std::string_view bad : {"url(", "expression(", "\\", "/*", "javascript:", "<", ">", "{", "}"})
         FUZZ_CHECK(!Contains(out, bad));
     FUZZ_CHECK(corvane::SanitizeStyle(out) == out);
 }
@@ -78,9 +81,9 @@ void CheckMarkup(const corvane::THtmlSanitizer& sanitizer, std::string_view html
             FUZZ_CHECK(name.substr(0, 2) != "on");
             FUZZ_CHECK(value.find('\0') == std::string::npos);
             if (name == "href")
-                FUZZ_CHECK(corvane::THtmlSanitizer::IsAllowedLink(value) && !Contains(value, "script:"));
+                FUZZ_CHECK(corvane::THtmlSanitizer::IsAllowedLink(value) && !IsScriptUrl(value));
             if (name == "src")
-                FUZZ_CHECK(sanitizer.IsAllowedPicture(value) && !Contains(value, "script:"));
+                FUZZ_CHECK(sanitizer.IsAllowedPicture(value) && !IsScriptUrl(value));
             if (name == "style")
                 FUZZ_CHECK(corvane::SanitizeStyle(value) == value);
         }

@@ -123,7 +123,10 @@ void TIniText::SetValue(std::string_view section, std::string_view key, std::str
     }
     std::size_t s = FindSection(section);
     if (s == npos) {
-        lines_.push_back(Parse(Utf8ToGbk("[" + std::string(section) + "]")));
+        // Built by appending: GCC 12 at -O3 warns falsely on "[" + string.
+        std::string header = "[";
+        header.append(section).append("]");
+        lines_.push_back(Parse(Utf8ToGbk(header)));
         lines_.push_back(MakeKeyLine(key, value));
         return;
     }

@@ -37,7 +37,7 @@ TGiftFile ReadGiftFile(const std::string& path) {
     const std::string found = corvane::FindExistingPath(corvane::ToPlatformPath(path));
     std::string folder = std::filesystem::path(found).parent_path().string();
     if (folder.empty())
-        folder = ".";
+        folder.assign(1, '.');  // not `= "."`: GCC 12 at -O3 warns falsely on it
     for (pugi::xml_node category : document.document_element().children()) {
         if (category.type() != pugi::node_element)
             continue;

@@ -64,8 +64,11 @@ bool TResDLL::LoadModule() {
     if (!std::filesystem::is_regular_file(pack, error))
         return false;
     // Each pack gets a root of its own, so two packs never hide each other's entries.
-    const std::string root = "/" + std::filesystem::path(pack).stem().string() + "-" +
-                             std::to_string(reinterpret_cast<std::uintptr_t>(this));
+    // Built by appending: GCC 12 at -O3 warns falsely on "/" + string.
+    std::string root(1, '/');
+    root.append(std::filesystem::path(pack).stem().string())
+        .append("-")
+        .append(std::to_string(reinterpret_cast<std::uintptr_t>(this)));
     if (!QResource::registerResource(QString::fromStdString(pack), QString::fromStdString(root)))
         return false;
     registeredFile_ = pack;
