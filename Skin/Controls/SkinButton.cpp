@@ -3,6 +3,7 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
+#include "Skin/Controls/ButtonPainting.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Graphics/ImagePieces.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
@@ -158,15 +159,8 @@ void TskSkinButton::FetchSkinParams() {
     element_ = ReadButtonElement(*e);
     if (!useSkinSize_ && skinMaskPicture_)
         skinMaskPicture_ = nullptr;
-    if (SkinEffectsEnabled(SkinData()) && animateTimer_ && animateTimer_->Enabled() && animateFrame_ > 0 &&
-        animateFrame_ <= element_.FrameCount) {
-        const skin::TRect frame = AnimationFrameRect(element_.AnimateSkinRect, geometry_.SkinRect,
-                                                     element_.FrameCount, animateFrame_);
-        if (animateForward_)
-            element_.ActiveSkinRect = frame;
-        else
-            geometry_.SkinRect = frame;
-    }
+    if (SkinEffectsEnabled(SkinData()) && animateTimer_ && animateTimer_->Enabled())
+        ApplyAnimationFrame(element_, geometry_.SkinRect, animateFrame_, animateForward_);
 }
 
 void TskSkinButton::CalcSkinSize(int& width, int& height) {
@@ -244,33 +238,15 @@ void TskSkinButton::Paint() {
 void TskSkinButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
     TRect textRect;
     if (!useSkinSize_ && elementKind_ != ekNinePart) {
-        TPixelImage image(bitmap.Width(), bitmap.Height(), 32);
-        if (skinPicture_) {
-            if (elementKind_ == ekPlain)
-                skin::CopyPiece(image, skin::Rect(0, 0, image.Width(), image.Height()), *skinPicture_, r);
-            else
-                skin::CreateStretchSkinImage(image, *skinPicture_, r, geometry_.SkinClientRect, true);
-        }
-        bitmap.SetImage(std::move(image));
-        const skin::TRect& cl = geometry_.SkinClientRect;
-        textRect = Rect(cl.Left, cl.Top, cl.Right + bitmap.Width() - skin::RectWidth(r),
-                        cl.Bottom + bitmap.Height() - skin::RectHeight(r));
+        textRect = DrawResizedButtonFace(bitmap, skinPicture_, r, elementKind_, geometry_.SkinClientRect);
     } else {
         CreateSkinControlImage(bitmap, skinPicture_, r);
         const skin::TRect& n = elementLayout_.NewClientRect;
         textRect = Rect(n.Left, n.Top, n.Right, n.Bottom);
     }
     TCanvas& c = bitmap.Canvas();
-    if (UseSkinFont())
-        ApplyElementFont(c.Font(), element_.FontName, element_.FontHeight, element_.FontStyle, clBlack,
-                         SkinData(), DefaultFont());
-    else
-        c.Font().Assign(DefaultFont());
-    c.Font().SetCharset(SkinCharset(SkinData(), DefaultFont()));
-    if (Enabled() && !useSkinFontColor_)
-        c.Font().SetColor(DefaultFont().Color());
-    else
-        c.Font().SetColor(ButtonTextColor(element_, Enabled(), down, mouseIn));
+    ApplyButtonFont(c, element_, UseSkinFont(), useSkinFontColor_, SkinData(), DefaultFont(), Enabled(), down,
+                    mouseIn);
     if (element_.ShowFocus && Focused()) {
         c.Brush().SetColor(ButtonColors(SkinData()).Face);
         DrawSkinFocusRect(c, textRect);
@@ -279,18 +255,9 @@ void TskSkinButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool d
 }
 
 void TskSkinButton::DrawContent(TCanvas& c, const TRect& r, bool down, bool mouseIn) {
-    bool drawDefault = true;
-    if (OnPaint)
-        OnPaint(this, c, r, down, mouseIn, drawDefault);
-    if (!drawDefault)
-        return;
-    c.Brush().SetStyle(bsClear);
-    if (imageList_ && imageIndex_ >= 0 && imageIndex_ < imageList_->Count())
-        DrawImageAndText(c, r, margin_, spacing_, layout_, Caption(), imageIndex_, imageList_, false,
-                         Enabled());
-    else
-        DrawGlyphAndText(c, r, margin_, spacing_, layout_, Caption(), glyph_.get(), numGlyphs_,
-                         ButtonGlyphNumber(down, mouseIn, Enabled(), numGlyphs_), false);
+    const TskButtonContent content{Caption(), glyph_.get(), numGlyphs_, imageList_, imageIndex_,
+                                   margin_,   spacing_,     layout_,    true};
+    DrawButtonContent(this, OnPaint, c, r, content, Enabled(), down, mouseIn);
 }
 
 void TskSkinButton::DrawDefaultImage(TBitmap& bitmap) {
@@ -333,12 +300,7 @@ void TskSkinButton::UpdateMorph() {
         return;
     }
     if (MorphEnabled() && Skinned()) {
-        if (!morphTimer_) {
-            morphTimer_ = std::make_unique<TTimer>(nullptr);
-            morphTimer_->SetInterval(20);
-            morphTimer_->SetOnTimer([this](TObject*) { MorphTick(); });
-        }
-        morphTimer_->SetEnabled(true);
+        StartMorphTimer(morphTimer_, [this] { MorphTick(); });
     } else {
         Repaint();
     }
@@ -356,14 +318,8 @@ void TskSkinButton::MorphTick() {
         StopMorph();
         return;
     }
-    if (target == 1 && morphKf_ < 1) {
-        morphKf_ = std::min(1.0, morphKf_ + 0.2);
-    } else if (target == 0 && morphKf_ > 0) {
-        morphKf_ = std::max(0.0, morphKf_ - 0.2);
-    } else {
-        morphKf_ = target;
+    if (!StepMorph(morphKf_, target == 1))
         StopMorph();
-    }
     Repaint();
 }
 
@@ -387,22 +343,11 @@ void TskSkinButton::StopAnimation() {
 }
 
 void TskSkinButton::AnimateTick() {
-    if (animateForward_) {
-        if (element_.FrameCount >= animateFrame_) {
-            ++animateFrame_;
-            Repaint();
-        }
-        if (element_.FrameCount >= animateFrame_)
-            return;
-    } else {
-        if (animateFrame_ >= 0) {
-            --animateFrame_;
-            Repaint();
-        }
-        if (animateFrame_ > 0)
-            return;
-    }
-    StopAnimation();
+    const TskAnimationStep step = StepAnimation(animateFrame_, animateForward_, element_.FrameCount);
+    if (step.Changed)
+        Repaint();
+    if (!step.Running)
+        StopAnimation();
 }
 
 void TskSkinButton::StartRepeat() {

@@ -10,14 +10,13 @@
 
 #include "Platform/Gui/Timer.h"
 #include "Skin/Controls/ButtonFace.h"
+#include "Skin/Controls/ButtonPainting.h"
+#include "Skin/Controls/ButtonToggle.h"
 #include "Skin/Controls/SkinCustomControl.h"
 
 namespace corvane {
 
 class TskLayerManager;
-
-using TskButtonPaintEvent = std::function<void(TObject* sender, TCanvas& canvas, const TRect& r, bool down,
-                                               bool mouseIn, bool& drawDefault)>;
 
 class TskSkinButton : public TskSkinCustomControl {
 public:
@@ -133,9 +132,11 @@ private:
     bool DialogKey(TMessage& m);
     bool DialogChar(TMessage& m);
     void FocusChanged(TMessage& m);
+    TskToggleMode ToggleMode() const;
+    TskToggleActions ToggleActions();
 
     bool checkedMode_ = false;
-    bool checkedClickDone_ = false;
+    TskButtonToggle toggle_;
     bool forcedDown_ = false;
     bool alwaysShowLayeredFrame_ = false;
     std::unique_ptr<TskLayerManager> glowLayer_;
@@ -152,7 +153,6 @@ private:
     int repeatInterval_ = 100;
     bool activeDefault_ = false;
     bool allowAllUp_ = false;
-    bool wasDownAtPress_ = false;
     bool default_ = false;
     bool cancel_ = false;
     int modalResult_ = 0;

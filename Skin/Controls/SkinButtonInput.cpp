@@ -114,27 +114,29 @@ void TskSkinButton::FocusChanged(TMessage& m) {
     }
 }
 
+TskToggleMode TskSkinButton::ToggleMode() const {
+    return {groupIndex_, checkedMode_, repeatMode_, allowAllUp_};
+}
+
+TskToggleActions TskSkinButton::ToggleActions() {
+    return {[this] {
+                hot_ = true;
+                SetDown(true);
+            },
+            [this](bool value) { SetDown(value); },
+            [this] { ButtonClick(); },
+            [this] { StartRepeat(); },
+            [this] { StopRepeat(); },
+            [this] { Repaint(); }};
+}
+
 void TskSkinButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TskSkinCustomControl::MouseDown(button, shift, x, y);
     if (button != mbLeft)
         return;
     StopAnimation();
     mouseHeld_ = true;
-    if (!down_) {
-        hot_ = true;
-        SetDown(true);
-        if (checkedMode_) {
-            checkedClickDone_ = true;
-            ButtonClick();
-        } else if (repeatMode_ && groupIndex_ == 0) {
-            StartRepeat();
-        } else if (groupIndex_ != 0) {
-            ButtonClick();
-        }
-        wasDownAtPress_ = false;
-    } else if (groupIndex_ != 0) {
-        wasDownAtPress_ = true;
-    }
+    toggle_.Press(down_, ToggleMode(), ToggleActions());
 }
 
 void TskSkinButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
@@ -142,29 +144,7 @@ void TskSkinButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y
         mouseHeld_ = false;
         // The release counts only over the button.
         const bool over = hot_ && ClientRect().Contains({x, y});
-        if (checkedMode_) {
-            if (checkedClickDone_) {
-                checkedClickDone_ = false;
-            } else {
-                SetDown(false);
-                ButtonClick();
-            }
-        } else if (groupIndex_ == 0) {
-            if (over) {
-                const bool wasDown = down_;
-                SetDown(false);
-                StopRepeat();
-                if (wasDown)
-                    ButtonClick();
-            } else {
-                down_ = false;
-                StopRepeat();
-                Repaint();
-            }
-        } else if (down_ && allowAllUp_ && wasDownAtPress_ && over) {
-            SetDown(false);
-            ButtonClick();
-        }
+        toggle_.Release(down_, over, ToggleMode(), ToggleActions());
     }
     TskSkinCustomControl::MouseUp(button, shift, x, y);
 }

@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/Button.h"
 #include "Platform/Gui/Windows.h"
+#include "Skin/Controls/ButtonPainting.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Graphics/ImagePieces.h"
@@ -344,12 +345,7 @@ bool TskSkinCheckRadioBox::MorphEnabled() const {
 
 void TskSkinCheckRadioBox::UpdateMorph() {
     if (MorphEnabled() && Skinned()) {
-        if (!morphTimer_) {
-            morphTimer_ = std::make_unique<TTimer>(nullptr);
-            morphTimer_->SetInterval(20);
-            morphTimer_->SetOnTimer([this](TObject*) { MorphTick(); });
-        }
-        morphTimer_->SetEnabled(true);
+        StartMorphTimer(morphTimer_, [this] { MorphTick(); });
     } else {
         Repaint();
     }
@@ -362,14 +358,8 @@ void TskSkinCheckRadioBox::MorphTick() {
         morphTimer_->SetEnabled(false);
         return;
     }
-    if (target == 1 && morphKf_ < 1) {
-        morphKf_ = std::min(1.0, morphKf_ + 0.2);
-    } else if (target == 0 && morphKf_ > 0) {
-        morphKf_ = std::max(0.0, morphKf_ - 0.2);
-    } else {
-        morphKf_ = target;
+    if (!StepMorph(morphKf_, target == 1))
         morphTimer_->SetEnabled(false);
-    }
     Repaint();
 }
 
@@ -459,16 +449,16 @@ void TskSkinCheckRadioBox::CMTextChanged(TMessage& m) {
 
 void TskSkinCheckRadioBox::WMSetFocus(TMessage& m) {
     TskSkinCustomControl::WMSetFocus(m);
-    if (!canFocused_)
-        return;
-    if (flat_)
-        Invalidate();
-    else
-        UpdateMorph();
+    ShowFocusChange();
 }
 
 void TskSkinCheckRadioBox::WMKillFocus(TMessage& m) {
     TskSkinCustomControl::WMKillFocus(m);
+    ShowFocusChange();
+}
+
+// A flat box just repaints; a skinned one fades to or from its focused look.
+void TskSkinCheckRadioBox::ShowFocusChange() {
     if (!canFocused_)
         return;
     if (flat_)

@@ -71,6 +71,7 @@ protected:
 private:
     bool MorphEnabled() const;
     void UpdateMorph();
+    void ShowFocusChange();
     void MorphTick();
     void PaintFlat();
     void DrawFramedFace(TBitmap& bitmap, const skin::TRect& r, bool active);

@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/Button.h"
 #include "Platform/Gui/WinControl.h"
+#include "Skin/Controls/ButtonPainting.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Graphics/ImagePieces.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
@@ -153,15 +154,8 @@ void TskSkinSpeedButton::FetchSkinParams() {
         element_ = ReadButtonElement(*e);
     if (Transparent())
         element_.Morphing = false;
-    if (SkinEffectsOn() && animateTimer_ && animateTimer_->Enabled() && animateFrame_ > 0 &&
-        animateFrame_ <= element_.FrameCount) {
-        const skin::TRect frame = AnimationFrameRect(element_.AnimateSkinRect, geometry_.SkinRect,
-                                                     element_.FrameCount, animateFrame_);
-        if (animateForward_)
-            element_.ActiveSkinRect = frame;
-        else
-            geometry_.SkinRect = frame;
-    }
+    if (SkinEffectsOn() && animateTimer_ && animateTimer_->Enabled())
+        ApplyAnimationFrame(element_, geometry_.SkinRect, animateFrame_, animateForward_);
 }
 
 void TskSkinSpeedButton::CalcSkinSize(int& width, int& height) {
@@ -241,48 +235,30 @@ void TskSkinSpeedButton::Paint() {
 void TskSkinSpeedButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
     TRect textRect;
     if (!useSkinSize_ && elementKind_ != ekNinePart) {
-        TPixelImage image(bitmap.Width(), bitmap.Height(), 32);
-        if (skinPicture_) {
-            if (elementKind_ == ekPlain)
-                skin::CopyPiece(image, skin::Rect(0, 0, image.Width(), image.Height()), *skinPicture_, r);
-            else
-                skin::CreateStretchSkinImage(image, *skinPicture_, r, geometry_.SkinClientRect, true);
-        }
-        bitmap.SetImage(std::move(image));
-        const skin::TRect& cl = geometry_.SkinClientRect;
-        textRect = Rect(cl.Left, cl.Top, cl.Right + bitmap.Width() - skin::RectWidth(r),
-                        cl.Bottom + bitmap.Height() - skin::RectHeight(r));
+        textRect = DrawResizedButtonFace(bitmap, skinPicture_, r, elementKind_, geometry_.SkinClientRect);
     } else {
         CreateSkinControlImage(bitmap, skinPicture_, r);
         const skin::TRect& n = elementLayout_.NewClientRect;
         textRect = Rect(n.Left, n.Top, n.Right, n.Bottom);
     }
     TCanvas& c = bitmap.Canvas();
-    if (UseSkinFont())
-        ApplyElementFont(c.Font(), element_.FontName, element_.FontHeight, element_.FontStyle, clBlack,
-                         SkinData(), DefaultFont());
-    else
-        c.Font().Assign(DefaultFont());
-    c.Font().SetCharset(SkinCharset(SkinData(), DefaultFont()));
-    c.Font().SetColor(Enabled() && !useSkinFontColor_ ? DefaultFont().Color()
-                                                      : ButtonTextColor(element_, Enabled(), down, mouseIn));
+    ApplyButtonFont(c, element_, UseSkinFont(), useSkinFontColor_, SkinData(), DefaultFont(), Enabled(), down,
+                    mouseIn);
     DrawContent(c, textRect, down, mouseIn);
 }
 
 void TskSkinSpeedButton::DrawContent(TCanvas& c, const TRect& r, bool down, bool mouseIn) {
-    bool drawDefault = true;
-    if (OnPaint)
-        OnPaint(this, c, r, down, mouseIn, drawDefault);
-    if (!drawDefault)
-        return;
-    const std::string caption = showCaption_ ? Caption() : std::string();
-    c.Brush().SetStyle(bsClear);
-    if (glyph_->Width() == 0 && imageList_ && imageIndex_ >= 0 && imageIndex_ < imageList_->Count())
-        DrawImageAndText(c, r, margin_, spacing_, layout_, caption, imageIndex_, imageList_, false,
-                         Enabled());
-    else
-        DrawGlyphAndText(c, r, margin_, spacing_, layout_, caption, glyph_.get(), numGlyphs_,
-                         ButtonGlyphNumber(down, mouseIn, Enabled(), numGlyphs_), false);
+    // A glyph of its own wins over the image list.
+    const TskButtonContent content{showCaption_ ? Caption() : std::string(),
+                                   glyph_.get(),
+                                   numGlyphs_,
+                                   imageList_,
+                                   imageIndex_,
+                                   margin_,
+                                   spacing_,
+                                   layout_,
+                                   glyph_->Width() == 0};
+    DrawButtonContent(this, OnPaint, c, r, content, Enabled(), down, mouseIn);
 }
 
 void TskSkinSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
@@ -318,12 +294,7 @@ void TskSkinSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
 // --- timers --------------------------------------------------------------------------------
 
 void TskSkinSpeedButton::StartMorph() {
-    if (!morphTimer_) {
-        morphTimer_ = std::make_unique<TTimer>(nullptr);
-        morphTimer_->SetInterval(20);
-        morphTimer_->SetOnTimer([this](TObject*) { MorphTick(); });
-    }
-    morphTimer_->SetEnabled(true);
+    StartMorphTimer(morphTimer_, [this] { MorphTick(); });
 }
 
 void TskSkinSpeedButton::StopMorph() {
@@ -337,14 +308,8 @@ void TskSkinSpeedButton::MorphTick() {
         StopMorph();
         return;
     }
-    if (mouseIn_ && morphKf_ < 1) {
-        morphKf_ = std::min(1.0, morphKf_ + 0.2);
-    } else if (!mouseIn_ && morphKf_ > 0) {
-        morphKf_ = std::max(0.0, morphKf_ - 0.2);
-    } else {
-        morphKf_ = mouseIn_ ? 1 : 0;
+    if (!StepMorph(morphKf_, mouseIn_))
         StopMorph();
-    }
     Repaint();
 }
 
@@ -370,22 +335,11 @@ void TskSkinSpeedButton::StopAnimation() {
 }
 
 void TskSkinSpeedButton::AnimateTick() {
-    if (animateForward_) {
-        if (animateFrame_ <= element_.FrameCount) {
-            ++animateFrame_;
-            Repaint();
-        }
-        if (animateFrame_ <= element_.FrameCount)
-            return;
-    } else {
-        if (animateFrame_ >= 0) {
-            --animateFrame_;
-            Repaint();
-        }
-        if (animateFrame_ > 0)
-            return;
-    }
-    StopAnimation();
+    const TskAnimationStep step = StepAnimation(animateFrame_, animateForward_, element_.FrameCount);
+    if (step.Changed)
+        Repaint();
+    if (!step.Running)
+        StopAnimation();
 }
 
 void TskSkinSpeedButton::StartRepeat() {
@@ -423,57 +377,36 @@ void TskSkinSpeedButton::Dispatch(TMessage& m) {
     TskGraphicSkinCustomControl::Dispatch(m);
 }
 
+TskToggleMode TskSkinSpeedButton::ToggleMode() const {
+    return {groupIndex_, checkedMode_, repeatMode_, allowAllUp_};
+}
+
+TskToggleActions TskSkinSpeedButton::ToggleActions() {
+    return {[this] {
+                mouseIn_ = true;
+                SetDown(true);
+            },
+            [this](bool value) { SetDown(value); },
+            [this] { ButtonClick(); },
+            [this] { StartRepeat(); },
+            [this] { StopRepeat(); },
+            [this] { Repaint(); }};
+}
+
 void TskSkinSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TskGraphicSkinCustomControl::MouseDown(button, shift, x, y);
     if (button != mbLeft)
         return;
     if (Skinned() && SkinEffectsOn() && !skin::IsNullRect(element_.AnimateSkinRect))
         StopAnimation();
-    if (!down_) {
-        mouseIn_ = true;
-        SetDown(true);
-        if (checkedMode_) {
-            wentDownOnThisPress_ = true;
-            ButtonClick();
-        } else if (repeatMode_ && groupIndex_ == 0) {
-            StartRepeat();
-        } else if (groupIndex_ != 0) {
-            ButtonClick();
-        }
-        pressedWhileDown_ = false;
-    } else if (groupIndex_ != 0) {
-        pressedWhileDown_ = true;
-    }
+    toggle_.Press(down_, ToggleMode(), ToggleActions());
 }
 
 void TskSkinSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     TskGraphicSkinCustomControl::MouseUp(button, shift, x, y);
     if (button != mbLeft)
         return;
-    const bool over = ClientRect().Contains({x, y});
-    if (checkedMode_) {
-        if (wentDownOnThisPress_) {
-            wentDownOnThisPress_ = false;
-        } else {
-            SetDown(false);
-            ButtonClick();
-        }
-    } else if (groupIndex_ == 0) {
-        if (over) {
-            const bool wasDown = down_;
-            SetDown(false);
-            StopRepeat();
-            if (wasDown)
-                ButtonClick();
-        } else {
-            down_ = false;
-            StopRepeat();
-            Repaint();
-        }
-    } else if (down_ && allowAllUp_ && pressedWhileDown_ && over) {
-        SetDown(false);
-        ButtonClick();
-    }
+    toggle_.Release(down_, ClientRect().Contains({x, y}), ToggleMode(), ToggleActions());
 }
 
 // While the button holds the mouse its parent reports no enter or leave:

@@ -10,6 +10,7 @@
 
 #include "Platform/Gui/Timer.h"
 #include "Skin/Controls/ButtonFace.h"
+#include "Skin/Controls/ButtonToggle.h"
 #include "Skin/Controls/GraphicSkinCustomControl.h"
 #include "Skin/Controls/SkinButton.h"
 
@@ -102,6 +103,8 @@ private:
     void StartRepeat();
     void StopRepeat();
     void RepeatTick();
+    TskToggleMode ToggleMode() const;
+    TskToggleActions ToggleActions();
 
     TskButtonElement element_;
     bool down_ = false;
@@ -123,8 +126,7 @@ private:
     int spacing_ = TskSkinButton::kDefaultSpacing;
     int layout_ = 0;
     bool mouseIn_ = false;
-    bool wentDownOnThisPress_ = false;
-    bool pressedWhileDown_ = false;
+    TskButtonToggle toggle_;
     bool noRepaintInTransparent_ = false;
     std::unique_ptr<TTimer> animateTimer_;
     std::unique_ptr<TTimer> repeatTimer_;
