@@ -1,13 +1,12 @@
 #include "Skin/Controls/GraphicSkinCustomControl.h"
+#include "Skin/Controls/SkinElementBinding.h"
 #include "Skin/Controls/SkinPaintTools.h"
 
 namespace corvane {
 
 TskGraphicSkinCustomControl::TskGraphicSkinCustomControl(TComponent* owner)
     : TskGraphicSkinControl(owner), defaultFont_(std::make_unique<TFont>()) {
-    defaultFont_->SetName("Arial");
-    defaultFont_->SetHeight(14);
-    defaultFont_->SetStyle(0);
+    SetDefaultElementFont(*defaultFont_);
     defaultFont_->OnChange = [this](TObject*) {
         DefaultFontChanged();
         if (!Skinned())
@@ -36,15 +35,7 @@ void TskGraphicSkinCustomControl::FetchSkinParams() {
     TskGraphicSkinControl::FetchSkinParams();
     if (!Skinned())
         return;
-    const auto* element = dynamic_cast<const TskDataSkinCustomControl*>(Element());
-    if (!element) {
-        elementKind_ = ekPlain;
-        skinPicture_ = nullptr;
-        return;
-    }
-    geometry_ = ReadElementGeometry(*element);
-    skinPicture_ = SkinData()->ActivePicture(element->PictureIndex);
-    elementKind_ = ElementKindOf(geometry_);
+    ReadFramedElement(Element(), *SkinData(), geometry_, skinPicture_, elementKind_);
 }
 
 void TskGraphicSkinCustomControl::CalcSkinSize(int& width, int& height) {

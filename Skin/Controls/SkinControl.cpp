@@ -1,5 +1,7 @@
 #include "Skin/Controls/SkinControl.h"
 
+#include "Skin/Controls/SkinElementBinding.h"
+
 namespace corvane {
 
 TskSkinControl::TskSkinControl(TComponent* owner) : TCustomControl(owner) {}
@@ -17,16 +19,11 @@ void TskSkinControl::SkinDataFreed() {
 }
 
 void TskSkinControl::FetchSkinParams() {
-    if (!skinData_ || skinData_->Empty())
-        elementIndex_ = -1;
-    else
-        elementIndex_ = skinData_->IndexOfControl(skinDataName_);
+    elementIndex_ = FindSkinElement(skinData_, skinDataName_);
 }
 
 const TskDataSkinControl* TskSkinControl::Element() const {
-    if (elementIndex_ < 0 || !skinData_ || elementIndex_ >= static_cast<int>(skinData_->CtrlList().size()))
-        return nullptr;
-    return skinData_->CtrlList()[static_cast<std::size_t>(elementIndex_)].get();
+    return SkinElementAt(skinData_, elementIndex_);
 }
 
 void TskSkinControl::BeforeChangeSkinData() {
@@ -42,12 +39,9 @@ void TskSkinControl::Paint() {
     if (Width() <= 0 || Height() <= 0)
         return;
     FetchSkinParams();
-    TBitmap bitmap(Width(), Height(), pf32bit);
-    if (Skinned())
-        DrawSkinImage(bitmap);
-    else
-        DrawDefaultImage(bitmap);
-    Canvas().Draw(0, 0, bitmap);
+    PaintThroughBitmap(
+        Canvas(), Width(), Height(), Skinned(), [this](TBitmap& b) { DrawSkinImage(b); },
+        [this](TBitmap& b) { DrawDefaultImage(b); });
 }
 
 void TskSkinControl::PaintToDC(HDC dc) {

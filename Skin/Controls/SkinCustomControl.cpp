@@ -1,4 +1,5 @@
 #include "Skin/Controls/SkinCustomControl.h"
+#include "Skin/Controls/SkinElementBinding.h"
 #include "Skin/Controls/SkinPaintTools.h"
 
 #include "Platform/Gui/Windows.h"
@@ -10,9 +11,7 @@ namespace corvane {
 
 TskSkinCustomControl::TskSkinCustomControl(TComponent* owner)
     : TskSkinControl(owner), defaultFont_(std::make_unique<TFont>()) {
-    defaultFont_->SetName("Arial");
-    defaultFont_->SetHeight(14);
-    defaultFont_->SetStyle(0);
+    SetDefaultElementFont(*defaultFont_);
     defaultFont_->OnChange = [this](TObject*) {
         DefaultFontChanged();
         if (!Skinned())
@@ -41,17 +40,9 @@ void TskSkinCustomControl::FetchSkinParams() {
     TskSkinControl::FetchSkinParams();
     if (!Skinned())
         return;
-    const auto* element = dynamic_cast<const TskDataSkinCustomControl*>(Element());
-    if (!element) {
-        elementKind_ = ekPlain;
-        skinPicture_ = nullptr;
-        skinMaskPicture_ = nullptr;
-        return;
-    }
-    geometry_ = ReadElementGeometry(*element);
-    skinPicture_ = SkinData()->ActivePicture(element->PictureIndex);
-    skinMaskPicture_ = SkinData()->ActivePicture(element->MaskPictureIndex);
-    elementKind_ = ElementKindOf(geometry_);
+    const TskDataSkinCustomControl* element =
+        ReadFramedElement(Element(), *SkinData(), geometry_, skinPicture_, elementKind_);
+    skinMaskPicture_ = element ? SkinData()->ActivePicture(element->MaskPictureIndex) : nullptr;
 }
 
 void TskSkinCustomControl::CalcSkinSize(int& width, int& height) {
