@@ -22,6 +22,7 @@
 #include "Skin/Controls/SkinCheckRadioBox.h"
 #include "Skin/Controls/SkinPaintPanel.h"
 #include "Skin/Controls/SkinPanel.h"
+#include "Skin/Controls/SkinScrollBar.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStatusBar.h"
@@ -108,7 +109,38 @@ std::vector<TRow> Rows() {
         {"TskSkinBevel",
          [](TForm* f, TskSkinData* s) { return Make<TskSkinBevel>(f, s, 110, 40, ""); },
          {"normal", "frame", "divider", "raised"}},
+        {"TskSkinScrollBar",
+         [](TForm* f, TskSkinData* s) {
+             auto* b = Make<TskSkinScrollBar>(f, s, 110, 17, "");
+             b->SetPosition(30);
+             return b;
+         },
+         {"normal", "hot arrow", "down arrow", "dragging", "disabled", "focused", "page", "vertical"}},
     };
+}
+
+void ApplyScrollBar(TGuiHarness& gui, TForm* form, TskSkinScrollBar* b, const std::string& state) {
+    if (state == "vertical") {
+        b->SetKind(sbVertical);
+        b->SetSkinDataName("vscrollbar");
+        b->SetBounds(10, 4, 17, 62);
+        b->SetSkinData(b->SkinData());
+    }
+    if (state == "page")
+        b->SetRange(0, 100, 30, 40);
+    if (state == "focused") {
+        b->SetCanFocused(true);
+        b->SetFocus();
+    }
+    TPoint p{b->Left() + b->Width() - 6, b->Top() + b->Height() / 2};
+    if (state == "dragging") {
+        const skin::TRect thumb = b->Layout().Parts[sbpThumb];
+        p = {b->Left() + (thumb.Left + thumb.Right) / 2, b->Top() + (thumb.Top + thumb.Bottom) / 2};
+    }
+    if (state == "hot arrow" || state == "down arrow" || state == "dragging")
+        gui.MouseMove(form, p);
+    if (state == "down arrow" || state == "dragging")
+        gui.MouseDown(form, p);
 }
 
 void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state) {
@@ -167,6 +199,8 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
         l->SetBounds(10, 10, 110, 20);
         l->SetEllipsType(sketPathEllips);
     }
+    if (auto* b = dynamic_cast<TskSkinScrollBar*>(c))
+        ApplyScrollBar(gui, form, b, state);
     if (auto* b = dynamic_cast<TskSkinBevel*>(c)) {
         if (state == "frame")
             b->SetShape(bsFrame);

@@ -228,6 +228,60 @@ TTestSkinBuilder StandardTestSkin() {
                   {"leftbottompoint", Pt(0, 26)},
                   {"clientrect", Rc(0, 4, 12, 26)}});
     b.AddControl("empty", "panel", {{"pictureindex", std::to_string(misc)}, {"skinrect", Rc(0, 0, 0, 0)}});
+    // Picture 4: the scroll bars. Horizontal element 60 x 15 (decrease
+    // button 0..15, increase button 45..60), vertical 15 x 60 below it, the
+    // corner variant in the Focused colour; hot and pressed buttons, thumbs
+    // (12 long, 11 across) and a grip glyph to the right. The pressed
+    // decrease button is left out: the hot one stands for it.
+    const int bars = b.AddPicture(200, 100, 0x000000);
+    b.PaintState(bars, 0, 0, 60, 15, tskin::Normal, tskin::Marker);
+    b.PaintState(bars, 0, 20, 15, 80, tskin::Normal, tskin::Marker);
+    b.PaintState(bars, 0, 85, 60, 100, tskin::Focused, tskin::Marker);
+    b.PaintState(bars, 60, 0, 75, 15, tskin::Active, tskin::Marker);
+    b.PaintState(bars, 75, 0, 90, 15, tskin::Down, tskin::Marker);
+    b.PaintState(bars, 90, 0, 105, 15, tskin::Active, tskin::Marker);
+    b.PaintState(bars, 110, 0, 122, 11, tskin::Thumb, tskin::Marker);
+    b.PaintState(bars, 122, 0, 134, 11, tskin::Active, tskin::Marker);
+    b.PaintState(bars, 134, 0, 146, 11, tskin::Down, tskin::Marker);
+    b.PaintState(bars, 110, 20, 121, 32, tskin::Thumb, tskin::Marker);
+    b.PaintState(bars, 121, 20, 132, 32, tskin::Active, tskin::Marker);
+    b.PaintState(bars, 132, 20, 143, 32, tskin::Down, tskin::Marker);
+    b.Fill(bars, 150, 0, 154, 5, tskin::Gripper);
+    const TTestSkinBuilder::TKeys states = {{"pictureindex", std::to_string(bars)},
+                                            {"activeupbuttonrect", Rc(60, 0, 75, 15)},
+                                            {"downupbuttonrect", Rc(75, 0, 90, 15)},
+                                            {"activedownbuttonrect", Rc(90, 0, 105, 15)},
+                                            {"glyphrect", Rc(150, 0, 154, 5)},
+                                            {"thumboffset1", "3"},
+                                            {"thumboffset2", "3"}};
+    const auto hbar = [&](const std::string& skinRect) {
+        TTestSkinBuilder::TKeys keys = states;
+        keys.insert(keys.end(), {{"skinrect", skinRect},
+                                 {"lefttoppoint", Pt(15, 0)},
+                                 {"righttoppoint", Pt(44, 0)},
+                                 {"clientrect", Rc(15, 0, 45, 15)},
+                                 {"trackarea", Rc(15, 0, 45, 15)},
+                                 {"downbuttonrect", Rc(0, 0, 15, 15)},
+                                 {"upbuttonrect", Rc(45, 0, 60, 15)},
+                                 {"thumbrect", Rc(110, 0, 122, 11)},
+                                 {"activethumbrect", Rc(122, 0, 134, 11)},
+                                 {"downthumbrect", Rc(134, 0, 146, 11)}});
+        return keys;
+    };
+    b.AddControl("hscrollbar", "scrollbar", hbar(Rc(0, 0, 60, 15)));
+    b.AddControl("bothhscrollbar", "scrollbar", hbar(Rc(0, 85, 60, 100)));
+    TTestSkinBuilder::TKeys vbar = states;
+    vbar.insert(vbar.end(), {{"skinrect", Rc(0, 20, 15, 80)},
+                             {"lefttoppoint", Pt(0, 15)},
+                             {"leftbottompoint", Pt(0, 44)},
+                             {"clientrect", Rc(0, 15, 15, 45)},
+                             {"trackarea", Rc(0, 15, 15, 45)},
+                             {"downbuttonrect", Rc(0, 0, 15, 15)},
+                             {"upbuttonrect", Rc(0, 45, 15, 60)},
+                             {"thumbrect", Rc(110, 20, 121, 32)},
+                             {"activethumbrect", Rc(121, 20, 132, 32)},
+                             {"downthumbrect", Rc(132, 20, 143, 32)}});
+    b.AddControl("vscrollbar", "scrollbar", vbar);
     return b;
 }
 
