@@ -1,18 +1,14 @@
 #include "Skin/Controls/ScrollBarGeometry.h"
 
 #include <algorithm>
-#include <cmath>
+
+#include "Skin/Controls/ValueRange.h"
 
 namespace corvane {
 namespace {
 
 constexpr int kPlainButton = 17;
 constexpr int kPlainThumb = 16;
-
-// Halves go to the even neighbour, as the bar has always rounded.
-int RoundEven(double v) {
-    return static_cast<int>(std::nearbyint(v));
-}
 
 double Clamp01(double v) {
     return std::clamp(v, 0.0, 1.0);
@@ -66,7 +62,7 @@ int ThumbLength(const TskScrollBarShape& s, const TskScrollRange& r, int trackLe
     int length = MinThumbLength(s);
     if (r.PageSize > 0) {
         const int divisor = r.Max - r.Min + 1;
-        const int byPage = divisor == 0 ? 0 : RoundEven(double(trackLength) * r.PageSize / divisor);
+        const int byPage = divisor == 0 ? 0 : RoundHalfEven(double(trackLength) * r.PageSize / divisor);
         length = std::max(byPage, length);
     } else if (s.Element && s.Element->ThumbMinPageSize != 0) {
         length = s.Element->ThumbMinPageSize;
@@ -82,9 +78,7 @@ double ThumbFraction(const TskScrollBarShape& s, const TskScrollRange& r) {
             return s.Vertical ? 0.0 : 1.0;
         return Clamp01(double(r.Position - r.Min) / divisor);
     }
-    if (r.Max == r.Min)
-        return 0.0;
-    return Clamp01(double(r.Position - r.Min) / (r.Max - r.Min));
+    return RangeFraction(r.Min, r.Max, r.Position);
 }
 
 }  // namespace
@@ -103,7 +97,7 @@ TskScrollBarLayout CalcScrollBarLayout(const TskScrollBarShape& shape, const Tsk
     l.ThumbMin = start + half;
     l.ThumbMax = end - half;
     // A bar too short for its buttons keeps the thumb at the track's start.
-    l.ThumbOffset = RoundEven(std::max(l.ThumbMax - l.ThumbMin, 0) * ThumbFraction(shape, range));
+    l.ThumbOffset = RoundHalfEven(std::max(l.ThumbMax - l.ThumbMin, 0) * ThumbFraction(shape, range));
     const int from = start + l.ThumbOffset;
     const int to = from + 2 * half;
     if (shape.Vertical) {
@@ -141,7 +135,7 @@ int ScrollPositionFromOffset(const TskScrollBarLayout& layout, const TskScrollRa
         return range.Position;
     const double g = Clamp01(double(offset) / span);
     const int steps = range.PageSize > 0 ? range.Max - range.Min - range.PageSize + 1 : range.Max - range.Min;
-    return ClampScrollPosition(range, range.Min + RoundEven(steps * g));
+    return ClampScrollPosition(range, range.Min + RoundHalfEven(steps * g));
 }
 
 TskScrollBarPart ScrollBarPartAt(const TskScrollBarLayout& layout, skin::TPoint p) {

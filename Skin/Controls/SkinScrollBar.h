@@ -113,7 +113,6 @@ private:
     std::string bothSkinDataName_ = "bothhscrollbar";
     std::string savedSkinDataName_;
     bool canFocused_ = false;
-    bool focusingByMouse_ = false;
 
     bool hasElement_ = false;
     TskScrollBarElement element_;

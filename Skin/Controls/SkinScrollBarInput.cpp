@@ -2,6 +2,7 @@
 // the repeat while held, hover, keys and the wheel.
 
 #include "Platform/Gui/Windows.h"
+#include "Skin/Controls/ArrowKeyFocus.h"
 #include "Skin/Controls/SkinScrollBar.h"
 
 namespace corvane {
@@ -21,23 +22,15 @@ bool IsButton(int part) {
 }  // namespace
 
 void TskSkinScrollBar::WndProc(TMessage& m) {
-    if (canFocused_ && (m.Msg == WM_LBUTTONDOWN || m.Msg == WM_LBUTTONDBLCLK) && !Focused() && CanFocus()) {
-        focusingByMouse_ = true;
-        SetFocus();
-        focusingByMouse_ = false;
-        if (!Focused())
-            return;
-    }
+    if (canFocused_ && !FocusBeforePress(*this, m))
+        return;
     TskSkinCustomControl::WndProc(m);
 }
 
 void TskSkinScrollBar::Dispatch(TMessage& m) {
-    if (m.Msg == CM_WANTSPECIALKEY) {
-        const auto key = m.WParam;
-        if (canFocused_ && (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN)) {
-            m.Result = 1;
-            return;
-        }
+    if (m.Msg == CM_WANTSPECIALKEY && canFocused_ && IsArrowKey(m.WParam)) {
+        m.Result = 1;
+        return;
     }
     TskSkinCustomControl::Dispatch(m);
     if (m.Msg == WM_TIMER && m.WParam == kRepeatTimer)

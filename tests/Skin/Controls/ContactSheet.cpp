@@ -27,6 +27,7 @@
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStatusBar.h"
 #include "Skin/Controls/SkinStdLabel.h"
+#include "Skin/Controls/SkinTrackBar.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "tests/support/Skin/TestSkinBuilder.h"
 
@@ -116,6 +117,13 @@ std::vector<TRow> Rows() {
              return b;
          },
          {"normal", "hot arrow", "down arrow", "dragging", "disabled", "focused", "page", "vertical"}},
+        {"TskSkinTrackBar",
+         [](TForm* f, TskSkinData* s) {
+             auto* t = Make<TskSkinTrackBar>(f, s, 110, 20, "");
+             t->SetValue(30);
+             return t;
+         },
+         {"normal", "dragging", "disabled", "focused", "vertical"}},
     };
 }
 
@@ -141,6 +149,25 @@ void ApplyScrollBar(TGuiHarness& gui, TForm* form, TskSkinScrollBar* b, const st
         gui.MouseMove(form, p);
     if (state == "down arrow" || state == "dragging")
         gui.MouseDown(form, p);
+}
+
+void ApplyTrackBar(TGuiHarness& gui, TForm* form, TskSkinTrackBar* t, const std::string& state) {
+    if (state == "vertical") {
+        t->SetVertical(true);
+        t->SetSkinDataName("trackbar");
+        t->SetBounds(10, 4, 20, 62);
+        t->SetSkinData(t->SkinData());
+    }
+    if (state == "focused") {
+        t->SetCanFocused(true);
+        t->SetFocus();
+    }
+    if (state == "dragging") {
+        const skin::TRect thumb = t->Layout().Thumb;
+        const TPoint p{t->Left() + (thumb.Left + thumb.Right) / 2, t->Top() + (thumb.Top + thumb.Bottom) / 2};
+        gui.MouseMove(form, p);
+        gui.MouseDown(form, p);
+    }
 }
 
 void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state) {
@@ -201,6 +228,8 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
     }
     if (auto* b = dynamic_cast<TskSkinScrollBar*>(c))
         ApplyScrollBar(gui, form, b, state);
+    if (auto* t = dynamic_cast<TskSkinTrackBar*>(c))
+        ApplyTrackBar(gui, form, t, state);
     if (auto* b = dynamic_cast<TskSkinBevel*>(c)) {
         if (state == "frame")
             b->SetShape(bsFrame);

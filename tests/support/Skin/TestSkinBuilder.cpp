@@ -282,6 +282,38 @@ TTestSkinBuilder StandardTestSkin() {
                              {"activethumbrect", Rc(121, 20, 132, 32)},
                              {"downthumbrect", Rc(132, 20, 143, 32)}});
     b.AddControl("vscrollbar", "scrollbar", vbar);
+    // Picture 5: the track bars. Horizontal groove 60 x 16 (ends 4) and its
+    // filled look, thumb 8 x 14; vertical groove 16 x 60, thumb 14 x 8.
+    const int tracks = b.AddPicture(200, 90, 0x000000);
+    b.PaintState(tracks, 0, 0, 60, 16, tskin::Normal, tskin::Marker);
+    b.PaintState(tracks, 60, 0, 120, 16, tskin::Check, tskin::Marker);
+    b.PaintState(tracks, 120, 0, 128, 14, tskin::Thumb, tskin::Marker);
+    b.PaintState(tracks, 128, 0, 136, 14, tskin::Active, tskin::Marker);
+    b.PaintState(tracks, 0, 20, 16, 80, tskin::Normal, tskin::Marker);
+    b.PaintState(tracks, 20, 20, 36, 80, tskin::Check, tskin::Marker);
+    b.PaintState(tracks, 40, 20, 54, 28, tskin::Thumb, tskin::Marker);
+    b.PaintState(tracks, 40, 30, 54, 38, tskin::Active, tskin::Marker);
+    b.AddControl("htrackbar", "trackbar",
+                 {{"pictureindex", std::to_string(tracks)},
+                  {"skinrect", Rc(0, 0, 60, 16)},
+                  {"activeskinrect", Rc(60, 0, 120, 16)},
+                  {"lefttoppoint", Pt(4, 0)},
+                  {"righttoppoint", Pt(56, 0)},
+                  {"clientrect", Rc(4, 0, 56, 16)},
+                  {"trackarea", Rc(4, 0, 56, 16)},
+                  {"buttonrect", Rc(120, 0, 128, 14)},
+                  {"activebuttonrect", Rc(128, 0, 136, 14)}});
+    b.AddControl("trackbar", "trackbar",
+                 {{"pictureindex", std::to_string(tracks)},
+                  {"skinrect", Rc(0, 20, 16, 80)},
+                  {"activeskinrect", Rc(20, 20, 36, 80)},
+                  {"lefttoppoint", Pt(0, 4)},
+                  {"leftbottompoint", Pt(0, 56)},
+                  {"clientrect", Rc(0, 4, 16, 56)},
+                  {"trackarea", Rc(0, 4, 16, 56)},
+                  {"buttonrect", Rc(40, 20, 54, 28)},
+                  {"activebuttonrect", Rc(40, 30, 54, 38)},
+                  {"vertical", "1"}});
     return b;
 }
 
