@@ -20,6 +20,7 @@
 #include "Skin/Controls/SkinBevel.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Controls/SkinGauge.h"
 #include "Skin/Controls/SkinPaintPanel.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinScrollBar.h"
@@ -124,6 +125,13 @@ std::vector<TRow> Rows() {
              return t;
          },
          {"normal", "dragging", "disabled", "focused", "vertical"}},
+        {"TskSkinGauge",
+         [](TForm* f, TskSkinData* s) {
+             auto* g = Make<TskSkinGauge>(f, s, 110, 20, "");
+             g->SetValue(40);
+             return g;
+         },
+         {"normal", "empty", "full", "percent", "text", "vertical"}},
     };
 }
 
@@ -167,6 +175,25 @@ void ApplyTrackBar(TGuiHarness& gui, TForm* form, TskSkinTrackBar* t, const std:
         const TPoint p{t->Left() + (thumb.Left + thumb.Right) / 2, t->Top() + (thumb.Top + thumb.Bottom) / 2};
         gui.MouseMove(form, p);
         gui.MouseDown(form, p);
+    }
+}
+
+void ApplyGauge(TskSkinGauge* g, const std::string& state) {
+    if (state == "empty")
+        g->SetValue(0);
+    if (state == "full")
+        g->SetValue(100);
+    if (state == "percent" || state == "text" || state == "vertical")
+        g->SetShowPercent(true);
+    if (state == "text") {
+        g->SetProgressText("Copy ");
+        g->SetShowProgressText(true);
+    }
+    if (state == "vertical") {
+        g->SetVertical(true);
+        g->SetSkinDataName("vgauge");
+        g->SetBounds(10, 4, 22, 62);
+        g->SetSkinData(g->SkinData());
     }
 }
 
@@ -230,6 +257,8 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
         ApplyScrollBar(gui, form, b, state);
     if (auto* t = dynamic_cast<TskSkinTrackBar*>(c))
         ApplyTrackBar(gui, form, t, state);
+    if (auto* g = dynamic_cast<TskSkinGauge*>(c))
+        ApplyGauge(g, state);
     if (auto* b = dynamic_cast<TskSkinBevel*>(c)) {
         if (state == "frame")
             b->SetShape(bsFrame);

@@ -314,6 +314,39 @@ TTestSkinBuilder StandardTestSkin() {
                   {"buttonrect", Rc(40, 20, 54, 28)},
                   {"activebuttonrect", Rc(40, 30, 54, 38)},
                   {"vertical", "1"}});
+    // Picture 6: the gauges. Horizontal bar 60 x 14 (ends 3), progress area
+    // 3,2..57,12; vertical 14 x 60. Progress pictures: Check with 2-pixel
+    // Gripper caps.
+    const int gauges = b.AddPicture(200, 80, 0x000000);
+    b.PaintState(gauges, 0, 0, 60, 14, tskin::Normal, tskin::Marker);
+    b.PaintState(gauges, 0, 20, 14, 80, tskin::Normal, tskin::Marker);
+    b.Fill(gauges, 70, 0, 90, 10, tskin::Gripper);
+    b.Fill(gauges, 72, 0, 88, 10, tskin::Check);
+    b.Fill(gauges, 100, 0, 110, 20, tskin::Gripper);
+    b.Fill(gauges, 100, 2, 110, 18, tskin::Check);
+    b.AddControl("gauge", "gauge",
+                 {{"pictureindex", std::to_string(gauges)},
+                  {"skinrect", Rc(0, 0, 60, 14)},
+                  {"lefttoppoint", Pt(3, 0)},
+                  {"righttoppoint", Pt(57, 0)},
+                  {"clientrect", Rc(3, 0, 57, 14)},
+                  {"progressarea", Rc(3, 2, 57, 12)},
+                  {"progressrect", Rc(70, 0, 90, 10)},
+                  {"beginoffset", "2"},
+                  {"endoffset", "2"},
+                  {"fontcolor", Col(tskin::LabelText)}});
+    b.AddControl("vgauge", "gauge",
+                 {{"pictureindex", std::to_string(gauges)},
+                  {"skinrect", Rc(0, 20, 14, 80)},
+                  {"lefttoppoint", Pt(0, 3)},
+                  {"leftbottompoint", Pt(0, 57)},
+                  {"clientrect", Rc(0, 3, 14, 57)},
+                  {"progressarea", Rc(2, 3, 12, 57)},
+                  {"progressrect", Rc(100, 0, 110, 20)},
+                  {"beginoffset", "2"},
+                  {"endoffset", "2"},
+                  {"vertical", "1"},
+                  {"fontcolor", Col(tskin::LabelText)}});
     return b;
 }
 

@@ -91,7 +91,8 @@ constexpr TTestColor BevelDark = 0x204080;
 // "bevel", and "plain" (20 x 10), "nine" (30 x 20), "hthree" (30 x 12,
 // ends 4), "vthree" (12 x 30, ends 4) and "empty" for the element kinds;
 // "hscrollbar" (60 x 15), "vscrollbar" (15 x 60) and "bothhscrollbar";
-// "htrackbar" (60 x 16) and "trackbar" (16 x 60) with a filled groove.
+// "htrackbar" (60 x 16) and "trackbar" (16 x 60) with a filled groove;
+// "gauge" (60 x 14) and "vgauge" (14 x 60).
 TTestSkinBuilder StandardTestSkin();
 
 }  // namespace corvane::test
