@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/Clipboard.h"
 #include "Platform/Gui/Form.h"
+#include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Menus/SkinMenuHost.h"
 
@@ -22,26 +23,6 @@ void TskCustomEdit::SetTransparent(bool value) {
 
 // --- read-only and keys ------------------------------------------------------------
 
-bool TskCustomEdit::RefusedWhileReadOnly(const TMessage& m) const {
-    if (!readOnly_)
-        return false;
-    switch (m.Msg) {
-        case WM_CHAR:
-            // Selecting all and copying still work; Enter and Esc go to the form.
-            return m.WParam != 1 && m.WParam != 3 && m.WParam != VK_RETURN && m.WParam != VK_ESCAPE;
-        case WM_KEYDOWN:
-            return m.WParam == VK_DELETE;
-        case WM_CUT:
-        case WM_PASTE:
-        case WM_CLEAR:
-        case WM_UNDO:
-        case EM_UNDO:
-            return true;
-        default:
-            return false;
-    }
-}
-
 void TskCustomEdit::HandOverDialogChar(TMessage& m) {
     char16_t key = static_cast<char16_t>(m.WParam);
     if (OnKeyPress)
@@ -51,7 +32,9 @@ void TskCustomEdit::HandOverDialogChar(TMessage& m) {
 }
 
 void TskCustomEdit::WndProc(TMessage& m) {
-    if (RefusedWhileReadOnly(m))
+    // Enter and Esc go to the form even in a read-only edit (below).
+    const bool dialogChar = m.Msg == WM_CHAR && (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE);
+    if (readOnly_ && !dialogChar && RefusedWhileReadOnly(m))
         return;
     switch (m.Msg) {
         case CM_WANTSPECIALKEY:
@@ -118,40 +101,11 @@ std::vector<TskEditMenuItem> TskCustomEdit::ContextMenuItems() const {
 }
 
 void TskCustomEdit::RunMenuCommand(TskEditCommand command) {
-    switch (command) {
-        case TskEditCommand::Undo:
-            Undo();
-            break;
-        case TskEditCommand::Cut:
-            CutToClipboard();
-            break;
-        case TskEditCommand::Copy:
-            CopyToClipboard();
-            break;
-        case TskEditCommand::Paste:
-            PasteFromClipboard();
-            break;
-        case TskEditCommand::Delete:
-            ClearSelection();
-            break;
-        case TskEditCommand::SelectAll:
-            SelectAll();
-            break;
-        case TskEditCommand::None:
-            break;
-    }
-}
-
-TPoint TskCustomEdit::ContextMenuPoint(LPARAM lParam) const {
-    TPoint p = PointFromLParam(lParam);
-    if (p.X >= 0 && p.Y >= 0)
-        return p;
-    TPoint origin = ClientToScreen({0, 0});
-    return {origin.X + Width() / 2, origin.Y + Height() / 2};
+    RunEditCommand(*this, command);
 }
 
 void TskCustomEdit::ContextMenu(TMessage& m) {
-    PopupContextMenu(ContextMenuItems(), ContextMenuPoint(m.LParam));
+    PopupContextMenu(ContextMenuItems(), ContextMenuPoint(*this, m.LParam));
 }
 
 void TskCustomEdit::PopupContextMenu(const std::vector<TskEditMenuItem>&, TPoint) {}

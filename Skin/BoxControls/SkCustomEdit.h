@@ -44,13 +44,10 @@ protected:
     // Shows the built menu at a screen point. The skinned menus show it; an
     // edit on a form without a skinned frame shows nothing.
     virtual void PopupContextMenu(const std::vector<TskEditMenuItem>& items, TPoint screen);
-    // Where the keyboard's context menu opens: the control's centre.
-    TPoint ContextMenuPoint(LPARAM lParam) const;
     // Enter and Esc: OnKeyPress, then the form's dialog key handling.
     void HandOverDialogChar(TMessage& m);
 
 private:
-    bool RefusedWhileReadOnly(const TMessage& m) const;
     void ContextMenu(TMessage& m);
 
     bool readOnly_ = false;
