@@ -11,7 +11,9 @@
 
 #include "BoxTestSkin.h"
 #include "Skin/BoxControls/SkinEdit.h"
+#include "Skin/BoxControls/SkinMemo.h"
 #include "Skin/BoxControls/SkinPasswordEdit.h"
+#include "Skin/BoxControls/SkinTrackEdit.h"
 #include "Skin/BoxControls/SkinUpDown.h"
 #include "tests/support/Skin/ContactSheetWriter.h"
 
@@ -54,6 +56,20 @@ std::vector<test::TSheetRow> Rows() {
              return p;
          },
          {"normal", "hot", "focused", "disabled", "rect", "triangle"}},
+        {"TskSkinMemo",
+         [](TForm* f, TskSkinData* s) {
+             auto* m = Make<TskSkinMemo>(f, s, 110, 48, "");
+             m->SetText("Line one\n第二行\nthree");
+             return m;
+         },
+         {"normal", "hot", "focused", "disabled", "colour"}},
+        {"TskSkinTrackEdit",
+         [](TForm* f, TskSkinData* s) {
+             auto* t = Make<TskSkinTrackEdit>(f, s, 110, 20, "");
+             t->SetValue(42);
+             return t;
+         },
+         {"normal", "focused", "disabled"}},
         {"TskSkinUpDown",
          [](TForm* f, TskSkinData* s) { return Make<TskSkinUpDown>(f, s, 40, 20, ""); },
          {"normal", "up hot", "up down", "down hot", "resizable"}},
@@ -73,6 +89,8 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
         if (state == "button down")
             gui.MouseDown(form, onButton);
     }
+    if (auto* m = dynamic_cast<TskSkinMemo*>(c); m && state == "colour")
+        m->SetBitMapBG(false);
     if (auto* p = dynamic_cast<TskSkinPasswordEdit*>(c)) {
         if (state == "rect")
             p->SetPasswordKind(pkRect);
