@@ -1,5 +1,7 @@
 #include "Skin/BoxControls/EditBehaviour.h"
 
+#include "Skin/Controls/SkinPaintTools.h"
+
 namespace corvane {
 
 bool RefusedWhileReadOnly(const TMessage& m) {
@@ -50,6 +52,25 @@ void RunEditCommand(TCustomEdit& edit, TskEditCommand command) {
         case TskEditCommand::None:
             break;
     }
+}
+
+void PaintOnDC(HDC dc, const std::function<void(TCanvas&)>& paint) {
+    if (!dc)
+        return;
+    TCanvas canvas;
+    canvas.SetHandle(dc);
+    paint(canvas);
+    canvas.SetHandle(nullptr);
+}
+
+void SetDisabledTextFont(TFont& font, const TFont& defaultFont, const TskElementFontValues* elementFont,
+                         TColor color, const TskSkinData* skin) {
+    font.Assign(defaultFont);
+    if (elementFont)
+        ApplyElementFont(font, elementFont->Name, elementFont->Height,
+                         static_cast<TskFontStyles>(elementFont->Style), color, skin, defaultFont);
+    font.SetColor(color);
+    font.SetCharset(SkinCharset(skin, defaultFont));
 }
 
 }  // namespace corvane

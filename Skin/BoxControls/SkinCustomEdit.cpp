@@ -5,6 +5,7 @@
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/BoxControls/BoxButtonPainting.h"
+#include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/Controls/SkinElementBinding.h"
 #include "Skin/Controls/SkinElementFace.h"
 #include "Skin/Controls/SkinPaintTools.h"
@@ -358,34 +359,25 @@ void TskSkinCustomEdit::DrawImages(TCanvas& canvas) {
     }
 }
 
-void TskSkinCustomEdit::DrawDisabledText(HDC dc) {
-    TCanvas c;
-    c.SetHandle(dc);
-    c.Font().Assign(*defaultFont_);
-    if (Skinned() && useSkinFont_) {
-        c.Font().SetName(skin_.fontName);
-        c.Font().SetHeight(skin_.fontHeight);
-        c.Font().SetStyle(static_cast<TFontStyles>(skin_.fontStyle));
-    }
-    c.Font().SetColor(Skinned() ? skin_.disabledFontColor : clGrayText);
-    c.Font().SetCharset(SkinCharset(skinData_, *defaultFont_));
+void TskSkinCustomEdit::DrawDisabledText(TCanvas& c) {
+    const TskElementFontValues element{skin_.fontName, skin_.fontHeight, skin_.fontStyle};
+    SetDisabledTextFont(c.Font(), *defaultFont_, Skinned() && useSkinFont_ ? &element : nullptr,
+                        Skinned() ? skin_.disabledFontColor : clGrayText, skinData_);
     const int w = textRect_.Right - textRect_.Left;
     const TRect r = Rect(0, 0, w, textRect_.Bottom - textRect_.Top);
     const int tw = c.TextWidth(Text());
     const int x = Alignment() == taRightJustify ? w - 1 - tw : Alignment() == taCenter ? w / 2 - tw / 2 : 2;
     c.Brush().SetStyle(bsClear);
     c.TextRect(r, x, 0, Text());
-    c.SetHandle(nullptr);
 }
 
 void TskSkinCustomEdit::PaintFrameInto(HDC dc) {
-    TCanvas c;
-    c.SetHandle(dc);
-    if (useSkinFont_ || !Skinned())
-        PaintFrame(c);
-    else
-        PaintStretchedFrame(c);
-    c.SetHandle(nullptr);
+    PaintOnDC(dc, [this](TCanvas& c) {
+        if (useSkinFont_ || !Skinned())
+            PaintFrame(c);
+        else
+            PaintStretchedFrame(c);
+    });
 }
 
 bool TskSkinCustomEdit::PaintMessage(TMessage& m) {
@@ -398,24 +390,19 @@ bool TskSkinCustomEdit::PaintMessage(TMessage& m) {
             }
             return true;
         }
-        case WM_ERASEBKGND: {
-            auto dc = reinterpret_cast<HDC>(m.WParam);
-            if (dc) {
-                CalcLayout();
-                TCanvas c;
-                c.SetHandle(dc);
+        case WM_ERASEBKGND:
+            CalcLayout();
+            PaintOnDC(reinterpret_cast<HDC>(m.WParam), [this](TCanvas& c) {
                 PaintClientBackground(c);
                 DrawImages(c);
-                c.SetHandle(nullptr);
-            }
+            });
             m.Result = 1;
             return true;
-        }
         case WM_PAINT:
             if (Enabled() || !m.WParam)
                 return false;
             CalcLayout();
-            DrawDisabledText(reinterpret_cast<HDC>(m.WParam));
+            PaintOnDC(reinterpret_cast<HDC>(m.WParam), [this](TCanvas& c) { DrawDisabledText(c); });
             return true;
         case kPaintFrameQuery:
             if (m.WParam) {

@@ -117,7 +117,7 @@ private:
     void DrawStretchedButton(TCanvas& canvas, const TRect& r);
     void PaintClientBackground(TCanvas& canvas);
     void DrawImages(TCanvas& canvas);
-    void DrawDisabledText(HDC dc);
+    void DrawDisabledText(TCanvas& canvas);
     void PaintFrameInto(HDC dc);
     void DoMouseEnter();
     void DoMouseLeave();

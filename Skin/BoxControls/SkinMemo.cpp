@@ -273,17 +273,10 @@ TColor TskSkinMemo::DisabledFontColor() const {
     return edit ? static_cast<TColor>(edit->DisabledFontColor) : clGrayText;
 }
 
-void TskSkinMemo::DrawDisabledLines(HDC dc) {
-    TCanvas c;
-    c.SetHandle(dc);
-    c.Font().Assign(*defaultFont_);
-    if (Skinned() && useSkinFont_) {
-        c.Font().SetName(skin_.fontName);
-        c.Font().SetHeight(skin_.fontHeight);
-        c.Font().SetStyle(static_cast<TFontStyles>(skin_.fontStyle));
-    }
-    c.Font().SetColor(DisabledFontColor());
-    c.Font().SetCharset(SkinCharset(skinData_, *defaultFont_));
+void TskSkinMemo::DrawDisabledLines(TCanvas& c) {
+    const TskElementFontValues element{skin_.fontName, skin_.fontHeight, skin_.fontStyle};
+    SetDisabledTextFont(c.Font(), *defaultFont_, Skinned() && useSkinFont_ ? &element : nullptr,
+                        DisabledFontColor(), skinData_);
     c.Brush().SetStyle(bsClear);
     const UINT align = Alignment() == taRightJustify ? DT_RIGHT
                        : Alignment() == taCenter     ? DT_CENTER
@@ -298,7 +291,6 @@ void TskSkinMemo::DrawDisabledLines(HDC dc) {
         c.DrawText(lines[i], line, align | DT_NOPREFIX);
         r.Top += lineHeight;
     }
-    c.SetHandle(nullptr);
 }
 
 // --- scroll bars ------------------------------------------------------------------------
@@ -370,18 +362,13 @@ bool TskSkinMemo::Handled(TMessage& m) {
                 SetMouseIn(false);
             return true;
         case WM_ERASEBKGND:
-            if (auto dc = reinterpret_cast<HDC>(m.WParam)) {
-                TCanvas c;
-                c.SetHandle(dc);
-                DrawMemoBackground(c);
-                c.SetHandle(nullptr);
-            }
+            PaintOnDC(reinterpret_cast<HDC>(m.WParam), [this](TCanvas& c) { DrawMemoBackground(c); });
             m.Result = 1;
             return true;
         case WM_PAINT:
             if (Enabled() || !m.WParam)
                 return false;
-            DrawDisabledLines(reinterpret_cast<HDC>(m.WParam));
+            PaintOnDC(reinterpret_cast<HDC>(m.WParam), [this](TCanvas& c) { DrawDisabledLines(c); });
             return true;
         case WM_MOUSEWHEEL: {
             const auto delta = static_cast<std::int16_t>(HiWord(static_cast<std::uintptr_t>(m.WParam)));
@@ -397,10 +384,7 @@ bool TskSkinMemo::Handled(TMessage& m) {
             return true;
         case kPaintBackgroundQuery:
             if (m.WParam) {
-                TCanvas c;
-                c.SetHandle(reinterpret_cast<HDC>(m.WParam));
-                DrawMemoBackground(c);
-                c.SetHandle(nullptr);
+                PaintOnDC(reinterpret_cast<HDC>(m.WParam), [this](TCanvas& c) { DrawMemoBackground(c); });
                 m.Result = kPaintBackgroundAnswer;
             }
             return true;

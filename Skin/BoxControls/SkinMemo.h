@@ -82,7 +82,7 @@ private:
     void AdjustTextRect();
     void DrawMemoBackground(TCanvas& canvas);
     void DrawMemoBorder(TCanvas& canvas);
-    void DrawDisabledLines(HDC dc);
+    void DrawDisabledLines(TCanvas& canvas);
     TColor DisabledFontColor() const;
     void SyncBar(TskSkinScrollBar* bar, int which);
     void BarChanged(UINT message, TskSkinScrollBar* bar);

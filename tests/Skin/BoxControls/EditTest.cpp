@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "BoxFixture.h"
+#include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Button.h"
 #include "Platform/Gui/Clipboard.h"
+#include "Platform/Gui/ImageList.h"
 
 namespace corvane::test {
 namespace {
@@ -109,6 +111,56 @@ TEST_F(EditTest, EditButtonShowsItsStatesAndClicks) {
     Away();
     e->SetEnabled(false);
     EXPECT_EQ(OnForm(e, 109, 12), TColor(tskin::Disabled));
+}
+
+TEST_F(EditTest, DisabledTextIsDrawnInTheElementsDisabledColour) {
+    auto* e = Edit();
+    e->SetText("WWWW");
+    e->SetEnabled(false);
+    QImage shot = gui.Render(e);
+    bool inked = false;
+    for (int y = 0; y < shot.height() && !inked; ++y)
+        for (int x = 0; x < 40 && !inked; ++x)
+            inked = TGuiHarness::PixelAt(shot, x, y) == TColor(boxskin::EditDisabledText);
+    EXPECT_TRUE(inked);
+    EXPECT_EQ(At(e, 100, 10), TColor(tskin::Normal));
+}
+
+TEST_F(EditTest, SideImagesIndentTheTextAndClick) {
+    TImageList images(form);
+    images.SetSize(10, 10);
+    for (TColor c : {clRed, clBlue, clYellow}) {
+        TBitmap b(10, 10, pf24bit);
+        b.Canvas().Brush().SetColor(c);
+        b.Canvas().FillRect(Rect(0, 0, 10, 10));
+        images.Add(b, nullptr);
+    }
+    auto* e = Edit();
+    int lefts = 0, rights = 0;
+    e->OnLeftButtonClick = [&](TObject*) { ++lefts; };
+    e->OnRightButtonClick = [&](TObject*) { ++rights; };
+    e->SetImages(&images);
+    e->SetLeftImageIndex(0);
+    e->SetRightImageIndex(1);
+    e->SetLeftImageHotIndex(2);
+    const TRect client = e->ClientRect();
+    EXPECT_EQ(e->LeftImageRect(), Rect(0, 0, 10, client.Bottom));
+    EXPECT_EQ(e->RightImageRect(), Rect(client.Right - 10, 0, client.Right, client.Bottom));
+    TRect formatting{};
+    e->Perform(EM_GETRECT, 0, reinterpret_cast<LPARAM>(&formatting));
+    EXPECT_EQ(formatting.Left, 12);
+    EXPECT_EQ(formatting.Right, client.Right - 12);
+    const int y = client.Bottom / 2;
+    EXPECT_EQ(At(e, 5, y), TColor(clRed));
+    EXPECT_EQ(At(e, client.Right - 5, y), TColor(clBlue));
+    gui.MouseMove(e, {5, y});
+    EXPECT_EQ(At(e, 5, y), TColor(clYellow));  // the hot image
+    gui.Click(e, {5, y});
+    gui.MouseMove(e, {client.Right - 5, y});
+    gui.Click(e, {client.Right - 5, y});
+    EXPECT_EQ(lefts, 1);
+    EXPECT_EQ(rights, 1);
+    EXPECT_TRUE(e->Focused());
 }
 
 TEST_F(EditTest, HeightFollowsTheElementOrTheFont) {
