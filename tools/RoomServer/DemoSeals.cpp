@@ -29,6 +29,8 @@ void TDemoSeals::OnSeal(TRoomMember& actor, const TSealUser& request) {
     if (account.Gold < SealPrice)
         return answer(MoneyShort);
     account.Gold -= SealPrice;
+    if (!room_.Accounts.Commit({actor.Id()}))
+        return;
     answer(MoneyOk);
     target->User.SealId = request.SealId;
     room_.Members.Broadcast(SealApplied(RefOf(actor), RefOf(*target), request.SealId));
@@ -47,6 +49,8 @@ void TDemoSeals::OnClear(TRoomMember& actor, const TClearSeal& request) {
     if (account.Gold < ClearPrice)
         return answer(MoneyShort);
     account.Gold -= ClearPrice;
+    if (!room_.Accounts.Commit({actor.Id()}))
+        return;
     answer(MoneyOk);
     const std::int32_t seal = std::exchange(target->User.SealId, -1);
     room_.Members.Broadcast(SealCleared(RefOf(actor), RefOf(*target), seal));
