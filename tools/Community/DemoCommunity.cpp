@@ -7,6 +7,7 @@
 
 #include "Common/Records/RoomInfo.h"
 #include "tools/RoomServer/DemoGiftCatalog.h"
+#include "tools/RoomServer/DemoSealPrices.h"
 
 namespace {
 
@@ -85,7 +86,8 @@ bool TDemoCommunity::Start() {
 bool TDemoCommunity::StartRooms() {
     const std::string gifts = config_.ProgramFolder + "/GiftItem/";
     const auto catalog = TDemoGiftCatalog::ReadFiles({gifts + "gift.xml", gifts + "WorldGift.xml"});
-    if (!catalog)
+    const auto seals = ReadSealPrices(config_.ProgramFolder + "/Seal/seal.ini");
+    if (!catalog || !seals)
         return false;
     for (const TCommunityRoom& config : config_.Rooms) {
         TRunningRoom running;
@@ -97,6 +99,7 @@ bool TDemoCommunity::StartRooms() {
         running.Room = std::make_unique<TDemoRoom>(*running.Server, RoomInfo(config));
         running.Room->SetAccountStore(store_.get());
         running.Room->SetGiftCatalog(*catalog);
+        running.Room->SetSealPrices(*seals);
         running.Room->SetNotice(0, "欢迎来到" + config.Name);
         rooms_.push_back(std::move(running));
     }

@@ -20,6 +20,9 @@ public:
     std::uint16_t Port() const { return transport_.Port(); }
     void SetVerbose(bool verbose) { transport_.SetVerbose(verbose); }
     TLoginService& Service() { return service_; }
+    // A login server that is out of service: it closes every link at once,
+    // and the program tries the next one of its list.
+    void SetRefusing(bool refusing) { transport_.SetCloseOnAccept(refusing); }
 
 private:
     void OnPacket(TRoomConnection& link, std::span<const std::uint8_t> packet);

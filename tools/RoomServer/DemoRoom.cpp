@@ -56,6 +56,10 @@ void TDemoRoom::SetGiftCatalog(TDemoGiftCatalog catalog) {
     gifts_->Catalog() = std::move(catalog);
 }
 
+void TDemoRoom::SetSealPrices(std::map<std::int32_t, std::int32_t> prices) {
+    seals_->SetPrices(std::move(prices));
+}
+
 void TDemoRoom::SetDice(std::function<std::int16_t()> dice) {
     chat_->SetDice(std::move(dice));
 }

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,6 +57,7 @@ public:
     // The community's store: accounts, passwords and balances come from it.
     void SetAccountStore(TAccountStore* store) { accounts_.SetStore(store); }
     void SetGiftCatalog(TDemoGiftCatalog catalog);
+    void SetSealPrices(std::map<std::int32_t, std::int32_t> prices);
     // The account with its balances (made on first use).
     const TDemoAccount& Account(std::int32_t userId) { return accounts_.Get(userId); }
     void SetNotice(std::size_t index, std::string text);

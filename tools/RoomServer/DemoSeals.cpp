@@ -15,7 +15,8 @@ TDemoSeals::TDemoSeals(const TRoomContext& room) : room_(room) {
 }
 
 void TDemoSeals::OnSeal(TRoomMember& actor, const TSealUser& request) {
-    if (request.SealId < 0) {
+    const auto priced = prices_ ? prices_->find(request.SealId) : TSealPrices::const_iterator();
+    if (request.SealId < 0 || (prices_ && priced == prices_->end())) {
         qInfo("roomserver: seal %d from %d; dropped", request.SealId, actor.Id());
         return;
     }
@@ -26,9 +27,10 @@ void TDemoSeals::OnSeal(TRoomMember& actor, const TSealUser& request) {
     TRoomMember* target = room_.Members.Find(request.UserId);
     if (target == nullptr)
         return answer(SealNoUser);
-    if (account.Gold < SealPrice)
+    const std::int32_t price = prices_ ? priced->second : SealPrice;
+    if (account.Gold < price)
         return answer(MoneyShort);
-    account.Gold -= SealPrice;
+    account.Gold -= price;
     if (!room_.Accounts.Commit({actor.Id()}))
         return;
     answer(MoneyOk);

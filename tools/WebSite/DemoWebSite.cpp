@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -52,14 +53,23 @@ bool TDemoWebSite::Start(std::uint16_t port) {
     pages_ =
         std::make_unique<TSitePages>(store_, rooms_, "http://127.0.0.1:" + std::to_string(port_) + "/hall/",
                                      [this](std::uint32_t roomId) { return Online(roomId); });
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    std::promise<void> finished;
+    finished_ = finished.get_future();
+    thread_ = std::thread([this, finished = std::move(finished)]() mutable {
+        server_->listen_after_bind();
+        finished.set_value();
+    });
     return true;
 }
 
 void TDemoWebSite::Stop() {
     if (!thread_.joinable())
         return;
-    server_->stop();
+    // The server ignores a stop that comes before its thread has begun to
+    // listen: ask again until the thread has ended.
+    do
+        server_->stop();
+    while (finished_.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
     thread_.join();
 }
 

@@ -6,6 +6,7 @@
 // TSitePages.
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -50,6 +51,7 @@ private:
     std::vector<TSiteRoom> rooms_;
     std::unique_ptr<TSitePages> pages_;
     std::thread thread_;
+    std::future<void> finished_;
     std::mutex onlineMutex_;
     std::map<std::uint32_t, int> online_;
     std::uint16_t port_ = 0;

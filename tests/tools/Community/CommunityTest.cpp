@@ -3,6 +3,7 @@
 // and shows at the next login.
 
 #include "tests/tools/Community/CommunityFixture.h"
+#include "tools/RoomServer/DemoSealPrices.h"
 
 using namespace community_test;
 
@@ -69,6 +70,33 @@ TEST_F(CommunityTest, TheRoomsSellEveryGiftOfTheShippedCatalogue) {
     alice.Send(Gift(alice, 10001, 201, 1));
     ASSERT_TRUE(alice.WaitFor(CMD_GIFT_RECORD));
     EXPECT_EQ(community_->Store().Find(10002)->Gold, 50000 - 8888);
+}
+
+TEST_F(CommunityTest, SealsCostTheCataloguesPriceAndSealsItDoesNotListAreRefused) {
+    Start();
+    TRoomClient& demo = Enter(10001, "demo123");
+    Enter(10003, "bob123");
+    const auto seal = [&](std::int32_t sealId) {
+        corvane::ByteWriter w = demo.NoSession(CMD_SEAL_USER, 106);
+        w.Seek(20).I32(10001).ShortString("演示用户", 31).U32(1001).U32(demo.Session()).I32(10003);
+        w.ShortString("鲍勃", 31).I32(sealId);
+        demo.Send(w.Take());
+    };
+    seal(5);  // not a seal of the catalogue: dropped, nothing paid
+    seal(101);
+    ASSERT_TRUE(demo.WaitFor(CMD_SEAL_USER_ANS));
+    EXPECT_EQ(demo.Count(CMD_SEAL_USER_ANS), 1u);
+    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000 - 100);
+}
+
+TEST(SealPricesTest, ReadsEverySealWithItsPriceAndSkipsBrokenOnes) {
+    TTempFolder folder;
+    folder.AddFile("seal.ini",
+                   "[Count]\nCount=3\n[1]\nID=101\nValue=250\n[2]\nID=102\nValue=x\n[3]\nID=103\nValue=0\n");
+    EXPECT_EQ(ReadSealPrices(folder / "seal.ini"), (TSealPrices{{101, 250}, {103, 0}}));
+    folder.AddFile("empty.ini", "[Count]\nCount=0\n");
+    EXPECT_FALSE(ReadSealPrices(folder / "empty.ini"));
+    EXPECT_FALSE(ReadSealPrices(folder / "missing.ini"));
 }
 
 }  // namespace

@@ -178,6 +178,27 @@ TEST_F(LoginServerTest, ALinkOverItsRateIsDroppedAndItsTokensComeBackWithTime) {
     EXPECT_EQ(flooder.Count(CMD_VERSION_ANS), 3u);
 }
 
+TEST_F(LoginServerTest, OfThreeServersTheFirstTwoRefuseAndTheThirdLogsIn) {
+    std::vector<std::unique_ptr<TLoginServer>> servers;
+    for (int i = 0; i < 3; ++i) {
+        servers.push_back(std::make_unique<TLoginServer>(*store_, limits_, [this] { return nowMs_; }));
+        servers.back()->SetRefusing(i < 2);
+        ASSERT_TRUE(servers.back()->Listen(0));
+    }
+    for (int i = 0; i < 2; ++i) {
+        TRoomClient client(0);
+        ASSERT_TRUE(client.Connect(servers[static_cast<std::size_t>(i)]->Port()));
+        client.Send(VersionReq(10001));
+        EXPECT_TRUE(client.WaitClosed()) << i;
+        EXPECT_EQ(client.Count(CMD_VERSION_ANS), 0u);
+    }
+    TRoomClient third(0);
+    ASSERT_TRUE(third.Connect(servers[2]->Port()));
+    EXPECT_EQ(Ask(third, VersionReq(10001), CMD_VERSION_ANS), VersionAns(kVersion4002));
+    TPacketReader answer(Ask(third, LoginReq(false, 10001, "", "demo123"), CMD_LOGIN_ANS));
+    EXPECT_EQ(answer.Seek(20).U32(), 10001u);
+}
+
 TEST_F(LoginServerTest, LinksBeyondTheLimitAreClosedAtOnce) {
     limits_.MaxLinks = 2;
     server_ = std::make_unique<TLoginServer>(*store_, limits_, [this] { return nowMs_; });

@@ -150,6 +150,19 @@ TEST_F(DemoWebSiteTest, TheSearchFindsRoomsByNameOrIdAndEscapesTheKey) {
     EXPECT_EQ(Body(11, {"<script>", "10001", demoDigest_}).find("<script>"), std::string::npos);
 }
 
+TEST(DemoWebSiteStopTest, AStopRightAfterTheStartEndsTheServer) {
+    TTempFolder folder;
+    auto store = TAccountStore::Open(folder / "community.db");
+    ASSERT_TRUE(store);
+    // A stop that came before the server's thread listened used to be lost,
+    // and the stop then waited for ever.
+    for (int i = 0; i < 50; ++i) {
+        TDemoWebSite site(*store, {});
+        ASSERT_TRUE(site.Start(0));
+        site.Stop();
+    }
+}
+
 TEST_F(DemoWebSiteTest, TheUpdateFileHasItsLengthAndEveryOtherAddressAPage) {
     const auto update = Fetch(12);
     ASSERT_TRUE(update);
