@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "Platform/Base/Crypto.h"
@@ -127,14 +128,7 @@ bool TAccountStore::CreateSchema() {
         for (const TDemoSeed& seed : DemoAccounts()) {
             TStoredAccount account = seed.Account;
             account.PasswordDigest = corvane::Md5HexOfText(seed.Password);
-            TSqliteStatement insert(db_,
-                                    "INSERT INTO accounts (id, name, digest, nickname, face, role, level, "
-                                    "star, gold, score, bank) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
-            insert.Bind(1, account.UserId).Bind(2, account.Name).Bind(3, account.PasswordDigest);
-            insert.Bind(4, account.Nickname).Bind(5, account.FaceIndex).Bind(6, account.Role);
-            insert.Bind(7, account.Level).Bind(8, account.StarTitle).Bind(9, account.Gold);
-            insert.Bind(10, account.Score).Bind(11, account.Bank);
-            if (!insert.Run()) {
+            if (!Insert(account)) {
                 Exec("ROLLBACK;");
                 return false;
             }
@@ -195,6 +189,12 @@ std::optional<TStoredAccount> TAccountStore::AddLocked(TStoredAccount account, c
     account.PasswordDigest = corvane::Md5HexOfText(password);
     if (account.Nickname.empty())
         account.Nickname = account.Name;
+    if (!Insert(account))
+        return std::nullopt;
+    return account;
+}
+
+bool TAccountStore::Insert(const TStoredAccount& account) {
     TSqliteStatement insert(db_,
                             "INSERT INTO accounts (id, name, digest, nickname, face, role, level, star, "
                             "gold, score, bank) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
@@ -202,9 +202,7 @@ std::optional<TStoredAccount> TAccountStore::AddLocked(TStoredAccount account, c
     insert.Bind(4, account.Nickname).Bind(5, account.FaceIndex).Bind(6, account.Role);
     insert.Bind(7, account.Level).Bind(8, account.StarTitle).Bind(9, account.Gold);
     insert.Bind(10, account.Score).Bind(11, account.Bank);
-    if (!insert.Run())
-        return std::nullopt;
-    return account;
+    return insert.Run();
 }
 
 std::vector<TStoredAccount> TAccountStore::All() {

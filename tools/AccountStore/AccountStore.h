@@ -70,6 +70,7 @@ private:
     bool Exec(const char* sql);
     std::optional<TStoredAccount> Select(const char* where, std::int64_t id, const std::string& text);
     std::optional<TStoredAccount> AddLocked(TStoredAccount account, const std::string& password);
+    bool Insert(const TStoredAccount& account);
     std::int64_t SumGifts(const char* column, std::int32_t userId);
 
     std::mutex mutex_;

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "Common/Records/RoomInfo.h"
 #include "tools/RoomServer/DemoGiftCatalog.h"
+#include "tools/RoomServer/DemoRoomInfo.h"
 #include "tools/RoomServer/DemoSealPrices.h"
 
 namespace {
@@ -14,22 +14,6 @@ namespace {
 std::int64_t SteadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-TRoomInfo RoomInfo(const TCommunityRoom& room) {
-    TRoomInfo info;
-    info.RoomId = room.RoomId;
-    info.RoomName = room.Name;
-    info.GiftIntervalMs = 100;
-    info.ShowEnterLeave = 1;
-    info.PublicChatOn = 1;
-    info.PrivateChatOn = 1;
-    info.TempNoticeOn = 1;
-    info.AllowDice = 1;
-    info.AllowColorWords = 1;
-    info.FreePublicMic = 1;
-    info.FreePrivateMic = 1;
-    return info;
 }
 
 }  // namespace
@@ -96,7 +80,7 @@ bool TDemoCommunity::StartRooms() {
         running.Server->ServeWithLimits(TDemoRoomServer::TLimits{}, SteadyMs);
         if (!running.Server->Listen(config.Port))
             return false;
-        running.Room = std::make_unique<TDemoRoom>(*running.Server, RoomInfo(config));
+        running.Room = std::make_unique<TDemoRoom>(*running.Server, DemoRoomInfo(config.RoomId, config.Name));
         running.Room->SetAccountStore(store_.get());
         running.Room->SetGiftCatalog(*catalog);
         running.Room->SetSealPrices(*seals);

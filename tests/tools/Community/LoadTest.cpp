@@ -4,7 +4,7 @@
 // figures (logins and chat lines per second) are printed, not checked.
 //
 // The default run is short; CORVANE_LOAD_CLIENTS, CORVANE_LOAD_MEMBERS and
-// CORVANE_LOAD_SECONDS make it the full test (see CMakeLists.txt).
+// CORVANE_LOAD_SECONDS make it the full test (CORVANE_LOAD_TEST in CMakeLists.txt).
 
 #include <chrono>
 #include <cstdio>
