@@ -82,11 +82,13 @@ TEST_F(CommunityTest, SealsCostTheCataloguesPriceAndSealsItDoesNotListAreRefused
         w.ShortString("鲍勃", 31).I32(sealId);
         demo.Send(w.Take());
     };
+    const auto prices = ReadSealPrices(CORVANE_TEST_DATA "/../assets/data/Seal/seal.ini");
+    ASSERT_TRUE(prices && prices->contains(101));
     seal(5);  // not a seal of the catalogue: dropped, nothing paid
     seal(101);
     ASSERT_TRUE(demo.WaitFor(CMD_SEAL_USER_ANS));
     EXPECT_EQ(demo.Count(CMD_SEAL_USER_ANS), 1u);
-    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000 - 100);
+    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000 - prices->at(101));
 }
 
 TEST(SealPricesTest, ReadsEverySealWithItsPriceAndSkipsBrokenOnes) {
