@@ -3,7 +3,7 @@
 #include "ControlsFixture.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Skin/Controls/SkinBevel.h"
-#include "Skin/Controls/SkinChangeWalk.h"
+#include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStdLabel.h"
 

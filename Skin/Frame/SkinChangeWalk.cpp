@@ -1,4 +1,4 @@
-#include "Skin/Controls/SkinChangeWalk.h"
+#include "Skin/Frame/SkinChangeWalk.h"
 
 #include <functional>
 #include <vector>
