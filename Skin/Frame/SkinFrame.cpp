@@ -24,8 +24,8 @@ TCustomForm& FormOf(TComponent* owner) {
     return *form;
 }
 
-TTimer* MakeTimer(TComponent* owner, std::uint32_t ms, std::function<void()> tick) {
-    auto* timer = new TTimer(owner);
+std::unique_ptr<TTimer> MakeTimer(std::uint32_t ms, std::function<void()> tick) {
+    auto timer = std::make_unique<TTimer>(nullptr);
     timer->SetEnabled(false);
     timer->SetInterval(ms);
     timer->SetOnTimer([tick = std::move(tick)](TObject*) { tick(); });
@@ -42,9 +42,9 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     }
     defCaptionFont_.SetColor(clBtnText);
     defInActiveCaptionFont_.SetColor(clBtnShadow);
-    hoverTimer_ = MakeTimer(this, 50, [this] { HoverTick(); });
-    fadeTimer_ = MakeTimer(this, 25, [this] { FadeTick(); });
-    animationTimer_ = MakeTimer(this, 25, [this] { AnimationTick(); });
+    hoverTimer_ = MakeTimer(50, [this] { HoverTick(); });
+    fadeTimer_ = MakeTimer(25, [this] { FadeTick(); });
+    animationTimer_ = MakeTimer(25, [this] { AnimationTick(); });
     form_.SetBorderIcons(0);
     defaultSystemMenu_ = std::make_unique<TMenuItem>(nullptr);
     oldWindowProc_ = form_.WindowProc;

@@ -252,9 +252,10 @@ private:
     TRect plainCaptionRect_;
     TskMaskStrips maskStrips_;
     bool regionSet_ = false;
-    TTimer* hoverTimer_ = nullptr;
-    TTimer* fadeTimer_ = nullptr;
-    TTimer* animationTimer_ = nullptr;
+    // Owned here, not as components: they must outlive the destructor's body.
+    std::unique_ptr<TTimer> hoverTimer_;
+    std::unique_ptr<TTimer> fadeTimer_;
+    std::unique_ptr<TTimer> animationTimer_;
     std::unique_ptr<TMenuItem> defaultSystemMenu_;
 };
 
