@@ -60,15 +60,6 @@ TskSkinFrame::~TskSkinFrame() {
         form_.FrameChanged();
 }
 
-TskSkinFrame* FindSkinForm(TCustomForm* form) {
-    if (!form)
-        return nullptr;
-    for (int i = 0; i < form->ComponentCount(); ++i)
-        if (auto* frame = dynamic_cast<TskSkinFrame*>(form->Components(i)))
-            return frame;
-    return nullptr;
-}
-
 void TskSkinFrame::Loaded() {
     TComponent::Loaded();
     if (windowState_ != frameState_)
@@ -397,7 +388,15 @@ TMenuItem* TskSkinFrame::GetSystemMenu() {
     return defaultSystemMenu_.get();
 }
 
+void TskSkinFrame::SkinMenuOpen() {
+    menuActive_ = true;
+    if (OnSkinMenuOpen)
+        OnSkinMenuOpen(this);
+}
+
 void TskSkinFrame::SkinMenuClose() {
+    const bool wasOpen = menuActive_;
+    menuActive_ = false;
     for (auto& o : skinObjects_) {
         if (auto* b = dynamic_cast<TskSkinButtonObject*>(o.get()); b && b->Down && b->MenuItem) {
             b->SetDown(false);
@@ -414,6 +413,8 @@ void TskSkinFrame::SkinMenuClose() {
             break;
         }
     }
+    if (wasOpen && OnSkinMenuClose)
+        OnSkinMenuClose(this);
 }
 
 TRect TskSkinFrame::ObjectScreenRect(const TRect& r) const {

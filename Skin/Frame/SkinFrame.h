@@ -26,6 +26,7 @@
 #include "Skin/Frame/FrameHitTest.h"
 #include "Skin/Frame/FramePlacement.h"
 #include "Skin/Frame/FrameSizeLimits.h"
+#include "Skin/Menus/SkinMenuHost.h"
 
 namespace corvane {
 
@@ -52,7 +53,7 @@ using TskObjectMoveEvent =
 using TskPaintEvent =
     std::function<void(const std::string& idName, TCanvas& canvas, const TRect& objectRect)>;
 
-class TskSkinFrame : public TComponent {
+class TskSkinFrame : public TComponent, public ISkinMenuHost {
 public:
     // `owner` must be a form; anything else fails with std::bad_cast.
     explicit TskSkinFrame(TComponent* owner);
@@ -62,10 +63,11 @@ public:
     void Notification(TComponent* component, TOperation operation) override;
 
     // --- skin --------------------------------------------------------------------------
-    TskSkinData* SkinData() const { return skinData_; }
+    TskSkinData* SkinData() const override { return skinData_; }
     void SetSkinData(TskSkinData* value);
     // Stored only: the skin of the form's menus when set.
-    TskSkinData* MenusSkinData = nullptr;
+    TskSkinData* MenusSkinData() const override { return menusSkinData_; }
+    void SetMenusSkinData(TskSkinData* value) { menusSkinData_ = value; }
     // Takes the objects, limits, region and look from the current skin.
     void ChangeSkinData();
     bool SkinUsed() const { return skinUsed_; }
@@ -105,6 +107,7 @@ public:
     TNotifyEvent OnActivate, OnDeActivate;
     TNotifyEvent OnChangeRollUpState, OnMinimize, OnRestore, OnMaximize;
     TNotifyEvent OnMinimizeToTray, OnRestoreFromTray;
+    TNotifyEvent OnSkinMenuOpen, OnSkinMenuClose;
     TskActivateCustomObjectEvent OnActivateCustomObject;
     TskObjectEvent OnMouseEnterEvent, OnMouseLeaveEvent;
     TskObjectMouseEvent OnMouseDownEvent, OnMouseUpEvent;
@@ -134,8 +137,14 @@ public:
     bool PopupObjectMenu(TMenuItem* item, const TRect& screenRect, bool popupUp);
     // The frame's system menu (its items).
     TMenuItem* GetSystemMenu();
-    // A skinned menu of the frame closed (message 1228).
-    void SkinMenuClose();
+    // --- the menus' host ---------------------------------------------------------------------
+    // The frame's menu engine: none yet, so menus of the frame do not open.
+    TskSkinMenu* SkinMenu() override { return nullptr; }
+    TCustomForm* HostForm() const override { return &form_; }
+    void SkinMenuOpen() override;
+    // A skinned menu of the frame closed (message 1228): its button comes up.
+    void SkinMenuClose() override;
+    bool MenuActive() const { return menuActive_; }
     // Screen rectangle of an object rectangle.
     TRect ObjectScreenRect(const TRect& objectRect) const;
     void DrawFormIcon(TCanvas& canvas, int x, int y);
@@ -223,6 +232,8 @@ private:
     TCustomForm& form_;
     TWndMethod oldWindowProc_;
     TskSkinData* skinData_ = nullptr;
+    TskSkinData* menusSkinData_ = nullptr;
+    bool menuActive_ = false;
     bool skinnable_ = true;
     bool skinUsed_ = false;
     bool skinChanging_ = false;
@@ -258,8 +269,5 @@ private:
     std::unique_ptr<TTimer> animationTimer_;
     std::unique_ptr<TMenuItem> defaultSystemMenu_;
 };
-
-// The frame placed on `form`; null when it has none.
-TskSkinFrame* FindSkinForm(TCustomForm* form);
 
 }  // namespace corvane

@@ -76,7 +76,9 @@ private:
 };
 
 void TskSkinFrame::HookWndProc(TMessage& m) {
-    if (IsMenuCloseMessage(m.Msg))
+    // The menu engine closes its own menus; what the frame keeps open is
+    // given up here.
+    if (IsMenuCloseMessage(m.Msg) && menuActive_)
         SkinMenuClose();
     TskSkinFrameProc proc(*this);
     if (!proc.Handle(m))
@@ -272,7 +274,8 @@ bool TskSkinFrameProc::NcHitTest(TMessage& m) {
 }
 
 bool TskSkinFrameProc::NcActivate(TMessage& m) {
-    f_.SkinMenuClose();
+    if (f_.menuActive_)
+        f_.SkinMenuClose();
     f_.formActive_ = m.WParam != 0;
     if (!f_.formActive_)
         f_.UpdateHotObject(-1, -1, false);

@@ -18,7 +18,8 @@ TColor Rgb(TColor c) {
 TEST_F(SkinFrameTest, OwnerMustBeAForm) {
     TComponent owner(nullptr);
     EXPECT_THROW(TskSkinFrame{&owner}, std::bad_cast);
-    EXPECT_EQ(FindSkinForm(form), frame);
+    EXPECT_EQ(FindSkinForm(form), static_cast<ISkinMenuHost*>(frame));
+    EXPECT_EQ(FindSkinForm(form)->HostForm(), form);
     EXPECT_EQ(FindSkinForm(nullptr), nullptr);
 }
 
