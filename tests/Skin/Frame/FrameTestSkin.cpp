@@ -36,24 +36,37 @@ TPixelImage FrameMask() {
     return m;
 }
 
+TTestSkinBuilder::TKeys FormInfoKeys() {
+    return {{"lefttoppoint", Pt(10, 25)},
+            {"righttoppoint", Pt(90, 25)},
+            {"leftbottompoint", Pt(10, 55)},
+            {"rightbottompoint", Pt(90, 55)},
+            {"clientrect", Rc(5, 25, 95, 55)},
+            {"captionrect", Rc(10, 4, 90, 22)},
+            {"buttonsoffset", "2"},
+            {"borderwidth", "3"},
+            {"maskrectarea", Rc(3, 3, 97, 57)},
+            {"hittestlefttoppoint", Pt(10, 10)},
+            {"hittestrighttoppoint", Pt(90, 10)},
+            {"hittestleftbottompoint", Pt(10, 50)},
+            {"hittestrightbottompoint", Pt(90, 50)}};
+}
+
 }  // namespace
+
+TTestSkinBuilder FrameTestSkinWithInactiveEffect(const char* word) {
+    TTestSkinBuilder b = FrameTestSkin();
+    TTestSkinBuilder::TKeys keys = FormInfoKeys();
+    keys.emplace_back("autorenderinginactiveimage", "1");
+    keys.emplace_back("inactiveeffect", word);
+    b.SetFormInfo(keys);
+    return b;
+}
 
 TTestSkinBuilder FrameTestSkin() {
     TTestSkinBuilder b = StandardTestSkin();
     b.SetFramePictures(FramePicture(), {}, FrameMask());
-    b.SetFormInfo({{"lefttoppoint", Pt(10, 25)},
-                   {"righttoppoint", Pt(90, 25)},
-                   {"leftbottompoint", Pt(10, 55)},
-                   {"rightbottompoint", Pt(90, 55)},
-                   {"clientrect", Rc(5, 25, 95, 55)},
-                   {"captionrect", Rc(10, 4, 90, 22)},
-                   {"buttonsoffset", "2"},
-                   {"borderwidth", "3"},
-                   {"maskrectarea", Rc(3, 3, 97, 57)},
-                   {"hittestlefttoppoint", Pt(10, 10)},
-                   {"hittestrighttoppoint", Pt(90, 10)},
-                   {"hittestleftbottompoint", Pt(10, 50)},
-                   {"hittestrightbottompoint", Pt(90, 50)}});
+    b.SetFormInfo(FormInfoKeys());
     using namespace fskin;
     const int buttons = b.AddPicture(80, 14, 0x000000);
     b.Fill(buttons, 0, 0, 16, 14, CloseNormal);

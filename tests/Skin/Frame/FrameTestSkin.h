@@ -35,6 +35,9 @@ constexpr TTestColor Custom = 0x808000;
 }  // namespace fskin
 
 TTestSkinBuilder FrameTestSkin();
+// The same skin rendering an inactive form through the effect named by `word`
+// ("iebrightness", "iegrayscale" ...).
+TTestSkinBuilder FrameTestSkinWithInactiveEffect(const char* word);
 // The FORMINFO of the frame test skin, as the loader reads it.
 TskFormInfo FrameTestFormInfo();
 

@@ -209,17 +209,7 @@ TEST_F(SkinFrameTest, InactiveEffectsRenderTheFrameThroughTheEffect) {
         {"ieinvert", [](skin::TskEffectBmp& e) { e.Invert(); }},
     };
     for (const auto& c : cases) {
-        TTestSkinBuilder b = FrameTestSkin();
-        TskFormInfo unused;
-        (void)unused;
-        b.SetFormInfo({{"lefttoppoint", Pt(10, 25)},
-                       {"righttoppoint", Pt(90, 25)},
-                       {"leftbottompoint", Pt(10, 55)},
-                       {"rightbottompoint", Pt(90, 55)},
-                       {"clientrect", Rc(5, 25, 95, 55)},
-                       {"captionrect", Rc(10, 4, 90, 22)},
-                       {"autorenderinginactiveimage", "1"},
-                       {"inactiveeffect", c.word}});
+        TTestSkinBuilder b = FrameTestSkinWithInactiveEffect(c.word);
         TskSkinData data;
         b.LoadInto(data);
         frame->SetSkinData(&data);
