@@ -10,6 +10,8 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Graphics/SkEffectBmp.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
+#include "Skin/Engine/Graphics/TextUtils.h"
+#include "Skin/Engine/Window/SkCanvasTextRenderer.h"
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinFrame.h"
@@ -203,22 +205,10 @@ void TskSkinFrame::PaintPlainFrame(TCanvas& canvas) {
             OnCaptionPaint(c, Rect(cap.Left - 3, 0, cap.Right - 3, h), formActive_);
         } else if (const std::string caption = form_.Caption(); !caption.empty()) {
             const int avail = cap.Right - cap.Left + 3;
-            TRect measure = Rect(0, 0, avail, h);
             std::string text = caption;
+            skin::CorrectTextByWidth(TskCanvasTextRenderer(c.Font()), text, avail);
+            TRect measure = Rect(0, 0, avail, h);
             corvane::DrawText(c, text, measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-            if (measure.Width() > avail) {
-                // Shortened to the caption's width, ending in "...".
-                while (!text.empty()) {
-                    do
-                        text.pop_back();
-                    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80);
-                    measure = Rect(0, 0, avail, h);
-                    corvane::DrawText(c, text + "...", measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
-                    if (measure.Width() <= avail)
-                        break;
-                }
-                text += "...";
-            }
             const int x = cap.Left - 3 + avail / 2 - (measure.Width() + 5) / 2;
             const int y = h / 2 - measure.Height() / 2;
             TRect r = Bounds(x, y, measure.Width(), measure.Height());

@@ -4,6 +4,8 @@
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinCustomControl.h"
 #include "Skin/Engine/Graphics/SkEffectBmp.h"
+#include "Skin/Frame/SkinAnimateObject.h"
+#include "Skin/Frame/SkinStdButtonObject.h"
 #include "tests/Skin/Frame/FrameFixture.h"
 
 namespace corvane::test {
@@ -503,6 +505,169 @@ TEST_F(SkinFrameTest, PaintIntoDeviceContextQueries) {
         << "passed on unanswered";
     EXPECT_EQ(form->Perform(CM_BSF_PAINTTODC, 0, 0), 0) << "no device context";
     EXPECT_EQ(form->Perform(CM_BSF_FRAMEQUERY, 0, 0), 12853);
+}
+
+}  // namespace
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// The frame test skin with an animated roll-up ornament (three frames side
+// by side), a user-painted object and a system-menu button.
+class FrameObjectsTest : public FrameTest {
+protected:
+    static constexpr TTestColor kFrames[3] = {0x101080, 0x108010, 0x801010};
+
+    void SetUp() override {
+        FrameTest::SetUp();
+        TTestSkinBuilder b = FrameTestSkin();
+        const int strip = b.AddPicture(64, 14, 0x000000);
+        for (int i = 0; i < 3; ++i)
+            b.Fill(strip, i * 16, 0, i * 16 + 16, 14, kFrames[i]);
+        b.Fill(strip, 48, 0, 64, 14, 0x404040);
+        const std::string pic = std::to_string(strip);
+        b.AddObject("rollup", "animate",
+                    {{"skinrectinapicture", "1"},
+                     {"activepictureindex", pic},
+                     {"skinrect", Rc(0, 0, 16, 14)},
+                     {"countframes", "3"},
+                     {"cycle", "1"},
+                     {"buttonstyle", "1"},
+                     {"timerinterval", "10"},
+                     {"command", "cmrollup"}});
+        b.AddObject("sysmenu", "stdbutton",
+                    {{"skinrectinapicture", "1"},
+                     {"activepictureindex", pic},
+                     {"skinrect", Rc(48, 0, 64, 14)},
+                     {"command", "cmsysmenu"}});
+        b.AddObject("logo", "userobject", {{"skinrect", Rc(92, 5, 98, 20)}});
+        b.LoadInto(objectsSkin);
+    }
+
+    int Frame(const char* name) { return dynamic_cast<TskSkinAnimateObject&>(Object(name)).CurrentFrame; }
+
+    TskSkinData objectsSkin;
+};
+
+TEST_F(FrameObjectsTest, HotAnimateObjectCyclesOneFramePerTickAndRunsBackWhenLeft) {
+    frame->SetSkinData(&objectsSkin);
+    ShowForm();
+    const TskActiveSkinObject& rollup = Object("rollup");
+    ASSERT_TRUE(rollup.Visible);
+    gui.MouseMoveAt(form, Centre(rollup));
+    gui.Advance(50);
+    ASSERT_TRUE(Object("rollup").MouseIn);
+    std::vector<int> frames;
+    for (int i = 0; i < 4; ++i) {
+        gui.Advance(25);
+        frames.push_back(Frame("rollup"));
+    }
+    EXPECT_EQ(frames, (std::vector<int>{2, 3, 1, 2}))
+        << "a timer interval below 25 plays at one frame per tick";
+    EXPECT_EQ(WindowPixel(Centre(rollup).X, Centre(rollup).Y), kFrames[1]);
+    gui.MouseMoveAt(form, {100, 80});
+    gui.Advance(50);
+    gui.Advance(200);
+    EXPECT_EQ(Frame("rollup"), 1) << "back to the first frame";
+    EXPECT_FALSE(rollup.Active);
+}
+
+TEST_F(FrameObjectsTest, AnimateObjectCarriesItsCommand) {
+    frame->SetSkinData(&objectsSkin);
+    ShowForm();
+    const TPoint p = Centre(Object("rollup"));
+    gui.MouseMoveAt(form, p);
+    gui.Advance(50);
+    gui.MouseDownAt(form, p);
+    gui.MouseUpAt(form, p);
+    EXPECT_TRUE(frame->RolledUp());
+    EXPECT_EQ(form->Height(), 30);
+}
+
+TEST_F(FrameObjectsTest, SystemMenuButtonClosesTheFormOnDoubleClick) {
+    frame->SetSkinData(&objectsSkin);
+    ShowForm();
+    const TskActiveSkinObject& sysmenu = Object("sysmenu");
+    EXPECT_EQ(sysmenu.ObjectRect.Left, 10) << "at the left end of the caption";
+    EXPECT_EQ(Object("caption").ObjectRect.Left, sysmenu.ObjectRect.Right);
+    gui.MouseMoveAt(form, Centre(sysmenu));
+    gui.Advance(50);
+    gui.DoubleClickAt(form, Centre(sysmenu));
+    EXPECT_FALSE(form->Visible());
+}
+
+TEST_F(FrameObjectsTest, UserObjectIsPaintedByTheProgram) {
+    std::vector<std::string> painted;
+    frame->OnPaintEvent = [&](const std::string& id, TCanvas& canvas, const TRect& r) {
+        painted.push_back(id);
+        canvas.Brush().SetColor(0x00FFFF);
+        canvas.FillRect(r);
+    };
+    frame->SetSkinData(&objectsSkin);
+    ShowForm();
+    const TskActiveSkinObject& logo = Object("logo");
+    EXPECT_EQ(logo.ObjectRect, Rect(192, 5, 198, 20)) << "fixed objects keep to their corner";
+    gui.RenderWindow(form);
+    ASSERT_FALSE(painted.empty());
+    EXPECT_EQ(painted.back(), "logo");
+}
+
+TEST_F(FrameObjectsTest, DisabledButtonIgnoresPressesAndFiresNothing) {
+    frame->SetSkinData(&objectsSkin);
+    frame->SetBorderIcons(biSystemMenu | biMinimize | biRollUp);
+    ShowForm();
+    auto& max = dynamic_cast<TskSkinStdButtonObject&>(Object("maxbutton"));
+    int events = 0;
+    frame->OnMouseDownEvent = [&](const std::string&, int, int, const TRect&, TMouseButton) { ++events; };
+    frame->OnMouseUpEvent = [&](const std::string&, int, int, const TRect&, TMouseButton) { ++events; };
+    max.MouseDown(0, 0, mbLeft);
+    max.MouseUp(0, 0, mbLeft);
+    EXPECT_FALSE(max.Down);
+    EXPECT_EQ(events, 0);
+    EXPECT_EQ(frame->WindowState(), wsNormal);
+}
+
+TEST_F(FrameObjectsTest, BackgroundPieceOfNoSizeGivesThePlainColour) {
+    TTestSkinBuilder b = FrameTestSkin();
+    b.SetFormInfo({{"lefttoppoint", Pt(10, 25)},
+                   {"righttoppoint", Pt(90, 25)},
+                   {"leftbottompoint", Pt(10, 55)},
+                   {"rightbottompoint", Pt(90, 55)},
+                   {"clientrect", Rc(5, 25, 95, 55)},
+                   {"bgpictureindex", "42"}});
+    TskSkinData data;
+    b.LoadInto(data);
+    frame->SetSkinData(&data);
+    ShowForm();
+    EXPECT_EQ(WindowPixel(100, 80), static_cast<TColor>(ColorToRGB(clBtnFace)));
+}
+
+TEST_F(FrameObjectsTest, FormCursorOverTheCaptionButNotOverTheSizingBorder) {
+    frame->SetSkinData(&objectsSkin);
+    ShowForm();
+    TWndMethod inner = form->WindowProc;
+    frame->UseFormCursorInNCArea = true;
+    // The frame rewrites the hit code the form's own handling then sees.
+    TMessage caption{WM_SETCURSOR, 0, MakeLParam(HTCAPTION, WM_MOUSEMOVE), 0};
+    inner(caption);
+    EXPECT_EQ(caption.LParam & 0xFFFF, HTCLIENT);
+    TMessage edge{WM_SETCURSOR, 0, MakeLParam(HTLEFT, WM_MOUSEMOVE), 0};
+    inner(edge);
+    EXPECT_EQ(edge.LParam & 0xFFFF, HTLEFT);
+}
+
+TEST_F(FrameObjectsTest, ClientSizeFollowsEverySkinAndTheRollDown) {
+    frame->ClientWidth = 250;
+    frame->ClientHeight = 120;
+    frame->SetSkinData(&objectsSkin);
+    ShowForm();
+    EXPECT_EQ(form->ClientWidth(), 250);
+    EXPECT_EQ(form->ClientHeight(), 120);
+    frame->SetRollUpState(true);
+    form->SetClientHeight(40);
+    frame->SetRollUpState(false);
+    EXPECT_EQ(form->ClientHeight(), 120);
 }
 
 }  // namespace
