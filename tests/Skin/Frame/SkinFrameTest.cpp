@@ -35,6 +35,9 @@ TEST_F(SkinFrameTest, ClientInsetsPlainAndSkinned) {
     EXPECT_EQ(form->ClientRectInWindow(), Rect(5, 25, 295, 195));
     frame->SetSkinData(nullptr);
     EXPECT_EQ(form->ClientRectInWindow(), Rect(3, 22, 297, 197));
+    form->SetBorderStyle(bsNone);
+    form->FrameChanged();
+    EXPECT_EQ(form->ClientRectInWindow(), Rect(0, 0, 300, 200)) << "no border, no frame";
 }
 
 TEST_F(SkinFrameTest, SkinThatIsNotSkinnableLeavesThePlatformFrame) {
@@ -434,6 +437,25 @@ TEST_F(SkinFrameTest, MaximisedFormCannotBeDraggedAndMagneticFormSnaps) {
     EXPECT_EQ(proposed, Bounds(area.Left, area.Top + 40, 200, 150));
 }
 
+TEST_F(SkinFrameTest, MagneticFormSnapsToTheWorkAreaWhileDragged) {
+    frame->SetSkinData(&skin);
+    frame->Magnetic = true;
+    const TRect area = WorkArea();
+    form->SetBounds(area.Left + 40, area.Top + 60, 200, 150);
+    ShowForm();
+    const TPoint grip{form->Left() + 60, form->Top() + 12};
+    gui.MouseMoveOnScreen(grip);
+    gui.MouseDownOnScreen(grip);
+    ASSERT_TRUE(form->InSizeMove());
+    gui.MouseMoveOnScreen({grip.X - 37, grip.Y + 10});
+    EXPECT_EQ(form->Left(), area.Left) << "3 pixels from the edge: snapped";
+    EXPECT_EQ(form->Top(), area.Top + 70);
+    gui.MouseMoveOnScreen({grip.X - 20, grip.Y + 10});
+    EXPECT_EQ(form->Left(), area.Left + 17) << "released: follows the cursor from where it snapped";
+    gui.MouseUpOnScreen({grip.X - 20, grip.Y + 10});
+    EXPECT_FALSE(form->InSizeMove());
+}
+
 // --- the skin library's messages --------------------------------------------------------------------
 
 class TWalkProbe : public TskSkinCustomControl {
@@ -542,6 +564,11 @@ protected:
                      {"skinrect", Rc(48, 0, 64, 14)},
                      {"command", "cmsysmenu"}});
         b.AddObject("logo", "userobject", {{"skinrect", Rc(92, 5, 98, 20)}});
+        b.AddObject("minbutton", "stdbutton",
+                    {{"skinrectinapicture", "1"},
+                     {"activepictureindex", pic},
+                     {"skinrect", Rc(48, 0, 64, 14)},
+                     {"command", "cmminimize"}});
         b.LoadInto(objectsSkin);
     }
 
@@ -583,6 +610,18 @@ TEST_F(FrameObjectsTest, AnimateObjectCarriesItsCommand) {
     gui.MouseUpAt(form, p);
     EXPECT_TRUE(frame->RolledUp());
     EXPECT_EQ(form->Height(), 30);
+}
+
+TEST_F(FrameObjectsTest, MinimiseButtonMinimisesThroughTheSystem) {
+    frame->SetSkinData(&objectsSkin);
+    ShowForm();
+    const TPoint p = Centre(Object("minbutton"));
+    gui.MouseMoveAt(form, p);
+    gui.Advance(50);
+    gui.MouseDownAt(form, p);
+    gui.MouseUpAt(form, p);
+    EXPECT_EQ(form->WindowState(), wsMinimized);
+    EXPECT_EQ(frame->WindowState(), wsNormal);
 }
 
 TEST_F(FrameObjectsTest, SystemMenuButtonClosesTheFormOnDoubleClick) {
