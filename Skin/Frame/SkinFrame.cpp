@@ -388,6 +388,11 @@ TMenuItem* TskSkinFrame::GetSystemMenu() {
     return defaultSystemMenu_.get();
 }
 
+void TskSkinFrame::PopupSystemMenu(int x, int y) {
+    if (TMenuItem* menu = GetSystemMenu(); menu && menu->Count() > 0)
+        PopupObjectMenu(menu, Rect(x, y, x, y), false);
+}
+
 void TskSkinFrame::SkinMenuOpen() {
     menuActive_ = true;
     if (OnSkinMenuOpen)

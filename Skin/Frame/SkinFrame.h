@@ -137,6 +137,8 @@ public:
     bool PopupObjectMenu(TMenuItem* item, const TRect& screenRect, bool popupUp);
     // The frame's system menu (its items).
     TMenuItem* GetSystemMenu();
+    // The system menu at a screen point (a right click on the caption).
+    void PopupSystemMenu(int x, int y);
     // --- the menus' host ---------------------------------------------------------------------
     // The frame's menu engine: none yet, so menus of the frame do not open.
     TskSkinMenu* SkinMenu() override { return nullptr; }

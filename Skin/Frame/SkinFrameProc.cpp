@@ -411,8 +411,13 @@ void TskSkinFrameProc::AfterOld(TMessage& m) {
         case WM_NCRBUTTONDOWN:
             f_.UpdateHotObject(p.X, p.Y, true);
             f_.ObjectMouseDown(mbRight, p.X, p.Y);
-            if (m.WParam == HTCAPTION)
+            if (m.WParam == HTCAPTION) {
                 f_.capturedObject_ = -1;
+                if (!f_.DisableSystemMenu) {
+                    const TPoint at = PointFromLParam(m.LParam);
+                    f_.PopupSystemMenu(at.X, at.Y);
+                }
+            }
             break;
         case WM_NCRBUTTONUP:
             f_.ObjectMouseUp(mbRight, p.X, p.Y);
