@@ -231,6 +231,40 @@ TEST_F(SkinFrameTest, InactiveEffectsRenderTheFrameThroughTheEffect) {
     }
 }
 
+TEST_F(SkinFrameTest, InactiveSplitBlurAndNoiseWorkOnTheWholeBand) {
+    TskSkinData blur;
+    FrameTestSkinWithInactiveEffect("iesplitblur").LoadInto(blur);
+    frame->SetSkinData(&blur);
+    ShowForm();
+    const QImage active = gui.RenderWindow(form);
+    form->Perform(WM_NCACTIVATE, 0, 0);
+    const QImage inactive = gui.RenderWindow(form);
+    // The top band as drawn active, blurred as the frame blurs it.
+    TPixelImage band(200, 25, 24);
+    for (int y = 0; y < 25; ++y)
+        for (int x = 0; x < 200; ++x)
+            band.SetPixel(x, y, static_cast<std::uint32_t>(TGuiHarness::PixelAt(active, x, y)));
+    skin::TskEffectBmp e = skin::TskEffectBmp::CreateFromImage(band);
+    e.SplitBlur(1);
+    for (int x : {9, 10})
+        EXPECT_EQ(TGuiHarness::PixelAt(inactive, x, 12),
+                  static_cast<TColor>(e.Image().Pixel(x, 12) & 0xFFFFFFu))
+            << x;
+    EXPECT_NE(TGuiHarness::PixelAt(inactive, 9, 12), TGuiHarness::PixelAt(active, 9, 12))
+        << "the edge is blurred";
+
+    TskSkinData noise;
+    FrameTestSkinWithInactiveEffect("ienoise").LoadInto(noise);
+    frame->SetSkinData(&noise);
+    form->Perform(WM_NCACTIVATE, 0, 0);
+    const QImage noisy = gui.RenderWindow(form);
+    int changed = 0;
+    for (int x = 20; x < 120; ++x)
+        changed += TGuiHarness::PixelAt(noisy, x, 1) != fskin::TopEdge ? 1 : 0;
+    EXPECT_GT(changed, 50) << "noise of 50 on most pixels";
+    frame->SetSkinData(nullptr);
+}
+
 TEST_F(SkinFrameTest, InactiveWithoutAutoRenderingDrawsThePictureUnchanged) {
     frame->SetSkinData(&skin);
     ShowForm();
