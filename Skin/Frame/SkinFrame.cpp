@@ -45,6 +45,7 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     hoverTimer_ = MakeTimer(50, [this] { HoverTick(); });
     fadeTimer_ = MakeTimer(25, [this] { FadeTick(); });
     animationTimer_ = MakeTimer(25, [this] { AnimationTick(); });
+    showFadeTimer_ = MakeTimer(10, [this] { ShowFadeTick(); });
     form_.SetBorderIcons(0);
     defaultSystemMenu_ = std::make_unique<TMenuItem>(nullptr);
     oldWindowProc_ = form_.WindowProc;

@@ -102,6 +102,14 @@ public:
     bool AlwaysMinimizeToTray = false;
     bool AlwaysShowInTray = false;
 
+    // --- transparency ------------------------------------------------------------------
+    bool AlphaBlend() const { return alphaBlend_; }
+    void SetAlphaBlend(bool value);
+    // Fades the form in when it is shown.
+    bool AlphaBlendAnimation = false;
+    int AlphaBlendValue() const { return alphaBlendValue_; }
+    void SetAlphaBlendValue(int value);
+
     // --- events ------------------------------------------------------------------------
     TNotifyEvent OnChangeSkinData, OnBeforeChangeSkinData, OnAfterChangeSkinData;
     TNotifyEvent OnActivate, OnDeActivate;
@@ -229,6 +237,10 @@ private:
     void ObjectMouseMove(int x, int y);
     void ObjectDblClick();
     void PaintFrameInto(HDC dc);
+    // The show fade: started when the form is shown, one step per tick.
+    void StartShowFade();
+    void ShowFadeTick();
+    int ShowFadeTarget() const;
     void PaintFrame();
 
     TCustomForm& form_;
@@ -269,6 +281,10 @@ private:
     std::unique_ptr<TTimer> hoverTimer_;
     std::unique_ptr<TTimer> fadeTimer_;
     std::unique_ptr<TTimer> animationTimer_;
+    std::unique_ptr<TTimer> showFadeTimer_;
+    bool alphaBlend_ = false;
+    int alphaBlendValue_ = 200;
+    int showOpacity_ = 255;
     std::unique_ptr<TMenuItem> defaultSystemMenu_;
 };
 

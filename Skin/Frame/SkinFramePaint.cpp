@@ -352,6 +352,7 @@ void TskSkinFrame::StopTimers() {
     hoverTimer_->SetEnabled(false);
     fadeTimer_->SetEnabled(false);
     animationTimer_->SetEnabled(false);
+    showFadeTimer_->SetEnabled(false);
 }
 
 void TskSkinFrame::ResetObjectStates() {

@@ -320,6 +320,7 @@ void TskSkinFrameProc::ShowWindow(TMessage& m) {
             f_.CentreInMonitor();
         }
     }
+    f_.StartShowFade();
     if (f_.skinnable_)
         f_.NudgeWidth();
 }

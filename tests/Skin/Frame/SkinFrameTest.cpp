@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Region.h"
@@ -488,6 +490,42 @@ TEST_F(SkinFrameTest, MagneticFormSnapsToTheWorkAreaWhileDragged) {
     EXPECT_EQ(form->Left(), area.Left + 17) << "released: follows the cursor from where it snapped";
     gui.MouseUpOnScreen({grip.X - 20, grip.Y + 10});
     EXPECT_FALSE(form->InSizeMove());
+}
+
+TEST_F(SkinFrameTest, AlphaBlendSetsTheFormsOpacity) {
+    ShowForm();
+    frame->SetAlphaBlendValue(180);
+    EXPECT_EQ(GetLayeredWindowAlpha(form->Handle()), 255) << "stored only while blending is off";
+    frame->SetAlphaBlend(true);
+    EXPECT_EQ(GetLayeredWindowAlpha(form->Handle()), 180);
+    frame->SetAlphaBlendValue(90);
+    EXPECT_EQ(GetLayeredWindowAlpha(form->Handle()), 90);
+    frame->SetAlphaBlend(false);
+    EXPECT_EQ(GetLayeredWindowAlpha(form->Handle()), 255);
+}
+
+TEST_F(SkinFrameTest, ShowFadeStepsOnTheClockToItsTarget) {
+    frame->AlphaBlendAnimation = true;
+    ShowForm();
+    EXPECT_EQ(GetLayeredWindowAlpha(form->Handle()), 0);
+    std::vector<int> steps;
+    for (int i = 0; i < 16; ++i) {
+        gui.Advance(10);
+        steps.push_back(GetLayeredWindowAlpha(form->Handle()));
+    }
+    EXPECT_EQ(steps.front(), 17) << "a fifteenth of the way per step";
+    EXPECT_EQ(steps[14], 255);
+    EXPECT_EQ(steps[15], 255);
+    EXPECT_TRUE(std::is_sorted(steps.begin(), steps.end()));
+
+    form->Hide();
+    frame->SetAlphaBlendValue(150);
+    frame->SetAlphaBlend(true);
+    ShowForm();
+    gui.Advance(10);
+    EXPECT_EQ(GetLayeredWindowAlpha(form->Handle()), 10);
+    gui.Advance(200);
+    EXPECT_EQ(GetLayeredWindowAlpha(form->Handle()), 150) << "blending keeps its own value";
 }
 
 // --- the skin library's messages --------------------------------------------------------------------
