@@ -4,6 +4,7 @@
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Region.h"
 #include "Platform/Gui/Windows.h"
+#include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinCustomControl.h"
 #include "Skin/Engine/Graphics/SkEffectBmp.h"
 #include "Skin/Frame/SkinAnimateObject.h"
@@ -585,6 +586,32 @@ TEST_F(SkinFrameTest, SkinChangeMessagesWalkTheBoundControlsOnly) {
     form->Perform(WM_CHANGE_SKINDATA, 0, 1000);
     EXPECT_EQ(theirs->changes, theirChanges + 2);
     EXPECT_EQ(mine->changes, mineChanges + 2);
+}
+
+class TEditProbe : public TskSkinEdit {
+public:
+    using TskSkinEdit::TskSkinEdit;
+    int changes = 0;
+    void ChangeSkinData() override {
+        ++changes;
+        TskSkinEdit::ChangeSkinData();
+    }
+};
+
+TEST_F(SkinFrameTest, SkinChangeReachesTheEditsOfItsSkin) {
+    TskSkinData other;
+    StandardTestSkin().LoadInto(other);
+    frame->SetSkinData(&skin);
+    ShowForm();
+    auto* edit = new TEditProbe(form);
+    edit->SetParent(form);
+    edit->SetSkinData(&other);
+    const int before = edit->changes;
+    form->Perform(WM_CHANGE_SKINDATA, reinterpret_cast<WPARAM>(&skin), 1000);
+    EXPECT_EQ(edit->changes, before);
+    form->Perform(WM_CHANGE_SKINDATA, reinterpret_cast<WPARAM>(&other), 1000);
+    EXPECT_EQ(edit->changes, before + 1);
+    edit->SetSkinData(nullptr);
 }
 
 TEST_F(SkinFrameTest, PaintIntoDeviceContextQueries) {
