@@ -36,6 +36,12 @@ public:
     void AddControl(const std::string& name, const std::string& type, const TKeys& keys);
     // Drops an element (a second skin without it).
     void RemoveControl(const std::string& name);
+    // The form frame: the main picture, the inactive one and the mask (an
+    // empty picture is absent), and the keys of the FORMINFO section.
+    void SetFramePictures(TPixelImage picture, TPixelImage inActive = {}, TPixelImage mask = {});
+    void SetFormInfo(const TKeys& keys);
+    // An entry of SKINOBJECTS: its name, type ("stdbutton", "caption" ...) and keys.
+    void AddObject(const std::string& name, const std::string& type, const TKeys& keys);
     // A key of the SKINCOLORS section ("cbtnface" ...).
     void SetSkinColor(const std::string& key, TTestColor color);
     const TPixelImage& Picture(int index) const { return pictures_[std::size_t(index)]; }
@@ -53,6 +59,9 @@ private:
     };
     std::vector<TPixelImage> pictures_;
     std::vector<TElement> elements_;
+    std::vector<TElement> objects_;
+    TPixelImage framePicture_, inActivePicture_, mask_;
+    TKeys formInfo_;
     TKeys colors_;
 };
 

@@ -1,8 +1,10 @@
-#include "Skin/Controls/SkinChangeWalk.h"
+#include "Skin/Frame/SkinChangeWalk.h"
 
 #include <functional>
 #include <vector>
 
+#include "Skin/BoxControls/SkinCustomEdit.h"
+#include "Skin/BoxControls/SkinMemo.h"
 #include "Skin/Controls/GraphicSkinControl.h"
 #include "Skin/Controls/SkinBevel.h"
 #include "Skin/Controls/SkinControl.h"
@@ -49,6 +51,12 @@ void NotifyChangeSkinData(TskSkinData* skin, TWinControl* root) {
         } else if (auto* gc = dynamic_cast<TskGraphicSkinControl*>(c)) {
             if (Bound(gc->SkinData(), skin))
                 gc->ChangeSkinData();
+        } else if (auto* edit = dynamic_cast<TskSkinCustomEdit*>(c)) {
+            if (Bound(edit->SkinData(), skin))
+                edit->ChangeSkinData();
+        } else if (auto* memo = dynamic_cast<TskSkinMemo*>(c)) {
+            if (Bound(memo->SkinData(), skin))
+                memo->ChangeSkinData();
         } else if (auto* label = dynamic_cast<TskSkinStdLabel*>(c)) {
             if (Bound(label->SkinData(), skin))
                 label->ChangeSkinData();
