@@ -8,8 +8,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QImage>
-#include <QPainter>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -27,18 +25,13 @@
 #include "Skin/Controls/SkinStatusBar.h"
 #include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
+#include "tests/support/Skin/ContactSheetWriter.h"
 #include "tests/support/Skin/TestSkinBuilder.h"
 
 namespace corvane {
 namespace {
 
-constexpr int kCellW = 130, kCellH = 70, kLabelW = 110, kHeaderH = 36;
-
-struct TRow {
-    std::string name;
-    std::function<TControl*(TForm*, TskSkinData*)> make;
-    std::vector<std::string> states;
-};
+using test::TContactRow;
 
 template <class T>
 T* Make(TForm* form, TskSkinData* skin, int w, int h, const std::string& caption) {
@@ -50,7 +43,7 @@ T* Make(TForm* form, TskSkinData* skin, int w, int h, const std::string& caption
     return c;
 }
 
-std::vector<TRow> Rows() {
+std::vector<TContactRow> Rows() {
     const std::vector<std::string> buttonStates = {"normal", "hot", "down", "disabled", "focused", "checked"};
     return {
         {"TskSkinButton",
@@ -177,53 +170,6 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
     }
 }
 
-// One cell: the control in one state, cut out of the form with a margin.
-QImage Cell(TGuiHarness& gui, TForm* form, const TRow& row, TskSkinData* skin, const std::string& state) {
-    TControl* c = row.make(form, skin);
-    Apply(gui, form, c, state);
-    QImage shot = gui.Render(form).copy(0, 0, kCellW, kCellH);
-    gui.MouseUp(form, {300, 200});
-    gui.MouseMove(form, {300, 200});
-    // The form would otherwise keep pointing at a freed focused control.
-    form->SetActiveControl(nullptr);
-    delete c;
-    return shot;
-}
-
-bool WriteSheet(TGuiHarness& gui, TskSkinData* skin, const std::string& title, const QString& path) {
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBounds(0, 0, 360, 260);
-    form->SetColor(TColor(0xE8E8E8));
-    form->Show();
-    gui.ProcessMessages();
-    const std::vector<TRow> rows = Rows();
-    std::size_t columns = 0;
-    for (const TRow& r : rows)
-        columns = std::max(columns, r.states.size());
-    const int blockW = kLabelW + int(columns) * kCellW;
-    QImage sheet(2 * blockW + 20, kHeaderH + int(rows.size()) * (kCellH + 16) + 10, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter p(&sheet);
-    p.setPen(Qt::black);
-    for (int block = 0; block < 2; ++block) {
-        TskSkinData* data = block == 0 ? skin : nullptr;
-        const int x0 = block * (blockW + 20);
-        p.drawText(x0 + 4, 20, QString::fromStdString(block == 0 ? "skinned: " + title : "plain look"));
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const int y = kHeaderH + int(r) * (kCellH + 16);
-            p.drawText(x0 + 4, y + 30, QString::fromStdString(rows[r].name));
-            for (std::size_t s = 0; s < rows[r].states.size(); ++s) {
-                const int x = x0 + kLabelW + int(s) * kCellW;
-                p.drawText(x, y + 12, QString::fromStdString(rows[r].states[s]));
-                p.drawImage(x, y + 14, Cell(gui, form, rows[r], data, rows[r].states[s]));
-            }
-        }
-    }
-    p.end();
-    delete form;
-    return sheet.save(path);
-}
-
 }  // namespace
 }  // namespace corvane
 
@@ -238,7 +184,8 @@ int main(int argc, char** argv) {
     QDir().mkpath(out);
     TskSkinData testSkin;
     test::StandardTestSkin().LoadInto(testSkin);
-    if (!WriteSheet(gui, &testSkin, "test skin", out + "/controls-testskin.png")) {
+    if (!test::WriteContactSheet(gui, &testSkin, "test skin", out + "/controls-testskin.png", Rows(),
+                                 Apply)) {
         std::fprintf(stderr, "cannot write the sheet in %s\n", argv[1]);
         return 1;
     }
@@ -247,7 +194,8 @@ int main(int argc, char** argv) {
         if (stored.LoadFromCompressedFile(argv[2]).Ok()) {
             TskSkinData programSkin;
             programSkin.LoadCompressedStoredSkin(stored);
-            if (!WriteSheet(gui, &programSkin, "program skin1", out + "/controls-skin1.png"))
+            if (!test::WriteContactSheet(gui, &programSkin, "program skin1", out + "/controls-skin1.png",
+                                         Rows(), Apply))
                 return 1;
         }
     }

@@ -198,6 +198,8 @@ int main(int argc, char** argv) {
     layout.cellWidth = 220;
     layout.cellHeight = 130;
     layout.labelWidth = 150;
+    layout.formWidth = 320;
+    layout.formHeight = 220;
     if (!WriteContactSheet(gui, &testSkin, "test skin", out + "/tabs-testskin.png", Rows(), Apply, layout)) {
         std::fprintf(stderr, "cannot write the sheet in %s\n", argv[1]);
         return 1;

@@ -13,8 +13,10 @@ QImage Cell(TGuiHarness& gui, TForm* form, const TContactRow& row, TskSkinData* 
     TControl* c = row.make(form, skin);
     apply(gui, form, c, state);
     QImage shot = gui.Render(form).copy(0, 0, layout.cellWidth, layout.cellHeight);
-    gui.MouseUp(form, {form->Width() - 5, form->Height() - 5});
-    gui.MouseMove(form, {form->Width() - 5, form->Height() - 5});
+    // Released and moved away outside the cell, so that the next control starts cold.
+    const TPoint away{layout.formWidth - 60, layout.formHeight - 60};
+    gui.MouseUp(form, away);
+    gui.MouseMove(form, away);
     // The form would otherwise keep pointing at a freed focused control.
     form->SetActiveControl(nullptr);
     delete c;
@@ -27,7 +29,7 @@ bool WriteContactSheet(TGuiHarness& gui, TskSkinData* skin, const std::string& t
                        const std::vector<TContactRow>& rows, const TApplyContactState& apply,
                        TContactSheetLayout layout) {
     auto* form = gui.App().CreateForm<TForm>();
-    form->SetBounds(0, 0, layout.cellWidth + 60, layout.cellHeight + 60);
+    form->SetBounds(0, 0, layout.formWidth, layout.formHeight);
     form->SetColor(TColor(0xE8E8E8));
     form->Show();
     gui.ProcessMessages();

@@ -28,6 +28,8 @@ struct TContactSheetLayout {
     int cellWidth = 130;
     int cellHeight = 70;
     int labelWidth = 110;
+    int formWidth = 360;
+    int formHeight = 260;
 };
 
 bool WriteContactSheet(TGuiHarness& gui, TskSkinData* skin, const std::string& title, const QString& path,
