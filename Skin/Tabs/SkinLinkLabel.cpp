@@ -109,8 +109,8 @@ void TskSkinLinkLabel::TextFont(TFont& font) const {
         font.SetColor(hot_ && !glowEffect_ ? activeFontColor_ : fontColor_);
     }
     font.SetCharset(charset);
-    // An enabled label follows UseUnderLine; a disabled one keeps what its look gave it.
-    if (Enabled())
+    // UseUnderLine decides, except that a disabled plain label stays underlined.
+    if (Enabled() || elementIndex_ != -1)
         font.SetStyle(useUnderLine_ ? font.Style() | fsUnderline : font.Style() & ~fsUnderline);
 }
 

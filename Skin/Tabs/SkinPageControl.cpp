@@ -38,6 +38,7 @@ TskSkinPageControl::TskSkinPageControl(TComponent* owner)
     : TCustomControl(owner), defaultFont_(std::make_unique<TFont>()) {
     SetTabFont(*defaultFont_);
     SetTabFont(Font());
+    SetTabStop(true);
     SetBounds(0, 0, 289, 193);
 }
 
@@ -459,12 +460,24 @@ void TskSkinPageControl::WMMouseWheel(TMessage& m) {
     TCustomControl::WMMouseWheel(m);
     if (!mouseWheelSupport_ || !Focused())
         return;
-    const int step = static_cast<std::int16_t>(HiWord(m.WParam)) < 0 ? 1 : -1;
+    SelectNeighbour(static_cast<std::int16_t>(HiWord(m.WParam)) < 0 ? 1 : -1);
+}
+
+void TskSkinPageControl::SelectNeighbour(int step) {
     for (int i = activePage_ + step; i >= 0 && i < PageCount(); i += step)
         if (pages_[std::size_t(i)]->TabVisible()) {
             SelectPage(i);
             return;
         }
+}
+
+// The arrow keys move the selection along the tabs, as the platform's tab row does.
+void TskSkinPageControl::KeyDown(std::uint16_t& key, TShiftState shift) {
+    TCustomControl::KeyDown(key, shift);
+    if (key == VK_RIGHT || key == VK_DOWN)
+        SelectNeighbour(1);
+    else if (key == VK_LEFT || key == VK_UP)
+        SelectNeighbour(-1);
 }
 
 // Mouse --------------------------------------------------------------------------

@@ -141,6 +141,7 @@ protected:
     void MouseMove(TShiftState shift, int x, int y) override;
     void CMMouseLeave(TMessage& m) override;
     void WMMouseWheel(TMessage& m) override;
+    void KeyDown(std::uint16_t& key, TShiftState shift) override;
     virtual void Change();
 
 private:
@@ -171,6 +172,8 @@ private:
     bool InCloseButton(int tab, int x, int y) const;
     void ClosePage(TskSkinCustomTabSheet* page);
     void ScrollTo(int position);
+    // Selects the next (step 1) or previous (-1) page with a tab.
+    void SelectNeighbour(int step);
     void UpdateScroller();
     void Redraw();
 

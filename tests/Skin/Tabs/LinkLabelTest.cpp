@@ -81,6 +81,16 @@ TEST_F(LinkLabelTest, UnderlineFollowsUseUnderLine) {
     const int underlined = Count(label, clBlack);
     label->SetUseUnderLine(false);
     EXPECT_LT(Count(label, clBlack), underlined);
+    // Disabled: the plain label stays underlined, a skinned one follows UseUnderLine.
+    label->SetEnabled(false);
+    const TColor shadow = ColorToRGB(clBtnShadow);
+    const int plainWithout = Count(label, shadow);
+    label->SetUseUnderLine(true);
+    EXPECT_EQ(Count(label, shadow), plainWithout);
+    label->SetSkinData(&skin);
+    const int skinnedWith = Count(label, TColor(tskin::BtnShadow));
+    label->SetUseUnderLine(false);
+    EXPECT_LT(Count(label, TColor(tskin::BtnShadow)), skinnedWith);
 }
 
 TEST_F(LinkLabelTest, GlowKeepsTheTextColourAndMovesTheTextDown) {

@@ -71,6 +71,29 @@ TEST_F(TabsTest, ScrollerComesWithAHiddenTabAndScrolls) {
     EXPECT_FALSE(pc->HasScroller());
 }
 
+TEST_F(TabsTest, ArrowKeysAndTheWheelMoveAlongTheVisibleTabs) {
+    auto* pc = MakePages(4, 70, &skin);
+    pc->Pages(1)->SetTabVisible(false);
+    int changes = 0;
+    pc->OnChange = [&](TObject*) { ++changes; };
+    gui.Key(pc, Qt::Key_Right);
+    EXPECT_EQ(pc->ActivePage(), pc->Pages(2));
+    gui.Key(pc, Qt::Key_Right);
+    gui.Key(pc, Qt::Key_Right);  // nothing past the last tab
+    EXPECT_EQ(pc->ActivePage(), pc->Pages(3));
+    EXPECT_EQ(changes, 2);
+    const WPARAM wheelUp = WPARAM(120) << 16;
+    pc->Perform(WM_MOUSEWHEEL, wheelUp, 0);
+    EXPECT_EQ(pc->ActivePage(), pc->Pages(3));  // without MouseWheelSupport
+    pc->SetMouseWheelSupport(true);
+    pc->SetFocus();
+    ASSERT_TRUE(pc->Focused());
+    pc->Perform(WM_MOUSEWHEEL, wheelUp, 0);
+    EXPECT_EQ(pc->ActivePage(), pc->Pages(2));
+    gui.Key(pc, Qt::Key_Left);
+    EXPECT_EQ(pc->ActivePage(), pc->Pages(0));
+}
+
 TEST_F(TabsTest, PropertiesRefuseWhatTheyCannotDo) {
     auto* pc = MakePages(2, 0, nullptr);
     pc->SetTabMargin(-2);
