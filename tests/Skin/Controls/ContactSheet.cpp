@@ -18,12 +18,15 @@
 #include "Skin/Controls/SkinBevel.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Controls/SkinGauge.h"
 #include "Skin/Controls/SkinPaintPanel.h"
 #include "Skin/Controls/SkinPanel.h"
+#include "Skin/Controls/SkinScrollBar.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStatusBar.h"
 #include "Skin/Controls/SkinStdLabel.h"
+#include "Skin/Controls/SkinTrackBar.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "tests/support/Skin/ContactSheetWriter.h"
 #include "tests/support/Skin/TestSkinBuilder.h"
@@ -101,7 +104,90 @@ std::vector<TContactRow> Rows() {
         {"TskSkinBevel",
          [](TForm* f, TskSkinData* s) { return Make<TskSkinBevel>(f, s, 110, 40, ""); },
          {"normal", "frame", "divider", "raised"}},
+        {"TskSkinScrollBar",
+         [](TForm* f, TskSkinData* s) {
+             auto* b = Make<TskSkinScrollBar>(f, s, 110, 17, "");
+             b->SetPosition(30);
+             return b;
+         },
+         {"normal", "hot arrow", "down arrow", "dragging", "disabled", "focused", "page", "vertical"}},
+        {"TskSkinTrackBar",
+         [](TForm* f, TskSkinData* s) {
+             auto* t = Make<TskSkinTrackBar>(f, s, 110, 20, "");
+             t->SetValue(30);
+             return t;
+         },
+         {"normal", "dragging", "disabled", "focused", "vertical"}},
+        {"TskSkinGauge",
+         [](TForm* f, TskSkinData* s) {
+             auto* g = Make<TskSkinGauge>(f, s, 110, 20, "");
+             g->SetValue(40);
+             return g;
+         },
+         {"normal", "empty", "full", "percent", "text", "vertical"}},
     };
+}
+
+void ApplyScrollBar(TGuiHarness& gui, TForm* form, TskSkinScrollBar* b, const std::string& state) {
+    if (state == "vertical") {
+        b->SetKind(sbVertical);
+        b->SetSkinDataName("vscrollbar");
+        b->SetBounds(10, 4, 17, 62);
+        b->SetSkinData(b->SkinData());
+    }
+    if (state == "page")
+        b->SetRange(0, 100, 30, 40);
+    if (state == "focused") {
+        b->SetCanFocused(true);
+        b->SetFocus();
+    }
+    TPoint p{b->Left() + b->Width() - 6, b->Top() + b->Height() / 2};
+    if (state == "dragging") {
+        const skin::TRect thumb = b->Layout().Parts[sbpThumb];
+        p = {b->Left() + (thumb.Left + thumb.Right) / 2, b->Top() + (thumb.Top + thumb.Bottom) / 2};
+    }
+    if (state == "hot arrow" || state == "down arrow" || state == "dragging")
+        gui.MouseMove(form, p);
+    if (state == "down arrow" || state == "dragging")
+        gui.MouseDown(form, p);
+}
+
+void ApplyTrackBar(TGuiHarness& gui, TForm* form, TskSkinTrackBar* t, const std::string& state) {
+    if (state == "vertical") {
+        t->SetVertical(true);
+        t->SetSkinDataName("trackbar");
+        t->SetBounds(10, 4, 20, 62);
+        t->SetSkinData(t->SkinData());
+    }
+    if (state == "focused") {
+        t->SetCanFocused(true);
+        t->SetFocus();
+    }
+    if (state == "dragging") {
+        const skin::TRect thumb = t->Layout().Thumb;
+        const TPoint p{t->Left() + (thumb.Left + thumb.Right) / 2, t->Top() + (thumb.Top + thumb.Bottom) / 2};
+        gui.MouseMove(form, p);
+        gui.MouseDown(form, p);
+    }
+}
+
+void ApplyGauge(TskSkinGauge* g, const std::string& state) {
+    if (state == "empty")
+        g->SetValue(0);
+    if (state == "full")
+        g->SetValue(100);
+    if (state == "percent" || state == "text" || state == "vertical")
+        g->SetShowPercent(true);
+    if (state == "text") {
+        g->SetProgressText("Copy ");
+        g->SetShowProgressText(true);
+    }
+    if (state == "vertical") {
+        g->SetVertical(true);
+        g->SetSkinDataName("vgauge");
+        g->SetBounds(10, 4, 22, 62);
+        g->SetSkinData(g->SkinData());
+    }
 }
 
 void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state) {
@@ -160,6 +246,12 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
         l->SetBounds(10, 10, 110, 20);
         l->SetEllipsType(sketPathEllips);
     }
+    if (auto* b = dynamic_cast<TskSkinScrollBar*>(c))
+        ApplyScrollBar(gui, form, b, state);
+    if (auto* t = dynamic_cast<TskSkinTrackBar*>(c))
+        ApplyTrackBar(gui, form, t, state);
+    if (auto* g = dynamic_cast<TskSkinGauge*>(c))
+        ApplyGauge(g, state);
     if (auto* b = dynamic_cast<TskSkinBevel*>(c)) {
         if (state == "frame")
             b->SetShape(bsFrame);
