@@ -19,6 +19,7 @@ constexpr TColor kGreyCaption = 0x999999;  // RGB(153, 153, 153)
 constexpr TColor kDisabledText = 0x808080;
 constexpr int kPlainCheckWidth = 14;
 constexpr UINT kWantArrows = 1;
+constexpr int kScrollBarWidth = 19;
 
 // Picture part `part` stretched over a bitmap of w x h, its `client` part in between.
 void StretchPartInto(TBitmap& bitmap, const TPixelImage& picture, const skin::TRect& part,
@@ -64,8 +65,8 @@ TRect TskSkinOfficeListBox::FramedClientRect() const {
 
 void TskSkinOfficeListBox::CalcItemRects() {
     itemsRect_ = FramedClientRect();
-    if (scrollBar_.Present)
-        itemsRect_.Right -= kScrollBarWidth;
+    if (scrollBar_)
+        itemsRect_.Right -= scrollBar_->Width();
     const TskOfficeLayout layout = LayOutOfficeItems(Rows(), itemsRect_, scrollOffset_);
     for (int i = 0; i < items_->Count(); ++i) {
         items_->Items(i)->ItemRect = layout.ItemRects[std::size_t(i)];
@@ -81,25 +82,54 @@ void TskSkinOfficeListBox::UpdateScrollInfo() {
     CalcItemRects();
     const TskOfficeScrollRange range =
         OfficeScrollRange(LayOutOfficeItems(Rows(), itemsRect_, 0), itemsRect_);
-    if (range.Max != 0) {
-        if (!scrollBar_.Present) {
-            scrollBar_.Present = true;
-            scrollBar_.SmallChange = itemHeight_;
-            CalcItemRects();
-        }
-        scrollBar_.Max = range.Max;
-        scrollBar_.PageSize = range.PageSize;
-        const TRect client = FramedClientRect();
-        scrollBar_.Bounds = TRect(client.Right - kScrollBarWidth, client.Top, client.Right, client.Bottom);
-        scrollOffset_ = std::clamp(scrollOffset_, 0, range.Max - range.PageSize);
-    } else {
-        const bool had = scrollBar_.Present;
-        scrollBar_ = {};
+    if (range.Max == 0) {
         scrollOffset_ = 0;
-        if (had)
-            Invalidate();
+        HideScrollBar();
+        CalcItemRects();
+        return;
     }
+    if (!scrollBar_)
+        ShowScrollBar();
+    scrollOffset_ = std::clamp(scrollOffset_, 0, range.Max - range.PageSize);
+    scrollBar_->SetRange(0, range.Max, scrollOffset_, range.PageSize);
+    scrollBar_->SetLargeChange(range.PageSize);
     CalcItemRects();
+}
+
+void TskSkinOfficeListBox::ShowScrollBar() {
+    scrollBar_ = new TskSkinScrollBar(this);
+    scrollBar_->SetVisible(false);
+    scrollBar_->SetDefaultHeight(0);
+    scrollBar_->SetDefaultWidth(kScrollBarWidth);
+    scrollBar_->SetSmallChange(itemHeight_);
+    scrollBar_->SetLargeChange(itemHeight_);
+    scrollBar_->SetSkinDataName("vscrollbar");
+    scrollBar_->SetKind(sbVertical);
+    scrollBar_->SetParent(this);
+    scrollBar_->SetSkinData(SkinData());
+    scrollBar_->OnChange = [this](TObject*) { SetScrollOffset(scrollBar_->Position()); };
+    AdjustScrollBar();
+    scrollBar_->SetVisible(true);
+    CalcItemRects();
+    Invalidate();
+}
+
+void TskSkinOfficeListBox::HideScrollBar() {
+    if (!scrollBar_)
+        return;
+    TskSkinScrollBar* bar = scrollBar_;
+    scrollBar_ = nullptr;
+    bar->SetVisible(false);
+    delete bar;
+    Invalidate();
+}
+
+void TskSkinOfficeListBox::AdjustScrollBar() {
+    if (!scrollBar_)
+        return;
+    const TRect client = FramedClientRect();
+    const int w = kScrollBarWidth;
+    scrollBar_->SetBounds(client.Right - w, client.Top, w, client.Height());
 }
 
 void TskSkinOfficeListBox::SetScrollOffset(int value) {
@@ -203,6 +233,10 @@ void TskSkinOfficeListBox::ChangeSkinData() {
         disabledFontColor_ = SkinColorToColor(edit->DisabledFontColor);
     else if (SkinData() && !SkinData()->Empty())
         disabledFontColor_ = ButtonColors(SkinData()).Shadow;
+    if (scrollBar_) {
+        scrollBar_->SetSkinData(SkinData());
+        AdjustScrollBar();
+    }
     UpdateScrollInfo();
     Invalidate();
 }
@@ -232,16 +266,18 @@ void TskSkinOfficeListBox::WMSize(TMessage& m) {
             Invalidate();
         }
     }
+    AdjustScrollBar();
     UpdateScrollInfo();
     oldHeight_ = Height();
 }
 
 void TskSkinOfficeListBox::WMMouseWheel(TMessage& m) {
     TskSkinCustomControl::WMMouseWheel(m);
-    if (!scrollBar_.Present)
+    if (!scrollBar_)
         return;
     const int delta = static_cast<std::int16_t>(HiWord(m.WParam));
-    SetScrollOffset(scrollOffset_ + (delta < 0 ? scrollBar_.SmallChange : -scrollBar_.SmallChange));
+    const int step = scrollBar_->SmallChange();
+    scrollBar_->SetPosition(scrollBar_->Position() + (delta < 0 ? step : -step));
 }
 
 void TskSkinOfficeListBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
@@ -250,11 +286,6 @@ void TskSkinOfficeListBox::MouseDown(TMouseButton button, TShiftState shift, int
     TskSkinCustomControl::MouseDown(button, shift, x, y);
     if (button != mbLeft)
         return;
-    if (scrollBar_.Present && scrollBar_.Bounds.Contains({x, y})) {
-        const bool down = y >= scrollBar_.Bounds.Top + scrollBar_.Bounds.Height() / 2;
-        SetScrollOffset(scrollOffset_ + (down ? scrollBar_.SmallChange : -scrollBar_.SmallChange));
-        return;
-    }
     const int i = ItemAtPos(x, y);
     if (i < 0 || items_->Items(i)->Header())
         return;
@@ -355,21 +386,6 @@ void TskSkinOfficeListBox::DrawItems(TCanvas& c) {
             DefaultDrawItem(c, i);
     }
     RestoreDC(c.Handle(), saved);
-    PaintScrollBar(c);
-}
-
-void TskSkinOfficeListBox::PaintScrollBar(TCanvas& c) {
-    if (!scrollBar_.Present)
-        return;
-    const TRect& b = scrollBar_.Bounds;
-    c.Brush().SetColor(clBtnFace);
-    c.FillRect(b);
-    const int track = b.Height();
-    const int thumbHeight = std::max(8, track * scrollBar_.PageSize / std::max(scrollBar_.Max, 1));
-    const int room = std::max(0, scrollBar_.Max - scrollBar_.PageSize);
-    const int thumbTop = b.Top + (room == 0 ? 0 : (track - thumbHeight) * scrollOffset_ / room);
-    c.Brush().SetColor(clBtnShadow);
-    c.FillRect(TRect(b.Left + 2, thumbTop, b.Right - 2, thumbTop + thumbHeight));
 }
 
 void TskSkinOfficeListBox::DefaultDrawItem(TCanvas& c, int index) {

@@ -11,6 +11,7 @@
 
 #include "Platform/Gui/ImageList.h"
 #include "Skin/Controls/SkinCustomControl.h"
+#include "Skin/Controls/SkinScrollBar.h"
 #include "Skin/Tabs/OfficeListLayout.h"
 #include "Skin/Tabs/SkinOfficeItem.h"
 
@@ -63,11 +64,8 @@ public:
     void SetScrollOffset(int value);
 
     // The scroll bar, present while the items do not fit.
-    bool HasScrollBar() const { return scrollBar_.Present; }
-    int ScrollBarMax() const { return scrollBar_.Max; }
-    int ScrollBarPageSize() const { return scrollBar_.PageSize; }
-    TRect ScrollBarRect() const { return scrollBar_.Bounds; }
-    static constexpr int kScrollBarWidth = 19;
+    TskSkinScrollBar* ScrollBar() const { return scrollBar_; }
+    bool HasScrollBar() const { return scrollBar_ != nullptr; }
 
     void ChangeSkinData() override;
     // The collection changed: repaint and re-range the scroll bar.
@@ -86,17 +84,12 @@ protected:
     void KeyUp(std::uint16_t& key, TShiftState shift) override;
 
 private:
-    struct TScrollBar {
-        bool Present = false;
-        int Max = 0;
-        int PageSize = 0;
-        int SmallChange = 0;
-        TRect Bounds;
-    };
-
     std::vector<TskOfficeRow> Rows() const;
     TRect FramedClientRect() const;
     void UpdateScrollInfo();
+    void ShowScrollBar();
+    void HideScrollBar();
+    void AdjustScrollBar();
     void ScrollToItem(int index);
     void SetItemActive(int index);
     void MarkActive(int index);
@@ -106,7 +99,6 @@ private:
     void SkinDrawItem(TCanvas& c, int index);
     void SkinDrawHeaderItem(TCanvas& c, int index);
     void DrawItemContent(TCanvas& c, TskSkinOfficeItem& item, TRect t, TColor checkColor, int index);
-    void PaintScrollBar(TCanvas& c);
 
     std::unique_ptr<TskSkinOfficeItems> items_;
     const TCustomImageList* images_ = nullptr;
@@ -129,7 +121,8 @@ private:
     int visibleBottom_ = 0;
     int scrollOffset_ = 0;
     int oldHeight_ = -1;
-    TScrollBar scrollBar_;
+    // Owned by this control as its child window; null while everything fits.
+    TskSkinScrollBar* scrollBar_ = nullptr;
 };
 
 }  // namespace corvane

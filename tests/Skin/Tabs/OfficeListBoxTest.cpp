@@ -99,14 +99,21 @@ protected:
 TEST_F(OfficeListTest, ScrollsToTheLastItemWithoutPassingIt) {
     auto* list = MakeList(10);
     ASSERT_TRUE(list->HasScrollBar());
-    EXPECT_EQ(list->ScrollBarMax(), 300);
-    EXPECT_EQ(list->ScrollBarPageSize(), 146);
+    EXPECT_EQ(list->ScrollBar()->Max(), 300);
+    EXPECT_EQ(list->ScrollBar()->PageSize(), 146);
+    EXPECT_EQ(list->ScrollBar()->BoundsRect(), TRect(129, 2, 148, 148));
     EXPECT_EQ(list->ItemsRect(), TRect(2, 2, 129, 148));
     list->SetItemIndex(9);
     EXPECT_EQ(list->ScrollOffset(), 154);
     EXPECT_EQ(list->Items().Items(9)->ItemRect.Bottom, 148);
     list->SetScrollOffset(500);
     EXPECT_EQ(list->ScrollOffset(), 154);
+    // The bar's own last position (one past the page) still stops at the last item.
+    list->ScrollBar()->SetPosition(0);
+    EXPECT_EQ(list->ScrollOffset(), 0);
+    list->ScrollBar()->SetPosition(155);
+    EXPECT_EQ(list->ScrollOffset(), 154);
+    EXPECT_EQ(list->ScrollBar()->Position(), 154);
     // Deleting until everything fits removes the bar and scrolls back.
     list->SetItemIndex(-1);
     while (list->Items().Count() > 4)
