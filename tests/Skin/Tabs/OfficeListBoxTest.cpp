@@ -232,3 +232,105 @@ TEST_F(OfficeListTest, TitledItemsDrawTheirTitleAndCaption) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+constexpr TTestColor kItemBack = 0x30A030;
+constexpr TTestColor kActiveBack = 0x30A0F0;
+constexpr TTestColor kFocusBack = 0xC0C030;
+constexpr TTestColor kHeaderBack = 0x3030C0;
+
+class SkinnedOfficeListTest : public ControlsTest {
+protected:
+    void SetUp() override {
+        ControlsTest::SetUp();
+        TTestSkinBuilder b = StandardTestSkin();
+        const int p = b.AddPicture(160, 60, 0x000000);
+        b.PaintState(p, 0, 0, 40, 40, 0x808080, tskin::Marker);
+        b.Fill(p, 40, 0, 80, 20, kItemBack);
+        b.Fill(p, 80, 0, 120, 20, kActiveBack);
+        b.Fill(p, 120, 0, 160, 20, kFocusBack);
+        b.Fill(p, 0, 40, 40, 60, kHeaderBack);
+        b.AddControl("listbox_hall", "listbox",
+                     {{"pictureindex", std::to_string(p)},
+                      {"skinrect", Rc(0, 0, 40, 40)},
+                      {"lefttoppoint", Pt(3, 3)},
+                      {"righttoppoint", Pt(37, 3)},
+                      {"leftbottompoint", Pt(3, 37)},
+                      {"rightbottompoint", Pt(37, 37)},
+                      {"clientrect", Rc(3, 3, 37, 37)},
+                      {"itemrect", Rc(40, 0, 80, 20)},
+                      {"activeitemrect", Rc(80, 0, 120, 20)},
+                      {"focusitemrect", Rc(120, 0, 160, 20)},
+                      {"itemtextrect", Rc(3, 3, 37, 17)},
+                      {"fontcolor", Col(0x000000)},
+                      {"activefontcolor", Col(0x000000)},
+                      {"focusfontcolor", Col(0x000000)}});
+        b.AddControl("menuheader", "label",
+                     {{"pictureindex", std::to_string(p)},
+                      {"skinrect", Rc(0, 40, 40, 60)},
+                      {"clientrect", Rc(3, 3, 37, 17)},
+                      {"fontcolor", Col(0xFFFFFF)}});
+        b.LoadInto(hall);
+        list = new TskSkinOfficeListBox(form);
+        list->SetParent(form);
+        list->SetBounds(10, 10, 200, 200);
+        list->SetSkinDataName("listbox_hall");
+        list->SetItemSkinDataName("listbox_hall");
+        list->SetItemHeight(50);
+        auto* header = list->Items().Add();
+        header->SetHeader(true);
+        header->SetCaption("Halls");
+        for (int i = 0; i < 2; ++i)
+            list->Items().Add()->SetCaption("Room " + std::to_string(i));
+        list->SetSkinData(&hall);
+    }
+    TColor Middle(int index) {
+        const TRect r = list->Items().Items(index)->ItemRect;
+        return At(list, r.Left + 2, r.Top + r.Height() / 2);
+    }
+
+    TskSkinData hall;
+    TskSkinOfficeListBox* list = nullptr;
+};
+
+TEST_F(SkinnedOfficeListTest, ItemsHeadersAndTheSelectionFromTheSkin) {
+    ASSERT_NE(list->ElementIndex(), -1);
+    EXPECT_EQ(list->ItemsRect(), TRect(3, 3, 197, 197));
+    EXPECT_EQ(Middle(0), TColor(kHeaderBack));
+    EXPECT_EQ(Middle(1), TColor(kItemBack));
+    list->SetItemIndex(1);
+    EXPECT_EQ(Middle(1), TColor(kActiveBack));
+    list->SetFocus();
+    EXPECT_EQ(Middle(1), TColor(kFocusBack));
+    list->SetItemIndex(-1);
+    EXPECT_EQ(Middle(1), TColor(kItemBack));
+}
+
+TEST_F(SkinnedOfficeListTest, TitleAboveAGreyCaption) {
+    auto* item = list->Items().Items(2);
+    item->SetTitle("Music");
+    item->SetCaption("rooms");
+    const QImage image = gui.Render(list);
+    const TRect r = item->ItemRect;
+    int titleTop = -1, captionTop = -1;
+    for (int y = r.Top; y < r.Bottom && captionTop < 0; ++y)
+        for (int x = r.Left; x < r.Right; ++x) {
+            const TColor c = TGuiHarness::PixelAt(image, x, y);
+            if (titleTop < 0 && c == TColor(0x000000)) {
+                titleTop = y;
+                EXPECT_GE(x, r.Left + 10);
+            }
+            if (captionTop < 0 && c == TColor(0x999999))
+                captionTop = y;
+        }
+    ASSERT_GE(titleTop, 0);
+    ASSERT_GE(captionTop, 0);
+    EXPECT_GE(titleTop, r.Top + 12);
+    EXPECT_LE(titleTop, r.Top + 18);
+    EXPECT_GT(captionTop, titleTop + 8);
+}
+
+}  // namespace
+}  // namespace corvane::test
