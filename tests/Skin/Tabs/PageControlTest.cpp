@@ -162,6 +162,67 @@ TEST_F(TabsTest, PlainTabsWithoutASkin) {
     EXPECT_EQ(Pixel(pc, 100, 3), TColor(0xD2BDB6));
 }
 
+TEST_F(TabsTest, OwnerDrawnTabContent) {
+    auto* pc = MakePages(2, 70, &skin);
+    struct Call {
+        int tab;
+        TRect rect;
+        bool active;
+    };
+    std::vector<Call> calls;
+    pc->OnDrawSkinTab = [&](int tab, const TRect& rct, bool active, bool, TCanvas& c) {
+        calls.push_back({tab, rct, active});
+        c.Brush().SetColor(clYellow);
+        c.FillRect(TRect(rct.Left + 20, rct.Top + 5, rct.Left + 30, rct.Top + 10));
+    };
+    EXPECT_EQ(Pixel(pc, 95, 7), TColor(clYellow));
+    ASSERT_GE(calls.size(), 2u);
+    // The inactive tab first (into the row), the taller active one last.
+    EXPECT_EQ(calls[0].tab, 1);
+    EXPECT_EQ(calls[0].rect, TRect(0, 0, 70, 20));
+    EXPECT_FALSE(calls[0].active);
+    EXPECT_EQ(calls[1].tab, 0);
+    EXPECT_EQ(calls[1].rect, TRect(0, 0, 69, 23));
+    EXPECT_TRUE(calls[1].active);
+}
+
+TEST_F(TabsTest, ButtonStyleTabsUseTheButtonElement) {
+    auto* pc = MakePages(3, 70, &skin);
+    pc->SetButtonTabSkinDataName("toolbutton");
+    pc->SetStyle(tsButtons);
+    EXPECT_EQ(pc->GetItemRect(1), TRect(72, 2, 142, 22));  // the row's own rectangles
+    EXPECT_EQ(Pixel(pc, 10, 12), TColor(tskin::Down));
+    EXPECT_EQ(Pixel(pc, 80, 12), TColor(tskin::Normal));
+    gui.MouseMove(pc, {80, 12});
+    EXPECT_EQ(Pixel(pc, 80, 12), TColor(tskin::Active));
+    // Without the element the button tabs stay blank, the rest is drawn.
+    pc->SetButtonTabSkinDataName("nosuchbutton");
+    EXPECT_NE(Pixel(pc, 80, 12), TColor(tskin::Normal));
+    EXPECT_EQ(Pixel(pc, 150, 100), TColor(tabskin::Page));
+}
+
+TEST_F(TabsTest, ImagesWidenTabsAndShowBesideTheCaption) {
+    auto* pc = MakePages(2, 0, &skin);
+    const int plainWidth = pc->GetItemRect(1).Width();
+    TImageList images(nullptr);
+    images.SetSize(16, 16);
+    TBitmap red(16, 16);
+    red.Canvas().Brush().SetColor(clRed);
+    red.Canvas().FillRect(TRect(0, 0, 16, 16));
+    images.Add(red, nullptr);
+    pc->SetImages(&images);
+    pc->Pages(1)->SetImageIndex(0);
+    EXPECT_EQ(pc->GetItemRect(1).Width(), plainWidth + 16);
+    const TRect tab = pc->GetItemRect(1);
+    const QImage shot = gui.Render(pc);
+    int reds = 0;
+    for (int y = tab.Top; y < tab.Bottom; ++y)
+        for (int x = tab.Left; x < tab.Right; ++x)
+            reds += TGuiHarness::PixelAt(shot, x, y) == TColor(clRed);
+    EXPECT_GT(reds, 100);
+    pc->SetImages(nullptr);
+}
+
 class CloseButtonTest : public TabsTest {
 protected:
     void SetUp() override {
