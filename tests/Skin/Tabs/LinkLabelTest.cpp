@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Skin/Tabs/SkinLinkLabel.h"
-#include "tests/Skin/Controls/ControlsFixture.h"
+#include "tests/support/Skin/ControlsFixture.h"
 
 namespace corvane::test {
 namespace {

@@ -6,7 +6,7 @@
 #include "Platform/Gui/Windows.h"
 #include "Skin/Tabs/OfficeListLayout.h"
 #include "Skin/Tabs/SkinOfficeListBox.h"
-#include "tests/Skin/Controls/ControlsFixture.h"
+#include "tests/support/Skin/ControlsFixture.h"
 
 namespace corvane::test {
 namespace {

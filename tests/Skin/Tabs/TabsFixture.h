@@ -5,7 +5,7 @@
 #include "Skin/Tabs/SkinPageControl.h"
 #include "Skin/Tabs/SkinTabSheet.h"
 #include "TabTestSkin.h"
-#include "tests/Skin/Controls/ControlsFixture.h"
+#include "tests/support/Skin/ControlsFixture.h"
 
 namespace corvane::test {
 
