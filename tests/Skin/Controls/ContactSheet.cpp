@@ -6,15 +6,9 @@
 // Writes controls-testskin.png (the in-memory test skin) and, when the
 // program's skin file exists, controls-skin1.png.
 
-#include <QDir>
-#include <QFileInfo>
-#include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "Platform/Gui/Form.h"
-#include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/Controls/SkinBevel.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
@@ -27,14 +21,11 @@
 #include "Skin/Controls/SkinStatusBar.h"
 #include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Controls/SkinTrackBar.h"
-#include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "tests/support/Skin/ContactSheetWriter.h"
 #include "tests/support/Skin/TestSkinBuilder.h"
 
 namespace corvane {
 namespace {
-
-using test::TContactRow;
 
 template <class T>
 T* Make(TForm* form, TskSkinData* skin, int w, int h, const std::string& caption) {
@@ -46,7 +37,7 @@ T* Make(TForm* form, TskSkinData* skin, int w, int h, const std::string& caption
     return c;
 }
 
-std::vector<TContactRow> Rows() {
+std::vector<test::TSheetRow> Rows() {
     const std::vector<std::string> buttonStates = {"normal", "hot", "down", "disabled", "focused", "checked"};
     return {
         {"TskSkinButton",
@@ -191,16 +182,7 @@ void ApplyGauge(TskSkinGauge* g, const std::string& state) {
 }
 
 void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state) {
-    const TPoint centre{c->Left() + c->Width() / 2, c->Top() + c->Height() / 2};
-    if (state == "hot" || state == "down")
-        gui.MouseMove(form, centre);
-    if (state == "down")
-        gui.MouseDown(form, centre);
-    if (state == "disabled")
-        c->SetEnabled(false);
-    if (state == "focused")
-        if (auto* w = dynamic_cast<TWinControl*>(c))
-            w->SetFocus();
+    test::ApplyCommonState(gui, form, c, state);
     if (auto* b = dynamic_cast<TskSkinButton*>(c); b && state == "checked") {
         b->SetGroupIndex(1);
         b->SetDown(true);
@@ -266,30 +248,7 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
 }  // namespace corvane
 
 int main(int argc, char** argv) {
-    using namespace corvane;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: ContactSheet <output folder> [program skin.skn]\n");
-        return 2;
-    }
-    TGuiHarness gui;
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
-    TskSkinData testSkin;
-    test::StandardTestSkin().LoadInto(testSkin);
-    if (!test::WriteContactSheet(gui, &testSkin, "test skin", out + "/controls-testskin.png", Rows(),
-                                 Apply)) {
-        std::fprintf(stderr, "cannot write the sheet in %s\n", argv[1]);
-        return 1;
-    }
-    if (argc > 2 && QFileInfo::exists(QString::fromLocal8Bit(argv[2]))) {
-        TskCompressedStoredSkin stored;
-        if (stored.LoadFromCompressedFile(argv[2]).Ok()) {
-            TskSkinData programSkin;
-            programSkin.LoadCompressedStoredSkin(stored);
-            if (!test::WriteContactSheet(gui, &programSkin, "program skin1", out + "/controls-skin1.png",
-                                         Rows(), Apply))
-                return 1;
-        }
-    }
-    return 0;
+    return corvane::test::RunContactSheet(
+        argc, argv, "controls", corvane::Rows(), corvane::Apply,
+        [](corvane::TskSkinData& s) { corvane::test::StandardTestSkin().LoadInto(s); });
 }

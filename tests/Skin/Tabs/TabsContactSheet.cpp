@@ -2,12 +2,10 @@
 // tab position and state, the office list box, the link label and a PNG
 // image list, skinned and plain.
 //
-//   TabsContactSheet <output folder>
+//   TabsContactSheet <output folder> [program skin.skn]
 //
-// Writes tabs-testskin.png (the in-memory test skin with its tab element).
-
-#include <QDir>
-#include <cstdio>
+// Writes tabs-testskin.png (the in-memory test skin with its tab element)
+// and, with the program's skin, tabs-skin1.png.
 
 #include "Platform/Gui/Bitmap.h"
 #include "Skin/Tabs/PngImageList.h"
@@ -87,7 +85,7 @@ private:
     TskPngImageList list_;
 };
 
-std::vector<TContactRow> Rows() {
+std::vector<TSheetRow> Rows() {
     return {
         {"TskSkinPageControl",
          MakePages,
@@ -181,28 +179,19 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
 }  // namespace corvane::test
 
 int main(int argc, char** argv) {
-    using namespace corvane;
     using namespace corvane::test;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: TabsContactSheet <output folder>\n");
-        return 2;
-    }
-    TGuiHarness gui;
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
-    TTestSkinBuilder builder = StandardTestSkin();
-    AddTabElement(builder);
-    TskSkinData testSkin;
-    builder.LoadInto(testSkin);
-    TContactSheetLayout layout;
+    TSheetLayout layout;
     layout.cellWidth = 220;
     layout.cellHeight = 130;
     layout.labelWidth = 150;
     layout.formWidth = 320;
     layout.formHeight = 220;
-    if (!WriteContactSheet(gui, &testSkin, "test skin", out + "/tabs-testskin.png", Rows(), Apply, layout)) {
-        std::fprintf(stderr, "cannot write the sheet in %s\n", argv[1]);
-        return 1;
-    }
-    return 0;
+    return RunContactSheet(
+        argc, argv, "tabs", Rows(), Apply,
+        [](corvane::TskSkinData& skin) {
+            TTestSkinBuilder builder = StandardTestSkin();
+            AddTabElement(builder);
+            builder.LoadInto(skin);
+        },
+        layout);
 }
