@@ -8,7 +8,6 @@
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
 #include "Skin/Engine/Window/ParentImage.h"
-#include "Skin/Engine/Window/VectorGlyphs.h"
 #include "Skin/Tabs/SkinTabSheet.h"
 #include "Skin/Tabs/TabBackground.h"
 
@@ -200,7 +199,7 @@ void TskSkinPageControl::ChangeSkinData() {
     Font().SetCharset(SkinCharset(skinData_, *defaultFont_));
     if (skinned_)
         Font().SetColor(tabSkin_.FontColor);
-    scroller_ = {};
+    FreeScroller();
     CheckScroller();
     UpdateScroller();
     Realign();
@@ -394,31 +393,51 @@ int TskSkinPageControl::IndexOfTabAt(int x, int y) const {
 void TskSkinPageControl::CheckScroller() {
     const int hidden = GetHiddenTabCount();
     if (hidden == 0 || multiLine_) {
-        scroller_ = {};
+        FreeScroller();
         return;
     }
-    if (!scroller_.Present) {
-        scroller_.Present = true;
-        scroller_.Position = GetScrolledOutCount();
-    }
-    scroller_.Max = hidden;
+    if (!scroller_)
+        CreateScroller(hidden);
+    scroller_->SetMax(hidden);
+    scroller_->SetBounds(Width() - scroller_->Width(),
+                         tabPosition_ == tpTop ? 0 : Height() - scroller_->Height(), scroller_->Width(),
+                         scroller_->Height());
+}
+
+void TskSkinPageControl::CreateScroller(int hidden) {
     const int h = defaultItemHeight_;
-    scroller_.Bounds = Bounds(Width() - 2 * h, tabPosition_ == tpTop ? 0 : Height() - h, 2 * h, h);
+    scroller_ = new TskSkinUpDown(this);
+    scroller_->SetParent(this);
+    scroller_->SetBounds(Width() - 2 * h, 0, 2 * h, h);
+    scroller_->SetMin(0);
+    scroller_->SetMax(hidden);
+    scroller_->SetPosition(GetScrolledOutCount());
+    scroller_->SetIncrement(1);
+    scroller_->OnChange = [this](TObject*) { ScrollerChange(); };
+    if (skinned_ && !tabSkin_.UpDown.empty())
+        scroller_->SetSkinDataName(tabSkin_.UpDown);
+    scroller_->SetSkinData(skinData_);
+    scroller_->SetVisible(true);
+}
+
+void TskSkinPageControl::FreeScroller() {
+    if (!scroller_)
+        return;
+    TskSkinUpDown* scroller = scroller_;
+    scroller_ = nullptr;
+    delete scroller;
 }
 
 void TskSkinPageControl::UpdateScroller() {
-    if (scroller_.Present)
-        scroller_.Position = GetScrolledOutCount();
+    if (scroller_)
+        scroller_->SetPosition(GetScrolledOutCount());
     Invalidate();
 }
 
-void TskSkinPageControl::ScrollTo(int position) {
-    scroller_.Max = GetHiddenTabCount();
-    TMessage m{WM_HSCROLL,
-               static_cast<WPARAM>(MakeLParam(SB_THUMBPOSITION, std::clamp(position, 0, scroller_.Max))), 0,
-               0};
-    WndProc(m);
-    scroller_.Position = GetScrolledOutCount();
+// The up-down moved: the row scrolls to its position.
+void TskSkinPageControl::ScrollerChange() {
+    scroller_->SetMax(GetHiddenTabCount());
+    Perform(WM_HSCROLL, static_cast<WPARAM>(MakeLParam(SB_THUMBPOSITION, scroller_->Position())), 0);
 }
 
 // Messages ---------------------------------------------------------------------
@@ -448,6 +467,13 @@ void TskSkinPageControl::WndProc(TMessage& m) {
 void TskSkinPageControl::WMSize(TMessage& m) {
     FetchSkinParams();
     TCustomControl::WMSize(m);
+    // A row that fits whole again shows from its first tab, as the native row does.
+    if (firstShown_ > 0) {
+        const int kept = firstShown_;
+        firstShown_ = 0;
+        if (GetHiddenTabCount() > 0)
+            firstShown_ = kept;
+    }
     if (!multiLine_)
         CheckScroller();
 }
@@ -530,11 +556,6 @@ void TskSkinPageControl::MouseDown(TMouseButton button, TShiftState shift, int x
     TCustomControl::MouseDown(button, shift, x, y);
     if (button != mbLeft)
         return;
-    if (scroller_.Present && scroller_.Bounds.Contains({x, y})) {
-        const bool forward = x >= scroller_.Bounds.Left + scroller_.Bounds.Width() / 2;
-        ScrollTo(scroller_.Position + (forward ? 1 : -1));
-        return;
-    }
     TrackHotTab(x, y);
     if (hotTab_ < 0)
         return;
@@ -613,7 +634,6 @@ void TskSkinPageControl::Paint() {
     else
         PaintPlainFrame(c);
     DrawTabs(c);
-    PaintScroller(c);
 }
 
 void TskSkinPageControl::PaintPlainFrame(TCanvas& c) {
@@ -779,21 +799,6 @@ void TskSkinPageControl::DrawTabs(TCanvas& c) {
             at.Offset(-s.ActiveGrowth(), 0);
     }
     DrawTabInto(c, active, at);
-}
-
-void TskSkinPageControl::PaintScroller(TCanvas& c) {
-    if (!scroller_.Present)
-        return;
-    const TRect& b = scroller_.Bounds;
-    const TRect halves[2] = {TRect(b.Left, b.Top, b.Left + b.Width() / 2, b.Bottom),
-                             TRect(b.Left + b.Width() / 2, b.Top, b.Right, b.Bottom)};
-    for (int i = 0; i < 2; ++i) {
-        c.Brush().SetColor(clBtnFace);
-        c.FillRect(halves[i]);
-        c.Brush().SetColor(clBtnShadow);
-        c.FrameRect(halves[i]);
-        DrawArrowImage(c, halves[i], clBtnText, i == 0 ? 1 : 2);
-    }
 }
 
 }  // namespace corvane

@@ -12,6 +12,7 @@
 
 #include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/ImageList.h"
+#include "Skin/BoxControls/SkinUpDown.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Tabs/TabLayout.h"
 #include "Skin/Tabs/TabPainting.h"
@@ -116,11 +117,9 @@ public:
     int PageOfTab(int tabIndex) const;
     int TabOfPage(int pageIndex) const;
 
-    // The scroller (present while a single row hides tabs).
-    bool HasScroller() const { return scroller_.Present; }
-    TRect ScrollerRect() const { return scroller_.Bounds; }
-    int ScrollerPosition() const { return scroller_.Position; }
-    int ScrollerMax() const { return scroller_.Max; }
+    // The scroller: a skinned up-down, present while a single row hides tabs.
+    TskSkinUpDown* Scroller() const { return scroller_; }
+    bool HasScroller() const { return scroller_ != nullptr; }
     void CheckScroller();
 
     // The hot tab (visible index, -1: none).
@@ -146,13 +145,6 @@ protected:
 
 private:
     friend class TskSkinCustomTabSheet;
-    struct TScroller {
-        bool Present = false;
-        int Max = 0;
-        int Position = 0;
-        TRect Bounds;
-    };
-
     void InsertPage(TskSkinCustomTabSheet* page);
     void RemovePage(TskSkinCustomTabSheet* page);
     void PageTabChanged();
@@ -165,13 +157,14 @@ private:
     void PaintPlainFrame(TCanvas& c);
     void PaintSkinFrame(TCanvas& c);
     void PaintSkinBackground(TCanvas& c);
-    void PaintScroller(TCanvas& c);
     void DrawTabs(TCanvas& c);
     void DrawTabInto(TCanvas& c, int tab, const TRect& at);
     void TrackHotTab(int x, int y);
     bool InCloseButton(int tab, int x, int y) const;
     void ClosePage(TskSkinCustomTabSheet* page);
-    void ScrollTo(int position);
+    void CreateScroller(int hidden);
+    void FreeScroller();
+    void ScrollerChange();
     // Selects the next (step 1) or previous (-1) page with a tab.
     void SelectNeighbour(int step);
     void UpdateScroller();
@@ -209,7 +202,8 @@ private:
     // The tab whose close button the left button went down on (-1: none).
     int pressedCloseTab_ = -1;
     int firstShown_ = 0;
-    TScroller scroller_;
+    // Owned by this control as its child window; null while every tab shows.
+    TskSkinUpDown* scroller_ = nullptr;
 };
 
 }  // namespace corvane

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Base/ScrollInfo.h"
 #include "Skin/Engine/Data/SkinBoxControls.h"
 #include "TabsFixture.h"
 
@@ -59,16 +60,27 @@ TEST_F(TabsTest, ScrollerComesWithAHiddenTabAndScrolls) {
     EXPECT_FALSE(pc->HasScroller());  // not before the next size change
     pc->SetBounds(10, 10, 200, 130);
     ASSERT_TRUE(pc->HasScroller());
-    EXPECT_EQ(pc->ScrollerMax(), 2);
-    EXPECT_EQ(pc->ScrollerRect(), TRect(160, 0, 200, 20));
-    gui.Click(pc, {190, 10});
+    TskSkinUpDown* scroller = pc->Scroller();
+    EXPECT_EQ(scroller->Max(), 2);
+    EXPECT_EQ(scroller->Min(), 0);
+    EXPECT_EQ(scroller->BoundsRect(), TRect(160, 0, 200, 20));
+    scroller->SetPosition(1);
     EXPECT_EQ(pc->GetScrolledOutCount(), 1);
-    EXPECT_EQ(pc->ScrollerPosition(), 1);
     EXPECT_EQ(pc->GetItemRect(1), TRect(0, 0, 70, 20));
-    gui.Click(pc, {165, 10});
+    // Its buttons step the row: the right one on, the left one back.
+    gui.Click(scroller, {30, 10});
+    EXPECT_EQ(pc->GetScrolledOutCount(), 2);
+    gui.Click(scroller, {10, 10});
+    gui.Click(scroller, {10, 10});
     EXPECT_EQ(pc->GetScrolledOutCount(), 0);
+    EXPECT_EQ(scroller->Position(), 0);
+    // Selecting a tab puts the scroller where the row is.
+    pc->Perform(WM_HSCROLL, WPARAM(MakeLParam(SB_THUMBPOSITION, 2)), 0);
+    gui.Click(pc, {20, 10});
+    EXPECT_EQ(scroller->Position(), pc->GetScrolledOutCount());
     pc->SetBounds(10, 10, 320, 130);
     EXPECT_FALSE(pc->HasScroller());
+    EXPECT_EQ(pc->GetScrolledOutCount(), 0);  // the whole row shows again
 }
 
 TEST_F(TabsTest, ArrowKeysAndTheWheelMoveAlongTheVisibleTabs) {
