@@ -50,6 +50,8 @@ TskSkinCustomEdit::TskSkinCustomEdit(TComponent* owner)
 }
 
 TskSkinCustomEdit::~TskSkinCustomEdit() {
+    if (images_)
+        images_->RemoveFreeNotification(this);
     if (hoverTimer_)
         KillTimer(Handle(), kHoverTimer);
 }
@@ -97,7 +99,11 @@ void TskSkinCustomEdit::SetButtonMode(bool value) {
 void TskSkinCustomEdit::SetImages(TCustomImageList* value) {
     if (value == images_)
         return;
+    if (images_)
+        images_->RemoveFreeNotification(this);
     images_ = value;
+    if (images_)
+        images_->FreeNotification(this);
     CalcImageRects(true);
     if (!(Skinned() && useSkinFont_))
         AdjustEditHeight();
@@ -111,6 +117,15 @@ void TskSkinCustomEdit::SetLeftImageIndex(int value) {
 void TskSkinCustomEdit::SetRightImageIndex(int value) {
     rightImage_.index = value;
     CalcImageRects(true);
+}
+
+void TskSkinCustomEdit::Notification(TComponent* component, TOperation operation) {
+    TskCustomEdit::Notification(component, operation);
+    if (operation == opRemove && component == images_) {
+        images_ = nullptr;
+        leftImage_.rect = rightImage_.rect = Rect(0, 0, 0, 0);
+        Invalidate();
+    }
 }
 
 // --- skin --------------------------------------------------------------------------------
@@ -138,6 +153,12 @@ void TskSkinCustomEdit::FetchSkinParams() {
     s.downButtonRect = OrFallback(e->DownButtonRect, s.activeButtonRect);
     s.unEnabledButtonRect = ToSkRect(e->UnEnabledButtonRect);
     s.stretchEffect = e->StretchEffect;
+}
+
+void TskSkinCustomEdit::SkinDataFreed() {
+    skinData_ = nullptr;
+    elementIndex_ = -1;
+    ChangeSkinData();
 }
 
 void TskSkinCustomEdit::ChangeSkinData() {
@@ -555,7 +576,7 @@ bool TskSkinCustomEdit::NonClientMessage(TMessage& m) {
             return m.WParam == kHitButton || m.WParam == kHitLeftImage || m.WParam == kHitRightImage;
         case WM_NCLBUTTONUP:
             NcButtonUp(m.WParam);
-            return true;
+            return m.WParam == kHitButton || m.WParam == kHitLeftImage || m.WParam == kHitRightImage;
         case WM_NCMOUSEMOVE:
             NcMouseMove(m.WParam);
             return false;

@@ -135,6 +135,12 @@ void TskSkinMemo::FetchSkinParams() {
     s.activeBGColor = static_cast<TColor>(e->ActiveBGColor);
 }
 
+void TskSkinMemo::SkinDataFreed() {
+    skinData_ = nullptr;
+    elementIndex_ = -1;
+    ChangeSkinData();
+}
+
 void TskSkinMemo::ChangeSkinData() {
     FetchSkinParams();
     if (!Skinned()) {

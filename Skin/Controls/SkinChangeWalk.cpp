@@ -5,6 +5,7 @@
 
 #include "Skin/Controls/GraphicSkinControl.h"
 #include "Skin/Controls/SkinBevel.h"
+#include "Skin/Controls/SkinChangeable.h"
 #include "Skin/Controls/SkinControl.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStdLabel.h"
@@ -38,6 +39,8 @@ void NotifyBeforeChangeSkinData(TskSkinData* skin, TWinControl* root) {
     Walk(root, [skin](TControl* c) {
         if (auto* sc = dynamic_cast<TskSkinControl*>(c); sc && Bound(sc->SkinData(), skin))
             sc->BeforeChangeSkinData();
+        else if (auto* box = dynamic_cast<IskSkinChangeable*>(c); box && Bound(box->SkinData(), skin))
+            box->BeforeChangeSkinData();
     });
 }
 
@@ -58,6 +61,9 @@ void NotifyChangeSkinData(TskSkinData* skin, TWinControl* root) {
         } else if (auto* bevel = dynamic_cast<TskSkinBevel*>(c)) {
             if (Bound(bevel->SkinData(), skin))
                 bevel->ChangeSkinData();
+        } else if (auto* box = dynamic_cast<IskSkinChangeable*>(c)) {
+            if (Bound(box->SkinData(), skin))
+                box->ChangeSkinData();
         }
     });
 }
@@ -76,6 +82,8 @@ void NotifySkinDataFreed(TskSkinData* skin, TWinControl* root) {
             splitter->SetSkinData(nullptr);
         else if (auto* bevel = dynamic_cast<TskSkinBevel*>(c); bevel && bevel->SkinData() == skin)
             bevel->SetSkinData(nullptr);
+        else if (auto* box = dynamic_cast<IskSkinChangeable*>(c); box && box->SkinData() == skin)
+            box->SkinDataFreed();
     });
 }
 
