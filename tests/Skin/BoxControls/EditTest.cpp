@@ -278,6 +278,12 @@ TEST_F(EditTest, ContextMenuItemsFollowTextSelectionAndReadOnly) {
     e->Perform(WM_CONTEXTMENU, 0, MakeLParam(300, 200));
     EXPECT_EQ(Enabling(e), "001000");
 
+    // A right click opens it where the mouse is.
+    e->shown = 0;
+    gui.Click(e, {30, 8}, mbRight);
+    EXPECT_EQ(e->shown, 1);
+    EXPECT_EQ(e->at, e->ClientToScreen({30, 8}));
+
     e->SetReadOnly(false);
     e->SetSelStart(0);
     e->RunMenuCommand(TskEditCommand::SelectAll);
