@@ -142,12 +142,7 @@ void TskSkinCustomEdit::FetchSkinParams() {
     s.clientRect = ToSkRect(e->ClientRect);
     s.leftOffset = e->LeftTopPoint.X;
     s.rightOffset = skin::RectWidth(s.skinRect) - e->RightTopPoint.X;
-    s.fontName = e->FontName;
-    s.fontStyle = e->FontStyle;
-    s.fontHeight = e->FontHeight;
-    s.fontColor = static_cast<TColor>(e->FontColor);
-    s.disabledFontColor = static_cast<TColor>(e->DisabledFontColor);
-    s.activeFontColor = static_cast<TColor>(e->ActiveFontColor);
+    s.text = ReadEditTextLook(*e);
     s.buttonRect = ToSkRect(e->ButtonRect);
     s.activeButtonRect = ToSkRect(e->ActiveButtonRect);
     s.downButtonRect = OrFallback(e->DownButtonRect, s.activeButtonRect);
@@ -172,9 +167,7 @@ void TskSkinCustomEdit::ChangeSkinData() {
     } else if (useSkinFont_) {
         TFont f;
         f.Assign(Font());
-        f.SetName(skin_.fontName);
-        f.SetStyle(static_cast<TFontStyles>(skin_.fontStyle));
-        f.SetHeight(skin_.fontHeight);
+        ApplyElementFontValues(f, skin_.text.Font);
         SetFont(f);
         SetHeight(skin::RectHeight(skin_.skinRect));
     } else {
@@ -196,7 +189,7 @@ void TskSkinCustomEdit::ApplyStateFontColor() {
     if (!Skinned())
         Font().SetColor(defaultFont_->Color());
     else
-        Font().SetColor(Hot() ? skin_.activeFontColor : skin_.fontColor);
+        Font().SetColor(Hot() ? skin_.text.ActiveFontColor : skin_.text.FontColor);
 }
 
 // --- layout ------------------------------------------------------------------------------
@@ -381,9 +374,8 @@ void TskSkinCustomEdit::DrawImages(TCanvas& canvas) {
 }
 
 void TskSkinCustomEdit::DrawDisabledText(TCanvas& c) {
-    const TskElementFontValues element{skin_.fontName, skin_.fontHeight, skin_.fontStyle};
-    SetDisabledTextFont(c.Font(), *defaultFont_, Skinned() && useSkinFont_ ? &element : nullptr,
-                        Skinned() ? skin_.disabledFontColor : clGrayText, skinData_);
+    SetDisabledTextFont(c.Font(), *defaultFont_, Skinned() && useSkinFont_ ? &skin_.text.Font : nullptr,
+                        Skinned() ? skin_.text.DisabledFontColor : clGrayText, skinData_);
     const int w = textRect_.Right - textRect_.Left;
     const TRect r = Rect(0, 0, w, textRect_.Bottom - textRect_.Top);
     const int tw = c.TextWidth(Text());
@@ -448,7 +440,7 @@ bool TskSkinCustomEdit::PaintMessage(TMessage& m) {
 void TskSkinCustomEdit::DoMouseEnter() {
     mouseIn_ = true;
     if (!Focused() && Skinned()) {
-        Font().SetColor(skin_.activeFontColor);
+        Font().SetColor(skin_.text.ActiveFontColor);
         CalcImageRects(true);
         RepaintFrame();
         Invalidate();
@@ -462,7 +454,7 @@ void TskSkinCustomEdit::DoMouseEnter() {
 void TskSkinCustomEdit::DoMouseLeave() {
     mouseIn_ = false;
     if (!Focused() && Skinned()) {
-        Font().SetColor(skin_.fontColor);
+        Font().SetColor(skin_.text.FontColor);
         CalcImageRects(true);
         RepaintFrame();
         Invalidate();
@@ -602,7 +594,7 @@ void TskSkinCustomEdit::StateMessage(TMessage& m) {
             RepaintFrame();
             Invalidate();
             if (!mouseIn_ && Skinned())
-                Font().SetColor(m.Msg == WM_SETFOCUS ? skin_.activeFontColor : skin_.fontColor);
+                Font().SetColor(m.Msg == WM_SETFOCUS ? skin_.text.ActiveFontColor : skin_.text.FontColor);
             CalcImageRects(true);
             break;
         case CM_ENABLEDCHANGED:

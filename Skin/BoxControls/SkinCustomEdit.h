@@ -21,6 +21,7 @@
 #include <string>
 
 #include "Platform/Gui/ImageList.h"
+#include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/Controls/SkinChangeable.h"
 #include "Skin/Engine/Data/SkinData.h"
@@ -96,9 +97,7 @@ private:
         const TPixelImage* picture = nullptr;
         skin::TRect skinRect, activeSkinRect, clientRect;
         int leftOffset = 0, rightOffset = 0;
-        std::string fontName = "Arial";
-        int fontStyle = 0, fontHeight = 14;
-        TColor fontColor = clBlack, activeFontColor = clBlack, disabledFontColor = clGrayText;
+        TskEditTextLook text;
         skin::TRect buttonRect, activeButtonRect, downButtonRect, unEnabledButtonRect;
         bool stretchEffect = false;
     };

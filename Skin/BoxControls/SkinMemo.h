@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Platform/Gui/Memo.h"
+#include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/BoxControls/EditMenuItems.h"
 #include "Skin/Controls/SkinChangeable.h"
 #include "Skin/Controls/SkinElementFace.h"
@@ -73,9 +74,7 @@ private:
         const TPixelImage* picture = nullptr;
         TskElementGeometry geometry;
         skin::TRect activeSkinRect;
-        std::string fontName = "Arial";
-        int fontStyle = 0, fontHeight = 14;
-        TColor fontColor = clBlack, activeFontColor = clBlack;
+        TskEditTextLook text;
         TColor bgColor = clWindow, activeBGColor = clWindow;
     };
 
