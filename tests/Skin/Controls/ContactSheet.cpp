@@ -21,6 +21,7 @@
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
 #include "Skin/Controls/SkinGauge.h"
+#include "Skin/Controls/SkinListView.h"
 #include "Skin/Controls/SkinPaintPanel.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinScrollBar.h"
@@ -51,6 +52,41 @@ T* Make(TForm* form, TskSkinData* skin, int w, int h, const std::string& caption
     c->SetCaption(caption);
     c->SetSkinData(skin);
     return c;
+}
+
+TControl* MakeListView(TForm* form, TskSkinData* skin) {
+    auto* lv = new TskSkinListView(form);
+    lv->SetParent(form);
+    lv->SetBounds(10, 6, 110, 58);
+    lv->SetViewStyle(vsReport);
+    for (const char* caption : {"Name", "Size"}) {
+        TListColumn* c = lv->Columns().Add();
+        c->SetCaption(caption);
+        c->SetWidth(50);
+    }
+    for (int i = 0; i < 4; ++i) {
+        TListItem* item = lv->Items().Add();
+        item->SetCaption("item " + std::to_string(i));
+        item->SubItems().Add(std::to_string(i * 10));
+    }
+    lv->SetItemSkinDataName("lvitem");
+    lv->SetSkinData(skin);
+    return lv;
+}
+
+void ApplyListView(TskSkinListView* lv, const std::string& state) {
+    if (state != "report") {
+        lv->SetDrawSkin(true);
+        lv->Items()[1]->SetSelected(true);
+    }
+    if (state == "checks") {
+        lv->SetCheckboxes(true);
+        lv->Items()[0]->SetChecked(true);
+    }
+    if (state == "lines")
+        lv->SetDrawSkinLines(true);
+    if (state == "icon")
+        lv->SetViewStyle(vsIcon);
 }
 
 std::vector<TRow> Rows() {
@@ -132,6 +168,7 @@ std::vector<TRow> Rows() {
              return g;
          },
          {"normal", "empty", "full", "percent", "text", "vertical"}},
+        {"TskSkinListView", MakeListView, {"report", "selected", "checks", "lines", "icon"}},
     };
 }
 
@@ -259,6 +296,8 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
         ApplyTrackBar(gui, form, t, state);
     if (auto* g = dynamic_cast<TskSkinGauge*>(c))
         ApplyGauge(g, state);
+    if (auto* lv = dynamic_cast<TskSkinListView*>(c))
+        ApplyListView(lv, state);
     if (auto* b = dynamic_cast<TskSkinBevel*>(c)) {
         if (state == "frame")
             b->SetShape(bsFrame);

@@ -347,6 +347,23 @@ TTestSkinBuilder StandardTestSkin() {
                   {"endoffset", "2"},
                   {"vertical", "1"},
                   {"fontcolor", Col(tskin::LabelText)}});
+    // The list view: its colours, a column header from the button pictures,
+    // and picture 7 with its item selections (hot 0..30, focused 30..60).
+    b.AddControl(
+        "listview", "listview",
+        {{"fontcolor", Col(tskin::ListText)}, {"bgcolor", Col(tskin::ListBack)}, {"fontheight", "14"}});
+    b.AddControl("resizetoolbutton", "button", ButtonStates(b, buttons, 0));
+    const int items = b.AddPicture(100, 20, 0x000000);
+    b.PaintState(items, 0, 0, 30, 16, tskin::Active, tskin::Marker);
+    b.PaintState(items, 30, 0, 60, 16, tskin::Focused, tskin::Marker);
+    b.AddControl("lvitem", "listbox",
+                 {{"pictureindex", std::to_string(items)},
+                  {"skinrect", Rc(0, 0, 30, 16)},
+                  {"activeitemrect", Rc(0, 0, 30, 16)},
+                  {"focusitemrect", Rc(30, 0, 60, 16)},
+                  {"itemtextrect", Rc(2, 2, 28, 14)},
+                  {"activefontcolor", Col(0x000000)},
+                  {"focusfontcolor", Col(0xFFFFFF)}});
     return b;
 }
 
