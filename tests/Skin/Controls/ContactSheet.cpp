@@ -20,6 +20,7 @@
 #include "Skin/Controls/SkinBevel.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Controls/SkinExPanel.h"
 #include "Skin/Controls/SkinGauge.h"
 #include "Skin/Controls/SkinListView.h"
 #include "Skin/Controls/SkinPaintPanel.h"
@@ -169,6 +170,9 @@ std::vector<TRow> Rows() {
          },
          {"normal", "empty", "full", "percent", "text", "vertical"}},
         {"TskSkinListView", MakeListView, {"report", "selected", "checks", "lines", "icon"}},
+        {"TskSkinExPanel",
+         [](TForm* f, TskSkinData* s) { return Make<TskSkinExPanel>(f, s, 110, 56, "Gifts"); },
+         {"normal", "hot close", "down roll", "rolled", "rolled sideways", "no buttons"}},
     };
 }
 
@@ -234,6 +238,27 @@ void ApplyGauge(TskSkinGauge* g, const std::string& state) {
     }
 }
 
+void ApplyExPanel(TGuiHarness& gui, TForm* form, TskSkinExPanel* p, const std::string& state) {
+    if (state == "rolled")
+        p->SetRollState(true);
+    if (state == "rolled sideways") {
+        p->SetRollKind(rkRollHorizontal);
+        p->SetRollState(true);
+    }
+    if (state == "no buttons") {
+        p->SetShowCloseButton(false);
+        p->SetShowRollButton(false);
+    }
+    gui.Render(p);  // the caption buttons take their places
+    const int button = state == "hot close" ? TskSkinExPanel::kCloseButton : TskSkinExPanel::kRollButton;
+    const TRect r = p->ButtonRect(button);
+    const TPoint centre{p->Left() + (r.Left + r.Right) / 2, p->Top() + (r.Top + r.Bottom) / 2};
+    if (state == "hot close" || state == "down roll")
+        gui.MouseMove(form, centre);
+    if (state == "down roll")
+        gui.MouseDown(form, centre);
+}
+
 void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state) {
     const TPoint centre{c->Left() + c->Width() / 2, c->Top() + c->Height() / 2};
     if (state == "hot" || state == "down")
@@ -296,6 +321,8 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
         ApplyTrackBar(gui, form, t, state);
     if (auto* g = dynamic_cast<TskSkinGauge*>(c))
         ApplyGauge(g, state);
+    if (auto* p = dynamic_cast<TskSkinExPanel*>(c))
+        ApplyExPanel(gui, form, p, state);
     if (auto* lv = dynamic_cast<TskSkinListView*>(c))
         ApplyListView(lv, state);
     if (auto* b = dynamic_cast<TskSkinBevel*>(c)) {

@@ -364,6 +364,44 @@ TTestSkinBuilder StandardTestSkin() {
                   {"itemtextrect", Rc(2, 2, 28, 14)},
                   {"activefontcolor", Col(0x000000)},
                   {"focusfontcolor", Col(0xFFFFFF)}});
+    // Picture 8: the roll-up panel: nine-part 40 x 40 with a caption band
+    // (corners 3 and 16), its rolled strips in the Focused colour and the
+    // caption buttons (10 x 10: close Check, roll UnCheck, restore Disabled,
+    // hot Active, pressed Down; the roll button has no pressed picture).
+    const int rolls = b.AddPicture(200, 50, 0x000000);
+    b.PaintState(rolls, 0, 0, 40, 40, tskin::Normal, tskin::Marker);
+    b.PaintState(rolls, 40, 0, 80, 16, tskin::Focused, tskin::Marker);
+    b.PaintState(rolls, 80, 0, 96, 40, tskin::Focused, tskin::Marker);
+    const TTestColor buttonFills[] = {tskin::Check,  tskin::Active,   tskin::Down,    tskin::UnCheck,
+                                      tskin::Active, tskin::Disabled, tskin::UnCheck, tskin::Disabled};
+    for (int i = 0; i < 8; ++i)
+        b.PaintState(rolls, 100 + i * 10, 0, 110 + i * 10, 10, buttonFills[i], buttonFills[i]);
+    b.AddControl("expanel", "expanel",
+                 {{"pictureindex", std::to_string(rolls)},
+                  {"skinrect", Rc(0, 0, 40, 40)},
+                  {"lefttoppoint", Pt(3, 16)},
+                  {"righttoppoint", Pt(37, 16)},
+                  {"leftbottompoint", Pt(3, 37)},
+                  {"rightbottompoint", Pt(37, 37)},
+                  {"clientrect", Rc(3, 16, 37, 37)},
+                  {"captionrect", Rc(3, 3, 37, 13)},
+                  {"rollvskinrect", Rc(40, 0, 80, 16)},
+                  {"rollleftoffset", "3"},
+                  {"rollrightoffset", "3"},
+                  {"rollvcaptionrect", Rc(3, 3, 37, 13)},
+                  {"rollhskinrect", Rc(80, 0, 96, 40)},
+                  {"rolltopoffset", "3"},
+                  {"rollbottomoffset", "3"},
+                  {"rollhcaptionrect", Rc(3, 3, 13, 37)},
+                  {"closebuttonrect", Rc(100, 0, 110, 10)},
+                  {"closebuttonactiverect", Rc(110, 0, 120, 10)},
+                  {"closebuttondownrect", Rc(120, 0, 130, 10)},
+                  {"vrollbuttonrect", Rc(130, 0, 140, 10)},
+                  {"vrollbuttonactiverect", Rc(140, 0, 150, 10)},
+                  {"vrestorebuttonrect", Rc(150, 0, 160, 10)},
+                  {"hrollbuttonrect", Rc(160, 0, 170, 10)},
+                  {"hrestorebuttonrect", Rc(170, 0, 180, 10)},
+                  {"fontcolor", Col(0x000000)}});
     return b;
 }
 
