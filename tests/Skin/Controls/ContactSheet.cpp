@@ -26,6 +26,7 @@
 #include "Skin/Controls/SkinPaintPanel.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinScrollBar.h"
+#include "Skin/Controls/SkinSlider.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStatusBar.h"
@@ -173,6 +174,13 @@ std::vector<TRow> Rows() {
         {"TskSkinExPanel",
          [](TForm* f, TskSkinData* s) { return Make<TskSkinExPanel>(f, s, 110, 56, "Gifts"); },
          {"normal", "hot close", "down roll", "rolled", "rolled sideways", "no buttons"}},
+        {"TskSkinSlider",
+         [](TForm* f, TskSkinData* s) {
+             auto* slider = Make<TskSkinSlider>(f, s, 110, 40, "");
+             slider->SetValue(40);
+             return slider;
+         },
+         {"normal", "dragging", "focused", "disabled", "no points", "vertical"}},
     };
 }
 
@@ -259,6 +267,23 @@ void ApplyExPanel(TGuiHarness& gui, TForm* form, TskSkinExPanel* p, const std::s
         gui.MouseDown(form, centre);
 }
 
+void ApplySlider(TGuiHarness& gui, TForm* form, TskSkinSlider* s, const std::string& state) {
+    if (state == "focused")
+        s->SetFocus();
+    if (state == "no points")
+        s->SetOptions(soSmooth);
+    if (state == "vertical") {
+        s->SetOrientation(soVertical);
+        s->SetBounds(10, 2, 40, 66);
+    }
+    if (state == "dragging") {
+        const TRect t = s->ThumbRect();
+        const TPoint p{s->Left() + (t.Left + t.Right) / 2, s->Top() + (t.Top + t.Bottom) / 2};
+        gui.MouseMove(form, p);
+        gui.MouseDown(form, p);
+    }
+}
+
 void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state) {
     const TPoint centre{c->Left() + c->Width() / 2, c->Top() + c->Height() / 2};
     if (state == "hot" || state == "down")
@@ -321,6 +346,8 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
         ApplyTrackBar(gui, form, t, state);
     if (auto* g = dynamic_cast<TskSkinGauge*>(c))
         ApplyGauge(g, state);
+    if (auto* s = dynamic_cast<TskSkinSlider*>(c))
+        ApplySlider(gui, form, s, state);
     if (auto* p = dynamic_cast<TskSkinExPanel*>(c))
         ApplyExPanel(gui, form, p, state);
     if (auto* lv = dynamic_cast<TskSkinListView*>(c))

@@ -402,6 +402,25 @@ TTestSkinBuilder StandardTestSkin() {
                   {"hrollbuttonrect", Rc(160, 0, 170, 10)},
                   {"hrestorebuttonrect", Rc(170, 0, 180, 10)},
                   {"fontcolor", Col(0x000000)}});
+    // Picture 9: the slider: rulers (20 x 6, 6 x 20, ends 2) and thumbs with
+    // two states side by side (normal Thumb, pressed Down), on the marker
+    // colour their transparent drawing leaves out.
+    const int sliders = b.AddPicture(100, 30, tskin::Marker);
+    b.Fill(sliders, 0, 1, 20, 5, tskin::Normal);
+    b.Fill(sliders, 20, 0, 31, 13, tskin::Thumb);
+    b.Fill(sliders, 31, 0, 42, 13, tskin::Down);
+    b.Fill(sliders, 51, 0, 55, 20, tskin::Normal);
+    b.Fill(sliders, 60, 0, 74, 10, tskin::Thumb);
+    b.Fill(sliders, 74, 0, 88, 10, tskin::Down);
+    b.AddControl("slider", "slider",
+                 {{"pictureindex", std::to_string(sliders)},
+                  {"hrulerrect", Rc(0, 0, 20, 6)},
+                  {"hthumbrect", Rc(20, 0, 42, 14)},
+                  {"vrulerrect", Rc(50, 0, 56, 20)},
+                  {"vthumbrect", Rc(60, 0, 88, 11)},
+                  {"edgesize", "2"},
+                  {"bgcolor", Col(tskin::ListBack)},
+                  {"pointscolor", Col(tskin::BevelDark)}});
     return b;
 }
 

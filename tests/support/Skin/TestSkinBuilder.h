@@ -96,7 +96,8 @@ constexpr TTestColor ListBack = 0xE0F0F8;
 // "htrackbar" (60 x 16) and "trackbar" (16 x 60) with a filled groove;
 // "gauge" (60 x 14) and "vgauge" (14 x 60); "listview", its header
 // "resizetoolbutton" (the button's pictures) and "lvitem" (list item
-// selections); "expanel" (the roll-up panel, 40 x 40, caption buttons 10 x 10).
+// selections); "expanel" (the roll-up panel, 40 x 40, caption buttons 10 x 10);
+// "slider" (rulers 6 across, thumbs 11 x 14 and 14 x 11).
 TTestSkinBuilder StandardTestSkin();
 
 }  // namespace corvane::test
