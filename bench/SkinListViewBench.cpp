@@ -19,6 +19,7 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/Controls/SkinListView.h"
 #include "Skin/Controls/SkinScrollBar.h"
+#include "bench/RatioReporter.h"
 #include "tests/support/Skin/TestSkinBuilder.h"
 
 namespace {
@@ -119,31 +120,15 @@ void QtTreeWidget(benchmark::State& state) {
 BENCHMARK(SkinnedListView)->Unit(benchmark::kMicrosecond);
 BENCHMARK(QtTreeWidget)->Unit(benchmark::kMicrosecond);
 
-// Keeps the mean time per page of both runs for the ratio.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    double skinned = 0, qt = 0;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            const double t = r.GetAdjustedRealTime();
-            if (r.benchmark_name().rfind("SkinnedListView", 0) == 0)
-                skinned = t;
-            else if (r.benchmark_name().rfind("QtTreeWidget", 0) == 0)
-                qt = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter;
+    corvane::bench::TRatioReporter reporter("SkinnedListView", "QtTreeWidget");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.skinned > 0 && reporter.qt > 0)
-        std::printf("skinned list view / QTreeWidget per page: %.2f\n", reporter.skinned / reporter.qt);
+    if (reporter.Ratio() > 0)
+        std::printf("skinned list view / QTreeWidget per page: %.2f\n", reporter.Ratio());
     benchmark::Shutdown();
     return 0;
 }
