@@ -6,6 +6,7 @@
 
 #include "ControlsFixture.h"
 #include "Platform/Gui/HeaderWindow.h"
+#include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/ScrollBars.h"
 #include "Skin/Controls/SkinScrollBar.h"
 
@@ -211,6 +212,35 @@ TEST_F(ListViewTest, SkinnedItemsCheckMarksAndLines) {
     // Grid lines at the column edges in the line colour.
     EXPECT_EQ(At(lv, 59, y0 + 3 * rh + rh / 2), lv->LineColor());
     EXPECT_EQ(At(lv, 100, y0 + 4 * rh - 1), lv->LineColor());
+}
+
+TEST_F(ListViewTest, IconViewWithLargeImages) {
+    auto* images = new TImageList(form);
+    images->SetSize(32, 32);
+    TBitmap strip;
+    strip.SetSize(64, 32);
+    strip.Canvas().Brush().SetColor(clRed);
+    strip.Canvas().FillRect(Rect(0, 0, 32, 32));
+    strip.Canvas().Brush().SetColor(clBlue);
+    strip.Canvas().FillRect(Rect(32, 0, 64, 32));
+    images->AddMasked(strip, clNone);
+    lv->SetLargeImages(images);
+    lv->SetViewStyle(vsIcon);
+    Fill(3);
+    lv->Items()[0]->SetImageIndex(0);
+    lv->Items()[1]->SetImageIndex(1);
+    lv->SetItemSkinDataName("lvitem");
+    lv->SetSkinData(&skin);
+    lv->SetDrawSkin(true);
+    lv->Items()[1]->SetSelected(true);
+    for (int i = 0; i < 2; ++i) {
+        const TRect icon = lv->Items()[i]->DisplayRect(drIcon);
+        // The large image centred across the icon place, 2 pixels below its top.
+        const int x = (icon.Left + icon.Right) / 2, y = icon.Top + 2 + 16;
+        EXPECT_EQ(At(lv, x, y), TColor(ColorToRGB(i == 0 ? clRed : clBlue))) << i;
+    }
+    const TRect label1 = lv->Items()[1]->DisplayRect(drLabel);
+    EXPECT_EQ(At(lv, label1.Left + 4, label1.Bottom - 3), TColor(tskin::Active));  // the skinned selection
 }
 
 }  // namespace
