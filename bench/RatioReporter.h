@@ -1,6 +1,7 @@
 #pragma once
-// A console reporter that keeps the mean time per iteration of two
-// benchmarks, so that a program can print how they compare in one run.
+// A console reporter that keeps the time per iteration of two benchmarks
+// (the median when runs are repeated), so that a program can print how they
+// compare in one run.
 
 #include <benchmark/benchmark.h>
 
@@ -17,6 +18,9 @@ public:
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
+            // With repetitions only the median stands for the run.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
+                continue;
             const double t = r.GetAdjustedRealTime();
             if (r.benchmark_name().rfind(firstName_, 0) == 0)
                 first = t;

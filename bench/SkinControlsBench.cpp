@@ -104,7 +104,6 @@ void PlainQtForm(benchmark::State& state) {
             panel->setFrameShape(QFrame::Panel);
             const TRect r = PanelBounds(p);
             panel->setGeometry(r.Left, r.Top, r.Width(), r.Height());
-            panel->show();
             panels.push_back(panel);
             for (int k = 0; k < 4; ++k) {
                 const TRect c = ChildBounds(k);
@@ -112,6 +111,13 @@ void PlainQtForm(benchmark::State& state) {
                                    : static_cast<QWidget*>(new QLabel("Label", panel));
                 w->setGeometry(c.Left, c.Top, c.Width(), c.Height());
             }
+            // Shown with its children: a child added to a panel already shown
+            // would stay hidden and never be painted.
+            panel->show();
+        }
+        if (!panels.front()->findChild<QPushButton*>()->isVisible()) {
+            state.SkipWithError("the plain form's controls are hidden");
+            break;
         }
         QImage shot(form.size(), QImage::Format_ARGB32_Premultiplied);
         shot.fill(Qt::transparent);

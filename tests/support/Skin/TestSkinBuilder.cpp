@@ -128,7 +128,8 @@ TTestSkinBuilder StandardTestSkin() {
     b.AddControl("toolbutton", "button", ButtonStates(b, buttons, 20));
 
     // Picture 1: the panel (0..40), the status bar (40..80, gripper 80..88)
-    // and the caption's check pictures.
+    // and the caption's check pictures. The panel's top band (22 high) holds
+    // its caption, which grows with the panel's width; the other edges are 5.
     const int panels = b.AddPicture(120, 40, 0x000000);
     b.PaintState(panels, 0, 0, 40, 40, tskin::Normal, tskin::Marker);
     b.PaintState(panels, 40, 0, 80, 20, tskin::Normal, tskin::Marker);
@@ -138,12 +139,12 @@ TTestSkinBuilder StandardTestSkin() {
     b.AddControl("panel", "panel",
                  {{"pictureindex", std::to_string(panels)},
                   {"skinrect", Rc(0, 0, 40, 40)},
-                  {"lefttoppoint", Pt(5, 5)},
-                  {"righttoppoint", Pt(35, 5)},
+                  {"lefttoppoint", Pt(5, 22)},
+                  {"righttoppoint", Pt(35, 22)},
                   {"leftbottompoint", Pt(5, 35)},
                   {"rightbottompoint", Pt(35, 35)},
-                  {"clientrect", Rc(5, 5, 35, 35)},
-                  {"captionrect", Rc(5, 0, 35, 5)},
+                  {"clientrect", Rc(5, 22, 35, 35)},
+                  {"captionrect", Rc(3, 2, 37, 20)},
                   {"checkimagerect", Rc(90, 0, 100, 10)},
                   {"uncheckimagerect", Rc(100, 0, 110, 10)},
                   {"fontcolor", Col(0x000000)}});
