@@ -151,6 +151,8 @@ void TskSkinCustomListView::CMVisibleChanged(TMessage& m) {
 // --- outside bars -------------------------------------------------------------
 
 void TskSkinCustomListView::SetVScrollBar(TskSkinScrollBar* bar) {
+    if (vScrollBar_ && vScrollBar_ != bar)
+        vScrollBar_->RemoveFreeNotification(this);
     vScrollBar_ = bar;
     if (bar) {
         bar->FreeNotification(this);
@@ -162,6 +164,8 @@ void TskSkinCustomListView::SetVScrollBar(TskSkinScrollBar* bar) {
 }
 
 void TskSkinCustomListView::SetHScrollBar(TskSkinScrollBar* bar) {
+    if (hScrollBar_ && hScrollBar_ != bar)
+        hScrollBar_->RemoveFreeNotification(this);
     hScrollBar_ = bar;
     if (bar) {
         bar->FreeNotification(this);
