@@ -55,18 +55,42 @@ void TTestSkinBuilder::SetSkinColor(const std::string& key, TTestColor color) {
     colors_.emplace_back(key, Col(color));
 }
 
+void TTestSkinBuilder::AddObject(const std::string& name, const std::string& type, const TKeys& keys) {
+    objects_.push_back({name, type, keys});
+}
+
+void TTestSkinBuilder::SetSection(const std::string& section, const TKeys& keys) {
+    sections_.emplace_back(section, keys);
+}
+
 std::string TTestSkinBuilder::IniText() const {
     std::string ini = "[VERSION]\r\nskinname=test\r\n[PICTURES]\r\npicture=\r\ninactivepicture=\r\nmask=\r\n";
     ini += "activepicturescount=" + std::to_string(pictures_.size()) + "\r\n";
     for (std::size_t i = 0; i < pictures_.size(); ++i)
         ini += std::to_string(i) + "=picture" + std::to_string(i) + ".bmp\r\n";
-    ini +=
-        "[FORMINFO]\r\n[POPUPWINDOW]\r\n[HINTWINDOW]\r\n[LAYERFRAME]\r\npictureindex=-1\r\n[SKINCOLORS]\r\n";
+    auto section = [this](const std::string& name) {
+        std::string text = "[" + name + "]\r\n";
+        for (const auto& [sectionName, keys] : sections_)
+            if (sectionName == name)
+                for (const auto& [key, value] : keys)
+                    text += key + "=" + value + "\r\n";
+        return text;
+    };
+    ini += "[FORMINFO]\r\n" + section("POPUPWINDOW") + section("HINTWINDOW") +
+           "[LAYERFRAME]\r\npictureindex=-1\r\n[SKINCOLORS]\r\n";
     for (const auto& [key, value] : colors_)
         ini += key + "=" + value + "\r\n";
-    ini += "[SKINOBJECTS]\r\ncount=0\r\n[SKINCONTROLS]\r\ncount=" + std::to_string(elements_.size()) + "\r\n";
+    ini += "[SKINOBJECTS]\r\ncount=" + std::to_string(objects_.size()) + "\r\n";
+    for (std::size_t i = 0; i < objects_.size(); ++i)
+        ini += std::to_string(i) + "=" + objects_[i].name + ":" + objects_[i].type + "\r\n";
+    ini += "[SKINCONTROLS]\r\ncount=" + std::to_string(elements_.size()) + "\r\n";
     for (std::size_t i = 0; i < elements_.size(); ++i)
         ini += std::to_string(i) + "=" + elements_[i].name + ":" + elements_[i].type + "\r\n";
+    for (const TElement& e : objects_) {
+        ini += "[" + e.name + "]\r\n";
+        for (const auto& [key, value] : e.keys)
+            ini += key + "=" + value + "\r\n";
+    }
     for (const TElement& e : elements_) {
         ini += "[" + e.name + "]\r\n";
         for (const auto& [key, value] : e.keys)

@@ -34,6 +34,10 @@ public:
     void Fill(int picture, int left, int top, int right, int bottom, TTestColor fill);
     // An element of SKINCONTROLS: its name, type ("button", "panel" ...) and keys.
     void AddControl(const std::string& name, const std::string& type, const TKeys& keys);
+    // An object of SKINOBJECTS ("menuitem" ...): its name, type and keys.
+    void AddObject(const std::string& name, const std::string& type, const TKeys& keys);
+    // Keys of one of the fixed sections ("POPUPWINDOW", "HINTWINDOW").
+    void SetSection(const std::string& section, const TKeys& keys);
     // Drops an element (a second skin without it).
     void RemoveControl(const std::string& name);
     // A key of the SKINCOLORS section ("cbtnface" ...).
@@ -53,6 +57,8 @@ private:
     };
     std::vector<TPixelImage> pictures_;
     std::vector<TElement> elements_;
+    std::vector<TElement> objects_;
+    std::vector<std::pair<std::string, TKeys>> sections_;
     TKeys colors_;
 };
 
