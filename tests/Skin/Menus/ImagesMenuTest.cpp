@@ -1,0 +1,175 @@
+// The images menu: the grid's layout and place, its keys and mouse, the
+// order of its close events, and what it does without images or items.
+
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/Windows.h"
+#include "Skin/Menus/SkinImagesMenu.h"
+#include "Skin/Menus/SkinImagesMenuPopupWindow.h"
+#include "tests/Skin/Menus/MenusFixture.h"
+
+namespace corvane::test {
+namespace {
+
+class ImagesMenuTest : public MenusTest {
+protected:
+    void SetUp() override {
+        MenusTest::SetUp();
+        images = new TCustomImageList(form);
+        images->SetSize(16, 16);
+        TBitmap strip(16 * 4, 16, pf32bit);
+        images->Add(strip, nullptr);
+        menu = new TskSkinImagesMenu(form);
+        menu->SetImages(images);
+        menu->SetColumnsCount(4);
+        auto note = [this](const char* what) { return [this, what](TObject*) { log.push_back(what); }; };
+        menu->OnInternalMenuClose = note("internal close");
+        menu->OnMenuClose = note("close");
+        menu->OnItemClick = note("item click");
+        menu->OnInternalChange = note("internal change");
+        menu->OnChange = note("change");
+    }
+    TskImagesMenuItem* Add(int image, bool button = false, bool header = false) {
+        TskImagesMenuItem* item = menu->ImagesItems().Add();
+        item->ImageIndex = image;
+        item->Button = button;
+        item->Header = header;
+        item->OnClick = [this](TObject*) { log.push_back("cell click"); };
+        return item;
+    }
+    void AddCells(int n) {
+        for (int i = 0; i < n; ++i)
+            Add(i % 4);
+    }
+    TskSkinImagesMenuPopupWindow* Grid() const { return menu->GridWindow(); }
+
+    TCustomImageList* images = nullptr;
+    TskSkinImagesMenu* menu = nullptr;
+};
+
+TEST_F(ImagesMenuTest, FourColumnsOfTenCells) {
+    AddCells(10);
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    ASSERT_NE(nullptr, Grid());
+    EXPECT_EQ(114, Grid()->Width());
+    EXPECT_EQ(90, Grid()->Height());
+    auto cell = [this](int i) { return menu->ImagesItems().Items(i)->CellRect; };
+    EXPECT_EQ(Rect(5, 5, 31, 31), cell(0));
+    EXPECT_EQ(Rect(83, 5, 109, 31), cell(3));
+    EXPECT_EQ(Rect(5, 32, 31, 58), cell(4));
+    EXPECT_EQ(Rect(31, 59, 57, 85), cell(9));
+    EXPECT_EQ(Point(200, 224), Point(Grid()->Left(), Grid()->Top()));
+    EXPECT_TRUE(Grid()->IsPopup());
+}
+
+TEST_F(ImagesMenuTest, ButtonRowStartsANewRowAndTheNextRowStartsLeft) {
+    Add(0);
+    Add(1);
+    Add(2, true);
+    Add(3);
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    auto cell = [this](int i) { return menu->ImagesItems().Items(i)->CellRect; };
+    EXPECT_EQ(Rect(5, 32, 109, 58), cell(2));
+    EXPECT_EQ(Rect(5, 59, 31, 85), cell(3));
+}
+
+TEST_F(ImagesMenuTest, GridPastTheBottomOpensAboveTheControl) {
+    AddCells(10);
+    menu->PopupFromRect(Rect(1000, 700, 1020, 724));
+    EXPECT_EQ(700 - 90, Grid()->Top());
+    EXPECT_EQ(1024 - 114, Grid()->Left());
+}
+
+TEST_F(ImagesMenuTest, ImagesWithoutItemsShowNothing) {
+    bool popped = false;
+    menu->OnMenuPopup = [&](TObject*) { popped = true; };
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    EXPECT_TRUE(popped);
+    EXPECT_EQ(nullptr, Grid());
+}
+
+TEST_F(ImagesMenuTest, NoImagesShowNothing) {
+    AddCells(3);
+    images->Clear();
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    EXPECT_EQ(nullptr, Grid());
+}
+
+TEST_F(ImagesMenuTest, RightWrapsToTheFirstCellAfterAHeaderAndLeftWrapsToTheLast) {
+    Add(-1, false, true);
+    AddCells(5);
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    Grid()->MenuKeyDown(VK_RIGHT);
+    EXPECT_EQ(1, Grid()->HotIndex());
+    Grid()->MenuKeyDown(VK_LEFT);
+    EXPECT_EQ(5, Grid()->HotIndex());
+    Grid()->MenuKeyDown(VK_RIGHT);
+    EXPECT_EQ(1, Grid()->HotIndex());
+    Grid()->MenuKeyDown(VK_DOWN);
+    EXPECT_EQ(5, Grid()->HotIndex());
+    Grid()->MenuKeyDown(VK_DOWN);
+    EXPECT_EQ(5, Grid()->HotIndex());
+    Grid()->MenuKeyDown(VK_UP);
+    EXPECT_EQ(1, Grid()->HotIndex());
+}
+
+TEST_F(ImagesMenuTest, ChoosingANewCellFiresEveryEventInOrder) {
+    AddCells(6);
+    menu->ItemIndex = 0;
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    Grid()->MenuKeyDown(VK_RIGHT);
+    Grid()->MenuKeyDown(VK_RIGHT);
+    Grid()->MenuKeyDown(VK_RETURN);
+    EXPECT_EQ(1, menu->ItemIndex);
+    EXPECT_EQ((TLog{"internal close", "close", "cell click", "item click", "internal change", "change"}),
+              log);
+    EXPECT_EQ(nullptr, Grid());
+}
+
+TEST_F(ImagesMenuTest, EnterWithoutAHotCellChoosesTheCurrentOneAgainWithoutChange) {
+    AddCells(3);
+    menu->ItemIndex = 2;
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    Grid()->MenuKeyDown(VK_RETURN);
+    EXPECT_EQ((TLog{"internal close", "close", "cell click", "item click"}), log);
+}
+
+TEST_F(ImagesMenuTest, KeysReachTheGridThroughTheApplicationAndEscapeCancels) {
+    AddCells(3);
+    int formKeys = 0;
+    form->OnKeyDown = [&](TObject*, std::uint16_t&, TShiftState) { ++formKeys; };
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    gui.Key(form, Qt::Key_Right);
+    EXPECT_EQ(0, Grid()->HotIndex());
+    EXPECT_EQ(0, formKeys);
+    gui.Key(form, Qt::Key_Escape);
+    EXPECT_EQ((TLog{"internal close", "close"}), log);
+    EXPECT_EQ(nullptr, Grid());
+    // The hook went with the grid: keys reach the form again.
+    gui.Key(form, Qt::Key_Right);
+    EXPECT_EQ(1, formKeys);
+}
+
+TEST_F(ImagesMenuTest, ClickingACellChoosesIt) {
+    AddCells(6);
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    const TRect cell = menu->ImagesItems().Items(5)->CellRect;
+    gui.Click(Grid(), Point(cell.Left + 3, cell.Top + 3));
+    EXPECT_EQ(5, menu->ItemIndex);
+    EXPECT_EQ(nullptr, Grid());
+    EXPECT_EQ("change", log.back());
+}
+
+TEST_F(ImagesMenuTest, SelectedCellIsDrawnDown) {
+    AddCells(6);
+    menu->ItemIndex = 1;
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    QImage shot = gui.Render(Grid());
+    const TRect cell = menu->ImagesItems().Items(1)->CellRect;
+    EXPECT_EQ(static_cast<TColor>(ColorToRGB(clNavy)), TGuiHarness::PixelAt(shot, cell.Left, cell.Top));
+    EXPECT_EQ(RGB(133, 147, 181), TGuiHarness::PixelAt(shot, cell.Left + 2, cell.Top + 22));
+    EXPECT_EQ(static_cast<TColor>(ColorToRGB(clBtnShadow)), TGuiHarness::PixelAt(shot, 0, 0));
+}
+
+}  // namespace
+}  // namespace corvane::test
