@@ -1,0 +1,217 @@
+#include "Skin/Menus/SkinMenuSpeedButton.h"
+
+#include "Platform/Gui/Bitmap.h"
+#include "Skin/Engine/Data/SkinStdControls.h"
+#include "Skin/Engine/Window/VectorGlyphs.h"
+#include "Skin/Menus/SkinImagesMenu.h"
+#include "Skin/Menus/SkinPopupMenu.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr int kStrip = 15;
+constexpr TColor kHotFrame = 0x800000;
+constexpr TColor kPressedFill = 0xB59385;
+constexpr TColor kHotFill = 0xD2BDB6;
+
+bool IsToolFamily(const std::string& name) {
+    return name == "resizebutton" || name == "resizetoolbutton" || name == "toolbutton" ||
+           name == "bigtoolbutton";
+}
+
+}  // namespace
+
+TskSkinMenuSpeedButton::TskSkinMenuSpeedButton(TComponent* owner) : TskSkinSpeedButton(owner) {
+    SetSkinDataName("toolmenubutton");
+}
+
+TskSkinMenuSpeedButton::~TskSkinMenuSpeedButton() {
+    SetSkinPopupMenu(nullptr);
+    SetSkinImagesMenu(nullptr);
+}
+
+void TskSkinMenuSpeedButton::SetSkinPopupMenu(TskSkinPopupMenu* menu) {
+    if (skinPopupMenu_)
+        skinPopupMenu_->RemoveFreeNotification(this);
+    skinPopupMenu_ = menu;
+    if (menu)
+        menu->FreeNotification(this);
+}
+
+void TskSkinMenuSpeedButton::SetSkinImagesMenu(TskSkinImagesMenu* menu) {
+    if (skinImagesMenu_) {
+        skinImagesMenu_->RemoveFreeNotification(this);
+        skinImagesMenu_->OnInternalChange = nullptr;
+        skinImagesMenu_->OnInternalMenuClose = nullptr;
+    }
+    skinImagesMenu_ = menu;
+    if (menu) {
+        menu->FreeNotification(this);
+        menu->OnInternalChange = [this](TObject*) { Repaint(); };
+    }
+    Repaint();
+}
+
+void TskSkinMenuSpeedButton::Notification(TComponent* component, TOperation operation) {
+    TskSkinSpeedButton::Notification(component, operation);
+    if (operation != opRemove)
+        return;
+    if (component == skinPopupMenu_)
+        skinPopupMenu_ = nullptr;
+    if (component == skinImagesMenu_)
+        skinImagesMenu_ = nullptr;
+}
+
+void TskSkinMenuSpeedButton::SetTrackButtonMode(bool value) {
+    trackButtonMode_ = value;
+    if (!Skinned())
+        Repaint();
+}
+
+void TskSkinMenuSpeedButton::SetTrackPosition(TskTrackPosition value) {
+    trackPosition_ = value;
+    Repaint();
+}
+
+void TskSkinMenuSpeedButton::SetNewStyle(bool value) {
+    newStyle_ = value;
+    if (value)
+        SetSkinDataName("resizetoolbutton");
+}
+
+void TskSkinMenuSpeedButton::FetchSkinParams() {
+    TskSkinSpeedButton::FetchSkinParams();
+    trackButtonRect_ = {};
+    if (auto* d = dynamic_cast<const TskDataSkinMenuButtonControl*>(Element()))
+        trackButtonRect_ = d->TrackButtonRect;
+}
+
+TRect TskSkinMenuSpeedButton::StripRect() const {
+    if (newStyle_ && trackPosition_ == sktpBottom)
+        return Rect(0, Height() - kStrip, Width(), Height());
+    return Rect(Width() - kStrip, 0, Width(), Height());
+}
+
+bool TskSkinMenuSpeedButton::PointInTrackArea(int x, int y) const {
+    if (!skinPopupMenu_ && !skinImagesMenu_)
+        return false;
+    if (!trackButtonMode_)
+        return true;
+    TRect r = StripRect();
+    if (Skinned() && !IsToolFamily(SkinDataName())) {
+        r = trackButtonRect_;
+        if (ElementKind() == ekHorzThreePart)
+            r.Offset(Width() - geometry_.SkinRect.Width(), 0);
+        else if (ElementKind() == ekVertThreePart)
+            r.Offset(0, Height() - geometry_.SkinRect.Height());
+    }
+    // All four edges belong to the area.
+    return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
+}
+
+void TskSkinMenuSpeedButton::ShowTrackMenu() {
+    const TPoint origin = ClientToScreen(Point(0, 0));
+    const TRect r = Rect(origin.X, origin.Y, origin.X + Width(), origin.Y + Height());
+    auto prepare = [this] {
+        if (Flat() && !Transparent())
+            SetTransparentNoRepaint(true);
+        if (OnShowTrackMenu)
+            OnShowTrackMenu(this);
+    };
+    if (skinPopupMenu_) {
+        prepare();
+        skinPopupMenu_->PopupFromRect(this, r, false);
+    }
+    if (skinImagesMenu_) {
+        prepare();
+        skinImagesMenu_->OnInternalMenuClose = [this](TObject*) { MenuClosed(); };
+        skinImagesMenu_->PopupFromRect(r);
+    }
+}
+
+void TskSkinMenuSpeedButton::MenuClosed() {
+    trackMenuOpen_ = false;
+    SetDown(false);
+    SetMouseInOnly(false);
+    if (OnHideTrackMenu)
+        OnHideTrackMenu(this);
+    Repaint();
+}
+
+void TskSkinMenuSpeedButton::Dispatch(TMessage& m) {
+    if (m.Msg == WM_SKINMENU_CLOSED) {
+        MenuClosed();
+        return;
+    }
+    TskSkinSpeedButton::Dispatch(m);
+}
+
+void TskSkinMenuSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button == mbLeft) {
+        trackMenuOpen_ = PointInTrackArea(x, y);
+        SetMouseInOnly(true);
+        if (trackMenuOpen_) {
+            if (!Down())
+                SetDown(true);
+            ShowTrackMenu();
+            return;
+        }
+    }
+    TskSkinSpeedButton::MouseDown(button, shift, x, y);
+}
+
+void TskSkinMenuSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (trackMenuOpen_)
+        return;
+    TskSkinSpeedButton::MouseUp(button, shift, x, y);
+}
+
+void TskSkinMenuSpeedButton::CMMouseEnter(TMessage& m) {
+    if (trackMenuOpen_)
+        SetMouseInOnly(true);
+    else
+        TskSkinSpeedButton::CMMouseEnter(m);
+}
+
+void TskSkinMenuSpeedButton::CMMouseLeave(TMessage& m) {
+    if (trackMenuOpen_)
+        SetMouseInOnly(false);
+    else
+        TskSkinSpeedButton::CMMouseLeave(m);
+}
+
+// The unskinned look: in track mode the main part and the strip are framed
+// apart (menu open: main hot, strip pressed); the arrow sits in the strip.
+void TskSkinMenuSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
+    const TRect strip = StripRect();
+    const bool bottom = strip.Top > 0;
+    TBitmap main(bottom ? Width() : std::max(Width() - kStrip, 1),
+                 bottom ? std::max(Height() - kStrip, 1) : Height(), pf32bit);
+    TskSkinSpeedButton::DrawDefaultImage(main);
+    TCanvas& c = bitmap.Canvas();
+    c.Draw(0, 0, main);
+    const bool pressed = Down() && MouseIn();
+    TColor fill = clBtnFace;
+    TColor frame = Flat() ? clBtnFace : clBtnShadow;
+    if (trackMenuOpen_ || pressed) {
+        fill = kPressedFill;
+        frame = kHotFrame;
+    } else if (MouseIn()) {
+        fill = kHotFill;
+        frame = kHotFrame;
+    }
+    c.Brush().SetColor(fill);
+    c.FillRect(strip);
+    c.Brush().SetColor(frame);
+    c.FrameRect(strip);
+    TRect arrow = strip;
+    if (pressed || trackMenuOpen_)
+        arrow.Offset(2, 2);
+    if (UseArrowImage)
+        DrawArrowImage(c, arrow, clBtnText, ArrowImageKind);
+    else
+        DrawDropDownArrow(c, arrow, clBtnText);
+}
+
+}  // namespace corvane

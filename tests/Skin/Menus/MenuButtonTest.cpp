@@ -1,0 +1,151 @@
+// The menu button and the menu speed button: where a press drops the menu,
+// staying down until the menu reports itself closed, and their strip.
+
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/ImageList.h"
+#include "Skin/Menus/SkinImagesMenu.h"
+#include "Skin/Menus/SkinImagesMenuPopupWindow.h"
+#include "Skin/Menus/SkinMenuButton.h"
+#include "Skin/Menus/SkinMenuSpeedButton.h"
+#include "Skin/Menus/SkinPopupMenu.h"
+#include "tests/Skin/Menus/MenusFixture.h"
+
+namespace corvane::test {
+namespace {
+
+class MenuButtonTest : public MenusTest {
+protected:
+    void SetUp() override {
+        MenusTest::SetUp();
+        menu = new TskSkinPopupMenu(form);
+        AddItem(menu->Items(), "First");
+        AddItem(menu->Items(), "Second");
+        button = new TskSkinMenuButton(form);
+        button->SetParent(form);
+        button->SetBounds(20, 20, 100, 26);
+        button->OnClick = [this](TObject*) { log.push_back("button click"); };
+        button->OnShowTrackMenu = [this](TObject*) { log.push_back("show"); };
+        button->OnHideTrackMenu = [this](TObject*) { log.push_back("hide"); };
+        speed = new TskSkinMenuSpeedButton(form);
+        speed->SetParent(form);
+        speed->SetBounds(150, 20, 100, 26);
+        speed->OnClick = [this](TObject*) { log.push_back("speed click"); };
+        speed->OnHideTrackMenu = [this](TObject*) { log.push_back("speed hide"); };
+        gui.ProcessMessages();
+    }
+    TskSkinPopupMenu* menu = nullptr;
+    TskSkinMenuButton* button = nullptr;
+    TskSkinMenuSpeedButton* speed = nullptr;
+};
+
+TEST_F(MenuButtonTest, WithoutMenusTheButtonsAreOrdinaryButtons) {
+    EXPECT_FALSE(button->PointInTrackArea(95, 10));
+    EXPECT_FALSE(speed->PointInTrackArea(95, 10));
+    gui.Click(button, Point(95, 10));
+    gui.Click(speed, Point(95, 10));
+    EXPECT_EQ((TLog{"button click", "speed click"}), log);
+    EXPECT_FALSE(engine->MenuVisible());
+}
+
+TEST_F(MenuButtonTest, PressAnywhereDropsTheMenuAndTheButtonStaysDownUntilItCloses) {
+    button->SetSkinPopupMenu(menu);
+    gui.MouseDown(button, Point(10, 10));
+    EXPECT_TRUE(engine->MenuVisible());
+    EXPECT_TRUE(button->Down());
+    EXPECT_TRUE(button->TrackActive());
+    gui.MouseUp(button, Point(10, 10));
+    EXPECT_TRUE(button->Down());
+    EXPECT_EQ(button, engine->DropControl());
+    // Placed below the button.
+    EXPECT_EQ(button->ClientToScreen(Point(0, 26)), Point(Level(0)->Left(), Level(0)->Top()));
+    log.clear();
+    Level(0)->MenuKeyDown(VK_RETURN);
+    EXPECT_EQ((TLog{"hide", "form 1228", "click First"}), log);
+    EXPECT_FALSE(button->Down());
+    EXPECT_FALSE(button->TrackActive());
+}
+
+TEST_F(MenuButtonTest, InTrackModeOnlyTheStripDropsTheMenu) {
+    button->SetSkinPopupMenu(menu);
+    button->SetTrackButtonMode(true);
+    EXPECT_TRUE(button->PointInTrackArea(85, 10));
+    EXPECT_FALSE(button->PointInTrackArea(84, 10));
+    gui.Click(button, Point(40, 10));
+    EXPECT_EQ((TLog{"button click"}), log);
+    EXPECT_FALSE(engine->MenuVisible());
+    log.clear();
+    gui.MouseDown(button, Point(90, 10));
+    EXPECT_TRUE(engine->MenuVisible());
+    EXPECT_EQ((TLog{"show", "open"}), log);
+}
+
+TEST_F(MenuButtonTest, ClosingWithThePointerAwayLeavesTheButtonUpAndNotHot) {
+    button->SetSkinPopupMenu(menu);
+    gui.MouseDown(button, Point(10, 10));
+    gui.MouseUp(button, Point(10, 10));
+    gui.MovePointer(Point(900, 700));
+    Level(0)->MenuKeyDown(VK_ESCAPE);
+    EXPECT_FALSE(button->Down());
+    EXPECT_FALSE(button->Hot());
+}
+
+TEST_F(MenuButtonTest, PlainFaceShowsTheStripPressedWhileTheMenuIsOpen) {
+    button->SetSkinPopupMenu(menu);
+    button->SetTrackButtonMode(true);
+    const TColor idle = TGuiHarness::PixelAt(gui.Render(button), 93, 3);
+    gui.MouseDown(button, Point(90, 10));
+    const TColor open = TGuiHarness::PixelAt(gui.Render(button), 93, 3);
+    EXPECT_EQ(static_cast<TColor>(0xB59385), open);
+    EXPECT_NE(idle, open);
+}
+
+TEST_F(MenuButtonTest, SpeedButtonStaysDownUntilTheMenuCloses) {
+    speed->SetSkinPopupMenu(menu);
+    speed->SetTrackButtonMode(true);
+    // The strip's edges belong to it.
+    EXPECT_TRUE(speed->PointInTrackArea(85, 0));
+    EXPECT_TRUE(speed->PointInTrackArea(100, 26));
+    EXPECT_FALSE(speed->PointInTrackArea(84, 10));
+    gui.Click(speed, Point(40, 10));
+    EXPECT_EQ((TLog{"speed click"}), log);
+    gui.MouseDown(speed, Point(90, 10));
+    gui.MouseUp(speed, Point(90, 10));
+    EXPECT_TRUE(speed->Down());
+    EXPECT_TRUE(speed->TrackMenuOpen());
+    EXPECT_EQ(speed, engine->DropControl());
+    log.clear();
+    Level(0)->MenuKeyDown(VK_ESCAPE);
+    EXPECT_EQ((TLog{"speed hide"}), log);
+    EXPECT_FALSE(speed->Down());
+    EXPECT_FALSE(speed->TrackMenuOpen());
+}
+
+TEST_F(MenuButtonTest, NewStyleBottomStripIsAtTheBottom) {
+    speed->SetSkinPopupMenu(menu);
+    speed->SetTrackButtonMode(true);
+    speed->SetNewStyle(true);
+    speed->SetTrackPosition(sktpBottom);
+    EXPECT_EQ("resizetoolbutton", speed->SkinDataName());
+    EXPECT_TRUE(speed->PointInTrackArea(10, 11));
+    EXPECT_FALSE(speed->PointInTrackArea(10, 10));
+}
+
+TEST_F(MenuButtonTest, ImagesMenuClosesThroughItsHook) {
+    auto* images = new TCustomImageList(form);
+    images->SetSize(16, 16);
+    images->Add(TBitmap(32, 16, pf32bit), nullptr);
+    auto* grid = new TskSkinImagesMenu(form);
+    grid->SetImages(images);
+    grid->ImagesItems().Add()->ImageIndex = 0;
+    grid->ImagesItems().Add()->ImageIndex = 1;
+    button->SetSkinImagesMenu(grid);
+    gui.MouseDown(button, Point(10, 10));
+    ASSERT_NE(nullptr, grid->GridWindow());
+    EXPECT_TRUE(button->Down());
+    grid->GridWindow()->MenuKeyDown(VK_ESCAPE);
+    EXPECT_FALSE(button->Down());
+    EXPECT_EQ("hide", log.back());
+}
+
+}  // namespace
+}  // namespace corvane::test
