@@ -200,38 +200,9 @@ TEST_F(MenuLevelTest, ImageColumnFollowsTheMenuImages) {
     engine->CloseMenu();
 }
 
-// A skin whose menu level has a window picture (40 x 40, items area inset 4)
-// and, when asked, a menu item object (rows of 24, dividers of 6).
-TTestSkinBuilder MenuSkin(bool withItemObject, int windowPicture = 0) {
-    TTestSkinBuilder b;
-    const int frame = b.AddPicture(40, 40, 0x802020);
-    b.Fill(frame, 4, 4, 36, 36, 0xE0E0E0);
-    b.SetSection("POPUPWINDOW", {{"windowpictureindex", std::to_string(windowPicture + frame)},
-                                 {"lefttoppoint", Pt(4, 4)},
-                                 {"righttoppoint", Pt(36, 4)},
-                                 {"leftbottompoint", Pt(4, 36)},
-                                 {"rightbottompoint", Pt(36, 36)},
-                                 {"itemsrect", Rc(4, 4, 36, 36)}});
-    if (withItemObject) {
-        const int items = b.AddPicture(60, 60, 0x000000);
-        b.Fill(items, 0, 0, 60, 24, tskin::Normal);
-        b.Fill(items, 0, 24, 60, 48, tskin::Active);
-        b.Fill(items, 0, 48, 60, 54, tskin::Disabled);
-        b.AddObject("menuitem", "menuitem",
-                    {{"activepictureindex", std::to_string(items)},
-                     {"skinrect", Rc(0, 0, 60, 24)},
-                     {"activeskinrect", Rc(0, 24, 60, 48)},
-                     {"dividerrect", Rc(0, 48, 60, 54)},
-                     {"textrect", Rc(4, 0, 56, 24)},
-                     {"fontcolor", Col(0x000000)},
-                     {"activefontcolor", Col(0xFFFFFF)}});
-    }
-    return b;
-}
-
 TEST_F(MenuLevelTest, SkinnedLevelSizesAndPaintsFromTheSkin) {
     TskSkinData data;
-    MenuSkin(true).LoadInto(data);
+    MenuTestSkin(true).LoadInto(data);
     skin = &data;
     AddItem(&root, "A");
     AddItem(&root, "-");
@@ -256,7 +227,7 @@ class SkinFallback : public MenuLevelTest, public ::testing::WithParamInterface<
 // Half a skin gives the plain look for the level, never sizes read from nothing.
 TEST_P(SkinFallback, LevelTakesThePlainLook) {
     TskSkinData data;
-    MenuSkin(GetParam().itemObject, GetParam().windowPicture).LoadInto(data);
+    MenuTestSkin(GetParam().itemObject, GetParam().windowPicture).LoadInto(data);
     skin = &data;
     TskSkinPopupWindow* level = Show(2, Rect(100, 100, 100, 100));
     EXPECT_EQ(nullptr, level->PopupWindowSkin());

@@ -19,7 +19,7 @@
 #include "Skin/Menus/SkinMenuHost.h"
 #include "Skin/Menus/SkinMenuItem.h"
 #include "Skin/Menus/SkinPopupWindow.h"
-#include "tests/support/Skin/TestSkinBuilder.h"
+#include "tests/Skin/Menus/MenuTestSkin.h"
 
 namespace corvane::test {
 
