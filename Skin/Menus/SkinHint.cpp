@@ -28,11 +28,17 @@ TskSkinHint* FindActiveSkinHint() {
 
 TskSkinHint::TskSkinHint(TComponent* owner) : TComponent(owner), defaultFont_(std::make_unique<TFont>()) {
     ownHintWindow_.reset(new TskSkinHintWindow(nullptr));
-    if (Application)
+    if (Application) {
+        savedHintShortPause_ = Application->HintShortPause();
         Application->SetHintShortPause(100);
+    }
 }
 
-TskSkinHint::~TskSkinHint() = default;
+// The application's hint settings are given back.
+TskSkinHint::~TskSkinHint() {
+    if (Application && savedHintShortPause_ >= 0)
+        Application->SetHintShortPause(savedHintShortPause_);
+}
 
 void TskSkinHint::SetActive(bool value) {
     active_ = value;

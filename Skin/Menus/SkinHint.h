@@ -64,6 +64,7 @@ private:
     std::string hintTitleText_;
     int hintPictureIndex_ = 0;
     TCustomImageList* hintPictureList_ = nullptr;
+    int savedHintShortPause_ = -1;
 };
 
 // The active skinned hint of the main form, else null.

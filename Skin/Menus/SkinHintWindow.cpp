@@ -14,20 +14,15 @@
 #include "Skin/Engine/Graphics/SkinBindings.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
 #include "Skin/Engine/Window/WindowRegion.h"
+#include "Skin/Menus/PopupFrame.h"
 #include "Skin/Menus/SkinHint.h"
 
 namespace corvane {
 
 namespace {
 
-const TPixelImage* HintPicture(const TskSkinData* skin, int index) {
-    if (!skin || index < 0 || index >= static_cast<int>(skin->ActivePictures().size()))
-        return nullptr;
-    return &skin->ActivePictures()[static_cast<std::size_t>(index)];
-}
-
 bool UsableSkin(const TskSkinData* skin) {
-    return skin && !skin->Empty() && HintPicture(skin, skin->HintWindow().WindowPictureIndex);
+    return skin && !skin->Empty() && SkinPicture(skin, skin->HintWindow().WindowPictureIndex);
 }
 
 // Every separator becomes one line break.
@@ -47,7 +42,7 @@ bool ValidImage(const TCustomImageList* images, int index) {
 
 }  // namespace
 
-TskSkinHintWindow::TskSkinHintWindow(TComponent* owner) : TCustomControl(owner) {
+TskSkinHintWindow::TskSkinHintWindow(TComponent* owner) : TCustomControl(owner), fade_(this) {
     SetVisible(false);
 }
 
@@ -122,6 +117,8 @@ void TskSkinHintWindow::Activate(const TRect& r, const std::string& hint, bool w
     ApplyRegion();
     SetTopmost(true);
     ShowWindow(true, false);
+    if (hintComponent_->AlphaBlend && hintComponent_->AlphaBlendAnimation)
+        fade_.Start(Opacity(), Opacity() / 10);
     Invalidate();
 }
 
@@ -149,7 +146,7 @@ TSize TskSkinHintWindow::Measure(TCanvas& canvas) {
 
 void TskSkinHintWindow::AddSkinMargins(int& w, int& h, int extra) {
     const TskDataSkinHintWindow& d = hintSkin_->HintWindow();
-    const TPixelImage& p = *HintPicture(hintSkin_, d.WindowPictureIndex);
+    const TPixelImage& p = *SkinPicture(hintSkin_, d.WindowPictureIndex);
     const TRect& cr = d.ClientRect;
     w += cr.Left + p.Width() - cr.Right + extra;
     h += cr.Top + p.Height() - cr.Bottom;
@@ -207,7 +204,7 @@ void TskSkinHintWindow::ApplyOpacity() {
 
 void TskSkinHintWindow::ApplyRegion() {
     const TPixelImage* mask =
-        hintSkin_ ? HintPicture(hintSkin_, hintSkin_->HintWindow().MaskPictureIndex) : nullptr;
+        hintSkin_ ? SkinPicture(hintSkin_, hintSkin_->HintWindow().MaskPictureIndex) : nullptr;
     if (!mask) {
         SetWindowRegion(nullptr);
         return;
@@ -226,7 +223,7 @@ void TskSkinHintWindow::Paint() {
     TCanvas& canvas = work.Canvas();
     if (hintSkin_) {
         const TskDataSkinHintWindow& d = hintSkin_->HintWindow();
-        const TPixelImage& picture = *HintPicture(hintSkin_, d.WindowPictureIndex);
+        const TPixelImage& picture = *SkinPicture(hintSkin_, d.WindowPictureIndex);
         skin::TSkinGeometry g{d.LeftTopPoint,
                               d.RightTopPoint,
                               d.LeftBottomPoint,
@@ -237,18 +234,7 @@ void TskSkinHintWindow::Paint() {
                               newLB_,
                               newRB_,
                               newClRect_};
-        skin::TSkinStretch s;
-        s.LeftStretch = d.LeftStretch;
-        s.TopStretch = d.TopStretch;
-        s.RightStretch = d.RightStretch;
-        s.BottomStretch = d.BottomStretch;
-        s.StretchEffect = d.StretchEffect;
-        s.StretchType = static_cast<int>(d.StretchType);
-        TPixelImage image;
-        skin::CreatePopupSkinImage(g, image, picture, Rect(0, 0, picture.Width(), picture.Height()), Width(),
-                                   Height(), s);
-        canvas.DrawPixels(Rect(0, 0, Width(), Height()), ScreenImage(std::move(image)),
-                          Rect(0, 0, Width(), Height()));
+        DrawPopupFrame(canvas, picture, g, PopupStretch(d, true), Width(), Height());
     } else {
         canvas.Brush().SetColor(clInfoBk);
         canvas.FillRect(Rect(0, 0, Width(), Height()));

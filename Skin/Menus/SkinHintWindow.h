@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Platform/Gui/CustomControl.h"
+#include "Skin/Menus/OpacityFade.h"
 
 namespace corvane {
 
@@ -46,6 +47,7 @@ private:
     void PaintTitled(TCanvas& canvas);
     void ApplyFont(TFont& font) const;
 
+    TskOpacityFade fade_;
     TRect newClRect_;
     TPoint newLT_, newRT_, newLB_, newRB_;
     TskSkinHint* hintComponent_ = nullptr;

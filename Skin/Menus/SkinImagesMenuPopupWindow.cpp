@@ -11,8 +11,10 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Graphics/SkinBindings.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
+#include "Skin/Menus/PopupFrame.h"
 #include "Skin/Menus/SkinHint.h"
 #include "Skin/Menus/SkinImagesMenu.h"
+#include "Skin/Menus/SkinMenu.h"
 
 namespace corvane {
 
@@ -21,38 +23,19 @@ namespace {
 const TPixelImage* WindowPicture(const TskSkinData* skin) {
     if (!skin || skin->Empty())
         return nullptr;
-    const int index = skin->PopupWindow().WindowPictureIndex;
-    if (index < 0 || index >= static_cast<int>(skin->ActivePictures().size()))
-        return nullptr;
-    return &skin->ActivePictures()[static_cast<std::size_t>(index)];
+    return SkinPicture(skin, skin->PopupWindow().WindowPictureIndex);
 }
 
+// The menus' closing messages (but a left press, which the capture brings
+// here and the window judges itself) and the system keys.
 bool IsCancelMessage(UINT msg) {
-    switch (msg) {
-        case WM_MOVE:
-        case WM_SIZE:
-        case WM_ACTIVATE:
-        case WM_KILLFOCUS:
-        case WM_CANCELMODE:
-        case WM_MOUSEACTIVATE:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCMBUTTONDOWN:
-        case WM_SYSKEYDOWN:
-        case WM_SYSCHAR:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-        case WM_PARENTNOTIFY:
-            return true;
-        default:
-            return false;
-    }
+    return (IsMenuCloseMessage(msg) && msg != WM_LBUTTONDOWN) || msg == WM_SYSKEYDOWN || msg == WM_SYSCHAR;
 }
 
 }  // namespace
 
 TskSkinImagesMenuPopupWindow::TskSkinImagesMenuPopupWindow(TskSkinImagesMenu* menu)
-    : TCustomControl(nullptr), menu_(menu) {
+    : TCustomControl(nullptr), menu_(menu), fade_(this) {
     SetVisible(false);
     skinned_ = WindowPicture(menu->SkinData) != nullptr;
 }
@@ -173,10 +156,13 @@ void TskSkinImagesMenuPopupWindow::Position(const TRect& r) {
 void TskSkinImagesMenuPopupWindow::Show(const TRect& r) {
     LayoutCells();
     Position(r);
+    const bool fadeIn = menu_->AlphaBlend && menu_->AlphaBlendAnimation;
     if (menu_->AlphaBlend)
-        SetOpacity(menu_->AlphaBlendValue);
+        SetOpacity(fadeIn ? std::uint8_t{0} : menu_->AlphaBlendValue);
     SetTopmost(true);
     ShowWindow(true, false);
+    if (fadeIn)
+        fade_.Start(menu_->AlphaBlendValue, 10);
     shown_ = true;
     hook_ = Application->AddMessageHook([this](HWND, TMessage& m) { return FilterMessage(m); });
     SetCapture(Handle());
@@ -386,17 +372,7 @@ void TskSkinImagesMenuPopupWindow::Paint() {
             Point(d.LeftBottomPoint.X, Height() + d.LeftBottomPoint.Y - ph),
             Point(Width() + d.RightBottomPoint.X - pw, Height() + d.RightBottomPoint.Y - ph),
             itemsArea_};
-        skin::TSkinStretch s;
-        s.LeftStretch = d.LeftStretch;
-        s.TopStretch = d.TopStretch;
-        s.RightStretch = d.RightStretch;
-        s.BottomStretch = d.BottomStretch;
-        s.StretchEffect = d.StretchEffect;
-        s.StretchType = static_cast<int>(d.StretchType);
-        TPixelImage image;
-        skin::CreatePopupSkinImage(g, image, picture, Rect(0, 0, pw, ph), Width(), Height(), s);
-        canvas.DrawPixels(Rect(0, 0, Width(), Height()), ScreenImage(std::move(image)),
-                          Rect(0, 0, Width(), Height()));
+        DrawPopupFrame(canvas, picture, g, PopupStretch(d, true), Width(), Height());
     } else {
         canvas.Pen().SetColor(clBtnShadow);
         canvas.Brush().SetColor(clWindow);

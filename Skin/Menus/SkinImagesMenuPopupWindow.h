@@ -5,6 +5,7 @@
 
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/CustomControl.h"
+#include "Skin/Menus/OpacityFade.h"
 
 namespace corvane {
 
@@ -46,6 +47,7 @@ private:
 
     bool skinned_ = false;
     TskSkinImagesMenu* menu_;
+    TskOpacityFade fade_;
     TRect itemsArea_;
     int hotIndex_ = -1;
     int hintIndex_ = -1;

@@ -5,35 +5,11 @@
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Window/VectorGlyphs.h"
+#include "Skin/Menus/MenuButtonParts.h"
 #include "Skin/Menus/SkinImagesMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
 
 namespace corvane {
-
-namespace {
-
-constexpr int kStrip = 15;
-constexpr TColor kHotFrame = 0x800000;
-constexpr TColor kPressedFill = 0xB59385;
-constexpr TColor kHotFill = 0xD2BDB6;
-
-enum class TPartLook { Plain, Hot, Pressed };
-
-void FillPart(TCanvas& c, const TRect& r, TPartLook look) {
-    c.Brush().SetColor(look == TPartLook::Pressed ? kPressedFill
-                       : look == TPartLook::Hot   ? kHotFill
-                                                  : clBtnFace);
-    c.FillRect(r);
-    c.Brush().SetColor(look == TPartLook::Plain ? clBtnShadow : kHotFrame);
-    c.FrameRect(r);
-}
-
-bool IsToolFamily(const std::string& name) {
-    return name == "resizebutton" || name == "resizetoolbutton" || name == "toolbutton" ||
-           name == "bigtoolbutton";
-}
-
-}  // namespace
 
 TskSkinMenuButton::TskSkinMenuButton(TComponent* owner) : TskSkinButton(owner) {
     SetSkinDataName("toolmenubutton");
@@ -92,18 +68,13 @@ void TskSkinMenuButton::FetchSkinParams() {
 }
 
 bool TskSkinMenuButton::UsesFixedStrip() const {
-    return !Skinned() || IsToolFamily(SkinDataName());
+    return !Skinned() || IsToolButtonElement(SkinDataName());
 }
 
 TRect TskSkinMenuButton::TrackRectInControl() const {
     if (UsesFixedStrip())
-        return Rect(Width() - kStrip, 0, Width(), Height());
-    TRect r = trackButtonRect_;
-    if (ElementKind() == ekHorzThreePart)
-        r.Offset(Width() - Geometry().SkinRect.Width(), 0);
-    else if (ElementKind() == ekVertThreePart)
-        r.Offset(0, Height() - Geometry().SkinRect.Height());
-    return r;
+        return Rect(Width() - kMenuStripWidth, 0, Width(), Height());
+    return TrackRectAtSize(trackButtonRect_, ElementKind(), Geometry().SkinRect, Width(), Height());
 }
 
 bool TskSkinMenuButton::PointInTrackArea(int x, int y) const {
@@ -197,24 +168,24 @@ void TskSkinMenuButton::CMMouseLeave(TMessage& m) {
 void TskSkinMenuButton::DrawDefaultImage(TBitmap& bitmap) {
     const int w = bitmap.Width();
     const int h = bitmap.Height();
-    TBitmap main(std::max(w - kStrip, 1), h, pf32bit);
+    TBitmap main(std::max(w - kMenuStripWidth, 1), h, pf32bit);
     TskSkinButton::DrawDefaultImage(main);
     TCanvas& c = bitmap.Canvas();
     c.Draw(0, 0, main);
     const bool pressed = Down() && Hot();
-    const TPartLook look = (pressed || trackActive_) ? TPartLook::Pressed
-                           : (Hot() || Focused())    ? TPartLook::Hot
-                                                     : TPartLook::Plain;
-    FillPart(c, Rect(w - kStrip, 0, w, h), look);
+    const TskPartLook look = (pressed || trackActive_) ? TskPartLook::Pressed
+                             : (Hot() || Focused())    ? TskPartLook::Hot
+                                                       : TskPartLook::Plain;
+    PaintButtonPart(c, Rect(w - kMenuStripWidth, 0, w, h), look);
     const int shift = (pressed || trackActive_) ? 2 : 0;
-    DrawDropDownArrow(c, Rect(w - kStrip + shift, shift, w + shift, h + shift), clBtnText);
+    DrawDropDownArrow(c, Rect(w - kMenuStripWidth + shift, shift, w + shift, h + shift), clBtnText);
 }
 
 // Other elements than the tool family: while the menu is open in track mode
 // the face is drawn hot and the track part of the down picture laid over it.
 void TskSkinMenuButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
-    if (IsToolFamily(SkinDataName()) || !trackActive_ || !trackButtonMode_ || trackButtonRect_.IsEmpty() ||
-        element_.DownSkinRect.IsEmpty() || !skinPicture_) {
+    if (IsToolButtonElement(SkinDataName()) || !trackActive_ || !trackButtonMode_ ||
+        trackButtonRect_.IsEmpty() || element_.DownSkinRect.IsEmpty() || !skinPicture_) {
         TskSkinButton::DrawSkinButton(bitmap, r, down, mouseIn);
         return;
     }

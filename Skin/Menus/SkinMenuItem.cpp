@@ -10,18 +10,13 @@
 #include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
 #include "Skin/Engine/Window/VectorGlyphs.h"
+#include "Skin/Menus/PopupFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupWindow.h"
 
 namespace corvane {
 
 namespace {
-
-const TPixelImage* PictureAt(const TskSkinData* skin, int index) {
-    if (!skin || index < 0 || index >= static_cast<int>(skin->ActivePictures().size()))
-        return nullptr;
-    return &skin->ActivePictures()[static_cast<std::size_t>(index)];
-}
 
 // The right-pointing triangle of a sub-menu item.
 void DrawSubMenuArrow(TCanvas& canvas, int x, int y, TColor color) {
@@ -49,7 +44,7 @@ TskSkinMenuItem::TskSkinMenuItem(TskSkinPopupWindow* window, const TskDataSkinMe
                                  TMenuItem* sourceItem)
     : window_(window), skinObject_(skinObject), sourceItem_(sourceItem) {
     if (skinObject_)
-        skinPicture_ = PictureAt(window->SkinData(), skinObject_->ActivePictureIndex);
+        skinPicture_ = SkinPicture(window->SkinData(), skinObject_->ActivePictureIndex);
     // A description without a picture draws nothing of its own: plain look.
     if (!skinPicture_)
         skinObject_ = nullptr;
@@ -297,7 +292,7 @@ void TskSkinMenuItem::DrawHeaderSkinned(TCanvas& canvas, int width, int height) 
         return;
     auto* label =
         dynamic_cast<const TskDataSkinLabelControl*>(skin->CtrlList()[static_cast<std::size_t>(index)].get());
-    const TPixelImage* picture = label ? PictureAt(skin, label->PictureIndex) : nullptr;
+    const TPixelImage* picture = label ? SkinPicture(skin, label->PictureIndex) : nullptr;
     if (!picture)
         return;
     const TRect& sr = label->SkinRect;

@@ -3,24 +3,11 @@
 #include "Platform/Gui/Bitmap.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Window/VectorGlyphs.h"
+#include "Skin/Menus/MenuButtonParts.h"
 #include "Skin/Menus/SkinImagesMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
 
 namespace corvane {
-
-namespace {
-
-constexpr int kStrip = 15;
-constexpr TColor kHotFrame = 0x800000;
-constexpr TColor kPressedFill = 0xB59385;
-constexpr TColor kHotFill = 0xD2BDB6;
-
-bool IsToolFamily(const std::string& name) {
-    return name == "resizebutton" || name == "resizetoolbutton" || name == "toolbutton" ||
-           name == "bigtoolbutton";
-}
-
-}  // namespace
 
 TskSkinMenuSpeedButton::TskSkinMenuSpeedButton(TComponent* owner) : TskSkinSpeedButton(owner) {
     SetSkinDataName("toolmenubutton");
@@ -89,8 +76,8 @@ void TskSkinMenuSpeedButton::FetchSkinParams() {
 
 TRect TskSkinMenuSpeedButton::StripRect() const {
     if (newStyle_ && trackPosition_ == sktpBottom)
-        return Rect(0, Height() - kStrip, Width(), Height());
-    return Rect(Width() - kStrip, 0, Width(), Height());
+        return Rect(0, Height() - kMenuStripWidth, Width(), Height());
+    return Rect(Width() - kMenuStripWidth, 0, Width(), Height());
 }
 
 bool TskSkinMenuSpeedButton::PointInTrackArea(int x, int y) const {
@@ -99,12 +86,8 @@ bool TskSkinMenuSpeedButton::PointInTrackArea(int x, int y) const {
     if (!trackButtonMode_)
         return true;
     TRect r = StripRect();
-    if (Skinned() && !IsToolFamily(SkinDataName())) {
-        r = trackButtonRect_;
-        if (ElementKind() == ekHorzThreePart)
-            r.Offset(Width() - geometry_.SkinRect.Width(), 0);
-        else if (ElementKind() == ekVertThreePart)
-            r.Offset(0, Height() - geometry_.SkinRect.Height());
+    if (Skinned() && !IsToolButtonElement(SkinDataName())) {
+        r = TrackRectAtSize(trackButtonRect_, ElementKind(), geometry_.SkinRect, Width(), Height());
     }
     // All four edges belong to the area.
     return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
@@ -186,25 +169,17 @@ void TskSkinMenuSpeedButton::CMMouseLeave(TMessage& m) {
 void TskSkinMenuSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
     const TRect strip = StripRect();
     const bool bottom = strip.Top > 0;
-    TBitmap main(bottom ? Width() : std::max(Width() - kStrip, 1),
-                 bottom ? std::max(Height() - kStrip, 1) : Height(), pf32bit);
+    TBitmap main(bottom ? Width() : std::max(Width() - kMenuStripWidth, 1),
+                 bottom ? std::max(Height() - kMenuStripWidth, 1) : Height(), pf32bit);
     TskSkinSpeedButton::DrawDefaultImage(main);
     TCanvas& c = bitmap.Canvas();
     c.Draw(0, 0, main);
     const bool pressed = Down() && MouseIn();
-    TColor fill = clBtnFace;
-    TColor frame = Flat() ? clBtnFace : clBtnShadow;
-    if (trackMenuOpen_ || pressed) {
-        fill = kPressedFill;
-        frame = kHotFrame;
-    } else if (MouseIn()) {
-        fill = kHotFill;
-        frame = kHotFrame;
-    }
-    c.Brush().SetColor(fill);
-    c.FillRect(strip);
-    c.Brush().SetColor(frame);
-    c.FrameRect(strip);
+    const TskPartLook look = (trackMenuOpen_ || pressed) ? TskPartLook::Pressed
+                             : MouseIn()                 ? TskPartLook::Hot
+                             : Flat()                    ? TskPartLook::Flat
+                                                         : TskPartLook::Plain;
+    PaintButtonPart(c, strip, look);
     TRect arrow = strip;
     if (pressed || trackMenuOpen_)
         arrow.Offset(2, 2);

@@ -43,7 +43,9 @@ void TskSkinPopupMenu::Show(TControl* control, const TRect& anchor, bool popupUp
     host->SkinMenuOpen();
     SkinPopupPoint = Point(anchor.Left, anchor.Top);
     engine->Popup(control, skinData_, 0, anchor, Items(), popupUp);
-    if (OnMenuClose)
+    // A menu that showed nothing has nothing to report: its handler must not
+    // fire at the close of some later menu.
+    if (OnMenuClose && engine->MenuVisible())
         engine->OnMenuClose = OnMenuClose;
 }
 

@@ -13,6 +13,8 @@
 #include "Skin/Engine/Graphics/SkinImage.h"
 #include "Skin/Engine/Window/VectorGlyphs.h"
 #include "Skin/Engine/Window/WindowRegion.h"
+#include "Skin/Menus/OpacityFade.h"
+#include "Skin/Menus/PopupFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinMenuItem.h"
 
@@ -22,12 +24,6 @@ namespace {
 
 constexpr int kStrip = 10;
 constexpr std::uintptr_t kScrollTimer = 1;
-
-const TPixelImage* ActivePicture(const TskSkinData* skin, int index) {
-    if (!skin || index < 0 || index >= static_cast<int>(skin->ActivePictures().size()))
-        return nullptr;
-    return &skin->ActivePictures()[static_cast<std::size_t>(index)];
-}
 
 // The first menu item description of the skin, in object order.
 const TskDataSkinMenuItem* FirstMenuItemObject(const TskSkinData* skin) {
@@ -40,20 +36,20 @@ const TskDataSkinMenuItem* FirstMenuItemObject(const TskSkinData* skin) {
 }  // namespace
 
 TskSkinPopupWindow::TskSkinPopupWindow(TskSkinMenu* engine, const TskDataSkinPopupWindow* description)
-    : TCustomControl(nullptr), engine_(engine) {
+    : TCustomControl(nullptr), engine_(engine), fade_(this) {
     SetVisible(false);
     TskSkinData* skin = engine->SkinData();
     // A level is skinned only with the whole of what its look needs: the
     // window picture and a menu item description with a picture. Anything
     // less gives the plain look rather than sizes read from nothing.
     if (description && skin && !skin->Empty()) {
-        const TPixelImage* picture = ActivePicture(skin, description->WindowPictureIndex);
+        const TPixelImage* picture = SkinPicture(skin, description->WindowPictureIndex);
         const TskDataSkinMenuItem* itemSkin = FirstMenuItemObject(skin);
-        if (picture && itemSkin && ActivePicture(skin, itemSkin->ActivePictureIndex)) {
+        if (picture && itemSkin && SkinPicture(skin, itemSkin->ActivePictureIndex)) {
             skinData_ = skin;
             popupWindowSkin_ = description;
             windowPicture_ = picture;
-            windowMask_ = ActivePicture(skin, description->MaskPictureIndex);
+            windowMask_ = SkinPicture(skin, description->MaskPictureIndex);
             menuItemSkin_ = itemSkin;
         }
     }
@@ -129,16 +125,16 @@ void TskSkinPopupWindow::Show(const TRect& anchor, TMenuItem* items, int startIn
     Layout();
     Place(anchor, subMenu, popupUp);
     SetBounds(popupPos_.X, popupPos_.Y, Width(), Height());
+    const std::uint8_t alpha = engine_->MenusAlphaBlendValue;
+    // Only the first level of a menu fades in; sub-menus appear at once.
+    const bool fadeIn =
+        engine_->MenusAlphaBlend && engine_->MenusAlphaBlendAnimation && engine_->FirstLevelOpening();
     if (engine_->MenusAlphaBlend)
-        SetLayeredWindowAlpha(Handle(), (engine_->FirstLevelOpening() && engine_->MenusAlphaBlendAnimation)
-                                            ? std::uint8_t{0}
-                                            : engine_->MenusAlphaBlendValue);
+        SetOpacity(fadeIn ? std::uint8_t{0} : alpha);
     SetTopmost(true);
     ShowWindow(true, false);
-    // The fade-in runs on the window layer's own opacity steps; a level
-    // simply appears at its final opacity here, without blocking.
-    if (engine_->MenusAlphaBlend)
-        SetLayeredWindowAlpha(Handle(), engine_->MenusAlphaBlendValue);
+    if (fadeIn)
+        fade_.Start(alpha, alpha / 15);
     mouseTimer_->SetEnabled(true);
     itemIndex_ = -1;
     SelectFirst();
@@ -626,20 +622,7 @@ void TskSkinPopupWindow::PaintFrame(TCanvas& canvas) const {
                               newLB_,
                               newRB_,
                               itemsArea_};
-        skin::TSkinStretch s;
-        s.DrawClient = scrollMode_;
-        s.LeftStretch = d.LeftStretch;
-        s.TopStretch = d.TopStretch;
-        s.RightStretch = d.RightStretch;
-        s.BottomStretch = d.BottomStretch;
-        s.StretchEffect = d.StretchEffect;
-        s.StretchType = static_cast<int>(d.StretchType);
-        TPixelImage image;
-        skin::CreatePopupSkinImage(g, image, *windowPicture_,
-                                   Rect(0, 0, windowPicture_->Width(), windowPicture_->Height()), Width(),
-                                   Height(), s);
-        canvas.DrawPixels(Rect(0, 0, Width(), Height()), ScreenImage(std::move(image)),
-                          Rect(0, 0, Width(), Height()));
+        DrawPopupFrame(canvas, *windowPicture_, g, PopupStretch(d, scrollMode_), Width(), Height());
         return;
     }
     const int column = (images_ ? imageColumnWidth_ : 19) + 2;
@@ -661,7 +644,7 @@ void TskSkinPopupWindow::PaintItemBackground(TCanvas& canvas, const TRect& r) co
         canvas.DrawPixels(r, *background_, r);
         return;
     }
-    const TPixelImage* picture = ActivePicture(skinData_, d.ActivePictureIndex);
+    const TPixelImage* picture = SkinPicture(skinData_, d.ActivePictureIndex);
     if (!picture)
         return;
     TPixelImage image;

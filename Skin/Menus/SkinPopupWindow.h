@@ -10,6 +10,7 @@
 
 #include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Timer.h"
+#include "Skin/Menus/OpacityFade.h"
 
 namespace corvane {
 
@@ -97,6 +98,7 @@ private:
     TRect BottomStrip() const;
 
     TskSkinMenu* engine_;
+    TskOpacityFade fade_;
     const TskDataSkinMenuItem* menuItemSkin_ = nullptr;
     int visibleCount_ = 0;
     int topIndex_ = 0;

@@ -57,6 +57,24 @@ TEST_F(HintTest, WithoutAnActiveComponentNothingShows) {
     EXPECT_FALSE(IsWindowVisible(window->Handle()));
 }
 
+TEST_F(HintTest, HintSettingsOfTheApplicationComeBackWithTheComponent) {
+    EXPECT_EQ(100, gui.App().HintShortPause());
+    hint->Free();
+    EXPECT_EQ(50, gui.App().HintShortPause());
+}
+
+TEST_F(HintTest, FadeInRunsOnTheClock) {
+    hint->AlphaBlend = true;
+    hint->AlphaBlendAnimation = true;
+    hint->AlphaBlendValue = 200;
+    window->ActivateHint(Rect(100, 100, 100, 100), "tip");
+    EXPECT_EQ(0, window->Opacity());
+    gui.Advance(10);
+    EXPECT_EQ(20, window->Opacity());
+    gui.Advance(200);
+    EXPECT_EQ(200, window->Opacity());
+}
+
 TEST_F(HintTest, ActivatingASecondComponentDeactivatesTheFirst) {
     auto* second = new TskSkinHint(form);
     second->SetActive(true);

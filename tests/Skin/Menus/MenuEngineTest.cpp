@@ -2,6 +2,8 @@
 // messages to the dropping control and their order, sub-menu timing, the
 // keyboard.
 
+#include <algorithm>
+
 #include "Platform/Gui/Windows.h"
 #include "Skin/Menus/SkinPopupMenu.h"
 #include "tests/Skin/Menus/MenusFixture.h"
@@ -90,6 +92,15 @@ TEST_F(MenuEngineTest, ShowingThroughTheComponentWhileOpenLetsTheFrameCloseFirst
     EXPECT_EQ((TLog{"frame close", "button 1228", "form 1228", "open"}), log);
     EXPECT_TRUE(engine->MenuVisible());
     EXPECT_EQ(nullptr, engine->DropControl());
+}
+
+TEST_F(MenuEngineTest, CloseHandlerOfAMenuThatShowedNothingNeverFires) {
+    auto* empty = new TskSkinPopupMenu(form);
+    empty->OnMenuClose = [this](TObject*) { log.push_back("empty closed"); };
+    empty->Popup(10, 10);
+    menu->Popup(10, 10);
+    Level(0)->MenuKeyDown(VK_ESCAPE);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "empty closed"), 0);
 }
 
 TEST_F(MenuEngineTest, PopupForControlNeedsSkinData) {

@@ -243,3 +243,34 @@ INSTANTIATE_TEST_SUITE_P(Menus, SkinFallback,
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST_F(MenuLevelTest, FirstLevelFadesInOnTheClockAndSubMenusAppearAtOnce) {
+    engine->MenusAlphaBlend = true;
+    engine->MenusAlphaBlendAnimation = true;
+    engine->MenusAlphaBlendValue = 150;
+    AddItem(&root, "Parent");
+    AddItem(root.Items(0), "Child");
+    engine->Popup(nullptr, nullptr, 0, Rect(100, 100, 100, 100), &root, false);
+    TskSkinPopupWindow* first = Level(0);
+    EXPECT_EQ(0, first->Opacity());
+    gui.Advance(10);
+    EXPECT_EQ(10, first->Opacity());
+    gui.Advance(200);
+    EXPECT_EQ(150, first->Opacity());
+    first->MenuKeyDown(VK_RIGHT);
+    ASSERT_EQ(2, engine->LevelCount());
+    EXPECT_EQ(150, Level(1)->Opacity());
+}
+
+TEST_F(MenuLevelTest, WithoutTheAnimationALayeredLevelShowsAtItsOpacity) {
+    engine->MenusAlphaBlend = true;
+    engine->MenusAlphaBlendValue = 180;
+    TskSkinPopupWindow* level = Show(2, Rect(100, 100, 100, 100));
+    EXPECT_EQ(180, level->Opacity());
+}
+
+}  // namespace
+}  // namespace corvane::test
