@@ -4,6 +4,8 @@
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Windows.h"
+#include "Skin/Menus/SkinHint.h"
+#include "Skin/Menus/SkinHintWindow.h"
 #include "Skin/Menus/SkinImagesMenu.h"
 #include "Skin/Menus/SkinImagesMenuPopupWindow.h"
 #include "tests/Skin/Menus/MenusFixture.h"
@@ -158,6 +160,23 @@ TEST_F(ImagesMenuTest, ClickingACellChoosesIt) {
     EXPECT_EQ(5, menu->ItemIndex);
     EXPECT_EQ(nullptr, Grid());
     EXPECT_EQ("change", log.back());
+}
+
+TEST_F(ImagesMenuTest, HoveringACellShowsItsHintAfterThePause) {
+    auto* hint = new TskSkinHint(form);
+    menu->SkinHint = hint;
+    AddCells(3);
+    menu->ImagesItems().Items(1)->Hint = "Green";
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    const TRect cell = menu->ImagesItems().Items(1)->CellRect;
+    Grid()->MouseMoveAt(cell.Left + 3, cell.Top + 3);
+    EXPECT_EQ(1, Grid()->HotIndex());
+    gui.Advance(gui.App().HintPause());
+    ASSERT_TRUE(IsWindowVisible(hint->OwnHintWindow()->Handle()));
+    EXPECT_EQ("Green", hint->OwnHintWindow()->Text());
+    // Off the cells the hint goes.
+    Grid()->MouseMoveAt(0, 0);
+    EXPECT_FALSE(IsWindowVisible(hint->OwnHintWindow()->Handle()));
 }
 
 TEST_F(ImagesMenuTest, SelectedCellIsDrawnDown) {
