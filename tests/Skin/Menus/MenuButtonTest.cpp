@@ -130,6 +130,52 @@ TEST_F(MenuButtonTest, NewStyleBottomStripIsAtTheBottom) {
     EXPECT_FALSE(speed->PointInTrackArea(10, 10));
 }
 
+// A horizontal three-part menu-button element whose track rectangle is the
+// last 12 of its 40 pixels: at any width the area follows the right end.
+TEST_F(MenuButtonTest, SkinTrackRectangleFollowsTheRightEndOfTheElement) {
+    TTestSkinBuilder b;
+    const int picture = b.AddPicture(40, 60, tskin::Normal);
+    b.Fill(picture, 0, 20, 40, 40, tskin::Active);
+    b.Fill(picture, 0, 40, 40, 60, tskin::Down);
+    b.AddControl("toolmenubutton", "menubutton",
+                 {{"pictureindex", std::to_string(picture)},
+                  {"skinrect", Rc(0, 0, 40, 20)},
+                  {"activeskinrect", Rc(0, 20, 40, 40)},
+                  {"downskinrect", Rc(0, 40, 40, 60)},
+                  {"lefttoppoint", Pt(4, 0)},
+                  {"righttoppoint", Pt(36, 0)},
+                  {"clientrect", Rc(4, 2, 36, 18)},
+                  {"trackbuttonrect", Rc(28, 0, 40, 20)}});
+    TskSkinData data;
+    b.LoadInto(data);
+    button->SetSkinData(&data);
+    button->SetSkinPopupMenu(menu);
+    button->SetTrackButtonMode(true);
+    button->SetBounds(20, 20, 100, 20);
+    ASSERT_EQ(ekHorzThreePart, button->ElementKind());
+    EXPECT_TRUE(button->PointInTrackArea(88, 5));
+    EXPECT_FALSE(button->PointInTrackArea(87, 5));
+    // While its menu is open the track part shows the down picture.
+    gui.MouseDown(button, Point(95, 10));
+    ASSERT_TRUE(button->TrackActive());
+    QImage shot = gui.Render(button);
+    EXPECT_EQ(static_cast<TColor>(tskin::Down), TGuiHarness::PixelAt(shot, 95, 10));
+    EXPECT_EQ(static_cast<TColor>(tskin::Active), TGuiHarness::PixelAt(shot, 40, 10));
+    button->SetSkinData(nullptr);  // the skin goes before the form
+}
+
+TEST_F(MenuButtonTest, ButtonFreedWhileItsMenuIsOpenIsForgotten) {
+    button->SetSkinPopupMenu(menu);
+    gui.MouseDown(button, Point(10, 10));
+    gui.MouseUp(button, Point(10, 10));
+    ASSERT_EQ(button, engine->DropControl());
+    button->Free();
+    EXPECT_EQ(nullptr, engine->DropControl());
+    log.clear();
+    Level(0)->MenuKeyDown(VK_RETURN);
+    EXPECT_EQ((TLog{"form 1228", "click First"}), log);
+}
+
 TEST_F(MenuButtonTest, ImagesMenuClosesThroughItsHook) {
     auto* images = new TCustomImageList(form);
     images->SetSize(16, 16);

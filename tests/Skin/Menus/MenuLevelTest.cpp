@@ -1,6 +1,7 @@
 // One menu level: its size, its place beside the anchor inside the work
 // area, scrolling, and how its items look, plain and skinned.
 
+#include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Windows.h"
 #include "tests/Skin/Menus/MenusFixture.h"
@@ -185,6 +186,32 @@ TEST_F(MenuLevelTest, PlainLevelLooks) {
         for (int y = shortTop + 4; y < shortTop + 16; ++y)
             right |= TGuiHarness::PixelAt(shot, x, y) == Rgb(clWindowText);
     EXPECT_TRUE(right);
+}
+
+TEST_F(MenuLevelTest, CheckedImageItemIsFramedInTheFontColour) {
+    TPopupMenu owner(nullptr);
+    TCustomImageList images(nullptr);
+    images.SetSize(16, 16);
+    TBitmap red(16, 16, pf32bit);
+    red.Canvas().Brush().SetColor(clRed);
+    red.Canvas().FillRect(Rect(0, 0, 16, 16));
+    images.Add(red, nullptr);
+    owner.SetImages(&images);
+    auto* plain = new TMenuItem(nullptr);
+    plain->SetCaption("First");
+    owner.Items()->Add(plain);
+    auto* item = new TMenuItem(nullptr);
+    item->SetCaption("Picture");
+    item->SetImageIndex(0);
+    item->SetChecked(true);
+    owner.Items()->Add(item);
+    engine->Popup(nullptr, nullptr, 0, Rect(100, 100, 100, 100), owner.Items(), false);
+    QImage shot = gui.Render(Level(0));
+    // Row 2 starts at y 22; the image at (2 + 2 + 2, 22 + 2 + 8 - 8).
+    const int x = 2 + 2 + 2, y = 22 + 2 + 8 - 8;
+    EXPECT_EQ(Rgb(clRed), TGuiHarness::PixelAt(shot, x + 8, y + 8));
+    EXPECT_EQ(Rgb(clWindowText), TGuiHarness::PixelAt(shot, x - 1, y + 8));
+    engine->CloseMenu();
 }
 
 TEST_F(MenuLevelTest, ImageColumnFollowsTheMenuImages) {
