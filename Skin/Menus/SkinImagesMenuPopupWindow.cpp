@@ -9,8 +9,11 @@
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Engine/Data/SkinDataObject.h"
+#include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Graphics/SkinBindings.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
+#include "Skin/Menus/MenuButtonParts.h"
 #include "Skin/Menus/PopupFrame.h"
 #include "Skin/Menus/SkinHint.h"
 #include "Skin/Menus/SkinImagesMenu.h"
@@ -37,7 +40,9 @@ bool IsCancelMessage(UINT msg) {
 TskSkinImagesMenuPopupWindow::TskSkinImagesMenuPopupWindow(TskSkinImagesMenu* menu)
     : TCustomControl(nullptr), menu_(menu), fade_(this) {
     SetVisible(false);
-    skinned_ = WindowPicture(menu->SkinData) != nullptr;
+    // The skin of this opening: a later change of the menu's skin waits for the next.
+    skin_ = WindowPicture(menu->SkinData) ? menu->SkinData : nullptr;
+    skinned_ = skin_ != nullptr;
 }
 
 TskSkinImagesMenuPopupWindow::~TskSkinImagesMenuPopupWindow() {
@@ -85,8 +90,8 @@ void TskSkinImagesMenuPopupWindow::LayoutCells() {
     const int cw = images.Width() + 10;
     const int ch = images.Height() + 10;
     const int rw = menu_->ColumnsCount() * cw;
-    const int left = skinned_ ? menu_->SkinData->PopupWindow().ItemsRect.Left : 5;
-    int y = skinned_ ? menu_->SkinData->PopupWindow().ItemsRect.Top : 5;
+    const int left = skinned_ ? skin_->PopupWindow().ItemsRect.Left : 5;
+    int y = skinned_ ? skin_->PopupWindow().ItemsRect.Top : 5;
     int x = left;
     const TskSkinData* skin = menu_->SkinData;
     const int label = (skin && !skin->Empty()) ? skin->IndexOfControl("label") : -1;
@@ -313,19 +318,84 @@ void TskSkinImagesMenuPopupWindow::MouseUp(TMouseButton button, TShiftState shif
         SetCapture(Handle());
 }
 
+// The skin's cell button ("menuitembutton", else "resizebutton"), null when
+// the grid is plain or the skin has neither.
+const TskDataSkinButtonControl* TskSkinImagesMenuPopupWindow::CellButton() const {
+    if (!skinned_)
+        return nullptr;
+    const TskSkinData* skin = skin_;
+    int index = skin->IndexOfControl("menuitembutton");
+    if (index < 0)
+        index = skin->IndexOfControl("resizebutton");
+    if (index < 0)
+        return nullptr;
+    auto* button = dynamic_cast<const TskDataSkinButtonControl*>(
+        skin->CtrlList()[static_cast<std::size_t>(index)].get());
+    return button && SkinPicture(skin, button->PictureIndex) ? button : nullptr;
+}
+
+void TskSkinImagesMenuPopupWindow::PaintCellBackground(TCanvas& canvas, const TRect& cell, bool down) const {
+    const TskDataSkinButtonControl* b = CellButton();
+    if (!b) {
+        PaintButtonPart(canvas, cell, down ? TskPartLook::Pressed : TskPartLook::Hot);
+        return;
+    }
+    TRect source = (down && !b->DownSkinRect.IsEmpty()) ? b->DownSkinRect : b->ActiveSkinRect;
+    if (source.IsEmpty())
+        source = b->SkinRect;
+    const int dx = cell.Width() - b->SkinRect.Width();
+    const int dy = cell.Height() - b->SkinRect.Height();
+    skin::TSkinGeometry g{
+        b->LeftTopPoint,
+        b->RightTopPoint,
+        b->LeftBottomPoint,
+        b->RightBottomPoint,
+        b->ClientRect,
+        b->LeftTopPoint,
+        Point(b->RightTopPoint.X + dx, b->RightTopPoint.Y),
+        Point(b->LeftBottomPoint.X, b->LeftBottomPoint.Y + dy),
+        Point(b->RightBottomPoint.X + dx, b->RightBottomPoint.Y + dy),
+        Rect(b->ClientRect.Left, b->ClientRect.Top, b->ClientRect.Right + dx, b->ClientRect.Bottom + dy)};
+    TPixelImage image;
+    skin::CreateSkinImage(g, image, *SkinPicture(skin_, b->PictureIndex), source, cell.Width(), cell.Height(),
+                          PopupStretch(*b, true));
+    canvas.DrawPixels(cell, ScreenImage(std::move(image)), Rect(0, 0, cell.Width(), cell.Height()));
+}
+
+// The caption font and colour: the skin's cell button with a menu item object, else DefaultFont.
+void TskSkinImagesMenuPopupWindow::ApplyCaptionFont(TFont& font, bool down, bool hot) const {
+    const TskSkinData* skin = skin_;
+    const TskDataSkinButtonControl* b = CellButton();
+    int item = b ? skin->IndexOfObject("menuitem") : -1;
+    if (b && item < 0)
+        item = skin->IndexOfObject("MENUITEM");
+    auto* object = item >= 0 ? dynamic_cast<const TskDataSkinMenuItem*>(
+                                   skin->ObjectList()[static_cast<std::size_t>(item)].get())
+                             : nullptr;
+    if (!object) {
+        font.Assign(menu_->DefaultFont());
+        font.SetColor(clWindowText);
+        return;
+    }
+    const TColor color = static_cast<TColor>(down  ? b->DownFontColor
+                                             : hot ? b->ActiveFontColor
+                                                   : object->FontColor);
+    if (menu_->UseSkinFont)
+        ApplyElementFont(font, b->FontName, b->FontHeight, b->FontStyle, color, skin, menu_->DefaultFont());
+    else {
+        font.Assign(menu_->DefaultFont());
+        font.SetCharset(SkinCharset(skin, menu_->DefaultFont()));
+        font.SetColor(color);
+    }
+}
+
 void TskSkinImagesMenuPopupWindow::PaintCell(TCanvas& canvas, int index) const {
     const TskImagesMenuItem& item = *menu_->ImagesItems().Items(index);
     const bool selected = menu_->ShowSelectedItem && index == menu_->ItemIndex && !pressed_;
     const bool hot = index == hotIndex_;
     const bool down = selected || (hot && pressed_);
-    if (selected || hot) {
-        canvas.Brush().SetColor(clNavy);
-        canvas.FrameRect(item.CellRect);
-        canvas.Brush().SetColor(down ? RGB(133, 147, 181) : RGB(182, 189, 210));
-        TRect inner = item.CellRect;
-        inner.Inflate(-1, -1);
-        canvas.FillRect(inner);
-    }
+    if (selected || hot)
+        PaintCellBackground(canvas, item.CellRect, down);
     const TCustomImageList& images = *menu_->Images();
     const bool image = item.ImageIndex >= 0 && item.ImageIndex < images.Count();
     if (image)
@@ -335,8 +405,7 @@ void TskSkinImagesMenuPopupWindow::PaintCell(TCanvas& canvas, int index) const {
     TRect r = item.CellRect;
     if (image)
         r.Left += images.Width() + 5;
-    canvas.Font().Assign(menu_->DefaultFont());
-    canvas.Font().SetColor(clWindowText);
+    ApplyCaptionFont(canvas.Font(), down, hot);
     canvas.Brush().SetStyle(bsClear);
     const UINT align = canvas.TextWidth(item.Caption) <= r.Width() ? DT_CENTER : DT_LEFT;
     canvas.DrawText(item.Caption, r, align | DT_VCENTER | DT_SINGLELINE);
@@ -356,7 +425,7 @@ void TskSkinImagesMenuPopupWindow::Paint() {
     TBitmap work(Width(), Height(), pf32bit);
     TCanvas& canvas = work.Canvas();
     if (skinned_) {
-        const TskSkinData* skin = menu_->SkinData;
+        const TskSkinData* skin = skin_;
         const TskDataSkinPopupWindow& d = skin->PopupWindow();
         const TPixelImage& picture = *WindowPicture(skin);
         const int pw = picture.Width();

@@ -9,6 +9,8 @@
 
 namespace corvane {
 
+class TskDataSkinButtonControl;
+class TskSkinData;
 class TskSkinImagesMenu;
 
 class TskSkinImagesMenuPopupWindow : public TCustomControl {
@@ -42,10 +44,14 @@ private:
     int Step(int from, int direction, bool vertical) const;
     void SetHot(int index);
     void HideHint();
+    const TskDataSkinButtonControl* CellButton() const;
+    void PaintCellBackground(TCanvas& canvas, const TRect& cell, bool down) const;
+    void ApplyCaptionFont(TFont& font, bool down, bool hot) const;
     void PaintCell(TCanvas& canvas, int index) const;
     void PaintHeader(TCanvas& canvas, int index) const;
 
     bool skinned_ = false;
+    const TskSkinData* skin_ = nullptr;
     TskSkinImagesMenu* menu_;
     TskOpacityFade fade_;
     TRect itemsArea_;

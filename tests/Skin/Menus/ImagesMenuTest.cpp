@@ -8,6 +8,7 @@
 #include "Skin/Menus/SkinHintWindow.h"
 #include "Skin/Menus/SkinImagesMenu.h"
 #include "Skin/Menus/SkinImagesMenuPopupWindow.h"
+#include "tests/Skin/Menus/MenuTestSkin.h"
 #include "tests/Skin/Menus/MenusFixture.h"
 
 namespace corvane::test {
@@ -177,6 +178,42 @@ TEST_F(ImagesMenuTest, HoveringACellShowsItsHintAfterThePause) {
     // Off the cells the hint goes.
     Grid()->MouseMoveAt(0, 0);
     EXPECT_FALSE(IsWindowVisible(hint->OwnHintWindow()->Handle()));
+}
+
+TEST_F(ImagesMenuTest, SkinnedGridTakesItsFrameAndCellsFromTheSkin) {
+    TTestSkinBuilder b = MenuTestSkin(true);
+    const int cells = b.AddPicture(60, 20, tskin::Normal);
+    b.Fill(cells, 20, 0, 40, 20, tskin::Active);
+    b.Fill(cells, 40, 0, 60, 20, tskin::Down);
+    b.AddControl("menuitembutton", "button",
+                 {{"pictureindex", std::to_string(cells)},
+                  {"skinrect", Rc(0, 0, 20, 20)},
+                  {"activeskinrect", Rc(20, 0, 40, 20)},
+                  {"downskinrect", Rc(40, 0, 60, 20)},
+                  {"lefttoppoint", Pt(2, 2)},
+                  {"righttoppoint", Pt(18, 2)},
+                  {"leftbottompoint", Pt(2, 18)},
+                  {"rightbottompoint", Pt(18, 18)},
+                  {"clientrect", Rc(2, 2, 18, 18)}});
+    TskSkinData data;
+    b.LoadInto(data);
+    menu->SkinData = &data;
+    AddCells(6);
+    menu->ItemIndex = 1;
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    // The frame picture is 40 x 40 around an items area inset by 4.
+    EXPECT_EQ(4 * 26 + 8, Grid()->Width());
+    EXPECT_EQ(2 * 26 + 1 + 8, Grid()->Height());
+    Grid()->MouseMoveAt(menu->ImagesItems().Items(2)->CellRect.Left + 3,
+                        menu->ImagesItems().Items(2)->CellRect.Top + 3);
+    QImage shot = gui.Render(Grid());
+    EXPECT_EQ(static_cast<TColor>(0x802020), TGuiHarness::PixelAt(shot, 1, 1));
+    const TRect selected = menu->ImagesItems().Items(1)->CellRect;
+    const TRect hot = menu->ImagesItems().Items(2)->CellRect;
+    EXPECT_EQ(static_cast<TColor>(tskin::Down),
+              TGuiHarness::PixelAt(shot, selected.Left + 2, selected.Bottom - 3));
+    EXPECT_EQ(static_cast<TColor>(tskin::Active), TGuiHarness::PixelAt(shot, hot.Left + 2, hot.Bottom - 3));
+    menu->SkinData = nullptr;
 }
 
 TEST_F(ImagesMenuTest, SelectedCellIsDrawnDown) {
