@@ -1,6 +1,7 @@
 #include "Skin/Menus/SkinMenuSpeedButton.h"
 
 #include "Platform/Gui/Bitmap.h"
+#include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Window/VectorGlyphs.h"
 #include "Skin/Menus/MenuButtonParts.h"
@@ -80,15 +81,18 @@ TRect TskSkinMenuSpeedButton::StripRect() const {
     return Rect(Width() - kMenuStripWidth, 0, Width(), Height());
 }
 
+TRect TskSkinMenuSpeedButton::TrackRectInControl() const {
+    if (Skinned() && !IsToolButtonElement(SkinDataName()))
+        return TrackRectAtSize(trackButtonRect_, ElementKind(), geometry_.SkinRect, Width(), Height());
+    return StripRect();
+}
+
 bool TskSkinMenuSpeedButton::PointInTrackArea(int x, int y) const {
     if (!skinPopupMenu_ && !skinImagesMenu_)
         return false;
     if (!trackButtonMode_)
         return true;
-    TRect r = StripRect();
-    if (Skinned() && !IsToolButtonElement(SkinDataName())) {
-        r = TrackRectAtSize(trackButtonRect_, ElementKind(), geometry_.SkinRect, Width(), Height());
-    }
+    const TRect r = TrackRectInControl();
     // All four edges belong to the area.
     return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom;
 }
@@ -187,6 +191,26 @@ void TskSkinMenuSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
         DrawArrowImage(c, arrow, clBtnText, ArrowImageKind);
     else
         DrawDropDownArrow(c, arrow, clBtnText);
+}
+
+}  // namespace corvane
+
+namespace corvane {
+
+// Elements other than the tool family: while the menu is open in track mode
+// the face is drawn hot and the track part of the down picture laid over it.
+void TskSkinMenuSpeedButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
+    const TskButtonElement& e = ButtonElement();
+    if (IsToolButtonElement(SkinDataName()) || !trackMenuOpen_ || !trackButtonMode_ ||
+        trackButtonRect_.IsEmpty() || e.DownSkinRect.IsEmpty() || !skinPicture_) {
+        TskSkinSpeedButton::DrawSkinButton(bitmap, r, down, mouseIn);
+        return;
+    }
+    TskSkinSpeedButton::DrawSkinButton(bitmap, e.ActiveSkinRect, false, true);
+    TRect part = trackButtonRect_;
+    part.Offset(e.DownSkinRect.Left, e.DownSkinRect.Top);
+    const TRect target = TrackRectInControl();
+    DrawPicturePart(bitmap.Canvas(), target.Left, target.Top, *skinPicture_, part);
 }
 
 }  // namespace corvane

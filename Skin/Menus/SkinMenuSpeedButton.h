@@ -44,6 +44,7 @@ protected:
     void Dispatch(TMessage& m) override;
     void FetchSkinParams() override;
     void DrawDefaultImage(TBitmap& bitmap) override;
+    void DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) override;
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void CMMouseEnter(TMessage& m) override;
@@ -52,6 +53,7 @@ protected:
 private:
     void MenuClosed();
     TRect StripRect() const;
+    TRect TrackRectInControl() const;
 
     TskSkinPopupMenu* skinPopupMenu_ = nullptr;
     TskSkinImagesMenu* skinImagesMenu_ = nullptr;

@@ -132,7 +132,7 @@ TEST_F(MenuButtonTest, NewStyleBottomStripIsAtTheBottom) {
 
 // A horizontal three-part menu-button element whose track rectangle is the
 // last 12 of its 40 pixels: at any width the area follows the right end.
-TEST_F(MenuButtonTest, SkinTrackRectangleFollowsTheRightEndOfTheElement) {
+void LoadTrackSkin(TskSkinData& data) {
     TTestSkinBuilder b;
     const int picture = b.AddPicture(40, 60, tskin::Normal);
     b.Fill(picture, 0, 20, 40, 40, tskin::Active);
@@ -146,8 +146,12 @@ TEST_F(MenuButtonTest, SkinTrackRectangleFollowsTheRightEndOfTheElement) {
                   {"righttoppoint", Pt(36, 0)},
                   {"clientrect", Rc(4, 2, 36, 18)},
                   {"trackbuttonrect", Rc(28, 0, 40, 20)}});
-    TskSkinData data;
     b.LoadInto(data);
+}
+
+TEST_F(MenuButtonTest, SkinTrackRectangleFollowsTheRightEndOfTheElement) {
+    TskSkinData data;
+    LoadTrackSkin(data);
     button->SetSkinData(&data);
     button->SetSkinPopupMenu(menu);
     button->SetTrackButtonMode(true);
@@ -162,6 +166,23 @@ TEST_F(MenuButtonTest, SkinTrackRectangleFollowsTheRightEndOfTheElement) {
     EXPECT_EQ(static_cast<TColor>(tskin::Down), TGuiHarness::PixelAt(shot, 95, 10));
     EXPECT_EQ(static_cast<TColor>(tskin::Active), TGuiHarness::PixelAt(shot, 40, 10));
     button->SetSkinData(nullptr);  // the skin goes before the form
+}
+
+TEST_F(MenuButtonTest, SkinnedSpeedButtonShowsItsTrackPartDownWhileTheMenuIsOpen) {
+    TskSkinData data;
+    LoadTrackSkin(data);
+    speed->SetSkinData(&data);
+    speed->SetSkinPopupMenu(menu);
+    speed->SetTrackButtonMode(true);
+    speed->SetBounds(150, 20, 100, 20);
+    EXPECT_TRUE(speed->PointInTrackArea(88, 5));
+    EXPECT_FALSE(speed->PointInTrackArea(87, 5));
+    gui.MouseDown(speed, Point(95, 10));
+    ASSERT_TRUE(speed->TrackMenuOpen());
+    QImage shot = gui.Render(form);
+    EXPECT_EQ(static_cast<TColor>(tskin::Down), TGuiHarness::PixelAt(shot, 150 + 95, 20 + 10));
+    EXPECT_EQ(static_cast<TColor>(tskin::Active), TGuiHarness::PixelAt(shot, 150 + 40, 20 + 10));
+    speed->SetSkinData(nullptr);
 }
 
 TEST_F(MenuButtonTest, ButtonFreedWhileItsMenuIsOpenIsForgotten) {
