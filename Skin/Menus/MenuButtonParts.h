@@ -7,6 +7,7 @@
 
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/Types.h"
+#include "Skin/Controls/ButtonFace.h"
 #include "Skin/Controls/SkinElementFace.h"
 
 namespace corvane {
@@ -17,6 +18,14 @@ constexpr int kMenuStripWidth = 15;
 enum class TskPartLook { Plain, Flat, Hot, Pressed };
 // Frame and fill of a part in the plain look's colours.
 void PaintButtonPart(TCanvas& canvas, const TRect& r, TskPartLook look);
+
+// The states a tool-family face is drawn in.
+enum class TskFaceState { Normal, Active, Down };
+// One part (main part or strip) of a tool face ("toolbutton": the state's
+// picture stretched with fixed borders) or a resize face ("resizebutton":
+// nine-part at the part's size), at `part` of the canvas.
+void DrawToolFacePart(TCanvas& canvas, const TPixelImage& picture, const TskElementGeometry& g,
+                      const TskButtonElement& e, TskFaceState state, const TRect& part, bool ninePart);
 
 // "resizebutton", "resizetoolbutton", "toolbutton" and "bigtoolbutton".
 bool IsToolButtonElement(const std::string& name);

@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Windows.h"
+#include "Skin/Controls/ButtonPainting.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Window/VectorGlyphs.h"
@@ -184,8 +185,12 @@ void TskSkinMenuButton::DrawDefaultImage(TBitmap& bitmap) {
 // Other elements than the tool family: while the menu is open in track mode
 // the face is drawn hot and the track part of the down picture laid over it.
 void TskSkinMenuButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
-    if (IsToolButtonElement(SkinDataName()) || !trackActive_ || !trackButtonMode_ ||
-        trackButtonRect_.IsEmpty() || element_.DownSkinRect.IsEmpty() || !skinPicture_) {
+    if (IsToolButtonElement(SkinDataName()) && skinPicture_) {
+        DrawToolFace(bitmap, down, mouseIn);
+        return;
+    }
+    if (!trackActive_ || !trackButtonMode_ || trackButtonRect_.IsEmpty() || element_.DownSkinRect.IsEmpty() ||
+        !skinPicture_) {
         TskSkinButton::DrawSkinButton(bitmap, r, down, mouseIn);
         return;
     }
@@ -194,6 +199,35 @@ void TskSkinMenuButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bo
     part.Offset(element_.DownSkinRect.Left, element_.DownSkinRect.Top);
     const TRect target = TrackRectInControl();
     DrawPicturePart(bitmap.Canvas(), target.Left, target.Top, *skinPicture_, part);
+}
+
+// The tool and resize faces: main part and strip apart in track mode, the
+// caption beside the strip, the drop-down arrow in it.
+void TskSkinMenuButton::DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn) {
+    const bool ninePart = SkinDataName() == "resizebutton" || SkinDataName() == "resizetoolbutton";
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    const TRect main = Rect(0, 0, w - kMenuStripWidth, h);
+    const TRect strip = Rect(w - kMenuStripWidth, 0, w, h);
+    TCanvas& c = bitmap.Canvas();
+    const bool pressed = down && mouseIn;
+    const TskFaceState whole = pressed   ? TskFaceState::Down
+                               : mouseIn ? TskFaceState::Active
+                                         : TskFaceState::Normal;
+    if (trackButtonMode_) {
+        DrawToolFacePart(c, *skinPicture_, Geometry(), element_, trackActive_ ? TskFaceState::Active : whole,
+                         main, ninePart);
+        DrawToolFacePart(c, *skinPicture_, Geometry(), element_, trackActive_ ? TskFaceState::Down : whole,
+                         strip, ninePart);
+    } else {
+        DrawToolFacePart(c, *skinPicture_, Geometry(), element_, whole, Rect(0, 0, w, h), ninePart);
+    }
+    ApplyButtonFont(c, element_, UseSkinFont(), UseSkinFontColor(), SkinData(), DefaultFont(), Enabled(),
+                    pressed, mouseIn);
+    TskButtonContent content{Caption(),    &Glyph(), NumGlyphs(), ImageList(),
+                             ImageIndex(), Margin(), Spacing(),   Layout()};
+    DrawButtonContent(this, nullptr, c, main, content, Enabled(), pressed, mouseIn);
+    DrawDropDownArrow(c, strip, trackActive_ ? element_.DownFontColor : c.Font().Color());
 }
 
 }  // namespace corvane

@@ -46,6 +46,7 @@ protected:
 
 private:
     void TrackMenuClosed();
+    void DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn);
     bool UsesFixedStrip() const;
     TRect TrackRectInControl() const;
 

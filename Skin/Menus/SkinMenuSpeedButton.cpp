@@ -1,6 +1,7 @@
 #include "Skin/Menus/SkinMenuSpeedButton.h"
 
 #include "Platform/Gui/Bitmap.h"
+#include "Skin/Controls/ButtonPainting.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Window/VectorGlyphs.h"
@@ -201,8 +202,12 @@ namespace corvane {
 // the face is drawn hot and the track part of the down picture laid over it.
 void TskSkinMenuSpeedButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
     const TskButtonElement& e = ButtonElement();
-    if (IsToolButtonElement(SkinDataName()) || !trackMenuOpen_ || !trackButtonMode_ ||
-        trackButtonRect_.IsEmpty() || e.DownSkinRect.IsEmpty() || !skinPicture_) {
+    if (IsToolButtonElement(SkinDataName()) && skinPicture_) {
+        DrawToolFace(bitmap, down, mouseIn);
+        return;
+    }
+    if (!trackMenuOpen_ || !trackButtonMode_ || trackButtonRect_.IsEmpty() || e.DownSkinRect.IsEmpty() ||
+        !skinPicture_) {
         TskSkinSpeedButton::DrawSkinButton(bitmap, r, down, mouseIn);
         return;
     }
@@ -211,6 +216,40 @@ void TskSkinMenuSpeedButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& 
     part.Offset(e.DownSkinRect.Left, e.DownSkinRect.Top);
     const TRect target = TrackRectInControl();
     DrawPicturePart(bitmap.Canvas(), target.Left, target.Top, *skinPicture_, part);
+}
+
+// The tool and resize faces (menu open: main hot, strip pressed; a flat idle
+// button draws no face), the caption beside the strip, the marker in it.
+void TskSkinMenuSpeedButton::DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn) {
+    const bool ninePart = SkinDataName() == "resizebutton" || SkinDataName() == "resizetoolbutton";
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    const TRect main = Rect(0, 0, w - kMenuStripWidth, h);
+    const TRect strip = Rect(w - kMenuStripWidth, 0, w, h);
+    const TskButtonElement& e = ButtonElement();
+    TCanvas& c = bitmap.Canvas();
+    const bool pressed = down && mouseIn;
+    const TskFaceState whole = pressed   ? TskFaceState::Down
+                               : mouseIn ? TskFaceState::Active
+                                         : TskFaceState::Normal;
+    const bool face = pressed || mouseIn || trackMenuOpen_ || !Flat();
+    if (face && trackButtonMode_) {
+        DrawToolFacePart(c, *skinPicture_, geometry_, e, trackMenuOpen_ ? TskFaceState::Active : whole, main,
+                         ninePart);
+        DrawToolFacePart(c, *skinPicture_, geometry_, e, trackMenuOpen_ ? TskFaceState::Down : whole, strip,
+                         ninePart);
+    } else if (face) {
+        DrawToolFacePart(c, *skinPicture_, geometry_, e, whole, Rect(0, 0, w, h), ninePart);
+    }
+    ApplyButtonFont(c, e, UseSkinFont(), UseSkinFontColor(), SkinData(), DefaultFont(), Enabled(), pressed,
+                    mouseIn);
+    TskButtonContent content{Caption(),    &Glyph(), NumGlyphs(), ImageList(),
+                             ImageIndex(), Margin(), Spacing(),   ButtonLayout()};
+    DrawButtonContent(this, nullptr, c, main, content, Enabled(), pressed, mouseIn);
+    if (UseArrowImage)
+        DrawArrowImage(c, strip, c.Font().Color(), ArrowImageKind);
+    else
+        DrawDropDownArrow(c, strip, trackMenuOpen_ ? e.DownFontColor : c.Font().Color());
 }
 
 }  // namespace corvane

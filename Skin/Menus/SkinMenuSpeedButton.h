@@ -52,6 +52,7 @@ protected:
 
 private:
     void MenuClosed();
+    void DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn);
     TRect StripRect() const;
     TRect TrackRectInControl() const;
 

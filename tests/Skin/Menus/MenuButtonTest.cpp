@@ -185,6 +185,51 @@ TEST_F(MenuButtonTest, SkinnedSpeedButtonShowsItsTrackPartDownWhileTheMenuIsOpen
     speed->SetSkinData(nullptr);
 }
 
+struct TToolCase {
+    const char* name;
+    const char* element;
+};
+
+class ToolFaces : public MenuButtonTest, public ::testing::WithParamInterface<TToolCase> {};
+
+// The tool family draws the main part hot and the strip pressed while the menu is open.
+TEST_P(ToolFaces, MainPartHotAndStripDownWhileTheMenuIsOpen) {
+    TTestSkinBuilder b = StandardTestSkin();
+    TskSkinData data;
+    b.LoadInto(data);
+    const std::string element = GetParam().element;
+    for (auto* c : std::initializer_list<TControl*>{button, speed}) {
+        if (auto* mb = dynamic_cast<TskSkinMenuButton*>(c)) {
+            mb->SetSkinDataName(element);
+            mb->SetSkinData(&data);
+            mb->SetSkinPopupMenu(menu);
+            mb->SetTrackButtonMode(true);
+        } else if (auto* sb = dynamic_cast<TskSkinMenuSpeedButton*>(c)) {
+            sb->SetSkinDataName(element);
+            sb->SetSkinData(&data);
+            sb->SetSkinPopupMenu(menu);
+            sb->SetTrackButtonMode(true);
+        }
+        c->SetBounds(c->Left(), 20, 100, 26);
+        gui.MouseDown(c, Point(93, 13));
+        gui.MouseUp(c, Point(93, 13));
+        QImage shot = gui.Render(form);
+        EXPECT_EQ(static_cast<TColor>(tskin::Active), TGuiHarness::PixelAt(shot, c->Left() + 5, 20 + 5))
+            << c->Name();
+        EXPECT_EQ(static_cast<TColor>(tskin::Down),
+                  TGuiHarness::PixelAt(shot, c->Left() + 100 - 15 + 4, 20 + 5));
+        Level(0)->MenuKeyDown(VK_ESCAPE);
+        shot = gui.Render(form);
+        EXPECT_NE(static_cast<TColor>(tskin::Down),
+                  TGuiHarness::PixelAt(shot, c->Left() + 100 - 15 + 4, 20 + 5));
+    }
+    button->SetSkinData(nullptr);
+    speed->SetSkinData(nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, ToolFaces, ::testing::Values(TToolCase{"Stretched", "toolbutton"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(MenuButtonTest, ButtonFreedWhileItsMenuIsOpenIsForgotten) {
     button->SetSkinPopupMenu(menu);
     gui.MouseDown(button, Point(10, 10));
