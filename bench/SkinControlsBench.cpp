@@ -103,7 +103,6 @@ void PlainQtForm(benchmark::State& state) {
             panel->setFrameShape(QFrame::Panel);
             const TRect r = PanelBounds(p);
             panel->setGeometry(r.Left, r.Top, r.Width(), r.Height());
-            panel->show();
             panels.push_back(panel);
             for (int k = 0; k < 4; ++k) {
                 const TRect c = ChildBounds(k);
@@ -111,6 +110,13 @@ void PlainQtForm(benchmark::State& state) {
                                    : static_cast<QWidget*>(new QLabel("Label", panel));
                 w->setGeometry(c.Left, c.Top, c.Width(), c.Height());
             }
+            // Shown with its children: a child added to a panel already shown
+            // would stay hidden and never be painted.
+            panel->show();
+        }
+        if (!panels.front()->findChild<QPushButton*>()->isVisible()) {
+            state.SkipWithError("the plain form's controls are hidden");
+            break;
         }
         QImage shot(form.size(), QImage::Format_ARGB32_Premultiplied);
         shot.fill(Qt::transparent);
@@ -125,12 +131,16 @@ void PlainQtForm(benchmark::State& state) {
 BENCHMARK(SkinnedForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainQtForm)->Unit(benchmark::kMillisecond);
 
-// Keeps the mean time per iteration of every run for the ratio.
+// Keeps the time per iteration of each benchmark (the median of repeated
+// runs) for the ratio.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     double skinned = 0, plain = 0;
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
+            // With repetitions only the median stands for the run.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
+                continue;
             const double t = r.GetAdjustedRealTime();
             if (r.benchmark_name().rfind("SkinnedForm", 0) == 0)
                 skinned = t;

@@ -34,27 +34,38 @@ THtmlContext::THtmlContext(std::string_view programFolder, TNowFunction now, TTi
       sanitizer_(programUrl_) {}
 
 std::string THtmlContext::PictureUrl(std::string_view relativePath) const {
-    return programUrl_ + PathToUrlPath(relativePath);
+    return programUrl_ + PathToUrlPath(CheckPicture(relativePath).Path);
 }
 
-bool THtmlContext::LookUpPicture(std::string_view relativePath) const {
+THtmlContext::TPictureCheck THtmlContext::LookUpPicture(std::string_view relativePath) const {
+    const std::string wanted(relativePath);
     std::error_code error;
-    return std::filesystem::is_regular_file(programFolder_ + std::string(relativePath), error);
+    if (std::filesystem::is_regular_file(programFolder_ + wanted, error))
+        return TPictureCheck{true, wanted};
+    const std::filesystem::path found = FindExistingPath(programFolder_ + wanted);
+    if (!std::filesystem::is_regular_file(found, error))
+        return TPictureCheck{false, wanted};
+    return TPictureCheck{true, found.lexically_relative(programFolder_).generic_string()};
 }
 
-bool THtmlContext::PictureExists(std::string_view relativePath) const {
+THtmlContext::TPictureCheck THtmlContext::CheckPicture(std::string_view relativePath) const {
     if (!tick_)
         return LookUpPicture(relativePath);
     const std::uint32_t now = tick_();
     const std::string key(relativePath);
     if (const auto found = pictures_.find(key);
         found != pictures_.end() && TickElapsed(now, found->second.Tick) < PictureCheckMs)
-        return found->second.Exists;
+        return found->second;
     if (pictures_.size() >= PictureCacheLimit)
         pictures_.clear();
-    const bool exists = LookUpPicture(relativePath);
-    pictures_[key] = TPictureCheck{exists, now};
-    return exists;
+    TPictureCheck check = LookUpPicture(relativePath);
+    check.Tick = now;
+    pictures_[key] = check;
+    return check;
+}
+
+bool THtmlContext::PictureExists(std::string_view relativePath) const {
+    return CheckPicture(relativePath).Exists;
 }
 
 TDateTime THtmlContext::Now() const {

@@ -40,6 +40,9 @@ public:
     const std::string& ProgramUrl() const { return programUrl_; }
 
     // Address of a picture given relative to the program folder ("Dat/laba.gif").
+    // The system names files without regard to case ("Emotions/" for the
+    // shipped "emotions/"): a file that exists only in another case is
+    // addressed by its real name.
     std::string PictureUrl(std::string_view relativePath) const;
     // True when that picture is present as a file (or was, within PictureCheckMs).
     bool PictureExists(std::string_view relativePath) const;
@@ -50,9 +53,11 @@ public:
 private:
     struct TPictureCheck {
         bool Exists = false;
+        std::string Path;  // relative to the program folder, in the case found on disk
         std::uint32_t Tick = 0;
     };
-    bool LookUpPicture(std::string_view relativePath) const;
+    TPictureCheck LookUpPicture(std::string_view relativePath) const;
+    TPictureCheck CheckPicture(std::string_view relativePath) const;
 
     std::string programFolder_;
     std::string programUrl_;

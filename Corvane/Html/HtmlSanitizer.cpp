@@ -204,8 +204,9 @@ bool THtmlSanitizer::IsAllowedPicture(std::string_view src) const {
     if (programUrl_.empty() || src.substr(0, programUrl_.size()) != programUrl_)
         return false;
     std::string_view rest = src.substr(programUrl_.size());
-    auto folder = std::find_if(kPictureFolders.begin(), kPictureFolders.end(),
-                               [rest](std::string_view f) { return rest.substr(0, f.size()) == f; });
+    auto folder = std::find_if(kPictureFolders.begin(), kPictureFolders.end(), [rest](std::string_view f) {
+        return EqualsIgnoreAsciiCase(rest.substr(0, f.size()), f);
+    });
     if (folder == kPictureFolders.end())
         return false;
     std::string_view name = rest.substr(folder->size());

@@ -28,8 +28,8 @@ public:
 
     std::string Sanitize(std::string_view html) const;
 
-    // A picture address below one of the program's picture folders, without
-    // "..", queries or escapes.
+    // A picture address below one of the program's picture folders (named in
+    // any case, as files are), without "..", queries or escapes.
     bool IsAllowedPicture(std::string_view src) const;
 
     // An address in one of the system's link schemes.

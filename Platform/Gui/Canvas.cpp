@@ -1,6 +1,5 @@
 #include "Platform/Gui/Canvas.h"
 
-#include <QFontMetrics>
 #include <QPainter>
 #include <cstdlib>
 
@@ -294,8 +293,7 @@ int TCanvas::TextHeight(const std::string& text) const {
 }
 
 TSize TCanvas::TextExtent(const std::string& text) const {
-    QFontMetrics fm(ToQFont(*font_));
-    return {fm.horizontalAdvance(QString::fromStdString(text)), fm.height()};
+    return MeasureTextLine(ToQFont(*font_), text);
 }
 
 int TCanvas::DrawText(const std::string& text, TRect& r, UINT flags) {

@@ -1,6 +1,6 @@
 #include "Platform/Gui/Label.h"
 
-#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/WinControl.h"
 
 namespace corvane {
@@ -45,8 +45,8 @@ UINT TLabel::TextFlags() const {
 void TLabel::AdjustBounds() {
     if (!autoSize_ || IsLoading())
         return;
-    TBitmap scratch(1, 1);
-    TCanvas& c = scratch.Canvas();
+    // Measuring needs no pixels: a canvas without a device context.
+    TCanvas c;
     c.Font().Assign(Font());
     TRect r = Bounds(0, 0, wordWrap_ ? Width() : 0, 0);
     std::string text = Caption().empty() ? std::string(" ") : Caption();

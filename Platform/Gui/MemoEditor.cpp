@@ -159,7 +159,9 @@ TScrollInfo TMemoEditor::VerticalInfo() const {
 TScrollInfo TMemoEditor::HorizontalInfo() const {
     const QScrollBar* bar = horizontalScrollBar();
     TScrollInfo info{SIF_ALL};
-    info.nMax = bar->maximum() + viewport()->width();
+    // The last pixel, as the vertical range ends at the last line: a text that
+    // fits gives a page one larger than the range's end.
+    info.nMax = bar->maximum() + viewport()->width() - 1;
     info.nPage = static_cast<std::uint32_t>(viewport()->width());
     info.nPos = info.nTrackPos = bar->value();
     return info;

@@ -5,6 +5,7 @@
 
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/QtBridge.h"
+#include "Platform/Gui/TextLayoutCache.h"
 
 namespace corvane {
 
@@ -99,57 +100,45 @@ QString Ellipsize(const QString& line, int width, const TMeasure& m) {
     return cut + dots;
 }
 
-void DrawExpanded(QPainter& painter, const TTextStyle& style, int x, int y, const QString& line,
-                  const TMeasure& m) {
-    QFontMetrics& fm = const_cast<QFontMetrics&>(m.fm);
-    if (style.background)
-        painter.fillRect(QRect(x, y, m.Width(line), fm.height()), *style.background);
-    painter.setPen(style.color);
-    painter.setFont(style.font);
+// The flags that change which lines a text makes and how wide they are.
+constexpr std::uint32_t kLayoutFlags =
+    DT_WORDBREAK | DT_SINGLELINE | DT_EXPANDTABS | DT_NOPREFIX | DT_END_ELLIPSIS;
+// The cache's key of a line drawn as given (TextOut): no DrawText flag.
+constexpr std::uint32_t kRawLine = 0x80000000u;
+
+TTextLine PiecesOf(const QString& line, const TMeasure& m) {
+    TTextLine out;
     if (!m.expandTabs || !line.contains(u'\t')) {
-        painter.drawText(QPoint(x, y + fm.ascent()), line);
-        return;
+        out.Width = m.fm.horizontalAdvance(line);
+        if (!line.isEmpty())
+            out.Pieces.push_back({0, line});
+        return out;
     }
     const QStringList parts = line.split(u'\t');
     int cx = 0;
     for (qsizetype i = 0; i < parts.size(); ++i) {
         if (i > 0)
             cx = (cx / m.tabWidth + 1) * m.tabWidth;
-        painter.drawText(QPoint(x + cx, y + fm.ascent()), parts[i]);
-        cx += fm.horizontalAdvance(parts[i]);
+        if (!parts[i].isEmpty())
+            out.Pieces.push_back({cx, parts[i]});
+        cx += m.fm.horizontalAdvance(parts[i]);
     }
+    out.Width = cx;
+    return out;
 }
 
-}  // namespace
-
-void DrawTextLine(QPainter& painter, const TTextStyle& style, int x, int y, const std::string& text) {
-    QFontMetrics fm(style.font);
-    TMeasure m{fm, false, 8};
-    painter.save();
-    DrawExpanded(painter, style, x, y, QString::fromStdString(text), m);
-    painter.restore();
-}
-
-int LayoutText(QPainter* painter, const TTextStyle& style, const std::string& utf8, TRect& r,
-               std::uint32_t flags) {
-    QFontMetrics fm(style.font);
-    TMeasure m{fm, (flags & DT_EXPANDTABS) != 0, 8 * std::max(1, fm.averageCharWidth())};
-    QString text = QString::fromStdString(utf8);
+std::vector<QString> SplitLines(QString text, std::uint32_t flags, int width, const TMeasure& m) {
     if (!(flags & DT_NOPREFIX))
         text = StripPrefix(text);
-    const int lineHeight = fm.height();
-    const int width = r.Width();
-
     std::vector<QString> lines;
     if (flags & DT_SINGLELINE) {
         text.remove(u'\r');
         text.replace(u'\n', u' ');
         lines.push_back(text);
     } else {
-        QString normalized = text;
-        normalized.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        normalized.replace(u'\r', u'\n');
-        QStringList paragraphs = normalized.split(u'\n');
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        text.replace(u'\r', u'\n');
+        QStringList paragraphs = text.split(u'\n');
         if (!paragraphs.isEmpty() && paragraphs.last().isEmpty() && paragraphs.size() > 1)
             paragraphs.removeLast();
         for (const QString& para : paragraphs) {
@@ -164,15 +153,71 @@ int LayoutText(QPainter* painter, const TTextStyle& style, const std::string& ut
     if (flags & DT_END_ELLIPSIS)
         for (auto& line : lines)
             line = Ellipsize(line, width, m);
+    return lines;
+}
 
-    int textWidth = 0;
-    for (const auto& line : lines)
-        textWidth = std::max(textWidth, m.Width(line));
-    const int textHeight = lineHeight * static_cast<int>(lines.size());
+TTextLines MakeLines(const QFont& font, const std::string& utf8, std::uint32_t flags, int width) {
+    QFontMetrics fm(font);
+    TTextLines out;
+    out.LineHeight = fm.height();
+    out.Ascent = fm.ascent();
+    const QString text = QString::fromStdString(utf8);
+    if (flags == kRawLine) {
+        out.Lines.push_back(PiecesOf(text, TMeasure{fm, false, 8}));
+    } else {
+        const bool expandTabs = (flags & DT_EXPANDTABS) != 0;
+        const TMeasure m{fm, expandTabs, expandTabs ? 8 * std::max(1, fm.averageCharWidth()) : 8};
+        for (const QString& line : SplitLines(text, flags, width, m))
+            out.Lines.push_back(PiecesOf(line, m));
+    }
+    for (const TTextLine& line : out.Lines)
+        out.Width = std::max(out.Width, line.Width);
+    return out;
+}
 
+// One cache per thread: painting is the GUI thread's, but a bitmap may be
+// drawn on elsewhere.
+std::shared_ptr<const TTextLines> CachedLines(const QFont& font, const std::string& text, std::uint32_t flags,
+                                              int width) {
+    thread_local TTextLayoutCache cache;
+    flags &= kLayoutFlags | kRawLine;
+    if (!(flags & (DT_WORDBREAK | DT_END_ELLIPSIS)))
+        width = 0;
+    return cache.Find(font, text, flags, width, [&] { return MakeLines(font, text, flags, width); });
+}
+
+void DrawLine(QPainter& painter, const TTextStyle& style, int x, int y, const TTextLine& line,
+              const TTextLines& lines) {
+    if (style.background)
+        painter.fillRect(QRect(x, y, line.Width, lines.LineHeight), *style.background);
+    painter.setPen(style.color);
+    painter.setFont(style.font);
+    for (const TTextPiece& piece : line.Pieces)
+        painter.drawText(QPoint(x + piece.X, y + lines.Ascent), piece.Text);
+}
+
+}  // namespace
+
+void DrawTextLine(QPainter& painter, const TTextStyle& style, int x, int y, const std::string& text) {
+    const std::shared_ptr<const TTextLines> lines = CachedLines(style.font, text, kRawLine, 0);
+    painter.save();
+    DrawLine(painter, style, x, y, lines->Lines.front(), *lines);
+    painter.restore();
+}
+
+TSize MeasureTextLine(const QFont& font, const std::string& text) {
+    const std::shared_ptr<const TTextLines> lines = CachedLines(font, text, kRawLine, 0);
+    return {lines->Width, lines->LineHeight};
+}
+
+int LayoutText(QPainter* painter, const TTextStyle& style, const std::string& utf8, TRect& r,
+               std::uint32_t flags) {
+    const std::shared_ptr<const TTextLines> laid = CachedLines(style.font, utf8, flags, r.Width());
+    const TTextLines& t = *laid;
+    const int textHeight = t.Height();
     if (flags & DT_CALCRECT) {
         // The rectangle bounds the text: narrowed or widened to the widest line.
-        r.Right = r.Left + textWidth;
+        r.Right = r.Left + t.Width;
         r.Bottom = r.Top + textHeight;
         return textHeight;
     }
@@ -182,22 +227,21 @@ int LayoutText(QPainter* painter, const TTextStyle& style, const std::string& ut
     int y = r.Top;
     if (flags & DT_SINGLELINE) {
         if (flags & DT_VCENTER)
-            y = r.Top + (r.Height() - lineHeight) / 2;
+            y = r.Top + (r.Height() - t.LineHeight) / 2;
         else if (flags & DT_BOTTOM)
-            y = r.Bottom - lineHeight;
+            y = r.Bottom - t.LineHeight;
     }
     painter->save();
     if (!(flags & DT_NOCLIP))
         painter->setClipRect(ToQRect(r), Qt::IntersectClip);
-    for (const auto& line : lines) {
-        int w = m.Width(line);
+    for (const TTextLine& line : t.Lines) {
         int x = r.Left;
         if (flags & DT_CENTER)
-            x = r.Left + (width - w) / 2;
+            x = r.Left + (r.Width() - line.Width) / 2;
         else if (flags & DT_RIGHT)
-            x = r.Right - w;
-        DrawExpanded(*painter, style, x, y, line, m);
-        y += lineHeight;
+            x = r.Right - line.Width;
+        DrawLine(*painter, style, x, y, line, t);
+        y += t.LineHeight;
     }
     painter->restore();
     return textHeight;

@@ -1,5 +1,6 @@
 #pragma once
 // The text layout behind TCanvas::DrawText and TextOut (window layer only).
+// Layouts are kept (TTextLayoutCache): the same caption is shaped once.
 
 #include <QColor>
 #include <QFont>
@@ -19,6 +20,9 @@ struct TTextStyle {
 
 // One line with its top-left at (x, y).
 void DrawTextLine(QPainter& painter, const TTextStyle& style, int x, int y, const std::string& text);
+
+// Width and height of one line drawn as given (no flags).
+TSize MeasureTextLine(const QFont& font, const std::string& text);
 
 // Lays `text` out in `r` by the DrawText flags; draws when `painter` is set,
 // only measures (adjusting `r`) with DT_CALCRECT. Returns the text height.

@@ -349,4 +349,9 @@ bool ExcludeClipRect(HDC dc, const TRect& r) {
     return true;
 }
 
+bool MessageBeep(unsigned) {
+    QApplication::beep();
+    return true;
+}
+
 }  // namespace corvane

@@ -85,6 +85,8 @@ bool GetWindowRgn(HWND wnd, HRGN region);
 // Constant opacity of a top-level window (255 opaque).
 bool SetLayeredWindowAlpha(HWND wnd, std::uint8_t alpha);
 std::uint8_t GetLayeredWindowAlpha(HWND wnd);
+// The system's alert sound (a refused key).
+bool MessageBeep(unsigned type);
 // Per-pixel translucent top-level window: shows only `image` (32-bit,
 // premultiplied alpha) at `position` (screen), scaled by `alpha`. An empty
 // image returns the window to normal painting.

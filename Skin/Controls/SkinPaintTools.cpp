@@ -74,4 +74,46 @@ void DrawPicturePartTransparent(TCanvas& canvas, int x, int y, const TPixelImage
     DrawPicturePartKeyed(canvas, x, y, picture, s, key);
 }
 
+namespace {
+
+// A quarter turn: clockwise, or back (anticlockwise).
+TPixelImage QuarterTurn(const TPixelImage& src, bool clockwise) {
+    TPixelImage out(src.Height(), src.Width(), src.BitsPerPixel());
+    for (int y = 0; y < src.Height(); ++y)
+        for (int x = 0; x < src.Width(); ++x) {
+            if (clockwise)
+                out.SetPixel(src.Height() - 1 - y, x, src.Pixel(x, y));
+            else
+                out.SetPixel(y, src.Width() - 1 - x, src.Pixel(x, y));
+        }
+    return out;
+}
+
+}  // namespace
+
+void DrawTextUpwards(TBitmap& bitmap, int x, int y, const std::string& text, const TFont& font) {
+    TCanvas& canvas = bitmap.Canvas();
+    canvas.Font().Assign(font);
+    const int tw = canvas.TextWidth(text), th = canvas.TextHeight(text);
+    // The text's cell on the bitmap, clipped; turned so that the text can be
+    // written level on it with the background showing through, then turned back.
+    const TRect cell =
+        skin::IntersectRects(Rect(x, y - tw, x + th, y), Rect(0, 0, bitmap.Width(), bitmap.Height()));
+    if (cell.Right <= cell.Left || cell.Bottom <= cell.Top)
+        return;
+    TPixelImage under(cell.Width(), cell.Height(), 32);
+    for (int row = 0; row < under.Height(); ++row)
+        for (int col = 0; col < under.Width(); ++col)
+            under.SetPixel(col, row, bitmap.Image().Pixel(cell.Left + col, cell.Top + row));
+    TBitmap level;
+    level.SetImage(QuarterTurn(under, true));
+    TCanvas& lc = level.Canvas();
+    lc.Font().Assign(font);
+    lc.Brush().SetStyle(bsClear);
+    // The cell's bottom, where the text starts, is the level bitmap's left edge.
+    lc.TextOut(cell.Bottom - y, x - cell.Left, text);
+    const TPixelImage back = QuarterTurn(level.Image(), false);
+    canvas.DrawPixels(cell, back, Rect(0, 0, back.Width(), back.Height()));
+}
+
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "Platform/Base/PixelImage.h"
+#include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Graphics/SkinGeometry.h"
@@ -45,6 +46,10 @@ void DrawPicturePartTransparent(TCanvas& canvas, int x, int y, const TPixelImage
 // The same with a given key colour.
 void DrawPicturePartKeyed(TCanvas& canvas, int x, int y, const TPixelImage& picture, const skin::TRect& src,
                           TColor key);
+// Text reading upwards (turned 90 degrees) in `font` with a clear background:
+// its line's top edge at x, its first character at the bottom, y.
+void DrawTextUpwards(TBitmap& bitmap, int x, int y, const std::string& text, const TFont& font);
+
 // A picture part at its own size, opaque.
 void DrawPicturePart(TCanvas& canvas, int x, int y, const TPixelImage& picture, const skin::TRect& src);
 

@@ -1,6 +1,6 @@
 #include "Skin/Controls/SkinStdLabel.h"
 
-#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/Canvas.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Graphics/TextUtils.h"
@@ -77,13 +77,14 @@ UINT TskSkinStdLabel::DrawFlags() const {
 void TskSkinStdLabel::AdjustToText() {
     if (!AutoSize())
         return;
-    TBitmap scratch(1, 1);
-    TextFont(scratch.Canvas().Font());
+    // Measuring needs no pixels: a canvas without a device context.
+    TCanvas measure;
+    TextFont(measure.Font());
     std::string text = Caption();
     if (text.empty() || (text == "&" && ShowAccelChar()))
         text += " ";
     TRect r = Bounds(0, 0, WordWrap() ? Width() : 0, 0);
-    scratch.Canvas().DrawText(text, r, (DrawFlags() & ~UINT(DT_END_ELLIPSIS)) | DT_CALCRECT);
+    measure.DrawText(text, r, (DrawFlags() & ~UINT(DT_END_ELLIPSIS)) | DT_CALCRECT);
     SetBounds(Left(), Top(), r.Width(), r.Height());
 }
 

@@ -211,6 +211,7 @@ TEST(SealTable, SectionsFitTheirRecordsAndEverySealHasItsPictures) {
     EXPECT_GE(count, 5);
     std::set<int> keys;
     std::set<int> types;
+    std::map<int, std::set<int>> pricesOfType;
     for (int i = 1; i <= count; ++i) {
         auto& section = ini[std::to_string(i)];
         SCOPED_TRACE("seal section " + std::to_string(i));
@@ -220,6 +221,7 @@ TEST(SealTable, SectionsFitTheirRecordsAndEverySealHasItsPictures) {
         types.insert(type);
         EXPECT_LE(GbkBytes(section["Name"]), 20u);
         EXPECT_GT(std::stoi(section["Value"]), 0);
+        pricesOfType[type].insert(std::stoi(section["Value"]));
         EXPECT_GT(std::stoi(section["Time"]), 0);
         EXPECT_EQ(LoadPicture(Format("Seal/%.3d.bmp", {id})).size(), QSize(65, 32));
         EXPECT_EQ(LoadPicture(Format("Seal/%.3d.png", {id})).size(), QSize(45, 22));
@@ -227,6 +229,14 @@ TEST(SealTable, SectionsFitTheirRecordsAndEverySealHasItsPictures) {
         EXPECT_TRUE(ProgramFileExists(Format("Seal/%d.png", {id})));
     }
     EXPECT_EQ(types, (std::set<int>{1, 2, 3, 4, 5})) << "one tab of the seal dialog each";
+    // The dialog offers a choice of prices: not one price for every seal,
+    // and the kinds do not all cost the same either.
+    std::set<int> cheapest;
+    for (const auto& [type, prices] : pricesOfType) {
+        EXPECT_GT(prices.size(), 1u) << "seal kind " << type;
+        cheapest.insert(*prices.begin());
+    }
+    EXPECT_EQ(cheapest.size(), pricesOfType.size()) << "each kind starts at its own price";
 }
 
 TEST(DatPictures, EveryRankAndChatPictureTheWindowsNameExists) {

@@ -185,6 +185,53 @@ TEST_P(BuiltSkin, ButtonStatesLookDifferent) {
     }
 }
 
+// A panel tiles its client part where it grows and puts its aligned children
+// there, so that part must lie inside the corner pieces (or the corners'
+// rounding repeats across the face). A caption is drawn into the top band
+// (all that is drawn off-screen when the client is painted directly), grows
+// with the panel's width and is tall enough for the element's font.
+TEST_P(BuiltSkin, PanelsKeepTheirClientInsideTheCornersAndTheirCaptionInTheTopBand) {
+    for (const auto& control : skin_.CtrlList()) {
+        const auto* panel = dynamic_cast<const TskDataSkinPanelControl*>(control.get());
+        if (!panel || panel->SkinRect.IsEmpty() || panel->RightBottomPoint.X == 0 ||
+            panel->RightBottomPoint.Y == 0)
+            continue;
+        SCOPED_TRACE(panel->IDName);
+        const TskRect& c = panel->ClientRect;
+        EXPECT_GE(c.Left, std::max(panel->LeftTopPoint.X, panel->LeftBottomPoint.X));
+        EXPECT_GE(c.Top, std::max(panel->LeftTopPoint.Y, panel->RightTopPoint.Y));
+        EXPECT_LE(c.Right, std::min(panel->RightTopPoint.X, panel->RightBottomPoint.X));
+        EXPECT_LE(c.Bottom, std::min(panel->LeftBottomPoint.Y, panel->RightBottomPoint.Y));
+        const TskRect& caption = panel->CaptionRect;
+        if (caption.IsEmpty())
+            continue;
+        const TskRect leftTop = Rect(0, 0, panel->LeftTopPoint.X, panel->LeftTopPoint.Y);
+        const TskRect rightTop =
+            Rect(panel->RightTopPoint.X, 0, panel->SkinRect.Width(), panel->RightTopPoint.Y);
+        EXPECT_TRUE(leftTop.Contains(caption.TopLeft()));
+        EXPECT_TRUE(rightTop.Contains(Point(caption.Right - 1, caption.Bottom - 1)));
+        EXPECT_GE(caption.Height(), panel->FontHeight + 6);
+    }
+}
+
+// The generic tool buttons show a text caption (their icon rows carry none):
+// their face is framed so that it grows with the caption instead of keeping
+// the picture's 24 x 24 and cutting the text.
+TEST_P(BuiltSkin, ToolButtonsWithATextCaptionGrow) {
+    for (const char* name : {"toolbutton", "resizetoolbutton", "bigtoolbutton"}) {
+        const int i = skin_.IndexOfControl(name);
+        if (i < 0)
+            continue;
+        SCOPED_TRACE(name);
+        const auto& button = *skin_.CtrlList()[std::size_t(i)];
+        const auto* framed = dynamic_cast<const TskDataSkinCustomControl*>(&button);
+        ASSERT_NE(framed, nullptr);
+        EXPECT_NE(framed->RightBottomPoint.X, 0);
+        EXPECT_NE(framed->RightBottomPoint.Y, 0);
+        EXPECT_FALSE(framed->ClientRect.IsEmpty());
+    }
+}
+
 TEST_P(BuiltSkin, WritesItsContactSheet) {
     std::filesystem::create_directories(CORVANE_ARTIFACTS_DIR);
     EXPECT_TRUE(WriteSkinContactSheet(

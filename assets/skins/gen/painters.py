@@ -224,7 +224,9 @@ def dialogbuttons(t):
 
 
 # --- tool buttons: one row per button, four 24 x 24 faces (normal, hover,
-# down, disabled) on the tool bar colour. The rows, top down:
+# down, disabled) on the tool bar colour. The blank row ("none") is the face
+# of tool buttons with a text caption: nine-part, corner points 6,6 .. 18,18
+# around the rounded outline, so it grows with its caption. The rows, top down:
 TOOL = 24
 TOOL_ROWS = ["font", "emotion", "colorword", "horn", "notice", "shield", "clear", "shake", "dice", "favorite",
              "more",                                              # rows 0-10: chat tool bar
@@ -276,19 +278,33 @@ def halltools(t):
     return s.img
 
 
-# --- panels: nine-part cells 24 x 24 in a row (corner points 6,6 .. 18,18):
+# --- panels: nine-part cells in a row, 24 wide. The flat looks are 24 x 24
+# with one-pixel edges (corner points 1,1 .. 23,23, client 1,1,23,23). The
+# rounded looks ("card", "titled") are 24 x 30 with a caption band on top:
+#
+#   0   6          18  24
+#   +---+-----------+---+ 0
+#   | caption band (2..21)| corners 6 wide, 22 tall: the caption grows
+#   +---+-----------+---+ 22   with the panel's width
+#   |   |  client   |   |      client 6,22,18,24
+#   +---+-----------+---+ 24
+#   |  rounded bottom   |      corners 6 tall
+#   +---+-----------+---+ 30
 PANEL = 24
+PANEL_TALL = 30
+PANEL_BAND = 22
 PANEL_LOOKS = ["card", "header", "plain", "window", "toolbar", "marquee", "horn", "video", "titled"]
 
 
 def panels(t):
-    s = Sheet(PANEL * len(PANEL_LOOKS), PANEL, t["window"])
+    s = Sheet(PANEL * len(PANEL_LOOKS), PANEL_TALL, t["window"])
     header = mix(t["accent_light"], t["panel"], 0.4)
     for i, look in enumerate(PANEL_LOOKS):
-        c = Cell(PANEL, PANEL, t["window"])
+        h = PANEL_TALL if look in ("card", "titled") else PANEL
+        c = Cell(PANEL, h, t["window"])
         if look == "card":
-            c.rrect((0, 0, PANEL, PANEL), 5, fill=t["border"])
-            c.rrect((1, 1, PANEL - 1, PANEL - 1), 4, fill=t["panel"])
+            c.rrect((0, 0, PANEL, h), 5, fill=t["border"])
+            c.rrect((1, 1, PANEL - 1, h - 1), 4, fill=t["panel"])
         elif look == "header":
             c.rect((0, 0, PANEL, PANEL), fill=header)
             c.rect((0, PANEL - 1, PANEL, PANEL), fill=t["border_light"])
@@ -306,9 +322,11 @@ def panels(t):
         elif look == "video":
             c.rect((0, 0, PANEL, PANEL), fill=(24, 28, 36))
         elif look == "titled":
-            c.rrect((0, 0, PANEL, PANEL), 5, fill=t["border"])
-            c.rrect((1, 1, PANEL - 1, PANEL - 1), 4, fill=t["panel"])
-            c.rect((1, 1, PANEL - 1, 12), fill=header)
+            c.rrect((0, 0, PANEL, h), 5, fill=t["border"])
+            c.rrect((1, 1, PANEL - 1, h - 1), 4, fill=t["panel"])
+            c.rrect((1, 1, PANEL - 1, PANEL_BAND), 4, fill=header)
+            c.rect((1, 6, PANEL - 1, PANEL_BAND), fill=header)
+            c.rect((1, PANEL_BAND - 1, PANEL - 1, PANEL_BAND), fill=t["border_light"])
         s.put(i * PANEL, 0, c)
     return s.img
 

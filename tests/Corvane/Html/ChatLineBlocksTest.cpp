@@ -128,6 +128,30 @@ TEST_F(BlocksTest, PictureLookUpsAreTrustedForTheirLifetimeOnly) {
     EXPECT_EQ(LevelIconTag(context_, 255, 0), P("<img src=\"{P}Dat/255.gif\">"));
 }
 
+// The program ships "emotions/" while chat lines ask for "Emotions/": a
+// picture present only in another case is addressed by its real name, and
+// an exact name wins over one in another case.
+TEST_F(BlocksTest, PicturesAreFoundWhateverTheCaseOfTheirNames) {
+    folder_.AddFile("emotions/5.gif");
+    folder_.AddFile("Dat/Laba.GIF");
+    folder_.AddFile("VIPEmotions/2.gif");
+    folder_.AddFile("vipemotions/2.gif");
+    std::uint32_t tick = 0;
+    const THtmlContext cached(
+        folder_.Path(), [] { return TDateTime(testing::kFixedNow); }, [&] { return tick; });
+    const THtmlContext* const contexts[] = {&context_, &cached};
+    for (const THtmlContext* context : contexts) {
+        const std::string url = context->ProgramUrl();
+        EXPECT_EQ(ExpandEmotionCodes(*context, "\\e105\\E102\\e106"),
+                  "<img src=\"" + url + "emotions/5.gif\"><img src=\"" + url +
+                      "VIPEmotions/2.gif\"><img src=\"" + url + "Emotions/6.gif\">");
+        EXPECT_TRUE(context->PictureExists("dat/laba.gif"));
+        EXPECT_EQ(context->PictureUrl("dat/laba.gif"), url + "Dat/Laba.GIF");
+        EXPECT_FALSE(context->PictureExists("Emotions/6.gif"));
+        EXPECT_FALSE(context->PictureExists("Emotions"));  // a folder is no picture
+    }
+}
+
 TEST_F(BlocksTest, HintAndSystemMessage) {
     EXPECT_EQ(FormatHint("x"),
               "<FONT STYLE=\"FONT:bold; color: black\">【提示】</FONT><FONT STYLE=\"color: black\">x</FONT>");

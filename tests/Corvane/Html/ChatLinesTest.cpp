@@ -123,6 +123,16 @@ TEST_F(ChatLinesTest, RoomNotice) {
     }
 }
 
+// The shipped folder is "emotions/": its pictures pass the sanitizer under
+// their real name.
+TEST_F(ChatLinesTest, EmotionsFromAFolderInAnotherCaseStayInTheLine) {
+    folder_.AddFile("emotions/5.gif");
+    EXPECT_EQ(
+        FormatRoomNotice(context_, "a\\e105", "", 9),
+        P("<FONT STYLE=\"font:bold; color: black\">〖临时公告〗:</FONT>a<img src=\"{P}emotions/5.gif\"><FONT "
+          "STYLE=\"font:11pt 宋体; color: red\"> －－〖〗(9)发布</FONT>"));
+}
+
 TEST_F(ChatLinesTest, VideoRequestAndSystemNotice) {
     EXPECT_EQ(FormatVideoRequest(context_, "x\"y", 42),
               P("<IMG SRC=\"{P}Dat/chat_info.gif\" align=\"texttop\"> <SPAN ID=\"action_42\" "

@@ -38,6 +38,9 @@ TEST_F(SanitizerTest, KeepsWhatChatLinesAreMadeOf) {
         {"<a href=\"mic:5_77\">看</a><a href=\"mic1:5_77\">问</a><a href=\"rm:agree_5\">同意</a>",
          "<a href=\"mic:5_77\">看</a><a href=\"mic1:5_77\">问</a><a href=\"rm:agree_5\">同意</a>"},
         {"<img src=\"{P}Emotions/5.gif\">", "<img src=\"{P}Emotions/5.gif\">"},
+        // Folders are named in any case, as the program's files are.
+        {"<img src=\"{P}emotions/5.gif\">", "<img src=\"{P}emotions/5.gif\">"},
+        {"<img src=\"{P}DAT/5.gif\">", "<img src=\"{P}DAT/5.gif\">"},
         {"<IMG align=absMiddle SRC=\"{P}GiftItem/12.gif\">",
          "<img align=\"absMiddle\" src=\"{P}GiftItem/12.gif\">"},
         {"a &amp; b &lt;c&gt; &nbsp; &#20320; &#x4F60;", "a &amp; b &lt;c&gt; &nbsp; &#20320; &#x4F60;"},

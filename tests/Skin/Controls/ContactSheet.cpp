@@ -6,39 +6,26 @@
 // Writes controls-testskin.png (the in-memory test skin) and, when the
 // program's skin file exists, controls-skin1.png.
 
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
-#include <QPainter>
-#include <cstdio>
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "Platform/Gui/Form.h"
-#include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/Controls/SkinBevel.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Controls/SkinGauge.h"
 #include "Skin/Controls/SkinPaintPanel.h"
 #include "Skin/Controls/SkinPanel.h"
+#include "Skin/Controls/SkinScrollBar.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStatusBar.h"
 #include "Skin/Controls/SkinStdLabel.h"
-#include "Skin/Engine/Data/CompressedStoredSkin.h"
+#include "Skin/Controls/SkinTrackBar.h"
+#include "tests/support/Skin/ContactSheetWriter.h"
 #include "tests/support/Skin/TestSkinBuilder.h"
 
 namespace corvane {
 namespace {
-
-constexpr int kCellW = 130, kCellH = 70, kLabelW = 110, kHeaderH = 36;
-
-struct TRow {
-    std::string name;
-    std::function<TControl*(TForm*, TskSkinData*)> make;
-    std::vector<std::string> states;
-};
 
 template <class T>
 T* Make(TForm* form, TskSkinData* skin, int w, int h, const std::string& caption) {
@@ -50,7 +37,7 @@ T* Make(TForm* form, TskSkinData* skin, int w, int h, const std::string& caption
     return c;
 }
 
-std::vector<TRow> Rows() {
+std::vector<test::TSheetRow> Rows() {
     const std::vector<std::string> buttonStates = {"normal", "hot", "down", "disabled", "focused", "checked"};
     return {
         {"TskSkinButton",
@@ -108,20 +95,94 @@ std::vector<TRow> Rows() {
         {"TskSkinBevel",
          [](TForm* f, TskSkinData* s) { return Make<TskSkinBevel>(f, s, 110, 40, ""); },
          {"normal", "frame", "divider", "raised"}},
+        {"TskSkinScrollBar",
+         [](TForm* f, TskSkinData* s) {
+             auto* b = Make<TskSkinScrollBar>(f, s, 110, 17, "");
+             b->SetPosition(30);
+             return b;
+         },
+         {"normal", "hot arrow", "down arrow", "dragging", "disabled", "focused", "page", "vertical"}},
+        {"TskSkinTrackBar",
+         [](TForm* f, TskSkinData* s) {
+             auto* t = Make<TskSkinTrackBar>(f, s, 110, 20, "");
+             t->SetValue(30);
+             return t;
+         },
+         {"normal", "dragging", "disabled", "focused", "vertical"}},
+        {"TskSkinGauge",
+         [](TForm* f, TskSkinData* s) {
+             auto* g = Make<TskSkinGauge>(f, s, 110, 20, "");
+             g->SetValue(40);
+             return g;
+         },
+         {"normal", "empty", "full", "percent", "text", "vertical"}},
     };
 }
 
+void ApplyScrollBar(TGuiHarness& gui, TForm* form, TskSkinScrollBar* b, const std::string& state) {
+    if (state == "vertical") {
+        b->SetKind(sbVertical);
+        b->SetSkinDataName("vscrollbar");
+        b->SetBounds(10, 4, 17, 62);
+        b->SetSkinData(b->SkinData());
+    }
+    if (state == "page")
+        b->SetRange(0, 100, 30, 40);
+    if (state == "focused") {
+        b->SetCanFocused(true);
+        b->SetFocus();
+    }
+    TPoint p{b->Left() + b->Width() - 6, b->Top() + b->Height() / 2};
+    if (state == "dragging") {
+        const skin::TRect thumb = b->Layout().Parts[sbpThumb];
+        p = {b->Left() + (thumb.Left + thumb.Right) / 2, b->Top() + (thumb.Top + thumb.Bottom) / 2};
+    }
+    if (state == "hot arrow" || state == "down arrow" || state == "dragging")
+        gui.MouseMove(form, p);
+    if (state == "down arrow" || state == "dragging")
+        gui.MouseDown(form, p);
+}
+
+void ApplyTrackBar(TGuiHarness& gui, TForm* form, TskSkinTrackBar* t, const std::string& state) {
+    if (state == "vertical") {
+        t->SetVertical(true);
+        t->SetSkinDataName("trackbar");
+        t->SetBounds(10, 4, 20, 62);
+        t->SetSkinData(t->SkinData());
+    }
+    if (state == "focused") {
+        t->SetCanFocused(true);
+        t->SetFocus();
+    }
+    if (state == "dragging") {
+        const skin::TRect thumb = t->Layout().Thumb;
+        const TPoint p{t->Left() + (thumb.Left + thumb.Right) / 2, t->Top() + (thumb.Top + thumb.Bottom) / 2};
+        gui.MouseMove(form, p);
+        gui.MouseDown(form, p);
+    }
+}
+
+void ApplyGauge(TskSkinGauge* g, const std::string& state) {
+    if (state == "empty")
+        g->SetValue(0);
+    if (state == "full")
+        g->SetValue(100);
+    if (state == "percent" || state == "text" || state == "vertical")
+        g->SetShowPercent(true);
+    if (state == "text") {
+        g->SetProgressText("Copy ");
+        g->SetShowProgressText(true);
+    }
+    if (state == "vertical") {
+        g->SetVertical(true);
+        g->SetSkinDataName("vgauge");
+        g->SetBounds(10, 4, 22, 62);
+        g->SetSkinData(g->SkinData());
+    }
+}
+
 void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state) {
-    const TPoint centre{c->Left() + c->Width() / 2, c->Top() + c->Height() / 2};
-    if (state == "hot" || state == "down")
-        gui.MouseMove(form, centre);
-    if (state == "down")
-        gui.MouseDown(form, centre);
-    if (state == "disabled")
-        c->SetEnabled(false);
-    if (state == "focused")
-        if (auto* w = dynamic_cast<TWinControl*>(c))
-            w->SetFocus();
+    test::ApplyCommonState(gui, form, c, state);
     if (auto* b = dynamic_cast<TskSkinButton*>(c); b && state == "checked") {
         b->SetGroupIndex(1);
         b->SetDown(true);
@@ -167,6 +228,12 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
         l->SetBounds(10, 10, 110, 20);
         l->SetEllipsType(sketPathEllips);
     }
+    if (auto* b = dynamic_cast<TskSkinScrollBar*>(c))
+        ApplyScrollBar(gui, form, b, state);
+    if (auto* t = dynamic_cast<TskSkinTrackBar*>(c))
+        ApplyTrackBar(gui, form, t, state);
+    if (auto* g = dynamic_cast<TskSkinGauge*>(c))
+        ApplyGauge(g, state);
     if (auto* b = dynamic_cast<TskSkinBevel*>(c)) {
         if (state == "frame")
             b->SetShape(bsFrame);
@@ -177,79 +244,11 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
     }
 }
 
-// One cell: the control in one state, cut out of the form with a margin.
-QImage Cell(TGuiHarness& gui, TForm* form, const TRow& row, TskSkinData* skin, const std::string& state) {
-    TControl* c = row.make(form, skin);
-    Apply(gui, form, c, state);
-    QImage shot = gui.Render(form).copy(0, 0, kCellW, kCellH);
-    gui.MouseUp(form, {300, 200});
-    gui.MouseMove(form, {300, 200});
-    // The form would otherwise keep pointing at a freed focused control.
-    form->SetActiveControl(nullptr);
-    delete c;
-    return shot;
-}
-
-bool WriteSheet(TGuiHarness& gui, TskSkinData* skin, const std::string& title, const QString& path) {
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBounds(0, 0, 360, 260);
-    form->SetColor(TColor(0xE8E8E8));
-    form->Show();
-    gui.ProcessMessages();
-    const std::vector<TRow> rows = Rows();
-    std::size_t columns = 0;
-    for (const TRow& r : rows)
-        columns = std::max(columns, r.states.size());
-    const int blockW = kLabelW + int(columns) * kCellW;
-    QImage sheet(2 * blockW + 20, kHeaderH + int(rows.size()) * (kCellH + 16) + 10, QImage::Format_RGB32);
-    sheet.fill(Qt::white);
-    QPainter p(&sheet);
-    p.setPen(Qt::black);
-    for (int block = 0; block < 2; ++block) {
-        TskSkinData* data = block == 0 ? skin : nullptr;
-        const int x0 = block * (blockW + 20);
-        p.drawText(x0 + 4, 20, QString::fromStdString(block == 0 ? "skinned: " + title : "plain look"));
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            const int y = kHeaderH + int(r) * (kCellH + 16);
-            p.drawText(x0 + 4, y + 30, QString::fromStdString(rows[r].name));
-            for (std::size_t s = 0; s < rows[r].states.size(); ++s) {
-                const int x = x0 + kLabelW + int(s) * kCellW;
-                p.drawText(x, y + 12, QString::fromStdString(rows[r].states[s]));
-                p.drawImage(x, y + 14, Cell(gui, form, rows[r], data, rows[r].states[s]));
-            }
-        }
-    }
-    p.end();
-    delete form;
-    return sheet.save(path);
-}
-
 }  // namespace
 }  // namespace corvane
 
 int main(int argc, char** argv) {
-    using namespace corvane;
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: ContactSheet <output folder> [program skin.skn]\n");
-        return 2;
-    }
-    TGuiHarness gui;
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
-    TskSkinData testSkin;
-    test::StandardTestSkin().LoadInto(testSkin);
-    if (!WriteSheet(gui, &testSkin, "test skin", out + "/controls-testskin.png")) {
-        std::fprintf(stderr, "cannot write the sheet in %s\n", argv[1]);
-        return 1;
-    }
-    if (argc > 2 && QFileInfo::exists(QString::fromLocal8Bit(argv[2]))) {
-        TskCompressedStoredSkin stored;
-        if (stored.LoadFromCompressedFile(argv[2]).Ok()) {
-            TskSkinData programSkin;
-            programSkin.LoadCompressedStoredSkin(stored);
-            if (!WriteSheet(gui, &programSkin, "program skin1", out + "/controls-skin1.png"))
-                return 1;
-        }
-    }
-    return 0;
+    return corvane::test::RunContactSheet(
+        argc, argv, "controls", corvane::Rows(), corvane::Apply,
+        [](corvane::TskSkinData& s) { corvane::test::StandardTestSkin().LoadInto(s); });
 }

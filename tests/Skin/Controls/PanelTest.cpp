@@ -27,7 +27,7 @@ TEST_F(PanelTest, DirectAndOffscreenPaintingGiveTheSameFace) {
 
 TEST_F(PanelTest, ClientRectIsTheElementsClientPart) {
     auto* p = Place<TskSkinPanel>(form, 10, 10, 120, 90, &skin);
-    EXPECT_EQ(p->PanelClientRect(), Rect(5, 5, 115, 85));
+    EXPECT_EQ(p->PanelClientRect(), Rect(5, 22, 115, 85));  // below the caption band
     p->SetBorderStyle(TskSkinBorderStyle::bvNone);
     EXPECT_EQ(p->PanelClientRect(), Rect(0, 0, 120, 90));  // only the tiled client part shows
     EXPECT_EQ(At(p, 0, 0), TColor(tskin::Normal));
@@ -35,6 +35,30 @@ TEST_F(PanelTest, ClientRectIsTheElementsClientPart) {
     plain->SetCaptionMode(true);
     EXPECT_EQ(plain->PanelClientRect(), Rect(1, 23, 119, 89));
     EXPECT_EQ(At(plain, 60, 60), TColor(ColorToRGB(clBtnFace)));
+}
+
+// The caption is drawn whole in the element's caption band, which grows with
+// the panel: centred in a wide panel, taller than the band's edges.
+TEST_F(PanelTest, SkinnedCaptionFillsItsBandAcrossThePanel) {
+    auto* p = Place<TskSkinPanel>(form, 10, 10, 200, 90, &skin);
+    p->SetCaption("Caption");
+    p->SetCaptionMode(true);
+    const QImage face = gui.Render(p);
+    int left = 999, right = -1, top = 999, bottom = -1;
+    for (int y = 0; y < 22; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (TGuiHarness::PixelAt(face, x, y) == TColor(0x000000)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "no caption drawn";
+    EXPECT_NEAR((left + right) / 2.0, 100, 12);
+    EXPECT_GE(top, 2);
+    EXPECT_LT(bottom, 20);
+    EXPECT_GE(bottom - top, 7) << "the caption's glyphs are cut";
+    EXPECT_EQ(TGuiHarness::PixelAt(face, 100, 40), TColor(tskin::Normal));
 }
 
 TEST_F(PanelTest, TransparentPanelShowsItsParentAndTellsItsChildren) {
@@ -61,7 +85,7 @@ TEST_F(PanelTest, RollUpKeepsTheConstraints) {
     int changes = 0;
     p->OnChangeRollUpState = [&](TObject*) { ++changes; };
     p->SetRollUpState(true);
-    EXPECT_EQ(p->Height(), 10);  // only the element's non-client height
+    EXPECT_EQ(p->Height(), 27);  // only the element's non-client height: caption band and bottom edge
     EXPECT_EQ(p->RealHeight(), 90);
     EXPECT_EQ(p->Constraints(), TskSizeConstraints{});
     p->SetRollUpState(false);
@@ -77,7 +101,7 @@ TEST_F(PanelTest, SkinChangeWhileRolledUpFoldsToTheNewElement) {
     auto* p = Place<TskSkinPanel>(form, 10, 10, 120, 90, &skin);
     p->SetRollUpMode(true);
     p->SetRollUpState(true);
-    ASSERT_EQ(p->Height(), 10);
+    ASSERT_EQ(p->Height(), 27);
     TTestSkinBuilder s = StandardTestSkin();
     s.AddControl("panel", "panel",
                  {{"pictureindex", "1"},
@@ -119,7 +143,7 @@ TEST_F(PanelTest, PaintPanelPaintsOverItsClientArea) {
     };
     EXPECT_EQ(At(p, 60, 45), TColor(0x0000FF));
     EXPECT_EQ(At(p, 0, 0), TColor(tskin::Marker));
-    EXPECT_EQ(seen, Rect(5, 5, 115, 85));
+    EXPECT_EQ(seen, Rect(5, 22, 115, 85));
 }
 
 TEST_F(PanelTest, StatusBarGripAnswersTheHitTest) {

@@ -152,7 +152,8 @@ TTestSkinBuilder StandardTestSkin() {
     b.AddControl("toolbutton", "button", ButtonStates(b, buttons, 20));
 
     // Picture 1: the panel (0..40), the status bar (40..80, gripper 80..88)
-    // and the caption's check pictures.
+    // and the caption's check pictures. The panel's top band (22 high) holds
+    // its caption, which grows with the panel's width; the other edges are 5.
     const int panels = b.AddPicture(120, 40, 0x000000);
     b.PaintState(panels, 0, 0, 40, 40, tskin::Normal, tskin::Marker);
     b.PaintState(panels, 40, 0, 80, 20, tskin::Normal, tskin::Marker);
@@ -162,12 +163,12 @@ TTestSkinBuilder StandardTestSkin() {
     b.AddControl("panel", "panel",
                  {{"pictureindex", std::to_string(panels)},
                   {"skinrect", Rc(0, 0, 40, 40)},
-                  {"lefttoppoint", Pt(5, 5)},
-                  {"righttoppoint", Pt(35, 5)},
+                  {"lefttoppoint", Pt(5, 22)},
+                  {"righttoppoint", Pt(35, 22)},
                   {"leftbottompoint", Pt(5, 35)},
                   {"rightbottompoint", Pt(35, 35)},
-                  {"clientrect", Rc(5, 5, 35, 35)},
-                  {"captionrect", Rc(5, 0, 35, 5)},
+                  {"clientrect", Rc(5, 22, 35, 35)},
+                  {"captionrect", Rc(3, 2, 37, 20)},
                   {"checkimagerect", Rc(90, 0, 100, 10)},
                   {"uncheckimagerect", Rc(100, 0, 110, 10)},
                   {"fontcolor", Col(0x000000)}});
@@ -252,6 +253,125 @@ TTestSkinBuilder StandardTestSkin() {
                   {"leftbottompoint", Pt(0, 26)},
                   {"clientrect", Rc(0, 4, 12, 26)}});
     b.AddControl("empty", "panel", {{"pictureindex", std::to_string(misc)}, {"skinrect", Rc(0, 0, 0, 0)}});
+    // Picture 4: the scroll bars. Horizontal element 60 x 15 (decrease
+    // button 0..15, increase button 45..60), vertical 15 x 60 below it, the
+    // corner variant in the Focused colour; hot and pressed buttons, thumbs
+    // (12 long, 11 across) and a grip glyph to the right. The pressed
+    // decrease button is left out: the hot one stands for it.
+    const int bars = b.AddPicture(200, 100, 0x000000);
+    b.PaintState(bars, 0, 0, 60, 15, tskin::Normal, tskin::Marker);
+    b.PaintState(bars, 0, 20, 15, 80, tskin::Normal, tskin::Marker);
+    b.PaintState(bars, 0, 85, 60, 100, tskin::Focused, tskin::Marker);
+    b.PaintState(bars, 60, 0, 75, 15, tskin::Active, tskin::Marker);
+    b.PaintState(bars, 75, 0, 90, 15, tskin::Down, tskin::Marker);
+    b.PaintState(bars, 90, 0, 105, 15, tskin::Active, tskin::Marker);
+    b.PaintState(bars, 110, 0, 122, 11, tskin::Thumb, tskin::Marker);
+    b.PaintState(bars, 122, 0, 134, 11, tskin::Active, tskin::Marker);
+    b.PaintState(bars, 134, 0, 146, 11, tskin::Down, tskin::Marker);
+    b.PaintState(bars, 110, 20, 121, 32, tskin::Thumb, tskin::Marker);
+    b.PaintState(bars, 121, 20, 132, 32, tskin::Active, tskin::Marker);
+    b.PaintState(bars, 132, 20, 143, 32, tskin::Down, tskin::Marker);
+    b.Fill(bars, 150, 0, 154, 5, tskin::Gripper);
+    const TTestSkinBuilder::TKeys states = {{"pictureindex", std::to_string(bars)},
+                                            {"activeupbuttonrect", Rc(60, 0, 75, 15)},
+                                            {"downupbuttonrect", Rc(75, 0, 90, 15)},
+                                            {"activedownbuttonrect", Rc(90, 0, 105, 15)},
+                                            {"glyphrect", Rc(150, 0, 154, 5)},
+                                            {"thumboffset1", "3"},
+                                            {"thumboffset2", "3"}};
+    const auto hbar = [&](const std::string& skinRect) {
+        TTestSkinBuilder::TKeys keys = states;
+        keys.insert(keys.end(), {{"skinrect", skinRect},
+                                 {"lefttoppoint", Pt(15, 0)},
+                                 {"righttoppoint", Pt(44, 0)},
+                                 {"clientrect", Rc(15, 0, 45, 15)},
+                                 {"trackarea", Rc(15, 0, 45, 15)},
+                                 {"downbuttonrect", Rc(0, 0, 15, 15)},
+                                 {"upbuttonrect", Rc(45, 0, 60, 15)},
+                                 {"thumbrect", Rc(110, 0, 122, 11)},
+                                 {"activethumbrect", Rc(122, 0, 134, 11)},
+                                 {"downthumbrect", Rc(134, 0, 146, 11)}});
+        return keys;
+    };
+    b.AddControl("hscrollbar", "scrollbar", hbar(Rc(0, 0, 60, 15)));
+    b.AddControl("bothhscrollbar", "scrollbar", hbar(Rc(0, 85, 60, 100)));
+    TTestSkinBuilder::TKeys vbar = states;
+    vbar.insert(vbar.end(), {{"skinrect", Rc(0, 20, 15, 80)},
+                             {"lefttoppoint", Pt(0, 15)},
+                             {"leftbottompoint", Pt(0, 44)},
+                             {"clientrect", Rc(0, 15, 15, 45)},
+                             {"trackarea", Rc(0, 15, 15, 45)},
+                             {"downbuttonrect", Rc(0, 0, 15, 15)},
+                             {"upbuttonrect", Rc(0, 45, 15, 60)},
+                             {"thumbrect", Rc(110, 20, 121, 32)},
+                             {"activethumbrect", Rc(121, 20, 132, 32)},
+                             {"downthumbrect", Rc(132, 20, 143, 32)}});
+    b.AddControl("vscrollbar", "scrollbar", vbar);
+    // Picture 5: the track bars. Horizontal groove 60 x 16 (ends 4) and its
+    // filled look, thumb 8 x 14; vertical groove 16 x 60, thumb 14 x 8.
+    const int tracks = b.AddPicture(200, 90, 0x000000);
+    b.PaintState(tracks, 0, 0, 60, 16, tskin::Normal, tskin::Marker);
+    b.PaintState(tracks, 60, 0, 120, 16, tskin::Check, tskin::Marker);
+    b.PaintState(tracks, 120, 0, 128, 14, tskin::Thumb, tskin::Marker);
+    b.PaintState(tracks, 128, 0, 136, 14, tskin::Active, tskin::Marker);
+    b.PaintState(tracks, 0, 20, 16, 80, tskin::Normal, tskin::Marker);
+    b.PaintState(tracks, 20, 20, 36, 80, tskin::Check, tskin::Marker);
+    b.PaintState(tracks, 40, 20, 54, 28, tskin::Thumb, tskin::Marker);
+    b.PaintState(tracks, 40, 30, 54, 38, tskin::Active, tskin::Marker);
+    b.AddControl("htrackbar", "trackbar",
+                 {{"pictureindex", std::to_string(tracks)},
+                  {"skinrect", Rc(0, 0, 60, 16)},
+                  {"activeskinrect", Rc(60, 0, 120, 16)},
+                  {"lefttoppoint", Pt(4, 0)},
+                  {"righttoppoint", Pt(56, 0)},
+                  {"clientrect", Rc(4, 0, 56, 16)},
+                  {"trackarea", Rc(4, 0, 56, 16)},
+                  {"buttonrect", Rc(120, 0, 128, 14)},
+                  {"activebuttonrect", Rc(128, 0, 136, 14)}});
+    b.AddControl("trackbar", "trackbar",
+                 {{"pictureindex", std::to_string(tracks)},
+                  {"skinrect", Rc(0, 20, 16, 80)},
+                  {"activeskinrect", Rc(20, 20, 36, 80)},
+                  {"lefttoppoint", Pt(0, 4)},
+                  {"leftbottompoint", Pt(0, 56)},
+                  {"clientrect", Rc(0, 4, 16, 56)},
+                  {"trackarea", Rc(0, 4, 16, 56)},
+                  {"buttonrect", Rc(40, 20, 54, 28)},
+                  {"activebuttonrect", Rc(40, 30, 54, 38)},
+                  {"vertical", "1"}});
+    // Picture 6: the gauges. Horizontal bar 60 x 14 (ends 3), progress area
+    // 3,2..57,12; vertical 14 x 60. Progress pictures: Check with 2-pixel
+    // Gripper caps.
+    const int gauges = b.AddPicture(200, 80, 0x000000);
+    b.PaintState(gauges, 0, 0, 60, 14, tskin::Normal, tskin::Marker);
+    b.PaintState(gauges, 0, 20, 14, 80, tskin::Normal, tskin::Marker);
+    b.Fill(gauges, 70, 0, 90, 10, tskin::Gripper);
+    b.Fill(gauges, 72, 0, 88, 10, tskin::Check);
+    b.Fill(gauges, 100, 0, 110, 20, tskin::Gripper);
+    b.Fill(gauges, 100, 2, 110, 18, tskin::Check);
+    b.AddControl("gauge", "gauge",
+                 {{"pictureindex", std::to_string(gauges)},
+                  {"skinrect", Rc(0, 0, 60, 14)},
+                  {"lefttoppoint", Pt(3, 0)},
+                  {"righttoppoint", Pt(57, 0)},
+                  {"clientrect", Rc(3, 0, 57, 14)},
+                  {"progressarea", Rc(3, 2, 57, 12)},
+                  {"progressrect", Rc(70, 0, 90, 10)},
+                  {"beginoffset", "2"},
+                  {"endoffset", "2"},
+                  {"fontcolor", Col(tskin::LabelText)}});
+    b.AddControl("vgauge", "gauge",
+                 {{"pictureindex", std::to_string(gauges)},
+                  {"skinrect", Rc(0, 20, 14, 80)},
+                  {"lefttoppoint", Pt(0, 3)},
+                  {"leftbottompoint", Pt(0, 57)},
+                  {"clientrect", Rc(0, 3, 14, 57)},
+                  {"progressarea", Rc(2, 3, 12, 57)},
+                  {"progressrect", Rc(100, 0, 110, 20)},
+                  {"beginoffset", "2"},
+                  {"endoffset", "2"},
+                  {"vertical", "1"},
+                  {"fontcolor", Col(tskin::LabelText)}});
     return b;
 }
 

@@ -78,6 +78,7 @@ constexpr TTestColor Focused = 0xC0C030;   // focused
 constexpr TTestColor Check = 0x20D0D0;     // check picture (checked)
 constexpr TTestColor UnCheck = 0xD0D020;   // check picture (unchecked)
 constexpr TTestColor Gripper = 0x6060F0;
+constexpr TTestColor Thumb = 0x2080D0;    // scroll-bar and track-bar thumbs
 constexpr TTestColor BtnFace = 0xB0C8D8;  // skin colours
 constexpr TTestColor BtnShadow = 0x506070;
 constexpr TTestColor BtnHighlight = 0xF0F8FF;
@@ -94,7 +95,10 @@ constexpr TTestColor BevelDark = 0x204080;
 // "radiobox" (framed 60 x 20, check area at the left, check pictures 10 x 10),
 // "stdlabel", "hsplitter" (3 high) and "vsplitter" (3 wide) with a gripper,
 // "bevel", and "plain" (20 x 10), "nine" (30 x 20), "hthree" (30 x 12,
-// ends 4), "vthree" (12 x 30, ends 4) and "empty" for the element kinds.
+// ends 4), "vthree" (12 x 30, ends 4) and "empty" for the element kinds;
+// "hscrollbar" (60 x 15), "vscrollbar" (15 x 60) and "bothhscrollbar";
+// "htrackbar" (60 x 16) and "trackbar" (16 x 60) with a filled groove;
+// "gauge" (60 x 14) and "vgauge" (14 x 60).
 TTestSkinBuilder StandardTestSkin();
 
 }  // namespace corvane::test

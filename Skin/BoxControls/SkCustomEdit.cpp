@@ -1,0 +1,113 @@
+#include "Skin/BoxControls/SkCustomEdit.h"
+
+#include "Platform/Gui/Clipboard.h"
+#include "Platform/Gui/Form.h"
+#include "Skin/BoxControls/EditBehaviour.h"
+#include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Menus/SkinMenuHost.h"
+
+namespace corvane {
+
+TskCustomEdit::TskCustomEdit(TComponent* owner) : TEdit(owner) {
+    // Text at the top of the formatting rectangle, as a multi-line edit
+    // window puts it; Enter and Esc never go into the text all the same.
+    SetEditStyle(ES_MULTILINE | ES_LEFT);
+    SetBorderStyle(bsNone);
+    Perform(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MakeLParam(2, 0));
+}
+
+void TskCustomEdit::SetTransparent(bool value) {
+    transparent_ = value;
+    Invalidate();
+}
+
+// --- read-only and keys ------------------------------------------------------------
+
+void TskCustomEdit::HandOverDialogChar(TMessage& m) {
+    char16_t key = static_cast<char16_t>(m.WParam);
+    if (OnKeyPress)
+        OnKeyPress(this, key);
+    if (TCustomForm* form = GetParentForm(this))
+        form->Perform(CM_DIALOGKEY, m.WParam, m.LParam);
+}
+
+void TskCustomEdit::WndProc(TMessage& m) {
+    // Enter and Esc go to the form even in a read-only edit (below).
+    const bool dialogChar = m.Msg == WM_CHAR && (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE);
+    if (readOnly_ && !dialogChar && RefusedWhileReadOnly(m))
+        return;
+    switch (m.Msg) {
+        case CM_WANTSPECIALKEY:
+            // Enter and Esc come here as characters (below), not as dialog keys.
+            if (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE) {
+                m.Result = 1;
+                return;
+            }
+            break;
+        case WM_CHAR:
+            if (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE) {
+                HandOverDialogChar(m);
+                return;
+            }
+            break;
+        case WM_CONTEXTMENU:
+            if (!PopupMenu()) {
+                ContextMenu(m);
+                return;
+            }
+            break;
+        case WM_SETFOCUS:
+            TEdit::WndProc(m);
+            if (AutoSelect())
+                SelectAll();
+            return;
+        case WM_LBUTTONDOWN:
+            leftButtonDown_ = true;
+            break;
+        case WM_LBUTTONUP:
+            leftButtonDown_ = false;
+            break;
+        case CM_CANCELMODE:
+            TEdit::WndProc(m);
+            if (OnEditCancelMode)
+                OnEditCancelMode(reinterpret_cast<TControl*>(m.LParam));
+            return;
+        case WM_ERASEBKGND:
+            if (transparent_) {
+                m.Result = 1;  // the owner painted what lies behind the text
+                return;
+            }
+            break;
+        default:
+            break;
+    }
+    TEdit::WndProc(m);
+}
+
+// --- context menu ------------------------------------------------------------------
+
+std::vector<TskEditMenuItem> TskCustomEdit::ContextMenuItems() const {
+    TskEditMenuState s;
+    s.CanUndo = CanUndo();
+    s.HasSelection = SelLength() > 0;
+    s.ReadOnly = readOnly_;
+    s.ClipboardHasText = TClipboard().HasText();
+    s.AllSelected = SelStart() == 0 && SelLength() == GetTextLen();
+    const TskResourceStrData* texts = nullptr;
+    if (ISkinMenuHost* host = FindSkinForm(GetParentForm(this)))
+        if (TskSkinData* skin = host->SkinData())
+            texts = skin->ResourceStrData();
+    return BuildEditMenuItems(s, texts);
+}
+
+void TskCustomEdit::RunMenuCommand(TskEditCommand command) {
+    RunEditCommand(*this, command);
+}
+
+void TskCustomEdit::ContextMenu(TMessage& m) {
+    PopupContextMenu(ContextMenuItems(), ContextMenuPoint(*this, m.LParam));
+}
+
+void TskCustomEdit::PopupContextMenu(const std::vector<TskEditMenuItem>&, TPoint) {}
+
+}  // namespace corvane

@@ -1,0 +1,125 @@
+// The contact sheet of the skinned boxes: edits, password edit and up-down
+// in their states, skinned and plain.
+//
+//   BoxContactSheet <output folder> [program skin.skn]
+//
+// Writes boxes-testskin.png and, when the program's skin file exists,
+// boxes-skin1.png.
+
+#include <string>
+#include <vector>
+
+#include "BoxTestSkin.h"
+#include "Skin/BoxControls/SkinEdit.h"
+#include "Skin/BoxControls/SkinMemo.h"
+#include "Skin/BoxControls/SkinPasswordEdit.h"
+#include "Skin/BoxControls/SkinTrackEdit.h"
+#include "Skin/BoxControls/SkinUpDown.h"
+#include "tests/support/Skin/ContactSheetWriter.h"
+
+namespace corvane {
+namespace {
+
+template <class T>
+T* Make(TForm* form, TskSkinData* skin, int w, int h, const std::string& name) {
+    auto* c = new T(form);
+    c->SetParent(form);
+    c->SetBounds(10, 10, w, h);
+    if (!name.empty())
+        c->SetSkinDataName(name);
+    c->SetSkinData(skin);
+    return c;
+}
+
+std::vector<test::TSheetRow> Rows() {
+    return {
+        {"TskSkinEdit",
+         [](TForm* f, TskSkinData* s) {
+             auto* e = Make<TskSkinEdit>(f, s, 110, 20, "");
+             e->SetText("Text 文字");
+             return e;
+         },
+         {"normal", "hot", "focused", "disabled", "readonly"}},
+        {"button edit",
+         [](TForm* f, TskSkinData* s) {
+             auto* e = Make<TskSkinEdit>(f, nullptr, 110, 20, "buttonedit");
+             e->SetButtonMode(true);
+             e->SetSkinData(s);
+             e->SetText("42");
+             return e;
+         },
+         {"normal", "button hot", "button down", "disabled"}},
+        {"TskSkinPasswordEdit",
+         [](TForm* f, TskSkinData* s) {
+             auto* p = Make<TskSkinPasswordEdit>(f, s, 110, 21, "");
+             p->SetText("secret");
+             return p;
+         },
+         {"normal", "hot", "focused", "disabled", "rect", "triangle"}},
+        {"TskSkinMemo",
+         [](TForm* f, TskSkinData* s) {
+             auto* m = Make<TskSkinMemo>(f, s, 110, 48, "");
+             m->SetText("Line one\n第二行\nthree");
+             return m;
+         },
+         {"normal", "hot", "focused", "disabled", "colour"}},
+        {"TskSkinTrackEdit",
+         [](TForm* f, TskSkinData* s) {
+             auto* t = Make<TskSkinTrackEdit>(f, s, 110, 20, "");
+             t->SetValue(42);
+             return t;
+         },
+         {"normal", "focused", "disabled"}},
+        {"TskSkinUpDown",
+         [](TForm* f, TskSkinData* s) { return Make<TskSkinUpDown>(f, s, 40, 20, ""); },
+         {"normal", "up hot", "up down", "down hot", "resizable"}},
+    };
+}
+
+void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state) {
+    test::ApplyCommonState(gui, form, c, state);
+    if (auto* e = dynamic_cast<TskSkinEdit*>(c)) {
+        if (state == "readonly")
+            e->SetReadOnly(true);
+        const TRect button = e->ButtonRectInWindow();
+        const TPoint onButton{e->Left() + (button.Left + button.Right) / 2,
+                              e->Top() + (button.Top + button.Bottom) / 2};
+        if (state == "button hot" || state == "button down")
+            gui.MouseMove(form, onButton);
+        if (state == "button down")
+            gui.MouseDown(form, onButton);
+    }
+    if (auto* m = dynamic_cast<TskSkinMemo*>(c); m && state == "colour")
+        m->SetBitMapBG(false);
+    if (auto* p = dynamic_cast<TskSkinPasswordEdit*>(c)) {
+        if (state == "rect")
+            p->SetPasswordKind(pkRect);
+        if (state == "triangle")
+            p->SetPasswordKind(pkTriangle);
+    }
+    if (auto* u = dynamic_cast<TskSkinUpDown*>(c)) {
+        const TRect up = u->ButtonRect(0), down = u->ButtonRect(1);
+        const TPoint upAt{u->Left() + (up.Left + up.Right) / 2, u->Top() + (up.Top + up.Bottom) / 2};
+        const TPoint downAt{u->Left() + (down.Left + down.Right) / 2,
+                            u->Top() + (down.Top + down.Bottom) / 2};
+        if (state == "up hot" || state == "up down")
+            gui.MouseMove(form, upAt);
+        if (state == "up down")
+            gui.MouseDown(form, upAt);
+        if (state == "down hot")
+            gui.MouseMove(form, downAt);
+        if (state == "resizable") {
+            u->SetUseSkinSize(false);
+            u->SetBounds(10, 10, 60, 30);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace corvane
+
+int main(int argc, char** argv) {
+    return corvane::test::RunContactSheet(
+        argc, argv, "boxes", corvane::Rows(), corvane::Apply,
+        [](corvane::TskSkinData& s) { corvane::test::BoxTestSkin().LoadInto(s); });
+}
