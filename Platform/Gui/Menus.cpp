@@ -108,8 +108,11 @@ namespace {
 std::string KeyName(int key) {
     if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
         return std::string(1, static_cast<char>(key));
-    if (key >= 0x70 && key <= 0x87)
-        return "F" + std::to_string(key - 0x6F);
+    if (key >= 0x70 && key <= 0x87) {
+        std::string name = "F";
+        name += std::to_string(key - 0x6F);
+        return name;
+    }
     switch (key) {
         case 0x08:
             return "BkSp";
@@ -159,7 +162,8 @@ std::string ShortCutToText(std::uint16_t shortCut) {
         text += "Ctrl+";
     if (shortCut & scAlt)
         text += "Alt+";
-    return text + name;
+    text += name;
+    return text;
 }
 
 TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(nullptr)) {
