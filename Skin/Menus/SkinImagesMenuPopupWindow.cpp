@@ -43,6 +43,7 @@ TskSkinImagesMenuPopupWindow::TskSkinImagesMenuPopupWindow(TskSkinImagesMenu* me
     // The skin of this opening: a later change of the menu's skin waits for the next.
     skin_ = WindowPicture(menu->SkinData) ? menu->SkinData : nullptr;
     skinned_ = skin_ != nullptr;
+    labelSkin_ = (menu->SkinData && !menu->SkinData->Empty()) ? menu->SkinData : nullptr;
 }
 
 TskSkinImagesMenuPopupWindow::~TskSkinImagesMenuPopupWindow() {
@@ -93,8 +94,8 @@ void TskSkinImagesMenuPopupWindow::LayoutCells() {
     const int left = skinned_ ? skin_->PopupWindow().ItemsRect.Left : 5;
     int y = skinned_ ? skin_->PopupWindow().ItemsRect.Top : 5;
     int x = left;
-    const TskSkinData* skin = menu_->SkinData;
-    const int label = (skin && !skin->Empty()) ? skin->IndexOfControl("label") : -1;
+    const TskSkinData* skin = labelSkin_;
+    const int label = skin ? skin->IndexOfControl("label") : -1;
     auto closeRow = [&] {
         if (x != left) {
             y += ch + 1;
@@ -414,6 +415,9 @@ void TskSkinImagesMenuPopupWindow::PaintCell(TCanvas& canvas, int index) const {
 
 void TskSkinImagesMenuPopupWindow::PaintHeader(TCanvas& canvas, int index) const {
     const TskImagesMenuItem& item = *menu_->ImagesItems().Items(index);
+    const int label = labelSkin_ ? labelSkin_->IndexOfControl("label") : -1;
+    if (DrawLabelHeader(canvas, labelSkin_, label, item.CellRect, item.Caption, false))
+        return;
     TRect r = item.CellRect;
     canvas.Font().Assign(menu_->DefaultFont());
     canvas.Brush().SetStyle(bsClear);

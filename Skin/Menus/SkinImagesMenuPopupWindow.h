@@ -52,6 +52,8 @@ private:
 
     bool skinned_ = false;
     const TskSkinData* skin_ = nullptr;
+    // The skin whose "label" element draws the header rows (any loaded skin).
+    const TskSkinData* labelSkin_ = nullptr;
     TskSkinImagesMenu* menu_;
     TskOpacityFade fade_;
     TRect itemsArea_;

@@ -288,27 +288,7 @@ void TskSkinMenuItem::DrawHeaderSkinned(TCanvas& canvas, int width, int height) 
     int index = skin->IndexOfControl("menuheader");
     if (index < 0)
         index = skin->IndexOfControl("label");
-    if (index < 0)
-        return;
-    auto* label =
-        dynamic_cast<const TskDataSkinLabelControl*>(skin->CtrlList()[static_cast<std::size_t>(index)].get());
-    const TPixelImage* picture = label ? SkinPicture(skin, label->PictureIndex) : nullptr;
-    if (!picture)
-        return;
-    const TRect& sr = label->SkinRect;
-    TPixelImage image;
-    skin::CreateHSkinImage(label->LeftTopPoint.X, sr.Width() - label->RightTopPoint.X, image, *picture, sr,
-                           width, sr.Height(), label->StretchEffect);
-    const int top = (height - sr.Height()) / 2;
-    canvas.DrawPixels(Rect(0, top, width, top + sr.Height()), ScreenImage(std::move(image)),
-                      Rect(0, 0, width, sr.Height()));
-    ApplyElementFont(canvas.Font(), label->FontName, label->FontHeight, label->FontStyle,
-                     static_cast<TColor>(label->FontColor), nullptr, canvas.Font());
-    canvas.Brush().SetStyle(bsClear);
-    const int odd = canvas.Font().Height() % 2 ? 1 : 0;
-    TRect r = Rect(label->ClientRect.Left, top + label->ClientRect.Top - odd,
-                   width + label->ClientRect.Right - sr.Width(), top + sr.Height());
-    canvas.DrawText(HeaderText(sourceItem_->Caption()), r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawLabelHeader(canvas, skin, index, Rect(0, 0, width, height), HeaderText(sourceItem_->Caption()), true);
 }
 
 // Caption and shortcut in the text rectangle; `arrowGap` keeps the arrow's room.

@@ -216,6 +216,31 @@ TEST_F(ImagesMenuTest, SkinnedGridTakesItsFrameAndCellsFromTheSkin) {
     menu->SkinData = nullptr;
 }
 
+TEST_F(ImagesMenuTest, HeaderRowsTakeTheSkinLabelsHeightAndPicture) {
+    TTestSkinBuilder b;
+    const int picture = b.AddPicture(30, 14, tskin::Gripper);
+    b.AddControl("label", "label",
+                 {{"pictureindex", std::to_string(picture)},
+                  {"skinrect", Rc(0, 0, 30, 14)},
+                  {"lefttoppoint", Pt(3, 0)},
+                  {"righttoppoint", Pt(27, 0)},
+                  {"clientrect", Rc(3, 0, 27, 14)}});
+    TskSkinData data;
+    b.LoadInto(data);
+    menu->SkinData = &data;
+    Add(-1, false, true)->Caption = "Colours";
+    AddCells(4);
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    const TRect header = menu->ImagesItems().Items(0)->CellRect;
+    EXPECT_EQ(Rect(5, 5, 5 + 4 * 26, 5 + 14), header);
+    EXPECT_EQ(Rect(5, 20, 31, 46), menu->ImagesItems().Items(1)->CellRect);
+    QImage shot = gui.Render(Grid());
+    EXPECT_EQ(static_cast<TColor>(tskin::Gripper),
+              TGuiHarness::PixelAt(shot, header.Left + 1, header.Top + 1));
+    Grid()->Hide(false);
+    menu->SkinData = nullptr;
+}
+
 TEST_F(ImagesMenuTest, SelectedCellIsDrawnDown) {
     AddCells(6);
     menu->ItemIndex = 1;
