@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "Common/Messages/LoginMessages.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Records/RoomInfo.h"
 #include "Common/Records/RoomUserInfo.h"
@@ -191,6 +192,40 @@ void MarkupAndTextSeeds(const TCorpusWriter& out) {
                         "AB<"));
 }
 
+// Packets each preceded by its length in two bytes.
+TBytes LengthPrefixed(const std::vector<TBytes>& packets) {
+    TBytes out;
+    for (const TBytes& p : packets) {
+        out.push_back(static_cast<std::uint8_t>(p.size() & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(p.size() >> 8));
+        out.insert(out.end(), p.begin(), p.end());
+    }
+    return out;
+}
+
+void CommunitySeeds(const TCorpusWriter& out) {
+    // The digest of the demo account's password "demo123".
+    const std::string digest = "62cc2d8b4bf2d8728120d052163a77df";
+    const TBytes version = TVersionReq{.ServerIp = 0x0100007F, .Port = 7400, .Account = 10001}.Write();
+    const TBytes byNumber =
+        TLoginReq{.Account = 10001, .PasswordDigest = digest, .Password = "demo123"}.Write();
+    const TBytes byName = TLoginReq{.ByName = 1, .AccountName = "demo", .PasswordDigest = digest}.Write();
+    const TBytes deposit =
+        TBankReq{.UserId = 10001, .PasswordDigest = digest, .Operation = 0, .Amount = 500}.Write();
+    const TBytes withdraw =
+        TBankReq{.UserId = 10001, .PasswordDigest = digest, .Operation = 1, .Amount = 500}.Write();
+    out.Seed("login-service", "version", LengthPrefixed({version}));
+    out.Seed("login-service", "logins", LengthPrefixed({version, byNumber, byName}));
+    out.Seed("login-service", "bank", LengthPrefixed({deposit, withdraw, deposit}));
+
+    out.Seed("site-pages", "hall", Text("UserID=10001&UserPass=" + digest));
+    out.Seed("site-pages", "search", Text("key=1001&UserID=10001&UserPass=" + digest));
+    out.Seed("site-pages", "sign-up", Text("mode=0&name=newbie&password=secret7&nickname=<b>新人</b>"));
+    out.Seed("site-pages", "visitor", Text("mode=2&promotion=0"));
+    out.Regression("site-pages", "tag-in-a-nickname-does-not-reach-the-page",
+                   Text("mode=0&name=newbie&password=secret7&nickname=<script>x</script>"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -205,5 +240,6 @@ int main(int argc, char** argv) {
     EngineSeeds(out);
     SkinSeeds(out, argv[2]);
     MarkupAndTextSeeds(out);
+    CommunitySeeds(out);
     return 0;
 }

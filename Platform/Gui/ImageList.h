@@ -33,7 +33,8 @@ public:
     int AddMasked(const TBitmap& image, TColor transparent);
     void Delete(int index);
     void Clear();
-    void Draw(TCanvas& canvas, int x, int y, int index, bool enabled = true) const;
+    // Virtual so that lists keeping their pictures elsewhere (PNG lists) draw them.
+    virtual void Draw(TCanvas& canvas, int x, int y, int index, bool enabled = true) const;
     // Copies cell `index` into `bitmap` (32-bit, straight alpha).
     bool GetBitmap(int index, TBitmap& bitmap) const;
     const TPixelImage* Cell(int index) const;

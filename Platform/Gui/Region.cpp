@@ -35,11 +35,11 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
 
 HRGN CreateRegionFromRects(const std::vector<TRect>& rects) {
     auto* data = new TRegionData;
-    QList<QRect> list;
+    // QRegion::setRects wants y-x sorted bands that never overlap; shapes cut
+    // from masks come in any order and may overlap, so they are united.
     for (const auto& r : rects)
         if (!r.IsEmpty())
-            list.push_back(ToQRect(r));
-    data->region.setRects(list.constData(), static_cast<int>(list.size()));
+            data->region += ToQRect(r);
     return data;
 }
 

@@ -115,36 +115,47 @@ TEST(GiftCatalogue, HasEveryPageAndEveryKindTheWindowsOffer) {
     EXPECT_FALSE(WorldGifts().empty());
 }
 
+// The demo room server's table, read from the program folder's catalogues.
+TDemoGiftCatalog ServerCatalogue() {
+    const auto catalog = TDemoGiftCatalog::ReadFiles(
+        {ProgramFile("GiftItem/gift.xml"), ProgramFile("GiftItem/WorldGift.xml")});
+    EXPECT_TRUE(catalog.has_value());
+    return catalog.value_or(TDemoGiftCatalog());
+}
+
 TEST(GiftCatalogue, GiftsOfTheDemoServerAreSoldAtItsPrices) {
-    const TDemoGiftCatalog server;
+    const TDemoGiftCatalog server = ServerCatalogue();
     for (const TDemoGift& sold : server.Gifts()) {
         SCOPED_TRACE("demo gift " + std::to_string(sold.Id));
         const auto found = std::find_if(RoomGifts().begin(), RoomGifts().end(),
                                         [&](const Gift& g) { return g.id == sold.Id; });
-        ASSERT_NE(found, RoomGifts().end());
-        EXPECT_EQ(found->value, sold.Price);
-        EXPECT_EQ(found->name, sold.Name);
-        EXPECT_EQ(found->type, sold.Kind);
+        const auto world = std::find_if(WorldGifts().begin(), WorldGifts().end(),
+                                        [&](const Gift& g) { return g.id == sold.Id; });
+        const Gift* gift = found != RoomGifts().end()    ? &*found
+                           : world != WorldGifts().end() ? &*world
+                                                         : nullptr;
+        ASSERT_NE(gift, nullptr);
+        EXPECT_TRUE(IsSold(*gift));
+        EXPECT_EQ(gift->value, sold.Price);
+        EXPECT_EQ(gift->name, sold.Name);
+        EXPECT_EQ(gift->type, sold.Kind);
     }
 }
 
-// Gifts of the catalogues that the demo room server does not sell yet; it
-// refuses them as unknown until its table grows. The list may only shrink.
-const std::set<int> kNotYetOnTheDemoServer = {8, 9, 10, 11, 12, 13, 14, 40, 41, 42, 201, 202, 203, 204};
-
 TEST(GiftCatalogue, EverySoldGiftIsKnownToTheDemoServer) {
-    const TDemoGiftCatalog server;
+    const TDemoGiftCatalog server = ServerCatalogue();
     for (const auto* list : {&RoomGifts(), &WorldGifts()}) {
         for (const Gift& gift : *list) {
             if (!IsSold(gift))
                 continue;
-            const bool known = server.Find(gift.id).has_value();
-            EXPECT_EQ(known, !kNotYetOnTheDemoServer.count(gift.id)) << "gift " << gift.id;
-            if (known) {
-                EXPECT_EQ(server.Find(gift.id)->Price, gift.value) << "gift " << gift.id;
-            }
+            ASSERT_TRUE(server.Find(gift.id).has_value()) << "gift " << gift.id;
+            EXPECT_EQ(server.Find(gift.id)->Price, gift.value) << "gift " << gift.id;
         }
     }
+}
+
+TEST(GiftCatalogue, TheDemoServerRefusesToReadAMissingCatalogue) {
+    EXPECT_FALSE(TDemoGiftCatalog::ReadFiles({ProgramFile("GiftItem/no-such-catalogue.xml")}).has_value());
 }
 
 TEST(EmotionCatalogue, TabsAndEmotionsFitTheirRecordsAndEveryPictureAnimates) {

@@ -1,6 +1,23 @@
 #include "tools/RoomServer/DemoAccounts.h"
 
+#include <vector>
+
+#include "tools/AccountStore/AccountStore.h"
+
 TDemoAccount& TDemoAccounts::Get(std::int32_t userId) {
+    if (store_ != nullptr) {
+        if (const auto stored = store_->Find(userId)) {
+            TDemoAccount& account = accounts_[userId];
+            account = TDemoAccount{stored->UserId,
+                                   stored->Nickname,
+                                   stored->Role,
+                                   stored->Level,
+                                   stored->Gold,
+                                   stored->Score,
+                                   static_cast<std::uint16_t>(stored->FaceIndex)};
+            return account;
+        }
+    }
     const auto found = accounts_.find(userId);
     if (found != accounts_.end())
         return found->second;
@@ -8,4 +25,19 @@ TDemoAccount& TDemoAccounts::Get(std::int32_t userId) {
     account.UserId = userId;
     account.Nickname = "用户" + std::to_string(userId);
     return accounts_.emplace(userId, account).first->second;
+}
+
+bool TDemoAccounts::Admits(std::int32_t userId, const std::string& digest) const {
+    return store_ == nullptr || store_->Check(userId, digest).has_value();
+}
+
+bool TDemoAccounts::Commit(std::initializer_list<std::int32_t> userIds, const TStoredGift* gift) {
+    if (store_ == nullptr)
+        return true;
+    std::vector<TStoredBalance> balances;
+    for (const std::int32_t id : userIds) {
+        const TDemoAccount& account = accounts_[id];
+        balances.push_back({id, account.Gold, account.Score});
+    }
+    return store_->SaveBalances(balances, gift);
 }

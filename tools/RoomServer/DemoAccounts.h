@@ -1,12 +1,21 @@
 #pragma once
 // The accounts the demo room knows: nickname, role, level and the balances,
-// which outlive a member's stay in the room. An account not added is made on
-// first use with the nickname "用户<id>", role 1, level 100, 1000 gold and
-// 100 points.
+// which outlive a member's stay in the room. Without a store, an account not
+// added is made on first use with the nickname "用户<id>", role 1, level 100,
+// 1000 gold and 100 points, and any password is taken.
+//
+// With the community's account store, every Get reads the account afresh
+// (the login server's bank may have moved its gold meanwhile) and Commit
+// writes what a request changed before its answer goes out.
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <string>
+
+#include "tools/AccountStore/StoredAccount.h"
+
+class TAccountStore;
 
 struct TDemoAccount {
     std::int32_t UserId = 0;
@@ -20,10 +29,18 @@ struct TDemoAccount {
 
 class TDemoAccounts {
 public:
+    void SetStore(TAccountStore* store) { store_ = store; }
     void Add(const TDemoAccount& account) { accounts_[account.UserId] = account; }
     // The account, made when it does not exist yet.
     TDemoAccount& Get(std::int32_t userId);
+    // Whether the room login's password digest opens the account.
+    bool Admits(std::int32_t userId, const std::string& digest) const;
+    // Writes the balances of the accounts, with the gift that moved them, in
+    // one transaction; false when the store refused (the request must then
+    // not be answered as done).
+    bool Commit(std::initializer_list<std::int32_t> userIds, const TStoredGift* gift = nullptr);
 
 private:
     std::map<std::int32_t, TDemoAccount> accounts_;
+    TAccountStore* store_ = nullptr;
 };

@@ -71,6 +71,8 @@ void TDemoChat::OnDice(TRoomMember& player, const TDice&) {
     if (account.Gold < DicePrice)
         return answer(DiceNoMoney);
     account.Gold -= DicePrice;
+    if (!room_.Accounts.Commit({player.Id()}))
+        return;
     answer(DiceThrown);
     room_.Members.Broadcast(DiceMessage(RefOf(player), dice_()));
 }
@@ -99,6 +101,8 @@ void TDemoChat::OnHorn(TRoomMember& sender, const THorn& request) {
     if (account.Gold < price)
         return room_.Members.Send(sender, HornAnswer(sender.User.UserId, MoneyShort, account.Gold));
     account.Gold -= price;
+    if (!room_.Accounts.Commit({sender.Id()}))
+        return;
     room_.Members.Send(sender, HornAnswer(sender.User.UserId, MoneyOk, account.Gold));
     const THornLine line{.User = RefOf(sender),
                          .RoomId = room_.Records.SeenBy(sender).RoomId,

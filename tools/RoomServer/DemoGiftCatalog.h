@@ -19,6 +19,11 @@ class TDemoGiftCatalog {
 public:
     // The demo's own small table.
     TDemoGiftCatalog();
+    // The gifts of the catalogues the program ships (GiftItem/gift.xml and
+    // WorldGift.xml), priced as they say; nothing when a file cannot be read.
+    // Free gifts, the cheque (kind 5) and the group gift (kind 7) are not
+    // sold through the gift request and are left out.
+    static std::optional<TDemoGiftCatalog> ReadFiles(const std::vector<std::string>& paths);
 
     std::optional<TDemoGift> Find(std::int32_t id) const;
     void Add(const TDemoGift& gift) { gifts_.push_back(gift); }

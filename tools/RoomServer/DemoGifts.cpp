@@ -57,6 +57,11 @@ void TDemoGifts::Give(TRoomMember& sender, TRoomMember& receiver, const TDemoGif
     const std::int32_t earned = paysCoins ? value / 2 : value;
     giver.Gold -= value;
     (paysCoins ? taker.Gold : taker.Score) += earned;
+    const TStoredGift stored{sender.Id(), receiver.Id(), gift.Id, count, value};
+    if (!room_.Accounts.Commit({sender.Id(), receiver.Id()}, &stored)) {
+        qWarning("roomserver: the gift of %d to %d was not stored; dropped", sender.Id(), receiver.Id());
+        return;
+    }
     std::uint32_t& total = totals_[{receiver.Id(), gift.Id}];
     const std::uint32_t before = total;
     total += static_cast<std::uint32_t>(count);
@@ -136,6 +141,10 @@ void TDemoGifts::OnCheque(TRoomMember& sender, const TGiveCheque& request) {
         return answer(MoneyShort);
     giver.Gold -= static_cast<std::int32_t>(cost);
     room_.Accounts.Get(receiver->Id()).Gold += static_cast<std::int32_t>(cost);
+    if (!room_.Accounts.Commit({sender.Id(), receiver->Id()})) {
+        qWarning("roomserver: the cheque of %d was not stored; dropped", sender.Id());
+        return;
+    }
     answer(MoneyOk);
 
     TChequeRecord cheque;
@@ -162,5 +171,7 @@ void TDemoGifts::OnExchange(TRoomMember& member, const TExchangeScore& request) 
     account.Score -= request.Amount;
     account.Gold +=
         static_cast<std::int32_t>(static_cast<std::int64_t>(request.Amount) * ExchangePercent / 100);
+    if (!room_.Accounts.Commit({member.Id()}))
+        return answer("兑换失败，请稍后再试！");
     answer("");
 }

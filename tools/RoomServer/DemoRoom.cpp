@@ -52,6 +52,14 @@ void TDemoRoom::SetNotice(std::size_t index, std::string text) {
         records_.Notices[index] = std::move(text);
 }
 
+void TDemoRoom::SetGiftCatalog(TDemoGiftCatalog catalog) {
+    gifts_->Catalog() = std::move(catalog);
+}
+
+void TDemoRoom::SetSealPrices(std::map<std::int32_t, std::int32_t> prices) {
+    seals_->SetPrices(std::move(prices));
+}
+
 void TDemoRoom::SetDice(std::function<std::int16_t()> dice) {
     chat_->SetDice(std::move(dice));
 }
@@ -70,6 +78,8 @@ std::optional<std::string> TDemoRoom::RefusalFor(const TRoomLogin& login) {
         return refusal_;
     if (room.RoomId != 0 && static_cast<std::uint32_t>(login.RoomId) != room.RoomId)
         return std::string("房间不存在");
+    if (!accounts_.Admits(login.UserId, login.PasswordDigest))
+        return std::string("密码错误，请重新登录！");
     if (room.HasPassword != 0 && login.RoomPassword != room.RoomPassword)
         return std::string("房间密码错误");
     if (records_.Blacklist.contains(login.UserId))
@@ -158,6 +168,8 @@ void TDemoRoom::OnEnter(TRoomConnection& link, const TRoomPacket& packet) {
     members_.MarkEntered(*member);
     SendEntry(*member);
     members_.Broadcast(UserEnter(member->User), link.Id());
+    if (onMembersChanged_)
+        onMembersChanged_(members_.InOrder().size());
 }
 
 void TDemoRoom::SendEntry(const TRoomMember& member) {
@@ -206,9 +218,12 @@ void TDemoRoom::Depart(int connection, const TDeparture& departure) {
         else
             members_.Broadcast(UserLeave(member->User.UserId, member->User.Nickname), connection);
     }
+    const bool entered = member->Entered;
     members_.Take(connection);
     if (departure.DropLink)
         server_.Drop(connection);
+    if (entered && onMembersChanged_)
+        onMembersChanged_(members_.InOrder().size());
 }
 
 void TDemoRoom::RenameUser(std::int32_t userId, const std::string& nickname, std::uint16_t face) {

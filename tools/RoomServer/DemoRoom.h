@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -29,6 +30,8 @@
 #include "tools/RoomServer/RoomDeparture.h"
 
 class QObject;
+class TAccountStore;
+class TDemoGiftCatalog;
 class TDemoRoomServer;
 class TRoomConnection;
 class TDemoChat;
@@ -51,9 +54,17 @@ public:
 
     TRoomInfo& Room() { return records_.Room; }
     void AddAccount(const TDemoAccount& account) { accounts_.Add(account); }
+    // The community's store: accounts, passwords and balances come from it.
+    void SetAccountStore(TAccountStore* store) { accounts_.SetStore(store); }
+    void SetGiftCatalog(TDemoGiftCatalog catalog);
+    void SetSealPrices(std::map<std::int32_t, std::int32_t> prices);
     // The account with its balances (made on first use).
     const TDemoAccount& Account(std::int32_t userId) { return accounts_.Get(userId); }
     void SetNotice(std::size_t index, std::string text);
+    // Told the number of members who entered, whenever it changes.
+    void OnMembersChanged(std::function<void(std::size_t)> handler) {
+        onMembersChanged_ = std::move(handler);
+    }
 
     // Scripting.
     void RefuseLogins(std::string text) { refusal_ = std::move(text); }
@@ -99,4 +110,5 @@ private:
     std::unique_ptr<TDemoSettings> settings_;
     std::optional<std::string> refusal_;
     bool dropOnLogin_ = false;
+    std::function<void(std::size_t)> onMembersChanged_;
 };

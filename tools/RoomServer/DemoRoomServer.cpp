@@ -87,7 +87,7 @@ std::vector<TRoomPacket> TDemoRoomServer::ReceivedCommand(std::uint32_t cmd) con
 
 void TDemoRoomServer::OnNewConnections() {
     while (QTcpSocket* socket = listener_->nextPendingConnection()) {
-        const int id = LastConnection() + 1;
+        const int id = ++lastId_;
         auto connection = std::make_unique<TRoomConnection>(
             id, socket, context_.get(),
             [this](TRoomConnection& link, std::vector<std::uint8_t> bytes) {
@@ -98,6 +98,13 @@ void TDemoRoomServer::OnNewConnections() {
         connections_.emplace(id, std::move(connection));
         if (verbose_)
             qInfo("roomserver: connection %d accepted", id);
+        if (limits_ && OpenConnections().size() > limits_->MaxLinks) {
+            qWarning("roomserver: connection %d refused: %zu links are open", id, limits_->MaxLinks);
+            link.Drop();
+            continue;
+        }
+        if (limits_)
+            rates_.emplace(id, TRateLimit(limits_->PacketsPerSecond, limits_->Burst));
         if (closeOnAccept_) {
             link.Drop();
             continue;
@@ -108,11 +115,19 @@ void TDemoRoomServer::OnNewConnections() {
 }
 
 void TDemoRoomServer::OnPacket(TRoomConnection& connection, std::vector<std::uint8_t> bytes) {
+    if (OverLimit(connection))
+        return;
+    if (onAnyPacket_) {
+        if (verbose_)
+            qInfo("roomserver: connection %d: %zu bytes", connection.Id(), bytes.size());
+        return onAnyPacket_(connection, bytes);
+    }
     TRoomPacket packet;
     packet.connection = connection.Id();
     packet.header = TMsgHeader::Parse(bytes);
     packet.bytes = std::move(bytes);
-    received_.push_back(packet);
+    if (!limits_)
+        received_.push_back(packet);
     if (!packet.header || packet.header->Marker != PACKET_MARKER) {
         qWarning("roomserver: connection %d sent a packet of %zu bytes without a header", connection.Id(),
                  packet.bytes.size());
@@ -133,6 +148,35 @@ void TDemoRoomServer::OnClosed(TRoomConnection& connection) {
               connection.DroppedByServer() ? " by the server" : "");
     if (onClose_)
         onClose_(connection);
+    if (limits_) {
+        const int id = connection.Id();
+        // Not under the link's own signal handler: on the loop's next turn.
+        Later(0, [this, id] { Forget(id); });
+    }
+}
+
+void TDemoRoomServer::ServeWithLimits(const TLimits& limits, std::function<std::int64_t()> clockMs) {
+    limits_ = limits;
+    clockMs_ = std::move(clockMs);
+    received_.clear();
+}
+
+bool TDemoRoomServer::OverLimit(TRoomConnection& connection) {
+    if (!limits_)
+        return false;
+    const auto rate = rates_.find(connection.Id());
+    if (rate == rates_.end() || rate->second.Take(clockMs_()))
+        return false;
+    qWarning("roomserver: connection %d sends too fast; dropping it", connection.Id());
+    connection.Drop();
+    return true;
+}
+
+void TDemoRoomServer::Forget(int connection) {
+    rates_.erase(connection);
+    const auto found = connections_.find(connection);
+    if (found != connections_.end() && !found->second->IsOpen())
+        connections_.erase(found);
 }
 
 void TDemoRoomServer::Later(int delayMs, std::function<void()> action) {

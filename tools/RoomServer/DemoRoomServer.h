@@ -7,9 +7,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "tools/RoomServer/RateLimit.h"
 #include "tools/RoomServer/RoomConnection.h"
 #include "tools/RoomServer/RoomPacket.h"
 #include "tools/RoomServer/RoomScript.h"
@@ -34,12 +36,26 @@ public:
     // Logs every connection and packet (the demo's console).
     void SetVerbose(bool verbose) { verbose_ = verbose; }
 
+    // How a long-running server guards itself against hostile clients.
+    struct TLimits {
+        std::size_t MaxLinks = 512;    // open links; more are closed at once
+        double PacketsPerSecond = 50;  // per link, on average ...
+        double Burst = 200;            // ... and at once; a link over it is dropped
+    };
+    // Serves for good: links are limited, nothing received is kept and closed
+    // links are forgotten. `clockMs` gives the time for the rate limits.
+    void ServeWithLimits(const TLimits& limits, std::function<std::int64_t()> clockMs);
+
     // The script: what each command id gets.
     TRoomScript& Script() { return script_; }
     // Runs on every accepted connection (a greeting, a check).
     void OnAccept(std::function<void(TRoomConnection&)> handler) { onAccept_ = std::move(handler); }
     // Runs when a link closes, from either side.
     void OnClose(std::function<void(TRoomConnection&)> handler) { onClose_ = std::move(handler); }
+    // Takes every packet instead of the script (a server of another protocol
+    // on the same framing, whose packets may be shorter than a room header).
+    using TPacketHandler = std::function<void(TRoomConnection&, std::span<const std::uint8_t>)>;
+    void OnAnyPacket(TPacketHandler handler) { onAnyPacket_ = std::move(handler); }
     // Closes every new connection right after accepting it.
     void SetCloseOnAccept(bool close) { closeOnAccept_ = close; }
 
@@ -49,7 +65,7 @@ public:
     std::vector<int> OpenConnections() const;
     TRoomConnection* Connection(int id) const;
     // The latest accepted connection's id, 0 when none.
-    int LastConnection() const { return connections_.empty() ? 0 : connections_.rbegin()->first; }
+    int LastConnection() const { return lastId_; }
 
     // Unsolicited packets and drops, at once or after `delayMs`.
     bool Send(int connection, std::span<const std::uint8_t> packet, int delayMs = 0);
@@ -68,6 +84,9 @@ private:
     void Later(int delayMs, std::function<void()> action);
 
     // Destroyed last: the listener, the links and the pending timers are its children.
+    bool OverLimit(TRoomConnection& connection);
+    void Forget(int connection);
+
     std::unique_ptr<QObject> context_;
     QTcpServer* listener_ = nullptr;
     std::map<int, std::unique_ptr<TRoomConnection>> connections_;
@@ -75,6 +94,11 @@ private:
     std::vector<TRoomPacket> received_;
     std::function<void(TRoomConnection&)> onAccept_;
     std::function<void(TRoomConnection&)> onClose_;
+    TPacketHandler onAnyPacket_;
     bool closeOnAccept_ = false;
     bool verbose_ = false;
+    std::optional<TLimits> limits_;
+    std::function<std::int64_t()> clockMs_;
+    std::map<int, TRateLimit> rates_;
+    int lastId_ = 0;
 };

@@ -15,7 +15,8 @@ TDemoSeals::TDemoSeals(const TRoomContext& room) : room_(room) {
 }
 
 void TDemoSeals::OnSeal(TRoomMember& actor, const TSealUser& request) {
-    if (request.SealId < 0) {
+    const auto priced = prices_ ? prices_->find(request.SealId) : TSealPrices::const_iterator();
+    if (request.SealId < 0 || (prices_ && priced == prices_->end())) {
         qInfo("roomserver: seal %d from %d; dropped", request.SealId, actor.Id());
         return;
     }
@@ -26,9 +27,12 @@ void TDemoSeals::OnSeal(TRoomMember& actor, const TSealUser& request) {
     TRoomMember* target = room_.Members.Find(request.UserId);
     if (target == nullptr)
         return answer(SealNoUser);
-    if (account.Gold < SealPrice)
+    const std::int32_t price = prices_ ? priced->second : SealPrice;
+    if (account.Gold < price)
         return answer(MoneyShort);
-    account.Gold -= SealPrice;
+    account.Gold -= price;
+    if (!room_.Accounts.Commit({actor.Id()}))
+        return;
     answer(MoneyOk);
     target->User.SealId = request.SealId;
     room_.Members.Broadcast(SealApplied(RefOf(actor), RefOf(*target), request.SealId));
@@ -47,6 +51,8 @@ void TDemoSeals::OnClear(TRoomMember& actor, const TClearSeal& request) {
     if (account.Gold < ClearPrice)
         return answer(MoneyShort);
     account.Gold -= ClearPrice;
+    if (!room_.Accounts.Commit({actor.Id()}))
+        return;
     answer(MoneyOk);
     const std::int32_t seal = std::exchange(target->User.SealId, -1);
     room_.Members.Broadcast(SealCleared(RefOf(actor), RefOf(*target), seal));

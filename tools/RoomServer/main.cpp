@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "tools/RoomServer/DemoRoom.h"
+#include "tools/RoomServer/DemoRoomInfo.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 
 int main(int argc, char** argv) {
@@ -24,18 +25,8 @@ int main(int argc, char** argv) {
     server.SetVerbose(true);
     if (!server.Listen(port))
         return 1;
-    TRoomInfo info;
-    info.RoomName = "演示房间";
-    info.GiftIntervalMs = 100;
-    info.ShowEnterLeave = 1;
-    info.PublicChatOn = 1;
-    info.PrivateChatOn = 1;
-    info.TempNoticeOn = 1;
-    info.AllowDice = 1;
-    info.AllowColorWords = 1;
-    info.FreePublicMic = 1;
-    info.FreePrivateMic = 1;
-    TDemoRoom room(server, info);
+    // Room id 0: logins for any room id.
+    TDemoRoom room(server, DemoRoomInfo(0, "演示房间"));
     room.SetNotice(0, "欢迎来到演示房间");
     std::printf("roomserver: listening on 127.0.0.1:%u\n", server.Port());
     std::fflush(stdout);

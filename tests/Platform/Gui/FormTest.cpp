@@ -277,6 +277,34 @@ TEST_F(FormTest, TimersOfAFreedWindowStopAndTTimerFollowsEnabled) {
     EXPECT_EQ(fired, 4);
 }
 
+TEST_F(FormTest, RegionFromRectanglesInAnyOrderShapesTheWindow) {
+    form->SetBorderStyle(bsNone);
+    form->Show();
+    // A shape as a mask gives it: the middle first, then one run per row of
+    // the strips around it (the top corners cut).
+    std::vector<TRect> rects{Rect(3, 3, 97, 57), Rect(2, 0, 98, 1), Rect(1, 1, 99, 2), Rect(0, 2, 100, 3)};
+    for (int y = 3; y < 57; ++y) {
+        rects.push_back(Rect(0, y, 3, y + 1));
+        rects.push_back(Rect(97, y, 100, y + 1));
+    }
+    for (int y = 57; y < 60; ++y)
+        rects.push_back(Rect(0, y, 100, y + 1));
+    HRGN region = CreateRegionFromRects(rects);
+    EXPECT_TRUE(SetWindowRgn(form->Handle(), region, true));
+    const QRegion mask = form->Widget()->mask();
+    for (QPoint p :
+         {QPoint(50, 1), QPoint(1, 30), QPoint(98, 30), QPoint(50, 58), QPoint(50, 30), QPoint(3, 30)})
+        EXPECT_TRUE(mask.contains(p)) << p.x() << "," << p.y();
+    EXPECT_FALSE(mask.contains(QPoint(0, 0)));
+    EXPECT_FALSE(mask.contains(QPoint(99, 1)));
+    EXPECT_EQ(mask.boundingRect(), QRect(0, 0, 100, 60));
+    // What shows is the shape: the strips are painted, the cut corner not.
+    const QImage shot = gui.RenderWindow(form);
+    EXPECT_NE(TGuiHarness::PixelAt(shot, 50, 1), 0);
+    EXPECT_NE(TGuiHarness::PixelAt(shot, 1, 30), 0);
+    EXPECT_EQ(TGuiHarness::PixelAt(shot, 0, 0), 0);
+}
+
 TEST_F(FormTest, RegionsAndOpacityReachTheWindow) {
     form->SetBorderStyle(bsNone);
     form->Show();

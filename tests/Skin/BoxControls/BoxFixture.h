@@ -3,7 +3,7 @@
 // the boxes' test skin loaded.
 
 #include "BoxTestSkin.h"
-#include "tests/Skin/Controls/ControlsFixture.h"
+#include "tests/support/Skin/ControlsFixture.h"
 
 namespace corvane::test {
 

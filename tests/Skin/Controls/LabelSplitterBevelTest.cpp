@@ -3,9 +3,9 @@
 #include "ControlsFixture.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Skin/Controls/SkinBevel.h"
-#include "Skin/Controls/SkinChangeWalk.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStdLabel.h"
+#include "Skin/Frame/SkinChangeWalk.h"
 
 namespace corvane::test {
 namespace {

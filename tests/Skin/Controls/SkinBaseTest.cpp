@@ -6,10 +6,10 @@
 #include "ControlsFixture.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/GraphicSkinCustomControl.h"
-#include "Skin/Controls/SkinChangeWalk.h"
 #include "Skin/Controls/SkinCustomControl.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinStdLabel.h"
+#include "Skin/Frame/SkinChangeWalk.h"
 
 namespace corvane::test {
 namespace {

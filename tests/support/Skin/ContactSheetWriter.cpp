@@ -14,16 +14,18 @@ namespace corvane::test {
 
 namespace {
 
-constexpr int kCellW = 130, kCellH = 70, kLabelW = 110, kHeaderH = 36;
+constexpr int kHeaderH = 36;
 
 // One cell: the control in one state, cut out of the form with a margin.
 QImage Cell(TGuiHarness& gui, TForm* form, const TSheetRow& row, const TSheetApply& apply, TskSkinData* skin,
-            const std::string& state) {
+            const std::string& state, const TSheetLayout& layout) {
     TControl* c = row.make(form, skin);
     apply(gui, form, c, state);
-    QImage shot = gui.Render(form).copy(0, 0, kCellW, kCellH);
-    gui.MouseUp(form, {300, 200});
-    gui.MouseMove(form, {300, 200});
+    QImage shot = gui.Render(form).copy(0, 0, layout.cellWidth, layout.cellHeight);
+    // Released and moved away outside the cell, so that the next control starts cold.
+    const TPoint away{layout.formWidth - 60, layout.formHeight - 60};
+    gui.MouseUp(form, away);
+    gui.MouseMove(form, away);
     // The form would otherwise keep pointing at a freed focused control.
     form->SetActiveControl(nullptr);
     delete c;
@@ -46,9 +48,11 @@ void ApplyCommonState(TGuiHarness& gui, TForm* form, TControl* c, const std::str
 }
 
 bool WriteContactSheet(TGuiHarness& gui, TskSkinData* skin, const std::string& title, const QString& path,
-                       const std::vector<TSheetRow>& rows, const TSheetApply& apply) {
+                       const std::vector<TSheetRow>& rows, const TSheetApply& apply,
+                       const TSheetLayout& layout) {
+    const int kCellW = layout.cellWidth, kCellH = layout.cellHeight, kLabelW = layout.labelWidth;
     auto* form = gui.App().CreateForm<TForm>();
-    form->SetBounds(0, 0, 360, 260);
+    form->SetBounds(0, 0, layout.formWidth, layout.formHeight);
     form->SetColor(TColor(0xE8E8E8));
     form->Show();
     gui.ProcessMessages();
@@ -70,7 +74,7 @@ bool WriteContactSheet(TGuiHarness& gui, TskSkinData* skin, const std::string& t
             for (std::size_t s = 0; s < rows[r].states.size(); ++s) {
                 const int x = x0 + kLabelW + int(s) * kCellW;
                 p.drawText(x, y + 12, QString::fromStdString(rows[r].states[s]));
-                p.drawImage(x, y + 14, Cell(gui, form, rows[r], apply, data, rows[r].states[s]));
+                p.drawImage(x, y + 14, Cell(gui, form, rows[r], apply, data, rows[r].states[s], layout));
             }
         }
     }
@@ -80,7 +84,8 @@ bool WriteContactSheet(TGuiHarness& gui, TskSkinData* skin, const std::string& t
 }
 
 int RunContactSheet(int argc, char** argv, const std::string& prefix, const std::vector<TSheetRow>& rows,
-                    const TSheetApply& apply, const std::function<void(TskSkinData&)>& testSkin) {
+                    const TSheetApply& apply, const std::function<void(TskSkinData&)>& testSkin,
+                    const TSheetLayout& layout) {
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s <output folder> [program skin.skn]\n", argv[0]);
         return 2;
@@ -91,7 +96,7 @@ int RunContactSheet(int argc, char** argv, const std::string& prefix, const std:
     const QString base = out + "/" + QString::fromStdString(prefix);
     TskSkinData skin;
     testSkin(skin);
-    if (!WriteContactSheet(gui, &skin, "test skin", base + "-testskin.png", rows, apply)) {
+    if (!WriteContactSheet(gui, &skin, "test skin", base + "-testskin.png", rows, apply, layout)) {
         std::fprintf(stderr, "cannot write the sheet in %s\n", argv[1]);
         return 1;
     }
@@ -100,7 +105,8 @@ int RunContactSheet(int argc, char** argv, const std::string& prefix, const std:
         if (stored.LoadFromCompressedFile(argv[2]).Ok()) {
             TskSkinData programSkin;
             programSkin.LoadCompressedStoredSkin(stored);
-            if (!WriteContactSheet(gui, &programSkin, "program skin1", base + "-skin1.png", rows, apply))
+            if (!WriteContactSheet(gui, &programSkin, "program skin1", base + "-skin1.png", rows, apply,
+                                   layout))
                 return 1;
         }
     }

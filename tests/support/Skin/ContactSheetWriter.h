@@ -27,15 +27,26 @@ struct TSheetRow {
 // Puts a made control into a named state ("hot", "down", "disabled" ...).
 using TSheetApply = std::function<void(TGuiHarness&, TForm*, TControl*, const std::string&)>;
 
+// Cell and form sizes; larger controls (page controls, lists) want larger cells.
+struct TSheetLayout {
+    int cellWidth = 130;
+    int cellHeight = 70;
+    int labelWidth = 110;
+    int formWidth = 360;
+    int formHeight = 260;
+};
+
 // The states every control understands: "hot", "down", "disabled", "focused".
 void ApplyCommonState(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state);
 
 bool WriteContactSheet(TGuiHarness& gui, TskSkinData* skin, const std::string& title, const QString& path,
-                       const std::vector<TSheetRow>& rows, const TSheetApply& apply);
+                       const std::vector<TSheetRow>& rows, const TSheetApply& apply,
+                       const TSheetLayout& layout = {});
 
 // The program's main: arguments <output folder> [program skin.skn]; `testSkin`
 // loads the in-memory skin.
 int RunContactSheet(int argc, char** argv, const std::string& prefix, const std::vector<TSheetRow>& rows,
-                    const TSheetApply& apply, const std::function<void(TskSkinData&)>& testSkin);
+                    const TSheetApply& apply, const std::function<void(TskSkinData&)>& testSkin,
+                    const TSheetLayout& layout = {});
 
 }  // namespace corvane::test

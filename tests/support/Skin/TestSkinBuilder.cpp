@@ -50,12 +50,18 @@ void TTestSkinBuilder::RemoveControl(const std::string& name) {
     std::erase_if(elements_, [&](const TElement& e) { return e.name == name; });
 }
 
-void TTestSkinBuilder::SetSkinColor(const std::string& key, TTestColor color) {
-    std::erase_if(colors_, [&](const auto& kv) { return kv.first == key; });
-    colors_.emplace_back(key, Col(color));
+void TTestSkinBuilder::SetFramePictures(TPixelImage picture, TPixelImage inActive, TPixelImage mask) {
+    framePicture_ = std::move(picture);
+    inActivePicture_ = std::move(inActive);
+    mask_ = std::move(mask);
+}
+
+void TTestSkinBuilder::SetFormInfo(const TKeys& keys) {
+    formInfo_ = keys;
 }
 
 void TTestSkinBuilder::AddObject(const std::string& name, const std::string& type, const TKeys& keys) {
+    std::erase_if(objects_, [&](const TElement& e) { return e.name == name; });
     objects_.push_back({name, type, keys});
 }
 
@@ -63,8 +69,39 @@ void TTestSkinBuilder::SetSection(const std::string& section, const TKeys& keys)
     sections_.emplace_back(section, keys);
 }
 
+void TTestSkinBuilder::SetSkinColor(const std::string& key, TTestColor color) {
+    std::erase_if(colors_, [&](const auto& kv) { return kv.first == key; });
+    colors_.emplace_back(key, Col(color));
+}
+
+namespace {
+
+// A list section ("count", then "i=name:type") and one section per entry.
+std::string ListSection(const std::string& title, const auto& entries) {
+    std::string ini = "[" + title + "]\r\ncount=" + std::to_string(entries.size()) + "\r\n";
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        ini += std::to_string(i) + "=" + entries[i].name + ":" + entries[i].type + "\r\n";
+    return ini;
+}
+
+std::string KeyLines(const TTestSkinBuilder::TKeys& keys) {
+    std::string ini;
+    for (const auto& [key, value] : keys)
+        ini += key + "=" + value + "\r\n";
+    return ini;
+}
+
+std::string PictureName(const TPixelImage& picture, const char* name) {
+    return picture.Empty() ? std::string() : std::string(name);
+}
+
+}  // namespace
+
 std::string TTestSkinBuilder::IniText() const {
-    std::string ini = "[VERSION]\r\nskinname=test\r\n[PICTURES]\r\npicture=\r\ninactivepicture=\r\nmask=\r\n";
+    std::string ini =
+        "[VERSION]\r\nskinname=test\r\n[PICTURES]\r\npicture=" + PictureName(framePicture_, "frame.bmp") +
+        "\r\ninactivepicture=" + PictureName(inActivePicture_, "inactive.bmp") +
+        "\r\nmask=" + PictureName(mask_, "mask.bmp") + "\r\n";
     ini += "activepicturescount=" + std::to_string(pictures_.size()) + "\r\n";
     for (std::size_t i = 0; i < pictures_.size(); ++i)
         ini += std::to_string(i) + "=picture" + std::to_string(i) + ".bmp\r\n";
@@ -72,35 +109,26 @@ std::string TTestSkinBuilder::IniText() const {
         std::string text = "[" + name + "]\r\n";
         for (const auto& [sectionName, keys] : sections_)
             if (sectionName == name)
-                for (const auto& [key, value] : keys)
-                    text += key + "=" + value + "\r\n";
+                text += KeyLines(keys);
         return text;
     };
-    ini += "[FORMINFO]\r\n" + section("POPUPWINDOW") + section("HINTWINDOW") +
+    ini += "[FORMINFO]\r\n" + KeyLines(formInfo_) + section("POPUPWINDOW") + section("HINTWINDOW") +
            "[LAYERFRAME]\r\npictureindex=-1\r\n[SKINCOLORS]\r\n";
-    for (const auto& [key, value] : colors_)
-        ini += key + "=" + value + "\r\n";
-    ini += "[SKINOBJECTS]\r\ncount=" + std::to_string(objects_.size()) + "\r\n";
-    for (std::size_t i = 0; i < objects_.size(); ++i)
-        ini += std::to_string(i) + "=" + objects_[i].name + ":" + objects_[i].type + "\r\n";
-    ini += "[SKINCONTROLS]\r\ncount=" + std::to_string(elements_.size()) + "\r\n";
-    for (std::size_t i = 0; i < elements_.size(); ++i)
-        ini += std::to_string(i) + "=" + elements_[i].name + ":" + elements_[i].type + "\r\n";
-    for (const TElement& e : objects_) {
-        ini += "[" + e.name + "]\r\n";
-        for (const auto& [key, value] : e.keys)
-            ini += key + "=" + value + "\r\n";
-    }
-    for (const TElement& e : elements_) {
-        ini += "[" + e.name + "]\r\n";
-        for (const auto& [key, value] : e.keys)
-            ini += key + "=" + value + "\r\n";
-    }
+    ini += KeyLines(colors_);
+    ini += ListSection("SKINOBJECTS", objects_);
+    ini += ListSection("SKINCONTROLS", elements_);
+    for (const TElement& e : objects_)
+        ini += "[" + e.name + "]\r\n" + KeyLines(e.keys);
+    for (const TElement& e : elements_)
+        ini += "[" + e.name + "]\r\n" + KeyLines(e.keys);
     return ini;
 }
 
 std::vector<std::uint8_t> TTestSkinBuilder::SkinStream() const {
     TskSkinStream stream;
+    stream.Picture = framePicture_;
+    stream.InActivePicture = inActivePicture_;
+    stream.Mask = mask_;
     stream.ActivePictures = pictures_;
     stream.IniText = IniText();
     return WriteSkinStream(stream);

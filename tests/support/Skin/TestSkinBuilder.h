@@ -34,12 +34,16 @@ public:
     void Fill(int picture, int left, int top, int right, int bottom, TTestColor fill);
     // An element of SKINCONTROLS: its name, type ("button", "panel" ...) and keys.
     void AddControl(const std::string& name, const std::string& type, const TKeys& keys);
-    // An object of SKINOBJECTS ("menuitem" ...): its name, type and keys.
+    // Drops an element (a second skin without it).
+    void RemoveControl(const std::string& name);
+    // The form frame: the main picture, the inactive one and the mask (an
+    // empty picture is absent), and the keys of the FORMINFO section.
+    void SetFramePictures(TPixelImage picture, TPixelImage inActive = {}, TPixelImage mask = {});
+    void SetFormInfo(const TKeys& keys);
+    // An entry of SKINOBJECTS: its name, type ("stdbutton", "caption" ...) and keys.
     void AddObject(const std::string& name, const std::string& type, const TKeys& keys);
     // Keys of one of the fixed sections ("POPUPWINDOW", "HINTWINDOW").
     void SetSection(const std::string& section, const TKeys& keys);
-    // Drops an element (a second skin without it).
-    void RemoveControl(const std::string& name);
     // A key of the SKINCOLORS section ("cbtnface" ...).
     void SetSkinColor(const std::string& key, TTestColor color);
     const TPixelImage& Picture(int index) const { return pictures_[std::size_t(index)]; }
@@ -58,6 +62,8 @@ private:
     std::vector<TPixelImage> pictures_;
     std::vector<TElement> elements_;
     std::vector<TElement> objects_;
+    TPixelImage framePicture_, inActivePicture_, mask_;
+    TKeys formInfo_;
     std::vector<std::pair<std::string, TKeys>> sections_;
     TKeys colors_;
 };

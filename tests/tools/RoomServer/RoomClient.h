@@ -53,6 +53,8 @@ public:
     }
 
     std::int32_t UserId() const { return userId_; }
+    // The password digest of the room login (the store's rooms check it).
+    void SetDigest(std::string digest) { digest_ = std::move(digest); }
     std::uint32_t Session() const { return session_; }
 
     bool Connect(std::uint16_t port) {

@@ -10,8 +10,8 @@ class TWinControl;
 
 // Before the load: only windowed skinned controls forget their element.
 void NotifyBeforeChangeSkinData(TskSkinData* skin, TWinControl* root);
-// After the load: windowed and windowless skinned controls, labels,
-// splitters and bevels re-read their elements and repaint.
+// After the load: windowed and windowless skinned controls, edits, memos,
+// labels, splitters and bevels re-read their elements and repaint.
 void NotifyChangeSkinData(TskSkinData* skin, TWinControl* root);
 // The skin object is going away: every control bound to it drops it and
 // shows its plain look.

@@ -1,10 +1,13 @@
-#include "Skin/Controls/SkinChangeWalk.h"
+#include "Skin/Frame/SkinChangeWalk.h"
 
 #include <functional>
 #include <vector>
 
+#include "Skin/BoxControls/SkinCustomEdit.h"
+#include "Skin/BoxControls/SkinMemo.h"
 #include "Skin/Controls/GraphicSkinControl.h"
 #include "Skin/Controls/SkinBevel.h"
+#include "Skin/Controls/SkinChangeable.h"
 #include "Skin/Controls/SkinControl.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStdLabel.h"
@@ -38,6 +41,8 @@ void NotifyBeforeChangeSkinData(TskSkinData* skin, TWinControl* root) {
     Walk(root, [skin](TControl* c) {
         if (auto* sc = dynamic_cast<TskSkinControl*>(c); sc && Bound(sc->SkinData(), skin))
             sc->BeforeChangeSkinData();
+        else if (auto* box = dynamic_cast<IskSkinChangeable*>(c); box && Bound(box->SkinData(), skin))
+            box->BeforeChangeSkinData();
     });
 }
 
@@ -49,6 +54,12 @@ void NotifyChangeSkinData(TskSkinData* skin, TWinControl* root) {
         } else if (auto* gc = dynamic_cast<TskGraphicSkinControl*>(c)) {
             if (Bound(gc->SkinData(), skin))
                 gc->ChangeSkinData();
+        } else if (auto* edit = dynamic_cast<TskSkinCustomEdit*>(c)) {
+            if (Bound(edit->SkinData(), skin))
+                edit->ChangeSkinData();
+        } else if (auto* memo = dynamic_cast<TskSkinMemo*>(c)) {
+            if (Bound(memo->SkinData(), skin))
+                memo->ChangeSkinData();
         } else if (auto* label = dynamic_cast<TskSkinStdLabel*>(c)) {
             if (Bound(label->SkinData(), skin))
                 label->ChangeSkinData();
@@ -58,6 +69,9 @@ void NotifyChangeSkinData(TskSkinData* skin, TWinControl* root) {
         } else if (auto* bevel = dynamic_cast<TskSkinBevel*>(c)) {
             if (Bound(bevel->SkinData(), skin))
                 bevel->ChangeSkinData();
+        } else if (auto* box = dynamic_cast<IskSkinChangeable*>(c)) {
+            if (Bound(box->SkinData(), skin))
+                box->ChangeSkinData();
         }
     });
 }
@@ -76,6 +90,8 @@ void NotifySkinDataFreed(TskSkinData* skin, TWinControl* root) {
             splitter->SetSkinData(nullptr);
         else if (auto* bevel = dynamic_cast<TskSkinBevel*>(c); bevel && bevel->SkinData() == skin)
             bevel->SetSkinData(nullptr);
+        else if (auto* box = dynamic_cast<IskSkinChangeable*>(c); box && box->SkinData() == skin)
+            box->SkinDataFreed();
     });
 }
 

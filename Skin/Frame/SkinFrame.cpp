@@ -1,0 +1,465 @@
+#include "Skin/Frame/SkinFrame.h"
+
+#include <typeinfo>
+
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Menus.h"
+#include "Platform/Gui/Screen.h"
+#include "Platform/Gui/Timer.h"
+#include "Platform/Gui/Windows.h"
+#include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/SkinAnimateObject.h"
+#include "Skin/Frame/SkinCaptionObject.h"
+#include "Skin/Frame/SkinStdButtonObject.h"
+#include "Skin/Frame/UserObject.h"
+
+namespace corvane {
+
+namespace {
+
+TCustomForm& FormOf(TComponent* owner) {
+    auto* form = dynamic_cast<TCustomForm*>(owner);
+    if (!form)
+        throw std::bad_cast();
+    return *form;
+}
+
+std::unique_ptr<TTimer> MakeTimer(std::uint32_t ms, std::function<void()> tick) {
+    auto timer = std::make_unique<TTimer>(nullptr);
+    timer->SetEnabled(false);
+    timer->SetInterval(ms);
+    timer->SetOnTimer([tick = std::move(tick)](TObject*) { tick(); });
+    return timer;
+}
+
+}  // namespace
+
+TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(owner)) {
+    for (TFont* f : {&defCaptionFont_, &defInActiveCaptionFont_}) {
+        f->SetName("Arial");
+        f->SetHeight(14);
+        f->SetStyle(fsBold);
+    }
+    defCaptionFont_.SetColor(clBtnText);
+    defInActiveCaptionFont_.SetColor(clBtnShadow);
+    hoverTimer_ = MakeTimer(50, [this] { HoverTick(); });
+    fadeTimer_ = MakeTimer(25, [this] { FadeTick(); });
+    animationTimer_ = MakeTimer(25, [this] { AnimationTick(); });
+    showFadeTimer_ = MakeTimer(10, [this] { ShowFadeTick(); });
+    form_.SetBorderIcons(0);
+    defaultSystemMenu_ = std::make_unique<TMenuItem>(nullptr);
+    oldWindowProc_ = form_.WindowProc;
+    form_.WindowProc = [this](TMessage& m) { HookWndProc(m); };
+    form_.FrameChanged();
+}
+
+TskSkinFrame::~TskSkinFrame() {
+    StopTimers();
+    skinObjects_.clear();
+    form_.WindowProc = oldWindowProc_;
+    if (!form_.IsDestroying())
+        form_.FrameChanged();
+}
+
+void TskSkinFrame::Loaded() {
+    TComponent::Loaded();
+    if (windowState_ != frameState_)
+        SetWindowState(windowState_);
+}
+
+void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
+    TComponent::Notification(component, operation);
+}
+
+void TskSkinFrame::CallOld(TMessage& m) {
+    if (oldWindowProc_)
+        oldWindowProc_(m);
+}
+
+// --- skin application ------------------------------------------------------------------
+
+void TskSkinFrame::SetSkinData(TskSkinData* value) {
+    skinData_ = value;
+    if (value && form_.FormStyle() != fsMDIChild)
+        skinnable_ = value->SkinnableForm();
+    ChangeSkinData();
+}
+
+void TskSkinFrame::ChangeSkinData() {
+    hotObject_ = oldHotObject_ = capturedObject_ = -1;
+    skinUsed_ = skinData_ && !skinData_->Empty();
+    if (skinUsed_ && skinnable_) {
+        CreateSkinObjects();
+        CheckObjectsVisibility();
+    } else {
+        ClearSkinObjects();
+        frameWidth_ = form_.Width();
+        frameHeight_ = form_.Height();
+        SetPlainRegion();
+    }
+    if (skinnable_) {
+        if (form_.BorderIcons() != 0)
+            form_.SetBorderIcons(0);
+    } else {
+        TBorderIcons icons = HideCaptionButtons ? 0 : biSystemMenu;
+        icons |= borderIcons_ & (biMinimize | biMaximize);
+        form_.SetBorderIcons(icons);
+    }
+    form_.FrameChanged();
+    ApplySizeLimits();
+    frameWidth_ = form_.Width();
+    frameHeight_ = form_.Height();
+    if (skinUsed_)
+        UpdateRegion(true);
+    form_.Repaint();
+    SetCaptionActive(true);
+    hoverTimer_->SetEnabled(true);
+    if (OnChangeSkinData)
+        OnChangeSkinData(this);
+    if (!rolledUp_) {
+        if (ClientWidth > 0)
+            form_.SetClientWidth(ClientWidth);
+        if (ClientHeight > 0)
+            form_.SetClientHeight(ClientHeight);
+    }
+}
+
+void TskSkinFrame::ApplySizeLimits() {
+    const int minW = GetMinWidth(), minH = GetMinHeight();
+    if (minW > form_.Width() && minH > form_.Height())
+        form_.SetBounds(form_.Left(), form_.Top(), minW, minH);
+    else if (minH > form_.Height())
+        form_.SetHeight(minH);
+    else if (minW > form_.Width())
+        form_.SetWidth(minW);
+    else
+        NudgeWidth();
+    if (rolledUp_ && form_.Height() != GetMinHeight())
+        form_.SetHeight(GetMinHeight());
+}
+
+void TskSkinFrame::ClearSkinObjects() {
+    skinObjects_.clear();
+    hotObject_ = oldHotObject_ = capturedObject_ = -1;
+}
+
+void TskSkinFrame::CreateSkinObjects() {
+    ClearSkinObjects();
+    for (const auto& d : skinData_->ObjectList()) {
+        const std::string_view type = d->ClassName();
+        std::unique_ptr<TskActiveSkinObject> object;
+        if (type == "TskDataSkinStdButton")
+            object = std::make_unique<TskSkinStdButtonObject>(*this, d.get());
+        else if (type == "TskDataSkinButton")
+            object = std::make_unique<TskSkinButtonObject>(*this, d.get());
+        else if (type == "TskDataSkinCaption")
+            object = std::make_unique<TskSkinCaptionObject>(*this, d.get());
+        else if (type == "TskDataSkinAnimate")
+            object = std::make_unique<TskSkinAnimateObject>(*this, d.get());
+        else if (type == "TskDataUserObject")
+            object = std::make_unique<TskUserObject>(*this, d.get());
+        if (object)
+            skinObjects_.push_back(std::move(object));
+    }
+}
+
+void TskSkinFrame::CreateDefaultButtons() {
+    ClearSkinObjects();
+    static constexpr struct {
+        const char* name;
+        int command;
+    } kButtons[] = {{"closebutton", 0},  {"maxbutton", 1},     {"minbutton", 2},
+                    {"rollupbutton", 5}, {"sysmenubutton", 3}, {"traybutton", 6}};
+    for (const auto& b : kButtons) {
+        auto button = std::make_unique<TskSkinStdButtonObject>(*this, nullptr);
+        button->IDName = b.name;
+        button->Command = b.command;
+        button->SkinRectInAPicture = true;
+        button->SkinRect = button->ActiveSkinRect = button->InActiveSkinRect = Rect(0, 0, 1, 1);
+        button->ObjectRect = button->SkinRect;
+        skinObjects_.push_back(std::move(button));
+    }
+    CheckObjectsVisibility();
+}
+
+namespace {
+
+// The command of a caption button or of an animate object that behaves as one; -1 for others.
+int ButtonCommand(const TskActiveSkinObject& o, bool animateOnlyAsButton) {
+    if (auto* s = dynamic_cast<const TskSkinStdButtonObject*>(&o))
+        return s->Command;
+    if (auto* a = dynamic_cast<const TskSkinAnimateObject*>(&o))
+        return !animateOnlyAsButton || a->ButtonStyle ? a->Command : -1;
+    return -1;
+}
+
+}  // namespace
+
+void TskSkinFrame::CheckObjectsVisibility() {
+    if (skinObjects_.empty())
+        return;
+    if (HideCaptionButtons) {
+        for (auto& o : skinObjects_) {
+            if (ButtonCommand(*o, false) < 0)
+                continue;
+            o->Enabled = false;
+            o->Visible = !o->SkinRectInAPicture;
+        }
+        return;
+    }
+    const bool dialogClose =
+        (borderIcons_ == 0 || borderIcons_ == biSystemMenu) && FindObject("dialogclosebutton");
+    for (auto& o : skinObjects_) {
+        const int command = ButtonCommand(*o, true);
+        bool enabled = true;
+        switch (command) {
+            case 1:
+                enabled = borderIcons_ & biMaximize;
+                break;
+            case 2:
+                enabled = borderIcons_ & biMinimize;
+                break;
+            case 5:
+                enabled = borderIcons_ & biRollUp;
+                break;
+            case 6:
+                enabled = borderIcons_ & biMinimizeToTray;
+                break;
+            case 3:
+                enabled = (borderIcons_ & biSystemMenu) && !DisableSystemMenu;
+                break;
+            case 4: {
+                bool visible = false;
+                if (OnActivateCustomObject)
+                    OnActivateCustomObject(o->IDName, visible);
+                o->Visible = visible;
+                continue;
+            }
+            case 0:
+                if (!dynamic_cast<TskSkinStdButtonObject*>(o.get()))
+                    continue;
+                if (o->IDName == "dialogclosebutton") {
+                    o->Enabled = o->Visible = dialogClose;
+                } else if (dialogClose) {
+                    o->Enabled = o->Visible = false;
+                }
+                continue;
+            default:
+                continue;
+        }
+        o->Enabled = enabled;
+        o->Visible = o->SkinRectInAPicture ? enabled : true;
+    }
+}
+
+TskActiveSkinObject* TskSkinFrame::FindObject(const std::string& idName) const {
+    for (const auto& o : skinObjects_)
+        if (o->IDName == idName)
+            return o.get();
+    return nullptr;
+}
+
+void TskSkinFrame::SetBorderIcons(TskBorderIcons value) {
+    borderIcons_ = value;
+    CheckObjectsVisibility();
+    RedrawFrame();
+}
+
+// --- size limits and geometry ------------------------------------------------------------
+
+TskSizeLimitInput TskSkinFrame::LimitInput() const {
+    TskSizeLimitInput in;
+    in.SkinUsed = skinUsed_;
+    if (skinUsed_) {
+        in.PictureWidth = skinData_->Picture().Width();
+        in.PictureHeight = skinData_->Picture().Height();
+        in.FormInfo = &skinData_->FormInfo();
+    }
+    in.MinWidth = MinWidth;
+    in.MinHeight = MinHeight;
+    in.RolledUp = rolledUp_;
+    in.CaptionHeight = GetDefCaptionHeight();
+    return in;
+}
+
+int TskSkinFrame::GetMinWidth() const {
+    return FrameMinWidth(LimitInput());
+}
+
+int TskSkinFrame::GetMinHeight() const {
+    return FrameMinHeight(LimitInput());
+}
+
+TRect TskSkinFrame::MonitorRect(bool workArea) const {
+    const TPoint centre{form_.Left() + form_.Width() / 2, form_.Top() + form_.Height() / 2};
+    const TMonitor m = Screen->MonitorFromPoint(centre);
+    return workArea ? m.WorkareaRect : m.BoundsRect;
+}
+
+int TskSkinFrame::GetMaxWidth() const {
+    return MaxWidth != 0 ? MaxWidth : MonitorRect(!MaximizeOnFullScreen).Width();
+}
+
+int TskSkinFrame::GetMaxHeight() const {
+    return MaxHeight != 0 ? MaxHeight : MonitorRect(!MaximizeOnFullScreen).Height();
+}
+
+bool TskSkinFrame::IsSizeable() const {
+    return AlwaysResize || form_.BorderStyle() == bsSizeable || form_.BorderStyle() == bsSizeToolWin;
+}
+
+int TskSkinFrame::GetDefCaptionHeight() const {
+    const auto style = form_.BorderStyle();
+    return style == bsToolWindow || style == bsSizeToolWin ? 15 : 19;
+}
+
+int TskSkinFrame::GetDefButtonSize() const {
+    const auto style = form_.BorderStyle();
+    return style == bsToolWindow || style == bsSizeToolWin ? 13 : 17;
+}
+
+void TskSkinFrame::CalcFrameGeometry() {
+    if (frameWidth_ == 0)
+        frameWidth_ = form_.Width();
+    if (frameHeight_ == 0)
+        frameHeight_ = form_.Height();
+    if (!skinData_ || skinData_->Empty())
+        return;
+    const TPixelImage& picture = skinData_->Picture();
+    geometry_ = corvane::CalcFrameGeometry(skinData_->FormInfo(), {picture.Width(), picture.Height()},
+                                           frameWidth_, frameHeight_);
+}
+
+TRect TskSkinFrame::MapSkinRect(const TRect& r) const {
+    const TPixelImage& picture = skinData_->Picture();
+    return corvane::MapSkinRect(skinData_->FormInfo(), {picture.Width(), picture.Height()}, geometry_, r);
+}
+
+bool TskSkinFrame::HasFrame() const {
+    return form_.BorderStyle() != bsNone;
+}
+
+bool TskSkinFrame::IsFormMinimized() const {
+    return form_.WindowState() == wsMinimized;
+}
+
+TPoint TskSkinFrame::ScreenToFrame(TPoint p) const {
+    return {p.X - form_.Left(), p.Y - form_.Top()};
+}
+
+bool TskSkinFrame::OnCaptionText(TPoint p) const {
+    for (const auto& o : skinObjects_)
+        if (dynamic_cast<const TskSkinCaptionObject*>(o.get()) && o->ObjectRect.Contains(p))
+            return true;
+    return false;
+}
+
+TskHitTestState TskSkinFrame::HitTestState() const {
+    TskHitTestState s;
+    s.Width = form_.Width();
+    s.Height = form_.Height();
+    s.RolledUp = rolledUp_;
+    s.Minimized = IsFormMinimized() || windowState_ == wsMinimized;
+    s.Maximized = frameState_ == wsMaximized;
+    s.Sizeable = IsSizeable();
+    s.InSizeMove = inSizeMove_;
+    s.ObjectHot = hotObject_ >= 0;
+    s.OnCaptionText = [this](TPoint p) { return OnCaptionText(p); };
+    return s;
+}
+
+int TskSkinFrame::SkinHitTest(TPoint p) const {
+    std::function<bool(TPoint)> inMask;
+    if (!skinData_->Mask().Empty())
+        inMask = [this](TPoint q) { return PointInMask(q, geometry_.NewMaskRectArea, maskStrips_); };
+    return corvane::SkinHitTest(p, geometry_, skinData_->FormInfo().BorderWidth, HitTestState(), inMask);
+}
+
+int TskSkinFrame::PlainHitTest(TPoint p) const {
+    return corvane::PlainHitTest(p, plainCaptionRect_, GetDefCaptionHeight(), HitTestState());
+}
+
+// --- menus: the frame has no menu engine of its own yet ---------------------------------------
+
+bool TskSkinFrame::PopupObjectMenu(TMenuItem* /*item*/, const TRect& /*screenRect*/, bool /*popupUp*/) {
+    return false;
+}
+
+TMenuItem* TskSkinFrame::GetSystemMenu() {
+    return defaultSystemMenu_.get();
+}
+
+void TskSkinFrame::PopupSystemMenu(int x, int y) {
+    if (TMenuItem* menu = GetSystemMenu(); menu && menu->Count() > 0)
+        PopupObjectMenu(menu, Rect(x, y, x, y), false);
+}
+
+void TskSkinFrame::SkinMenuOpen() {
+    menuActive_ = true;
+    if (OnSkinMenuOpen)
+        OnSkinMenuOpen(this);
+}
+
+void TskSkinFrame::SkinMenuClose() {
+    const bool wasOpen = menuActive_;
+    menuActive_ = false;
+    for (auto& o : skinObjects_) {
+        if (auto* b = dynamic_cast<TskSkinButtonObject*>(o.get()); b && b->Down && b->MenuItem) {
+            b->SetDown(false);
+            break;
+        }
+    }
+    for (auto& o : skinObjects_) {
+        if (auto* a = dynamic_cast<TskSkinAnimateObject*>(o.get()); a && a->MenuItem && a->MenuTracking) {
+            a->Active = true;
+            a->CurrentFrame = a->CountFrames;
+            a->Down = a->MenuTracking = false;
+            a->Increment = false;
+            StartAnimationTimer();
+            break;
+        }
+    }
+    if (wasOpen && OnSkinMenuClose)
+        OnSkinMenuClose(this);
+}
+
+TRect TskSkinFrame::ObjectScreenRect(const TRect& r) const {
+    TRect s = r;
+    s.Offset(form_.Left(), form_.Top());
+    return s;
+}
+
+// --- object event relays ------------------------------------------------------------------
+
+void TskSkinFrame::DoObjectPaint(const std::string& idName, TCanvas& canvas, const TRect& r) {
+    if (OnPaintEvent)
+        OnPaintEvent(idName, canvas, r);
+}
+
+void TskSkinFrame::DoObjectMouseDown(const std::string& idName, int x, int y, const TRect& r,
+                                     TMouseButton b) {
+    if (OnMouseDownEvent)
+        OnMouseDownEvent(idName, x, y, r, b);
+}
+
+void TskSkinFrame::DoObjectMouseUp(const std::string& idName, int x, int y, const TRect& r, TMouseButton b) {
+    if (OnMouseUpEvent)
+        OnMouseUpEvent(idName, x, y, r, b);
+}
+
+void TskSkinFrame::DoObjectMouseMove(const std::string& idName, int x, int y, const TRect& r) {
+    if (OnMouseMoveEvent)
+        OnMouseMoveEvent(idName, x, y, r);
+}
+
+void TskSkinFrame::DoObjectMouseEnter(const std::string& idName) {
+    if (OnMouseEnterEvent)
+        OnMouseEnterEvent(idName);
+}
+
+void TskSkinFrame::DoObjectMouseLeave(const std::string& idName) {
+    if (OnMouseLeaveEvent)
+        OnMouseLeaveEvent(idName);
+}
+
+}  // namespace corvane

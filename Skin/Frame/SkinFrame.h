@@ -1,0 +1,291 @@
+#pragma once
+// The skinned frame of a form. Placed on a form, it takes over the form's
+// window procedure: it answers the non-client size, hit-test, paint and
+// activation messages itself, draws caption, borders and caption buttons
+// from the skin's form picture (or a plain three-pixel look without a skin),
+// keeps the window region, maximises to the work area, rolls up to the
+// caption, and passes skin changes on to the skinned controls of the form.
+// Everything it does not answer goes on to the form's own procedure.
+//
+//   ChangeSkinData:  objects from the skin (or the six plain buttons)
+//                    -> size limits -> region -> repaint
+//   messages:        HookWndProc (SkinFrameProc.cpp)
+//   painting:        SkinFramePaint.cpp     objects: SkinFrameObjects.cpp
+//   window states:   SkinFrameStates.cpp
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/Component.h"
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/GraphicsObjects.h"
+#include "Skin/Frame/FrameGeometry.h"
+#include "Skin/Frame/FrameHitTest.h"
+#include "Skin/Frame/FramePlacement.h"
+#include "Skin/Frame/FrameSizeLimits.h"
+#include "Skin/Menus/SkinMenuHost.h"
+
+namespace corvane {
+
+class TCanvas;
+class TMenuItem;
+class TTimer;
+class TskActiveSkinObject;
+class TskSkinData;
+
+// The frame's caption icons: the form's biSystemMenu, biMinimize and
+// biMaximize, and its own two.
+using TskBorderIcons = unsigned;
+constexpr TskBorderIcons biRollUp = 8, biMinimizeToTray = 16;
+
+enum TskPositionInMonitor { skpDefault, skpScreenCenter, skpDesktopCenter };
+
+using TskCaptionPaintEvent = std::function<void(TCanvas& canvas, const TRect& r, bool active)>;
+using TskActivateCustomObjectEvent = std::function<void(const std::string& idName, bool& objectVisible)>;
+using TskObjectEvent = std::function<void(const std::string& idName)>;
+using TskObjectMouseEvent = std::function<void(const std::string& idName, int x, int y,
+                                               const TRect& objectRect, TMouseButton button)>;
+using TskObjectMoveEvent =
+    std::function<void(const std::string& idName, int x, int y, const TRect& objectRect)>;
+using TskPaintEvent =
+    std::function<void(const std::string& idName, TCanvas& canvas, const TRect& objectRect)>;
+
+class TskSkinFrame : public TComponent, public ISkinMenuHost {
+public:
+    // `owner` must be a form; anything else fails with std::bad_cast.
+    explicit TskSkinFrame(TComponent* owner);
+    ~TskSkinFrame() override;
+
+    void Loaded() override;
+    void Notification(TComponent* component, TOperation operation) override;
+
+    // --- skin --------------------------------------------------------------------------
+    TskSkinData* SkinData() const override { return skinData_; }
+    void SetSkinData(TskSkinData* value);
+    // Stored only: the skin of the form's menus when set.
+    TskSkinData* MenusSkinData() const override { return menusSkinData_; }
+    void SetMenusSkinData(TskSkinData* value) { menusSkinData_ = value; }
+    // Takes the objects, limits, region and look from the current skin.
+    void ChangeSkinData();
+    bool SkinUsed() const { return skinUsed_; }
+    bool Skinnable() const { return skinnable_; }
+    bool SkinChanging() const { return skinChanging_; }
+
+    // --- size and state ------------------------------------------------------------------
+    TWindowState WindowState() const { return windowState_; }
+    void SetWindowState(TWindowState value);
+    int MinWidth = 0, MinHeight = 0, MaxWidth = 0, MaxHeight = 0;
+    // Above 0: the form's client size after each skin application.
+    int ClientWidth = 0, ClientHeight = 0;
+    bool AlwaysResize = false;
+    bool MaximizeOnFullScreen = false;
+    TskPositionInMonitor PositionInMonitor = skpDefault;
+    bool Magnetic = false;
+    int MagneticSize = 5;
+
+    // --- caption -----------------------------------------------------------------------
+    TskBorderIcons BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(TskBorderIcons value);
+    bool HideCaptionButtons = false;
+    bool ShowIcon = false;
+    TFont& DefCaptionFont() { return defCaptionFont_; }
+    TFont& DefInActiveCaptionFont() { return defInActiveCaptionFont_; }
+    TBitmap& LogoBitMap() { return logo_; }
+    bool LogoBitMapTransparent = false;
+    TskCaptionPaintEvent OnCaptionPaint;
+    bool UseFormCursorInNCArea = false;
+    bool DisableSystemMenu = false;
+    bool UseDefaultObjectHint = true;
+    bool AlwaysMinimizeToTray = false;
+    bool AlwaysShowInTray = false;
+
+    // --- transparency ------------------------------------------------------------------
+    bool AlphaBlend() const { return alphaBlend_; }
+    void SetAlphaBlend(bool value);
+    // Fades the form in when it is shown.
+    bool AlphaBlendAnimation = false;
+    int AlphaBlendValue() const { return alphaBlendValue_; }
+    void SetAlphaBlendValue(int value);
+
+    // --- events ------------------------------------------------------------------------
+    TNotifyEvent OnChangeSkinData, OnBeforeChangeSkinData, OnAfterChangeSkinData;
+    TNotifyEvent OnActivate, OnDeActivate;
+    TNotifyEvent OnChangeRollUpState, OnMinimize, OnRestore, OnMaximize;
+    TNotifyEvent OnMinimizeToTray, OnRestoreFromTray;
+    TNotifyEvent OnSkinMenuOpen, OnSkinMenuClose;
+    TskActivateCustomObjectEvent OnActivateCustomObject;
+    TskObjectEvent OnMouseEnterEvent, OnMouseLeaveEvent;
+    TskObjectMouseEvent OnMouseDownEvent, OnMouseUpEvent;
+    TskObjectMoveEvent OnMouseMoveEvent;
+    TskPaintEvent OnPaintEvent;
+
+    // --- what the objects and the program use ------------------------------------------------
+    TCustomForm& Form() const { return form_; }
+    bool GetFormActive() const { return formActive_; }
+    bool RolledUp() const { return rolledUp_; }
+    bool FrameMaximized() const { return frameState_ == wsMaximized; }
+    const TRect& RestoreBounds() const { return restoreBounds_; }
+    void SetRollUpState(bool value);
+    // Nothing without a tray icon (there is none yet).
+    void MinimizeToTray();
+    void RestoreFromTray();
+    // Redraws one object at once, over the window.
+    void DrawSkinObject(TskActiveSkinObject& object);
+    void RedrawFrame();
+    // Hover tracking over the objects, in frame coordinates.
+    void UpdateHotObject(int x, int y, bool inFrame);
+    void ResetObjectStates();
+    void StartFadeTimer();
+    void StartAnimationTimer();
+    // The object opens a menu under `screenRect`: false while the frame has
+    // no menu engine, and the object gives its pressed state up.
+    bool PopupObjectMenu(TMenuItem* item, const TRect& screenRect, bool popupUp);
+    // The frame's system menu (its items).
+    TMenuItem* GetSystemMenu();
+    // The system menu at a screen point (a right click on the caption).
+    void PopupSystemMenu(int x, int y);
+    // --- the menus' host ---------------------------------------------------------------------
+    // The frame's menu engine: none yet, so menus of the frame do not open.
+    TskSkinMenu* SkinMenu() override { return nullptr; }
+    TCustomForm* HostForm() const override { return &form_; }
+    void SkinMenuOpen() override;
+    // A skinned menu of the frame closed (message 1228): its button comes up.
+    void SkinMenuClose() override;
+    bool MenuActive() const { return menuActive_; }
+    // Screen rectangle of an object rectangle.
+    TRect ObjectScreenRect(const TRect& objectRect) const;
+    void DrawFormIcon(TCanvas& canvas, int x, int y);
+    TSize GetSmallIconSize() const { return {16, 16}; }
+
+    void DoObjectPaint(const std::string& idName, TCanvas& canvas, const TRect& r);
+    void DoObjectMouseDown(const std::string& idName, int x, int y, const TRect& r, TMouseButton b);
+    void DoObjectMouseUp(const std::string& idName, int x, int y, const TRect& r, TMouseButton b);
+    void DoObjectMouseMove(const std::string& idName, int x, int y, const TRect& r);
+    void DoObjectMouseEnter(const std::string& idName);
+    void DoObjectMouseLeave(const std::string& idName);
+
+    const std::vector<std::unique_ptr<TskActiveSkinObject>>& SkinObjects() const { return skinObjects_; }
+    TskActiveSkinObject* FindObject(const std::string& idName) const;
+    int HotObject() const { return hotObject_; }
+
+    // --- geometry and limits -------------------------------------------------------------
+    int GetMinWidth() const;
+    int GetMinHeight() const;
+    int GetMaxWidth() const;
+    int GetMaxHeight() const;
+    bool IsSizeable() const;
+    int GetDefCaptionHeight() const;
+    int GetDefButtonSize() const;
+    const TskFrameGeometry& Geometry() const { return geometry_; }
+    int FrameWidth() const { return frameWidth_; }
+    int FrameHeight() const { return frameHeight_; }
+    void CalcFrameGeometry();
+    TRect MapSkinRect(const TRect& r) const;
+    void LayoutObjects();
+    void LayoutPlainCaption();
+    const TRect& GetPlainCaptionRect() const { return plainCaptionRect_; }
+    void UpdateRegion(bool relayout);
+    TPoint ScreenToFrame(TPoint p) const;
+    int SkinHitTest(TPoint p) const;
+    int PlainHitTest(TPoint p) const;
+
+    // --- painting --------------------------------------------------------------------------
+    void PaintSkinFrame(TCanvas& canvas);
+    void PaintPlainFrame(TCanvas& canvas);
+    void PaintClientBackground(TCanvas& canvas);
+    void SetCaptionActive(bool animate);
+
+    // --- window states ---------------------------------------------------------------------
+    void MaximizeFrame();
+    void RestoreFrame();
+    void MinimizeFrame();
+    void NudgeWidth();
+    void CentreInMonitor();
+    // The command handlers of the system menu and the caption buttons.
+    void RestoreCommand();
+    void CloseCommand();
+
+private:
+    friend class TskSkinFrameProc;
+
+    void HookWndProc(TMessage& m);
+    void CallOld(TMessage& m);
+    void ApplyWindowState(TWindowState value);
+    void CreateSkinObjects();
+    void CreateDefaultButtons();
+    void ClearSkinObjects();
+    void CheckObjectsVisibility();
+    void ApplySizeLimits();
+    void SetPlainRegion();
+    void SetSkinRegion();
+    void StopTimers();
+    void HoverTick();
+    void FadeTick();
+    void AnimationTick();
+    bool HasFrame() const;
+    bool IsFormMinimized() const;
+    TskSizeLimitInput LimitInput() const;
+    TskHitTestState HitTestState() const;
+    bool OnCaptionText(TPoint p) const;
+    TRect MonitorRect(bool workArea) const;
+    void PlaceFloatingObjects();
+    void ObjectMouseDown(TMouseButton button, int x, int y);
+    void ObjectMouseUp(TMouseButton button, int x, int y);
+    void ObjectMouseMove(int x, int y);
+    void ObjectDblClick();
+    void PaintFrameInto(HDC dc);
+    // The show fade: started when the form is shown, one step per tick.
+    void StartShowFade();
+    void ShowFadeTick();
+    int ShowFadeTarget() const;
+    void PaintFrame();
+
+    TCustomForm& form_;
+    TWndMethod oldWindowProc_;
+    TskSkinData* skinData_ = nullptr;
+    TskSkinData* menusSkinData_ = nullptr;
+    bool menuActive_ = false;
+    bool skinnable_ = true;
+    bool skinUsed_ = false;
+    bool skinChanging_ = false;
+    bool formActive_ = false;
+    TWindowState windowState_ = wsNormal;
+    TWindowState frameState_ = wsNormal;
+    bool rolledUp_ = false;
+    bool maximizedRolledUp_ = false;
+    bool rolledUpBeforeMaximize_ = false;
+    TRect restoreBounds_;
+    int heightBeforeRollUp_ = 0;
+    int frameWidth_ = 0;
+    int frameHeight_ = 0;
+    TskBorderIcons borderIcons_ = biSystemMenu | biMinimize | biMaximize | biRollUp;
+    TFont defCaptionFont_;
+    TFont defInActiveCaptionFont_;
+    TBitmap logo_;
+    std::vector<std::unique_ptr<TskActiveSkinObject>> skinObjects_;
+    int hotObject_ = -1;
+    int oldHotObject_ = -1;
+    int capturedObject_ = -1;
+    bool inSizeMove_ = false;
+    bool sizedInLoop_ = false;
+    bool positionPending_ = true;
+    TskMagneticSnap snap_;
+    TskFrameGeometry geometry_;
+    TRect plainCaptionRect_;
+    TskMaskStrips maskStrips_;
+    bool regionSet_ = false;
+    // Owned here, not as components: they must outlive the destructor's body.
+    std::unique_ptr<TTimer> hoverTimer_;
+    std::unique_ptr<TTimer> fadeTimer_;
+    std::unique_ptr<TTimer> animationTimer_;
+    std::unique_ptr<TTimer> showFadeTimer_;
+    bool alphaBlend_ = false;
+    int alphaBlendValue_ = 200;
+    int showOpacity_ = 255;
+    std::unique_ptr<TMenuItem> defaultSystemMenu_;
+};
+
+}  // namespace corvane

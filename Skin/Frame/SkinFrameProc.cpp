@@ -1,0 +1,437 @@
+// The frame's window procedure: installed as the form's WindowProc, it
+// answers the non-client messages itself and passes everything else on to
+// the procedure the form had (TskSkinFrame::HookWndProc).
+//
+// Every message runs through three stages: menus of the frame close on
+// mouse presses, moves and activation; the handler below answers the
+// message or passes it on; then the non-client mouse goes to the caption
+// objects.
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/Timer.h"
+#include "Platform/Gui/Windows.h"
+#include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/SkinChangeWalk.h"
+#include "Skin/Frame/SkinFrame.h"
+
+namespace corvane {
+
+namespace {
+
+bool IsMenuCloseMessage(UINT msg) {
+    switch (msg) {
+        case WM_MOVE:
+        case WM_SIZE:
+        case WM_ACTIVATE:
+        case WM_KILLFOCUS:
+        case WM_CANCELMODE:
+        case WM_MOUSEACTIVATE:
+        case WM_NCLBUTTONDOWN:
+        case WM_NCRBUTTONDOWN:
+        case WM_NCMBUTTONDOWN:
+        case WM_LBUTTONDOWN:
+        case WM_RBUTTONDOWN:
+        case WM_MBUTTONDOWN:
+        case WM_PARENTNOTIFY:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool IsSizingCode(int code) {
+    return code >= HTLEFT && code <= HTBOTTOMRIGHT;
+}
+
+// The answers of the paint-into-device-context queries.
+constexpr LRESULT kPaintedToDC = 12851;
+constexpr LRESULT kPaintedFrameDC = 16802;
+constexpr LRESULT kSystemFrame = 12852;
+constexpr LRESULT kSkinnedFrame = 12853;
+
+}  // namespace
+
+// The handlers of stage 2, one per message, on the frame's state.
+class TskSkinFrameProc {
+public:
+    explicit TskSkinFrameProc(TskSkinFrame& f) : f_(f) {}
+
+    // True when the message was answered (not passed on).
+    bool Handle(TMessage& m);
+    void AfterOld(TMessage& m);
+
+private:
+    bool NcCalcSize(TMessage& m);
+    bool NcHitTest(TMessage& m);
+    bool NcActivate(TMessage& m);
+    bool Size(TMessage& m);
+    void ShowWindow(TMessage& m);
+    void Moving(TMessage& m);
+    void Sizing(TMessage& m);
+    bool PaintToDC(TMessage& m, LRESULT answer);
+    bool SkinMessage(TMessage& m);
+    bool NcDoubleClick(TMessage& m);
+
+    TskSkinFrame& f_;
+};
+
+void TskSkinFrame::HookWndProc(TMessage& m) {
+    // The menu engine closes its own menus; what the frame keeps open is
+    // given up here.
+    if (IsMenuCloseMessage(m.Msg) && menuActive_)
+        SkinMenuClose();
+    TskSkinFrameProc proc(*this);
+    if (!proc.Handle(m))
+        CallOld(m);
+    proc.AfterOld(m);
+}
+
+bool TskSkinFrameProc::Handle(TMessage& m) {
+    const bool skinnable = f_.skinnable_;
+    switch (m.Msg) {
+        case WM_DESTROY:
+            f_.StopTimers();
+            return false;
+        case WM_SIZE:
+            return Size(m);
+        case WM_ACTIVATE:
+            if (!skinnable)
+                return false;
+            f_.CallOld(m);
+            f_.RedrawFrame();
+            f_.ResetObjectStates();
+            f_.SetCaptionActive(true);
+            return true;
+        case WM_SETTEXT:
+            if (!skinnable)
+                return false;
+            f_.CallOld(m);
+            if (f_.HasFrame())
+                f_.RedrawFrame();
+            return true;
+        case WM_ERASEBKGND: {
+            if (!skinnable)
+                return false;
+            if (m.WParam) {
+                TCanvas canvas;
+                canvas.SetHandle(reinterpret_cast<HDC>(m.WParam));
+                f_.PaintClientBackground(canvas);
+                canvas.SetHandle(nullptr);
+            }
+            m.Result = 1;
+            return true;
+        }
+        case WM_SHOWWINDOW:
+            ShowWindow(m);
+            return false;
+        case WM_SETCURSOR:
+            if (skinnable && f_.UseFormCursorInNCArea) {
+                const int code = static_cast<int>(m.LParam & 0xFFFF);
+                if (code != HTCLIENT && !IsSizingCode(code))
+                    m.LParam = (m.LParam & ~LPARAM(0xFFFF)) | HTCLIENT;
+            }
+            return false;
+        case WM_GETMINMAXINFO:
+            if (skinnable && m.LParam) {
+                auto* info = reinterpret_cast<TMinMaxInfo*>(m.LParam);
+                info->ptMinTrackSize = {f_.GetMinWidth(), f_.GetMinHeight()};
+                info->ptMaxTrackSize = {f_.GetMaxWidth(), f_.GetMaxHeight()};
+            }
+            return false;
+        case WM_NCCALCSIZE:
+            return skinnable && NcCalcSize(m);
+        case WM_NCHITTEST:
+            return skinnable && NcHitTest(m);
+        case WM_NCPAINT:
+            if (!skinnable)
+                return false;
+            if (f_.HasFrame() && (f_.skinUsed_ || !f_.skinChanging_))
+                f_.PaintFrame();
+            return true;
+        case WM_NCACTIVATE:
+            return skinnable && NcActivate(m);
+        case WM_NCLBUTTONDBLCLK:
+            return skinnable && NcDoubleClick(m);
+        case WM_SYSCOMMAND:
+            // The frame has no system menu bar to enter by keyboard.
+            return (m.WParam & 0xFFF0) == SC_KEYMENU;
+        case WM_SIZING:
+            Sizing(m);
+            return false;
+        case WM_MOVING:
+            if (skinnable)
+                Moving(m);
+            return false;
+        case WM_ENTERSIZEMOVE:
+            if (skinnable) {
+                f_.ResetObjectStates();
+                f_.hoverTimer_->SetEnabled(false);
+                f_.hotObject_ = f_.capturedObject_ = -1;
+                f_.inSizeMove_ = true;
+            }
+            return false;
+        case WM_EXITSIZEMOVE:
+            if (skinnable) {
+                if (f_.sizedInLoop_ &&
+                    (f_.form_.Width() != f_.frameWidth_ || f_.form_.Height() != f_.frameHeight_)) {
+                    f_.frameWidth_ = f_.form_.Width();
+                    f_.frameHeight_ = f_.form_.Height();
+                    f_.UpdateRegion(true);
+                }
+                f_.sizedInLoop_ = f_.inSizeMove_ = false;
+                f_.hoverTimer_->SetEnabled(false);
+                f_.hotObject_ = f_.oldHotObject_ = f_.capturedObject_ = -1;
+                if (f_.skinUsed_)
+                    f_.RedrawFrame();
+            }
+            return false;
+        case CM_BSF_FRAMEQUERY:
+            m.Result = skinnable ? kSkinnedFrame : kSystemFrame;
+            return true;
+        case CM_BSF_PAINTTODC:
+            return skinnable && PaintToDC(m, kPaintedToDC);
+        case CM_BSF_PAINTFRAMEDC:
+            if (!skinnable || m.LParam != kPaintedFrameDC)
+                return false;
+            PaintToDC(m, kPaintedFrameDC);
+            m.Result = kPaintedFrameDC;
+            return true;
+        default:
+            return SkinMessage(m);
+    }
+}
+
+bool TskSkinFrameProc::SkinMessage(TMessage& m) {
+    auto* skin = reinterpret_cast<TskSkinData*>(m.WParam);
+    switch (m.Msg) {
+        case WM_BEFORE_CHANGE_SKINDATA:
+            if (skin && skin == f_.skinData_) {
+                f_.skinChanging_ = true;
+                f_.skinUsed_ = false;
+                f_.StopTimers();
+                f_.ClearSkinObjects();
+                NotifyBeforeChangeSkinData(skin, &f_.form_);
+                if (f_.OnBeforeChangeSkinData)
+                    f_.OnBeforeChangeSkinData(&f_);
+            }
+            return false;
+        case WM_CHANGE_SKINDATA:
+            f_.skinChanging_ = false;
+            if (skin && skin == f_.skinData_)
+                f_.ChangeSkinData();
+            NotifyChangeSkinData(skin, &f_.form_);
+            return false;
+        case WM_AFTER_CHANGE_SKINDATA:
+            if (f_.OnAfterChangeSkinData)
+                f_.OnAfterChangeSkinData(&f_);
+            return false;
+        case WM_SKINMENU_CLOSED:
+            f_.SkinMenuClose();
+            return false;
+        case WM_CHANGE_FORMSKINNABLE:
+            if (f_.skinData_ && skin == f_.skinData_ && f_.form_.FormStyle() != fsMDIChild) {
+                f_.skinnable_ = f_.skinData_->SkinnableForm();
+                f_.ChangeSkinData();
+                NotifyChangeSkinData(nullptr, &f_.form_);
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+bool TskSkinFrameProc::NcCalcSize(TMessage& m) {
+    auto* r = reinterpret_cast<TRect*>(m.LParam);
+    if (!r || !f_.HasFrame())
+        return true;
+    if (f_.skinData_ && !f_.skinData_->Empty()) {
+        f_.CalcFrameGeometry();
+        const TskFormInfo& info = f_.skinData_->FormInfo();
+        const TPixelImage& picture = f_.skinData_->Picture();
+        r->Left += info.ClientRect.Left;
+        r->Top += info.ClientRect.Top;
+        r->Right -= picture.Width() - info.ClientRect.Right;
+        r->Bottom -= picture.Height() - info.ClientRect.Bottom;
+    } else {
+        r->Left += 3;
+        r->Top += f_.GetDefCaptionHeight() + 3;
+        r->Right -= 3;
+        r->Bottom -= 3;
+    }
+    r->Right = std::max(r->Right, r->Left);
+    r->Bottom = std::max(r->Bottom, r->Top);
+    return true;
+}
+
+bool TskSkinFrameProc::NcHitTest(TMessage& m) {
+    const TPoint p = f_.ScreenToFrame(PointFromLParam(m.LParam));
+    m.Result = f_.skinUsed_ ? f_.SkinHitTest(p) : f_.PlainHitTest(p);
+    if (!f_.hoverTimer_->Enabled() && m.Result == HTOBJECT) {
+        f_.UpdateHotObject(p.X, p.Y, true);
+        f_.hoverTimer_->SetEnabled(true);
+    }
+    return true;
+}
+
+bool TskSkinFrameProc::NcActivate(TMessage& m) {
+    if (f_.menuActive_)
+        f_.SkinMenuClose();
+    f_.formActive_ = m.WParam != 0;
+    if (!f_.formActive_)
+        f_.UpdateHotObject(-1, -1, false);
+    m.Result = 1;
+    if (f_.HasFrame()) {
+        f_.RedrawFrame();
+        f_.SetCaptionActive(true);
+    } else {
+        f_.SetCaptionActive(false);
+    }
+    return true;
+}
+
+bool TskSkinFrameProc::Size(TMessage& m) {
+    f_.CallOld(m);
+    f_.frameWidth_ = f_.form_.Width();
+    f_.frameHeight_ = f_.form_.Height();
+    f_.snap_.Clear();
+    if (!f_.skinnable_)
+        return true;
+    if (!f_.skinUsed_) {
+        f_.SetPlainRegion();
+        f_.RedrawFrame();
+    } else if (f_.GetMinWidth() <= f_.frameWidth_ && f_.GetMinHeight() <= f_.frameHeight_) {
+        // Rebuilt on every size change, not only inside a sizing loop.
+        f_.UpdateRegion(true);
+    }
+    if (!f_.logo_.Image().Empty())
+        f_.form_.Repaint();
+    return true;
+}
+
+void TskSkinFrameProc::ShowWindow(TMessage& m) {
+    if (m.WParam == 0) {
+        return;
+    }
+    if (f_.positionPending_) {
+        if (f_.PositionInMonitor == skpDefault) {
+            f_.positionPending_ = false;
+        } else if (f_.frameState_ == wsNormal) {
+            f_.positionPending_ = false;
+            f_.CentreInMonitor();
+        }
+    }
+    f_.StartShowFade();
+    if (f_.skinnable_)
+        f_.NudgeWidth();
+}
+
+void TskSkinFrameProc::Moving(TMessage& m) {
+    auto* r = reinterpret_cast<TRect*>(m.LParam);
+    if (!r)
+        return;
+    if (f_.frameState_ == wsMaximized && f_.form_.FormStyle() != fsMDIChild) {
+        // A maximised form cannot be dragged.
+        *r = f_.form_.BoundsRect();
+        return;
+    }
+    if (!f_.Magnetic)
+        return;
+    int left = r->Left, top = r->Top;
+    const int w = r->Width(), h = r->Height();
+    f_.snap_.Apply(left, top, w, h, f_.MonitorRect(true), GetCursorPos(), f_.MagneticSize);
+    *r = Bounds(left, top, w, h);
+}
+
+void TskSkinFrameProc::Sizing(TMessage& m) {
+    auto* r = reinterpret_cast<TRect*>(m.LParam);
+    if (!r || !f_.inSizeMove_)
+        return;
+    f_.sizedInLoop_ = true;
+    f_.snap_.Clear();
+    f_.frameWidth_ = std::max(r->Width(), f_.GetMinWidth());
+    f_.frameHeight_ = std::max(r->Height(), f_.GetMinHeight());
+    if (!f_.skinData_ || (f_.skinData_->Empty() && f_.skinnable_)) {
+        f_.SetPlainRegion();
+    } else if (f_.skinnable_ &&
+               (f_.frameWidth_ != f_.form_.Width() || f_.frameHeight_ != f_.form_.Height())) {
+        f_.UpdateRegion(true);
+    }
+}
+
+bool TskSkinFrameProc::PaintToDC(TMessage& m, LRESULT answer) {
+    if (m.WParam == 0 || !f_.HasFrame())
+        return false;
+    f_.PaintFrameInto(reinterpret_cast<HDC>(m.WParam));
+    m.Result = answer;
+    return true;
+}
+
+bool TskSkinFrameProc::NcDoubleClick(TMessage& m) {
+    const TPoint p = f_.ScreenToFrame(PointFromLParam(m.LParam));
+    f_.UpdateHotObject(p.X, p.Y, true);
+    f_.ObjectMouseDown(mbLeft, p.X, p.Y);
+    f_.ObjectDblClick();
+    if (m.WParam == HTCAPTION) {
+        const bool sizeable = f_.IsSizeable();
+        if (sizeable && f_.windowState_ == wsMaximized && !f_.maximizedRolledUp_)
+            f_.SetWindowState(wsNormal);
+        else if (sizeable && f_.windowState_ != wsMaximized && !f_.rolledUp_ &&
+                 (f_.borderIcons_ & biMaximize))
+            f_.SetWindowState(wsMaximized);
+        else
+            f_.SetRollUpState(!f_.rolledUp_);
+        f_.capturedObject_ = -1;
+    }
+    // The form's own handling would maximise the window behind the frame's back.
+    return true;
+}
+
+void TskSkinFrameProc::AfterOld(TMessage& m) {
+    if (!f_.skinnable_)
+        return;
+    const TPoint p = f_.ScreenToFrame(PointFromLParam(m.LParam));
+    switch (m.Msg) {
+        case WM_NCMOUSEMOVE:
+            f_.ObjectMouseMove(p.X, p.Y);
+            break;
+        case WM_NCLBUTTONDOWN:
+            if (f_.inSizeMove_ && !f_.form_.InSizeMove()) {
+                f_.inSizeMove_ = false;
+                break;
+            }
+            if (f_.form_.InSizeMove())
+                break;
+            f_.UpdateHotObject(p.X, p.Y, true);
+            f_.ObjectMouseDown(mbLeft, p.X, p.Y);
+            if (m.WParam == HTCAPTION)
+                f_.capturedObject_ = -1;
+            break;
+        case WM_NCLBUTTONUP:
+            f_.ObjectMouseUp(mbLeft, p.X, p.Y);
+            break;
+        case WM_NCRBUTTONDOWN:
+            f_.UpdateHotObject(p.X, p.Y, true);
+            f_.ObjectMouseDown(mbRight, p.X, p.Y);
+            if (m.WParam == HTCAPTION) {
+                f_.capturedObject_ = -1;
+                if (!f_.DisableSystemMenu) {
+                    const TPoint at = PointFromLParam(m.LParam);
+                    f_.PopupSystemMenu(at.X, at.Y);
+                }
+            }
+            break;
+        case WM_NCRBUTTONUP:
+            f_.ObjectMouseUp(mbRight, p.X, p.Y);
+            break;
+        case WM_LBUTTONUP:
+            f_.ObjectMouseUp(mbLeft, -1, -1);
+            break;
+        case WM_RBUTTONUP:
+            f_.ObjectMouseUp(mbRight, -1, -1);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace corvane

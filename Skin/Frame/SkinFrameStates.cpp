@@ -1,0 +1,140 @@
+// Window states of the skinned form: a skinned form has no system caption,
+// so the frame maximises (to the work area), restores, minimises and rolls
+// it up to its caption itself (TskSkinFrame).
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Screen.h"
+#include "Platform/Gui/Timer.h"
+#include "Skin/Frame/SkinFrame.h"
+
+namespace corvane {
+
+void TskSkinFrame::SetWindowState(TWindowState value) {
+    windowState_ = value;
+    if (IsLoading())
+        return;
+    ApplyWindowState(value);
+    windowState_ = frameState_;
+}
+
+void TskSkinFrame::ApplyWindowState(TWindowState value) {
+    if (!skinnable_) {
+        form_.SetWindowState(value);
+        return;
+    }
+    if (value == frameState_)
+        return;
+    const TWindowState previous = frameState_;
+    if (value != wsMinimized)
+        frameState_ = value;
+    switch (value) {
+        case wsNormal:
+            if (previous == wsMaximized && rolledUp_ && !rolledUpBeforeMaximize_)
+                SetRollUpState(false);
+            rolledUpBeforeMaximize_ = false;
+            RestoreFrame();
+            break;
+        case wsMinimized:
+            MinimizeFrame();
+            break;
+        case wsMaximized:
+            rolledUpBeforeMaximize_ = rolledUp_;
+            MaximizeFrame();
+            break;
+    }
+}
+
+void TskSkinFrame::MinimizeFrame() {
+    if (restoreBounds_.IsEmpty())
+        restoreBounds_ = form_.BoundsRect();
+    form_.SetWindowState(wsMinimized);
+    if (OnMinimize)
+        OnMinimize(this);
+}
+
+void TskSkinFrame::MaximizeFrame() {
+    if (restoreBounds_.IsEmpty())
+        restoreBounds_ = form_.BoundsRect();
+    const TMonitor primary = Screen->Monitors(0);
+    const TRect area =
+        MaximizedArea(MonitorRect(false), MonitorRect(true), primary.BoundsRect, MaximizeOnFullScreen);
+    form_.SetBoundsRect(area);
+    if (OnMaximize)
+        OnMaximize(this);
+}
+
+void TskSkinFrame::RestoreFrame() {
+    maximizedRolledUp_ = false;
+    const TSize before{form_.Width(), form_.Height()};
+    if (!restoreBounds_.IsEmpty()) {
+        if (positionPending_) {
+            positionPending_ = false;
+            TPoint p = restoreBounds_.TopLeft();
+            if (PositionInMonitor != skpDefault)
+                p = CentredPosition(MonitorRect(PositionInMonitor == skpDesktopCenter),
+                                    restoreBounds_.Width(), restoreBounds_.Height());
+            form_.SetBounds(p.X, p.Y, restoreBounds_.Width(), restoreBounds_.Height());
+        } else {
+            form_.SetBoundsRect(restoreBounds_);
+        }
+    }
+    hoverTimer_->SetEnabled(true);
+    if (before == TSize{form_.Width(), form_.Height()})
+        NudgeWidth();
+    form_.Repaint();
+    restoreBounds_ = {};
+    if (OnRestore)
+        OnRestore(this);
+}
+
+void TskSkinFrame::NudgeWidth() {
+    const int w = form_.Width();
+    form_.SetWidth(w <= GetMinWidth() ? w + 1 : w - 1);
+    form_.SetWidth(w);
+}
+
+void TskSkinFrame::CentreInMonitor() {
+    if (PositionInMonitor == skpDefault || frameState_ != wsNormal)
+        return;
+    const TPoint p =
+        CentredPosition(MonitorRect(PositionInMonitor == skpDesktopCenter), form_.Width(), form_.Height());
+    form_.SetBounds(p.X, p.Y, form_.Width(), form_.Height());
+}
+
+void TskSkinFrame::SetRollUpState(bool value) {
+    if (!(borderIcons_ & biRollUp))
+        return;
+    if (rolledUp_ && frameState_ == wsMaximized && !maximizedRolledUp_)
+        return;
+    if (windowState_ == wsMaximized)
+        maximizedRolledUp_ = value;
+    rolledUp_ = value;
+    if (value) {
+        heightBeforeRollUp_ = form_.Height();
+        form_.SetHeight(GetMinHeight());
+    } else if (ClientHeight != 0) {
+        form_.SetClientHeight(ClientHeight);
+    } else {
+        form_.SetHeight(heightBeforeRollUp_);
+    }
+    if (OnChangeRollUpState)
+        OnChangeRollUpState(this);
+}
+
+void TskSkinFrame::MinimizeToTray() {
+    // The form has no tray icon: nothing to minimise to.
+}
+
+void TskSkinFrame::RestoreFromTray() {}
+
+void TskSkinFrame::RestoreCommand() {
+    if (maximizedRolledUp_ || (rolledUp_ && windowState_ == wsNormal))
+        SetRollUpState(false);
+    else
+        SetWindowState(wsNormal);
+}
+
+void TskSkinFrame::CloseCommand() {
+    form_.Close();
+}
+
+}  // namespace corvane

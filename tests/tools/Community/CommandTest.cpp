@@ -1,0 +1,84 @@
+// The one command: `community` starts everything, the room probe enters a
+// room with a demo account's real password digest through the engine, and
+// Ctrl+C stops it cleanly.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QRegularExpression>
+
+#include <csignal>
+
+#include "Platform/Base/Crypto.h"
+#include "tests/support/QtEventLoop.h"
+#include "tests/support/TempFolder.h"
+
+using corvane::test::PumpUntil;
+
+namespace {
+
+// The first port the community's output names after `what`.
+int PortAfter(const QByteArray& out, const QString& what) {
+    const auto match = QRegularExpression(what + "127\\.0\\.0\\.1:(\\d+)").match(QString::fromUtf8(out));
+    return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+TEST(CommunityCommandTest, StartsEverythingTheProbeEntersARoomAndCtrlCStopsIt) {
+    TTempFolder data;
+    QProcess community;
+    QByteArray out;
+    QObject::connect(&community, &QProcess::readyReadStandardOutput,
+                     [&] { out += community.readAllStandardOutput(); });
+    community.start(
+        CORVANE_PROGRAM_DIR "/community",
+        {"--data", QString::fromStdString(data.Path()), "--program", CORVANE_TEST_DATA "/../assets/data",
+         "--login-port", "0", "--site-port", "0", "--room-port", "0"});
+    ASSERT_TRUE(community.waitForStarted());
+    ASSERT_TRUE(PumpUntil([&] { return out.contains("ready"); }, 10000)) << out.toStdString();
+    EXPECT_GT(PortAfter(out, "login server on "), 0);
+    EXPECT_GT(PortAfter(out, "web site on http://"), 0);
+    const int roomPort = PortAfter(out, "room server on ");
+    ASSERT_GT(roomPort, 0) << out.toStdString();
+
+    QProcess probe;
+    QByteArray seen;
+    QObject::connect(&probe, &QProcess::readyReadStandardOutput,
+                     [&] { seen += probe.readAllStandardOutput(); });
+    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
+                {"--servers", "127.0.0.1", "--port", QString::number(roomPort), "--room", "1001", "--user",
+                 "10001", "--digest", QString::fromStdString(corvane::Md5HexOfText("demo123"))});
+    ASSERT_TRUE(probe.waitForStarted());
+    ASSERT_TRUE(PumpUntil([&] { return seen.contains("OnUserEnter 10001 "); }, 10000)) << seen.toStdString();
+    EXPECT_TRUE(seen.startsWith("OnRoomEntered \"演示房间\" \"\" 1001 ")) << seen.toStdString();
+    probe.closeWriteChannel();
+    ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(probe.exitCode(), 0);
+
+    ::kill(static_cast<pid_t>(community.processId()), SIGINT);
+    ASSERT_TRUE(PumpUntil([&] { return community.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(community.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(community.exitCode(), 0);
+    out += community.readAllStandardOutput();
+    EXPECT_TRUE(out.contains("community: stopped")) << out.toStdString();
+}
+
+TEST(CommunityCommandTest, AddsAnAccountThatTheNextStartKnows) {
+    TTempFolder data;
+    QProcess tool;
+    tool.start(CORVANE_PROGRAM_DIR "/community",
+               {"--data", QString::fromStdString(data.Path()), "--add-account", "carol", "carol123", "卡罗"});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    tool.start(CORVANE_PROGRAM_DIR "/community",
+               {"--data", QString::fromStdString(data.Path()), "--add-account", "carol", "other123"});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    EXPECT_EQ(tool.exitCode(), 1) << "the name is taken";
+    tool.start(CORVANE_PROGRAM_DIR "/community",
+               {"--data", QString::fromStdString(data.Path()), "--list-accounts"});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    const QString list = QString::fromUtf8(tool.readAllStandardOutput());
+    EXPECT_TRUE(list.contains(" carol 卡罗 gold 1000")) << list.toStdString();
+    EXPECT_TRUE(list.contains("10001 demo 演示用户")) << list.toStdString();
+}
+
+}  // namespace

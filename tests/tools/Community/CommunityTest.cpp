@@ -1,0 +1,104 @@
+// The community's servers share one store: a room admits only the account's
+// password, what a room moves is in the store at once, survives a restart
+// and shows at the next login.
+
+#include "tests/tools/Community/CommunityFixture.h"
+#include "tools/RoomServer/DemoSealPrices.h"
+
+using namespace community_test;
+
+namespace {
+
+Bytes Gift(const TRoomClient& from, std::int32_t to, std::int32_t giftId, std::int32_t count) {
+    corvane::ByteWriter w = from.Standard(CMD_GIFT, 70);
+    w.I32(to).I32(giftId).I32(count).U16(1).U8(0).CountedText("").Zeros(23);
+    return w.Take();
+}
+
+TEST_F(CommunityTest, ARoomRefusesAWrongPasswordAndAdmitsTheRightOne) {
+    Start();
+    TRoomClient wrong(10001);
+    wrong.SetDigest(corvane::Md5HexOfText("demo124"));
+    ASSERT_TRUE(wrong.Connect(community_->RoomPorts()[0]));
+    wrong.SendLogin(1001);
+    ASSERT_TRUE(wrong.WaitFor(CMD_ROOM_LOGIN_ANS));
+    room_test::TPacketReader answer(wrong.Last(CMD_ROOM_LOGIN_ANS));
+    EXPECT_NE(answer.Seek(28).U8(), 0) << "refused";
+    Enter(10001, "demo123");
+    EXPECT_EQ(community_->Room(0).Members(), std::vector<std::int32_t>{10001});
+}
+
+TEST_F(CommunityTest, AGiftLowersTheGiversGoldInTheStoreAcrossARestartAndAtTheNextLogin) {
+    Start();
+    TRoomClient& demo = Enter(10001, "demo123");
+    TRoomClient& bob = Enter(10003, "bob123");
+    // 跑车 (gift 6) costs 10000 in the shipped catalogue; kind 2 pays points.
+    demo.Send(Gift(demo, 10003, 6, 3));
+    ASSERT_TRUE(demo.WaitFor(CMD_GIFT_RECORD));
+    ASSERT_TRUE(bob.WaitFor(CMD_GIFT_RECORD));
+    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000 - 30000);
+    EXPECT_EQ(community_->Store().Find(10003)->Score, 100 + 30000);
+    EXPECT_EQ(community_->Store().GiftsGivenValue(10001), 30000);
+
+    clients_.clear();
+    community_.reset();
+    Start();
+    EXPECT_EQ(GoldAtLogin(10001, "demo123"), 70000);
+    EXPECT_EQ(community_->Store().GiftsReceivedValue(10003), 30000);
+}
+
+TEST_F(CommunityTest, GoldBankedAtTheLoginServerIsWhatTheRoomSpends) {
+    Start();
+    ASSERT_EQ(community_->Store()
+                  .Bank(10003, corvane::Md5HexOfText("bob123"), TAccountStore::TBankOperation::Deposit, 995)
+                  .Error,
+              "");
+    TRoomClient& bob = Enter(10003, "bob123");
+    Enter(10001, "demo123");
+    // Bob carries 5 now: a rose (10) is too dear, even though the room saw him with 1000.
+    bob.Send(Gift(bob, 10001, 1, 1));
+    ASSERT_TRUE(bob.WaitFor(CMD_GIFT_ANS));
+    EXPECT_EQ(community_->Store().Find(10003)->Gold, 5);
+    EXPECT_EQ(community_->Store().Find(10003)->Bank, 995);
+}
+
+TEST_F(CommunityTest, TheRoomsSellEveryGiftOfTheShippedCatalogue) {
+    Start();
+    TRoomClient& alice = Enter(10002, "alice123");
+    Enter(10001, "demo123");
+    // 烟花 (201) is a world gift of 8888.
+    alice.Send(Gift(alice, 10001, 201, 1));
+    ASSERT_TRUE(alice.WaitFor(CMD_GIFT_RECORD));
+    EXPECT_EQ(community_->Store().Find(10002)->Gold, 50000 - 8888);
+}
+
+TEST_F(CommunityTest, SealsCostTheCataloguesPriceAndSealsItDoesNotListAreRefused) {
+    Start();
+    TRoomClient& demo = Enter(10001, "demo123");
+    Enter(10003, "bob123");
+    const auto seal = [&](std::int32_t sealId) {
+        corvane::ByteWriter w = demo.NoSession(CMD_SEAL_USER, 106);
+        w.Seek(20).I32(10001).ShortString("演示用户", 31).U32(1001).U32(demo.Session()).I32(10003);
+        w.ShortString("鲍勃", 31).I32(sealId);
+        demo.Send(w.Take());
+    };
+    const auto prices = ReadSealPrices(CORVANE_TEST_DATA "/../assets/data/Seal/seal.ini");
+    ASSERT_TRUE(prices && prices->contains(101));
+    seal(5);  // not a seal of the catalogue: dropped, nothing paid
+    seal(101);
+    ASSERT_TRUE(demo.WaitFor(CMD_SEAL_USER_ANS));
+    EXPECT_EQ(demo.Count(CMD_SEAL_USER_ANS), 1u);
+    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000 - prices->at(101));
+}
+
+TEST(SealPricesTest, ReadsEverySealWithItsPriceAndSkipsBrokenOnes) {
+    TTempFolder folder;
+    folder.AddFile("seal.ini",
+                   "[Count]\nCount=3\n[1]\nID=101\nValue=250\n[2]\nID=102\nValue=x\n[3]\nID=103\nValue=0\n");
+    EXPECT_EQ(ReadSealPrices(folder / "seal.ini"), (TSealPrices{{101, 250}, {103, 0}}));
+    folder.AddFile("empty.ini", "[Count]\nCount=0\n");
+    EXPECT_FALSE(ReadSealPrices(folder / "empty.ini"));
+    EXPECT_FALSE(ReadSealPrices(folder / "missing.ini"));
+}
+
+}  // namespace

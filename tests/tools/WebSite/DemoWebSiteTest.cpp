@@ -1,0 +1,176 @@
+// The demo web site over HTTP on loopback, at the addresses the program's
+// site table gives: pages fetched and read as the program reads them.
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include "Common/Utility/SiteUrl.h"
+#include "Platform/Base/Crypto.h"
+#include "tests/support/TempFolder.h"
+#include "tests/tools/WebSite/SiteReading.h"
+#include "tools/AccountStore/AccountStore.h"
+#include "tools/WebSite/DemoWebSite.h"
+
+using namespace site_test;
+
+namespace {
+
+// Fills the "%s" and "%d" of a site address in order.
+std::string Filled(std::string format, const std::vector<std::string>& values) {
+    for (const std::string& value : values) {
+        const std::size_t at = format.find('%');
+        if (at == std::string::npos)
+            break;
+        format.replace(at, 2, value);
+    }
+    return format;
+}
+
+class DemoWebSiteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        store_ = TAccountStore::Open(folder_ / "community.db");
+        ASSERT_TRUE(store_);
+        site_ = std::make_unique<TDemoWebSite>(*store_,
+                                               std::vector<TSiteRoom>{{1001, "演示房间", 10086, false, 1},
+                                                                      {1002, "欢乐, 聊天室", 10087, true, 1},
+                                                                      {1003, "音乐厅", 10088, false, 2}});
+        ASSERT_TRUE(site_->Start(0));
+    }
+
+    // The page at site address `index`, its "%" fields filled; the table
+    // points at the default port, the test's site has its own.
+    httplib::Result Fetch(int index, const std::vector<std::string>& values = {}) {
+        const std::string url = Filled(GetSiteUrl(index), values);
+        const std::string origin = "http://127.0.0.1:18080";
+        EXPECT_EQ(url.rfind(origin, 0), 0u) << url;
+        httplib::Client client("127.0.0.1", site_->Port());
+        return client.Get(url.substr(origin.size()));
+    }
+
+    std::string Body(int index, const std::vector<std::string>& values = {}) {
+        const auto result = Fetch(index, values);
+        EXPECT_TRUE(result);
+        if (!result)
+            return {};
+        EXPECT_EQ(result->status, 200) << index;
+        return result->body;
+    }
+
+    const std::string demoDigest_ = corvane::Md5HexOfText("demo123");
+    TTempFolder folder_;
+    std::unique_ptr<TAccountStore> store_;
+    std::unique_ptr<TDemoWebSite> site_;
+};
+
+TEST_F(DemoWebSiteTest, TheHallPageListsEveryRoomAsALinkTheHallReads) {
+    const std::string page = Body(3, {"10001", demoDigest_});
+    std::vector<TRoomLink> rooms;
+    for (const std::string& link : Links(page))
+        if (const auto room = ReadRoomLink(link))
+            rooms.push_back(*room);
+    ASSERT_EQ(rooms.size(), 3u) << page;
+    EXPECT_EQ(rooms[0].RoomId, 1001);
+    EXPECT_EQ(rooms[0].Port, 10086);
+    EXPECT_FALSE(rooms[0].HasPassword);
+    // A comma in a name would shift the fields: the link's name has none.
+    EXPECT_EQ(rooms[1].RoomId, 1002);
+    EXPECT_EQ(rooms[1].Port, 10087);
+    EXPECT_TRUE(rooms[1].HasPassword);
+    EXPECT_EQ(rooms[2].Port, 10088);
+
+    for (const std::vector<std::string>& bad :
+         {std::vector<std::string>{"10001", corvane::Md5HexOfText("wrong")}, {"abc", demoDigest_}, {"", ""}})
+        EXPECT_TRUE(Links(Body(3, bad)).empty()) << "no rooms without a login";
+}
+
+TEST_F(DemoWebSiteTest, TheNavigationReplyCarriesTheOnlineCountsOfTheRooms) {
+    site_->SetOnline(1001, 4);
+    site_->SetOnline(1002, 1);
+    site_->SetOnline(1003, 2);
+    const auto reply = ReadNavigation(Body(10));
+    ASSERT_TRUE(reply);
+    EXPECT_EQ((*reply)["total"], "7");
+    const auto& areas = (*reply)["area"];
+    ASSERT_EQ(areas.size(), 2u);
+    for (const char* key : {"itemid", "name", "kindid", "imgid", "count", "url"})
+        EXPECT_TRUE(areas[0][key].is_string()) << key;
+    EXPECT_EQ(areas[0]["itemid"], "1");
+    EXPECT_EQ(areas[0]["count"], "5");
+    EXPECT_EQ(areas[1]["count"], "2");
+    EXPECT_EQ(areas[0]["imgid"], "1");
+    // The hall appends the user's credentials to the area's page and goes there.
+    const std::string url = areas[0]["url"];
+    EXPECT_EQ(url.rfind("http://127.0.0.1:" + std::to_string(site_->Port()) + "/hall/", 0), 0u) << url;
+    httplib::Client client("127.0.0.1", site_->Port());
+    const auto area = client.Get(url.substr(url.find("/hall/")) + "&UserID=10001&UserPass=" + demoDigest_);
+    ASSERT_TRUE(area);
+    EXPECT_EQ(area->status, 200);
+}
+
+TEST_F(DemoWebSiteTest, TheBannerHasTheReadyElementUnlessToldOtherwise) {
+    EXPECT_TRUE(ElementText(Body(8), "successed"));
+    site_->SetBannerReady(false);
+    EXPECT_FALSE(ElementText(Body(8), "successed"));
+}
+
+TEST_F(DemoWebSiteTest, SignUpMakesAnAccountThatLogsIn) {
+    EXPECT_NE(Body(6, {"0", "0"}).find("<form"), std::string::npos);
+    const std::string made = Body(6, {"0", "0&name=newbie&password=secret7&nickname=新人"});
+    const auto account = ElementText(made, "Account");
+    const auto password = ElementText(made, "LogonPassword");
+    ASSERT_TRUE(account && password) << made;
+    EXPECT_EQ(*password, "secret7");
+    EXPECT_TRUE(store_->Check(std::stoi(*account), corvane::Md5HexOfText("secret7")));
+    EXPECT_EQ(store_->FindByName("newbie")->Nickname, "新人");
+
+    // The same name again, a name of digits, a short password: no account.
+    for (const char* bad :
+         {"0&name=newbie&password=secret8", "0&name=12345&password=secret8", "0&name=other&password=abc"})
+        EXPECT_FALSE(ElementText(Body(6, {"0", bad}), "Account")) << bad;
+
+    const std::string visitor = Body(6, {"2", "0"});
+    const auto visitorId = ElementText(visitor, "Account");
+    const auto visitorPassword = ElementText(visitor, "LogonPassword");
+    ASSERT_TRUE(visitorId && visitorPassword);
+    EXPECT_TRUE(store_->Check(std::stoi(*visitorId), corvane::Md5HexOfText(*visitorPassword)));
+}
+
+TEST_F(DemoWebSiteTest, TheSearchFindsRoomsByNameOrIdAndEscapesTheKey) {
+    const auto roomsOf = [&](const std::string& key) {
+        std::vector<int> ids;
+        for (const std::string& link : Links(Body(11, {key, "10001", demoDigest_})))
+            if (const auto room = ReadRoomLink(link))
+                ids.push_back(room->RoomId);
+        return ids;
+    };
+    EXPECT_EQ(roomsOf("1003"), std::vector<int>{1003});
+    EXPECT_EQ(roomsOf("音乐"), std::vector<int>{1003});
+    EXPECT_TRUE(roomsOf("nothing").empty());
+    EXPECT_EQ(Body(11, {"<script>", "10001", demoDigest_}).find("<script>"), std::string::npos);
+}
+
+TEST(DemoWebSiteStopTest, AStopRightAfterTheStartEndsTheServer) {
+    TTempFolder folder;
+    auto store = TAccountStore::Open(folder / "community.db");
+    ASSERT_TRUE(store);
+    // A stop that came before the server's thread listened used to be lost,
+    // and the stop then waited for ever.
+    for (int i = 0; i < 50; ++i) {
+        TDemoWebSite site(*store, {});
+        ASSERT_TRUE(site.Start(0));
+        site.Stop();
+    }
+}
+
+TEST_F(DemoWebSiteTest, TheUpdateFileHasItsLengthAndEveryOtherAddressAPage) {
+    const auto update = Fetch(12);
+    ASSERT_TRUE(update);
+    EXPECT_EQ(update->status, 200);
+    EXPECT_FALSE(update->body.empty());
+    EXPECT_EQ(update->get_header_value("Content-Length"), std::to_string(update->body.size()));
+    for (const int index : {0, 2, 4, 5, 7, 9, 13, 14, 15})
+        EXPECT_NE(Body(index).find("<html>"), std::string::npos) << index;
+}
+
+}  // namespace

@@ -1,0 +1,291 @@
+#include "tools/AccountStore/AccountStore.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "Platform/Base/Crypto.h"
+#include "tools/AccountStore/SqliteStatement.h"
+
+namespace {
+
+constexpr const char* kSchema = R"(
+CREATE TABLE IF NOT EXISTS accounts (
+  id INTEGER PRIMARY KEY,
+  name TEXT NOT NULL UNIQUE,
+  digest TEXT NOT NULL,
+  nickname TEXT NOT NULL,
+  face INTEGER NOT NULL DEFAULT 0,
+  role INTEGER NOT NULL DEFAULT 1,
+  level INTEGER NOT NULL DEFAULT 100,
+  star INTEGER NOT NULL DEFAULT 0,
+  gold INTEGER NOT NULL DEFAULT 1000,
+  score INTEGER NOT NULL DEFAULT 100,
+  bank INTEGER NOT NULL DEFAULT 0);
+CREATE TABLE IF NOT EXISTS gifts (
+  id INTEGER PRIMARY KEY AUTOINCREMENT,
+  giver INTEGER NOT NULL,
+  receiver INTEGER NOT NULL,
+  gift INTEGER NOT NULL,
+  count INTEGER NOT NULL,
+  value INTEGER NOT NULL,
+  given TEXT NOT NULL DEFAULT CURRENT_TIMESTAMP);
+)";
+
+constexpr const char* kColumns =
+    "SELECT id, name, digest, nickname, face, role, level, star, gold, score, bank FROM accounts ";
+
+constexpr std::int32_t kFirstId = 10001;
+
+TStoredAccount Demo(std::int32_t id, const char* name, const char* nickname, std::uint16_t role,
+                    std::uint16_t level, std::int32_t gold, std::int32_t score, std::int32_t bank) {
+    TStoredAccount a;
+    a.UserId = id;
+    a.Name = name;
+    a.Nickname = nickname;
+    a.FaceIndex = static_cast<std::int16_t>(id % 10);
+    a.Role = role;
+    a.Level = level;
+    a.Gold = gold;
+    a.Score = score;
+    a.Bank = bank;
+    return a;
+}
+
+TStoredAccount Row(const TSqliteStatement& s) {
+    TStoredAccount a;
+    a.UserId = static_cast<std::int32_t>(s.Int(0));
+    a.Name = s.Text(1);
+    a.PasswordDigest = s.Text(2);
+    a.Nickname = s.Text(3);
+    a.FaceIndex = static_cast<std::int16_t>(s.Int(4));
+    a.Role = static_cast<std::uint16_t>(s.Int(5));
+    a.Level = static_cast<std::uint16_t>(s.Int(6));
+    a.StarTitle = static_cast<std::uint16_t>(s.Int(7));
+    a.Gold = static_cast<std::int32_t>(s.Int(8));
+    a.Score = static_cast<std::int32_t>(s.Int(9));
+    a.Bank = static_cast<std::int32_t>(s.Int(10));
+    return a;
+}
+
+}  // namespace
+
+const std::vector<TAccountStore::TDemoSeed>& TAccountStore::DemoAccounts() {
+    static const std::vector<TDemoSeed> seeds = {
+        {Demo(10001, "demo", "演示用户", 1, 100, 100000, 1000, 5000), "demo123"},
+        {Demo(10002, "alice", "爱丽丝", 1, 1010, 50000, 2000, 0), "alice123"},
+        {Demo(10003, "bob", "鲍勃", 1, 100, 1000, 100, 0), "bob123"},
+        {Demo(10004, "manager", "管理员", 30, 100, 10000, 100, 0), "manager123"},
+        {Demo(10005, "owner", "室主", 50, 1010, 1000000, 100, 0), "owner123"},
+    };
+    return seeds;
+}
+
+std::unique_ptr<TAccountStore> TAccountStore::Open(const std::string& path) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX;
+    if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "accounts: cannot open %s: %s\n", path.c_str(), db ? sqlite3_errmsg(db) : "");
+        sqlite3_close(db);
+        return nullptr;
+    }
+    std::unique_ptr<TAccountStore> store(new TAccountStore(db));
+    if (!store->CreateSchema())
+        return nullptr;
+    return store;
+}
+
+TAccountStore::TAccountStore(sqlite3* db) : db_(db) {
+    // Other processes (a second tool adding accounts) may hold the file briefly.
+    sqlite3_busy_timeout(db_, 5000);
+}
+
+TAccountStore::~TAccountStore() {
+    sqlite3_close(db_);
+}
+
+bool TAccountStore::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db_, sql, nullptr, nullptr, &error) == SQLITE_OK)
+        return true;
+    std::fprintf(stderr, "accounts: %s\n", error ? error : "error");
+    sqlite3_free(error);
+    return false;
+}
+
+bool TAccountStore::CreateSchema() {
+    std::lock_guard lock(mutex_);
+    // A commit reaches the disk before the call returns.
+    if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") || !Exec("BEGIN IMMEDIATE;"))
+        return false;
+    if (!Exec(kSchema)) {
+        Exec("ROLLBACK;");
+        return false;
+    }
+    TSqliteStatement count(db_, "SELECT COUNT(*) FROM accounts");
+    if (count.Step() && count.Int(0) == 0) {
+        for (const TDemoSeed& seed : DemoAccounts()) {
+            TStoredAccount account = seed.Account;
+            account.PasswordDigest = corvane::Md5HexOfText(seed.Password);
+            if (!Insert(account)) {
+                Exec("ROLLBACK;");
+                return false;
+            }
+        }
+    }
+    return Exec("COMMIT;");
+}
+
+std::optional<TStoredAccount> TAccountStore::Select(const char* where, std::int64_t id,
+                                                    const std::string& text) {
+    TSqliteStatement s(db_, std::string(kColumns) + where);
+    if (text.empty())
+        s.Bind(1, id);
+    else
+        s.Bind(1, text);
+    if (!s.Step())
+        return std::nullopt;
+    return Row(s);
+}
+
+std::optional<TStoredAccount> TAccountStore::Find(std::int32_t userId) {
+    std::lock_guard lock(mutex_);
+    return Select("WHERE id = ?", userId, {});
+}
+
+std::optional<TStoredAccount> TAccountStore::FindByName(const std::string& name) {
+    if (name.empty())
+        return std::nullopt;
+    std::lock_guard lock(mutex_);
+    return Select("WHERE name = ?", 0, name);
+}
+
+std::optional<TStoredAccount> TAccountStore::Check(std::int32_t userId, const std::string& digest) {
+    auto account = Find(userId);
+    if (!account || digest.empty() || account->PasswordDigest != digest)
+        return std::nullopt;
+    return account;
+}
+
+std::optional<TStoredAccount> TAccountStore::Add(TStoredAccount account, const std::string& password) {
+    if (account.Name.empty() || password.empty())
+        return std::nullopt;
+    std::lock_guard lock(mutex_);
+    if (!Exec("BEGIN IMMEDIATE;"))
+        return std::nullopt;
+    auto added = AddLocked(std::move(account), password);
+    if (!added || !Exec("COMMIT;")) {
+        Exec("ROLLBACK;");
+        return std::nullopt;
+    }
+    return added;
+}
+
+std::optional<TStoredAccount> TAccountStore::AddLocked(TStoredAccount account, const std::string& password) {
+    TSqliteStatement next(db_, "SELECT MAX(id) FROM accounts");
+    const std::int64_t last = next.Step() ? next.Int(0) : 0;
+    account.UserId = static_cast<std::int32_t>(std::max<std::int64_t>(last + 1, kFirstId));
+    account.PasswordDigest = corvane::Md5HexOfText(password);
+    if (account.Nickname.empty())
+        account.Nickname = account.Name;
+    if (!Insert(account))
+        return std::nullopt;
+    return account;
+}
+
+bool TAccountStore::Insert(const TStoredAccount& account) {
+    TSqliteStatement insert(db_,
+                            "INSERT INTO accounts (id, name, digest, nickname, face, role, level, star, "
+                            "gold, score, bank) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
+    insert.Bind(1, account.UserId).Bind(2, account.Name).Bind(3, account.PasswordDigest);
+    insert.Bind(4, account.Nickname).Bind(5, account.FaceIndex).Bind(6, account.Role);
+    insert.Bind(7, account.Level).Bind(8, account.StarTitle).Bind(9, account.Gold);
+    insert.Bind(10, account.Score).Bind(11, account.Bank);
+    return insert.Run();
+}
+
+std::vector<TStoredAccount> TAccountStore::All() {
+    std::lock_guard lock(mutex_);
+    std::vector<TStoredAccount> accounts;
+    TSqliteStatement s(db_, std::string(kColumns) + "ORDER BY id");
+    while (s.Step())
+        accounts.push_back(Row(s));
+    return accounts;
+}
+
+bool TAccountStore::SaveBalances(std::span<const TStoredBalance> balances, const TStoredGift* gift) {
+    std::lock_guard lock(mutex_);
+    if (!Exec("BEGIN IMMEDIATE;"))
+        return false;
+    bool ok = true;
+    for (const TStoredBalance& b : balances) {
+        TSqliteStatement update(db_, "UPDATE accounts SET gold = ?, score = ? WHERE id = ?");
+        ok = ok && update.Bind(1, b.Gold).Bind(2, b.Score).Bind(3, b.UserId).Run();
+    }
+    if (ok && gift != nullptr) {
+        TSqliteStatement insert(db_,
+                                "INSERT INTO gifts (giver, receiver, gift, count, value) VALUES (?,?,?,?,?)");
+        insert.Bind(1, gift->GiverId).Bind(2, gift->ReceiverId).Bind(3, gift->GiftId);
+        ok = insert.Bind(4, gift->Count).Bind(5, gift->Value).Run();
+    }
+    if (ok && Exec("COMMIT;"))
+        return true;
+    Exec("ROLLBACK;");
+    return false;
+}
+
+std::int64_t TAccountStore::SumGifts(const char* column, std::int32_t userId) {
+    std::lock_guard lock(mutex_);
+    TSqliteStatement s(db_,
+                       std::string("SELECT COALESCE(SUM(value), 0) FROM gifts WHERE ") + column + " = ?");
+    s.Bind(1, userId);
+    return s.Step() ? s.Int(0) : 0;
+}
+
+std::int64_t TAccountStore::GiftsGivenValue(std::int32_t userId) {
+    return SumGifts("giver", userId);
+}
+
+std::int64_t TAccountStore::GiftsReceivedValue(std::int32_t userId) {
+    return SumGifts("receiver", userId);
+}
+
+TBankResult TAccountStore::Bank(std::int32_t userId, const std::string& digest, TBankOperation operation,
+                                std::int32_t amount) {
+    std::lock_guard lock(mutex_);
+    TBankResult result;
+    if (!Exec("BEGIN IMMEDIATE;")) {
+        result.Error = "银行暂时无法使用，请稍后再试！";
+        return result;
+    }
+    const auto account = Select("WHERE id = ?", userId, {});
+    if (!account || digest.empty() || account->PasswordDigest != digest) {
+        Exec("ROLLBACK;");
+        result.Error = "密码错误，请重新输入！";
+        return result;
+    }
+    result.Carried = account->Gold;
+    result.Bank = account->Bank;
+    if (operation != TBankOperation::Query) {
+        const bool deposit = operation == TBankOperation::Deposit;
+        if (amount <= 0)
+            result.Error = "您输入的金币数量不正确，请重新输入！";
+        else if (deposit && amount > account->Gold)
+            result.Error = "携带的金币不足！";
+        else if (!deposit && amount > account->Bank)
+            result.Error = "银行中的金币不足！";
+        if (result.Error.empty()) {
+            result.Carried += deposit ? -amount : amount;
+            result.Bank += deposit ? amount : -amount;
+            TSqliteStatement update(db_, "UPDATE accounts SET gold = ?, bank = ? WHERE id = ?");
+            if (!update.Bind(1, result.Carried).Bind(2, result.Bank).Bind(3, userId).Run()) {
+                Exec("ROLLBACK;");
+                return TBankResult{"银行暂时无法使用，请稍后再试！", account->Gold, account->Bank};
+            }
+        }
+    }
+    if (!Exec("COMMIT;"))
+        return TBankResult{"银行暂时无法使用，请稍后再试！", account->Gold, account->Bank};
+    return result;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// The demo community's accounts and balances in one SQLite file. The login
+// server, the room servers and the web site share one store; every call is
+// one transaction, committed before it returns, so nothing a server has
+// answered is lost when the process dies right after. Calls may come from any
+// thread.
+//
+// A new file gets its tables and the demo accounts (DemoAccounts).
+
+#include <cstdint>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "tools/AccountStore/StoredAccount.h"
+
+struct sqlite3;
+
+// What the personal bank answers: an error text (empty on success) and the
+// account's two amounts after the operation.
+struct TBankResult {
+    std::string Error;
+    std::int32_t Carried = 0;
+    std::int32_t Bank = 0;
+};
+
+class TAccountStore {
+public:
+    enum class TBankOperation { Deposit = 0, Withdraw = 1, Query = 2 };
+
+    // The demo accounts of a new store, with their passwords in plain text.
+    struct TDemoSeed {
+        TStoredAccount Account;
+        std::string Password;
+    };
+    static const std::vector<TDemoSeed>& DemoAccounts();
+
+    // Opens (or creates) the store; nothing when the file cannot be used.
+    static std::unique_ptr<TAccountStore> Open(const std::string& path);
+    ~TAccountStore();
+    TAccountStore(const TAccountStore&) = delete;
+    TAccountStore& operator=(const TAccountStore&) = delete;
+
+    std::optional<TStoredAccount> Find(std::int32_t userId);
+    std::optional<TStoredAccount> FindByName(const std::string& name);
+    // The account when the digest is its password's.
+    std::optional<TStoredAccount> Check(std::int32_t userId, const std::string& digest);
+    // Adds an account under the next free id (its UserId is ignored); nothing
+    // when the name is taken or empty.
+    std::optional<TStoredAccount> Add(TStoredAccount account, const std::string& password);
+    std::vector<TStoredAccount> All();
+
+    // Writes the balances of several accounts, and the gift that moved them
+    // if any, in one transaction.
+    bool SaveBalances(std::span<const TStoredBalance> balances, const TStoredGift* gift = nullptr);
+    // Gifts given and received by an account: count of gifts and their value.
+    std::int64_t GiftsGivenValue(std::int32_t userId);
+    std::int64_t GiftsReceivedValue(std::int32_t userId);
+
+    // The personal bank: the password digest is checked first.
+    TBankResult Bank(std::int32_t userId, const std::string& digest, TBankOperation operation,
+                     std::int32_t amount);
+
+private:
+    explicit TAccountStore(sqlite3* db);
+    bool CreateSchema();
+    bool Exec(const char* sql);
+    std::optional<TStoredAccount> Select(const char* where, std::int64_t id, const std::string& text);
+    std::optional<TStoredAccount> AddLocked(TStoredAccount account, const std::string& password);
+    bool Insert(const TStoredAccount& account);
+    std::int64_t SumGifts(const char* column, std::int32_t userId);
+
+    std::mutex mutex_;
+    sqlite3* db_;
+};

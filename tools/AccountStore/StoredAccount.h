@@ -1,0 +1,35 @@
+#pragma once
+// One account of the demo community as the store keeps it.
+
+#include <cstdint>
+#include <string>
+
+struct TStoredAccount {
+    std::int32_t UserId = 0;
+    std::string Name;            // the login name, unique
+    std::string PasswordDigest;  // MD5 of the password, 32 lower-case hexadecimal digits
+    std::string Nickname;
+    std::int16_t FaceIndex = 0;
+    std::uint16_t Role = 1;
+    std::uint16_t Level = 100;
+    std::uint16_t StarTitle = 0;
+    std::int32_t Gold = 1000;
+    std::int32_t Score = 100;
+    std::int32_t Bank = 0;
+};
+
+// The balances a room moves.
+struct TStoredBalance {
+    std::int32_t UserId = 0;
+    std::int32_t Gold = 0;
+    std::int32_t Score = 0;
+};
+
+// One gift given in a room.
+struct TStoredGift {
+    std::int32_t GiverId = 0;
+    std::int32_t ReceiverId = 0;
+    std::int32_t GiftId = 0;
+    std::int32_t Count = 0;
+    std::int64_t Value = 0;
+};

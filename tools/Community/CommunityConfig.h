@@ -1,0 +1,34 @@
+#pragma once
+// How the demo community is set up: where it keeps its data, where the
+// program's catalogues are, and its ports on 127.0.0.1 (0: chosen by the
+// system). The defaults match "loginsl.dat", the site address table and the
+// room links of the hall page.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/LoginServer/LoginService.h"
+
+struct TCommunityRoom {
+    std::uint32_t RoomId = 0;
+    std::string Name;
+    std::uint16_t Port = 0;
+    std::int32_t AreaId = 1;
+};
+
+struct TCommunityConfig {
+    std::string DataFolder;     // holds community.db
+    std::string ProgramFolder;  // GiftItem/ catalogues
+    std::uint16_t LoginPort = 7400;
+    std::uint16_t SitePort = 18080;
+    std::vector<TCommunityRoom> Rooms = {
+        {1001, "演示房间", 10086, 1},
+        {1002, "欢乐聊天室", 10087, 1},
+        {1003, "音乐厅", 10088, 2},
+    };
+    std::uint32_t RequiredVersion = TLoginService::ClientVersion;
+    bool BannerReady = true;
+    bool Verbose = true;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// The command line of `community`:
+//   community [--data DIR] [--program DIR] [--login-port N] [--site-port N]
+//             [--room-port N] [--require-version a.b.c.d] [--no-banner] [--quiet]
+//   community [--data DIR] --add-account NAME PASSWORD [NICKNAME]
+//   community [--data DIR] --list-accounts
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/Community/CommunityConfig.h"
+
+struct TCommunityOptions {
+    enum class TAction { Serve, AddAccount, ListAccounts };
+
+    TAction Action = TAction::Serve;
+    TCommunityConfig Config;
+    std::vector<std::string> AccountArgs;  // name, password, nickname
+
+    static constexpr const char* Usage =
+        "usage: community [--data DIR] [--program DIR] [--login-port N] [--site-port N]\n"
+        "                 [--room-port N] [--require-version a.b.c.d] [--no-banner] [--quiet]\n"
+        "       community [--data DIR] --add-account NAME PASSWORD [NICKNAME]\n"
+        "       community [--data DIR] --list-accounts\n";
+
+    // Nothing when the arguments (after the program name) do not parse.
+    static std::optional<TCommunityOptions> Parse(const std::vector<std::string>& args,
+                                                  const std::string& programFolder);
+};

@@ -1,0 +1,112 @@
+#include "tools/Community/DemoCommunity.h"
+
+#include <QDir>
+
+#include <chrono>
+#include <cstdio>
+
+#include "tools/RoomServer/DemoGiftCatalog.h"
+#include "tools/RoomServer/DemoRoomInfo.h"
+#include "tools/RoomServer/DemoSealPrices.h"
+
+namespace {
+
+std::int64_t SteadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+TDemoCommunity::TDemoCommunity(TCommunityConfig config) : config_(std::move(config)) {}
+
+TDemoCommunity::~TDemoCommunity() {
+    Stop();
+}
+
+std::string TDemoCommunity::StorePath(const std::string& dataFolder) {
+    return dataFolder + "/community.db";
+}
+
+bool TDemoCommunity::Start() {
+    if (!QDir().mkpath(QString::fromStdString(config_.DataFolder))) {
+        std::fprintf(stderr, "community: cannot make the data folder %s\n", config_.DataFolder.c_str());
+        return false;
+    }
+    store_ = TAccountStore::Open(StorePath(config_.DataFolder));
+    if (!store_)
+        return false;
+    if (!StartRooms())
+        return false;
+
+    login_ = std::make_unique<TLoginServer>(*store_, TDemoRoomServer::TLimits{}, SteadyMs);
+    login_->SetVerbose(config_.Verbose);
+    login_->Service().SetRequiredVersion(config_.RequiredVersion);
+    // One host serves every room; the hall page's links carry the rooms' ports.
+    login_->Service().SetRoomServers({"127.0.0.1,1"});
+    login_->Service().SetLineCode(1);
+    if (!login_->Listen(config_.LoginPort))
+        return false;
+
+    std::vector<TSiteRoom> siteRooms;
+    const std::vector<std::uint16_t> ports = RoomPorts();
+    for (std::size_t i = 0; i < config_.Rooms.size(); ++i) {
+        const TCommunityRoom& room = config_.Rooms[i];
+        siteRooms.push_back({room.RoomId, room.Name, ports[i], false, room.AreaId});
+    }
+    site_ = std::make_unique<TDemoWebSite>(*store_, std::move(siteRooms));
+    site_->SetBannerReady(config_.BannerReady);
+    site_->SetVerbose(config_.Verbose);
+    if (!site_->Start(config_.SitePort))
+        return false;
+    for (std::size_t i = 0; i < rooms_.size(); ++i) {
+        const std::uint32_t id = config_.Rooms[i].RoomId;
+        rooms_[i].Room->OnMembersChanged(
+            [site = site_.get(), id](std::size_t count) { site->SetOnline(id, static_cast<int>(count)); });
+    }
+    return true;
+}
+
+bool TDemoCommunity::StartRooms() {
+    const std::string gifts = config_.ProgramFolder + "/GiftItem/";
+    const auto catalog = TDemoGiftCatalog::ReadFiles({gifts + "gift.xml", gifts + "WorldGift.xml"});
+    const auto seals = ReadSealPrices(config_.ProgramFolder + "/Seal/seal.ini");
+    if (!catalog || !seals)
+        return false;
+    for (const TCommunityRoom& config : config_.Rooms) {
+        TRunningRoom running;
+        running.Server = std::make_unique<TDemoRoomServer>();
+        running.Server->SetVerbose(config_.Verbose);
+        running.Server->ServeWithLimits(TDemoRoomServer::TLimits{}, SteadyMs);
+        if (!running.Server->Listen(config.Port))
+            return false;
+        running.Room = std::make_unique<TDemoRoom>(*running.Server, DemoRoomInfo(config.RoomId, config.Name));
+        running.Room->SetAccountStore(store_.get());
+        running.Room->SetGiftCatalog(*catalog);
+        running.Room->SetSealPrices(*seals);
+        running.Room->SetNotice(0, "欢迎来到" + config.Name);
+        rooms_.push_back(std::move(running));
+    }
+    return true;
+}
+
+std::vector<std::uint16_t> TDemoCommunity::RoomPorts() const {
+    std::vector<std::uint16_t> ports;
+    for (const TRunningRoom& room : rooms_)
+        ports.push_back(room.Server->Port());
+    return ports;
+}
+
+void TDemoCommunity::Stop() {
+    if (site_)
+        site_->Stop();
+    // Rooms go before their servers, whose scripts call into them.
+    for (TRunningRoom& room : rooms_) {
+        room.Room.reset();
+        room.Server.reset();
+    }
+    rooms_.clear();
+    site_.reset();
+    login_.reset();
+    store_.reset();
+}

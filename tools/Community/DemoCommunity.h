@@ -1,0 +1,54 @@
+#pragma once
+// The demo community on 127.0.0.1 on the caller's Qt event loop: the account
+// store in the data folder, the login server, one room server per room with
+// the program's gift catalogues, and the web site (on its own threads). The
+// room servers report their members to the web site's online counts.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "tools/AccountStore/AccountStore.h"
+#include "tools/Community/CommunityConfig.h"
+#include "tools/LoginServer/LoginServer.h"
+#include "tools/RoomServer/DemoRoom.h"
+#include "tools/RoomServer/DemoRoomServer.h"
+#include "tools/WebSite/DemoWebSite.h"
+
+class TDemoCommunity {
+public:
+    explicit TDemoCommunity(TCommunityConfig config);
+    ~TDemoCommunity();
+    TDemoCommunity(const TDemoCommunity&) = delete;
+    TDemoCommunity& operator=(const TDemoCommunity&) = delete;
+
+    // Opens the store and starts every server; false (with a message on
+    // the standard error) when one cannot start.
+    bool Start();
+    // Stops the web site and closes every server (links included).
+    void Stop();
+
+    std::uint16_t LoginPort() const { return login_->Port(); }
+    std::uint16_t SitePort() const { return site_->Port(); }
+    // The room servers' ports, in the order of the configuration's rooms.
+    std::vector<std::uint16_t> RoomPorts() const;
+    TAccountStore& Store() { return *store_; }
+    TDemoRoom& Room(std::size_t index) { return *rooms_[index].Room; }
+
+    // The store file in a data folder.
+    static std::string StorePath(const std::string& dataFolder);
+
+private:
+    struct TRunningRoom {
+        std::unique_ptr<TDemoRoomServer> Server;
+        std::unique_ptr<TDemoRoom> Room;
+    };
+
+    bool StartRooms();
+
+    TCommunityConfig config_;
+    std::unique_ptr<TAccountStore> store_;
+    std::unique_ptr<TLoginServer> login_;
+    std::vector<TRunningRoom> rooms_;
+    std::unique_ptr<TDemoWebSite> site_;
+};

@@ -1,0 +1,105 @@
+#include "tools/LoginServer/LoginService.h"
+
+#include <charconv>
+
+#include "Common/Messages/LoginMessages.h"
+#include "tools/AccountStore/AccountStore.h"
+
+std::optional<std::uint32_t> TLoginService::ParseVersion(const std::string& text) {
+    std::uint32_t version = 0;
+    const char* at = text.data();
+    const char* end = text.data() + text.size();
+    for (int part = 0; part < 4; ++part) {
+        if (part > 0) {
+            if (at == end || *at != '.')
+                return std::nullopt;
+            ++at;
+        }
+        unsigned value = 0;
+        const auto [next, error] = std::from_chars(at, end, value);
+        if (error != std::errc() || next == at || value > 255)
+            return std::nullopt;
+        version = (version << 8) | value;
+        at = next;
+    }
+    if (at != end)
+        return std::nullopt;
+    return version;
+}
+
+std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet) {
+    if (packet.size() < 8 || packet.size() > MaxRequest)
+        return std::nullopt;
+    corvane::ByteReader r(packet);
+    const std::uint32_t marker = r.U32();
+    const std::uint32_t cmd = r.U32();
+    if (marker != PACKET_MARKER)
+        return std::nullopt;
+    bool ok = false;
+    TPacketBytes answer;
+    switch (cmd) {
+        case CMD_VERSION_REQ:
+            if (TVersionReq::Read(packet)) {
+                ok = true;
+                answer = TVersionAns{.ServerValue = 0, .RequiredVersion = requiredVersion_}.Write();
+            }
+            break;
+        case CMD_LOGIN_REQ:
+            answer = Login(packet, ok);
+            break;
+        case CMD_BANK_REQ:
+            answer = Bank(packet, ok);
+            break;
+        default:
+            break;
+    }
+    if (!ok)
+        return std::nullopt;
+    return answer;
+}
+
+TPacketBytes TLoginService::Login(TPacketView packet, bool& ok) {
+    const auto request = TLoginReq::Read(packet);
+    if (!request)
+        return {};
+    ok = true;
+    const auto account = request->ByName != 0 ? store_.FindByName(request->AccountName)
+                                              : store_.Find(static_cast<std::int32_t>(request->Account));
+    TLoginAns answer;
+    // The same text for an unknown account and a wrong password: the answer
+    // does not tell which accounts exist.
+    if (!account || request->PasswordDigest.empty() || account->PasswordDigest != request->PasswordDigest) {
+        answer.Error = BadLogin;
+        return answer.Write();
+    }
+    answer.UserId = static_cast<std::uint32_t>(account->UserId);
+    answer.Nickname = account->Nickname;
+    answer.FaceIndex = account->FaceIndex;
+    answer.Score = account->Score;
+    answer.Gold = account->Gold;
+    answer.Role = account->Role;
+    answer.Level = account->Level;
+    answer.StarTitle = account->StarTitle;
+    answer.LineCode = lineCode_;
+    answer.RoomServers = roomServers_;
+    return answer.Write();
+}
+
+TPacketBytes TLoginService::Bank(TPacketView packet, bool& ok) {
+    const auto request = TBankReq::Read(packet);
+    if (!request)
+        return {};
+    ok = true;
+    TBankAns answer;
+    if (request->Operation > TBankReq::Query) {
+        answer.Error = "不支持的银行操作！";
+        return answer.Write();
+    }
+    const TBankResult result =
+        store_.Bank(static_cast<std::int32_t>(request->UserId), request->PasswordDigest,
+                    static_cast<TAccountStore::TBankOperation>(request->Operation), request->Amount);
+    answer.Error = result.Error;
+    answer.Carried = result.Carried;
+    answer.Bank = result.Bank;
+    return answer.Write();
+}

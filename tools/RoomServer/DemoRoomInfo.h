@@ -1,0 +1,10 @@
+#pragma once
+// The settings of a room of the demo community: everything allowed, gifts
+// every 100 ms, entries and departures shown.
+
+#include <cstdint>
+#include <string>
+
+#include "Common/Records/RoomInfo.h"
+
+TRoomInfo DemoRoomInfo(std::uint32_t roomId, std::string name);

@@ -1,0 +1,14 @@
+#pragma once
+// The seals the demo room sells and their prices, from the seal catalogue the
+// program ships (Seal/seal.ini: [Count] Count, then sections 1 to Count with
+// ID and Value).
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+using TSealPrices = std::map<std::int32_t, std::int32_t>;
+
+// Nothing when the file holds no seal.
+std::optional<TSealPrices> ReadSealPrices(const std::string& path);

@@ -1,0 +1,115 @@
+#include "tools/WebSite/DemoWebSite.h"
+
+#include <httplib.h>
+
+#include <chrono>
+#include <cstdio>
+
+namespace {
+
+constexpr const char* kHtml = "text/html; charset=utf-8";
+// What the update address serves: the updater is outside the program, the
+// demo serves a stand-in of known length.
+constexpr const char* kUpdateFile = "MZ demo community update stand-in\n";
+
+TSitePages::TQuery QueryOf(const httplib::Request& request) {
+    return TSitePages::TQuery(request.params.begin(), request.params.end());
+}
+
+}  // namespace
+
+TDemoWebSite::TDemoWebSite(TAccountStore& store, std::vector<TSiteRoom> rooms)
+    : server_(std::make_unique<httplib::Server>()), store_(store), rooms_(std::move(rooms)) {}
+
+TDemoWebSite::~TDemoWebSite() {
+    Stop();
+}
+
+int TDemoWebSite::Online(std::uint32_t roomId) {
+    std::lock_guard lock(onlineMutex_);
+    const auto found = online_.find(roomId);
+    return found == online_.end() ? 0 : found->second;
+}
+
+void TDemoWebSite::SetOnline(std::uint32_t roomId, int count) {
+    std::lock_guard lock(onlineMutex_);
+    online_[roomId] = count;
+}
+
+bool TDemoWebSite::Start(std::uint16_t port) {
+    Route();
+    server_->set_payload_max_length(4096);
+    server_->set_read_timeout(5, 0);
+    server_->set_write_timeout(5, 0);
+    server_->set_keep_alive_max_count(20);
+    const int bound = port == 0 ? server_->bind_to_any_port("127.0.0.1")
+                                : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
+    if (bound <= 0) {
+        std::fprintf(stderr, "website: cannot listen on port %u\n", port);
+        return false;
+    }
+    port_ = static_cast<std::uint16_t>(bound);
+    // The navigation's area pages are full addresses: the hall browser goes there.
+    pages_ =
+        std::make_unique<TSitePages>(store_, rooms_, "http://127.0.0.1:" + std::to_string(port_) + "/hall/",
+                                     [this](std::uint32_t roomId) { return Online(roomId); });
+    std::promise<void> finished;
+    finished_ = finished.get_future();
+    thread_ = std::thread([this, finished = std::move(finished)]() mutable {
+        server_->listen_after_bind();
+        finished.set_value();
+    });
+    return true;
+}
+
+void TDemoWebSite::Stop() {
+    if (!thread_.joinable())
+        return;
+    // The server ignores a stop that comes before its thread has begun to
+    // listen: ask again until the thread has ended.
+    do
+        server_->stop();
+    while (finished_.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready);
+    thread_.join();
+}
+
+void TDemoWebSite::Route() {
+    const auto html = [](std::string page) {
+        return [page = std::move(page)](const httplib::Request&, httplib::Response& r) {
+            r.set_content(page, kHtml);
+        };
+    };
+    auto& s = *server_;
+    s.Get("/hall/rooms.html", [this](const httplib::Request& q, httplib::Response& r) {
+        r.set_content(pages_->Hall(QueryOf(q)), kHtml);
+    });
+    s.Get("/hall/search.html", [this](const httplib::Request& q, httplib::Response& r) {
+        r.set_content(pages_->Search(QueryOf(q)), kHtml);
+    });
+    s.Get("/hall/nav.json", [this](const httplib::Request&, httplib::Response& r) {
+        r.set_content(pages_->Navigation(), "application/javascript; charset=utf-8");
+    });
+    s.Get("/hall/loginbar.html", [this](const httplib::Request&, httplib::Response& r) {
+        r.set_content(TSitePages::Banner(bannerReady_), kHtml);
+    });
+    s.Get("/hall/register.html", [this](const httplib::Request& q, httplib::Response& r) {
+        r.set_content(pages_->SignUp(QueryOf(q)), kHtml);
+    });
+    s.Get("/hall/download/update.exe", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content(kUpdateFile, "application/octet-stream");
+    });
+    s.Get("/", html(TSitePages::Plain("演示社区", "欢迎来到演示社区。")));
+    s.Get("/ht/", html(TSitePages::Plain("演示社区", "热门活动即将推出。")));
+    s.Get("/pay.html", html(TSitePages::Plain("充值", "演示社区的金币无需充值。")));
+    s.Get("/apply.html", html(TSitePages::Plain("申请管理", "请联系社区客服。")));
+    s.Get("/hall/star.html", html(TSitePages::Plain("明星", "暂无明星。")));
+    s.Get("/hall/roomad.html", html(TSitePages::Plain("房间", "欢迎光临。")));
+    s.Get("/hall/area.html", html(TSitePages::Plain("大厅", "请在大厅页面中选择房间。")));
+    s.Get("/findpass.html", html(TSitePages::Plain("找回密码", "请联系社区客服。")));
+    s.Get("/ht/exchange.html", html(TSitePages::Plain("兑换", "积分可在房间中兑换金币。")));
+    s.Get("/help.html", html(TSitePages::Plain("帮助", "登录后在大厅中点击房间即可进入。")));
+    s.set_logger([this](const httplib::Request& q, const httplib::Response& r) {
+        if (verbose_)
+            std::printf("website: %s %s -> %d\n", q.method.c_str(), q.path.c_str(), r.status);
+    });
+}
