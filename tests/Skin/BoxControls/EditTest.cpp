@@ -8,7 +8,7 @@
 #include "Platform/Gui/Clipboard.h"
 #include "Platform/Gui/ImageList.h"
 #include "Skin/BoxControls/SkinMemo.h"
-#include "Skin/Controls/SkinChangeWalk.h"
+#include "Skin/Frame/SkinChangeWalk.h"
 
 namespace corvane::test {
 namespace {
