@@ -65,6 +65,10 @@ void TTestSkinBuilder::AddObject(const std::string& name, const std::string& typ
     objects_.push_back({name, type, keys});
 }
 
+void TTestSkinBuilder::SetSection(const std::string& section, const TKeys& keys) {
+    sections_.emplace_back(section, keys);
+}
+
 void TTestSkinBuilder::SetSkinColor(const std::string& key, TTestColor color) {
     std::erase_if(colors_, [&](const auto& kv) { return kv.first == key; });
     colors_.emplace_back(key, Col(color));
@@ -101,8 +105,15 @@ std::string TTestSkinBuilder::IniText() const {
     ini += "activepicturescount=" + std::to_string(pictures_.size()) + "\r\n";
     for (std::size_t i = 0; i < pictures_.size(); ++i)
         ini += std::to_string(i) + "=picture" + std::to_string(i) + ".bmp\r\n";
-    ini += "[FORMINFO]\r\n" + KeyLines(formInfo_) +
-           "[POPUPWINDOW]\r\n[HINTWINDOW]\r\n[LAYERFRAME]\r\npictureindex=-1\r\n[SKINCOLORS]\r\n";
+    auto section = [this](const std::string& name) {
+        std::string text = "[" + name + "]\r\n";
+        for (const auto& [sectionName, keys] : sections_)
+            if (sectionName == name)
+                text += KeyLines(keys);
+        return text;
+    };
+    ini += "[FORMINFO]\r\n" + KeyLines(formInfo_) + section("POPUPWINDOW") + section("HINTWINDOW") +
+           "[LAYERFRAME]\r\npictureindex=-1\r\n[SKINCOLORS]\r\n";
     ini += KeyLines(colors_);
     ini += ListSection("SKINOBJECTS", objects_);
     ini += ListSection("SKINCONTROLS", elements_);

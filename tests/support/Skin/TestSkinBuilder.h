@@ -42,6 +42,8 @@ public:
     void SetFormInfo(const TKeys& keys);
     // An entry of SKINOBJECTS: its name, type ("stdbutton", "caption" ...) and keys.
     void AddObject(const std::string& name, const std::string& type, const TKeys& keys);
+    // Keys of one of the fixed sections ("POPUPWINDOW", "HINTWINDOW").
+    void SetSection(const std::string& section, const TKeys& keys);
     // A key of the SKINCOLORS section ("cbtnface" ...).
     void SetSkinColor(const std::string& key, TTestColor color);
     const TPixelImage& Picture(int index) const { return pictures_[std::size_t(index)]; }
@@ -62,6 +64,7 @@ private:
     std::vector<TElement> objects_;
     TPixelImage framePicture_, inActivePicture_, mask_;
     TKeys formInfo_;
+    std::vector<std::pair<std::string, TKeys>> sections_;
     TKeys colors_;
 };
 
