@@ -9,8 +9,8 @@
 #include <string>
 
 #include "Platform/Base/Crypto.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/RoomClient.h"
+#include "tests/support/TempFolder.h"
 #include "tools/Community/DemoCommunity.h"
 
 namespace community_test {

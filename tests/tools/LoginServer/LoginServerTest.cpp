@@ -6,8 +6,8 @@
 
 #include "Common/Commands.h"
 #include "Platform/Base/Crypto.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/RoomClient.h"
+#include "tests/support/TempFolder.h"
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/LoginServer/LoginServer.h"
 
