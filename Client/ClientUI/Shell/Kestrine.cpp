@@ -68,10 +68,10 @@ TgKestrine::TgKestrine(TComponent* owner, TLog log)
       imgLstMicro(NewImageList(this, 16, 16)),
       PngSeal(new TskPngImageList(this)),
       imgSeal(NewImageList(this, 65, 32)),
-      skinData1(NewSkinData()),
       storedSkin1(std::make_unique<TskCompressedStoredSkin>()),
-      skinData2(NewSkinData()),
+      skinData1(NewSkinData()),
       storedSkin2(std::make_unique<TskCompressedStoredSkin>()),
+      skinData2(NewSkinData()),
       pngUserList(new TskPngImageStorage(this)),
       imgLstNavigation(NewImageList(this, 42, 41)),
       log_(log ? std::move(log) : TLog(&WriteLog)) {

@@ -69,10 +69,11 @@ public:
     corvane::TImageList* imgLstMicro;      // 16 x 16
     corvane::TskPngImageList* PngSeal;     // 45 x 22, filled by the room window
     corvane::TImageList* imgSeal;          // 65 x 32, filled by the room window
-    std::unique_ptr<corvane::TskSkinData> skinData1;
+    // Each skin data refers to its stored skin, which therefore outlives it.
     std::unique_ptr<corvane::TskCompressedStoredSkin> storedSkin1;
-    std::unique_ptr<corvane::TskSkinData> skinData2;  // the room window's frame
+    std::unique_ptr<corvane::TskSkinData> skinData1;
     std::unique_ptr<corvane::TskCompressedStoredSkin> storedSkin2;
+    std::unique_ptr<corvane::TskSkinData> skinData2;  // the room window's frame
     corvane::TskPngImageStorage* pngUserList;
     corvane::TImageList* imgLstNavigation;  // 42 x 41
 
