@@ -18,6 +18,7 @@
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinStdLabel.h"
+#include "bench/RatioReporter.h"
 #include "tests/support/Skin/TestSkinBuilder.h"
 
 namespace {
@@ -131,35 +132,15 @@ void PlainQtForm(benchmark::State& state) {
 BENCHMARK(SkinnedForm)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainQtForm)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of each benchmark (the median of repeated
-// runs) for the ratio.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-    double skinned = 0, plain = 0;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            // With repetitions only the median stands for the run.
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
-                continue;
-            const double t = r.GetAdjustedRealTime();
-            if (r.benchmark_name().rfind("SkinnedForm", 0) == 0)
-                skinned = t;
-            else if (r.benchmark_name().rfind("PlainQtForm", 0) == 0)
-                plain = t;
-        }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     benchmark::Initialize(&argc, argv);
-    TRatioReporter reporter;
+    corvane::bench::TRatioReporter reporter("SkinnedForm", "PlainQtForm");
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.skinned > 0 && reporter.plain > 0)
-        std::printf("skinned / plain Qt: %.2f\n", reporter.skinned / reporter.plain);
+    if (reporter.Ratio() > 0)
+        std::printf("skinned / plain Qt: %.2f\n", reporter.Ratio());
     benchmark::Shutdown();
     return 0;
 }

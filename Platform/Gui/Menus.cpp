@@ -96,7 +96,79 @@ void TMenuItem::Click() {
         OnClick(this);
 }
 
-TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(nullptr)) {}
+TMenu* TMenuItem::GetParentMenu() const {
+    const TMenuItem* root = this;
+    while (root->parent_)
+        root = root->parent_;
+    return root->menu_;
+}
+
+namespace {
+
+std::string KeyName(int key) {
+    if ((key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z'))
+        return std::string(1, static_cast<char>(key));
+    if (key >= 0x70 && key <= 0x87) {
+        std::string name = "F";
+        name += std::to_string(key - 0x6F);
+        return name;
+    }
+    switch (key) {
+        case 0x08:
+            return "BkSp";
+        case 0x09:
+            return "Tab";
+        case 0x0D:
+            return "Enter";
+        case 0x1B:
+            return "Esc";
+        case 0x20:
+            return "Space";
+        case 0x21:
+            return "PgUp";
+        case 0x22:
+            return "PgDn";
+        case 0x23:
+            return "End";
+        case 0x24:
+            return "Home";
+        case 0x25:
+            return "Left";
+        case 0x26:
+            return "Up";
+        case 0x27:
+            return "Right";
+        case 0x28:
+            return "Down";
+        case 0x2D:
+            return "Ins";
+        case 0x2E:
+            return "Del";
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+std::string ShortCutToText(std::uint16_t shortCut) {
+    std::string name = KeyName(shortCut & 0xFF);
+    if (name.empty())
+        return {};
+    std::string text;
+    if (shortCut & scShift)
+        text += "Shift+";
+    if (shortCut & scCtrl)
+        text += "Ctrl+";
+    if (shortCut & scAlt)
+        text += "Alt+";
+    text += name;
+    return text;
+}
+
+TMenu::TMenu(TComponent* owner) : TComponent(owner), items_(new TMenuItem(nullptr)) {
+    items_->menu_ = this;
+}
 
 TMenu::~TMenu() {
     items_->Free();

@@ -3,6 +3,7 @@
 // groups, images, sub-items added at run time) and the pop-up menu, shown as
 // a plain Qt menu until the skin library shows it its own way.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,12 @@ class QMenu;
 namespace corvane {
 
 class TCustomImageList;
+class TMenu;
+
+// Modifier bits of a shortcut.
+enum : std::uint16_t { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
+// "Ctrl+S", "Shift+F5", "Del" ...; empty for 0.
+std::string ShortCutToText(std::uint16_t shortCut);
 
 class TMenuItem : public TComponent {
 public:
@@ -43,6 +50,11 @@ public:
     void SetDefault(bool value) { default_ = value; }
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint) { hint_ = hint; }
+    // Key code in the low byte, scShift / scCtrl / scAlt above; 0 none.
+    std::uint16_t ShortCut() const { return shortCut_; }
+    void SetShortCut(std::uint16_t value) { shortCut_ = value; }
+    // The menu whose item tree this item is in, null when it is in none.
+    TMenu* GetParentMenu() const;
 
     int Count() const { return static_cast<int>(items_.size()); }
     TMenuItem* Items(int index) const;
@@ -73,7 +85,10 @@ private:
     bool visible_ = true;
     bool default_ = false;
     std::string hint_;
+    std::uint16_t shortCut_ = 0;
     TMenuItem* parent_ = nullptr;
+    TMenu* menu_ = nullptr;
+    friend class TMenu;
     std::vector<TMenuItem*> items_;
 };
 

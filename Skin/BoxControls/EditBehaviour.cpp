@@ -63,6 +63,21 @@ void PaintOnDC(HDC dc, const std::function<void(TCanvas&)>& paint) {
     canvas.SetHandle(nullptr);
 }
 
+void ApplyElementFontValues(TFont& font, const TskElementFontValues& values) {
+    font.SetName(values.Name);
+    font.SetStyle(static_cast<TFontStyles>(values.Style));
+    font.SetHeight(values.Height);
+}
+
+TskEditTextLook ReadEditTextLook(const TskDataSkinEditControl& e) {
+    TskEditTextLook look;
+    look.Font = {e.FontName, e.FontHeight, e.FontStyle};
+    look.FontColor = static_cast<TColor>(e.FontColor);
+    look.ActiveFontColor = static_cast<TColor>(e.ActiveFontColor);
+    look.DisabledFontColor = static_cast<TColor>(e.DisabledFontColor);
+    return look;
+}
+
 void SetDisabledTextFont(TFont& font, const TFont& defaultFont, const TskElementFontValues* elementFont,
                          TColor color, const TskSkinData* skin) {
     font.Assign(defaultFont);

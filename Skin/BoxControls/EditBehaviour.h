@@ -9,6 +9,7 @@
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/CustomEdit.h"
 #include "Skin/BoxControls/EditMenuItems.h"
+#include "Skin/Engine/Data/SkinBoxControls.h"
 #include "Skin/Engine/Data/SkinData.h"
 
 namespace corvane {
@@ -29,10 +30,19 @@ void PaintOnDC(HDC dc, const std::function<void(TCanvas&)>& paint);
 // The font a disabled edit or memo draws its own text in: the element's
 // (with `elementFont`) or `defaultFont`, in `color`, with the skin's charset.
 struct TskElementFontValues {
-    std::string Name;
+    std::string Name = "Arial";
     int Height = 14;
     int Style = 0;
 };
+// The element's name, style and height on `font`.
+void ApplyElementFontValues(TFont& font, const TskElementFontValues& values);
+
+// What an edit or memo copies of its element's text look.
+struct TskEditTextLook {
+    TskElementFontValues Font;
+    TColor FontColor = clBlack, ActiveFontColor = clBlack, DisabledFontColor = clGrayText;
+};
+TskEditTextLook ReadEditTextLook(const TskDataSkinEditControl& element);
 void SetDisabledTextFont(TFont& font, const TFont& defaultFont, const TskElementFontValues* elementFont,
                          TColor color, const TskSkinData* skin);
 

@@ -50,6 +50,8 @@ TskSkinCustomEdit::TskSkinCustomEdit(TComponent* owner)
 }
 
 TskSkinCustomEdit::~TskSkinCustomEdit() {
+    if (images_)
+        images_->RemoveFreeNotification(this);
     if (hoverTimer_)
         KillTimer(Handle(), kHoverTimer);
 }
@@ -97,7 +99,11 @@ void TskSkinCustomEdit::SetButtonMode(bool value) {
 void TskSkinCustomEdit::SetImages(TCustomImageList* value) {
     if (value == images_)
         return;
+    if (images_)
+        images_->RemoveFreeNotification(this);
     images_ = value;
+    if (images_)
+        images_->FreeNotification(this);
     CalcImageRects(true);
     if (!(Skinned() && useSkinFont_))
         AdjustEditHeight();
@@ -111,6 +117,15 @@ void TskSkinCustomEdit::SetLeftImageIndex(int value) {
 void TskSkinCustomEdit::SetRightImageIndex(int value) {
     rightImage_.index = value;
     CalcImageRects(true);
+}
+
+void TskSkinCustomEdit::Notification(TComponent* component, TOperation operation) {
+    TskCustomEdit::Notification(component, operation);
+    if (operation == opRemove && component == images_) {
+        images_ = nullptr;
+        leftImage_.rect = rightImage_.rect = Rect(0, 0, 0, 0);
+        Invalidate();
+    }
 }
 
 // --- skin --------------------------------------------------------------------------------
@@ -127,17 +142,18 @@ void TskSkinCustomEdit::FetchSkinParams() {
     s.clientRect = ToSkRect(e->ClientRect);
     s.leftOffset = e->LeftTopPoint.X;
     s.rightOffset = skin::RectWidth(s.skinRect) - e->RightTopPoint.X;
-    s.fontName = e->FontName;
-    s.fontStyle = e->FontStyle;
-    s.fontHeight = e->FontHeight;
-    s.fontColor = static_cast<TColor>(e->FontColor);
-    s.disabledFontColor = static_cast<TColor>(e->DisabledFontColor);
-    s.activeFontColor = static_cast<TColor>(e->ActiveFontColor);
+    s.text = ReadEditTextLook(*e);
     s.buttonRect = ToSkRect(e->ButtonRect);
     s.activeButtonRect = ToSkRect(e->ActiveButtonRect);
     s.downButtonRect = OrFallback(e->DownButtonRect, s.activeButtonRect);
     s.unEnabledButtonRect = ToSkRect(e->UnEnabledButtonRect);
     s.stretchEffect = e->StretchEffect;
+}
+
+void TskSkinCustomEdit::SkinDataFreed() {
+    skinData_ = nullptr;
+    elementIndex_ = -1;
+    ChangeSkinData();
 }
 
 void TskSkinCustomEdit::ChangeSkinData() {
@@ -151,9 +167,7 @@ void TskSkinCustomEdit::ChangeSkinData() {
     } else if (useSkinFont_) {
         TFont f;
         f.Assign(Font());
-        f.SetName(skin_.fontName);
-        f.SetStyle(static_cast<TFontStyles>(skin_.fontStyle));
-        f.SetHeight(skin_.fontHeight);
+        ApplyElementFontValues(f, skin_.text.Font);
         SetFont(f);
         SetHeight(skin::RectHeight(skin_.skinRect));
     } else {
@@ -175,7 +189,7 @@ void TskSkinCustomEdit::ApplyStateFontColor() {
     if (!Skinned())
         Font().SetColor(defaultFont_->Color());
     else
-        Font().SetColor(Hot() ? skin_.activeFontColor : skin_.fontColor);
+        Font().SetColor(Hot() ? skin_.text.ActiveFontColor : skin_.text.FontColor);
 }
 
 // --- layout ------------------------------------------------------------------------------
@@ -360,9 +374,8 @@ void TskSkinCustomEdit::DrawImages(TCanvas& canvas) {
 }
 
 void TskSkinCustomEdit::DrawDisabledText(TCanvas& c) {
-    const TskElementFontValues element{skin_.fontName, skin_.fontHeight, skin_.fontStyle};
-    SetDisabledTextFont(c.Font(), *defaultFont_, Skinned() && useSkinFont_ ? &element : nullptr,
-                        Skinned() ? skin_.disabledFontColor : clGrayText, skinData_);
+    SetDisabledTextFont(c.Font(), *defaultFont_, Skinned() && useSkinFont_ ? &skin_.text.Font : nullptr,
+                        Skinned() ? skin_.text.DisabledFontColor : clGrayText, skinData_);
     const int w = textRect_.Right - textRect_.Left;
     const TRect r = Rect(0, 0, w, textRect_.Bottom - textRect_.Top);
     const int tw = c.TextWidth(Text());
@@ -427,7 +440,7 @@ bool TskSkinCustomEdit::PaintMessage(TMessage& m) {
 void TskSkinCustomEdit::DoMouseEnter() {
     mouseIn_ = true;
     if (!Focused() && Skinned()) {
-        Font().SetColor(skin_.activeFontColor);
+        Font().SetColor(skin_.text.ActiveFontColor);
         CalcImageRects(true);
         RepaintFrame();
         Invalidate();
@@ -441,7 +454,7 @@ void TskSkinCustomEdit::DoMouseEnter() {
 void TskSkinCustomEdit::DoMouseLeave() {
     mouseIn_ = false;
     if (!Focused() && Skinned()) {
-        Font().SetColor(skin_.fontColor);
+        Font().SetColor(skin_.text.FontColor);
         CalcImageRects(true);
         RepaintFrame();
         Invalidate();
@@ -555,7 +568,7 @@ bool TskSkinCustomEdit::NonClientMessage(TMessage& m) {
             return m.WParam == kHitButton || m.WParam == kHitLeftImage || m.WParam == kHitRightImage;
         case WM_NCLBUTTONUP:
             NcButtonUp(m.WParam);
-            return true;
+            return m.WParam == kHitButton || m.WParam == kHitLeftImage || m.WParam == kHitRightImage;
         case WM_NCMOUSEMOVE:
             NcMouseMove(m.WParam);
             return false;
@@ -581,7 +594,7 @@ void TskSkinCustomEdit::StateMessage(TMessage& m) {
             RepaintFrame();
             Invalidate();
             if (!mouseIn_ && Skinned())
-                Font().SetColor(m.Msg == WM_SETFOCUS ? skin_.activeFontColor : skin_.fontColor);
+                Font().SetColor(m.Msg == WM_SETFOCUS ? skin_.text.ActiveFontColor : skin_.text.FontColor);
             CalcImageRects(true);
             break;
         case CM_ENABLEDCHANGED:

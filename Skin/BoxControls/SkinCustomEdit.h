@@ -21,25 +21,28 @@
 #include <string>
 
 #include "Platform/Gui/ImageList.h"
+#include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/BoxControls/SkCustomEdit.h"
+#include "Skin/Controls/SkinChangeable.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Graphics/SkinGeometry.h"
 
 namespace corvane {
 
-class TskSkinCustomEdit : public TskCustomEdit {
+class TskSkinCustomEdit : public TskCustomEdit, public IskSkinChangeable {
 public:
     explicit TskSkinCustomEdit(TComponent* owner);
     ~TskSkinCustomEdit() override;
 
-    TskSkinData* SkinData() const { return skinData_; }
+    TskSkinData* SkinData() const override { return skinData_; }
     virtual void SetSkinData(TskSkinData* value);
     const std::string& SkinDataName() const { return skinDataName_; }
     void SetSkinDataName(const std::string& name) { skinDataName_ = name; }
     int ElementIndex() const { return elementIndex_; }
     // The skin was (re)loaded: read the element again and apply it.
-    virtual void ChangeSkinData();
-    void BeforeChangeSkinData() { elementIndex_ = -1; }
+    void ChangeSkinData() override;
+    void BeforeChangeSkinData() override { elementIndex_ = -1; }
+    void SkinDataFreed() override;
 
     TColor DefaultColor() const { return defaultColor_; }
     void SetDefaultColor(TColor value);
@@ -54,6 +57,7 @@ public:
     bool ButtonMode() const { return buttonMode_; }
     void SetButtonMode(bool value);
     TCustomImageList* Images() const { return images_; }
+    // Not owned; forgotten when the list goes away.
     void SetImages(TCustomImageList* value);
     void SetLeftImageIndex(int value);
     void SetRightImageIndex(int value);
@@ -78,6 +82,7 @@ public:
 
 protected:
     void WndProc(TMessage& m) override;
+    void Notification(TComponent* component, TOperation operation) override;
     bool Skinned() const { return elementIndex_ != -1 && skin_.picture; }
     bool Hot() const { return mouseIn_ || Focused(); }
     void FetchSkinParams();
@@ -92,9 +97,7 @@ private:
         const TPixelImage* picture = nullptr;
         skin::TRect skinRect, activeSkinRect, clientRect;
         int leftOffset = 0, rightOffset = 0;
-        std::string fontName = "Arial";
-        int fontStyle = 0, fontHeight = 14;
-        TColor fontColor = clBlack, activeFontColor = clBlack, disabledFontColor = clGrayText;
+        TskEditTextLook text;
         skin::TRect buttonRect, activeButtonRect, downButtonRect, unEnabledButtonRect;
         bool stretchEffect = false;
     };

@@ -126,13 +126,15 @@ void TskSkinMemo::FetchSkinParams() {
     s.geometry = ReadElementGeometry(*e);
     s.activeSkinRect =
         skin::IsNullRect(ToSkRect(e->ActiveSkinRect)) ? s.geometry.SkinRect : ToSkRect(e->ActiveSkinRect);
-    s.fontName = e->FontName;
-    s.fontStyle = e->FontStyle;
-    s.fontHeight = e->FontHeight;
-    s.fontColor = static_cast<TColor>(e->FontColor);
-    s.activeFontColor = static_cast<TColor>(e->ActiveFontColor);
+    s.text = ReadEditTextLook(*e);
     s.bgColor = static_cast<TColor>(e->BGColor);
     s.activeBGColor = static_cast<TColor>(e->ActiveBGColor);
+}
+
+void TskSkinMemo::SkinDataFreed() {
+    skinData_ = nullptr;
+    elementIndex_ = -1;
+    ChangeSkinData();
 }
 
 void TskSkinMemo::ChangeSkinData() {
@@ -143,9 +145,7 @@ void TskSkinMemo::ChangeSkinData() {
         TFont f;
         f.Assign(useSkinFont_ ? Font() : *defaultFont_);
         if (useSkinFont_) {
-            f.SetName(skin_.fontName);
-            f.SetStyle(static_cast<TFontStyles>(skin_.fontStyle));
-            f.SetHeight(skin_.fontHeight);
+            ApplyElementFontValues(f, skin_.text.Font);
         }
         SetFont(f);
         SetColor(skin_.bgColor);
@@ -157,7 +157,7 @@ void TskSkinMemo::ChangeSkinData() {
     else if (!Skinned())
         Font().SetColor(defaultFont_->Color());
     else if (useSkinFontColor_)
-        Font().SetColor(Focused() ? skin_.activeFontColor : skin_.fontColor);
+        Font().SetColor(Focused() ? skin_.text.ActiveFontColor : skin_.text.FontColor);
     AdjustTextRect();
     Invalidate();
 }
@@ -166,7 +166,7 @@ void TskSkinMemo::StateColors(bool active) {
     if (!Skinned())
         return;
     if (useSkinFontColor_)
-        Font().SetColor(active ? skin_.activeFontColor : skin_.fontColor);
+        Font().SetColor(active ? skin_.text.ActiveFontColor : skin_.text.FontColor);
     if (!bitMapBG_)
         SetColor(active ? skin_.activeBGColor : skin_.bgColor);
 }
@@ -274,8 +274,7 @@ TColor TskSkinMemo::DisabledFontColor() const {
 }
 
 void TskSkinMemo::DrawDisabledLines(TCanvas& c) {
-    const TskElementFontValues element{skin_.fontName, skin_.fontHeight, skin_.fontStyle};
-    SetDisabledTextFont(c.Font(), *defaultFont_, Skinned() && useSkinFont_ ? &element : nullptr,
+    SetDisabledTextFont(c.Font(), *defaultFont_, Skinned() && useSkinFont_ ? &skin_.text.Font : nullptr,
                         DisabledFontColor(), skinData_);
     c.Brush().SetStyle(bsClear);
     const UINT align = Alignment() == taRightJustify ? DT_RIGHT

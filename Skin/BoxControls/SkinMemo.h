@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "Platform/Gui/Memo.h"
+#include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/BoxControls/EditMenuItems.h"
+#include "Skin/Controls/SkinChangeable.h"
 #include "Skin/Controls/SkinElementFace.h"
 #include "Skin/Engine/Data/SkinData.h"
 
@@ -20,17 +22,19 @@ namespace corvane {
 
 class TskSkinScrollBar;
 
-class TskSkinMemo : public TMemo {
+class TskSkinMemo : public TMemo, public IskSkinChangeable {
 public:
     explicit TskSkinMemo(TComponent* owner);
     ~TskSkinMemo() override;
 
-    TskSkinData* SkinData() const { return skinData_; }
+    TskSkinData* SkinData() const override { return skinData_; }
     void SetSkinData(TskSkinData* value);
     const std::string& SkinDataName() const { return skinDataName_; }
     void SetSkinDataName(const std::string& name) { skinDataName_ = name; }
     int ElementIndex() const { return elementIndex_; }
-    void ChangeSkinData();
+    void ChangeSkinData() override;
+    void BeforeChangeSkinData() override { elementIndex_ = -1; }
+    void SkinDataFreed() override;
 
     bool ReadOnly() const { return readOnly_; }
     void SetReadOnly(bool value) { readOnly_ = value; }
@@ -70,9 +74,7 @@ private:
         const TPixelImage* picture = nullptr;
         TskElementGeometry geometry;
         skin::TRect activeSkinRect;
-        std::string fontName = "Arial";
-        int fontStyle = 0, fontHeight = 14;
-        TColor fontColor = clBlack, activeFontColor = clBlack;
+        TskEditTextLook text;
         TColor bgColor = clWindow, activeBGColor = clWindow;
     };
 

@@ -91,9 +91,7 @@ void TskSkinPasswordEdit::FetchSkinParams() {
     skinCopy_.clientRect = ToSkRect(e->ClientRect);
     skinCopy_.leftOffset = e->LeftTopPoint.X;
     skinCopy_.rightOffset = skin::RectWidth(skinCopy_.skinRect) - e->RightTopPoint.X;
-    skinCopy_.fontColor = static_cast<TColor>(e->FontColor);
-    skinCopy_.activeFontColor = static_cast<TColor>(e->ActiveFontColor);
-    skinCopy_.disabledFontColor = static_cast<TColor>(e->DisabledFontColor);
+    skinCopy_.text = ReadEditTextLook(*e);
 }
 
 void TskSkinPasswordEdit::CalcSkinSize(int& width, int& height) {
@@ -368,10 +366,10 @@ TRect TskSkinPasswordEdit::SelectionRect() const {
 
 TColor TskSkinPasswordEdit::GlyphColor() const {
     if (!Enabled())
-        return Skinned() ? skinCopy_.disabledFontColor : clGrayText;
+        return Skinned() ? skinCopy_.text.DisabledFontColor : clGrayText;
     if (!Skinned())
         return DefaultFont().Color();
-    return mouseIn_ || Focused() ? skinCopy_.activeFontColor : skinCopy_.fontColor;
+    return mouseIn_ || Focused() ? skinCopy_.text.ActiveFontColor : skinCopy_.text.FontColor;
 }
 
 void TskSkinPasswordEdit::DrawContent(TCanvas& c) {

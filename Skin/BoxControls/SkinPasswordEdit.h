@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/BoxControls/PasswordText.h"
 #include "Skin/Controls/SkinCustomControl.h"
 
@@ -83,7 +84,7 @@ private:
     struct TSkinCopy {
         skin::TRect skinRect, activeSkinRect, clientRect;
         int leftOffset = 0, rightOffset = 0;
-        TColor fontColor = clBlack, activeFontColor = clBlack, disabledFontColor = clGrayText;
+        TskEditTextLook text;
     };
 
     std::string Converted(const std::string& value) const;

@@ -3,7 +3,7 @@
 // position, and the position a dragged thumb stands for. Pure functions, so
 // the bar's geometry is testable without a window.
 //
-//   horizontal:  [part 2 <]|====track===[ thumb ]======|[> part 1]
+//   horizontal:  [< decrease]|====track===[ thumb ]======|[increase >]
 //                           ^ThumbMin                ^ThumbMax
 //   ThumbMin and ThumbMax are where the thumb's centre can go; ThumbOffset is
 //   how far the thumb's start lies from the track's start.

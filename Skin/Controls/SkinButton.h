@@ -110,6 +110,10 @@ protected:
 
     bool MorphEnabled() const;
     bool AnimationAvailable() const;
+    // The hover flag alone, without morph, animation or glow (a button whose
+    // menu is open follows the pointer only this way).
+    void SetHotOnly(bool value) { hot_ = value; }
+    void StopHoverAnimation() { StopAnimation(); }
     bool FocusedNow() const;
 
     TskButtonElement element_;

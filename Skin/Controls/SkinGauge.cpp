@@ -28,15 +28,16 @@ void TskSkinGauge::SetValue(int value) {
 
 void TskSkinGauge::SetMinValue(int value) {
     minValue_ = value;
-    if (value_ < minValue_)
-        value_ = minValue_;
-    if (value_ > maxValue_)
-        value_ = maxValue_;
-    Repaint();
+    PullValueIntoRange();
 }
 
 void TskSkinGauge::SetMaxValue(int value) {
     maxValue_ = value;
+    PullValueIntoRange();
+}
+
+// Raised to the minimum, then lowered to the maximum; no event.
+void TskSkinGauge::PullValueIntoRange() {
     if (value_ < minValue_)
         value_ = minValue_;
     if (value_ > maxValue_)

@@ -54,6 +54,7 @@ private:
     void DrawProgress(TCanvas& c, const skin::TRect& p);
     void DrawText(TBitmap& bitmap, int width, int height);
     void PaintUnscaled();
+    void PullValueIntoRange();
 
     int minValue_ = 0;
     int maxValue_ = 100;

@@ -87,6 +87,9 @@ protected:
 
     // Only a menu speed button sets it: it forces the down look.
     bool trackMenuOpen_ = false;
+    const TskButtonElement& ButtonElement() const { return element_; }
+    // The pointer flag alone, without morph or animation.
+    void SetMouseInOnly(bool value) { mouseIn_ = value; }
 
 private:
     bool MorphPossible() const;

@@ -7,6 +7,7 @@
 #include "Skin/BoxControls/SkinMemo.h"
 #include "Skin/Controls/GraphicSkinControl.h"
 #include "Skin/Controls/SkinBevel.h"
+#include "Skin/Controls/SkinChangeable.h"
 #include "Skin/Controls/SkinControl.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStdLabel.h"
@@ -40,6 +41,8 @@ void NotifyBeforeChangeSkinData(TskSkinData* skin, TWinControl* root) {
     Walk(root, [skin](TControl* c) {
         if (auto* sc = dynamic_cast<TskSkinControl*>(c); sc && Bound(sc->SkinData(), skin))
             sc->BeforeChangeSkinData();
+        else if (auto* box = dynamic_cast<IskSkinChangeable*>(c); box && Bound(box->SkinData(), skin))
+            box->BeforeChangeSkinData();
     });
 }
 
@@ -66,6 +69,9 @@ void NotifyChangeSkinData(TskSkinData* skin, TWinControl* root) {
         } else if (auto* bevel = dynamic_cast<TskSkinBevel*>(c)) {
             if (Bound(bevel->SkinData(), skin))
                 bevel->ChangeSkinData();
+        } else if (auto* box = dynamic_cast<IskSkinChangeable*>(c)) {
+            if (Bound(box->SkinData(), skin))
+                box->ChangeSkinData();
         }
     });
 }
@@ -84,6 +90,8 @@ void NotifySkinDataFreed(TskSkinData* skin, TWinControl* root) {
             splitter->SetSkinData(nullptr);
         else if (auto* bevel = dynamic_cast<TskSkinBevel*>(c); bevel && bevel->SkinData() == skin)
             bevel->SetSkinData(nullptr);
+        else if (auto* box = dynamic_cast<IskSkinChangeable*>(c); box && box->SkinData() == skin)
+            box->SkinDataFreed();
     });
 }
 

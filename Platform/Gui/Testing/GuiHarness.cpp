@@ -127,9 +127,13 @@ void TGuiHarness::SendMouse(QWidget* window, QEvent::Type type, QPoint windowPoi
     QPointF local = target->mapFromGlobal(global);
     pointer_.pos = {qRound(global.x()), qRound(global.y())};
     QMouseEvent event(type, local, target->window()->mapFromGlobal(global), global, button, buttons, mods);
+    // A click may close the window it lands in (a menu level running its item).
+    QPointer<QWidget> alive(window);
     QCoreApplication::sendEvent(target, &event);
     if (type == QEvent::MouseButtonRelease && buttons == Qt::NoButton) {
         grab_ = nullptr;
+        if (!alive)
+            return;
         QWidget* under = window->childAt(windowPoint);
         TrackHover(window, under ? under : window, windowPoint);
     }

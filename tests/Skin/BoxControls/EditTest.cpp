@@ -7,6 +7,8 @@
 #include "Platform/Gui/Button.h"
 #include "Platform/Gui/Clipboard.h"
 #include "Platform/Gui/ImageList.h"
+#include "Skin/BoxControls/SkinMemo.h"
+#include "Skin/Frame/SkinChangeWalk.h"
 
 namespace corvane::test {
 namespace {
@@ -163,6 +165,33 @@ TEST_F(EditTest, SideImagesIndentTheTextAndClick) {
     EXPECT_TRUE(e->Focused());
 }
 
+TEST_F(EditTest, TheSkinChangeWalkReachesEditsAndMemos) {
+    auto* e = Edit();
+    auto* m = Place<TskSkinMemo>(form, 20, 60, 200, 80, &skin);
+    NotifyBeforeChangeSkinData(&skin, form);
+    EXPECT_EQ(e->ElementIndex(), -1);
+    EXPECT_EQ(m->ElementIndex(), -1);
+    NotifyChangeSkinData(&skin, form);
+    EXPECT_NE(e->ElementIndex(), -1);
+    EXPECT_NE(m->ElementIndex(), -1);
+    NotifySkinDataFreed(&skin, form);
+    EXPECT_EQ(e->SkinData(), nullptr);
+    EXPECT_EQ(m->SkinData(), nullptr);
+    EXPECT_EQ(OnForm(e, 0, 0), TColor(ColorToRGB(clBtnShadow)));
+}
+
+TEST_F(EditTest, AnImageListThatGoesAwayIsForgotten) {
+    auto* images = new TImageList(form);
+    images->SetSize(10, 10);
+    auto* e = Edit();
+    e->SetImages(images);
+    e->SetLeftImageIndex(0);
+    delete images;
+    EXPECT_EQ(e->Images(), nullptr);
+    e->Repaint();  // paints without the list
+    EXPECT_EQ(At(e, 5, 8), TColor(tskin::Normal));
+}
+
 TEST_F(EditTest, HeightFollowsTheElementOrTheFont) {
     auto* e = Edit();
     e->SetBounds(20, 20, 120, 50);
@@ -248,6 +277,12 @@ TEST_F(EditTest, ContextMenuItemsFollowTextSelectionAndReadOnly) {
     e->SelectAll();
     e->Perform(WM_CONTEXTMENU, 0, MakeLParam(300, 200));
     EXPECT_EQ(Enabling(e), "001000");
+
+    // A right click opens it where the mouse is.
+    e->shown = 0;
+    gui.Click(e, {30, 8}, mbRight);
+    EXPECT_EQ(e->shown, 1);
+    EXPECT_EQ(e->at, e->ClientToScreen({30, 8}));
 
     e->SetReadOnly(false);
     e->SetSelStart(0);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
 #include <functional>
 
 #include "BoxFixture.h"
@@ -117,6 +118,7 @@ TEST_F(PasswordEditTest, KeysAndMouseMoveCaretAndSelectionFromAFixedAnchor) {
 
 TEST_F(PasswordEditTest, FocusSelectsEverythingAndTypingReplacesIt) {
     auto* p = Field("secret");
+    EXPECT_FALSE(p->ClientWidget()->testAttribute(Qt::WA_InputMethodEnabled));  // no input methods
     p->SetFocus();
     EXPECT_EQ(p->CaretPosition(), 0);
     EXPECT_EQ(p->SelStart(), 0);

@@ -12,10 +12,13 @@
 #include "Skin/Controls/SkinBevel.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Controls/SkinExPanel.h"
 #include "Skin/Controls/SkinGauge.h"
+#include "Skin/Controls/SkinListView.h"
 #include "Skin/Controls/SkinPaintPanel.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinScrollBar.h"
+#include "Skin/Controls/SkinSlider.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStatusBar.h"
@@ -35,6 +38,26 @@ T* Make(TForm* form, TskSkinData* skin, int w, int h, const std::string& caption
     c->SetCaption(caption);
     c->SetSkinData(skin);
     return c;
+}
+
+TControl* MakeListView(TForm* form, TskSkinData* skin) {
+    auto* lv = new TskSkinListView(form);
+    lv->SetParent(form);
+    lv->SetBounds(10, 6, 110, 58);
+    lv->SetViewStyle(vsReport);
+    for (const char* caption : {"Name", "Size"}) {
+        TListColumn* c = lv->Columns().Add();
+        c->SetCaption(caption);
+        c->SetWidth(50);
+    }
+    for (int i = 0; i < 4; ++i) {
+        TListItem* item = lv->Items().Add();
+        item->SetCaption("item " + std::to_string(i));
+        item->SubItems().Add(std::to_string(i * 10));
+    }
+    lv->SetItemSkinDataName("lvitem");
+    lv->SetSkinData(skin);
+    return lv;
 }
 
 std::vector<test::TSheetRow> Rows() {
@@ -116,6 +139,17 @@ std::vector<test::TSheetRow> Rows() {
              return g;
          },
          {"normal", "empty", "full", "percent", "text", "vertical"}},
+        {"TskSkinListView", MakeListView, {"report", "selected", "checks", "lines", "icon"}},
+        {"TskSkinExPanel",
+         [](TForm* f, TskSkinData* s) { return Make<TskSkinExPanel>(f, s, 110, 56, "Gifts"); },
+         {"normal", "hot close", "down roll", "rolled", "rolled sideways", "no buttons"}},
+        {"TskSkinSlider",
+         [](TForm* f, TskSkinData* s) {
+             auto* slider = Make<TskSkinSlider>(f, s, 110, 40, "");
+             slider->SetValue(40);
+             return slider;
+         },
+         {"normal", "dragging", "focused", "disabled", "no points", "vertical"}},
     };
 }
 
@@ -181,6 +215,57 @@ void ApplyGauge(TskSkinGauge* g, const std::string& state) {
     }
 }
 
+void ApplyListView(TskSkinListView* lv, const std::string& state) {
+    if (state != "report") {
+        lv->SetDrawSkin(true);
+        lv->Items()[1]->SetSelected(true);
+    }
+    if (state == "checks") {
+        lv->SetCheckboxes(true);
+        lv->Items()[0]->SetChecked(true);
+    }
+    if (state == "lines")
+        lv->SetDrawSkinLines(true);
+    if (state == "icon")
+        lv->SetViewStyle(vsIcon);
+}
+
+void ApplyExPanel(TGuiHarness& gui, TForm* form, TskSkinExPanel* p, const std::string& state) {
+    if (state == "rolled")
+        p->SetRollState(true);
+    if (state == "rolled sideways") {
+        p->SetRollKind(rkRollHorizontal);
+        p->SetRollState(true);
+    }
+    if (state == "no buttons") {
+        p->SetShowCloseButton(false);
+        p->SetShowRollButton(false);
+    }
+    gui.Render(p);  // the caption buttons take their places
+    const int button = state == "hot close" ? TskSkinExPanel::kCloseButton : TskSkinExPanel::kRollButton;
+    const TRect r = p->ButtonRect(button);
+    const TPoint centre{p->Left() + (r.Left + r.Right) / 2, p->Top() + (r.Top + r.Bottom) / 2};
+    if (state == "hot close" || state == "down roll")
+        gui.MouseMove(form, centre);
+    if (state == "down roll")
+        gui.MouseDown(form, centre);
+}
+
+void ApplySlider(TGuiHarness& gui, TForm* form, TskSkinSlider* s, const std::string& state) {
+    if (state == "no points")
+        s->SetOptions(soSmooth);
+    if (state == "vertical") {
+        s->SetOrientation(soVertical);
+        s->SetBounds(10, 2, 40, 66);
+    }
+    if (state == "dragging") {
+        const TRect t = s->ThumbRect();
+        const TPoint p{s->Left() + (t.Left + t.Right) / 2, s->Top() + (t.Top + t.Bottom) / 2};
+        gui.MouseMove(form, p);
+        gui.MouseDown(form, p);
+    }
+}
+
 void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state) {
     test::ApplyCommonState(gui, form, c, state);
     if (auto* b = dynamic_cast<TskSkinButton*>(c); b && state == "checked") {
@@ -234,6 +319,12 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
         ApplyTrackBar(gui, form, t, state);
     if (auto* g = dynamic_cast<TskSkinGauge*>(c))
         ApplyGauge(g, state);
+    if (auto* lv = dynamic_cast<TskSkinListView*>(c))
+        ApplyListView(lv, state);
+    if (auto* p = dynamic_cast<TskSkinExPanel*>(c))
+        ApplyExPanel(gui, form, p, state);
+    if (auto* s = dynamic_cast<TskSkinSlider*>(c))
+        ApplySlider(gui, form, s, state);
     if (auto* b = dynamic_cast<TskSkinBevel*>(c)) {
         if (state == "frame")
             b->SetShape(bsFrame);

@@ -65,6 +65,10 @@ void TTestSkinBuilder::AddObject(const std::string& name, const std::string& typ
     objects_.push_back({name, type, keys});
 }
 
+void TTestSkinBuilder::SetSection(const std::string& section, const TKeys& keys) {
+    sections_.emplace_back(section, keys);
+}
+
 void TTestSkinBuilder::SetSkinColor(const std::string& key, TTestColor color) {
     std::erase_if(colors_, [&](const auto& kv) { return kv.first == key; });
     colors_.emplace_back(key, Col(color));
@@ -101,8 +105,15 @@ std::string TTestSkinBuilder::IniText() const {
     ini += "activepicturescount=" + std::to_string(pictures_.size()) + "\r\n";
     for (std::size_t i = 0; i < pictures_.size(); ++i)
         ini += std::to_string(i) + "=picture" + std::to_string(i) + ".bmp\r\n";
-    ini += "[FORMINFO]\r\n" + KeyLines(formInfo_) +
-           "[POPUPWINDOW]\r\n[HINTWINDOW]\r\n[LAYERFRAME]\r\npictureindex=-1\r\n[SKINCOLORS]\r\n";
+    auto section = [this](const std::string& name) {
+        std::string text = "[" + name + "]\r\n";
+        for (const auto& [sectionName, keys] : sections_)
+            if (sectionName == name)
+                text += KeyLines(keys);
+        return text;
+    };
+    ini += "[FORMINFO]\r\n" + KeyLines(formInfo_) + section("POPUPWINDOW") + section("HINTWINDOW") +
+           "[LAYERFRAME]\r\npictureindex=-1\r\n[SKINCOLORS]\r\n";
     ini += KeyLines(colors_);
     ini += ListSection("SKINOBJECTS", objects_);
     ini += ListSection("SKINCONTROLS", elements_);
@@ -389,6 +400,80 @@ TTestSkinBuilder StandardTestSkin() {
                   {"endoffset", "2"},
                   {"vertical", "1"},
                   {"fontcolor", Col(tskin::LabelText)}});
+    // The list view: its colours, a column header from the button pictures,
+    // and picture 7 with its item selections (hot 0..30, focused 30..60).
+    b.AddControl(
+        "listview", "listview",
+        {{"fontcolor", Col(tskin::ListText)}, {"bgcolor", Col(tskin::ListBack)}, {"fontheight", "14"}});
+    b.AddControl("resizetoolbutton", "button", ButtonStates(b, buttons, 0));
+    const int items = b.AddPicture(100, 20, 0x000000);
+    b.PaintState(items, 0, 0, 30, 16, tskin::Active, tskin::Marker);
+    b.PaintState(items, 30, 0, 60, 16, tskin::Focused, tskin::Marker);
+    b.AddControl("lvitem", "listbox",
+                 {{"pictureindex", std::to_string(items)},
+                  {"skinrect", Rc(0, 0, 30, 16)},
+                  {"activeitemrect", Rc(0, 0, 30, 16)},
+                  {"focusitemrect", Rc(30, 0, 60, 16)},
+                  {"itemtextrect", Rc(2, 2, 28, 14)},
+                  {"activefontcolor", Col(0x000000)},
+                  {"focusfontcolor", Col(0xFFFFFF)}});
+    // Picture 8: the roll-up panel: nine-part 40 x 40 with a caption band
+    // (corners 3 and 16), its rolled strips in the Focused colour and the
+    // caption buttons (10 x 10: close Check, roll UnCheck, restore Disabled,
+    // hot Active, pressed Down; the roll button has no pressed picture).
+    const int rolls = b.AddPicture(200, 50, 0x000000);
+    b.PaintState(rolls, 0, 0, 40, 40, tskin::Normal, tskin::Marker);
+    b.PaintState(rolls, 40, 0, 80, 16, tskin::Focused, tskin::Marker);
+    b.PaintState(rolls, 80, 0, 96, 40, tskin::Focused, tskin::Marker);
+    const TTestColor buttonFills[] = {tskin::Check,  tskin::Active,   tskin::Down,    tskin::UnCheck,
+                                      tskin::Active, tskin::Disabled, tskin::UnCheck, tskin::Disabled};
+    for (int i = 0; i < 8; ++i)
+        b.PaintState(rolls, 100 + i * 10, 0, 110 + i * 10, 10, buttonFills[i], buttonFills[i]);
+    b.AddControl("expanel", "expanel",
+                 {{"pictureindex", std::to_string(rolls)},
+                  {"skinrect", Rc(0, 0, 40, 40)},
+                  {"lefttoppoint", Pt(3, 16)},
+                  {"righttoppoint", Pt(37, 16)},
+                  {"leftbottompoint", Pt(3, 37)},
+                  {"rightbottompoint", Pt(37, 37)},
+                  {"clientrect", Rc(3, 16, 37, 37)},
+                  {"captionrect", Rc(3, 3, 37, 13)},
+                  {"rollvskinrect", Rc(40, 0, 80, 16)},
+                  {"rollleftoffset", "3"},
+                  {"rollrightoffset", "3"},
+                  {"rollvcaptionrect", Rc(3, 3, 37, 13)},
+                  {"rollhskinrect", Rc(80, 0, 96, 40)},
+                  {"rolltopoffset", "3"},
+                  {"rollbottomoffset", "3"},
+                  {"rollhcaptionrect", Rc(3, 3, 13, 37)},
+                  {"closebuttonrect", Rc(100, 0, 110, 10)},
+                  {"closebuttonactiverect", Rc(110, 0, 120, 10)},
+                  {"closebuttondownrect", Rc(120, 0, 130, 10)},
+                  {"vrollbuttonrect", Rc(130, 0, 140, 10)},
+                  {"vrollbuttonactiverect", Rc(140, 0, 150, 10)},
+                  {"vrestorebuttonrect", Rc(150, 0, 160, 10)},
+                  {"hrollbuttonrect", Rc(160, 0, 170, 10)},
+                  {"hrestorebuttonrect", Rc(170, 0, 180, 10)},
+                  {"fontcolor", Col(0x000000)}});
+    // Picture 9: the slider: rulers (20 x 6, 6 x 20, ends 2) and thumbs with
+    // two states side by side (normal Thumb, pressed Down), on the marker
+    // colour their transparent drawing leaves out.
+    const int sliders = b.AddPicture(100, 30, tskin::Marker);
+    b.Fill(sliders, 0, 1, 20, 5, tskin::Normal);
+    b.Fill(sliders, 20, 0, 31, 13, tskin::Thumb);
+    b.Fill(sliders, 31, 0, 42, 13, tskin::Down);
+    b.Fill(sliders, 51, 0, 55, 20, tskin::Normal);
+    b.Fill(sliders, 60, 0, 74, 10, tskin::Thumb);
+    b.Fill(sliders, 74, 0, 88, 10, tskin::Down);
+    b.AddControl("slider", "slider",
+                 {{"pictureindex", std::to_string(sliders)},
+                  {"hrulerrect", Rc(0, 0, 20, 6)},
+                  {"hthumbrect", Rc(20, 0, 42, 14)},
+                  {"vrulerrect", Rc(50, 0, 56, 20)},
+                  {"vthumbrect", Rc(60, 0, 88, 11)},
+                  {"edgesize", "2"},
+                  {"bgcolor", Col(tskin::ListBack)},
+                  {"pointscolor", Col(tskin::BevelDark)}});
     return b;
 }
 

@@ -42,6 +42,8 @@ public:
     void SetFormInfo(const TKeys& keys);
     // An entry of SKINOBJECTS: its name, type ("stdbutton", "caption" ...) and keys.
     void AddObject(const std::string& name, const std::string& type, const TKeys& keys);
+    // Keys of one of the fixed sections ("POPUPWINDOW", "HINTWINDOW").
+    void SetSection(const std::string& section, const TKeys& keys);
     // A key of the SKINCOLORS section ("cbtnface" ...).
     void SetSkinColor(const std::string& key, TTestColor color);
     const TPixelImage& Picture(int index) const { return pictures_[std::size_t(index)]; }
@@ -62,6 +64,7 @@ private:
     std::vector<TElement> objects_;
     TPixelImage framePicture_, inActivePicture_, mask_;
     TKeys formInfo_;
+    std::vector<std::pair<std::string, TKeys>> sections_;
     TKeys colors_;
 };
 
@@ -89,6 +92,8 @@ constexpr TTestColor BtnText = 0x102030;
 constexpr TTestColor LabelText = 0x1020E0;
 constexpr TTestColor BevelLight = 0x80F0F0;
 constexpr TTestColor BevelDark = 0x204080;
+constexpr TTestColor ListText = 0x402010;
+constexpr TTestColor ListBack = 0xE0F0F8;
 }  // namespace tskin
 
 // A skin with every element of the standard controls and one element of
@@ -101,7 +106,10 @@ constexpr TTestColor BevelDark = 0x204080;
 // ends 4), "vthree" (12 x 30, ends 4) and "empty" for the element kinds;
 // "hscrollbar" (60 x 15), "vscrollbar" (15 x 60) and "bothhscrollbar";
 // "htrackbar" (60 x 16) and "trackbar" (16 x 60) with a filled groove;
-// "gauge" (60 x 14) and "vgauge" (14 x 60).
+// "gauge" (60 x 14) and "vgauge" (14 x 60); "listview", its header
+// "resizetoolbutton" (the button's pictures) and "lvitem" (list item
+// selections); "expanel" (the roll-up panel, 40 x 40, caption buttons 10 x 10);
+// "slider" (rulers 6 across, thumbs 11 x 14 and 14 x 11).
 TTestSkinBuilder StandardTestSkin();
 
 }  // namespace corvane::test

@@ -10,7 +10,7 @@
 
 #include "Platform/Base/Crypto.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tools/RoomServer/RoomClient.h"
+#include "tests/support/RoomClient.h"
 #include "tools/Community/DemoCommunity.h"
 
 namespace community_test {

@@ -7,7 +7,7 @@
 #include "Common/Commands.h"
 #include "Platform/Base/Crypto.h"
 #include "tests/support/TempFolder.h"
-#include "tests/tools/RoomServer/RoomClient.h"
+#include "tests/support/RoomClient.h"
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/LoginServer/LoginServer.h"
 

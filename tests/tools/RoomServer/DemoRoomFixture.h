@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/support/DemoCast.h"
-#include "tests/tools/RoomServer/RoomClient.h"
+#include "tests/support/RoomClient.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 

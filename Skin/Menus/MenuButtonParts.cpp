@@ -1,0 +1,76 @@
+#include "Skin/Menus/MenuButtonParts.h"
+
+#include "Skin/Controls/SkinPaintTools.h"
+#include "Skin/Engine/Graphics/SkinImage.h"
+
+namespace corvane {
+
+void PaintButtonPart(TCanvas& canvas, const TRect& r, TskPartLook look) {
+    TColor fill = clBtnFace;
+    TColor frame = look == TskPartLook::Flat ? clBtnFace : clBtnShadow;
+    if (look == TskPartLook::Pressed || look == TskPartLook::Hot) {
+        fill = look == TskPartLook::Pressed ? TColor(0xB59385) : TColor(0xD2BDB6);
+        frame = 0x800000;
+    }
+    canvas.Brush().SetColor(fill);
+    canvas.FillRect(r);
+    canvas.Brush().SetColor(frame);
+    canvas.FrameRect(r);
+}
+
+void DrawToolFacePart(TCanvas& canvas, const TPixelImage& picture, const TskElementGeometry& g,
+                      const TskButtonElement& e, TskFaceState state, const TRect& part, bool ninePart) {
+    const int w = part.Width();
+    const int h = part.Height();
+    if (w <= 0 || h <= 0)
+        return;
+    TRect source = g.SkinRect;
+    if (state != TskFaceState::Normal && !e.ActiveSkinRect.IsEmpty())
+        source = e.ActiveSkinRect;
+    if (state == TskFaceState::Down && !e.DownSkinRect.IsEmpty())
+        source = e.DownSkinRect;
+    TPixelImage image(w, h, 32);
+    if (ninePart) {
+        const int dx = w - g.SkinRect.Width();
+        const int dy = h - g.SkinRect.Height();
+        const TRect& cr = g.SkinClientRect;
+        skin::TSkinGeometry moved{g.LeftTopPoint,
+                                  g.RightTopPoint,
+                                  g.LeftBottomPoint,
+                                  g.RightBottomPoint,
+                                  cr,
+                                  g.LeftTopPoint,
+                                  Point(g.RightTopPoint.X + dx, g.RightTopPoint.Y),
+                                  Point(g.LeftBottomPoint.X, g.LeftBottomPoint.Y + dy),
+                                  Point(g.RightBottomPoint.X + dx, g.RightBottomPoint.Y + dy),
+                                  Rect(cr.Left, cr.Top, cr.Right + dx, cr.Bottom + dy)};
+        skin::TSkinStretch s;
+        s.LeftStretch = g.LeftStretch;
+        s.TopStretch = g.TopStretch;
+        s.RightStretch = g.RightStretch;
+        s.BottomStretch = g.BottomStretch;
+        s.StretchEffect = g.StretchEffect;
+        s.StretchType = g.StretchType;
+        skin::CreateSkinImage(moved, image, picture, source, w, h, s);
+    } else {
+        skin::CreateStretchSkinImage(image, picture, source, g.SkinClientRect, true);
+    }
+    canvas.DrawPixels(part, ScreenImage(std::move(image)), Rect(0, 0, w, h));
+}
+
+bool IsToolButtonElement(const std::string& name) {
+    return name == "resizebutton" || name == "resizetoolbutton" || name == "toolbutton" ||
+           name == "bigtoolbutton";
+}
+
+TRect TrackRectAtSize(const TRect& trackRect, TskElementKind kind, const TRect& skinRect, int width,
+                      int height) {
+    TRect r = trackRect;
+    if (kind == ekHorzThreePart)
+        r.Offset(width - skinRect.Width(), 0);
+    else if (kind == ekVertThreePart)
+        r.Offset(0, height - skinRect.Height());
+    return r;
+}
+
+}  // namespace corvane

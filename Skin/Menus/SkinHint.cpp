@@ -1,0 +1,101 @@
+#include "Skin/Menus/SkinHint.h"
+
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/Windows.h"
+#include "Skin/Controls/GraphicSkinControl.h"
+#include "Skin/Controls/SkinControl.h"
+#include "Skin/Menus/SkinHintWindow.h"
+
+namespace corvane {
+
+namespace {
+
+// The system's cursor height: how far below the pointer a hint starts.
+constexpr int kCursorHeight = 32;
+
+}  // namespace
+
+TskSkinHint* FindActiveSkinHint() {
+    TCustomForm* form = Application ? Application->MainForm() : nullptr;
+    if (!form)
+        return nullptr;
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (auto* hint = dynamic_cast<TskSkinHint*>(form->Components(i)); hint && hint->Active())
+            return hint;
+    return nullptr;
+}
+
+TskSkinHint::TskSkinHint(TComponent* owner) : TComponent(owner), defaultFont_(std::make_unique<TFont>()) {
+    ownHintWindow_.reset(new TskSkinHintWindow(nullptr));
+    if (Application) {
+        savedHintShortPause_ = Application->HintShortPause();
+        Application->SetHintShortPause(100);
+    }
+}
+
+// The application's hint settings are given back.
+TskSkinHint::~TskSkinHint() {
+    if (Application && savedHintShortPause_ >= 0)
+        Application->SetHintShortPause(savedHintShortPause_);
+}
+
+void TskSkinHint::SetActive(bool value) {
+    active_ = value;
+    TCustomForm* form = Application ? Application->MainForm() : nullptr;
+    if (!value || !form)
+        return;
+    for (int i = 0; i < form->ComponentCount(); ++i)
+        if (auto* other = dynamic_cast<TskSkinHint*>(form->Components(i)); other && other != this)
+            other->active_ = false;
+}
+
+void TskSkinHint::ClearTitle() {
+    hintTitleText_.clear();
+    hintPictureIndex_ = 0;
+    hintPictureList_ = nullptr;
+}
+
+void TskSkinHint::PrepareHintFor(const TControl* control) {
+    ClearTitle();
+    if (auto* skinned = dynamic_cast<const TskSkinControl*>(control)) {
+        hintTitleText_ = skinned->HintTitle;
+        hintPictureIndex_ = skinned->HintImageIndex;
+        hintPictureList_ = skinned->HintImageList;
+    } else if (auto* graphic = dynamic_cast<const TskGraphicSkinControl*>(control)) {
+        hintTitleText_ = graphic->HintTitle;
+        hintPictureIndex_ = graphic->HintImageIndex;
+        hintPictureList_ = graphic->HintImageList;
+    }
+}
+
+void TskSkinHint::ShowDelayedHint(const std::string& text) {
+    showTimer_.reset();
+    pendingHint_ = text;
+    ClearTitle();
+    showTimer_.reset(new TTimer(nullptr));
+    showTimer_->SetInterval(static_cast<std::uint32_t>(Application ? Application->HintPause() : 500));
+    showTimer_->OnTimer = [this](TObject*) { ShowPendingHint(); };
+}
+
+void TskSkinHint::ShowPendingHint() {
+    TPoint p = GetCursorPos();
+    p.Y += kCursorHeight;
+    ownHintWindow_->ActivateHint(Rect(p.X, p.Y, p.X, p.Y), pendingHint_);
+    showTimer_->SetInterval(static_cast<std::uint32_t>(Application ? Application->HintHidePause() : 2500));
+    showTimer_->OnTimer = [this](TObject*) { HideHint(); };
+}
+
+void TskSkinHint::HideHint() {
+    // The timer may be the caller: it goes once its tick is over.
+    if (showTimer_) {
+        showTimer_->SetEnabled(false);
+        showTimer_->OnTimer = nullptr;
+    }
+    if (ownHintWindow_->Visible()) {
+        ownHintWindow_->ShowWindow(false, false);
+        ClearTitle();
+    }
+}
+
+}  // namespace corvane

@@ -1,0 +1,233 @@
+#include "Skin/Menus/SkinMenuButton.h"
+
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/Windows.h"
+#include "Skin/Controls/ButtonPainting.h"
+#include "Skin/Controls/SkinPaintTools.h"
+#include "Skin/Engine/Data/SkinStdControls.h"
+#include "Skin/Engine/Window/VectorGlyphs.h"
+#include "Skin/Menus/MenuButtonParts.h"
+#include "Skin/Menus/SkinImagesMenu.h"
+#include "Skin/Menus/SkinPopupMenu.h"
+
+namespace corvane {
+
+TskSkinMenuButton::TskSkinMenuButton(TComponent* owner) : TskSkinButton(owner) {
+    SetSkinDataName("toolmenubutton");
+    SetForcedDown(false);
+    keysEnabled_ = false;
+}
+
+TskSkinMenuButton::~TskSkinMenuButton() {
+    SetSkinPopupMenu(nullptr);
+    SetSkinImagesMenu(nullptr);
+}
+
+void TskSkinMenuButton::SetSkinPopupMenu(TskSkinPopupMenu* menu) {
+    if (skinPopupMenu_)
+        skinPopupMenu_->RemoveFreeNotification(this);
+    skinPopupMenu_ = menu;
+    if (menu)
+        menu->FreeNotification(this);
+}
+
+void TskSkinMenuButton::SetSkinImagesMenu(TskSkinImagesMenu* menu) {
+    if (skinImagesMenu_) {
+        skinImagesMenu_->RemoveFreeNotification(this);
+        skinImagesMenu_->OnInternalChange = nullptr;
+        skinImagesMenu_->OnInternalMenuClose = nullptr;
+    }
+    skinImagesMenu_ = menu;
+    if (menu) {
+        menu->FreeNotification(this);
+        menu->OnInternalChange = [this](TObject*) { Repaint(); };
+    }
+    Repaint();
+}
+
+void TskSkinMenuButton::Notification(TComponent* component, TOperation operation) {
+    TskSkinButton::Notification(component, operation);
+    if (operation != opRemove)
+        return;
+    if (component == skinPopupMenu_)
+        skinPopupMenu_ = nullptr;
+    if (component == skinImagesMenu_)
+        skinImagesMenu_ = nullptr;
+}
+
+void TskSkinMenuButton::SetTrackButtonMode(bool value) {
+    trackButtonMode_ = value;
+    if (!Skinned())
+        Repaint();
+}
+
+void TskSkinMenuButton::FetchSkinParams() {
+    TskSkinButton::FetchSkinParams();
+    trackButtonRect_ = {};
+    if (auto* d = dynamic_cast<const TskDataSkinMenuButtonControl*>(Element()))
+        trackButtonRect_ = d->TrackButtonRect;
+}
+
+bool TskSkinMenuButton::UsesFixedStrip() const {
+    return !Skinned() || IsToolButtonElement(SkinDataName());
+}
+
+TRect TskSkinMenuButton::TrackRectInControl() const {
+    if (UsesFixedStrip())
+        return Rect(Width() - kMenuStripWidth, 0, Width(), Height());
+    return TrackRectAtSize(trackButtonRect_, ElementKind(), Geometry().SkinRect, Width(), Height());
+}
+
+bool TskSkinMenuButton::PointInTrackArea(int x, int y) const {
+    if (!skinPopupMenu_ && !skinImagesMenu_)
+        return false;
+    if (!trackButtonMode_)
+        return true;
+    return TrackRectInControl().Contains(Point(x, y));
+}
+
+void TskSkinMenuButton::ShowTrackMenu() {
+    const TPoint origin = ClientToScreen(Point(0, 0));
+    const TRect r = Rect(origin.X, origin.Y, origin.X + Width(), origin.Y + Height());
+    if (skinPopupMenu_) {
+        if (OnShowTrackMenu)
+            OnShowTrackMenu(this);
+        skinPopupMenu_->PopupFromRect(this, r, false);
+    }
+    if (skinImagesMenu_) {
+        if (OnShowTrackMenu)
+            OnShowTrackMenu(this);
+        skinImagesMenu_->OnInternalMenuClose = [this](TObject*) { TrackMenuClosed(); };
+        skinImagesMenu_->PopupFromRect(r);
+    }
+}
+
+void TskSkinMenuButton::DropDownFromKey() {
+    StopHoverAnimation();
+    if (!Down())
+        SetDown(true);
+    trackActive_ = true;
+    ShowTrackMenu();
+}
+
+void TskSkinMenuButton::TrackMenuClosed() {
+    trackActive_ = false;
+    SetDown(false);
+    SetHotOnly(WindowFromPoint(GetCursorPos()) == Handle());
+    if (OnHideTrackMenu)
+        OnHideTrackMenu(this);
+    Repaint();
+}
+
+void TskSkinMenuButton::WndProc(TMessage& m) {
+    if (m.Msg == WM_SKINMENU_CLOSED) {
+        TrackMenuClosed();
+        return;
+    }
+    TskSkinButton::WndProc(m);
+}
+
+void TskSkinMenuButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    if (button != mbLeft) {
+        TskSkinButton::MouseDown(button, shift, x, y);
+        return;
+    }
+    trackActive_ = PointInTrackArea(x, y);
+    SetHotOnly(true);
+    StopHoverAnimation();
+    if (!trackActive_) {
+        TskSkinButton::MouseDown(button, shift, x, y);
+        return;
+    }
+    if (!Down())
+        SetDown(true);
+    ShowTrackMenu();
+}
+
+void TskSkinMenuButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (trackActive_)
+        return;
+    TskSkinButton::MouseUp(button, shift, x, y);
+}
+
+void TskSkinMenuButton::CMMouseEnter(TMessage& m) {
+    if (trackActive_)
+        SetHotOnly(true);
+    else
+        TskSkinButton::CMMouseEnter(m);
+}
+
+void TskSkinMenuButton::CMMouseLeave(TMessage& m) {
+    if (trackActive_)
+        SetHotOnly(false);
+    else
+        TskSkinButton::CMMouseLeave(m);
+}
+
+// The button's own face (caption and image included) left of the strip, the
+// strip beside it with the drop-down arrow: pressed while the menu is open.
+void TskSkinMenuButton::DrawDefaultImage(TBitmap& bitmap) {
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    TBitmap main(std::max(w - kMenuStripWidth, 1), h, pf32bit);
+    TskSkinButton::DrawDefaultImage(main);
+    TCanvas& c = bitmap.Canvas();
+    c.Draw(0, 0, main);
+    const bool pressed = Down() && Hot();
+    const TskPartLook look = (pressed || trackActive_) ? TskPartLook::Pressed
+                             : (Hot() || Focused())    ? TskPartLook::Hot
+                                                       : TskPartLook::Plain;
+    PaintButtonPart(c, Rect(w - kMenuStripWidth, 0, w, h), look);
+    const int shift = (pressed || trackActive_) ? 2 : 0;
+    DrawDropDownArrow(c, Rect(w - kMenuStripWidth + shift, shift, w + shift, h + shift), clBtnText);
+}
+
+// Other elements than the tool family: while the menu is open in track mode
+// the face is drawn hot and the track part of the down picture laid over it.
+void TskSkinMenuButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
+    if (IsToolButtonElement(SkinDataName()) && skinPicture_) {
+        DrawToolFace(bitmap, down, mouseIn);
+        return;
+    }
+    if (!trackActive_ || !trackButtonMode_ || trackButtonRect_.IsEmpty() || element_.DownSkinRect.IsEmpty() ||
+        !skinPicture_) {
+        TskSkinButton::DrawSkinButton(bitmap, r, down, mouseIn);
+        return;
+    }
+    TskSkinButton::DrawSkinButton(bitmap, element_.ActiveSkinRect, false, true);
+    TRect part = trackButtonRect_;
+    part.Offset(element_.DownSkinRect.Left, element_.DownSkinRect.Top);
+    const TRect target = TrackRectInControl();
+    DrawPicturePart(bitmap.Canvas(), target.Left, target.Top, *skinPicture_, part);
+}
+
+// The tool and resize faces: main part and strip apart in track mode, the
+// caption beside the strip, the drop-down arrow in it.
+void TskSkinMenuButton::DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn) {
+    const bool ninePart = SkinDataName() == "resizebutton" || SkinDataName() == "resizetoolbutton";
+    const int w = bitmap.Width();
+    const int h = bitmap.Height();
+    const TRect main = Rect(0, 0, w - kMenuStripWidth, h);
+    const TRect strip = Rect(w - kMenuStripWidth, 0, w, h);
+    TCanvas& c = bitmap.Canvas();
+    const bool pressed = down && mouseIn;
+    const TskFaceState whole = pressed   ? TskFaceState::Down
+                               : mouseIn ? TskFaceState::Active
+                                         : TskFaceState::Normal;
+    if (trackButtonMode_) {
+        DrawToolFacePart(c, *skinPicture_, Geometry(), element_, trackActive_ ? TskFaceState::Active : whole,
+                         main, ninePart);
+        DrawToolFacePart(c, *skinPicture_, Geometry(), element_, trackActive_ ? TskFaceState::Down : whole,
+                         strip, ninePart);
+    } else {
+        DrawToolFacePart(c, *skinPicture_, Geometry(), element_, whole, Rect(0, 0, w, h), ninePart);
+    }
+    ApplyButtonFont(c, element_, UseSkinFont(), UseSkinFontColor(), SkinData(), DefaultFont(), Enabled(),
+                    pressed, mouseIn);
+    TskButtonContent content{Caption(),    &Glyph(), NumGlyphs(), ImageList(),
+                             ImageIndex(), Margin(), Spacing(),   Layout()};
+    DrawButtonContent(this, nullptr, c, main, content, Enabled(), pressed, mouseIn);
+    DrawDropDownArrow(c, strip, trackActive_ ? element_.DownFontColor : c.Font().Color());
+}
+
+}  // namespace corvane

@@ -1,0 +1,60 @@
+#pragma once
+// A skinned button that drops a skinned pop-up menu or an images menu: the
+// whole button, or in track mode only the strip at its right edge (or the
+// skin's track rectangle), opens the menu; the rest is an ordinary button.
+// It stays down until the menu reports itself closed.
+
+#include "Skin/Controls/SkinButton.h"
+
+namespace corvane {
+
+class TskSkinImagesMenu;
+class TskSkinPopupMenu;
+
+class TskSkinMenuButton : public TskSkinButton {
+public:
+    explicit TskSkinMenuButton(TComponent* owner);
+    ~TskSkinMenuButton() override;
+
+    TskSkinPopupMenu* SkinPopupMenu() const { return skinPopupMenu_; }
+    void SetSkinPopupMenu(TskSkinPopupMenu* menu);
+    TskSkinImagesMenu* SkinImagesMenu() const { return skinImagesMenu_; }
+    // The button repaints when the menu's choice changes.
+    void SetSkinImagesMenu(TskSkinImagesMenu* menu);
+    bool TrackButtonMode() const { return trackButtonMode_; }
+    void SetTrackButtonMode(bool value);
+    bool TrackActive() const { return trackActive_; }
+
+    virtual bool PointInTrackArea(int x, int y) const;
+    virtual void ShowTrackMenu();
+    // Drops the menu as a press in the track area would (keyboard menu mode).
+    void DropDownFromKey();
+
+    TNotifyEvent OnShowTrackMenu;
+    TNotifyEvent OnHideTrackMenu;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+    void WndProc(TMessage& m) override;
+    void FetchSkinParams() override;
+    void DrawDefaultImage(TBitmap& bitmap) override;
+    void DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void CMMouseEnter(TMessage& m) override;
+    void CMMouseLeave(TMessage& m) override;
+
+private:
+    void TrackMenuClosed();
+    void DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn);
+    bool UsesFixedStrip() const;
+    TRect TrackRectInControl() const;
+
+    TskSkinPopupMenu* skinPopupMenu_ = nullptr;
+    TskSkinImagesMenu* skinImagesMenu_ = nullptr;
+    bool trackButtonMode_ = false;
+    TRect trackButtonRect_;
+    bool trackActive_ = false;
+};
+
+}  // namespace corvane
