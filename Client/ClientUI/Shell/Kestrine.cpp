@@ -112,8 +112,8 @@ void TgKestrine::DataModuleCreate(const std::string& programFolder) {
         handlerSet_ = true;
     }
     AppPath = WithTrailingSlash(programFolder);
-    // Each object is made before anything that may fail fills it, so all of
-    // them exist whatever happens below.
+    // A step that may fail is logged and creation goes on, so every object
+    // below exists whatever happens.
     resDll_ = std::make_unique<TResDLL>(AppPath + "Kestrine.DLL");
     gResDll = resDll_.get();
     Step([&] { LoadSkin(*storedSkin1, *skinData1, AppPath + "SkinRes/Default/skin1.skn"); });
