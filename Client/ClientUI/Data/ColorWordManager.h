@@ -6,6 +6,10 @@
 
 #include "Client/ClientUI/Data/KeyedList.h"
 
+namespace corvane {
+class TPopupMenu;
+}
+
 // One colour word, keyed by its Index.
 struct TColorWordInfo {
     std::string Index;  // 2 bytes
@@ -25,6 +29,10 @@ public:
 
     bool Loaded() const { return loaded_; }
     const TKeyedList<TColorWordInfo>& Words() const { return words_; }
+    // Empties the (skinned) pop-up menu and adds one radio item of group 0
+    // per word, in list order, captioned with its Name; the room window
+    // gives the items their click handling. (ColorWordMenu.cpp)
+    void FillMenu(corvane::TPopupMenu& menu) const;
 
 private:
     TKeyedList<TColorWordInfo> words_;

@@ -4,9 +4,12 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 
+#include "Platform/Base/IniFile.h"
 #include "Platform/Base/Text.h"
 
 namespace {
@@ -125,4 +128,38 @@ std::string TruncateText(std::string_view text, int n) {
             keep = corvane::GbkPrefixLength(gbk, budget + 1);
     }
     return corvane::GbkToUtf8(std::string_view(gbk).substr(0, keep)) + "...";
+}
+
+namespace {
+
+constexpr std::string_view kNetKey = "HKEY_CURRENT_USER\\Software\\RuzuDizu";
+constexpr std::string_view kNetType = "NetType";
+
+// Opening a key creates it; here that is the file's folder.
+corvane::TIniFile OpenRegistry(const std::string& registryFile) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(registryFile).parent_path(), ignored);
+    return corvane::TIniFile(registryFile);
+}
+
+}  // namespace
+
+std::string RegistryFileName() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    if (config && *config)
+        return std::string(config) + "/Corvane/registry.ini";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/.config/Corvane/registry.ini";
+}
+
+int GetNetType(const std::string& registryFile) {
+    corvane::TIniFile registry = OpenRegistry(registryFile);
+    if (registry.ValueExists(kNetKey, kNetType))
+        return registry.ReadInteger(kNetKey, kNetType, 0);
+    registry.WriteInteger(kNetKey, kNetType, 0);
+    return 0;
+}
+
+bool SetNetType(int value, const std::string& registryFile) {
+    return OpenRegistry(registryFile).WriteInteger(kNetKey, kNetType, value);
 }

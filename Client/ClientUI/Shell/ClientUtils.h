@@ -1,8 +1,8 @@
 #pragma once
 // Small routines of the program that more than one window uses: display
 // names of role, level and star-title codes, the user title built from them,
-// the privileged-user test, host-name resolution and cutting a text to a
-// width in bytes.
+// the privileged-user test, host-name resolution, cutting a text to a
+// width in bytes and the remembered network line.
 
 #include <cstdint>
 #include <string>
@@ -29,3 +29,14 @@ std::uint32_t ResolveHost(std::string_view host);
 // characters up to n - 3 bytes (n - 2 when a double-byte character straddles
 // that point) followed by "...".
 std::string TruncateText(std::string_view text, int n);
+
+// The remembered network line: 0 the telecom line, 1 the netcom line. The
+// system keeps it in the user's registry, key "\Software\RuzuDizu" value
+// "NetType"; here that registry is an ini file in the user's configuration
+// folder, one section per key.
+std::string RegistryFileName();
+// The value, written as 0 first when the key has none; 0 when the file can
+// be neither read nor written.
+int GetNetType(const std::string& registryFile = RegistryFileName());
+// False when the file cannot be written.
+bool SetNetType(int value, const std::string& registryFile = RegistryFileName());

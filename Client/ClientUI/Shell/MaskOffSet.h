@@ -9,6 +9,11 @@
 #include <string_view>
 #include <vector>
 
+namespace corvane {
+class TMenu;
+class TPopupMenu;
+}  // namespace corvane
+
 class TMaskOffSet {
 public:
     static constexpr int SwitchCount = 10;
@@ -34,9 +39,17 @@ public:
     // The switches, empty before the first load.
     const std::vector<bool>& Switches() const { return switches_; }
 
+    // Remembers the (skinned) pop-up menu, empties it and adds the ten
+    // switches in index order, each ticked when on. Clicking an item of the
+    // menu filled last toggles its tick, sets the switch at the item's
+    // position and saves all ten. (MaskOffSetMenu.cpp)
+    void FillMenu(corvane::TPopupMenu& menu);
+
 private:
     std::string fileName_;
     std::vector<bool> switches_;
+    // Compared with, never used: the menu may be gone by now.
+    const corvane::TMenu* menu_ = nullptr;
 };
 
 // The switches of the account that logged in last.

@@ -1,7 +1,13 @@
 #include "Client/ClientUI/Shell/ClientUtils.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "Platform/Base/IniFile.h"
 #include "Platform/Base/Text.h"
 
 TEST(ClientUtils, DisplayNameTables) {
@@ -122,4 +128,50 @@ TEST(ClientUtils, ResolveHostGivesNetworkOrder) {
     EXPECT_EQ(ResolveHost("10.1.2.3"), 0x0302010Au);
     EXPECT_EQ(ResolveHost("localhost"), 0x0100007Fu);
     EXPECT_EQ(ResolveHost(""), 0u);
+}
+
+namespace {
+
+// A registry file in a folder of its own that does not exist yet.
+struct RegistryFolder {
+    std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                   ("corvane-registry-" + std::to_string(::getpid()) + "-" +
+                                    testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::string file = (folder / "Corvane" / "registry.ini").string();
+    ~RegistryFolder() { std::filesystem::remove_all(folder); }
+};
+
+}  // namespace
+
+TEST(ClientUtils, NetTypeIsCreatedAsZeroThenRemembered) {
+    RegistryFolder registry;
+    EXPECT_EQ(GetNetType(registry.file), 0);
+    // The key and its value were created.
+    EXPECT_TRUE(
+        corvane::TIniFile(registry.file).ValueExists("HKEY_CURRENT_USER\\Software\\RuzuDizu", "NetType"));
+    EXPECT_TRUE(SetNetType(1, registry.file));
+    EXPECT_EQ(GetNetType(registry.file), 1);
+    EXPECT_TRUE(SetNetType(0, registry.file));
+    EXPECT_EQ(GetNetType(registry.file), 0);
+}
+
+TEST(ClientUtils, NetTypeWithoutAWritableRegistryIsZero) {
+    RegistryFolder registry;
+    // A file where the folder should be.
+    std::filesystem::create_directories(registry.folder);
+    std::ofstream(registry.folder / "Corvane") << "x";
+    EXPECT_EQ(GetNetType(registry.file), 0);
+    EXPECT_FALSE(SetNetType(1, registry.file));
+    EXPECT_EQ(GetNetType(registry.file), 0);
+}
+
+TEST(ClientUtils, RegistryFileFollowsTheConfigurationFolder) {
+    const char* saved = std::getenv("XDG_CONFIG_HOME");
+    const std::string keep = saved ? saved : "";
+    ::setenv("XDG_CONFIG_HOME", "/tmp/somewhere", 1);
+    EXPECT_EQ(RegistryFileName(), "/tmp/somewhere/Corvane/registry.ini");
+    if (saved)
+        ::setenv("XDG_CONFIG_HOME", keep.c_str(), 1);
+    else
+        ::unsetenv("XDG_CONFIG_HOME");
 }

@@ -1,0 +1,211 @@
+#include "Client/ClientUI/Shell/Kestrine.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+#include "Client/ClientUI/Data/ColorWordManager.h"
+#include "Client/ClientUI/Data/EmotionManager.h"
+#include "Client/ClientUI/Data/GiftInfoManager.h"
+#include "Client/ClientUI/Shell/ResDll.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/Strings.h"
+#include "Platform/Gui/Testing/GuiHarness.h"
+#include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Tabs/PngImageList.h"
+
+namespace fs = std::filesystem;
+using namespace corvane;
+
+namespace {
+
+const fs::path kShipped = CORVANE_PROGRAM_DIR;
+
+// A program folder put together from the shipped pack and skins.
+class KestrineTest : public testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = fs::temp_directory_path() / ("corvane-kestrine-" + std::to_string(::getpid()) + "-" +
+                                               testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(folder_ / "SkinRes" / "Default");
+    }
+    void TearDown() override {
+        module_.reset();
+        FinalizeKestrine();
+        fs::remove_all(folder_);
+    }
+
+    void Ship(const fs::path& file) const { fs::copy_file(kShipped / file, folder_ / file); }
+    void ShipAll() const {
+        Ship("Kestrine.rcc");
+        Ship("SkinRes/Default/skin1.skn");
+        Ship("SkinRes/Default/skin2.skn");
+    }
+    void Write(const fs::path& file, std::string_view bytes) const {
+        std::ofstream(folder_ / file, std::ios::binary) << bytes;
+    }
+    void Create() {
+        module_ =
+            std::make_unique<TgKestrine>(nullptr, [this](std::string_view line) { log_.emplace_back(line); });
+        gKestrine = module_.get();
+        module_->DataModuleCreate(folder_.string());
+    }
+    // Every program-wide object exists, whatever failed.
+    static void ExpectAllGlobals() {
+        EXPECT_NE(gResDll, nullptr);
+        EXPECT_NE(gEmotionManager, nullptr);
+        EXPECT_NE(gGiftInfoManager, nullptr);
+        EXPECT_NE(gWorldGiftInfoManager, nullptr);
+        EXPECT_NE(gGiftInfoManager, gWorldGiftInfoManager);
+        EXPECT_NE(gColorWordManager, nullptr);
+        EXPECT_NE(FilterWords, nullptr);
+        ASSERT_NE(gSealList, nullptr);
+        EXPECT_TRUE(gSealList->Empty());
+    }
+
+    TGuiHarness gui_;
+    fs::path folder_;
+    std::unique_ptr<TgKestrine> module_;
+    std::vector<std::string> log_;
+};
+
+int StripCells(TResDLL& res, const char* name, int w, int h) {
+    TImageList list(nullptr);
+    list.SetSize(w, h);
+    res.LoadImageListRes(list, name, "BMP");
+    return list.Count();
+}
+
+bool SamePixels(const TPixelImage& a, const TPixelImage& b) {
+    return a.Width() == b.Width() && a.Height() == b.Height() && a.ByteSize() == b.ByteSize() &&
+           std::equal(a.Data(), a.Data() + a.ByteSize(), b.Data());
+}
+
+}  // namespace
+
+TEST_F(KestrineTest, CreatedWithTheShippedSkinsAndPack) {
+    ShipAll();
+    Write("Filter.txt", Utf8ToGbk("坏词\r\nbad\r\n\r\nworse"));
+    LoginLineCode = 7;
+    Create();
+    EXPECT_TRUE(log_.empty());
+    EXPECT_EQ(LoginLineCode, 0);
+    EXPECT_EQ(AppPath, folder_.string() + "/");
+    ExpectAllGlobals();
+    EXPECT_FALSE(gEmotionManager->Loaded());
+    EXPECT_FALSE(gColorWordManager->Loaded());
+
+    EXPECT_FALSE(module_->skinData1->Empty());
+    EXPECT_FALSE(module_->skinData2->Empty());
+    EXPECT_EQ(module_->skinData1->CompressedStoredSkin(), module_->storedSkin1.get());
+    EXPECT_EQ(module_->skinData2->CompressedStoredSkin(), module_->storedSkin2.get());
+    for (TskSkinData* data : {module_->skinData1.get(), module_->skinData2.get()}) {
+        EXPECT_TRUE(data->SkinnableForm());
+        EXPECT_TRUE(data->DlgListViewDrawSkin);
+        EXPECT_EQ(data->DlgListViewItemSkinDataName, "listbox");
+        EXPECT_FALSE(data->AnimationForAllWindows);
+        EXPECT_EQ(data->SkinIndex(), 0);
+    }
+
+    // Blank lines are no words; GBK becomes text.
+    ASSERT_EQ(FilterWords->Count(), 3);
+    EXPECT_EQ(FilterWords->Get(0), "坏词");
+    EXPECT_EQ(FilterWords->Get(1), "bad");
+    EXPECT_EQ(FilterWords->Get(2), "worse");
+
+    // Level icons first, then order icons; each list from its own strip.
+    TResDLL res(folder_.string() + "/Kestrine.DLL");
+    const int levels = StripCells(res, "UserLevel", 16, 16);
+    const int orders = StripCells(res, "UserOrder", 16, 16);
+    ASSERT_GT(levels, 0);
+    ASSERT_GT(orders, 0);
+    ASSERT_EQ(module_->imgLstUserOrder->Count(), levels + orders);
+    TImageList level(nullptr);
+    res.LoadImageListRes(level, "UserLevel", "BMP");
+    for (int i = 0; i < levels; ++i)
+        EXPECT_TRUE(SamePixels(*module_->imgLstUserOrder->Cell(i), *level.Cell(i))) << i;
+    EXPECT_EQ(module_->FaceList->Count(), StripCells(res, "UserHead", 40, 40));
+    EXPECT_GT(module_->FaceList->Count(), 0);
+    EXPECT_EQ(module_->imgLstMicro->Count(), StripCells(res, "MicroType", 16, 16));
+    EXPECT_EQ(module_->imgLstNavigation->Count(), StripCells(res, "HallNavigation", 42, 41));
+    EXPECT_GT(module_->imgLstNavigation->Count(), 0);
+    // Filled later by the room window.
+    EXPECT_EQ(module_->PngSeal->Count(), 0);
+    EXPECT_EQ(module_->PngSeal->PngWidth(), 45);
+    EXPECT_EQ(module_->PngSeal->PngHeight(), 22);
+    EXPECT_EQ(module_->imgSeal->Count(), 0);
+    EXPECT_EQ(module_->imgSeal->Width(), 65);
+}
+
+TEST_F(KestrineTest, ABrokenSkinIsLoggedAndEverythingElseIsStillMade) {
+    ShipAll();
+    // A container whose stream does not inflate.
+    fs::remove(folder_ / "SkinRes/Default/skin1.skn");
+    Write("SkinRes/Default/skin1.skn", std::string_view("\x03\0\0\0\x08\0\0\0garbage!", 16));
+    Write("Filter.txt", "bad");
+    Create();
+    ASSERT_EQ(log_.size(), 1u);
+    EXPECT_NE(log_[0].find("compression"), std::string::npos) << log_[0];
+    EXPECT_TRUE(module_->skinData1->Empty());
+    EXPECT_FALSE(module_->skinData2->Empty());
+    ExpectAllGlobals();
+    EXPECT_EQ(FilterWords->Count(), 1);
+    EXPECT_GT(module_->FaceList->Count(), 0);
+    EXPECT_GT(module_->imgLstNavigation->Count(), 0);
+}
+
+TEST_F(KestrineTest, AnEmptyProgramFolderLeavesEverythingEmpty) {
+    Create();
+    EXPECT_TRUE(log_.empty());
+    EXPECT_TRUE(module_->skinData1->Empty());
+    EXPECT_TRUE(module_->skinData2->Empty());
+    ExpectAllGlobals();
+    EXPECT_FALSE(gResDll->Loaded());
+    EXPECT_EQ(FilterWords->Count(), 0);
+    EXPECT_EQ(module_->imgLstUserOrder->Count(), 0);
+    EXPECT_EQ(module_->FaceList->Count(), 0);
+}
+
+TEST_F(KestrineTest, SkinFileNamesAreFoundInAnyLetterCase) {
+    fs::remove_all(folder_ / "SkinRes");
+    fs::create_directories(folder_ / "skinres" / "default");
+    fs::copy_file(kShipped / "SkinRes/Default/skin2.skn", folder_ / "skinres/default/SKIN2.SKN");
+    Create();
+    EXPECT_TRUE(module_->skinData1->Empty());
+    EXPECT_FALSE(module_->skinData2->Empty());
+}
+
+TEST_F(KestrineTest, AnEscapedExceptionIsOneLogLine) {
+    Create();
+    ASSERT_NE(Application, nullptr);
+    Application->HandleException(std::runtime_error("lost the thread"));
+    EXPECT_EQ(log_, std::vector<std::string>{"lost the thread"});
+    // Once the module is gone its handler is too.
+    module_.reset();
+    EXPECT_FALSE(static_cast<bool>(Application->OnException));
+}
+
+TEST_F(KestrineTest, DestructionFreesTheOwnedObjectsAndShutDownClearsTheValues) {
+    Create();
+    UserId = "10090";
+    UserConfigFile = AppPath + "Users/10090/Config.dat";
+    UserFont = {"a", "b", "c", "d"};
+    module_.reset();
+    EXPECT_EQ(gResDll, nullptr);
+    EXPECT_EQ(gSealList, nullptr);
+    EXPECT_EQ(FilterWords, nullptr);
+    EXPECT_EQ(gGiftInfoManager, nullptr);
+    EXPECT_EQ(gKestrine, nullptr);
+    FinalizeKestrine();
+    EXPECT_TRUE(AppPath.empty());
+    EXPECT_TRUE(UserId.empty());
+    EXPECT_TRUE(UserConfigFile.empty());
+    EXPECT_TRUE(UserFont.Chat.empty() && UserFont.SystemNotice.empty());
+}
