@@ -18,7 +18,8 @@ std::size_t Append(char* data, std::size_t size, std::size_t count, void* reply)
 
 }  // namespace
 
-TThrdHTTP::TThrdHTTP(TResultHandler onResult) : onResult_(std::move(onResult)), thread_([this] { Run(); }) {}
+TThrdHTTP::TThrdHTTP(TResultHandler onResult, long transferTimeoutMs)
+    : onResult_(std::move(onResult)), transferTimeoutMs_(transferTimeoutMs), thread_([this] { Run(); }) {}
 
 TThrdHTTP::~TThrdHTTP() {
     {
@@ -66,7 +67,7 @@ bool TThrdHTTP::Get(const std::string& address, std::string& reply) {
     curl_easy_setopt(c, CURLOPT_URL, address.c_str());
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, TransferTimeoutMs);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, transferTimeoutMs_);
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Append);
     curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);

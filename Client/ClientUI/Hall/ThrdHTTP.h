@@ -17,9 +17,9 @@ public:
 
     static constexpr long ConnectTimeoutMs = 5000;
     // A stalled read ends the fetch rather than the worker.
-    static constexpr long TransferTimeoutMs = 20000;
+    static constexpr long DefaultTransferTimeoutMs = 20000;
 
-    explicit TThrdHTTP(TResultHandler onResult);
+    explicit TThrdHTTP(TResultHandler onResult, long transferTimeoutMs = DefaultTransferTimeoutMs);
     ~TThrdHTTP();
     TThrdHTTP(const TThrdHTTP&) = delete;
     TThrdHTTP& operator=(const TThrdHTTP&) = delete;
@@ -33,6 +33,7 @@ private:
     bool Stopping();
 
     TResultHandler onResult_;
+    const long transferTimeoutMs_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::string address_;  // empty: nothing to do
