@@ -1,0 +1,93 @@
+#include "Client/ClientUI/Hall/BankConnection.h"
+
+#include <utility>
+
+#include "Client/ClientUI/Hall/HallConnection.h"
+#include "Platform/Base/Crypto.h"
+
+TBankConnection::TBankConnection(corvane::TInterfacePtr<ITarnwick> socket)
+    : socket_(std::move(socket)),
+      sink_(TSocketEventRelay::Create(
+          [this](std::int32_t code) { OnConnectResult(code); },
+          [this](std::uint32_t cmd, TPacketView packet) { OnPacket(cmd, packet); })) {
+    if (socket_)
+        socket_->SetSink(sink_.Get());
+}
+
+TBankConnection::~TBankConnection() {
+    sink_->Forget();
+    if (socket_) {
+        socket_->SetSink(nullptr);
+        socket_->Close(0);
+    }
+}
+
+void TBankConnection::SetConnection(std::uint32_t userId, std::string address, std::uint16_t port) {
+    userId_ = userId;
+    address_ = std::move(address);
+    port_ = port;
+}
+
+void TBankConnection::Refresh() {
+    inputsEnabled_ = false;
+    if (onChange_)
+        onChange_();
+    if (!socket_) {
+        SetStatus(TimeOutText);
+        return;
+    }
+    socket_->Close(0);
+    socket_->Connect(address_.c_str(), port_);
+}
+
+bool TBankConnection::Confirm(TBankReq::TOperation operation, const std::string& amountText) {
+    const std::optional<std::int32_t> amount = THallConnection::AccountNumber(amountText);
+    if (!amount || *amount <= 0) {
+        SetStatus(BadAmountText);
+        return false;
+    }
+    SendBankRequest(operation, *amount);
+    return true;
+}
+
+void TBankConnection::SendBankRequest(TBankReq::TOperation operation, std::int32_t amount) {
+    TBankReq request;
+    request.UserId = userId_;
+    request.PasswordDigest = corvane::Md5HexOfText(password_);
+    request.Operation = operation;
+    request.Amount = amount;
+    const TPacketBytes packet = request.Write();
+    if (socket_)
+        socket_->Send(packet.data(), static_cast<std::int32_t>(packet.size()));
+}
+
+void TBankConnection::OnConnectResult(std::int32_t errorCode) {
+    if (errorCode != 0) {
+        SetStatus(TimeOutText);
+        return;
+    }
+    inputsEnabled_ = true;
+    SetStatus(ConnectedText);
+    SendBankRequest(TBankReq::Query);
+}
+
+void TBankConnection::OnPacket(std::uint32_t cmd, TPacketView packet) {
+    if (cmd != CMD_BANK_ANS)
+        return;
+    const std::optional<TBankAns> answer = TBankAns::Read(packet);
+    if (!answer)
+        return;
+    if (!answer->Error.empty()) {
+        SetStatus(answer->Error);
+        return;
+    }
+    carried_ = answer->Carried;
+    bank_ = answer->Bank;
+    SetStatus(DoneText);
+}
+
+void TBankConnection::SetStatus(std::string text) {
+    status_ = std::move(text);
+    if (onChange_)
+        onChange_();
+}

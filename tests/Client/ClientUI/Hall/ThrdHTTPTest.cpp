@@ -1,0 +1,70 @@
+// The navigation worker: a fetch that a server leaves hanging does not hold
+// up the worker's end and hands nothing over.
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+#include "Client/ClientUI/Hall/ThrdHTTP.h"
+
+namespace {
+
+// A loopback listener that takes links and never answers.
+class TSilentServer {
+public:
+    TSilentServer() {
+        fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        EXPECT_EQ(::bind(fd_, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::listen(fd_, 4), 0);
+        socklen_t length = sizeof address;
+        ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length);
+        port_ = ntohs(address.sin_port);
+    }
+    ~TSilentServer() {
+        for (const int link : links_)
+            ::close(link);
+        ::close(fd_);
+    }
+    std::uint16_t Port() const { return port_; }
+    // Waits for a link and reads its request's head.
+    std::string AcceptRequest() {
+        const int link = ::accept(fd_, nullptr, nullptr);
+        links_.push_back(link);
+        std::string request;
+        char buffer[512];
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            const ssize_t n = ::recv(link, buffer, sizeof buffer, 0);
+            if (n <= 0)
+                break;
+            request.append(buffer, static_cast<std::size_t>(n));
+        }
+        return request;
+    }
+
+private:
+    int fd_ = -1;
+    std::uint16_t port_ = 0;
+    std::vector<int> links_;
+};
+
+TEST(ThrdHTTPTest, AWorkerWhoseFetchHangsEndsWithoutWaitingForItsTimeOut) {
+    TSilentServer server;
+    std::atomic<int> handed{0};
+    {
+        // A time-out far beyond any test run: only the abort can end the fetch.
+        TThrdHTTP http([&](const std::string&) { ++handed; }, 24L * 3600 * 1000);
+        http.Fetch("http://127.0.0.1:" + std::to_string(server.Port()) + "/hall/nav.json");
+        EXPECT_NE(server.AcceptRequest().find("GET /hall/nav.json"), std::string::npos);
+    }
+    EXPECT_EQ(handed, 0);
+}
+
+}  // namespace
