@@ -1,5 +1,8 @@
 #include "Skin/Frame/SkinFrame.h"
 
+#include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinPopupWindow.h"
+
 #include <typeinfo>
 
 #include "Platform/Gui/Application.h"
@@ -12,6 +15,8 @@
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
 #include "Skin/Frame/UserObject.h"
+#include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinPopupWindow.h"
 
 namespace corvane {
 
@@ -46,6 +51,7 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     fadeTimer_ = MakeTimer(25, [this] { FadeTick(); });
     animationTimer_ = MakeTimer(25, [this] { AnimationTick(); });
     showFadeTimer_ = MakeTimer(10, [this] { ShowFadeTick(); });
+    skinMenu_ = std::make_unique<TskSkinMenu>(nullptr, &form_);
     form_.SetBorderIcons(0);
     defaultSystemMenu_ = std::make_unique<TMenuItem>(nullptr);
     oldWindowProc_ = form_.WindowProc;
@@ -54,6 +60,9 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
 }
 
 TskSkinFrame::~TskSkinFrame() {
+    // The menu goes first: closing it talks to this frame, which is still whole.
+    menuHook_.Reset();
+    skinMenu_.reset();
     StopTimers();
     skinObjects_.clear();
     form_.WindowProc = oldWindowProc_;
@@ -379,10 +388,40 @@ int TskSkinFrame::PlainHitTest(TPoint p) const {
     return corvane::PlainHitTest(p, plainCaptionRect_, GetDefCaptionHeight(), HitTestState());
 }
 
-// --- menus: the frame has no menu engine of its own yet ---------------------------------------
+// --- menus ------------------------------------------------------------------------------------
 
-bool TskSkinFrame::PopupObjectMenu(TMenuItem* /*item*/, const TRect& /*screenRect*/, bool /*popupUp*/) {
-    return false;
+bool TskSkinFrame::PopupObjectMenu(TMenuItem* item, const TRect& screenRect, bool popupUp) {
+    if (!skinMenu_ || !item || item->Count() == 0)
+        return false;
+    if (skinMenu_->MenuVisible())
+        SkinMenuClose();
+    SkinMenuOpen();
+    skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0, screenRect, item, popupUp);
+    if (!skinMenu_->MenuVisible()) {
+        SkinMenuClose();
+        return false;
+    }
+    return true;
+}
+
+bool TskSkinFrame::MenuHookFilter(TMessage& m) {
+    if (!skinMenu_ || !skinMenu_->MenuVisible())
+        return false;
+    switch (m.Msg) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            if (TskSkinPopupWindow* level = skinMenu_->LastLevel())
+                level->MenuKeyDown(static_cast<int>(m.WParam));
+            return true;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+        case WM_CHAR:
+        case WM_SYSCHAR:
+        case WM_MOUSEWHEEL:
+            return true;
+        default:
+            return false;
+    }
 }
 
 TMenuItem* TskSkinFrame::GetSystemMenu() {
@@ -396,6 +435,8 @@ void TskSkinFrame::PopupSystemMenu(int x, int y) {
 
 void TskSkinFrame::SkinMenuOpen() {
     menuActive_ = true;
+    if (Application && !menuHook_.Active())
+        menuHook_ = Application->AddMessageHook([this](HWND, TMessage& m) { return MenuHookFilter(m); });
     if (OnSkinMenuOpen)
         OnSkinMenuOpen(this);
 }
@@ -403,6 +444,7 @@ void TskSkinFrame::SkinMenuOpen() {
 void TskSkinFrame::SkinMenuClose() {
     const bool wasOpen = menuActive_;
     menuActive_ = false;
+    menuHook_.Reset();
     for (auto& o : skinObjects_) {
         if (auto* b = dynamic_cast<TskSkinButtonObject*>(o.get()); b && b->Down && b->MenuItem) {
             b->SetDown(false);

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Gui/Application.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/Form.h"
@@ -149,7 +150,7 @@ public:
     void PopupSystemMenu(int x, int y);
     // --- the menus' host ---------------------------------------------------------------------
     // The frame's menu engine: none yet, so menus of the frame do not open.
-    TskSkinMenu* SkinMenu() override { return nullptr; }
+    TskSkinMenu* SkinMenu() override { return skinMenu_.get(); }
     TCustomForm* HostForm() const override { return &form_; }
     void SkinMenuOpen() override;
     // A skinned menu of the frame closed (message 1228): its button comes up.
@@ -248,6 +249,11 @@ private:
     TskSkinData* skinData_ = nullptr;
     TskSkinData* menusSkinData_ = nullptr;
     bool menuActive_ = false;
+    // The menu engine every skinned menu of the form shows through.
+    std::unique_ptr<TskSkinMenu> skinMenu_;
+    // While a menu is open: keys go to its deepest level, the wheel is swallowed.
+    THookRegistration menuHook_;
+    bool MenuHookFilter(TMessage& m);
     bool skinnable_ = true;
     bool skinUsed_ = false;
     bool skinChanging_ = false;

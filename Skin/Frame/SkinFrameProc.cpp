@@ -13,31 +13,11 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Menus/SkinMenu.h"
 
 namespace corvane {
 
 namespace {
-
-bool IsMenuCloseMessage(UINT msg) {
-    switch (msg) {
-        case WM_MOVE:
-        case WM_SIZE:
-        case WM_ACTIVATE:
-        case WM_KILLFOCUS:
-        case WM_CANCELMODE:
-        case WM_MOUSEACTIVATE:
-        case WM_NCLBUTTONDOWN:
-        case WM_NCRBUTTONDOWN:
-        case WM_NCMBUTTONDOWN:
-        case WM_LBUTTONDOWN:
-        case WM_RBUTTONDOWN:
-        case WM_MBUTTONDOWN:
-        case WM_PARENTNOTIFY:
-            return true;
-        default:
-            return false;
-    }
-}
 
 bool IsSizingCode(int code) {
     return code >= HTLEFT && code <= HTBOTTOMRIGHT;
@@ -76,10 +56,14 @@ private:
 };
 
 void TskSkinFrame::HookWndProc(TMessage& m) {
-    // The menu engine closes its own menus; what the frame keeps open is
-    // given up here.
-    if (IsMenuCloseMessage(m.Msg) && menuActive_)
-        SkinMenuClose();
+    // A move, a size, a click on the form or a change of activation closes
+    // the open menu before the form sees it.
+    if (IsMenuCloseMessage(m.Msg)) {
+        if (skinMenu_ && skinMenu_->MenuVisible())
+            skinMenu_->CloseMenu();
+        if (menuActive_)
+            SkinMenuClose();
+    }
     TskSkinFrameProc proc(*this);
     if (!proc.Handle(m))
         CallOld(m);
