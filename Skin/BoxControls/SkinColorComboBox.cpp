@@ -4,6 +4,7 @@
 
 #include "Skin/BoxControls/ColorNameTable.h"
 #include "Skin/BoxControls/ListItemText.h"
+#include "Skin/BoxControls/SkinColorDialog.h"
 #include "Skin/BoxControls/SkinPopupListBox.h"
 #include "Skin/Engine/Data/ResourceStrData.h"
 
@@ -130,8 +131,15 @@ void TskSkinColorComboBox::PickCustomColor() {
         OnChange(this);
 }
 
-bool TskSkinColorComboBox::ExecuteColorDialog(TColor& /*color*/) {
-    return false;
+bool TskSkinColorComboBox::ExecuteColorDialog(TColor& color) {
+    TskSkinColorDialog dialog(nullptr);
+    dialog.SetSkinData(SkinData());
+    dialog.SetCtrlSkinData(SkinData());
+    dialog.SetColor(color);
+    if (!dialog.Execute())
+        return false;
+    color = dialog.Color();
+    return true;
 }
 
 void TskSkinColorComboBox::DrawColorItem(TCanvas& c, int index, TRect& text) {

@@ -15,6 +15,12 @@ void TskSkinCustomColorGrid::AddColor(TColor color) {
     Repaint();
 }
 
+void TskSkinCustomColorGrid::SetCustomColors(const std::array<TColor, SlotCount>& slots, int count) {
+    slots_ = slots;
+    customColorCount_ = count;
+    Repaint();
+}
+
 void TskSkinCustomColorGrid::CellPressed(int index) {
     colorValue_ = CellColor(index);
     selectedSlot_ = index + 1;

@@ -19,6 +19,9 @@ public:
     // Slot 1..12.
     TColor SlotColor(int slot) const { return slots_[static_cast<std::size_t>(slot - 1)]; }
     int CustomColorCount() const { return customColorCount_; }
+    const std::array<TColor, SlotCount>& Slots() const { return slots_; }
+    // The colour dialog hands its remembered colours in and takes them back.
+    void SetCustomColors(const std::array<TColor, SlotCount>& slots, int count);
     // 0 for none.
     int SelectedSlot() const { return selectedSlot_; }
 

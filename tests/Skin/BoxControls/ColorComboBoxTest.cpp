@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
 #include "BoxFixture.h"
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/Screen.h"
 #include "Skin/BoxControls/ColorNameTable.h"
 #include "Skin/BoxControls/SkinPopupListBox.h"
+#include "Skin/BoxControls/SkinTrackEdit.h"
 
 namespace corvane::test {
 namespace {
@@ -129,6 +133,27 @@ TEST_F(ColorComboBoxTest, ClosingOnTheCustomEntryOpensTheDialog) {
     c->DropDown();
     c->CloseUp(true);
     EXPECT_EQ(c->offered.size(), before);  // another entry opens nothing
+}
+
+// The real dialog: the custom entry opens it on the entry's colour and takes its answer.
+TEST_F(ColorComboBoxTest, CustomEntryOpensTheColourDialog) {
+    auto* c = Place<TskSkinColorComboBox>(form, 20, 20, 150, 20, nullptr);
+    c->SetExStyle(skcbStandardColors | skcbCustomColor);
+    c->SetSelected(RGB(1, 2, 3));
+    c->SetFocus();
+    std::string caption;
+    QTimer::singleShot(0, [&] {
+        auto* dialog = dynamic_cast<TForm*>(Screen->Forms(Screen->FormCount() - 1));
+        ASSERT_NE(dialog, nullptr);
+        caption = dialog->Caption();
+        for (int i = 0; i < dialog->ControlCount(); ++i)
+            if (auto* edit = dynamic_cast<TskSkinTrackEdit*>(dialog->Controls(i)); edit && edit->Value() == 1)
+                edit->SetValue(50);  // R: 1 becomes 50
+        dialog->SetModalResult(mrOk);
+    });
+    gui.Key(c, Qt::Key_Return);
+    EXPECT_EQ(caption, "Set color");
+    EXPECT_EQ(c->Selected(), RGB(50, 2, 3));
 }
 
 TEST_F(ColorComboBoxTest, SwatchShowsTheItemsColour) {
