@@ -1,5 +1,5 @@
-// The contact sheet of the skinned boxes: edits, password edit and up-down
-// in their states, skinned and plain.
+// The contact sheet of the skinned boxes: edits, password edit, up-down,
+// list and combo boxes and colour grids in their states, skinned and plain.
 //
 //   BoxContactSheet <output folder> [program skin.skn]
 //
@@ -10,7 +10,13 @@
 #include <vector>
 
 #include "BoxTestSkin.h"
+#include "Skin/BoxControls/BasicColors.h"
+#include "Skin/BoxControls/SkinColorComboBox.h"
+#include "Skin/BoxControls/SkinColorGrid.h"
+#include "Skin/BoxControls/SkinComboBox.h"
+#include "Skin/BoxControls/SkinCustomColorGrid.h"
 #include "Skin/BoxControls/SkinEdit.h"
+#include "Skin/BoxControls/SkinListBox.h"
 #include "Skin/BoxControls/SkinMemo.h"
 #include "Skin/BoxControls/SkinPasswordEdit.h"
 #include "Skin/BoxControls/SkinTrackEdit.h"
@@ -73,6 +79,48 @@ std::vector<test::TSheetRow> Rows() {
         {"TskSkinUpDown",
          [](TForm* f, TskSkinData* s) { return Make<TskSkinUpDown>(f, s, 40, 20, ""); },
          {"normal", "up hot", "up down", "down hot", "resizable"}},
+        {"TskSkinListBox",
+         [](TForm* f, TskSkinData* s) {
+             auto* l = Make<TskSkinListBox>(f, s, 110, 80, "");
+             for (const char* item : {"Apple", "Banana", "樱桃", "Date", "Elder"})
+                 l->Items().Add(item);
+             l->SetItemIndex(1);
+             return l;
+         },
+         {"normal", "focused", "disabled", "caption"}},
+        {"TskSkinComboBox",
+         [](TForm* f, TskSkinData* s) {
+             auto* c = Make<TskSkinComboBox>(f, s, 110, 20, "");
+             c->Items().Add("Apple");
+             c->Items().Add("Banana");
+             c->SetItemIndex(0);
+             return c;
+         },
+         {"normal", "focused", "disabled"}},
+        {"TskSkinColorComboBox",
+         [](TForm* f, TskSkinData* s) {
+             auto* c = Make<TskSkinColorComboBox>(f, s, 130, 20, "");
+             c->SetSelected(clBlue);
+             return c;
+         },
+         {"normal", "focused", "disabled"}},
+        {"colour grids",
+         [](TForm* f, TskSkinData* s) {
+             auto* g = Make<TskSkinColorGrid>(f, s, 110, 60, "groupbox");
+             g->SetRowCount(2);
+             g->SetColCount(6);
+             g->SetColorValue(BasicColors[4]);
+             return g;
+         },
+         {"normal"}},
+        {"custom colour grid",
+         [](TForm* f, TskSkinData* s) {
+             auto* g = Make<TskSkinCustomColorGrid>(f, s, 110, 60, "groupbox");
+             g->AddColor(clRed);
+             g->AddColor(clLime);
+             return g;
+         },
+         {"normal"}},
     };
 }
 
@@ -88,6 +136,10 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
             gui.MouseMove(form, onButton);
         if (state == "button down")
             gui.MouseDown(form, onButton);
+    }
+    if (auto* l = dynamic_cast<TskSkinListBox*>(c); l && state == "caption") {
+        l->SetCaption("Caption");
+        l->SetCaptionMode(true);
     }
     if (auto* m = dynamic_cast<TskSkinMemo*>(c); m && state == "colour")
         m->SetBitMapBG(false);

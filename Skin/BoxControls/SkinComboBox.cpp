@@ -1,0 +1,481 @@
+#include "Skin/BoxControls/SkinComboBox.h"
+
+#include <algorithm>
+
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Screen.h"
+#include "Platform/Gui/WindowSystem.h"
+#include "Platform/Gui/Windows.h"
+#include "Skin/BoxControls/ListItemText.h"
+#include "Skin/BoxControls/SkinPopupListBox.h"
+#include "Skin/BoxControls/TrackEditValue.h"
+#include "Skin/Engine/Window/VectorGlyphs.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr std::uintptr_t kScrollTimer = 1;
+constexpr int kScrollInterval = 25;
+constexpr std::uint32_t kSearchPause = 500;
+
+std::uint32_t Now() {
+    return TWindowSystem::Instance().Clock().TickCount();
+}
+
+}  // namespace
+
+TskSkinCustomComboBox::TskSkinCustomComboBox(TComponent* owner) : TskSkinCustomControl(owner) {
+    SetTabStop(true);
+    SetControlStyle(csAcceptsControls | csCaptureMouse | csOpaque | csDoubleClicks);
+    Font().SetName("Arial");
+    Font().SetHeight(14);
+    Font().SetColor(clWindowText);
+    SetBounds(Left(), Top(), 120, 20);
+    listBox_ = new TskPopupListBox(this);
+    listBox_->SetListOwner(this);
+    listBox_->SetParent(this);
+    listBox_->ListBox().SetTabStop(false);
+    listBox_->OnCheckButtonClick = [this](TObject*) { CloseUp(true); };
+    CalcRects();
+    SetSkinDataName("combobox");
+}
+
+TskSkinCustomComboBox::~TskSkinCustomComboBox() {
+    StopTimer();
+    if (listBox_)
+        listBox_->SetListOwner(nullptr);
+}
+
+void TskSkinCustomComboBox::Notification(TComponent* component, TOperation operation) {
+    TskSkinCustomControl::Notification(component, operation);
+    if (operation == opRemove && component == listBox_)
+        listBox_ = nullptr;
+}
+
+TStrings& TskSkinCustomComboBox::Items() {
+    return listBox_->Items();
+}
+
+void TskSkinCustomComboBox::SetItems(const TStrings& items) {
+    listBox_->SetItems(items);
+}
+
+int TskSkinCustomComboBox::ItemIndex() const {
+    return listBox_->ItemIndex();
+}
+
+void TskSkinCustomComboBox::SetItemIndex(int value) {
+    Select(value, false);
+}
+
+void TskSkinCustomComboBox::Select(int value, bool byUser) {
+    listBox_->SetItemIndex(value);
+    const int index = listBox_->ItemIndex();
+    if (Items().Count() > 0 && index != -1) {
+        // A choice made by code shows its text quietly; the user's raises OnChange.
+        quietText_ = !byUser;
+        SetText(Items().Get(index));
+        quietText_ = false;
+    }
+    oldItemIndex_ = index;
+    Invalidate();
+    if (IsLoading())
+        return;
+    if (OnClick)
+        OnClick(this);
+    Change();
+}
+
+void TskSkinCustomComboBox::SetDropDownCount(int value) {
+    if (value > 0)
+        dropDownCount_ = value;
+}
+
+void TskSkinCustomComboBox::SetDefaultColor(TColor value) {
+    defaultColor_ = value;
+    if (!Skinned())
+        Invalidate();
+}
+
+void TskSkinCustomComboBox::CMTextChanged(TMessage& m) {
+    TskSkinCustomControl::CMTextChanged(m);
+    if (OnChange && !quietText_)
+        OnChange(this);
+}
+
+bool TskSkinCustomComboBox::ListOpen() const {
+    return listBox_ && listBox_->Visible();
+}
+
+// --- geometry and painting ---------------------------------------------------------
+
+void TskSkinCustomComboBox::CalcRects() {
+    button_.R = Rect(Width() - 19, 2, Width() - 2, Height() - 2);
+    itemRect_ = Rect(2, 2, button_.R.Left - 1, Height() - 2);
+}
+
+int TskSkinCustomComboBox::ShownIndex() const {
+    return ListOpen() ? oldItemIndex_ : listBox_->ItemIndex();
+}
+
+void TskSkinCustomComboBox::DrawDefaultImage(TBitmap& bitmap) {
+    CalcRects();
+    TCanvas& c = bitmap.Canvas();
+    c.Brush().SetStyle(bsSolid);
+    c.Brush().SetColor(clBtnFace);
+    c.FillRect(Rect(0, 0, Width(), Height()));
+    c.Brush().SetColor(clBtnShadow);
+    c.FrameRect(Rect(0, 0, Width(), Height()));
+    c.Brush().SetColor(defaultColor_);
+    c.FillRect(Rect(1, 1, Width() - 1, Height() - 1));
+    DrawButton(c);
+    DrawItem(c, itemRect_, Focused());
+}
+
+void TskSkinCustomComboBox::DrawSkinImage(TBitmap& bitmap) {
+    CalcRects();
+    TskSkinCustomControl::DrawSkinImage(bitmap);
+    DrawButton(bitmap.Canvas());
+    DrawItem(bitmap.Canvas(), itemRect_, Focused());
+}
+
+void TskSkinCustomComboBox::DrawButton(TCanvas& c) {
+    TColor frame = clBtnShadow, fill = clBtnFace;
+    if (button_.MouseIn) {
+        frame = 0x800000;
+        fill = button_.Down ? 0xB59385 : 0xD2BDB6;
+    }
+    c.Brush().SetStyle(bsSolid);
+    c.Brush().SetColor(fill);
+    c.FillRect(button_.R);
+    c.Brush().SetColor(frame);
+    c.FrameRect(button_.R);
+    DrawArrowImage(c, button_.R, Enabled() ? clBlack : clBtnShadow, akArrowDown);
+}
+
+void TskSkinCustomComboBox::DrawItem(TCanvas& target, const TRect& r, bool focused) {
+    const int index = ShownIndex();
+    if (index < 0 || index >= Items().Count() || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    TBitmap b(r.Width(), r.Height(), pf32bit);
+    TCanvas& c = b.Canvas();
+    c.Font().Assign(Font());
+    c.Brush().SetStyle(bsSolid);
+    c.Brush().SetColor(focused ? clHighlight : defaultColor_);
+    c.Font().SetColor(focused ? clHighlightText : DefaultFont().Color());
+    c.FillRect(Rect(0, 0, b.Width(), b.Height()));
+    TRect text = Rect(2, 0, b.Width() - 2, b.Height());
+    const TOwnerDrawState state = focused ? odFocused : 0;
+    if (OnComboBoxDrawItem) {
+        OnComboBoxDrawItem(c, index, b.Width(), b.Height(), text, state);
+    } else {
+        c.Brush().SetStyle(bsClear);
+        DrawClippedTextOffset(c, Items().Get(index), text, 0);
+    }
+    if (focused)
+        c.DrawFocusRect(Rect(0, 0, b.Width(), b.Height()));
+    target.Draw(r.Left, r.Top, b);
+}
+
+// --- opening and closing -----------------------------------------------------------
+
+void TskSkinCustomComboBox::DropDown() {
+    if (Items().Count() == 0)
+        return;
+    listEntered_ = false;
+    StopTimer();
+    if (OnDropDown)
+        OnDropDown(this);
+    listBox_->SetBounds(listBox_->Left(), listBox_->Top(), listBoxWidth_ > 0 ? listBoxWidth_ : Width(),
+                        listBox_->Height());
+    listBox_->SetRowCount(std::min(Items().Count(), dropDownCount_));
+    const TPoint anchor = Parent() ? Parent()->ClientToScreen({Left(), Top()}) : TPoint{Left(), Top()};
+    const TRect work = Screen ? Screen->MonitorFromPoint(anchor).WorkareaRect : Rect(0, 0, 0, 0);
+    // Below the box, or above it when below does not fit; kept on the screen sideways.
+    const TPoint at = PlaceTrackPopup(anchor, Height(), listBox_->Width(), listBox_->Height(), work);
+    oldItemIndex_ = listBox_->ItemIndex();
+    droppedDown_ = true;
+    listBox_->SetTopIndex(std::max(listBox_->ItemIndex(), 0));
+    listBox_->SetSkinData(SkinData());
+    listBox_->ShowAt(at);
+}
+
+void TskSkinCustomComboBox::CloseUp(bool accept) {
+    StopTimer();
+    if (!ListOpen())
+        return;
+    listBox_->SetVisible(false);
+    const int index = listBox_->ItemIndex();
+    if (index >= 0 && index < Items().Count() && accept) {
+        SetText(Items().Get(index));
+        oldItemIndex_ = index;
+        Invalidate();
+        if (OnClick)
+            OnClick(this);
+        Change();
+    } else {
+        listBox_->SetItemIndex(oldItemIndex_);
+    }
+    droppedDown_ = false;
+    trackingMouse_ = false;
+    Invalidate();
+    if (OnCloseUp)
+        OnCloseUp(this);
+}
+
+// --- mouse -------------------------------------------------------------------------
+
+void TskSkinCustomComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
+    TskSkinCustomControl::MouseDown(button, shift, x, y);
+    if (!Focused() && CanFocus())
+        SetFocus();
+    if (button != mbLeft)
+        return;
+    const bool hit = button_.R.Contains({x, y}) || itemRect_.Contains({x, y});
+    if (!hit) {
+        CloseUp(false);
+        return;
+    }
+    button_.MouseIn = button_.R.Contains({x, y});
+    button_.Down = true;
+    Invalidate();
+    if (ListOpen()) {
+        CloseUp(false);
+        return;
+    }
+    DropDown();
+    trackingMouse_ = ListOpen();
+}
+
+void TskSkinCustomComboBox::MouseMove(TShiftState shift, int x, int y) {
+    TskSkinCustomControl::MouseMove(shift, x, y);
+    if (trackingMouse_) {
+        TrackListBox(x, y);
+        return;
+    }
+    const bool in = button_.R.Contains({x, y});
+    if (in != button_.MouseIn) {
+        button_.MouseIn = in;
+        Invalidate();
+    }
+}
+
+void TskSkinCustomComboBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
+    if (trackingMouse_ && listEntered_)
+        FinishTracking(OverList(x, y));
+    else
+        trackingMouse_ = false;
+    TskSkinCustomControl::MouseUp(button, shift, x, y);
+    if (button_.Down) {
+        button_.Down = false;
+        Invalidate();
+    }
+}
+
+void TskSkinCustomComboBox::CMMouseLeave(TMessage& m) {
+    TskSkinCustomControl::CMMouseLeave(m);
+    if (button_.MouseIn) {
+        button_.MouseIn = false;
+        Invalidate();
+    }
+}
+
+void TskSkinCustomComboBox::FinishTracking(bool overList) {
+    trackingMouse_ = false;
+    ReleaseCapture();
+    CloseUp(overList);
+}
+
+// Whether a point of the combo box lies over the open list's inner list.
+bool TskSkinCustomComboBox::OverList(int x, int y) const {
+    TskListBox& inner = listBox_->ListBox();
+    const TPoint p = inner.ScreenToClient(ClientToScreen({x, y}));
+    return ListOpen() && Rect(0, 0, inner.Width(), inner.Height()).Contains(p);
+}
+
+void TskSkinCustomComboBox::TrackListBox(int x, int y) {
+    if (!ListOpen())
+        return;
+    TskListBox& inner = listBox_->ListBox();
+    const TPoint p = inner.ScreenToClient(ClientToScreen({x, y}));
+    const bool canScroll = listBox_->VScrollBar() && listEntered_;
+    const int mode = p.Y < 0 && canScroll ? 1 : p.Y > inner.Height() && canScroll ? 2 : 0;
+    if (mode != 0) {
+        if (mode != timerMode_) {
+            timerMode_ = mode;
+            StartTimer();
+        }
+        return;
+    }
+    if (p.Y < 0 || p.Y > inner.Height())
+        return;
+    StopTimer();
+    ListMouseMove(1, p.Y);
+    listEntered_ = true;
+}
+
+void TskSkinCustomComboBox::ListMouseMove(int x, int y) {
+    const int index = listBox_->ItemAtPos({x, y}, true);
+    if (index >= 0 && index < Items().Count() && index != listBox_->ItemIndex())
+        listBox_->SetItemIndex(index);
+}
+
+bool TskSkinCustomComboBox::ListMessage(TMessage& m) {
+    switch (m.Msg) {
+        case WM_MOUSEACTIVATE:
+            m.Result = MA_NOACTIVATE;
+            return false;
+        case WM_LBUTTONDOWN:
+            trackingMouse_ = true;
+            listEntered_ = true;
+            SetCapture(Handle());
+            return false;
+        case WM_LBUTTONUP:
+            // The release that ends a press inside the list chooses the item under it.
+            if (trackingMouse_) {
+                const TPoint p = PointFromLParam(m.LParam);
+                ListMouseMove(p.X, p.Y);
+                FinishTracking(true);
+            }
+            return false;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONDOWN:
+        case WM_MBUTTONUP:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// --- keys, wheel, focus ------------------------------------------------------------
+
+void TskSkinCustomComboBox::MoveTo(int index, bool change) {
+    if (index < 0 || index >= Items().Count())
+        return;
+    if (change)
+        Select(index, true);
+    else
+        listBox_->SetItemIndex(index);
+}
+
+void TskSkinCustomComboBox::KeyDown(std::uint16_t& key, TShiftState shift) {
+    TskSkinCustomControl::KeyDown(key, shift);
+    const int index = listBox_->ItemIndex();
+    const int last = Items().Count() - 1;
+    const bool alt = (shift & ssAlt) != 0;
+    const bool change = !ListOpen();
+    switch (key) {
+        case VK_RETURN:
+            CloseUp(true);
+            break;
+        case VK_ESCAPE:
+            CloseUp(false);
+            break;
+        // Both page keys move one item less than a page, the way they are named.
+        case VK_PRIOR:
+            MoveTo(std::max(0, index - dropDownCount_ + 1), change);
+            break;
+        case VK_NEXT:
+            MoveTo(std::min(last, index + dropDownCount_ - 1), change);
+            break;
+        case VK_UP:
+        case VK_LEFT:
+            if (alt)
+                CloseUp(false);
+            else if (index > 0)
+                MoveTo(index - 1, change);
+            break;
+        case VK_DOWN:
+        case VK_RIGHT:
+            if (alt) {
+                if (!ListOpen())
+                    DropDown();
+            } else if (index < last) {
+                MoveTo(index + 1, change);
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void TskSkinCustomComboBox::KeyPress(char16_t& key) {
+    TskSkinCustomControl::KeyPress(key);
+    if (key >= 32 && key < 127)
+        FindListItem(std::string(1, static_cast<char>(key)));
+}
+
+// Incremental search: keys typed within half a second of each other build up
+// a prefix; a single letter searches on from the current item.
+void TskSkinCustomComboBox::FindListItem(const std::string& s) {
+    std::string text = s;
+    if (autoComplete_) {
+        const std::uint32_t now = Now();
+        if (now - lastTime_ > kSearchPause - 1)
+            searchText_.clear();
+        lastTime_ = now;
+        searchText_ += s;
+        text = searchText_;
+    }
+    const int start = text.size() == 1 ? listBox_->ItemIndex() : -1;
+    const auto found = static_cast<int>(listBox_->ListBox().Perform(LB_FINDSTRING, static_cast<WPARAM>(start),
+                                                                    reinterpret_cast<LPARAM>(text.c_str())));
+    if (found >= 0)
+        Select(found, true);
+}
+
+void TskSkinCustomComboBox::WMMouseWheel(TMessage& m) {
+    const bool up = static_cast<std::int16_t>(HiWord(m.WParam)) > 0;
+    const int index = listBox_->ItemIndex();
+    const bool change = !ListOpen();
+    if (up && index > 0)
+        MoveTo(index - 1, change);
+    else if (!up && index < Items().Count() - 1)
+        MoveTo(index + 1, change);
+    m.Result = 1;
+}
+
+void TskSkinCustomComboBox::WMKillFocus(TMessage& m) {
+    TskSkinCustomControl::WMKillFocus(m);
+    CloseUp(false);
+    Invalidate();
+}
+
+void TskSkinCustomComboBox::Dispatch(TMessage& m) {
+    if (m.Msg == CM_WANTSPECIALKEY &&
+        (m.WParam == VK_UP || m.WParam == VK_DOWN || m.WParam == VK_LEFT || m.WParam == VK_RIGHT)) {
+        m.Result = 1;
+        return;
+    }
+    TskSkinCustomControl::Dispatch(m);
+    if (m.Msg == WM_TIMER && m.WParam == kScrollTimer)
+        TimerTick();
+    else if (m.Msg == CM_CANCELMODE)
+        CloseUp(false);
+    else if (m.Msg == WM_SIZE)
+        CalcRects();
+}
+
+void TskSkinCustomComboBox::StartTimer() {
+    KillTimer(Handle(), kScrollTimer);
+    SetTimer(Handle(), kScrollTimer, kScrollInterval);
+}
+
+void TskSkinCustomComboBox::StopTimer() {
+    if (timerMode_ == 0)
+        return;
+    KillTimer(Handle(), kScrollTimer);
+    timerMode_ = 0;
+}
+
+void TskSkinCustomComboBox::TimerTick() {
+    const int index = listBox_->ItemIndex();
+    if (timerMode_ == 1 && index >= 1)
+        listBox_->SetItemIndex(index - 1);
+    else if (timerMode_ == 2 && index < Items().Count() - 1)
+        listBox_->SetItemIndex(index + 1);
+}
+
+}  // namespace corvane

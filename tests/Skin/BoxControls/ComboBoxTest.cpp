@@ -1,0 +1,250 @@
+#include "Skin/BoxControls/SkinComboBox.h"
+
+#include <gtest/gtest.h>
+
+#include "BoxFixture.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Screen.h"
+#include "Platform/Gui/WindowSystem.h"
+#include "Skin/BoxControls/SkinPopupListBox.h"
+
+namespace corvane::test {
+namespace {
+
+class ComboBoxTest : public BoxTest {
+protected:
+    TskSkinComboBox* Combo(std::initializer_list<const char*> items, int x = 20, int y = 20) {
+        auto* c = Place<TskSkinComboBox>(form, x, y, 120, 20, nullptr);
+        for (const char* item : items)
+            c->Items().Add(item);
+        c->OnChange = [this](TObject*) { events.push_back("change"); };
+        c->OnClick = [this](TObject*) { events.push_back("click"); };
+        c->OnCloseUp = [this](TObject*) { events.push_back("closeup"); };
+        c->OnDropDown = [this](TObject*) { events.push_back("dropdown"); };
+        c->SetFocus();
+        gui.ProcessMessages();
+        return c;
+    }
+
+    TskSkinComboBox* Numbered(int count) {
+        auto* c = Combo({});
+        for (int i = 0; i < count; ++i)
+            c->Items().Add("Item " + std::to_string(i));
+        return c;
+    }
+
+    // A point of the open list's item `index`, in the combo box's client coordinates.
+    TPoint ItemPoint(TskSkinComboBox* c, int index) {
+        TskListBox& inner = c->ListBox().ListBox();
+        const TRect r = inner.ItemRect(index);
+        return c->ScreenToClient(inner.ClientToScreen({r.Left + 5, r.Top + r.Height() / 2}));
+    }
+
+    TPoint ButtonCentre(TskSkinComboBox* c) {
+        const TRect r = c->Button().R;
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+
+    std::vector<std::string> events;
+};
+
+TEST_F(ComboBoxTest, ListIsAsHighAsItsItemsUpToDropDownCount) {
+    auto* few = Combo({"a", "b", "c"});
+    few->DropDown();
+    EXPECT_TRUE(few->ListBox().Visible());
+    EXPECT_EQ(few->ListBox().Height(), 3 * 20 + 4);
+    EXPECT_EQ(few->ListBox().VScrollBar(), nullptr);
+    EXPECT_EQ(few->ListBox().Width(), 120);
+    few->CloseUp(false);
+    auto* many = Numbered(20);
+    many->SetListBoxWidth(150);
+    many->DropDown();
+    EXPECT_EQ(many->ListBox().Height(), 8 * 20 + 4);
+    EXPECT_EQ(many->ListBox().Width(), 150);
+    EXPECT_NE(many->ListBox().VScrollBar(), nullptr);
+}
+
+TEST_F(ComboBoxTest, ListOpensBelowOrAboveAndStaysOnTheScreen) {
+    auto* c = Numbered(5);
+    c->DropDown();
+    const TPoint below = c->ClientToScreen({0, c->Height()});
+    EXPECT_EQ(c->ListBox().BoundsRect().TopLeft(), below);
+    c->CloseUp(false);
+    const TRect work = Screen->MonitorFromPoint(below).WorkareaRect;
+    // Near the bottom right corner: above the box, moved left onto the screen.
+    form->SetBounds(work.Right - 100, work.Bottom - 80, 100, 80);
+    gui.ProcessMessages();
+    c->SetBounds(10, 10, 120, 20);
+    c->DropDown();
+    const TPoint top = c->ClientToScreen({0, 0});
+    EXPECT_EQ(c->ListBox().Top() + c->ListBox().Height(), top.Y);
+    EXPECT_EQ(c->ListBox().Left() + c->ListBox().Width(), work.Right);
+}
+
+TEST_F(ComboBoxTest, SettingItemIndexClicksWithoutChangeAndLoadingRaisesNothing) {
+    auto* c = Combo({"Apple", "Banana"});
+    c->SetItemIndex(1);
+    EXPECT_EQ(c->Text(), "Banana");
+    EXPECT_EQ(events, (std::vector<std::string>{"click"}));
+    events.clear();
+    c->BeginLoading();
+    c->SetItemIndex(0);
+    c->EndLoading();
+    EXPECT_EQ(c->Text(), "Apple");
+    EXPECT_TRUE(events.empty());
+    c->SetItemIndex(-1);
+    EXPECT_EQ(c->ItemIndex(), -1);
+    EXPECT_EQ(c->Text(), "Apple");
+    c->SetText("typed");
+    EXPECT_EQ(events, (std::vector<std::string>{"click", "change"}));
+}
+
+TEST_F(ComboBoxTest, AcceptedCloseTakesTheItemCancelKeepsTheOld) {
+    auto* c = Combo({"Apple", "Banana", "Cherry"});
+    c->SetItemIndex(0);
+    events.clear();
+    c->DropDown();
+    gui.Key(c, Qt::Key_Down);
+    EXPECT_EQ(c->ListBox().ItemIndex(), 1);
+    EXPECT_EQ(c->Text(), "Apple");  // the open list's selection is not the box's yet
+    gui.Key(c, Qt::Key_Escape);
+    EXPECT_FALSE(c->ListBox().Visible());
+    EXPECT_EQ(c->ItemIndex(), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"dropdown", "closeup"}));
+    events.clear();
+    c->DropDown();
+    gui.Key(c, Qt::Key_Down);
+    gui.Key(c, Qt::Key_Return);
+    EXPECT_EQ(c->ItemIndex(), 1);
+    EXPECT_EQ(c->Text(), "Banana");
+    EXPECT_EQ(events, (std::vector<std::string>{"dropdown", "change", "click", "closeup"}));
+    events.clear();
+    c->DropDown();
+    gui.Key(c, Qt::Key_Return);  // the same item again: no change of the text
+    EXPECT_EQ(events, (std::vector<std::string>{"dropdown", "click", "closeup"}));
+    events.clear();
+    gui.Key(c, Qt::Key_Return);  // closed: Enter does nothing
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ComboBoxTest, AltArrowsOpenAndCloseWithoutAccepting) {
+    auto* c = Combo({"Apple", "Banana"});
+    gui.Key(c, Qt::Key_Down, {}, Qt::AltModifier);
+    EXPECT_TRUE(c->DroppedDown());
+    gui.Key(c, Qt::Key_Down);
+    gui.Key(c, Qt::Key_Up, {}, Qt::AltModifier);
+    EXPECT_FALSE(c->DroppedDown());
+    EXPECT_EQ(c->ItemIndex(), -1);
+}
+
+TEST_F(ComboBoxTest, PageKeysMoveOneLessThanThePage) {
+    auto* c = Numbered(30);
+    struct {
+        int from;
+        int key;
+        int to;
+    } const cases[] = {{20, Qt::Key_PageUp, 13},
+                       {0, Qt::Key_PageDown, 7},
+                       {26, Qt::Key_PageDown, 29},
+                       {3, Qt::Key_PageUp, 0}};
+    for (const auto& k : cases) {
+        c->SetItemIndex(k.from);
+        gui.Key(c, k.key);
+        EXPECT_EQ(c->ItemIndex(), k.to) << k.from;
+    }
+}
+
+TEST_F(ComboBoxTest, WheelSelectsOnTheClosedBoxAndOnlyMovesTheOpenList) {
+    auto* c = Combo({"Apple", "Banana", "Cherry"});
+    c->SetItemIndex(0);
+    events.clear();
+    c->Perform(WM_MOUSEWHEEL, MakeLParam(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(c->ItemIndex(), 1);
+    EXPECT_EQ(events, (std::vector<std::string>{"change", "click"}));
+    events.clear();
+    c->DropDown();
+    c->Perform(WM_MOUSEWHEEL, MakeLParam(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(c->ListBox().ItemIndex(), 2);
+    EXPECT_EQ(c->Text(), "Banana");
+    EXPECT_EQ(events, (std::vector<std::string>{"dropdown"}));
+}
+
+TEST_F(ComboBoxTest, IncrementalSearch) {
+    auto* c = Combo({"Apple", "Banana", "Berry", "Cherry"});
+    c->SetItemIndex(1);
+    gui.Advance(600);
+    gui.Type(c, "b");
+    EXPECT_EQ(c->Text(), "Berry");  // a single letter searches on from the current item
+    gui.Advance(600);
+    c->SetItemIndex(1);
+    gui.Type(c, "b");
+    gui.Advance(100);
+    gui.Type(c, "e");
+    EXPECT_EQ(c->Text(), "Berry");  // "be" from the start
+    gui.Advance(600);
+    gui.Type(c, "c");
+    EXPECT_EQ(c->Text(), "Cherry");
+}
+
+TEST_F(ComboBoxTest, ClickOnTheButtonKeepsTheListOpenAndAClickOnAnItemChoosesIt) {
+    auto* c = Combo({"Apple", "Banana", "Cherry"});
+    gui.MouseDown(c, ButtonCentre(c));
+    gui.MouseUp(c, ButtonCentre(c));
+    ASSERT_TRUE(c->ListBox().Visible());
+    TskListBox& inner = c->ListBox().ListBox();
+    const TRect r = inner.ItemRect(2);
+    gui.MouseMove(&inner, {10, r.Top + 5});
+    EXPECT_EQ(c->ListBox().ItemIndex(), 2);
+    gui.Click(&inner, {10, r.Top + 5});
+    EXPECT_FALSE(c->ListBox().Visible());
+    EXPECT_EQ(c->ItemIndex(), 2);
+    EXPECT_EQ(c->Text(), "Cherry");
+    EXPECT_EQ(events, (std::vector<std::string>{"dropdown", "change", "click", "closeup"}));
+}
+
+TEST_F(ComboBoxTest, PressDragAndReleaseOverTheListChooses) {
+    auto* c = Combo({"Apple", "Banana", "Cherry"});
+    gui.MouseDown(c, ButtonCentre(c));
+    gui.MouseMove(c, ItemPoint(c, 1));
+    EXPECT_EQ(c->ListBox().ItemIndex(), 1);
+    gui.MouseUp(c, ItemPoint(c, 1));
+    EXPECT_FALSE(c->ListBox().Visible());
+    EXPECT_EQ(c->Text(), "Banana");
+    // Released off the list after entering it: closed without taking the item.
+    events.clear();
+    gui.MouseDown(c, ButtonCentre(c));
+    gui.MouseMove(c, ItemPoint(c, 2));
+    gui.MouseMove(c, {-30, 5});
+    gui.MouseUp(c, {-30, 5});
+    EXPECT_FALSE(c->ListBox().Visible());
+    EXPECT_EQ(c->Text(), "Banana");
+    EXPECT_EQ(events, (std::vector<std::string>{"dropdown", "closeup"}));
+}
+
+TEST_F(ComboBoxTest, DropDownListNeverActivatesAndEmptyItemsDoNotOpen) {
+    auto* c = Combo({});
+    c->DropDown();
+    EXPECT_FALSE(c->DroppedDown());
+    EXPECT_TRUE(events.empty());
+    c->Items().Add("x");
+    c->DropDown();
+    EXPECT_EQ(c->ListBox().Perform(WM_MOUSEACTIVATE, 0, 0), MA_NOACTIVATE);
+    EXPECT_EQ(c->ListBox().ListBox().Perform(WM_MOUSEACTIVATE, 0, 0), MA_NOACTIVATE);
+}
+
+TEST_F(ComboBoxTest, ClosedBoxShowsTheItemAndTheOpenOneTheOldItem) {
+    auto* c = Combo({"Apple", "Banana"});
+    std::vector<int> drawn;
+    c->OnComboBoxDrawItem = [&](TCanvas&, int index, int, int, TRect&, TOwnerDrawState) {
+        drawn.push_back(index);
+    };
+    c->SetItemIndex(0);
+    gui.Render(c);
+    c->DropDown();
+    gui.Key(c, Qt::Key_Down);
+    gui.Render(c);
+    EXPECT_EQ(drawn, (std::vector<int>{0, 0}));
+}
+
+}  // namespace
+}  // namespace corvane::test

@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/Windows.h"
+#include "RealInput.h"
+#include "Skin/BoxControls/SkinComboBox.h"
+#include "Skin/BoxControls/SkinPopupListBox.h"
+#include "XvfbFixture.h"
+
+namespace corvane {
+namespace {
+
+// A real click on the combo box's button drops its list without taking the
+// activation from the form, and a real click on an item selects it.
+TEST_F(XvfbTest, RealClicksOpenTheComboListWithoutDeactivatingAndChooseAnItem) {
+    TForm* form = NewForm(Bounds(120, 120, 360, 240));
+    auto* combo = new TskSkinComboBox(form);
+    combo->SetParent(form);
+    combo->SetBounds(20, 20, 160, 20);
+    for (const char* item : {"Apple", "Banana", "Cherry"})
+        combo->Items().Add(item);
+    int closeUps = 0;
+    combo->OnCloseUp = [&](TObject*) { ++closeUps; };
+    ASSERT_TRUE(ShowAndWait(form));
+    const TRect button = combo->Button().R;
+    ASSERT_TRUE(Click(combo->ClientToScreen({(button.Left + button.Right) / 2, 10})));
+    ASSERT_TRUE(WaitFor([&] { return combo->ListBox().Visible(); }));
+    EXPECT_TRUE(WaitFor([&] { return GetActiveWindow() == form->Handle(); }));
+    TskListBox& inner = combo->ListBox().ListBox();
+    const TRect item = inner.ItemRect(2);
+    ASSERT_TRUE(Click(inner.ClientToScreen({item.Left + 10, (item.Top + item.Bottom) / 2})));
+    EXPECT_TRUE(WaitFor([&] { return combo->ItemIndex() == 2; })) << combo->ItemIndex();
+    EXPECT_FALSE(combo->ListBox().Visible());
+    EXPECT_EQ(combo->Text(), "Cherry");
+    EXPECT_EQ(closeUps, 1);
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
+    Screenshot("skinned-combo-chosen");
+}
+
+}  // namespace
+}  // namespace corvane
