@@ -3,11 +3,13 @@
 #include <typeinfo>
 
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/QuickButtonItems.h"
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
@@ -48,6 +50,7 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     showFadeTimer_ = MakeTimer(10, [this] { ShowFadeTick(); });
     form_.SetBorderIcons(0);
     defaultSystemMenu_ = std::make_unique<TMenuItem>(nullptr);
+    quickButtons_ = std::make_unique<TskQuickButtonItems>(*this);
     oldWindowProc_ = form_.WindowProc;
     form_.WindowProc = [this](TMessage& m) { HookWndProc(m); };
     form_.FrameChanged();
@@ -69,6 +72,15 @@ void TskSkinFrame::Loaded() {
 
 void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
+    if (operation == opRemove && component == quickImageList_)
+        quickImageList_ = nullptr;
+}
+
+void TskSkinFrame::SetQuickImageList(TCustomImageList* value) {
+    quickImageList_ = value;
+    if (value)
+        value->FreeNotification(this);
+    RedrawFrame();
 }
 
 void TskSkinFrame::CallOld(TMessage& m) {
@@ -349,8 +361,8 @@ TPoint TskSkinFrame::ScreenToFrame(TPoint p) const {
 
 bool TskSkinFrame::OnCaptionText(TPoint p) const {
     for (const auto& o : skinObjects_)
-        if (dynamic_cast<const TskSkinCaptionObject*>(o.get()) && o->ObjectRect.Contains(p))
-            return true;
+        if (auto* c = dynamic_cast<const TskSkinCaptionObject*>(o.get()); c && o->ObjectRect.Contains(p))
+            return p.X >= o->ObjectRect.Left + c->QuickButtonsWidth();
     return false;
 }
 
@@ -419,6 +431,9 @@ void TskSkinFrame::SkinMenuClose() {
             break;
         }
     }
+    for (auto& o : skinObjects_)
+        if (auto* c = dynamic_cast<TskSkinCaptionObject*>(o.get()))
+            c->QuickButtonMenuClosed();
     if (wasOpen && OnSkinMenuClose)
         OnSkinMenuClose(this);
 }

@@ -30,8 +30,11 @@
 
 namespace corvane {
 
+class IskFrameHint;
 class TCanvas;
+class TCustomImageList;
 class TMenuItem;
+class TskQuickButtonItems;
 class TTimer;
 class TskActiveSkinObject;
 class TskSkinData;
@@ -96,6 +99,14 @@ public:
     TBitmap& LogoBitMap() { return logo_; }
     bool LogoBitMapTransparent = false;
     TskCaptionPaintEvent OnCaptionPaint;
+    // The small buttons at the left end of the caption, drawn only with an image list.
+    TskQuickButtonItems& QuickButtons() { return *quickButtons_; }
+    TCustomImageList* QuickImageList() const { return quickImageList_; }
+    void SetQuickImageList(TCustomImageList* value);
+    bool QuickButtonsShowHint = false;
+    bool QuickButtonsShowDivider = true;
+    // The skinned hint window (not owned); none: no hints.
+    IskFrameHint* SkinHint = nullptr;
     bool UseFormCursorInNCArea = false;
     bool DisableSystemMenu = false;
     bool UseDefaultObjectHint = true;
@@ -286,6 +297,8 @@ private:
     int alphaBlendValue_ = 200;
     int showOpacity_ = 255;
     std::unique_ptr<TMenuItem> defaultSystemMenu_;
+    std::unique_ptr<TskQuickButtonItems> quickButtons_;
+    TCustomImageList* quickImageList_ = nullptr;
 };
 
 }  // namespace corvane
