@@ -74,6 +74,22 @@ void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation == opRemove && component == quickImageList_)
         quickImageList_ = nullptr;
+    if (operation == opRemove && component == inactivePanel_)
+        inactivePanel_ = nullptr;
+}
+
+void TskSkinFrame::ShowInactivePanel() {
+    HideInactivePanel();
+    inactivePanel_ = new TskClientInActivePanel(this);
+    inactivePanel_->ShowSnapshot(&form_, ClientInActiveEffectType);
+}
+
+void TskSkinFrame::HideInactivePanel() {
+    if (!inactivePanel_)
+        return;
+    inactivePanel_->HideSnapshot();
+    delete inactivePanel_;
+    inactivePanel_ = nullptr;
 }
 
 void TskSkinFrame::SetQuickImageList(TCustomImageList* value) {

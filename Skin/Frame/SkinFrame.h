@@ -22,6 +22,7 @@
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/GraphicsObjects.h"
+#include "Skin/Frame/ClientInActivePanel.h"
 #include "Skin/Frame/FrameGeometry.h"
 #include "Skin/Frame/FrameHitTest.h"
 #include "Skin/Frame/FramePlacement.h"
@@ -120,6 +121,14 @@ public:
     bool AlphaBlendAnimation = false;
     int AlphaBlendValue() const { return alphaBlendValue_; }
     void SetAlphaBlendValue(int value);
+
+    // --- inactive client ---------------------------------------------------------------
+    // An inactive form's client area shows a frozen picture of itself.
+    bool ClientInActiveEffect = false;
+    TskClientInActiveEffect ClientInActiveEffectType = skieSemiTransparent;
+    void ShowInactivePanel();
+    void HideInactivePanel();
+    TskClientInActivePanel* InactivePanel() const { return inactivePanel_; }
 
     // --- events ------------------------------------------------------------------------
     TNotifyEvent OnChangeSkinData, OnBeforeChangeSkinData, OnAfterChangeSkinData;
@@ -299,6 +308,7 @@ private:
     std::unique_ptr<TMenuItem> defaultSystemMenu_;
     std::unique_ptr<TskQuickButtonItems> quickButtons_;
     TCustomImageList* quickImageList_ = nullptr;
+    TskClientInActivePanel* inactivePanel_ = nullptr;  // owned as a component
 };
 
 }  // namespace corvane

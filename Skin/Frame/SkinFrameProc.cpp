@@ -279,6 +279,12 @@ bool TskSkinFrameProc::NcActivate(TMessage& m) {
     f_.formActive_ = m.WParam != 0;
     if (!f_.formActive_)
         f_.UpdateHotObject(-1, -1, false);
+    if (f_.ClientInActiveEffect && f_.form_.Visible()) {
+        if (f_.formActive_)
+            f_.HideInactivePanel();
+        else
+            f_.ShowInactivePanel();
+    }
     m.Result = 1;
     if (f_.HasFrame()) {
         f_.RedrawFrame();
