@@ -13,6 +13,7 @@
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
+#include "Skin/Frame/TrayIcon.h"
 #include "Skin/Frame/UserObject.h"
 
 namespace corvane {
@@ -76,6 +77,8 @@ void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
         quickImageList_ = nullptr;
     if (operation == opRemove && component == inactivePanel_)
         inactivePanel_ = nullptr;
+    if (operation == opRemove && component == trayIcon_)
+        trayIcon_ = nullptr;
 }
 
 void TskSkinFrame::ShowInactivePanel() {

@@ -36,6 +36,7 @@ class TCanvas;
 class TCustomImageList;
 class TMenuItem;
 class TskQuickButtonItems;
+class TskTrayIcon;
 class TTimer;
 class TskActiveSkinObject;
 class TskSkinData;
@@ -149,7 +150,9 @@ public:
     bool FrameMaximized() const { return frameState_ == wsMaximized; }
     const TRect& RestoreBounds() const { return restoreBounds_; }
     void SetRollUpState(bool value);
-    // Nothing without a tray icon (there is none yet).
+    // Nothing without a tray icon.
+    TskTrayIcon* TrayIcon() const { return trayIcon_; }
+    void SetTrayIcon(TskTrayIcon* value);
     void MinimizeToTray();
     void RestoreFromTray();
     // Redraws one object at once, over the window.
@@ -309,6 +312,7 @@ private:
     std::unique_ptr<TskQuickButtonItems> quickButtons_;
     TCustomImageList* quickImageList_ = nullptr;
     TskClientInActivePanel* inactivePanel_ = nullptr;  // owned as a component
+    TskTrayIcon* trayIcon_ = nullptr;
 };
 
 }  // namespace corvane

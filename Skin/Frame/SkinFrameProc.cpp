@@ -13,6 +13,7 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Frame/TrayIcon.h"
 
 namespace corvane {
 
@@ -91,6 +92,11 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
     switch (m.Msg) {
         case WM_DESTROY:
             f_.StopTimers();
+            return false;
+        case WM_TRAY_RESTORED:
+            // Only the restore the tray icon marked: a stray message changes nothing.
+            if (f_.form_.Tag() == kTrayHiddenTag)
+                f_.form_.SetTag(0);
             return false;
         case WM_SIZE:
             return Size(m);
