@@ -94,3 +94,18 @@ TEST_F(InactivePanelTest, DeactivatingTwiceKeepsOnePanel) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST_F(InactivePanelTest, AFormClosedWhileInactiveTakesItsPanelAlong) {
+    ShowForm();
+    Deactivate();
+    ASSERT_NE(frame->InactivePanel(), nullptr);
+    delete form;
+    form = nullptr;
+    gui.ProcessMessages();
+}
+
+}  // namespace
+}  // namespace corvane::test
