@@ -60,6 +60,10 @@ void TTestSkinBuilder::SetFormInfo(const TKeys& keys) {
     formInfo_ = keys;
 }
 
+void TTestSkinBuilder::SetLayerFrame(const TKeys& keys) {
+    layerFrame_ = keys;
+}
+
 void TTestSkinBuilder::AddObject(const std::string& name, const std::string& type, const TKeys& keys) {
     std::erase_if(objects_, [&](const TElement& e) { return e.name == name; });
     objects_.push_back({name, type, keys});
@@ -101,8 +105,9 @@ std::string TTestSkinBuilder::IniText() const {
     ini += "activepicturescount=" + std::to_string(pictures_.size()) + "\r\n";
     for (std::size_t i = 0; i < pictures_.size(); ++i)
         ini += std::to_string(i) + "=picture" + std::to_string(i) + ".bmp\r\n";
-    ini += "[FORMINFO]\r\n" + KeyLines(formInfo_) +
-           "[POPUPWINDOW]\r\n[HINTWINDOW]\r\n[LAYERFRAME]\r\npictureindex=-1\r\n[SKINCOLORS]\r\n";
+    ini += "[FORMINFO]\r\n" + KeyLines(formInfo_) + "[POPUPWINDOW]\r\n[HINTWINDOW]\r\n[LAYERFRAME]\r\n" +
+           (layerFrame_.empty() ? std::string("pictureindex=-1\r\n") : KeyLines(layerFrame_)) +
+           "[SKINCOLORS]\r\n";
     ini += KeyLines(colors_);
     ini += ListSection("SKINOBJECTS", objects_);
     ini += ListSection("SKINCONTROLS", elements_);

@@ -40,6 +40,8 @@ public:
     // empty picture is absent), and the keys of the FORMINFO section.
     void SetFramePictures(TPixelImage picture, TPixelImage inActive = {}, TPixelImage mask = {});
     void SetFormInfo(const TKeys& keys);
+    // The keys of the LAYERFRAME section (none: the skin has no layered border).
+    void SetLayerFrame(const TKeys& keys);
     // An entry of SKINOBJECTS: its name, type ("stdbutton", "caption" ...) and keys.
     void AddObject(const std::string& name, const std::string& type, const TKeys& keys);
     // A key of the SKINCOLORS section ("cbtnface" ...).
@@ -62,6 +64,7 @@ private:
     std::vector<TElement> objects_;
     TPixelImage framePicture_, inActivePicture_, mask_;
     TKeys formInfo_;
+    TKeys layerFrame_;
     TKeys colors_;
 };
 
