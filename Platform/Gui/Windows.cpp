@@ -292,6 +292,19 @@ HDC GetWindowDC(HWND wnd) {
     return c ? c->CreateWindowDC() : nullptr;
 }
 
+bool PrintClient(HWND wnd, HDC dc) {
+    TWinControl* c = Find(wnd);
+    if (!c || !dc || !dc->Painter())
+        return false;
+    QWidget* client = c->ClientWidget() ? c->ClientWidget() : c->Widget();
+    if (!client)
+        return false;
+    dc->Painter()->save();
+    client->render(dc->Painter(), QPoint(), QRegion(), QWidget::DrawChildren);
+    dc->Painter()->restore();
+    return true;
+}
+
 void ReleaseDC(HWND wnd, HDC dc) {
     if (TWinControl* c = Find(wnd))
         c->ReleaseWindowDC(dc);

@@ -96,6 +96,9 @@ bool UpdateLayeredWindow(HWND wnd, const TPixelImage& image, TPoint position, st
 // until ReleaseDC; drawing shows at the next paint of the frame. Any
 // windowed control has one.
 HDC GetWindowDC(HWND wnd);
+// Paints the window's client area with its child windows, as they look now,
+// into `dc` at (0, 0). False for an unknown window or a DC without a painter.
+bool PrintClient(HWND wnd, HDC dc);
 void ReleaseDC(HWND wnd, HDC dc);
 
 // The paint in progress of a window (its WM_PAINT): BeginPaint sends

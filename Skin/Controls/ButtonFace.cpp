@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "Skin/Controls/SkinElementBinding.h"
+#include "Skin/Controls/SkinElementFace.h"
 #include "Skin/Controls/SkinPaintTools.h"
+#include "Skin/Engine/Data/SkinData.h"
 
 namespace corvane {
 
@@ -75,6 +78,30 @@ TColor ButtonTextColor(const TskButtonElement& e, bool enabled, bool down, bool 
     if (mouseIn)
         return e.ActiveFontColor;
     return e.FontColor;
+}
+
+bool ComposeButtonState(const TskSkinData* skin, const std::string& name, bool down, bool hot, int w, int h,
+                        TPixelImage& out, TColor& fontColor) {
+    const auto* e =
+        dynamic_cast<const TskDataSkinButtonControl*>(SkinElementAt(skin, FindSkinElement(skin, name)));
+    if (!e)
+        return false;
+    TskElementGeometry g;
+    const TPixelImage* picture = nullptr;
+    TskElementKind kind = ekEmpty;
+    ReadFramedElement(e, *skin, g, picture, kind);
+    if (!picture)
+        return false;
+    const TskButtonElement b = ReadButtonElement(*e);
+    const skin::TRect state = down ? b.DownSkinRect : hot ? b.ActiveSkinRect : g.SkinRect;
+    fontColor = down ? b.DownFontColor : hot ? b.ActiveFontColor : b.FontColor;
+    // The face always takes the requested size, as a nine-part picture.
+    TskElementLayout layout;
+    int width = w;
+    int height = h;
+    CalcElementSize(g, ekNinePart, width, height, layout);
+    ComposeElementImage(g, ekNinePart, layout, out, *picture, state, w, h);
+    return true;
 }
 
 }  // namespace corvane

@@ -9,6 +9,8 @@
 
 namespace corvane {
 
+class TskSkinData;
+
 struct TskButtonElement {
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
@@ -44,6 +46,11 @@ TskButtonElement ReadButtonElement(const TskDataSkinButtonControl& e);
 // is wider than SkinRect, else one below the other; empty without frames.
 skin::TRect AnimationFrameRect(const skin::TRect& strip, const skin::TRect& skinRect, int frameCount,
                                int frame);
+
+// A "button" element's state at w x h: down, hot or normal, with the
+// element's own fallbacks. False when the skin has no such element.
+bool ComposeButtonState(const TskSkinData* skin, const std::string& name, bool down, bool hot, int w, int h,
+                        TPixelImage& out, TColor& fontColor);
 
 // Glyph frame of a strip of NumGlyphs by state (1-based).
 int ButtonGlyphNumber(bool down, bool mouseIn, bool enabled, int numGlyphs);

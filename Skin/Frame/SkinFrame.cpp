@@ -6,14 +6,17 @@
 #include <typeinfo>
 
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/QuickButtonItems.h"
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
+#include "Skin/Frame/TrayIcon.h"
 #include "Skin/Frame/UserObject.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupWindow.h"
@@ -54,6 +57,7 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     skinMenu_ = std::make_unique<TskSkinMenu>(nullptr, &form_);
     form_.SetBorderIcons(0);
     defaultSystemMenu_ = std::make_unique<TMenuItem>(nullptr);
+    quickButtons_ = std::make_unique<TskQuickButtonItems>(*this);
     oldWindowProc_ = form_.WindowProc;
     form_.WindowProc = [this](TMessage& m) { HookWndProc(m); };
     form_.FrameChanged();
@@ -78,6 +82,33 @@ void TskSkinFrame::Loaded() {
 
 void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
+    if (operation == opRemove && component == quickImageList_)
+        quickImageList_ = nullptr;
+    if (operation == opRemove && component == inactivePanel_)
+        inactivePanel_ = nullptr;
+    if (operation == opRemove && component == trayIcon_)
+        trayIcon_ = nullptr;
+}
+
+void TskSkinFrame::ShowInactivePanel() {
+    HideInactivePanel();
+    inactivePanel_ = new TskClientInActivePanel(this);
+    inactivePanel_->ShowSnapshot(&form_, ClientInActiveEffectType);
+}
+
+void TskSkinFrame::HideInactivePanel() {
+    if (!inactivePanel_)
+        return;
+    inactivePanel_->HideSnapshot();
+    delete inactivePanel_;
+    inactivePanel_ = nullptr;
+}
+
+void TskSkinFrame::SetQuickImageList(TCustomImageList* value) {
+    quickImageList_ = value;
+    if (value)
+        value->FreeNotification(this);
+    RedrawFrame();
 }
 
 void TskSkinFrame::CallOld(TMessage& m) {
@@ -358,8 +389,8 @@ TPoint TskSkinFrame::ScreenToFrame(TPoint p) const {
 
 bool TskSkinFrame::OnCaptionText(TPoint p) const {
     for (const auto& o : skinObjects_)
-        if (dynamic_cast<const TskSkinCaptionObject*>(o.get()) && o->ObjectRect.Contains(p))
-            return true;
+        if (auto* c = dynamic_cast<const TskSkinCaptionObject*>(o.get()); c && o->ObjectRect.Contains(p))
+            return p.X >= o->ObjectRect.Left + c->QuickButtonsWidth();
     return false;
 }
 
@@ -461,6 +492,9 @@ void TskSkinFrame::SkinMenuClose() {
             break;
         }
     }
+    for (auto& o : skinObjects_)
+        if (auto* c = dynamic_cast<TskSkinCaptionObject*>(o.get()))
+            c->QuickButtonMenuClosed();
     if (wasOpen && OnSkinMenuClose)
         OnSkinMenuClose(this);
 }

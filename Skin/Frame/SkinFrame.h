@@ -23,6 +23,7 @@
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/GraphicsObjects.h"
+#include "Skin/Frame/ClientInActivePanel.h"
 #include "Skin/Frame/FrameGeometry.h"
 #include "Skin/Frame/FrameHitTest.h"
 #include "Skin/Frame/FramePlacement.h"
@@ -31,8 +32,12 @@
 
 namespace corvane {
 
+class IskFrameHint;
 class TCanvas;
+class TCustomImageList;
 class TMenuItem;
+class TskQuickButtonItems;
+class TskTrayIcon;
 class TTimer;
 class TskActiveSkinObject;
 class TskSkinData;
@@ -97,6 +102,14 @@ public:
     TBitmap& LogoBitMap() { return logo_; }
     bool LogoBitMapTransparent = false;
     TskCaptionPaintEvent OnCaptionPaint;
+    // The small buttons at the left end of the caption, drawn only with an image list.
+    TskQuickButtonItems& QuickButtons() { return *quickButtons_; }
+    TCustomImageList* QuickImageList() const { return quickImageList_; }
+    void SetQuickImageList(TCustomImageList* value);
+    bool QuickButtonsShowHint = false;
+    bool QuickButtonsShowDivider = true;
+    // The skinned hint window (not owned); none: no hints.
+    IskFrameHint* SkinHint = nullptr;
     bool UseFormCursorInNCArea = false;
     bool DisableSystemMenu = false;
     bool UseDefaultObjectHint = true;
@@ -110,6 +123,14 @@ public:
     bool AlphaBlendAnimation = false;
     int AlphaBlendValue() const { return alphaBlendValue_; }
     void SetAlphaBlendValue(int value);
+
+    // --- inactive client ---------------------------------------------------------------
+    // An inactive form's client area shows a frozen picture of itself.
+    bool ClientInActiveEffect = false;
+    TskClientInActiveEffect ClientInActiveEffectType = skieSemiTransparent;
+    void ShowInactivePanel();
+    void HideInactivePanel();
+    TskClientInActivePanel* InactivePanel() const { return inactivePanel_; }
 
     // --- events ------------------------------------------------------------------------
     TNotifyEvent OnChangeSkinData, OnBeforeChangeSkinData, OnAfterChangeSkinData;
@@ -130,7 +151,9 @@ public:
     bool FrameMaximized() const { return frameState_ == wsMaximized; }
     const TRect& RestoreBounds() const { return restoreBounds_; }
     void SetRollUpState(bool value);
-    // Nothing without a tray icon (there is none yet).
+    // Nothing without a tray icon.
+    TskTrayIcon* TrayIcon() const { return trayIcon_; }
+    void SetTrayIcon(TskTrayIcon* value);
     void MinimizeToTray();
     void RestoreFromTray();
     // Redraws one object at once, over the window.
@@ -292,6 +315,10 @@ private:
     int alphaBlendValue_ = 200;
     int showOpacity_ = 255;
     std::unique_ptr<TMenuItem> defaultSystemMenu_;
+    std::unique_ptr<TskQuickButtonItems> quickButtons_;
+    TCustomImageList* quickImageList_ = nullptr;
+    TskClientInActivePanel* inactivePanel_ = nullptr;  // owned as a component
+    TskTrayIcon* trayIcon_ = nullptr;
 };
 
 }  // namespace corvane

@@ -13,6 +13,7 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Frame/TrayIcon.h"
 #include "Skin/Menus/SkinMenu.h"
 
 namespace corvane {
@@ -75,6 +76,11 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
     switch (m.Msg) {
         case WM_DESTROY:
             f_.StopTimers();
+            return false;
+        case WM_TRAY_RESTORED:
+            // Only the restore the tray icon marked: a stray message changes nothing.
+            if (f_.form_.Tag() == kTrayHiddenTag)
+                f_.form_.SetTag(0);
             return false;
         case WM_SIZE:
             return Size(m);
@@ -263,6 +269,12 @@ bool TskSkinFrameProc::NcActivate(TMessage& m) {
     f_.formActive_ = m.WParam != 0;
     if (!f_.formActive_)
         f_.UpdateHotObject(-1, -1, false);
+    if (f_.ClientInActiveEffect && f_.form_.Visible()) {
+        if (f_.formActive_)
+            f_.HideInactivePanel();
+        else
+            f_.ShowInactivePanel();
+    }
     m.Result = 1;
     if (f_.HasFrame()) {
         f_.RedrawFrame();

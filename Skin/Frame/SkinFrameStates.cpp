@@ -5,6 +5,7 @@
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Frame/TrayIcon.h"
 
 namespace corvane {
 
@@ -120,11 +121,37 @@ void TskSkinFrame::SetRollUpState(bool value) {
         OnChangeRollUpState(this);
 }
 
-void TskSkinFrame::MinimizeToTray() {
-    // The form has no tray icon: nothing to minimise to.
+void TskSkinFrame::SetTrayIcon(TskTrayIcon* value) {
+    trayIcon_ = value;
+    if (!value)
+        return;
+    value->FreeNotification(this);
+    if (!AlwaysShowInTray)
+        value->SetIconVisible(false);
+    value->MinimizeToTray = false;
+    if (!value->OnDblClick)
+        value->OnDblClick = [this](TObject*) { RestoreFromTray(); };
 }
 
-void TskSkinFrame::RestoreFromTray() {}
+void TskSkinFrame::MinimizeToTray() {
+    if (!trayIcon_)
+        return;
+    trayIcon_->MinimizeToTray = true;
+    trayIcon_->DoMinimizeToTray();
+    if (OnMinimizeToTray)
+        OnMinimizeToTray(this);
+}
+
+void TskSkinFrame::RestoreFromTray() {
+    if (!trayIcon_)
+        return;
+    trayIcon_->MinimizeToTray = false;
+    trayIcon_->ShowMainForm();
+    if (!AlwaysShowInTray)
+        trayIcon_->SetIconVisible(false);
+    if (OnRestoreFromTray)
+        OnRestoreFromTray(this);
+}
 
 void TskSkinFrame::RestoreCommand() {
     if (maximizedRolledUp_ || (rolledUp_ && windowState_ == wsNormal))

@@ -40,32 +40,6 @@ bool HasImage(const TskTabFace& f) {
     return f.Images && f.ImageIndex >= 0 && f.ImageIndex < f.Images->Count();
 }
 
-// A "button" element's state at w x h: down, hot or normal, with the
-// element's own fallbacks. False when the skin has no such element.
-bool ComposeButtonState(const TskSkinData* skin, const std::string& name, bool down, bool hot, int w, int h,
-                        TPixelImage& out, TColor& fontColor) {
-    const auto* e =
-        dynamic_cast<const TskDataSkinButtonControl*>(SkinElementAt(skin, FindSkinElement(skin, name)));
-    if (!e)
-        return false;
-    TskElementGeometry g;
-    const TPixelImage* picture = nullptr;
-    TskElementKind kind = ekEmpty;
-    ReadFramedElement(e, *skin, g, picture, kind);
-    if (!picture)
-        return false;
-    const TskButtonElement b = ReadButtonElement(*e);
-    const skin::TRect state = down ? b.DownSkinRect : hot ? b.ActiveSkinRect : g.SkinRect;
-    fontColor = down ? b.DownFontColor : hot ? b.ActiveFontColor : b.FontColor;
-    // The face always takes the requested size, as a nine-part picture.
-    TskElementLayout layout;
-    int width = w;
-    int height = h;
-    CalcElementSize(g, ekNinePart, width, height, layout);
-    ComposeElementImage(g, ekNinePart, layout, out, *picture, state, w, h);
-    return true;
-}
-
 skin::TRect SkinnedStateRect(const TskTabFace& f, const TskTabSkin& s) {
     if (f.MouseIn && !f.Active && !s.MouseInTabRect.IsEmpty())
         return s.MouseInTabRect;

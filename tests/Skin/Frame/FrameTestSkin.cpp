@@ -94,9 +94,11 @@ TTestSkinBuilder FrameTestSkin() {
                  {"activepictureindex", pic},
                  {"skinrect", Rc(64, 0, 80, 14)},
                  {"command", "cmdefault"}});
-    b.AddObject(
-        "caption", "caption",
-        {{"skinrect", Rc(10, 4, 90, 22)}, {"fontcolor", Col(0x000000)}, {"activefontcolor", Col(0xFFFFFF)}});
+    b.AddObject("caption", "caption",
+                {{"skinrect", Rc(10, 4, 90, 22)},
+                 {"textrect", Rc(0, 0, 80, 18)},
+                 {"fontcolor", Col(0x000000)},
+                 {"activefontcolor", Col(0xFFFFFF)}});
     return b;
 }
 

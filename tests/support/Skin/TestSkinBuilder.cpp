@@ -60,6 +60,10 @@ void TTestSkinBuilder::SetFormInfo(const TKeys& keys) {
     formInfo_ = keys;
 }
 
+void TTestSkinBuilder::SetLayerFrame(const TKeys& keys) {
+    layerFrame_ = keys;
+}
+
 void TTestSkinBuilder::AddObject(const std::string& name, const std::string& type, const TKeys& keys) {
     std::erase_if(objects_, [&](const TElement& e) { return e.name == name; });
     objects_.push_back({name, type, keys});
@@ -113,7 +117,9 @@ std::string TTestSkinBuilder::IniText() const {
         return text;
     };
     ini += "[FORMINFO]\r\n" + KeyLines(formInfo_) + section("POPUPWINDOW") + section("HINTWINDOW") +
-           "[LAYERFRAME]\r\npictureindex=-1\r\n[SKINCOLORS]\r\n";
+           "[LAYERFRAME]\r\n" +
+           (layerFrame_.empty() ? std::string("pictureindex=-1\r\n") : KeyLines(layerFrame_)) +
+           "[SKINCOLORS]\r\n";
     ini += KeyLines(colors_);
     ini += ListSection("SKINOBJECTS", objects_);
     ini += ListSection("SKINCONTROLS", elements_);

@@ -40,6 +40,8 @@ public:
     // empty picture is absent), and the keys of the FORMINFO section.
     void SetFramePictures(TPixelImage picture, TPixelImage inActive = {}, TPixelImage mask = {});
     void SetFormInfo(const TKeys& keys);
+    // The keys of the LAYERFRAME section (none: the skin has no layered border).
+    void SetLayerFrame(const TKeys& keys);
     // An entry of SKINOBJECTS: its name, type ("stdbutton", "caption" ...) and keys.
     void AddObject(const std::string& name, const std::string& type, const TKeys& keys);
     // Keys of one of the fixed sections ("POPUPWINDOW", "HINTWINDOW").
@@ -65,6 +67,7 @@ private:
     TPixelImage framePicture_, inActivePicture_, mask_;
     TKeys formInfo_;
     std::vector<std::pair<std::string, TKeys>> sections_;
+    TKeys layerFrame_;
     TKeys colors_;
 };
 

@@ -1,0 +1,16 @@
+#pragma once
+// What the frame asks of the skinned hint window: a text shown after the
+// application's hint pause, and hiding it.
+
+#include <string>
+
+namespace corvane {
+
+class IskFrameHint {
+public:
+    virtual ~IskFrameHint() = default;
+    virtual void ShowDelayedHint(const std::string& text) = 0;
+    virtual void HideHint() = 0;
+};
+
+}  // namespace corvane
