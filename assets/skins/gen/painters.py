@@ -2,7 +2,7 @@
 fixed layout; the skin's ini addresses the same rectangles, so a layout
 change here goes with a change of the rectangles there (the sketches below
 give them)."""
-from PIL import Image
+from PIL import Image, ImageDraw
 
 import icons
 from skinpaint import Cell, Sheet, coverage, draw_text, keyed, mix, shadow
@@ -29,7 +29,12 @@ def frame(t, inactive=False):
     c.rect((1, CAPTION_H - 1, FRAME_W - 1, CAPTION_H), fill=mix(bottom, t["border"], 0.5))
     # the program's mark at the caption's left
     icons.draw(c, "chat", 10, 8, 16, t["accent"] if t["caption_text"][0] < 128 else (255, 255, 255))
-    return c.image()
+    img = c.image()
+    # The client part is repeated over a larger window's client: one flat
+    # colour there, without the ringing the smoothing leaves along the
+    # edges, or seams show.
+    ImageDraw.Draw(img).rectangle((1, CAPTION_H, FRAME_W - 2, FRAME_H - RADIUS - 1), fill=t["window"])
+    return img
 
 
 def frame_mask(t):
