@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
+#include "Skin/Engine/Data/SkinBoxControls.h"
 #include "Skin/Engine/Data/SkinCheck.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Data/SkinElementTypes.h"
@@ -229,6 +230,81 @@ TEST_P(BuiltSkin, ToolButtonsWithATextCaptionGrow) {
         EXPECT_NE(framed->RightBottomPoint.X, 0);
         EXPECT_NE(framed->RightBottomPoint.Y, 0);
         EXPECT_FALSE(framed->ClientRect.IsEmpty());
+    }
+}
+
+// Rectangles that a control reads as positions on itself, not as picture
+// parts: they must lie on the element, and each state picture copied onto
+// such a rectangle must have its size (or the look is cut or spills over).
+bool OnElement(const TskRect& r, const TskRect& element) {
+    return !r.IsEmpty() && r.Left >= 0 && r.Top >= 0 && r.Right <= element.Width() &&
+           r.Bottom <= element.Height();
+}
+
+void ExpectSizeOf(const TskRect& state, const TskRect& place, const char* what) {
+    if (state.IsEmpty())
+        return;
+    EXPECT_EQ(state.Width(), place.Width()) << what;
+    EXPECT_EQ(state.Height(), place.Height()) << what;
+}
+
+// The up-down's resting buttons are part of its picture; the hot and
+// pressed looks are copied onto the buttons.
+TEST_P(BuiltSkin, UpDownButtonsLieOnTheirElement) {
+    for (const auto& control : skin_.CtrlList()) {
+        const auto* u = dynamic_cast<const TskDataSkinUpDownControl*>(control.get());
+        if (!u)
+            continue;
+        SCOPED_TRACE(u->IDName);
+        ASSERT_FALSE(u->SkinRect.IsEmpty());
+        EXPECT_TRUE(OnElement(u->UpButtonRect, u->SkinRect));
+        EXPECT_TRUE(OnElement(u->DownButtonRect, u->SkinRect));
+        TskRect overlap;
+        EXPECT_FALSE(IntersectRect(overlap, u->UpButtonRect, u->DownButtonRect));
+        ExpectSizeOf(u->ActiveUpButtonRect, u->UpButtonRect, "hot up");
+        ExpectSizeOf(u->DownUpButtonRect, u->UpButtonRect, "pressed up");
+        ExpectSizeOf(u->ActiveDownButtonRect, u->DownButtonRect, "hot down");
+        ExpectSizeOf(u->DownDownButtonRect, u->DownButtonRect, "pressed down");
+    }
+}
+
+// An edit's button sits in the frame's fixed right end, so it follows the
+// control's right edge, and the text stops before it.
+TEST_P(BuiltSkin, EditButtonsLieInTheFramesRightEnd) {
+    for (const auto& control : skin_.CtrlList()) {
+        const auto* e = dynamic_cast<const TskDataSkinEditControl*>(control.get());
+        if (!e || e->ButtonRect.IsEmpty())
+            continue;
+        SCOPED_TRACE(e->IDName);
+        EXPECT_TRUE(OnElement(e->ButtonRect, e->SkinRect));
+        EXPECT_GE(e->ButtonRect.Left, e->RightTopPoint.X);
+        EXPECT_LE(e->ClientRect.Right, e->ButtonRect.Left);
+        ExpectSizeOf(e->ActiveButtonRect, e->ButtonRect, "hot");
+        ExpectSizeOf(e->DownButtonRect, e->ButtonRect, "pressed");
+        ExpectSizeOf(e->UnEnabledButtonRect, e->ButtonRect, "disabled");
+    }
+}
+
+// A scroll bar's buttons and track lie on its element; the far button lies
+// beyond the split point so it stays at the far end of a longer bar.
+TEST_P(BuiltSkin, ScrollBarButtonsLieAtTheEndsOfTheirElement) {
+    for (const auto& control : skin_.CtrlList()) {
+        const auto* s = dynamic_cast<const TskDataSkinScrollBarControl*>(control.get());
+        if (!s || s->SkinRect.IsEmpty())
+            continue;
+        SCOPED_TRACE(s->IDName);
+        EXPECT_TRUE(OnElement(s->TrackArea, s->SkinRect));
+        EXPECT_TRUE(OnElement(s->UpButtonRect, s->SkinRect));
+        EXPECT_TRUE(OnElement(s->DownButtonRect, s->SkinRect));
+        const bool vertical = s->LeftBottomPoint.Y != 0;
+        if (vertical)
+            EXPECT_GT(std::max(s->UpButtonRect.Top, s->DownButtonRect.Top), s->LeftBottomPoint.Y);
+        else
+            EXPECT_GT(std::max(s->UpButtonRect.Left, s->DownButtonRect.Left), s->RightTopPoint.X);
+        ExpectSizeOf(s->ActiveUpButtonRect, s->UpButtonRect, "hot up");
+        ExpectSizeOf(s->DownUpButtonRect, s->UpButtonRect, "pressed up");
+        ExpectSizeOf(s->ActiveDownButtonRect, s->DownButtonRect, "hot down");
+        ExpectSizeOf(s->DownDownButtonRect, s->DownButtonRect, "pressed down");
     }
 }
 

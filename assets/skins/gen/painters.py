@@ -2,7 +2,7 @@
 fixed layout; the skin's ini addresses the same rectangles, so a layout
 change here goes with a change of the rectangles there (the sketches below
 give them)."""
-from PIL import Image
+from PIL import Image, ImageDraw
 
 import icons
 from skinpaint import Cell, Sheet, coverage, draw_text, keyed, mix, shadow
@@ -29,7 +29,12 @@ def frame(t, inactive=False):
     c.rect((1, CAPTION_H - 1, FRAME_W - 1, CAPTION_H), fill=mix(bottom, t["border"], 0.5))
     # the program's mark at the caption's left
     icons.draw(c, "chat", 10, 8, 16, t["accent"] if t["caption_text"][0] < 128 else (255, 255, 255))
-    return c.image()
+    img = c.image()
+    # The client part is repeated over a larger window's client: one flat
+    # colour there, without the ringing the smoothing leaves along the
+    # edges, or seams show.
+    ImageDraw.Draw(img).rectangle((1, CAPTION_H, FRAME_W - 2, FRAME_H - RADIUS - 1), fill=t["window"])
+    return img
 
 
 def frame_mask(t):
@@ -373,8 +378,45 @@ def check(t):
 # 60 x 24 at 0,56 / 60,56 with its button 20 x 24 (normal, hover, down,
 # disabled) at x 120, 140, 160, 180; up-down buttons 16 x 12 at y 80: up
 # normal, hover, down at x 0, 16, 32; down at x 48, 64, 80.
+# Button edit 60 x 24 at 0,92 / 60,92 with its button at rest in its right
+# end (38,1 .. 58,23); the button's hover, down and disabled looks 20 x 22 at
+# x 120, 140, 160, y 92.
+# Up-downs: horizontal 36 x 18 at 0,116 (left-pointing button 0..18, right-
+# pointing 18..36), hover and down looks 18 x 18 of the right one at x 36,
+# 54 and of the left one at x 72, 90; vertical 16 x 24 at 108,116 (up-
+# pointing 0..12, down-pointing 12..24), hover and down looks 16 x 12 of the
+# upper one at x 124, 140 and of the lower one at x 156, 172.
+def _chevron_down(c, x, y, ink):
+    c.line([(x - 4, y - 2), (x, y + 2), (x + 4, y - 2)], ink, 1.6)
+
+
+def _edit_button(t, state, w, h):
+    c = Cell(w, h, t["panel"])
+    if state in ("hover", "down"):
+        c.rrect((1, 2, w - 1, h - 2), 3, fill=t["hover"] if state == "hover" else t["pressed"])
+    ink = {"normal": t["muted"], "disabled": t["disabled"]}.get(state, t["accent_dark"])
+    _chevron_down(c, w / 2, h / 2, ink)
+    return c
+
+
+def _step_button(t, state, w, h, points):
+    c = Cell(w, h, t["panel"])
+    edge = t["accent"] if state != "normal" else t["border"]
+    fill = {"normal": t["panel"], "hover": t["hover"], "down": t["pressed"]}[state]
+    c.rrect((0, 0, w, h), 3, fill=edge)
+    c.rrect((1, 1, w - 1, h - 1), 2, fill=fill)
+    c.polygon([(x * w, y * h) for x, y in points], fill=t["muted"] if state == "normal" else t["accent_dark"])
+    return c.image()
+
+
+ARROW_LEFT = [(0.62, 0.3), (0.62, 0.7), (0.36, 0.5)]
+ARROW_RIGHT = [(0.38, 0.3), (0.38, 0.7), (0.64, 0.5)]
+ARROW_UP = [(0.3, 0.64), (0.7, 0.64), (0.5, 0.3)]
+ARROW_DOWN = [(0.3, 0.36), (0.7, 0.36), (0.5, 0.7)]
+
+
 def edit(t):
-    s = Sheet(200, 92, t["panel"])
+    s = Sheet(200, 140, t["panel"])
 
     def box(w, h, r, focused):
         c = Cell(w, h, t["panel"])
@@ -405,13 +447,34 @@ def edit(t):
             else:
                 c.line([(5, 4.5), (8, 7.5), (11, 4.5)], ink, 1.4)
             s.put(d * 48 + i * 16, 80, c)
+    for i, focused in enumerate((False, True)):
+        frame = box(60, 24, 4, focused).image()
+        frame.paste(_edit_button(t, "normal", 20, 22).image(), (38, 1))
+        s.put(i * 60, 92, frame)
+    for i, state in enumerate(("hover", "down", "disabled")):
+        s.put(120 + i * 20, 92, _edit_button(t, state, 20, 22))
+    for i, state in enumerate(("normal", "hover", "down")):
+        right, left = _step_button(t, state, 18, 18, ARROW_RIGHT), _step_button(t, state, 18, 18, ARROW_LEFT)
+        up, down = _step_button(t, state, 16, 12, ARROW_UP), _step_button(t, state, 16, 12, ARROW_DOWN)
+        if i == 0:
+            s.put(0, 116, left)
+            s.put(18, 116, right)
+            s.put(108, 116, up)
+            s.put(108, 128, down)
+        else:
+            s.put(36 + (i - 1) * 18, 116, right)
+            s.put(72 + (i - 1) * 18, 116, left)
+            s.put(124 + (i - 1) * 16, 116, up)
+            s.put(156 + (i - 1) * 16, 116, down)
     return s.img
 
 
 # --- lists: list frame 40 x 40 at 0,0 (corners 5,5 .. 35,35, client 1,1 ..
 # 39,39); items 100 x 22 at x 40: normal y 0, hover y 22, selected y 44; hall
 # list items 100 x 26 at x 140: y 0, 26, 52; menu header 100 x 24 at 0,80;
-# header button 60 x 24 at y 104: normal, hover, down at x 0, 60, 120.
+# header button 60 x 24 at y 104: normal, hover, down at x 0, 60, 120;
+# check list marks 16 x 16 (unchecked, checked) at 0,40 and 16,40, on the
+# key colour like the check box marks.
 def listbox(t):
     s = Sheet(240, 128, t["panel"])
     c = Cell(40, 40, t["panel"])
@@ -437,17 +500,19 @@ def listbox(t):
         c.rect((0, 23, 60, 24), fill=t["border"])
         c.rect((59, 4, 60, 20), fill=t["border"])
         s.put(state * 60, 104, c)
+    s.put(0, 40, check(t).crop((0, 0, 32, 16)))
     return s.img
 
 
-# --- scroll bars, 12 wide: vertical track 12 x 60 at 0,0; up buttons 12 x 12
-# at x 12, 24, 36 (normal, hover, down) y 0; down buttons the same at y 12;
-# thumbs 12 x 30 at x 12, 24, 36, y 24. Horizontal: everything transposed,
-# starting at y 60 (track 60 x 12 at 0,60; left buttons at x 60,72,84 y 60;
-# right buttons y 72; thumbs 30 x 12 at x 60, 90, 120 y 84).
+# --- scroll bars, 12 wide. Vertical bar 12 x 60 at 0,0: its resting buttons
+# are part of it (the decrease button, pointing up, in rows 0..12; the
+# increase button, pointing down, in rows 48..60) around the groove. Button
+# states 12 x 12 at x 12, 24, 36 (normal, hover, down): pointing up at y 0,
+# pointing down at y 12; thumbs 12 x 30 at x 12, 24, 36, y 24. Horizontal:
+# everything transposed, starting at y 60 (bar 60 x 12 at 0,60; left-pointing
+# buttons at x 60, 72, 84 y 60; right-pointing y 72; thumbs 30 x 12 at x 60,
+# 90, 120 y 84).
 def _scroll_parts(t):
-    track = Cell(12, 60, t["panel"])
-    track.rrect((3, 2, 9, 58), 3, fill=t["toolbar"])
     arrows, thumbs = [], []
     for d in range(2):
         row = []
@@ -466,20 +531,25 @@ def _scroll_parts(t):
         c = Cell(12, 30, t["panel"])
         c.rrect((2, 0, 10, 30), 4, fill=[mix(t["border"], t["panel"], 0.1), t["accent_mid"], t["accent"]][i])
         thumbs.append(c.image())
-    return track.image(), arrows, thumbs
+    bar = Cell(12, 60, t["panel"])
+    bar.rrect((3, 13, 9, 47), 3, fill=t["toolbar"])
+    bar = bar.image()
+    bar.paste(arrows[0][0], (0, 0))
+    bar.paste(arrows[1][0], (0, 48))
+    return bar, arrows, thumbs
 
 
 def scroll(t):
     s = Sheet(150, 96, t["panel"])
-    track, arrows, thumbs = _scroll_parts(t)
-    s.put(0, 0, track)
+    bar, arrows, thumbs = _scroll_parts(t)
+    s.put(0, 0, bar)
     for d in range(2):
         for i in range(3):
             s.put(12 + i * 12, d * 12, arrows[d][i])
     for i in range(3):
         s.put(12 + i * 12, 24, thumbs[i])
     rot = lambda im: im.transpose(Image.TRANSPOSE)
-    s.put(0, 60, rot(track))
+    s.put(0, 60, rot(bar))
     for d in range(2):
         for i in range(3):
             s.put(60 + i * 12, 60 + d * 12, rot(arrows[d][i]))
@@ -561,6 +631,51 @@ def tab(t):
         c.line([(3.5, 3.5), (8.5, 8.5)], t["muted"], 1.3)
         c.line([(8.5, 3.5), (3.5, 8.5)], t["muted"], 1.3)
         s.put(60 + i * 12, 26, c)
+    return s.img
+
+
+# --- roll-up panel: the panel 60 x 60 at 0,0 (caption band rows 0..24,
+# corners 6,24 .. 54,54, client 1,24 .. 59,59); rolled up to its caption
+# 60 x 24 at 60,0 (ends 6); rolled sideways to a strip 24 x 60 at 120,0
+# (ends 6). Caption buttons 20 x 20 at y 60, normal, hover, down side by side:
+# close at x 0, roll up at 60, unroll down at 120, roll sideways at 180,
+# unroll sideways at 240.
+EXPANEL_BUTTONS = ["close", "up", "down", "left", "right"]
+
+
+def _expanel_button(t, band, kind, state):
+    c = Cell(20, 20, band)
+    if state:
+        c.ellipse((1, 1, 19, 19), fill=t["hover"] if state == 1 else t["pressed"])
+    ink = t["muted"] if state == 0 else t["accent_dark"]
+    if kind == "close":
+        c.line([(6.5, 6.5), (13.5, 13.5)], ink, 1.5)
+        c.line([(13.5, 6.5), (6.5, 13.5)], ink, 1.5)
+    else:
+        ends = {"up": [(6, 12), (10, 8), (14, 12)], "down": [(6, 8), (10, 12), (14, 8)],
+                "left": [(12, 6), (8, 10), (12, 14)], "right": [(8, 6), (12, 10), (8, 14)]}[kind]
+        c.line(ends, ink, 1.6)
+    return c
+
+
+def expanel(t):
+    band = mix(t["accent_light"], t["panel"], 0.4)
+    s = Sheet(300, 80, t["window"])
+    c = Cell(60, 60, t["window"])
+    c.rrect((0, 0, 60, 60), 5, fill=t["border"])
+    c.rrect((1, 1, 59, 59), 4, fill=t["panel"])
+    c.rrect((1, 1, 59, 24), 4, fill=band)
+    c.rect((1, 8, 59, 24), fill=band)
+    c.rect((1, 23, 59, 24), fill=t["border_light"])
+    s.put(0, 0, c)
+    for x, w, h in ((60, 60, 24), (120, 24, 60)):
+        c = Cell(w, h, t["window"])
+        c.rrect((0, 0, w, h), 5, fill=t["border"])
+        c.rrect((1, 1, w - 1, h - 1), 4, fill=band)
+        s.put(x, 0, c)
+    for i, kind in enumerate(EXPANEL_BUTTONS):
+        for state in range(3):
+            s.put(i * 60 + state * 20, 60, _expanel_button(t, band, kind, state))
     return s.img
 
 
