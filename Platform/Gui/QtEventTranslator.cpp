@@ -142,10 +142,13 @@ bool TQtEventTranslator::Mouse(QWidget* source, QMouseEvent* me) {
         return true;
     }
     if (TWinControl* host = TWinControl::CaptureHost()) {
-        host->DeliverMouse(me);
         // A Qt editor holding the capture still sees its own mouse input, or
-        // a selection drag or a link click would never end for it.
-        return host != &control_ || source != control_.clientWidget_ || !control_.nativeWidget_;
+        // a selection drag or a link click would never end for it. Decided
+        // first: the delivery may free this control (a menu level closing on
+        // the click that chose its item).
+        const bool editorSeesIt = QtEditorSeesMouse(host, source);
+        host->DeliverMouse(me);
+        return !editorSeesIt;
     }
     // The window under the pointer says what the point is; a transparent
     // answer passes the mouse to the window below (the parent).
@@ -171,8 +174,13 @@ bool TQtEventTranslator::Mouse(QWidget* source, QMouseEvent* me) {
     }
     QPoint pos = target->clientWidget_->mapFromGlobal(global);
     TMessage m{clientMessage, MouseKeys(me->buttons(), me->modifiers()), MakeLParam(pos.x(), pos.y()), 0};
+    const bool editorSeesIt = QtEditorSeesMouse(target, source);
     ws.Deliver(target, m);
-    return target != &control_ || source != control_.clientWidget_ || !control_.nativeWidget_;
+    return !editorSeesIt;
+}
+
+bool TQtEventTranslator::QtEditorSeesMouse(const TWinControl* receiver, const QWidget* source) const {
+    return receiver == &control_ && source == control_.clientWidget_ && control_.nativeWidget_;
 }
 
 bool TQtEventTranslator::Wheel(QWheelEvent* we) {
@@ -181,8 +189,9 @@ bool TQtEventTranslator::Wheel(QWheelEvent* we) {
     auto delta = static_cast<std::uint16_t>(static_cast<std::int16_t>(we->angleDelta().y()));
     TMessage m{WM_MOUSEWHEEL, keys | (static_cast<WPARAM>(delta) << 16), MakeLParam(global.x(), global.y()),
                0};
+    const bool native = control_.nativeWidget_;
     TWindowSystem::Instance().Deliver(&control_, m);
-    return m.Result != 0 || !control_.nativeWidget_;
+    return m.Result != 0 || !native;
 }
 
 bool TQtEventTranslator::Key(QKeyEvent* ke) {

@@ -40,6 +40,9 @@ private:
     // manager.
     bool FormWindow(QEvent* event);
     bool Mouse(QWidget* source, QMouseEvent* event);
+    // Whether Qt's own editor widget of this control is to see a mouse event
+    // that `receiver` gets from `source` as well.
+    bool QtEditorSeesMouse(const TWinControl* receiver, const QWidget* source) const;
     bool Wheel(QWheelEvent* event);
     bool Key(QKeyEvent* event);
     // A key the focused control does not want for itself goes to its form

@@ -16,6 +16,17 @@ TskCustomEdit::TskCustomEdit(TComponent* owner) : TEdit(owner) {
     Perform(EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MakeLParam(2, 0));
 }
 
+// An open context menu closes while the edit is whole (freed), or at the
+// latest as it goes (deleted).
+TskCustomEdit::~TskCustomEdit() {
+    contextMenu_.Close();
+}
+
+void TskCustomEdit::Destroying() {
+    contextMenu_.Close();
+    TEdit::Destroying();
+}
+
 void TskCustomEdit::SetTransparent(bool value) {
     transparent_ = value;
     Invalidate();
@@ -56,6 +67,9 @@ void TskCustomEdit::WndProc(TMessage& m) {
                 return;
             }
             break;
+        case WM_SKINMENU_COMMAND:
+            contextMenu_.CommandDone();
+            return;
         case WM_SETFOCUS:
             TEdit::WndProc(m);
             if (AutoSelect())
@@ -108,6 +122,8 @@ void TskCustomEdit::ContextMenu(TMessage& m) {
     PopupContextMenu(ContextMenuItems(), ContextMenuPoint(*this, m.LParam));
 }
 
-void TskCustomEdit::PopupContextMenu(const std::vector<TskEditMenuItem>&, TPoint) {}
+void TskCustomEdit::PopupContextMenu(const std::vector<TskEditMenuItem>& items, TPoint screen) {
+    contextMenu_.Popup(items, screen);
+}
 
 }  // namespace corvane

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Platform/Gui/Edit.h"
+#include "Skin/BoxControls/EditContextMenu.h"
 #include "Skin/BoxControls/EditMenuItems.h"
 
 namespace corvane {
@@ -21,6 +22,7 @@ namespace corvane {
 class TskCustomEdit : public TEdit {
 public:
     explicit TskCustomEdit(TComponent* owner);
+    ~TskCustomEdit() override;
 
     // The edit's own read-only flag (hides the platform's style, which stays off).
     bool ReadOnly() const { return readOnly_; }
@@ -41,6 +43,7 @@ public:
 
 protected:
     void WndProc(TMessage& m) override;
+    void Destroying() override;
     // Shows the built menu at a screen point. The skinned menus show it; an
     // edit on a form without a skinned frame shows nothing.
     virtual void PopupContextMenu(const std::vector<TskEditMenuItem>& items, TPoint screen);
@@ -54,6 +57,7 @@ private:
     bool autoSelect_ = true;
     bool transparent_ = false;
     bool leftButtonDown_ = false;
+    TskEditContextMenu contextMenu_{*this};
 };
 
 }  // namespace corvane

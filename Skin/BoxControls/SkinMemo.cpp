@@ -43,10 +43,16 @@ TskSkinMemo::TskSkinMemo(TComponent* owner) : TMemo(owner), defaultFont_(std::ma
 }
 
 TskSkinMemo::~TskSkinMemo() {
+    contextMenu_.Close();
     if (mouseIn_)
         KillTimer(Handle(), kHoverTimer);
     SetVScrollBar(nullptr);
     SetHScrollBar(nullptr);
+}
+
+void TskSkinMemo::Destroying() {
+    contextMenu_.Close();
+    TMemo::Destroying();
 }
 
 // --- properties --------------------------------------------------------------------------
@@ -338,7 +344,9 @@ std::vector<TskEditMenuItem> TskSkinMemo::ContextMenuItems() const {
     return BuildEditMenuItems(s, skinData_ ? skinData_->ResourceStrData() : nullptr);
 }
 
-void TskSkinMemo::PopupContextMenu(const std::vector<TskEditMenuItem>&, TPoint) {}
+void TskSkinMemo::PopupContextMenu(const std::vector<TskEditMenuItem>& items, TPoint screen) {
+    contextMenu_.Popup(items, screen);
+}
 
 // --- messages ----------------------------------------------------------------------------------
 
@@ -376,6 +384,9 @@ bool TskSkinMemo::Handled(TMessage& m) {
             m.Result = 1;
             return true;
         }
+        case WM_SKINMENU_COMMAND:
+            contextMenu_.CommandDone();
+            return true;
         case WM_CONTEXTMENU:
             if (PopupMenu())
                 return false;

@@ -13,6 +13,7 @@
 
 #include "Platform/Gui/Memo.h"
 #include "Skin/BoxControls/EditBehaviour.h"
+#include "Skin/BoxControls/EditContextMenu.h"
 #include "Skin/BoxControls/EditMenuItems.h"
 #include "Skin/Controls/SkinChangeable.h"
 #include "Skin/Controls/SkinElementFace.h"
@@ -65,6 +66,7 @@ public:
 
 protected:
     void WndProc(TMessage& m) override;
+    void Destroying() override;
     void Notification(TComponent* component, TOperation operation) override;
     void Change() override;
     virtual void PopupContextMenu(const std::vector<TskEditMenuItem>& items, TPoint screen);
@@ -97,6 +99,7 @@ private:
     int elementIndex_ = -1;
     TMemoSkin skin_;
     bool readOnly_ = false;
+    TskEditContextMenu contextMenu_{*this};
     bool bitMapBG_ = true;
     TBorderStyle borderStyle_ = bsSingle;
     std::unique_ptr<TFont> defaultFont_;

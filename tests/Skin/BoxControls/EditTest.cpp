@@ -7,8 +7,13 @@
 #include "Platform/Gui/Button.h"
 #include "Platform/Gui/Clipboard.h"
 #include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/Menus.h"
 #include "Skin/BoxControls/SkinMemo.h"
 #include "Skin/Frame/SkinChangeWalk.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinMenuItem.h"
+#include "Skin/Menus/SkinPopupWindow.h"
 
 namespace corvane::test {
 namespace {
@@ -324,6 +329,40 @@ TEST_F(EditTest, EnterAndLeaveComeInPairsWithOrWithoutSkin) {
         }
         delete e;
     }
+}
+
+TEST_F(EditTest, ContextMenuShowsThroughTheFramesMenusAndRunsTheChosenCommand) {
+    auto* frame = new TskSkinFrame(form);
+    frame->SetSkinData(&skin);
+    auto* e = Place<TskSkinEdit>(form, 20, 20, 120, 20, &skin);
+    e->SetText("full text");
+    e->SetSelStart(0);
+    e->SetSelLength(0);
+    TClipboard().SetAsText("");
+    e->Perform(WM_CONTEXTMENU, 0, MakeLParam(200, 150));
+    TskSkinMenu* engine = frame->SkinMenu();
+    ASSERT_TRUE(engine && engine->MenuVisible());
+    TskSkinPopupWindow* level = engine->Levels(0);
+    int selectAll = -1;
+    for (int i = 0; i < level->ItemCount(); ++i)
+        if (level->Items(i)->SourceItem()->Caption() == "全选")
+            selectAll = i;
+    ASSERT_GE(selectAll, 0);
+    const TRect& r = level->Items(selectAll)->ItemRect;
+    const TPoint at{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    gui.MouseMove(level, at);
+    gui.Advance(50);
+    gui.Click(level, at);
+    gui.ProcessMessages();
+    EXPECT_FALSE(engine->MenuVisible());
+    EXPECT_EQ(e->SelLength(), static_cast<int>(e->Text().size())) << "the command ran";
+
+    // An edit freed while its menu is open closes the menu first.
+    e->Perform(WM_CONTEXTMENU, 0, MakeLParam(200, 150));
+    ASSERT_TRUE(engine->MenuVisible());
+    e->Free();
+    gui.ProcessMessages();
+    EXPECT_FALSE(engine->MenuVisible());
 }
 
 }  // namespace
