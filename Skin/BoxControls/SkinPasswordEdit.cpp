@@ -10,7 +10,19 @@
 
 namespace corvane {
 
+namespace {
+// Half a blink cycle: the caret is shown this long, then hidden as long.
+constexpr std::uint32_t kCaretBlinkMs = 500;
+}  // namespace
+
 TskSkinPasswordEdit::TskSkinPasswordEdit(TComponent* owner) : TskSkinCustomControl(owner) {
+    caretTimer_ = std::make_unique<TTimer>(nullptr);
+    caretTimer_->SetEnabled(false);
+    caretTimer_->SetInterval(kCaretBlinkMs);
+    caretTimer_->SetOnTimer([this](TObject*) {
+        caretShown_ = !caretShown_;
+        Invalidate();
+    });
     SetSkinDataName("edit");
     SetBounds(Left(), Top(), 121, 21);
     SetTabStop(true);
@@ -142,7 +154,14 @@ int TskSkinPasswordEdit::XToCharPos(int x) const {
 
 // --- caret and selection ---------------------------------------------------------------
 
+void TskSkinPasswordEdit::RestartCaretBlink() {
+    caretShown_ = true;
+    caretTimer_->SetEnabled(false);
+    caretTimer_->SetEnabled(Focused() && Enabled());
+}
+
 void TskSkinPasswordEdit::ScrollToCaret() {
+    RestartCaretBlink();
     const int caret = text_.Caret();
     const TRect r = TextRect();
     if (firstVisibleChar_ <= caret) {
@@ -299,6 +318,7 @@ void TskSkinPasswordEdit::WMSetFocus(TMessage& m) {
 void TskSkinPasswordEdit::WMKillFocus(TMessage& m) {
     TskSkinCustomControl::WMKillFocus(m);
     mouseSelecting_ = false;
+    caretTimer_->SetEnabled(false);
     Invalidate();
 }
 
@@ -391,7 +411,7 @@ void TskSkinPasswordEdit::DrawContent(TCanvas& c) {
             selection && index >= text_.SelStart() && index < text_.SelStart() + text_.SelLength();
         DrawGlyph(c, cell, selected ? clHighlightText : GlyphColor());
     }
-    if (Focused() && Enabled()) {
+    if (Focused() && Enabled() && caretShown_) {
         const int x = CharPosToX(text_.Caret());
         c.Brush().SetColor(GlyphColor());
         c.FillRect(Rect(x, text.Top, x + 1, text.Bottom));

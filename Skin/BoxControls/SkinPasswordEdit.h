@@ -6,8 +6,10 @@
 // from the clipboard but never gives any out. Drawn from an "edit" element
 // (the frame's picture for rest, and hot or focused), plain without one.
 
+#include <memory>
 #include <string>
 
+#include "Platform/Gui/Timer.h"
 #include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/BoxControls/PasswordText.h"
 #include "Skin/Controls/SkinCustomControl.h"
@@ -90,6 +92,8 @@ private:
     std::string Converted(const std::string& value) const;
     void Edited(bool changed);
     void ScrollToCaret();
+    // The caret blinks while the field has the focus; a move shows it at once.
+    void RestartCaretBlink();
     int AlignmentShift() const;
     bool ShowsSelection() const;
     TRect SelectionRect() const;
@@ -110,6 +114,8 @@ private:
     int firstVisibleChar_ = 1;
     bool mouseIn_ = false;
     bool mouseSelecting_ = false;
+    bool caretShown_ = true;
+    std::unique_ptr<TTimer> caretTimer_;
 };
 
 }  // namespace corvane

@@ -225,5 +225,32 @@ TEST_F(PasswordEditTest, SkinnedFrameFollowsHoverAndFocus) {
     EXPECT_EQ(p->Height(), 40);
 }
 
+TEST_F(PasswordEditTest, TheCaretBlinksWhileFocusedAndShowsAtOnceAfterAMove) {
+    auto* p = Field("abc");
+    p->SetAutoSelect(false);
+    p->SetFocus();
+    gui.ProcessMessages();
+    Press(p, Qt::Key_End);
+    const auto caretColumn = [&] {
+        const QImage image = gui.Render(p);
+        const int x = p->CharPosToX(p->CaretPosition());
+        return TGuiHarness::PixelAt(image, x, p->Height() / 2);
+    };
+    const TColor shown = caretColumn();
+    gui.Advance(500);
+    const TColor hidden = caretColumn();
+    EXPECT_NE(hidden, shown) << "half a cycle later the caret is gone";
+    gui.Advance(500);
+    EXPECT_EQ(caretColumn(), shown) << "and back";
+    gui.Advance(500);
+    Press(p, Qt::Key_Left);
+    Press(p, Qt::Key_Right);
+    EXPECT_EQ(caretColumn(), shown) << "a move shows it at once";
+    form->SetFocusedControl(nullptr);
+    p->Perform(WM_KILLFOCUS, 0, 0);
+    gui.Advance(500);
+    EXPECT_EQ(caretColumn(), hidden) << "no caret without the focus";
+}
+
 }  // namespace
 }  // namespace corvane::test
