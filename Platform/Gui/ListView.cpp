@@ -123,7 +123,7 @@ int TCustomListView::HeaderHeight() const {
 
 TListViewLayout TCustomListView::Layout() const {
     TListViewGeometry g;
-    g.view = viewStyle_ == vsReport ? vsReport : vsIcon;
+    g.view = viewStyle_;
     g.client = {ClientWidth(), ClientHeight()};
     g.headerHeight = HeaderHeight();
     for (int i = 0; i < columns_->Count(); ++i)

@@ -10,6 +10,8 @@ int TListViewLayout::RowHeight() const {
 }
 
 int TListViewLayout::CountPerPage() const {
+    if (g_.view == vsList)
+        return std::max(1, ItemsPerRow() * (g_.client.cy / std::max(1, g_.iconSpacing.cy)));
     if (!Report())
         return g_.count;
     return std::max(1, (g_.client.cy - g_.headerHeight) / RowHeight());

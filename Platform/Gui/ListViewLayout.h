@@ -49,7 +49,8 @@ public:
     const TListViewGeometry& Geometry() const { return g_; }
     bool Report() const { return g_.view == vsReport; }
     int RowHeight() const;
-    // Report view: whole rows below the header (at least 1); icon view: the
+    // Report view: whole rows below the header (at least 1); list view: the
+    // cells wholly inside the client area (at least 1); icon views: the
     // number of items, as the platform answers.
     int CountPerPage() const;
     int ItemsPerRow() const;

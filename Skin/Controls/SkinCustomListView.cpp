@@ -13,6 +13,11 @@ namespace {
 // Posted from the paint: the bars repaint at once when their range changes,
 // which must not happen inside the view's own paint.
 constexpr UINT kUpdateBarsAfterPaint = WM_USER + 0x7A1;
+// Asked by a painter that draws skinned controls into its own device
+// context: the header into WParam's context, and whether the view is one of
+// the skinned controls.
+constexpr UINT kPaintHeaderToDC = 0xB1C8;
+constexpr LRESULT kSkinnedAnswer = 12851;
 
 }  // namespace
 
@@ -102,6 +107,15 @@ void TskSkinCustomListView::WndProc(TMessage& m) {
         UpdateScrollBars();
         return;
     }
+    if (m.Msg == CM_BSF_PAINTTODC) {
+        m.Result = kSkinnedAnswer;
+        return;
+    }
+    if (m.Msg == kPaintHeaderToDC) {
+        if (header_ && m.WParam)
+            PaintHeader(reinterpret_cast<HDC>(m.WParam));
+        return;
+    }
     TCustomListView::WndProc(m);
     switch (m.Msg) {
         case WM_SIZE:
@@ -120,6 +134,19 @@ void TskSkinCustomListView::WndProc(TMessage& m) {
         default:
             break;
     }
+}
+
+void TskSkinCustomListView::PaintWindow(HDC dc) {
+    TCustomListView::PaintWindow(dc);
+    // The grid lines and the skinned rows leave a line under the header that
+    // belongs to neither; the view's colour covers it.
+    if (ViewStyle() != vsReport || !header_ || !(GridLines() || drawSkin_))
+        return;
+    TCanvas canvas;
+    canvas.SetHandle(dc);
+    canvas.Brush().SetColor(Color());
+    const int y = header_->Height();
+    canvas.FillRect(Rect(0, y, Width(), y + 1));
 }
 
 void TskSkinCustomListView::Change(TListItem* item, TItemChange change) {

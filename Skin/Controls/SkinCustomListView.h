@@ -71,6 +71,7 @@ public:
 
 protected:
     void WndProc(TMessage& m) override;
+    void PaintWindow(HDC dc) override;
     void CreateParams(TCreateParams& params) override;
     void Change(TListItem* item, TItemChange change) override;
     void Notification(TComponent* component, TOperation operation) override;

@@ -34,11 +34,13 @@ TskSkinCustomSlider::~TskSkinCustomSlider() {
 // --- properties ---------------------------------------------------------------
 
 void TskSkinCustomSlider::SetRange(int min, int max) {
-    if (min >= max)
+    // Stored ranges arrive one bound at a time and may pass through an empty
+    // or inverted one on the way.
+    if (min >= max && !IsLoading())
         return;
     min_ = min;
     max_ = max;
-    if (max_ < min_ + increment_)
+    if (!IsLoading() && max_ < min_ + increment_)
         increment_ = max_ - min_;
     if (options_ & soShowPoints)
         Invalidate();
@@ -67,7 +69,9 @@ void TskSkinCustomSlider::SetOrientation(TskSliderOrientation value) {
         return;
     orientation_ = value;
     UpdateLayout();
-    SetBounds(Left(), Top(), Height(), Width());
+    // A stored slider comes with its own bounds, already turned.
+    if (!IsLoading())
+        SetBounds(Left(), Top(), Height(), Width());
 }
 
 void TskSkinCustomSlider::SetOptions(TskSliderOptions value) {
@@ -98,14 +102,30 @@ void TskSkinCustomSlider::SetImageByIndex(int index, const TBitmap* bitmap) {
     if (index < 0 || index > 3)
         return;
     TBitmap& image = *images_[std::size_t(index)];
+    const auto bit = static_cast<std::uint8_t>(1u << index);
     if (bitmap) {
         image.Assign(*bitmap);
+        userImages_ |= bit;
     } else {
         image.SetImage(SliderBuiltinPicture(kBuiltinNames[index]));
-        options_ &= ~((index == kHThumb || index == kVThumb) ? soThumbOpaque : soRulerOpaque);
-        Invalidate();
+        userImages_ &= static_cast<std::uint8_t>(~bit);
+        // Stored options already say how the stored pictures are drawn.
+        if (!IsLoading()) {
+            options_ &= ~((index == kHThumb || index == kVThumb) ? soThumbOpaque : soRulerOpaque);
+            Invalidate();
+        }
     }
     UpdateLayout();
+}
+
+void TskSkinCustomSlider::Loaded() {
+    TskSkinControl::Loaded();
+    for (int i = 0; i < 4; ++i)
+        if (userImages_ & (1u << i)) {
+            TBitmap again;
+            again.Assign(*images_[std::size_t(i)]);
+            SetImageByIndex(i, &again);
+        }
 }
 
 void TskSkinCustomSlider::SetTransparent(bool value) {

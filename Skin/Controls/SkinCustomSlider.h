@@ -8,6 +8,7 @@
 // from an image list.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -61,6 +62,9 @@ public:
     // the matching opaque option.
     void SetImageByIndex(int index, const TBitmap* bitmap);
     const TBitmap& Image(int index) const { return *images_[std::size_t(index)]; }
+    // Bit i set: image i was given by the user (else it is the built-in one);
+    // only those images are stored with the slider.
+    std::uint8_t UserImages() const { return userImages_; }
     bool UseSkinThumb() const { return useSkinThumb_; }
     void SetUseSkinThumb(bool value) { useSkinThumb_ = value; }
     bool Transparent() const { return transparent_; }
@@ -91,6 +95,7 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void KeyDown(std::uint16_t& key, TShiftState shift) override;
     void ParentBackgroundChanged() override;
+    void Loaded() override;
     virtual void UpdateLayout();
     virtual void DrawPoints(int step, int innerLength, int endLength);
 
@@ -118,6 +123,7 @@ private:
     int edgeSize_ = 2;
     int numThumbStates_ = 2;
     std::array<std::unique_ptr<TBitmap>, 4> images_;
+    std::uint8_t userImages_ = 0;
     bool useSkinThumb_ = true;
     bool transparent_ = false;
     TCustomImageList* thumbImageList_ = nullptr;

@@ -1,10 +1,10 @@
 #include "Skin/Controls/SkinGauge.h"
 
 #include "Skin/Controls/GaugeGeometry.h"
+#include "Skin/Controls/GaugeProgressPicture.h"
 #include "Skin/Controls/SkinElementBinding.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
-#include "Skin/Engine/Graphics/SkinImage.h"
 
 namespace corvane {
 
@@ -156,18 +156,14 @@ void TskSkinGauge::DrawSkinImage(TBitmap& bitmap) {
 void TskSkinGauge::DrawProgress(TCanvas& c, const skin::TRect& p) {
     if (skin::RectWidth(p) <= 0 || skin::RectHeight(p) <= 0 || skin::IsNullRect(progressRect_))
         return;
-    TPixelImage bar;
-    if (vertical_)
-        skin::CreateVSkinImage(beginOffset_, endOffset_, bar, *skinPicture_, progressRect_,
-                               skin::RectWidth(p), skin::RectHeight(p), progressStretch_);
-    else
-        skin::CreateHSkinImage(beginOffset_, endOffset_, bar, *skinPicture_, progressRect_,
-                               skin::RectWidth(p), skin::RectHeight(p), progressStretch_);
-    const skin::TRect whole = skin::Rect(0, 0, bar.Width(), bar.Height());
+    const TGaugeProgressPicture shape{progressRect_, beginOffset_, endOffset_, vertical_, progressStretch_};
+    const TPixelImage bar =
+        BuildGaugeProgressPicture(*skinPicture_, shape, skin::RectWidth(p), skin::RectHeight(p));
+    const skin::TRect cover = GaugeProgressCover(shape, bar.Width(), bar.Height());
     if (progressTransparent_)
-        DrawPicturePartKeyed(c, p.Left, p.Top, bar, whole, progressTransparentColor_);
+        DrawPicturePartKeyed(c, p.Left, p.Top, bar, cover, progressTransparentColor_);
     else
-        DrawPicturePart(c, p.Left, p.Top, bar, whole);
+        DrawPicturePart(c, p.Left, p.Top, bar, cover);
 }
 
 void TskSkinGauge::DrawText(TBitmap& bitmap, int width, int height) {

@@ -171,6 +171,31 @@ TEST_F(ListViewTest, CountPerPageScrollInformationAndScrolling) {
     EXPECT_EQ(view->Items()[5]->DisplayRect(drBounds).Left, -160);
 }
 
+// In list style the count per page is what fits wholly in the client area,
+// however many items there are; the icon views answer the item count.
+TEST_F(ListViewTest, CountPerPageOfListStyleIsTheCellsThatFit) {
+    view->SetIconSpacing(43, 54);
+    Fill(3);
+    const int cells = (view->ClientWidth() / 43) * (view->ClientHeight() / 54);
+    ASSERT_GT(cells, 3);
+    struct Case {
+        TViewStyle style;
+        int items;
+        int perPage;
+    };
+    for (const Case& c : std::vector<Case>{
+             {vsList, 3, cells}, {vsList, 30, cells}, {vsIcon, 30, 30}, {vsSmallIcon, 30, 30}}) {
+        view->SetViewStyle(c.style);
+        view->SetIconSpacing(43, 54);
+        while (view->Items().Count() < c.items)
+            Fill(1);
+        EXPECT_EQ(view->Perform(LVM_GETCOUNTPERPAGE), c.perPage) << "style " << c.style;
+    }
+    view->SetBounds(10, 10, 20, 20);
+    view->SetViewStyle(vsList);
+    EXPECT_EQ(view->Perform(LVM_GETCOUNTPERPAGE), 1);
+}
+
 TEST_F(ListViewTest, IconViewCellsHitTestAndScrolling) {
     view->SetViewStyle(vsIcon);
     view->SetLargeImages(Images(30));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "ControlsFixture.h"
 #include "Skin/Controls/GaugeGeometry.h"
 
@@ -91,6 +94,81 @@ TEST_F(GaugeTest, SkinnedProgressWithCaps) {
     EXPECT_EQ(At(v, 7, 50), TColor(tskin::Gripper));
     EXPECT_EQ(At(v, 7, 96), TColor(tskin::Gripper));
     EXPECT_EQ(At(v, 7, 30), TColor(tskin::Normal));
+}
+
+// Gauges whose progress pictures tell where each row comes from: a vertical
+// one with a two-colour tile (Check over UnCheck, 8 rows each) between
+// 2-row Gripper caps, and a horizontal one whose picture is 4 rows taller
+// than its progress area, those rows Down.
+TTestSkinBuilder StripedGauges() {
+    TTestSkinBuilder b;
+    const int pic = b.AddPicture(100, 100, 0x000000);
+    b.PaintState(pic, 0, 0, 14, 60, tskin::Normal, tskin::Marker);
+    b.Fill(pic, 20, 0, 30, 20, tskin::Gripper);
+    b.Fill(pic, 20, 2, 30, 10, tskin::Check);
+    b.Fill(pic, 20, 10, 30, 18, tskin::UnCheck);
+    b.PaintState(pic, 0, 70, 60, 84, tskin::Normal, tskin::Marker);
+    b.Fill(pic, 40, 0, 60, 10, tskin::Check);
+    b.Fill(pic, 40, 10, 60, 14, tskin::Down);
+    b.AddControl("vgauge", "gauge",
+                 {{"pictureindex", std::to_string(pic)},
+                  {"skinrect", Rc(0, 0, 14, 60)},
+                  {"lefttoppoint", Pt(0, 3)},
+                  {"leftbottompoint", Pt(0, 57)},
+                  {"clientrect", Rc(0, 3, 14, 57)},
+                  {"progressarea", Rc(2, 3, 12, 57)},
+                  {"progressrect", Rc(20, 0, 30, 20)},
+                  {"beginoffset", "2"},
+                  {"endoffset", "2"},
+                  {"vertical", "1"}});
+    b.AddControl("gauge", "gauge",
+                 {{"pictureindex", std::to_string(pic)},
+                  {"skinrect", Rc(0, 70, 60, 84)},
+                  {"lefttoppoint", Pt(3, 0)},
+                  {"righttoppoint", Pt(57, 0)},
+                  {"clientrect", Rc(3, 0, 57, 14)},
+                  {"progressarea", Rc(3, 2, 57, 12)},
+                  {"progressrect", Rc(40, 0, 60, 14)}});
+    return b;
+}
+
+TEST_F(GaugeTest, VerticalProgressTilesFromTheBottom) {
+    TskSkinData striped;
+    StripedGauges().LoadInto(striped);
+    auto* v = Place<TskSkinGauge>(form, 10, 10, 14, 60, nullptr);
+    v->SetSkinDataName("vgauge");
+    v->SetSkinData(&striped);
+    // Half of 3..57 from the bottom: the bar is 30..57; its middle 32..55 is
+    // tiled upwards from 55, the top tile cut.
+    struct Row {
+        int y;
+        TTestColor color;
+    };
+    for (const Row& r : std::vector<Row>{{30, tskin::Gripper},
+                                         {33, tskin::UnCheck},
+                                         {40, tskin::Check},
+                                         {46, tskin::Check},
+                                         {50, tskin::UnCheck},
+                                         {54, tskin::UnCheck},
+                                         {56, tskin::Gripper},
+                                         {28, tskin::Normal}})
+        EXPECT_EQ(At(v, 7, r.y), TColor(r.color)) << "y " << r.y;
+    // Grown by a tile, the rows already shown keep their colours.
+    v->SetValue(80);
+    EXPECT_EQ(At(v, 7, 40), TColor(tskin::Check));
+    EXPECT_EQ(At(v, 7, 50), TColor(tskin::UnCheck));
+    EXPECT_EQ(At(v, 7, 20), TColor(tskin::UnCheck));  // the new, cut top tile
+    delete v;
+}
+
+TEST_F(GaugeTest, ProgressPictureIsCutToTheProgressArea) {
+    TskSkinData striped;
+    StripedGauges().LoadInto(striped);
+    auto* g = Place<TskSkinGauge>(form, 10, 10, 60, 14, &striped);
+    EXPECT_EQ(At(g, 20, 11), TColor(tskin::Check));
+    EXPECT_EQ(At(g, 20, 12), TColor(tskin::Normal));  // the taller picture stops at the area
+    EXPECT_EQ(At(g, 20, 13), TColor(tskin::Marker));
+    delete g;
 }
 
 TEST_F(GaugeTest, PaintEventReplacesProgressAndText) {

@@ -84,6 +84,11 @@ TEST_F(ListViewTest, OtherViewsBarRanges) {
     lv->UpdateScrollBars();
     EXPECT_FALSE(vbar->Visible());  // a list scrolls sideways only
     EXPECT_FALSE(hbar->Both());
+    const int perPage = int(lv->Perform(LVM_GETCOUNTPERPAGE, 0, 0));
+    ASSERT_LT(perPage, 50);
+    EXPECT_TRUE(hbar->Visible());  // more items than fit
+    EXPECT_EQ(hbar->SmallChange(), 1);
+    EXPECT_EQ(hbar->LargeChange(), 1);
 
     lv->SetViewStyle(vsIcon);
     lv->UpdateScrollBars();
@@ -212,6 +217,42 @@ TEST_F(ListViewTest, SkinnedItemsCheckMarksAndLines) {
     // Grid lines at the column edges in the line colour.
     EXPECT_EQ(At(lv, 59, y0 + 3 * rh + rh / 2), lv->LineColor());
     EXPECT_EQ(At(lv, 100, y0 + 4 * rh - 1), lv->LineColor());
+}
+
+// The line just under the header takes the view's colour once grid lines or
+// skinned rows are drawn; below it the grid goes on.
+TEST_F(ListViewTest, LineUnderTheHeaderIsRefilled) {
+    Fill(3);
+    lv->SetDefaultColor(clYellow);
+    lv->ChangeSkinData();
+    const int y0 = HeaderH();
+    const TColor grid = At(lv, 59, y0 + 1);
+    EXPECT_EQ(At(lv, 59, y0), grid);  // without grid lines nothing is drawn there
+    lv->SetGridLines(true);
+    EXPECT_NE(At(lv, 59, y0 + 1), TColor(ColorToRGB(clYellow)));  // the column's grid line
+    EXPECT_EQ(At(lv, 59, y0), TColor(ColorToRGB(clYellow)));
+    EXPECT_EQ(At(lv, 199, y0), TColor(ColorToRGB(clYellow)));
+
+    lv->SetGridLines(false);
+    lv->SetItemSkinDataName("lvitem");
+    lv->SetSkinData(&skin);
+    lv->SetDrawSkin(true);
+    lv->SetDrawSkinLines(true);
+    EXPECT_EQ(At(lv, 59, y0 + 1), lv->LineColor());
+    EXPECT_EQ(At(lv, 59, y0), lv->Color());
+    EXPECT_EQ(At(lv, 100, y0), lv->Color());  // item 0's top line is covered too
+}
+
+TEST_F(ListViewTest, AnswersThePaintersPrivateQueries) {
+    EXPECT_EQ(lv->Perform(CM_BSF_PAINTTODC, 0, 0), 12851);
+    lv->SetSkinData(&skin);
+    TBitmap target(200, 20, pf32bit);
+    target.Canvas().Brush().SetColor(clBlack);
+    target.Canvas().FillRect(Rect(0, 0, 200, 20));
+    lv->Perform(0xB1C8, reinterpret_cast<WPARAM>(target.Canvas().Handle()), 0);
+    EXPECT_EQ(TColor(target.Image().Pixel(50, 2) & 0xFFFFFFu), TColor(tskin::Normal));
+    EXPECT_EQ(TColor(target.Image().Pixel(0, 2) & 0xFFFFFFu), TColor(tskin::Marker));
+    lv->Perform(0xB1C8, 0, 0);  // no device context: nothing to paint into
 }
 
 TEST_F(ListViewTest, IconViewWithLargeImages) {

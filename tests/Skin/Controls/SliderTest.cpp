@@ -101,6 +101,48 @@ TEST_F(SliderTest, ImagesComeBackAsBuiltIn) {
     EXPECT_FALSE(s->Options() & soThumbOpaque);
 }
 
+TEST_F(SliderTest, UserImagesAreMarked) {
+    auto* s = Slider();
+    EXPECT_EQ(s->UserImages(), 0);
+    TBitmap mine(30, 30);
+    s->SetImageByIndex(TskSkinSlider::kHThumb, &mine);
+    s->SetImageByIndex(TskSkinSlider::kVRuler, &mine);
+    EXPECT_EQ(s->UserImages(), 0b1001);
+    s->SetImageByIndex(TskSkinSlider::kHThumb, nullptr);
+    EXPECT_EQ(s->UserImages(), 0b1000);
+}
+
+// Filled from stored values between BeginLoading and EndLoading: the bounds
+// arrive one at a time, the stored options stand, the user's pictures are
+// laid out again once everything is in.
+TEST_F(SliderTest, FilledWhileLoading) {
+    auto* s = new TskSkinSlider(form);
+    s->BeginLoading();
+    s->SetParent(form);
+    s->SetBounds(10, 10, 40, 150);
+    s->SetMinValue(200);  // above the default maximum for a moment
+    s->SetMaxValue(300);
+    s->SetValue(250);
+    s->SetOptions(soSmooth | soThumbOpaque | soRulerOpaque);
+    s->SetOrientation(soVertical);
+    TBitmap mine(14, 30);
+    s->SetImageByIndex(TskSkinSlider::kVThumb, &mine);
+    s->SetImageByIndex(TskSkinSlider::kVRuler, nullptr);
+    s->EndLoading();
+    EXPECT_EQ(s->MinValue(), 200);
+    EXPECT_EQ(s->MaxValue(), 300);
+    EXPECT_EQ(s->Increment(), 10);
+    EXPECT_EQ(s->Value(), 250);
+    EXPECT_EQ(s->Width(), 40);  // the stored bounds are not turned again
+    EXPECT_EQ(s->Height(), 150);
+    EXPECT_EQ(s->Options(), TskSliderOptions(soSmooth | soThumbOpaque | soRulerOpaque));
+    EXPECT_EQ(s->UserImages(), 1 << TskSkinSlider::kVThumb);
+    EXPECT_EQ(s->ThumbRect().Bottom - s->ThumbRect().Top, 30);
+    // Loaded, the range keeps to its rules again.
+    s->SetMinValue(400);
+    EXPECT_EQ(s->MinValue(), 200);
+}
+
 TEST_F(SliderTest, DraggingSnapsAndClamps) {
     auto* s = Slider();
     s->SetOptions(soShowFocus | soShowPoints);  // not smooth: multiples of 10
