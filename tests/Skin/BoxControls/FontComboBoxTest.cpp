@@ -174,6 +174,13 @@ TEST_F(FontComboBoxTest, ListItemShowsTheFamilyInItsOwnFaceWithTheTrueTypeMark) 
     EXPECT_EQ(text.Left, 25);
     EXPECT_EQ(canvas.Font().Name(), c->Items().Get(index));
     EXPECT_EQ(canvas.Font().Style(), 0u);
+
+    // The closed box keeps its own font and only indents the name.
+    canvas.Font().SetName("Box Font");
+    TRect closed = Rect(10, 0, 200, 20);
+    c->OnComboBoxDrawItem(canvas, index, 190, 20, closed, TOwnerDrawState{});
+    EXPECT_EQ(closed.Left, 12);
+    EXPECT_EQ(canvas.Font().Name(), "Box Font");
 }
 
 }  // namespace
