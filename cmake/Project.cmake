@@ -9,6 +9,12 @@ if(CORVANE_CCACHE)
 endif()
 
 set(CORVANE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC 12 at -O3 reports overlapping copies inside the standard library's own
+# string concatenation ("literal" + std::string) that cannot happen; it stays
+# a warning there rather than failing the Release build at each new test.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND CORVANE_WARNINGS -Wno-error=restrict)
+endif()
 
 if(CORVANE_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
