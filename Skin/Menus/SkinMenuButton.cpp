@@ -18,41 +18,12 @@ TskSkinMenuButton::TskSkinMenuButton(TComponent* owner) : TskSkinButton(owner) {
     keysEnabled_ = false;
 }
 
-TskSkinMenuButton::~TskSkinMenuButton() {
-    SetSkinPopupMenu(nullptr);
-    SetSkinImagesMenu(nullptr);
-}
-
-void TskSkinMenuButton::SetSkinPopupMenu(TskSkinPopupMenu* menu) {
-    if (skinPopupMenu_)
-        skinPopupMenu_->RemoveFreeNotification(this);
-    skinPopupMenu_ = menu;
-    if (menu)
-        menu->FreeNotification(this);
-}
-
-void TskSkinMenuButton::SetSkinImagesMenu(TskSkinImagesMenu* menu) {
-    if (skinImagesMenu_) {
-        skinImagesMenu_->RemoveFreeNotification(this);
-        skinImagesMenu_->OnInternalChange = nullptr;
-        skinImagesMenu_->OnInternalMenuClose = nullptr;
-    }
-    skinImagesMenu_ = menu;
-    if (menu) {
-        menu->FreeNotification(this);
-        menu->OnInternalChange = [this](TObject*) { Repaint(); };
-    }
-    Repaint();
-}
+TskSkinMenuButton::~TskSkinMenuButton() = default;
 
 void TskSkinMenuButton::Notification(TComponent* component, TOperation operation) {
     TskSkinButton::Notification(component, operation);
-    if (operation != opRemove)
-        return;
-    if (component == skinPopupMenu_)
-        skinPopupMenu_ = nullptr;
-    if (component == skinImagesMenu_)
-        skinImagesMenu_ = nullptr;
+    if (operation == opRemove)
+        menus_.Forget(component);
 }
 
 void TskSkinMenuButton::SetTrackButtonMode(bool value) {
@@ -79,7 +50,7 @@ TRect TskSkinMenuButton::TrackRectInControl() const {
 }
 
 bool TskSkinMenuButton::PointInTrackArea(int x, int y) const {
-    if (!skinPopupMenu_ && !skinImagesMenu_)
+    if (!menus_.PopupMenu() && !menus_.ImagesMenu())
         return false;
     if (!trackButtonMode_)
         return true;
@@ -89,16 +60,16 @@ bool TskSkinMenuButton::PointInTrackArea(int x, int y) const {
 void TskSkinMenuButton::ShowTrackMenu() {
     const TPoint origin = ClientToScreen(Point(0, 0));
     const TRect r = Rect(origin.X, origin.Y, origin.X + Width(), origin.Y + Height());
-    if (skinPopupMenu_) {
+    if (menus_.PopupMenu()) {
         if (OnShowTrackMenu)
             OnShowTrackMenu(this);
-        skinPopupMenu_->PopupFromRect(this, r, false);
+        menus_.PopupMenu()->PopupFromRect(this, r, false);
     }
-    if (skinImagesMenu_) {
+    if (menus_.ImagesMenu()) {
         if (OnShowTrackMenu)
             OnShowTrackMenu(this);
-        skinImagesMenu_->OnInternalMenuClose = [this](TObject*) { TrackMenuClosed(); };
-        skinImagesMenu_->PopupFromRect(r);
+        menus_.ImagesMenu()->OnInternalMenuClose = [this](TObject*) { TrackMenuClosed(); };
+        menus_.ImagesMenu()->PopupFromRect(r);
     }
 }
 

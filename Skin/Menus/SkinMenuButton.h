@@ -5,22 +5,20 @@
 // It stays down until the menu reports itself closed.
 
 #include "Skin/Controls/SkinButton.h"
+#include "Skin/Menus/ButtonMenuLinks.h"
 
 namespace corvane {
-
-class TskSkinImagesMenu;
-class TskSkinPopupMenu;
 
 class TskSkinMenuButton : public TskSkinButton {
 public:
     explicit TskSkinMenuButton(TComponent* owner);
     ~TskSkinMenuButton() override;
 
-    TskSkinPopupMenu* SkinPopupMenu() const { return skinPopupMenu_; }
-    void SetSkinPopupMenu(TskSkinPopupMenu* menu);
-    TskSkinImagesMenu* SkinImagesMenu() const { return skinImagesMenu_; }
+    TskSkinPopupMenu* SkinPopupMenu() const { return menus_.PopupMenu(); }
+    void SetSkinPopupMenu(TskSkinPopupMenu* menu) { menus_.SetPopupMenu(menu); }
+    TskSkinImagesMenu* SkinImagesMenu() const { return menus_.ImagesMenu(); }
     // The button repaints when the menu's choice changes.
-    void SetSkinImagesMenu(TskSkinImagesMenu* menu);
+    void SetSkinImagesMenu(TskSkinImagesMenu* menu) { menus_.SetImagesMenu(menu); }
     bool TrackButtonMode() const { return trackButtonMode_; }
     void SetTrackButtonMode(bool value);
     bool TrackActive() const { return trackActive_; }
@@ -50,8 +48,7 @@ private:
     bool UsesFixedStrip() const;
     TRect TrackRectInControl() const;
 
-    TskSkinPopupMenu* skinPopupMenu_ = nullptr;
-    TskSkinImagesMenu* skinImagesMenu_ = nullptr;
+    TskButtonMenuLinks menus_{*this};
     bool trackButtonMode_ = false;
     TRect trackButtonRect_;
     bool trackActive_ = false;

@@ -15,41 +15,12 @@ TskSkinMenuSpeedButton::TskSkinMenuSpeedButton(TComponent* owner) : TskSkinSpeed
     SetSkinDataName("toolmenubutton");
 }
 
-TskSkinMenuSpeedButton::~TskSkinMenuSpeedButton() {
-    SetSkinPopupMenu(nullptr);
-    SetSkinImagesMenu(nullptr);
-}
-
-void TskSkinMenuSpeedButton::SetSkinPopupMenu(TskSkinPopupMenu* menu) {
-    if (skinPopupMenu_)
-        skinPopupMenu_->RemoveFreeNotification(this);
-    skinPopupMenu_ = menu;
-    if (menu)
-        menu->FreeNotification(this);
-}
-
-void TskSkinMenuSpeedButton::SetSkinImagesMenu(TskSkinImagesMenu* menu) {
-    if (skinImagesMenu_) {
-        skinImagesMenu_->RemoveFreeNotification(this);
-        skinImagesMenu_->OnInternalChange = nullptr;
-        skinImagesMenu_->OnInternalMenuClose = nullptr;
-    }
-    skinImagesMenu_ = menu;
-    if (menu) {
-        menu->FreeNotification(this);
-        menu->OnInternalChange = [this](TObject*) { Repaint(); };
-    }
-    Repaint();
-}
+TskSkinMenuSpeedButton::~TskSkinMenuSpeedButton() = default;
 
 void TskSkinMenuSpeedButton::Notification(TComponent* component, TOperation operation) {
     TskSkinSpeedButton::Notification(component, operation);
-    if (operation != opRemove)
-        return;
-    if (component == skinPopupMenu_)
-        skinPopupMenu_ = nullptr;
-    if (component == skinImagesMenu_)
-        skinImagesMenu_ = nullptr;
+    if (operation == opRemove)
+        menus_.Forget(component);
 }
 
 void TskSkinMenuSpeedButton::SetTrackButtonMode(bool value) {
@@ -89,7 +60,7 @@ TRect TskSkinMenuSpeedButton::TrackRectInControl() const {
 }
 
 bool TskSkinMenuSpeedButton::PointInTrackArea(int x, int y) const {
-    if (!skinPopupMenu_ && !skinImagesMenu_)
+    if (!menus_.PopupMenu() && !menus_.ImagesMenu())
         return false;
     if (!trackButtonMode_)
         return true;
@@ -107,14 +78,14 @@ void TskSkinMenuSpeedButton::ShowTrackMenu() {
         if (OnShowTrackMenu)
             OnShowTrackMenu(this);
     };
-    if (skinPopupMenu_) {
+    if (menus_.PopupMenu()) {
         prepare();
-        skinPopupMenu_->PopupFromRect(this, r, false);
+        menus_.PopupMenu()->PopupFromRect(this, r, false);
     }
-    if (skinImagesMenu_) {
+    if (menus_.ImagesMenu()) {
         prepare();
-        skinImagesMenu_->OnInternalMenuClose = [this](TObject*) { MenuClosed(); };
-        skinImagesMenu_->PopupFromRect(r);
+        menus_.ImagesMenu()->OnInternalMenuClose = [this](TObject*) { MenuClosed(); };
+        menus_.ImagesMenu()->PopupFromRect(r);
     }
 }
 

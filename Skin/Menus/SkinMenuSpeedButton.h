@@ -4,11 +4,9 @@
 // right (or bottom) edge, opens it; the button stays down while it is open.
 
 #include "Skin/Controls/SkinSpeedButton.h"
+#include "Skin/Menus/ButtonMenuLinks.h"
 
 namespace corvane {
-
-class TskSkinImagesMenu;
-class TskSkinPopupMenu;
 
 enum TskTrackPosition { sktpRight, sktpBottom };
 
@@ -17,10 +15,10 @@ public:
     explicit TskSkinMenuSpeedButton(TComponent* owner);
     ~TskSkinMenuSpeedButton() override;
 
-    TskSkinPopupMenu* SkinPopupMenu() const { return skinPopupMenu_; }
-    void SetSkinPopupMenu(TskSkinPopupMenu* menu);
-    TskSkinImagesMenu* SkinImagesMenu() const { return skinImagesMenu_; }
-    void SetSkinImagesMenu(TskSkinImagesMenu* menu);
+    TskSkinPopupMenu* SkinPopupMenu() const { return menus_.PopupMenu(); }
+    void SetSkinPopupMenu(TskSkinPopupMenu* menu) { menus_.SetPopupMenu(menu); }
+    TskSkinImagesMenu* SkinImagesMenu() const { return menus_.ImagesMenu(); }
+    void SetSkinImagesMenu(TskSkinImagesMenu* menu) { menus_.SetImagesMenu(menu); }
     bool TrackButtonMode() const { return trackButtonMode_; }
     void SetTrackButtonMode(bool value);
     TskTrackPosition TrackPosition() const { return trackPosition_; }
@@ -56,8 +54,7 @@ private:
     TRect StripRect() const;
     TRect TrackRectInControl() const;
 
-    TskSkinPopupMenu* skinPopupMenu_ = nullptr;
-    TskSkinImagesMenu* skinImagesMenu_ = nullptr;
+    TskButtonMenuLinks menus_{*this};
     bool trackButtonMode_ = false;
     TskTrackPosition trackPosition_ = sktpRight;
     bool newStyle_ = false;
