@@ -6,6 +6,7 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/WindowSystem.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/BoxControls/SkinPopupListBox.h"
 
 namespace corvane::test {
@@ -244,6 +245,38 @@ TEST_F(ComboBoxTest, ClosedBoxShowsTheItemAndTheOpenOneTheOldItem) {
     gui.Key(c, Qt::Key_Down);
     gui.Render(c);
     EXPECT_EQ(drawn, (std::vector<int>{0, 0}));
+}
+
+TEST_F(ComboBoxTest, TranslucentListOpensAtItsAlphaOrFadesInOnTheClock) {
+    auto* c = Combo({"Apple", "Banana"});
+    c->SetAlphaBlend(true);
+    c->SetAlphaBlendValue(200);
+    c->DropDown();
+    EXPECT_EQ(GetLayeredWindowAlpha(c->ListBox().Handle()), 200);
+    c->CloseUp(false);
+
+    auto* fading = Combo({"Apple", "Banana"});
+    fading->SetAlphaBlend(true);
+    fading->SetAlphaBlendValue(200);
+    fading->SetAlphaBlendAnimation(true);
+    for (int opening = 0; opening < 2; ++opening) {
+        fading->DropDown();
+        const HWND list = fading->ListBox().Handle();
+        std::vector<int> alphas{GetLayeredWindowAlpha(list)};
+        for (int tick = 0; tick < 20; ++tick) {
+            gui.Advance(10);
+            alphas.push_back(GetLayeredWindowAlpha(list));
+        }
+        // Steps of 200 / 15, the last one cut at 200, then no more.
+        EXPECT_EQ(std::vector<int>(alphas.begin(), alphas.begin() + 3), (std::vector<int>{0, 13, 26}));
+        EXPECT_EQ(alphas[15], 195);
+        EXPECT_EQ(alphas[16], 200);
+        EXPECT_EQ(alphas.back(), 200);
+        fading->CloseUp(false);
+    }
+    fading->SetAlphaBlend(false);
+    fading->DropDown();
+    EXPECT_EQ(GetLayeredWindowAlpha(fading->ListBox().Handle()), 255);
 }
 
 }  // namespace
