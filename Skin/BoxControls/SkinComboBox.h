@@ -153,6 +153,7 @@ private:
     std::unique_ptr<TskCustomEdit> edit_;
     std::optional<TComboSkin> comboSkin_;
     bool mouseIn_ = false;
+    bool editMouseIn_ = false;  // the pointer left the combo box for its edit
     TWndMethod oldEditWindowProc_;
     TskSkinCustomComboBoxStyle style_ = skcbFixedStyle;
     bool inEditChange_ = false;

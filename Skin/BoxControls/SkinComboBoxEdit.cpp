@@ -88,6 +88,7 @@ void TskSkinCustomComboBox::RemoveEditCtrl() {
     edit_->OnEditCancelMode = nullptr;
     edit_.reset();
     oldEditWindowProc_ = nullptr;
+    editMouseIn_ = false;
 }
 
 // The edit fills the item area's width, as high as its text, centred in it.
@@ -149,6 +150,12 @@ void TskSkinCustomComboBox::EditWindowProcHook(TMessage& m) {
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:
             CloseUp(false);
+            break;
+        case CM_MOUSEENTER:
+        case CM_MOUSELEAVE:
+            editMouseIn_ = m.Msg == CM_MOUSEENTER;
+            ApplyEditFont();
+            Invalidate();
             break;
         case WM_MOUSEWHEEL:
             EditStep(static_cast<std::int16_t>(HiWord(m.WParam)) < 1 ? 1 : -1, !ListOpen());

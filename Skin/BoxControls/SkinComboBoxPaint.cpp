@@ -69,7 +69,8 @@ void TskSkinCustomComboBox::ApplyEditFont() {
         return;
     }
     const TskItemLook& look = comboSkin_->Item;
-    const bool active = !skin::IsNullRect(comboSkin_->ActiveSkinRect) && (mouseIn_ || edit_->Focused());
+    const bool active =
+        !skin::IsNullRect(comboSkin_->ActiveSkinRect) && (mouseIn_ || editMouseIn_ || edit_->Focused());
     TColor color = active ? look.ActiveFontColor : look.FontColor;
     if (!Enabled())
         color = GetDisabledFontColor();
@@ -112,7 +113,7 @@ int TskSkinCustomComboBox::ShownIndex() const {
 }
 
 bool TskSkinCustomComboBox::Hot() const {
-    return mouseIn_ || Focused() || (edit_ && edit_->Focused());
+    return mouseIn_ || editMouseIn_ || Focused() || (edit_ && edit_->Focused());
 }
 
 void TskSkinCustomComboBox::DrawDefaultImage(TBitmap& bitmap) {

@@ -111,7 +111,7 @@ void AddComboBox(TTestSkinBuilder& b, int pic) {
                   {"skinrect", Rc(0, 0, 60, 20)},
                   {"activeskinrect", Rc(60, 0, 120, 20)},
                   {"lefttoppoint", Pt(3, 3)},
-                  {"righttoppoint", Pt(57, 3)},
+                  {"righttoppoint", Pt(40, 3)},
                   {"clientrect", Rc(3, 2, 38, 18)},
                   {"buttonrect", Rc(40, 0, 60, 20)},
                   {"activebuttonrect", Rc(120, 0, 140, 20)},

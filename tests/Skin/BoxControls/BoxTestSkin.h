@@ -13,8 +13,9 @@
 //     y 88..118 memo: rest 0..40, hot 40..80; corners 4, client 4,4,36,26
 //
 //   picture "lists" 200 x 80
-//     y  0..20  combobox: rest 0..60 with its button at 40..60, hot 60..120;
-//               ends 3, client 3,2,38,18; the button's hot 120..140,
+//     y  0..20  combobox: rest 0..60 with its button at 40..60 (the right
+//               end), hot 60..120; left end 3, client 3,2,38,18; the
+//               button's hot 120..140,
 //               pressed 140..160, disabled 160..180
 //     y 20..36  combobox item rows 40 wide: rest 0..40, hot 40..80, focused
 //               80..120; ends 2, text 2,0,38,16; its list is "itemlist"

@@ -158,6 +158,18 @@ TEST_F(ItemLookTest, EditableComboBoxTextColourFollowsFocusAndEnabled) {
     EXPECT_EQ(c->EditControl()->Font().Color(), TColor(boxskin::EditDisabledText));
 }
 
+TEST_F(ItemLookTest, EditableComboBoxIsHotWhileThePointerIsOverItsEdit) {
+    auto* c = Combo();
+    c->SetStyle(skcbEditStyle);
+    gui.MouseMove(c, {110, 10});
+    gui.MouseMove(c->EditControl(), {5, 5});
+    EXPECT_EQ(At(c, 1, 10), TColor(tskin::Active));
+    EXPECT_EQ(c->EditControl()->Font().Color(), TColor(boxskin::ItemHotText));
+    gui.MouseMove(form, {5, 5});
+    EXPECT_EQ(At(c, 1, 10), TColor(tskin::Normal));
+    EXPECT_EQ(c->EditControl()->Font().Color(), TColor(boxskin::ItemText));
+}
+
 TEST_F(ItemLookTest, TheDropDownListTakesTheListElementTheComboBoxNames) {
     auto* c = Combo();
     c->DropDown();
