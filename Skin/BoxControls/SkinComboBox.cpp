@@ -104,6 +104,24 @@ void TskSkinCustomComboBox::Select(int value, bool byUser) {
     Change();
 }
 
+TCustomImageList* TskSkinCustomComboBox::Images() const {
+    return listBox_->Images();
+}
+
+void TskSkinCustomComboBox::SetImages(TCustomImageList* value) {
+    listBox_->SetImages(value);
+    Invalidate();
+}
+
+int TskSkinCustomComboBox::ImageIndex() const {
+    return listBox_->ImageIndex();
+}
+
+void TskSkinCustomComboBox::SetImageIndex(int value) {
+    listBox_->SetImageIndex(value);
+    Invalidate();
+}
+
 void TskSkinCustomComboBox::SetTextQuietly(const std::string& value) {
     quietText_ = true;
     SetText(value);

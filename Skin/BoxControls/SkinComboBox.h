@@ -56,6 +56,12 @@ public:
     TColor DefaultColor() const { return defaultColor_; }
     void SetDefaultColor(TColor value);
     bool DroppedDown() const { return droppedDown_; }
+    // The list's images; the closed box shows the image ImageIndex, or the
+    // item's own one when ImageIndex is below 0.
+    TCustomImageList* Images() const;
+    void SetImages(TCustomImageList* value);
+    int ImageIndex() const;
+    void SetImageIndex(int value);
     TskSkinCustomComboBoxStyle Style() const { return style_; }
     void SetStyle(TskSkinCustomComboBoxStyle value);
     // The inner edit; it exists exactly in the editable style.

@@ -188,6 +188,12 @@ void TskSkinCustomComboBox::DrawItemContent(TCanvas& c, int index, TRect text, T
         OnComboBoxDrawItem(c, index, w, h, text, state);
         return;
     }
+    if (TCustomImageList* images = Images()) {
+        const int image = ImageIndex() < 0 ? index : ImageIndex();
+        if (image < images->Count())
+            images->Draw(c, text.Left, text.Top + text.Height() / 2 - images->Height() / 2, image, Enabled());
+        text.Left += images->Width() + 2;
+    }
     c.Brush().SetStyle(bsClear);
     DrawClippedTextOffset(c, Items().Get(index), text, 0);
 }
@@ -233,6 +239,9 @@ void TskSkinCustomComboBox::DrawSkinItem(TBitmap& target) {
     TRect text = look.ItemTextRect;
     text.Right +=
         w - skin::RectWidth(skin::IsNullRect(look.ItemRect) ? geometry_.SkinClientRect : look.ItemRect);
+    // An element without a text rectangle lets the text fill the item.
+    if (skin::IsNullRect(look.ItemTextRect))
+        text = Rect(2, 0, b.Width() - 2, b.Height());
     TColor color = focused ? look.FocusFontColor : hot ? look.ActiveFontColor : look.FontColor;
     if (!Enabled())
         color = GetDisabledFontColor();

@@ -9,6 +9,7 @@
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinListBox.h"
 #include "Skin/BoxControls/SkinPopupListBox.h"
+#include "Skin/Controls/SkinElementBinding.h"
 
 namespace corvane::test {
 namespace {
@@ -130,6 +131,31 @@ TEST_F(ItemLookTest, ComboBoxItemAndFrameLooks) {
         EXPECT_EQ(fontColors[0], TColor(k.text)) << k.state;
         delete box;
     }
+}
+
+TEST_F(ItemLookTest, ComboBoxTextFillsTheItemWhenTheElementHasNoTextRectangle) {
+    const auto* full =
+        dynamic_cast<const TskDataSkinComboBox*>(SkinElementAt(&skin, FindSkinElement(&skin, "combobox")));
+    ASSERT_NE(full, nullptr);
+    TTestSkinBuilder builder = BoxTestSkin();
+    builder.RemoveControl("combobox");
+    builder.AddControl("combobox", "combobox",
+                       {{"pictureindex", std::to_string(full->PictureIndex)},
+                        {"skinrect", Rc(0, 0, 60, 20)},
+                        {"lefttoppoint", Pt(3, 3)},
+                        {"righttoppoint", Pt(40, 3)},
+                        {"clientrect", Rc(3, 2, 38, 18)},
+                        {"buttonrect", Rc(40, 0, 60, 20)}});
+    TskSkinData bare;
+    builder.LoadInto(bare);
+    auto* c = Place<TskSkinComboBox>(form, 20, 150, 120, 20, &bare);
+    c->Items().Add("Apple");
+    c->SetItemIndex(0);
+    TRect drawn{};
+    c->OnComboBoxDrawItem = [&](TCanvas&, int, int, int, TRect& text, TOwnerDrawState) { drawn = text; };
+    gui.Render(c);
+    EXPECT_EQ(drawn, Rect(2, 0, c->ItemRect().Width() - 2, c->ItemRect().Height()));
+    delete c;
 }
 
 TEST_F(ItemLookTest, ComboBoxButtonStates) {
