@@ -179,6 +179,8 @@ private:
     bool listEntered_ = false;
     int timerMode_ = 0;  // auto-scroll of the open list: 1 up, 2 down
     std::uint32_t lastTime_ = 0;
+    // The first completion never waits, whatever the clock shows.
+    std::optional<std::uint32_t> lastCompletion_;
     std::string searchText_;
 };
 

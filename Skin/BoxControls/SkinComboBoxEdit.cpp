@@ -240,9 +240,9 @@ void TskSkinCustomComboBox::EditStep(int delta, bool change) {
 // list's selection, and a search after it would skip it.
 void TskSkinCustomComboBox::EditAutoComplete() {
     const std::uint32_t now = TWindowSystem::Instance().Clock().TickCount();
-    if (now - lastTime_ < kCompletionPause)
+    if (lastCompletion_ && now - *lastCompletion_ < kCompletionPause)
         return;
-    lastTime_ = now;
+    lastCompletion_ = now;
     const std::string text = Text();
     if (text.empty())
         return;

@@ -20,8 +20,6 @@ protected:
         c->OnCloseUp = [this](TObject* sender) { Log(sender, "closeup"); };
         c->SetFocus();
         gui.ProcessMessages();
-        // Past the completion pause of the start.
-        gui.Advance(1000);
         combo = c;
         return c;
     }
