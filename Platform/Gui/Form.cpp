@@ -635,4 +635,11 @@ void TCustomForm::InvalidateFrame() {
     Widget()->update(QRegion(Widget()->rect()).subtracted(ClientWidget()->geometry()));
 }
 
+bool TCustomForm::IsShortCut(TMessage& message) {
+    bool handled = false;
+    if (OnShortCut)
+        OnShortCut(message, handled);
+    return handled;
+}
+
 }  // namespace corvane

@@ -42,6 +42,9 @@ constexpr TModalResult mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry 
 
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 using TCloseQueryEvent = std::function<void(TObject* sender, bool& canClose)>;
+// A key-down message (WParam the key code, LParam the key data) offered to
+// the form's shortcuts; setting `handled` keeps it from the focused control.
+using TShortCutEvent = std::function<void(TMessage& message, bool& handled)>;
 
 class EInvalidOperation : public std::runtime_error {
 public:
@@ -111,6 +114,11 @@ public:
     TNotifyEvent OnDestroy;
     TNotifyEvent OnActivate;
     TNotifyEvent OnDeactivate;
+    TShortCutEvent OnShortCut;
+
+    // Every key-down in the form passes here before its control sees it:
+    // true when a shortcut of the form took it.
+    virtual bool IsShortCut(TMessage& message);
 
     // Makes the form the active window (the window system's activation, and
     // Qt's where a window system exists).

@@ -319,6 +319,11 @@ bool TWinControl::DoKeyPress(TMessage& m) {
 }
 
 void TWinControl::WMKeyDown(TMessage& m) {
+    // The form's shortcuts come before the control's own key handling.
+    if (TCustomForm* form = GetParentForm(this); form && form->IsShortCut(m)) {
+        m.Result = 1;
+        return;
+    }
     if (!DoKeyDown(m))
         DefaultHandler(m);
 }

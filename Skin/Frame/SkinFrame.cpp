@@ -19,6 +19,7 @@
 #include "Skin/Frame/TrayIcon.h"
 #include "Skin/Frame/UserObject.h"
 #include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinPopupMenu.h"
 #include "Skin/Menus/SkinPopupWindow.h"
 
 namespace corvane {
@@ -56,7 +57,9 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     showFadeTimer_ = MakeTimer(10, [this] { ShowFadeTick(); });
     skinMenu_ = std::make_unique<TskSkinMenu>(nullptr, &form_);
     form_.SetBorderIcons(0);
-    defaultSystemMenu_ = std::make_unique<TMenuItem>(nullptr);
+    defaultSystemMenu_ = std::make_unique<TPopupMenu>(nullptr);
+    BuildTrayMenu();
+    form_.OnShortCut = [this](TMessage& m, bool& handled) { FormShortCut(m, handled); };
     quickButtons_ = std::make_unique<TskQuickButtonItems>(*this);
     oldWindowProc_ = form_.WindowProc;
     form_.WindowProc = [this](TMessage& m) { HookWndProc(m); };
@@ -67,9 +70,12 @@ TskSkinFrame::~TskSkinFrame() {
     // The menu goes first: closing it talks to this frame, which is still whole.
     menuHook_.Reset();
     skinMenu_.reset();
+    if (trayIcon_ && trayIcon_->PopupMenu == trayMenu_->Items())
+        trayIcon_->PopupMenu = nullptr;
     StopTimers();
     skinObjects_.clear();
     form_.WindowProc = oldWindowProc_;
+    form_.OnShortCut = nullptr;
     if (!form_.IsDestroying())
         form_.FrameChanged();
 }
@@ -88,6 +94,8 @@ void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
         inactivePanel_ = nullptr;
     if (operation == opRemove && component == trayIcon_)
         trayIcon_ = nullptr;
+    if (operation == opRemove && component == systemMenu_)
+        systemMenu_ = nullptr;
 }
 
 void TskSkinFrame::ShowInactivePanel() {
@@ -201,6 +209,7 @@ void TskSkinFrame::CreateSkinObjects() {
         if (object)
             skinObjects_.push_back(std::move(object));
     }
+    UpdateObjectHints();
 }
 
 void TskSkinFrame::CreateDefaultButtons() {
@@ -219,6 +228,7 @@ void TskSkinFrame::CreateDefaultButtons() {
         button->ObjectRect = button->SkinRect;
         skinObjects_.push_back(std::move(button));
     }
+    UpdateObjectHints();
     CheckObjectsVisibility();
 }
 
@@ -441,8 +451,7 @@ bool TskSkinFrame::MenuHookFilter(TMessage& m) {
     switch (m.Msg) {
         case WM_KEYDOWN:
         case WM_SYSKEYDOWN:
-            if (TskSkinPopupWindow* level = skinMenu_->LastLevel())
-                level->MenuKeyDown(static_cast<int>(m.WParam));
+            MenuKeyDown(static_cast<int>(m.WParam));
             return true;
         case WM_KEYUP:
         case WM_SYSKEYUP:
@@ -453,15 +462,6 @@ bool TskSkinFrame::MenuHookFilter(TMessage& m) {
         default:
             return false;
     }
-}
-
-TMenuItem* TskSkinFrame::GetSystemMenu() {
-    return defaultSystemMenu_.get();
-}
-
-void TskSkinFrame::PopupSystemMenu(int x, int y) {
-    if (TMenuItem* menu = GetSystemMenu(); menu && menu->Count() > 0)
-        PopupObjectMenu(menu, Rect(x, y, x, y), false);
 }
 
 void TskSkinFrame::SkinMenuOpen() {

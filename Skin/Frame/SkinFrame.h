@@ -36,7 +36,9 @@ class IskFrameHint;
 class TCanvas;
 class TCustomImageList;
 class TMenuItem;
+class TPopupMenu;
 class TskQuickButtonItems;
+class TskSkinPopupMenu;
 class TskTrayIcon;
 class TTimer;
 class TskActiveSkinObject;
@@ -167,10 +169,39 @@ public:
     // The object opens a menu under `screenRect`: false while the frame has
     // no menu engine, and the object gives its pressed state up.
     bool PopupObjectMenu(TMenuItem* item, const TRect& screenRect, bool popupUp);
-    // The frame's system menu (its items).
+    // --- system and tray menus (SkinFrameSystemMenu.cpp) -------------------------------------
+    // The program's own system menu (not owned; none: the standard items only).
+    TPopupMenu* SystemMenu() const { return systemMenu_; }
+    void SetSystemMenu(TPopupMenu* value);
+    // The standard items join the program's system menu.
+    bool UseDefaultSysMenu = true;
+    // The system menu's items, rebuilt for the current state each time.
     TMenuItem* GetSystemMenu();
-    // The system menu at a screen point (a right click on the caption).
+    // The system menu at a screen point (a right click on the caption) or
+    // beside a screen rectangle.
     void PopupSystemMenu(int x, int y);
+    void PopupSystemMenuAtRect(const TRect& r);
+    // Alt+Space: the system menu under the caption's system-menu objects.
+    void ShowSystemMenuAtButton();
+    // The form's shortcuts (installed as its OnShortCut): the frame's own
+    // OnShortCut first, then Alt+Space.
+    void FormShortCut(TMessage& message, bool& handled);
+    TShortCutEvent OnShortCut;
+    // A key while a menu of the frame is open: to its deepest level; Escape
+    // past the last level closes the menu.
+    void MenuKeyDown(int key);
+    // The menu the frame gives a tray icon that has none of its own.
+    TskSkinPopupMenu* TrayMenu() const { return trayMenu_.get(); }
+    // The caption buttons' hints by command, from the skin's text table.
+    void UpdateObjectHints();
+    // The menu engine's settings.
+    bool UseSkinFontInMenu() const;
+    void SetUseSkinFontInMenu(bool value);
+    int DefMenuItemHeight() const;
+    void SetDefMenuItemHeight(int value);
+    TFont& DefMenuItemFont();
+    int MaxMenuItemsInWindow() const;
+    void SetMaxMenuItemsInWindow(int value);
     // --- the menus' host ---------------------------------------------------------------------
     // The frame's menu engine: none yet, so menus of the frame do not open.
     TskSkinMenu* SkinMenu() override { return skinMenu_.get(); }
@@ -314,7 +345,14 @@ private:
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 200;
     int showOpacity_ = 255;
-    std::unique_ptr<TMenuItem> defaultSystemMenu_;
+    void BuildDefaultSystemMenu();
+    void MergeSystemMenu();
+    void BuildTrayMenu();
+    // The text of a key of the skin's text table, else the built-in one.
+    std::string MenuText(const char* key, const char* builtIn) const;
+    TPopupMenu* systemMenu_ = nullptr;
+    std::unique_ptr<TPopupMenu> defaultSystemMenu_;
+    std::unique_ptr<TskSkinPopupMenu> trayMenu_;
     std::unique_ptr<TskQuickButtonItems> quickButtons_;
     TCustomImageList* quickImageList_ = nullptr;
     TskClientInActivePanel* inactivePanel_ = nullptr;  // owned as a component

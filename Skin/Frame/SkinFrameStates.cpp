@@ -6,6 +6,7 @@
 #include "Platform/Gui/Timer.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Frame/TrayIcon.h"
+#include "Skin/Menus/SkinPopupMenu.h"
 
 namespace corvane {
 
@@ -129,6 +130,8 @@ void TskSkinFrame::SetTrayIcon(TskTrayIcon* value) {
     if (!AlwaysShowInTray)
         value->SetIconVisible(false);
     value->MinimizeToTray = false;
+    if (!value->PopupMenu)
+        value->PopupMenu = trayMenu_->Items();
     if (!value->OnDblClick)
         value->OnDblClick = [this](TObject*) { RestoreFromTray(); };
 }
