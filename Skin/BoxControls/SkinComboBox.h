@@ -135,6 +135,7 @@ private:
     void FinishTracking(bool overList);
     // Moves the list's selection; `change` makes it the combo box's (events fire).
     void MoveTo(int index, bool change);
+    void MovePage(bool down, bool change);
     void FindListItem(const std::string& s);
     // The first item beginning with `text` (ignoring letter case), searched
     // after the current item for one character and from the start otherwise.
