@@ -126,7 +126,7 @@ def layer_inactive_mask(t):
 # y 112; check, radio and arrow marks 16 x 16 at x 100, 116, 132 (normal row
 # y 64, active row y 88).
 def menu(t):
-    s = Sheet(148, 120, t["panel"])
+    s = Sheet(148, 144, t["panel"])
     w = Cell(64, 64, t["panel"])
     w.rrect((0, 0, 64, 64), 6, fill=t["border"])
     w.rrect((1, 1, 63, 63), 5, fill=t["panel"])
@@ -149,7 +149,21 @@ def menu(t):
         ar = Cell(16, 16, bg)
         ar.line([(6.5, 4.5), (10, 8), (6.5, 11.5)], col, 1.6)
         s.put(132, y, ar)
+    # The header band of titled menu sections (the "menuheader" label), 100 x 24 at 0,120.
+    h = Cell(100, 24, t["panel"])
+    h.vgrad((0, 0, 100, 24), 0, mix(t["accent_light"], t["panel"], 0.2), t["accent_light"])
+    h.rect((0, 23, 100, 24), fill=t["accent_mid"])
+    s.put(0, 120, h)
     return s.img
+
+
+# --- pop-up menu window: the whole picture is the window's nine-part frame,
+# 64 x 64, corners 6, items inside 4,4 .. 60,60.
+def menuwindow(t):
+    w = Cell(64, 64, t["panel"])
+    w.rrect((0, 0, 64, 64), 6, fill=t["border"])
+    w.rrect((1, 1, 63, 63), 5, fill=t["panel"])
+    return w.image()
 
 
 # --- hint window: 40 x 30, corners 6, text area 6,4 .. 34,26.
