@@ -135,6 +135,7 @@ void TskSkinCustomComboBox::SetDropDownCount(int value) {
 
 void TskSkinCustomComboBox::SetDefaultColor(TColor value) {
     defaultColor_ = value;
+    ApplyEditFont();
     if (!Skinned())
         Invalidate();
 }
