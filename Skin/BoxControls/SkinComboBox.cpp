@@ -135,6 +135,7 @@ void TskSkinCustomComboBox::SetDropDownCount(int value) {
 
 void TskSkinCustomComboBox::SetDefaultColor(TColor value) {
     defaultColor_ = value;
+    ApplyEditFont();
     if (!Skinned())
         Invalidate();
 }
@@ -350,6 +351,14 @@ void TskSkinCustomComboBox::MoveTo(int index, bool change) {
         listBox_->SetItemIndex(index);
 }
 
+// Both page keys move one item less than a page, the way they are named.
+void TskSkinCustomComboBox::MovePage(bool down, bool change) {
+    const int index = listBox_->ItemIndex();
+    MoveTo(down ? std::min(Items().Count() - 1, index + dropDownCount_ - 1)
+                : std::max(0, index - dropDownCount_ + 1),
+           change);
+}
+
 void TskSkinCustomComboBox::KeyDown(std::uint16_t& key, TShiftState shift) {
     TskSkinCustomControl::KeyDown(key, shift);
     const int index = listBox_->ItemIndex();
@@ -363,12 +372,9 @@ void TskSkinCustomComboBox::KeyDown(std::uint16_t& key, TShiftState shift) {
         case VK_ESCAPE:
             CloseUp(false);
             break;
-        // Both page keys move one item less than a page, the way they are named.
         case VK_PRIOR:
-            MoveTo(std::max(0, index - dropDownCount_ + 1), change);
-            break;
         case VK_NEXT:
-            MoveTo(std::min(last, index + dropDownCount_ - 1), change);
+            MovePage(key == VK_NEXT, change);
             break;
         case VK_UP:
         case VK_LEFT:

@@ -62,6 +62,11 @@ public:
     void SetImages(TCustomImageList* value);
     int ImageIndex() const;
     void SetImageIndex(int value);
+    // True: the height follows the element, whose ends keep their size.
+    // False: any size, the element stretched around its client part, the
+    // button drawn from the skin's resizable button.
+    bool UseSkinSize() const { return useSkinSize_; }
+    void SetUseSkinSize(bool value);
     TskSkinCustomComboBoxStyle Style() const { return style_; }
     void SetStyle(TskSkinCustomComboBoxStyle value);
     // The inner edit; it exists exactly in the editable style.
@@ -91,6 +96,8 @@ protected:
     void Notification(TComponent* component, TOperation operation) override;
     void Dispatch(TMessage& m) override;
     void FetchSkinParams() override;
+    void CalcSkinSize(int& width, int& height) override;
+    void UpdateSkinRegion() override;
     void ChangeSkinData() override;
     void DrawDefaultImage(TBitmap& bitmap) override;
     void DrawSkinImage(TBitmap& bitmap) override;
@@ -123,7 +130,16 @@ private:
     bool SkinnedLook() const;
     bool Hot() const;
     void DrawItem(TCanvas& c, const TRect& r, bool focused);
+    struct TItemState {
+        bool Focused = false;
+        TRect Part{};
+        TColor FontColor = clBlack;
+    };
+    TItemState SkinItemState() const;
     void DrawSkinItem(TBitmap& target);
+    void DrawStretchSkinItem(TBitmap& target);
+    // The item's bitmap when its picture row is empty: what lies under the item area.
+    void CopyItemBackground(TBitmap& item, const TBitmap& target, int w, int h) const;
     void DrawItemContent(TCanvas& c, int index, TRect text, TOwnerDrawState state, int w, int h);
     void DrawButton(TCanvas& c);
     void DrawSkinButton(TCanvas& c);
@@ -135,6 +151,7 @@ private:
     void FinishTracking(bool overList);
     // Moves the list's selection; `change` makes it the combo box's (events fire).
     void MoveTo(int index, bool change);
+    void MovePage(bool down, bool change);
     void FindListItem(const std::string& s);
     // The first item beginning with `text` (ignoring letter case), searched
     // after the current item for one character and from the start otherwise.
@@ -159,6 +176,7 @@ private:
     std::unique_ptr<TskCustomEdit> edit_;
     std::optional<TComboSkin> comboSkin_;
     bool mouseIn_ = false;
+    bool useSkinSize_ = true;
     bool editMouseIn_ = false;  // the pointer left the combo box for its edit
     TWndMethod oldEditWindowProc_;
     TskSkinCustomComboBoxStyle style_ = skcbFixedStyle;

@@ -123,15 +123,11 @@ void TskSkinCustomComboBox::EditWindowProcHook(TMessage& m) {
                 case VK_ESCAPE:
                     CloseUp(false);
                     break;
-                // Both page keys move one item less than a page, as in the fixed style.
+                // Only the open list pages, without events.
                 case VK_PRIOR:
-                    if (ListOpen())
-                        MoveTo(std::max(0, listBox_->ItemIndex() - dropDownCount_ + 1), false);
-                    break;
                 case VK_NEXT:
                     if (ListOpen())
-                        MoveTo(std::min(Items().Count() - 1, listBox_->ItemIndex() + dropDownCount_ - 1),
-                               false);
+                        MovePage(m.WParam == VK_NEXT, false);
                     break;
                 case VK_UP:
                     EditStep(-1, true);

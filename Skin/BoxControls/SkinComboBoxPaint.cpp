@@ -2,6 +2,7 @@
 // while the pointer is over it or it has the focus), the drop-down button
 // and the chosen item, from the "combobox" element or in platform colours.
 #include "Platform/Gui/Bitmap.h"
+#include "Skin/BoxControls/BoxButtonPainting.h"
 #include "Skin/BoxControls/ListItemText.h"
 #include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/BoxControls/SkinComboBox.h"
@@ -12,14 +13,6 @@
 #include "Skin/Engine/Window/VectorGlyphs.h"
 
 namespace corvane {
-
-namespace {
-
-constexpr TColor kButtonFrame = 0x800000;
-constexpr TColor kButtonPressedFill = 0xB59385;
-constexpr TColor kButtonHotFill = 0xD2BDB6;
-
-}  // namespace
 
 void TskSkinCustomComboBox::FetchSkinParams() {
     TskSkinCustomControl::FetchSkinParams();
@@ -86,6 +79,26 @@ void TskSkinCustomComboBox::ApplyEditFont() {
     edit_->Font().Assign(f);
 }
 
+void TskSkinCustomComboBox::SetUseSkinSize(bool value) {
+    if (useSkinSize_ == value)
+        return;
+    useSkinSize_ = value;
+    if (SkinData())
+        ChangeSkinData();
+    CalcRects();
+    Invalidate();
+}
+
+void TskSkinCustomComboBox::CalcSkinSize(int& width, int& height) {
+    if (useSkinSize_)
+        TskSkinCustomControl::CalcSkinSize(width, height);
+}
+
+void TskSkinCustomComboBox::UpdateSkinRegion() {
+    if (useSkinSize_)
+        TskSkinCustomControl::UpdateSkinRegion();
+}
+
 bool TskSkinCustomComboBox::SkinnedLook() const {
     return Skinned() && comboSkin_.has_value();
 }
@@ -104,6 +117,11 @@ void TskSkinCustomComboBox::CalcRects() {
             button_.R = skin::OffsetRect(button_.R, grow, 0);
         itemRect_ = geometry_.SkinClientRect;
         itemRect_.Right += grow;
+        if (!useSkinSize_) {
+            const int deeper = Height() - skin::RectHeight(geometry_.SkinRect);
+            button_.R.Bottom += deeper;
+            itemRect_.Bottom += deeper;
+        }
     }
     PlaceEdit();
 }
@@ -140,7 +158,25 @@ void TskSkinCustomComboBox::DrawSkinImage(TBitmap& bitmap) {
             DrawItem(bitmap.Canvas(), itemRect_, Focused());
         return;
     }
-    if (!skin::IsNullRect(comboSkin_->ActiveSkinRect) && Hot())
+    const bool active = !skin::IsNullRect(comboSkin_->ActiveSkinRect) && Hot();
+    if (!useSkinSize_) {
+        // Any size: the element stretched around its client part, the
+        // button from the skin's resizable button.
+        TPixelImage face(Width(), Height(), 32);
+        if (skinPicture_)
+            skin::CreateStretchSkinImage(face, *skinPicture_,
+                                         active ? comboSkin_->ActiveSkinRect : geometry_.SkinRect,
+                                         geometry_.SkinClientRect, true);
+        bitmap.SetImage(ScreenImage(std::move(face)));
+        for (const char* name : {"combobutton", "editbutton", "resizebutton"})
+            if (DrawBoxButtonElement(bitmap.Canvas(), SkinData(), name, button_.R, button_.MouseIn,
+                                     button_.Down, Enabled() ? akArrowDown : 0))
+                break;
+        if (!edit_)
+            DrawStretchSkinItem(bitmap);
+        return;
+    }
+    if (active)
         CreateSkinControlImage(bitmap, skinPicture_, comboSkin_->ActiveSkinRect);
     else
         TskSkinCustomControl::DrawSkinImage(bitmap);
@@ -150,16 +186,8 @@ void TskSkinCustomComboBox::DrawSkinImage(TBitmap& bitmap) {
 }
 
 void TskSkinCustomComboBox::DrawButton(TCanvas& c) {
-    TColor frame = clBtnShadow, fill = clBtnFace;
-    if (button_.MouseIn) {
-        frame = kButtonFrame;
-        fill = button_.Down ? kButtonPressedFill : kButtonHotFill;
-    }
     c.Brush().SetStyle(bsSolid);
-    c.Brush().SetColor(fill);
-    c.FillRect(button_.R);
-    c.Brush().SetColor(frame);
-    c.FrameRect(button_.R);
+    DrawPlainBoxButton(c, button_.R, button_.MouseIn, button_.Down);
     DrawArrowImage(c, button_.R, Enabled() ? clBlack : clBtnShadow, akArrowDown);
 }
 
@@ -216,33 +244,40 @@ void TskSkinCustomComboBox::DrawItem(TCanvas& target, const TRect& r, bool focus
     target.Draw(r.Left, r.Top, b);
 }
 
-// The item on the skin's item rows: focused, hot (over a hot frame) or at
-// rest. An empty row shows the control's own background under the text.
+// Focused, hot (over a hot frame) or at rest: the item's row and colour.
+TskSkinCustomComboBox::TItemState TskSkinCustomComboBox::SkinItemState() const {
+    const TskItemLook& look = comboSkin_->Item;
+    TItemState s;
+    s.Focused = Focused();
+    const bool hot = !s.Focused && mouseIn_ && !skin::IsNullRect(look.ActiveItemRect) &&
+                     !skin::IsNullRect(comboSkin_->ActiveSkinRect);
+    s.Part = s.Focused ? look.FocusItemRect : hot ? look.ActiveItemRect : look.ItemRect;
+    s.FontColor = s.Focused ? look.FocusFontColor : hot ? look.ActiveFontColor : look.FontColor;
+    return s;
+}
+
+// The item on the skin's item rows. An empty row shows the control's own background under the text.
 void TskSkinCustomComboBox::DrawSkinItem(TBitmap& target) {
     const int index = ShownIndex();
     const TskItemLook& look = comboSkin_->Item;
     const int w = itemRect_.Width();
     if (index < 0 || index >= Items().Count() || w <= 0)
         return;
-    const bool focused = Focused();
-    const bool hot = !focused && mouseIn_ && !skin::IsNullRect(look.ActiveItemRect) &&
-                     !skin::IsNullRect(comboSkin_->ActiveSkinRect);
-    const TRect part = focused ? look.FocusItemRect : hot ? look.ActiveItemRect : look.ItemRect;
+    const TItemState state = SkinItemState();
+    const bool focused = state.Focused;
+    const TRect part = state.Part;
     TBitmap b;
     b.SetImage(ItemRowImage(look, part, w, focused ? look.FocusStretchEffect : look.StretchEffect));
-    if (b.Width() <= 0 || b.Height() <= 0) {
-        const int h = skin::IsNullRect(part) ? itemRect_.Height() : skin::RectHeight(part);
-        b.SetImage(TPixelImage(w, h, 32));
-        b.Canvas().DrawPixels(Rect(0, 0, w, h), target.Image(),
-                              Rect(itemRect_.Left, itemRect_.Top, itemRect_.Left + w, itemRect_.Top + h));
-    }
+    if (b.Width() <= 0 || b.Height() <= 0)
+        CopyItemBackground(b, target, w,
+                           skin::IsNullRect(part) ? itemRect_.Height() : skin::RectHeight(part));
     TRect text = look.ItemTextRect;
     text.Right +=
         w - skin::RectWidth(skin::IsNullRect(look.ItemRect) ? geometry_.SkinClientRect : look.ItemRect);
     // An element without a text rectangle lets the text fill the item.
     if (skin::IsNullRect(look.ItemTextRect))
         text = Rect(2, 0, b.Width() - 2, b.Height());
-    TColor color = focused ? look.FocusFontColor : hot ? look.ActiveFontColor : look.FontColor;
+    TColor color = state.FontColor;
     if (!Enabled())
         color = GetDisabledFontColor();
     TCanvas& c = b.Canvas();
@@ -251,6 +286,41 @@ void TskSkinCustomComboBox::DrawSkinItem(TBitmap& target) {
     if (focused && look.ShowFocus && !OnComboBoxDrawItem)
         DrawItemFocus(c, Rect(0, 0, b.Width(), b.Height()), SkinData());
     DrawItemContent(c, index, text, focused ? odFocused : 0, b.Width(), b.Height());
+    target.Canvas().Draw(itemRect_.Left, itemRect_.Top, b);
+}
+
+void TskSkinCustomComboBox::CopyItemBackground(TBitmap& item, const TBitmap& target, int w, int h) const {
+    item.SetImage(TPixelImage(w, h, 32));
+    item.Canvas().DrawPixels(Rect(0, 0, w, h), target.Image(),
+                             Rect(itemRect_.Left, itemRect_.Top, itemRect_.Left + w, itemRect_.Top + h));
+}
+
+// The item at any size: the picture rows stretched around the text rectangle.
+void TskSkinCustomComboBox::DrawStretchSkinItem(TBitmap& target) {
+    const int index = ShownIndex();
+    const TskItemLook& look = comboSkin_->Item;
+    const int w = itemRect_.Width(), h = itemRect_.Height();
+    if (index < 0 || index >= Items().Count() || w <= 0 || h <= 0)
+        return;
+    const TItemState state = SkinItemState();
+    const bool focused = state.Focused;
+    const TRect part = state.Part;
+    TBitmap b;
+    b.SetImage(StretchedItemImage(look, part, w, h));
+    if (b.Width() <= 0 || b.Height() <= 0)
+        CopyItemBackground(b, target, w, h);
+    TRect text = look.ItemTextRect;
+    text.Right +=
+        w - skin::RectWidth(skin::IsNullRect(look.ItemRect) ? geometry_.SkinClientRect : look.ItemRect);
+    text.Bottom += Height() - skin::RectHeight(geometry_.SkinRect);
+    if (skin::IsNullRect(look.ItemTextRect))
+        text = Rect(2, 0, w - 2, h);
+    TCanvas& c = b.Canvas();
+    SetItemFont(c, look, UseSkinFont(), DefaultFont(), state.FontColor, SkinData());
+    c.Brush().SetStyle(bsClear);
+    if (focused && look.ShowFocus && !OnComboBoxDrawItem)
+        DrawItemFocus(c, Rect(0, 0, w, h), SkinData());
+    DrawItemContent(c, index, text, focused ? odFocused : 0, w, h);
     target.Canvas().Draw(itemRect_.Left, itemRect_.Top, b);
 }
 

@@ -96,7 +96,7 @@ std::vector<test::TSheetRow> Rows() {
              c->SetItemIndex(0);
              return c;
          },
-         {"normal", "hot", "focused", "disabled"}},
+         {"normal", "hot", "focused", "disabled", "free size"}},
         {"editable combo box",
          [](TForm* f, TskSkinData* s) {
              auto* c = Make<TskSkinComboBox>(f, s, 110, 20, "");
@@ -160,6 +160,10 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
     if (auto* l = dynamic_cast<TskSkinListBox*>(c); l && state == "caption") {
         l->SetCaption("Caption");
         l->SetCaptionMode(true);
+    }
+    if (auto* b = dynamic_cast<TskSkinComboBox*>(c); b && state == "free size") {
+        b->SetUseSkinSize(false);
+        b->SetBounds(b->Left(), b->Top(), 110, 28);
     }
     if (auto* m = dynamic_cast<TskSkinMemo*>(c); m && state == "colour")
         m->SetBitMapBG(false);

@@ -61,6 +61,8 @@ TEST_F(ComboBoxEditTest, TheEditTakesTheTabStopTheFocusAndTheTextAndGoesWithTheS
     // Inside the item area, left of the button.
     EXPECT_EQ(c->EditControl()->Left(), c->ItemRect().Left);
     EXPECT_LE(c->EditControl()->BoundsRect().Right, c->Button().R.Left);
+    c->SetDefaultColor(clYellow);
+    EXPECT_EQ(c->EditControl()->Color(), clYellow);
     c->SetStyle(skcbFixedStyle);
     EXPECT_EQ(c->EditControl(), nullptr);
     EXPECT_TRUE(c->TabStop());

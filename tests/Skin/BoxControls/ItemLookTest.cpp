@@ -158,6 +158,27 @@ TEST_F(ItemLookTest, ComboBoxTextFillsTheItemWhenTheElementHasNoTextRectangle) {
     delete c;
 }
 
+TEST_F(ItemLookTest, WithoutTheSkinsSizeTheComboBoxStretchesAndTakesTheResizableButton) {
+    auto* c = Combo();
+    c->SetUseSkinSize(false);
+    c->SetBounds(c->Left(), c->Top(), 120, 30);
+    EXPECT_EQ(c->Height(), 30);
+    EXPECT_EQ(c->Button().R, Rect(100, 0, 120, 30));
+    EXPECT_EQ(c->ItemRect(), Rect(3, 2, 98, 28));
+    TRect drawn{};
+    c->OnComboBoxDrawItem = [&](TCanvas&, int, int, int, TRect& text, TOwnerDrawState) { drawn = text; };
+    EXPECT_EQ(At(c, 1, 15), TColor(tskin::Normal));
+    EXPECT_EQ(At(c, 10, 15), TColor(boxskin::ItemRest));
+    // The "resizebutton" element (beside its arrow) over the element's own button end.
+    EXPECT_EQ(At(c, 104, 4), TColor(tskin::Normal));
+    EXPECT_EQ(drawn, Rect(2, 0, 93, 26));
+    gui.MouseMove(c, {110, 15});
+    EXPECT_EQ(At(c, 104, 4), TColor(tskin::Active));
+    c->SetFocus();
+    EXPECT_EQ(At(c, 1, 15), TColor(tskin::Active));
+    EXPECT_EQ(At(c, 10, 15), TColor(boxskin::ItemFocused));
+}
+
 TEST_F(ItemLookTest, ComboBoxButtonStates) {
     auto* c = Combo();
     const TPoint button{110, 10};
