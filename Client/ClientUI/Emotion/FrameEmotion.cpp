@@ -23,7 +23,7 @@ using namespace corvane;
 
 namespace {
 
-constexpr int kGridLeft = 4;
+constexpr int kGridLeft = 1;
 constexpr int kGridTop = 2;
 constexpr int kButtonTop = kGridTop + TEmotionGrid::GridHeight + 4;
 constexpr int kButtonWidth = 48;

@@ -33,9 +33,9 @@ namespace {
 constexpr int kMargin = 12;
 constexpr int kFieldLeft = 80;
 constexpr int kListTop = 26;
-constexpr int kListHeight = 160;
+constexpr int kListHeight = 140;
 constexpr int kScrollWidth = 16;
-constexpr int kMessageTop = 290;
+constexpr int kMessageTop = 266;
 constexpr int kButtonWidth = 75;
 constexpr int kButtonHeight = 25;
 
@@ -53,11 +53,13 @@ TfrmGiftList::TfrmGiftList(TComponent* owner, TskSkinData* skin, int clientWidth
                            const std::string& quantityLabel)
     : TForm(owner), skin_(skin || !gKestrine ? skin : gKestrine->skinData1.get()) {
     SetBorderStyle(bsDialog);
+    SetBorderIcons(biSystemMenu);
     SetPosition(poOwnerFormCenter);
     if (auto* room = dynamic_cast<TCustomForm*>(owner))
         SetOwnerWindow(room->Handle());
     SkinFrame = new TskSkinFrame(this);
     SkinFrame->SetName("SkinFrame");
+    SkinFrame->SetBorderIcons(biSystemMenu);
     SkinFrame->SetSkinData(skin_);
     // The skin's frame decides the border; the client area keeps its size.
     SetClientSize(clientWidth, clientHeight);

@@ -22,6 +22,7 @@
 #include "Client/ClientUI/Gift/FrmSimpleGift.h"
 #include "Client/ClientUI/Gift/FrmWorldGiftProp.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
+#include "Platform/Gui/Image.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinListView.h"
@@ -55,6 +56,7 @@ QImage DialogShot(TGuiHarness& gui, const TGiftInfoManager& catalogue) {
     dialog->SetTarget(10086, "小明");
     dialog->edtMessage->SetText("生日快乐");
     dialog->Show();
+    dialog->lvGift->SetFocus();
     gui.ProcessMessages();
     QImage shot = gui.RenderWindow(dialog);
     delete dialog;

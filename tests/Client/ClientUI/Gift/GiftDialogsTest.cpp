@@ -212,6 +212,23 @@ TEST_F(GiftDialogsTest, SendHandsTheChoiceOverAndCloses) {
     EXPECT_EQ(*sent, (TSent{20002, 4, 38, ""}));
 }
 
+TEST_F(GiftDialogsTest, TheFocusedGiftIsDrawnOnLightBlue) {
+    Catalogue({{4, 5, 4, "钻戒", false, true}, {24, 5, 4, "皇冠", false, true}});
+    auto& dialog = Make<TfrmGiftAttachMessage>();
+    dialog.SetTarget(1, "a");
+    dialog.Show();
+    dialog.lvGift->SetFocus();
+    gui_.ProcessMessages();
+    const QImage list = gui_.Render(dialog.lvGift);
+    const TRect first = dialog.lvGift->Items()[0]->DisplayRect(drBounds);
+    const TRect second = dialog.lvGift->Items()[1]->DisplayRect(drBounds);
+    EXPECT_EQ(TGuiHarness::PixelAt(list, first.Left + 1, first.Bottom - 2), TfrmGiftList::FocusColor);
+    EXPECT_NE(TGuiHarness::PixelAt(list, second.Left + 1, second.Bottom - 2), TfrmGiftList::FocusColor);
+    // The gift's own picture, 8 pixels into the icon rectangle.
+    const TRect icon = dialog.lvGift->Items()[0]->DisplayRect(drIcon);
+    EXPECT_EQ(TGuiHarness::PixelAt(list, icon.Left + 8 + 15, icon.Top + 2 + 15), ColorOf(4));
+}
+
 TEST_F(GiftDialogsTest, NothingIsSentWithoutAGiftOrAHandler) {
     Catalogue({{4, 5, 4, "钻戒", false, true}});
     auto& dialog = Make<TfrmGiftAttachMessage>();
