@@ -53,6 +53,7 @@ public:
     int HoveredIndex() const { return hovered_; }
     int PreviewedIndex() const { return previewed_; }
     const std::string& ChosenFile() const { return chosenFile_; }
+    const TZorv_HintWindow& ToolTip() const { return *hint_; }
 
     corvane::TPaintBox* pbImgs;
     corvane::TskSkinStdLabel* lblPages;

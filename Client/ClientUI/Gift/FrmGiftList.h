@@ -49,6 +49,7 @@ public:
     std::uint32_t Target() const { return target_; }
     int GiftCount() const { return static_cast<int>(gifts_.size()); }
     const TGiftInfo& Gift(int index) const { return gifts_.at(static_cast<std::size_t>(index)); }
+    const TZorv_HintWindow& HoverHint() const { return *hint_; }
 
     corvane::TskSkinFrame* SkinFrame;
     corvane::TskSkinPanel* pnlGift;

@@ -9,6 +9,7 @@
 #include "Client/ClientUI/Emotion/EmotionGrid.h"
 #include "Client/ClientUI/Emotion/FrameEmotion.h"
 #include "Client/ClientUI/Emotion/FrmEmotion.h"
+#include "Client/ClientUI/Shell/ZorvHintWindow.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Image.h"
@@ -95,6 +96,11 @@ TEST_F(EmotionPickerTest, LoadsOnTheEventLoopOneCellPerEmotion) {
     EXPECT_FALSE(picker.pgTab->Visible());
     gui_.ProcessMessages();
     EXPECT_LT(picker.Frame(0)->EmotionCount(), kFirstGroup);
+    // Opened before all are in: the loading text, no tabs.
+    picker.PopupAt({100, 100});
+    EXPECT_TRUE(picker.Visible());
+    EXPECT_FALSE(picker.pgTab->Visible());
+    EXPECT_EQ(picker.lblLoading->Caption(), "正在加载表情......");
 
     LoadedPicker();
     EXPECT_TRUE(picker.pgTab->Visible());
@@ -162,6 +168,10 @@ TEST_F(EmotionPickerTest, HoverFramesTheCellAndPlacesThePreview) {
         EXPECT_EQ(frame.pnlPreview->Top(), frame.pbImgs->Top());
         EXPECT_FALSE(frame.imgPreview->Picture().Empty());
     }
+    // The name shows as a tool tip below the pointer.
+    EXPECT_TRUE(frame.ToolTip().Visible());
+    EXPECT_EQ(frame.ToolTip().Text(), "表情e37.gif");
+    EXPECT_GT(frame.ToolTip().Top(), gui_.Pointer().Y);
     // Moving within the cell keeps the preview.
     gui_.MouseMove(frame.pbImgs, {Cell(37).X + 3, Cell(37).Y + 3});
     EXPECT_TRUE(frame.pnlPreview->Visible());
@@ -179,6 +189,9 @@ TEST_F(EmotionPickerTest, HoverFramesTheCellAndPlacesThePreview) {
     gui_.MouseMove(frame.pbImgs, Cell(kMissing));
     EXPECT_EQ(frame.HoveredIndex(), kMissing);
     EXPECT_FALSE(frame.pnlPreview->Visible());
+    gui_.MouseMove(frame.pbImgs, {5, TEmotionGrid::GridHeight - 1});  // below the last row
+    EXPECT_EQ(frame.HoveredIndex(), -1);
+    EXPECT_FALSE(frame.ToolTip().Visible());
     gui_.Click(picker.Frame(1)->btnClose, {5, 5});
     EXPECT_FALSE(picker.Visible());
     picker.PopupAt({100, 100});

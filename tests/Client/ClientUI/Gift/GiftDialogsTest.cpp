@@ -11,6 +11,7 @@
 #include "Client/ClientUI/Gift/FrmSimpleGift.h"
 #include "Client/ClientUI/Gift/FrmWorldGiftProp.h"
 #include "Client/ClientUI/Gift/GiftQuantityBox.h"
+#include "Client/ClientUI/Shell/ZorvHintWindow.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
@@ -224,6 +225,12 @@ TEST_F(GiftDialogsTest, TheFocusedGiftIsDrawnOnLightBlue) {
     const TRect second = dialog.lvGift->Items()[1]->DisplayRect(drBounds);
     EXPECT_EQ(TGuiHarness::PixelAt(list, first.Left + 1, first.Bottom - 2), TfrmGiftList::FocusColor);
     EXPECT_NE(TGuiHarness::PixelAt(list, second.Left + 1, second.Bottom - 2), TfrmGiftList::FocusColor);
+    // The gift under the pointer is named with its price.
+    gui_.MouseMove(dialog.lvGift, {second.Left + 5, second.Top + 5});
+    EXPECT_TRUE(dialog.HoverHint().Visible());
+    EXPECT_EQ(dialog.HoverHint().Text(), "皇冠,价格:240币");
+    gui_.MouseMove(dialog.lvGift, {dialog.lvGift->ClientWidth() - 3, dialog.lvGift->ClientHeight() - 3});
+    EXPECT_FALSE(dialog.HoverHint().Visible());
     // The gift's own picture, 8 pixels into the icon rectangle.
     const TRect icon = dialog.lvGift->Items()[0]->DisplayRect(drIcon);
     EXPECT_EQ(TGuiHarness::PixelAt(list, icon.Left + 8 + 15, icon.Top + 2 + 15), ColorOf(4));
