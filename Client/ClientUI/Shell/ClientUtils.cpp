@@ -4,6 +4,7 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include <charconv>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -128,6 +129,18 @@ std::string TruncateText(std::string_view text, int n) {
             keep = corvane::GbkPrefixLength(gbk, budget + 1);
     }
     return corvane::GbkToUtf8(std::string_view(gbk).substr(0, keep)) + "...";
+}
+
+int StrToIntDef(std::string_view text, int fallback) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-')
+            return fallback;
+    }
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    return error == std::errc() && stop == end && !text.empty() ? value : fallback;
 }
 
 namespace {

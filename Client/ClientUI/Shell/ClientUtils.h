@@ -30,6 +30,10 @@ std::uint32_t ResolveHost(std::string_view host);
 // that point) followed by "...".
 std::string TruncateText(std::string_view text, int n);
 
+// A whole decimal text (an optional sign, then digits) as a number;
+// `fallback` for any other text or a value beyond int.
+int StrToIntDef(std::string_view text, int fallback);
+
 // The remembered network line: 0 the telecom line, 1 the netcom line. The
 // system keeps it in the user's registry, key "\Software\RuzuDizu" value
 // "NetType"; here that registry is an ini file in the user's configuration

@@ -123,6 +123,19 @@ TEST(ClientUtils, TruncateTextCutsWholeCharacters) {
         EXPECT_EQ(TruncateText(c.text, c.n), c.result) << c.text << " " << c.n;
 }
 
+TEST(ClientUtils, StrToIntDefTakesOnlyWholeDecimalTexts) {
+    struct Case {
+        const char* text;
+        int result;
+    } cases[] = {
+        {"0", 0},  {"38", 38},  {"-12", -12}, {"+7", 7},          {"2147483647", 2147483647},
+        {"", -1},  {"abc", -1}, {"12a", -1},  {" 5", -1},         {"5 ", -1},
+        {"+", -1}, {"-", -1},   {"+-3", -1},  {"2147483648", -1}, {"0x10", -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(StrToIntDef(c.text, -1), c.result) << '"' << c.text << '"';
+}
+
 TEST(ClientUtils, ResolveHostGivesNetworkOrder) {
     EXPECT_EQ(ResolveHost("127.0.0.1"), 0x0100007Fu);
     EXPECT_EQ(ResolveHost("10.1.2.3"), 0x0302010Au);
