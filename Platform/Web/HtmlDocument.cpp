@@ -7,6 +7,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextOption>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -257,6 +258,18 @@ int THtmlDocument::ScrollHeightOf(const THtmlElement* element) const {
     if (element != Body())
         return 0;
     return static_cast<int>(std::ceil(richText_->size().height()));
+}
+
+int THtmlDocument::ScrollWidthOf(const THtmlElement* element) const {
+    if (element != Body())
+        return 0;
+    return static_cast<int>(std::ceil(richText_->size().width()));
+}
+
+void THtmlDocument::SetWordWrap(bool value) {
+    QTextOption option = richText_->defaultTextOption();
+    option.setWrapMode(value ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    richText_->setDefaultTextOption(option);
 }
 
 // --- the window ---------------------------------------------------------------------

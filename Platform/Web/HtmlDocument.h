@@ -70,6 +70,10 @@ public:
     bool QueryCommandEnabled(std::string_view command) const;
     void ExecCommand(std::string_view command);
 
+    // Lines break at the view's width (as they do at first); without word
+    // wrap every line is as long as its text, as a marquee shows it.
+    void SetWordWrap(bool value);
+
     // The document's window.
     void Focus();
     void ScrollTo(int x, int y);
@@ -89,6 +93,7 @@ public:
     void ContentChanged();
     void ContentAppended(THtmlElement* parent, const std::vector<THtmlElement*>& added);
     int ScrollHeightOf(const THtmlElement* element) const;
+    int ScrollWidthOf(const THtmlElement* element) const;
     std::string SelectedText() const;
     void ReplaceSelection(std::string_view text, bool html);
     // Selects an element's text (null: the whole page).

@@ -164,6 +164,10 @@ int THtmlElement::ScrollHeight() const {
     return document_ ? document_->ScrollHeightOf(this) : 0;
 }
 
+int THtmlElement::ScrollWidth() const {
+    return document_ ? document_->ScrollWidthOf(this) : 0;
+}
+
 THtmlTextRange THtmlElement::CreateTextRange() {
     return THtmlTextRange(document_, this);
 }

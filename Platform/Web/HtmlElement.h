@@ -74,6 +74,8 @@ public:
     // The height of the laid-out page when this is the body, else of the
     // element's text; 0 for a page that is not shown.
     int ScrollHeight() const;
+    // The same for the width: wider than the view when lines do not wrap.
+    int ScrollWidth() const;
     // A range over the element's whole text.
     THtmlTextRange CreateTextRange();
 

@@ -75,6 +75,20 @@ TEST_F(WebBrowserTest, ChatLinesAreAppendedAtTheEndAndTheViewScrollsThere) {
     EXPECT_EQ(bar->value(), 0);
 }
 
+TEST_F(WebBrowserTest, WithoutWordWrapALongLineIsAsWideAsItsText) {
+    THtmlDocument* doc = Open("about:blank");
+    std::string line;
+    for (int i = 0; i < 60; ++i)
+        line += "word ";
+    doc->Write("<body><b>" + line + "</b></body>");
+    EXPECT_LE(doc->Body()->ScrollWidth(), browser->Width());
+    doc->SetWordWrap(false);
+    EXPECT_GT(doc->Body()->ScrollWidth(), 2 * browser->Width());
+    EXPECT_EQ(doc->Body()->Child(0)->ScrollWidth(), 0);
+    doc->SetWordWrap(true);
+    EXPECT_LE(doc->Body()->ScrollWidth(), browser->Width());
+}
+
 TEST_F(WebBrowserTest, AClickedRoomLinkIsReportedAsWrittenAndCancelled) {
     THtmlDocument* doc = Open("about:blank");
     doc->Write("<body><a href=\"room:1234,0,10090,0\">Room 1234 of the hall</a></body>");

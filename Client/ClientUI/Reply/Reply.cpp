@@ -1,0 +1,94 @@
+#include "Client/ClientUI/Reply/Reply.h"
+
+#include <filesystem>
+#include <utility>
+
+#include "Client/ClientUI/Shell/ClientUtils.h"
+#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Platform/Base/IniFile.h"
+#include "Platform/Base/IniText.h"
+#include "Platform/Base/Paths.h"
+#include "Platform/Gui/ListItem.h"
+#include "Platform/Gui/ListItems.h"
+#include "Platform/Gui/ListView.h"
+#include "Platform/Gui/Menus.h"
+
+namespace {
+
+std::string SectionOf(int kind) {
+    switch (kind) {
+        case 0:
+            return "ShortCut";
+        case 1:
+            return "Auto";
+        default:
+            return {};
+    }
+}
+
+corvane::TMenuItem* NewItem(corvane::TMenu& menu, const std::string& caption) {
+    auto* item = new corvane::TMenuItem(&menu);
+    item->SetCaption(caption);
+    menu.Items()->Add(item);
+    return item;
+}
+
+}  // namespace
+
+TReply::TReply(int kind) : TReply(kind, AppPath + "Reply.dat") {}
+
+TReply::TReply(int kind, std::string fileName) : section_(SectionOf(kind)), fileName_(std::move(fileName)) {
+    Load();
+}
+
+void TReply::Load() {
+    const std::string path = corvane::FindExistingPath(fileName_);
+    std::error_code error;
+    if (!std::filesystem::exists(path, error))
+        return;
+    // One read of the whole file: the keys and their values come from the
+    // same version of it.
+    const corvane::TIniText ini = corvane::TIniFile(path).Load();
+    texts_.clear();
+    for (const std::string& key : ini.Keys(section_))
+        texts_.push_back(ini.Value(section_, key).value_or(""));
+}
+
+bool TReply::Save() {
+    corvane::TIniFile file(corvane::FindExistingPath(fileName_));
+    corvane::TIniText ini = file.Load();
+    ini.EraseSection(section_);
+    for (std::size_t i = 0; i < texts_.size(); ++i)
+        ini.SetValue(section_, std::to_string(i + 1), texts_[i]);
+    return file.Save(ini);
+}
+
+std::string TReply::GetText(int index) const {
+    if (index < 0 || index >= Count())
+        return {};
+    return texts_[static_cast<std::size_t>(index)];
+}
+
+void TReply::FillMenu(corvane::TMenu& menu) const {
+    menu.Items()->Clear();
+    for (const std::string& text : texts_) {
+        corvane::TMenuItem* item = NewItem(menu, TruncateText(text, MenuTextBytes));
+        item->SetGroupIndex(0);
+        item->SetRadioItem(true);
+    }
+    NewItem(menu, "-");
+    NewItem(menu, "编辑回复...");
+}
+
+void TReply::FillListView(corvane::TCustomListView& view) const {
+    view.Items().Clear();
+    for (const std::string& text : texts_)
+        view.Items().Add()->SetCaption(text);
+}
+
+bool TReply::FromListView(const corvane::TCustomListView& view) {
+    texts_.clear();
+    for (int i = 0; i < view.Items().Count(); ++i)
+        texts_.push_back(view.Items()[i]->Caption());
+    return Save();
+}

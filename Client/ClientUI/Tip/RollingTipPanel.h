@@ -1,0 +1,41 @@
+#pragma once
+// The scrolling strip above the public chat: it shows the gift marquee the
+// engine reports, on a page of its own whose body each tip replaces.
+
+#include <memory>
+#include <string>
+
+#include "Skin/Controls/SkinPanel.h"
+
+namespace corvane {
+class TWebBrowser;
+}  // namespace corvane
+
+class TMarqueeScroller;
+
+class TRollingTipPanel : public corvane::TskSkinPanel {
+public:
+    // The tip page is written as soon as the browser has loaded its blank
+    // page (from the event loop).
+    explicit TRollingTipPanel(corvane::TComponent* owner);
+    ~TRollingTipPanel() override;
+
+    // The page's body becomes `html`. A tip that comes before the tip page
+    // is written is shown once it is.
+    void SetTip(const std::string& html);
+
+    void SetBounds(int left, int top, int width, int height) override;
+
+    corvane::TWebBrowser* Browser() const { return browser_; }
+    // The page the strip starts with.
+    static std::string TipPage();
+
+private:
+    void NavigateComplete(const std::string& url);
+
+    corvane::TWebBrowser* browser_;
+    std::unique_ptr<TMarqueeScroller> scroller_;
+    bool pageWritten_ = false;
+    std::string pendingTip_;
+    bool tipPending_ = false;
+};

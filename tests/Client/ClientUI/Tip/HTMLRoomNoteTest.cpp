@@ -1,0 +1,135 @@
+#include "Client/ClientUI/Tip/HTMLRoomNote.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "Corvane/Html/CastlePage.h"
+#include "Corvane/Html/HtmlContext.h"
+#include "Platform/Base/Messages.h"
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/Panel.h"
+#include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/WebBrowser.h"
+
+using namespace corvane;
+
+namespace {
+
+constexpr double kSecond = 1.0 / 86400;
+
+class HTMLRoomNoteTest : public testing::Test {
+protected:
+    HTMLRoomNoteTest() : form_(gui_.App().CreateForm<TForm>()) {
+        form_->SetBorderStyle(bsNone);
+        form_->SetBounds(0, 0, 800, 60);
+        note_ = new THTMLRoomNote(form_, [this] { return TDateTime(now_); });
+        note_->SetParent(form_);
+        note_->SetBounds(460, 1, 269, 24);
+        form_->Show();
+    }
+    THtmlDocument* Document() const { return note_->Browser()->Document(); }
+    std::string Page() const { return Document()->DocumentElement()->OuterHTML(); }
+    std::string CastlePage(double heldDays) const {
+        THtmlContext context("/program/");
+        TCastleRecord castle{.KingId = 7,
+                             .KingNick = "王",
+                             .QueenId = 8,
+                             .QueenNick = "后",
+                             .SinceTime = TDateTime(now_ - heldDays),
+                             .Cavalry = 300};
+        return FormatCastleMarquee(context, castle);
+    }
+
+    TGuiHarness gui_;
+    TForm* form_;
+    THTMLRoomNote* note_;
+    double now_ = 46000.5;
+};
+
+TEST_F(HTMLRoomNoteTest, TheStylePageTakesThePictureOverTheColour) {
+    EXPECT_EQ(THTMLRoomNote::StylePage("", "#FEE9BC"),
+              "<HEAD><STYLE>body{margin:2; font:10pt; color:000000; background-color:#FEE9BC; border: 0; "
+              "overflow-X: hidden; overflow-Y: hidden};</STYLE></HEAD><BODY ></BODY>");
+    EXPECT_EQ(THTMLRoomNote::StylePage("/p/Dat/NoteBK.bmp", "#FEE9BC"),
+              "<HEAD><STYLE>body{margin:0; font:11pt; color:000000; border: 0; overflow-X: hidden; "
+              "overflow-Y: hidden; background: url(\"/p/Dat/NoteBK.bmp\") repeat fixed center "
+              "center};</STYLE></HEAD><BODY ></BODY>");
+}
+
+TEST_F(HTMLRoomNoteTest, NothingLoadsBeforeInit) {
+    note_->SetNote("<B>note</B>");
+    EXPECT_EQ(Document(), nullptr);
+}
+
+TEST_F(HTMLRoomNoteTest, AfterInitTheNoteNavigatesNowhere) {
+    note_->Init(0, "", "#FEE9BC");
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_NE(Page().find("background-color:#FEE9BC"), std::string::npos) << Page();
+
+    note_->SetNote("<BODY><A href=\"http://127.0.0.1:1/elsewhere\">link</A></BODY>");
+    gui_.ProcessMessages();
+    note_->Browser()->Navigate("http://127.0.0.1:1/elsewhere");
+    gui_.Click(note_->Browser(), {6, 6});
+    gui_.ProcessMessages();
+    EXPECT_FALSE(note_->Browser()->Busy());
+    EXPECT_EQ(Document()->Body()->InnerText(), "link");
+    EXPECT_EQ(Page().find("background-color"), std::string::npos) << "the note replaces the style page";
+}
+
+TEST_F(HTMLRoomNoteTest, RightPressesInsideTheNoteAreSwallowed) {
+    note_->Init(0, "", "#FEE9BC");
+    auto* outside = new TPanel(form_);
+    outside->SetParent(form_);
+    const struct {
+        const char* label;
+        HWND wnd;
+        UINT msg;
+        bool handled;
+    } cases[] = {
+        {"right press in the page", note_->Browser()->Handle(), WM_RBUTTONDOWN, true},
+        {"right double click in the page", note_->Browser()->Handle(), WM_RBUTTONDBLCLK, true},
+        {"right release", note_->Browser()->Handle(), WM_RBUTTONUP, false},
+        {"left press", note_->Browser()->Handle(), WM_LBUTTONDOWN, false},
+        {"the note itself", note_->Handle(), WM_RBUTTONDOWN, false},
+        {"another panel", outside->Handle(), WM_RBUTTONDOWN, false},
+    };
+    for (const auto& c : cases) {
+        bool handled = false;
+        note_->HandleAppMessage(c.wnd, TMessage{.Msg = c.msg}, handled);
+        EXPECT_EQ(handled, c.handled) << c.label;
+    }
+}
+
+TEST_F(HTMLRoomNoteTest, TheCastleClockCountsFromItsStartDate) {
+    note_->Init(0, "", "#FEE9BC");
+    note_->SetNote(CastlePage(1 + (2 * 3600 + 3 * 60 + 4) * kSecond));
+    THtmlElement* time = Document()->GetElementById("time");
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->InnerHTML(), "0天0小时0分0秒");
+
+    gui_.Advance(1000);
+    EXPECT_EQ(Document()->GetElementById("time")->InnerHTML(), "1天2小时3分4秒");
+    now_ += 61 * kSecond;
+    gui_.Advance(1000);
+    EXPECT_EQ(Document()->GetElementById("time")->InnerHTML(), "1天2小时4分5秒");
+
+    // A page without a king has no clock; the old one stops.
+    THtmlContext context("/program/");
+    note_->SetNote(FormatCastleMarquee(context, TCastleRecord{}));
+    gui_.Advance(5000);
+    EXPECT_EQ(Document()->GetElementById("time"), nullptr);
+    EXPECT_NE(Document()->Body()->InnerText().find("还没有城主"), std::string::npos);
+}
+
+TEST_F(HTMLRoomNoteTest, TheCastleMarqueeScrolls) {
+    note_->Init(0, "", "#FEE9BC");
+    note_->SetNote(CastlePage(1));
+    EXPECT_EQ(note_->Browser()->Left(), 269);
+    gui_.Advance(60);
+    EXPECT_EQ(note_->Browser()->Left(), 267);
+}
+
+}  // namespace
