@@ -13,6 +13,7 @@
 
 #include "Platform/Base/Text.h"
 #include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/Menus/SkinPopupMenu.h"
 #include "tests/Client/ClientUI/Chat/ChatFixture.h"
@@ -87,6 +88,8 @@ TEST_F(HtmlChatViewTest, AfterEvery150LinesThePageIsRebuiltFromTheLastFive) {
     for (int i = 1; i <= 150; ++i)
         view->AppendHtml(Line(i));
     EXPECT_EQ(Body(), Lines(1, 150));
+    // Each line is a paragraph of its own, laid out alone as it comes.
+    EXPECT_GE(Page().RichText().blockCount(), 150);
     view->AppendHtml(Line(151));
     EXPECT_EQ(Body(), Lines(146, 151));
     EXPECT_EQ(view->LineCount(), 1);
