@@ -4,6 +4,7 @@
 
 #include "Client/ClientUI/Chat/ChatMenuItem.h"
 #include "Client/ClientUI/Chat/ChatTextConversion.h"
+#include "Client/ClientUI/Chat/DocumentCommand.h"
 #include "Client/ClientUI/Chat/PackPage.h"
 #include "Client/ClientUI/Shell/DebugConsole.h"
 #include "Common/Utility/ChatText.h"
@@ -36,10 +37,18 @@ std::string ColorToHtml(TColor color) {
 }
 
 std::string ReplaceLineBreakMarker(const std::string& text) {
-    std::string out(TrimControls(text));
-    const std::string marker = kLineBreakMarker;
-    for (std::size_t at = out.find(marker); at != std::string::npos; at = out.find(marker, at + 1))
-        out.replace(at, marker.size(), " ");
+    const std::string_view trimmed = TrimControls(text);
+    const std::string_view marker = kLineBreakMarker;
+    std::string out;
+    out.reserve(trimmed.size());
+    for (std::size_t at = 0; at < trimmed.size();) {
+        if (trimmed.compare(at, marker.size(), marker) == 0) {
+            out += ' ';
+            at += marker.size();
+        } else {
+            out += trimmed[at++];
+        }
+    }
     return out;
 }
 
@@ -266,21 +275,15 @@ void THtmlChatEdit::SetFont(TFontStyles style, const std::string& name, TColor c
 }
 
 void THtmlChatEdit::SelectAll() {
-    THtmlDocument* editor = GetEditorDocument();
-    if (editor && editor->QueryCommandEnabled("SelectAll"))
-        editor->ExecCommand("SelectAll");
+    RunEnabledCommand(GetEditorDocument(), "SelectAll");
 }
 
 void THtmlChatEdit::CopySelection() {
-    THtmlDocument* editor = GetEditorDocument();
-    if (editor && editor->QueryCommandEnabled("Copy"))
-        editor->ExecCommand("Copy");
+    RunEnabledCommand(GetEditorDocument(), "Copy");
 }
 
 void THtmlChatEdit::CutSelection() {
-    THtmlDocument* editor = GetEditorDocument();
-    if (editor && editor->QueryCommandEnabled("Cut"))
-        editor->ExecCommand("Cut");
+    RunEnabledCommand(GetEditorDocument(), "Cut");
 }
 
 void THtmlChatEdit::PasteText() {

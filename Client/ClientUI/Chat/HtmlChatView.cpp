@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Client/ClientUI/Chat/ChatMenuItem.h"
+#include "Client/ClientUI/Chat/DocumentCommand.h"
 #include "Client/ClientUI/Chat/PackPage.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Clipboard.h"
@@ -111,15 +112,11 @@ void THtmlChatView::Clear() {
 }
 
 void THtmlChatView::SelectAll() {
-    THtmlDocument* document = Document();
-    if (document && document->QueryCommandEnabled("SelectAll"))
-        document->ExecCommand("SelectAll");
+    RunEnabledCommand(Document(), "SelectAll");
 }
 
 void THtmlChatView::CopySelection() {
-    THtmlDocument* document = Document();
-    if (document && document->QueryCommandEnabled("Copy"))
-        document->ExecCommand("Copy");
+    RunEnabledCommand(Document(), "Copy");
 }
 
 void THtmlChatView::ScrollToEnd() {

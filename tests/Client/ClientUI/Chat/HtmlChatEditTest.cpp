@@ -65,6 +65,16 @@ TEST_F(HtmlChatEditTest, ThePacksPageGivesAnEditingSurface) {
     EXPECT_EQ(edit->FontStyle, "font:10pt 宋体; color:#000000");
 }
 
+TEST_F(HtmlChatEditTest, TheFinishedPageIsReportedOnceTheEditingSurfaceExists) {
+    auto* second = new THtmlChatEdit(form);
+    second->SetParent(form);
+    std::vector<TObject*> senders;
+    second->OnNavigateComplete2 = [&](TObject* sender) { senders.push_back(sender); };
+    EXPECT_TRUE(senders.empty()) << "reported from the event loop";
+    gui.ProcessMessages();
+    EXPECT_EQ(senders, std::vector<TObject*>{second->wb()});
+}
+
 TEST_F(HtmlChatEditTest, TypedTextReadsEscapedAndReadingEmptiesTheEditor) {
     Type("a<b");
     EXPECT_EQ(edit->GetTextLength(), 6);
