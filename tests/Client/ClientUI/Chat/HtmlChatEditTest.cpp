@@ -108,6 +108,15 @@ TEST_F(HtmlChatEditTest, AnUnknownPictureIsDroppedAndTheTextKept) {
     EXPECT_EQ(Editor().Body()->InnerHTML(), "");
 }
 
+TEST_F(HtmlChatEditTest, TextAndMarkupSetByTheOwner) {
+    edit->SetText("a<b");
+    EXPECT_EQ(Editor().Body()->InnerHTML(), "a&lt;b");
+    edit->SetHtml("<B>bold</B> <IMG src=\"file:///p/VIPEmotions/5.gif\">");
+    EXPECT_EQ(edit->ReadChatText(), "bold \\E105");
+    edit->InsertHtml("<I>x</I>");
+    EXPECT_EQ(edit->ReadChatText(), "x");
+}
+
 TEST_F(HtmlChatEditTest, BlanksOnlyReadAsNothing) {
     Type("   ");
     EXPECT_EQ(edit->GetTextLength(), 0);
