@@ -250,7 +250,18 @@ void THtmlDocument::ContentAppended(THtmlElement* parent, const std::vector<THtm
     rendering_ = true;
     QTextCursor cursor(richText_.get());
     cursor.movePosition(QTextCursor::End);
+    // One edit: the page is laid out once, after it.
+    cursor.beginEditBlock();
     cursor.insertHtml(QString::fromStdString(html));
+    // A line ending in a line break (every chat line) ends its paragraph
+    // instead: a line break would keep all lines in one paragraph, laid out
+    // again as a whole at every append.
+    const bool endsInBreak = !added.empty() && added.back()->Name() == "br";
+    if (endsInBreak && richText_->characterAt(cursor.position() - 1) == QChar::LineSeparator) {
+        cursor.deletePreviousChar();
+        cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+    }
+    cursor.endEditBlock();
     rendering_ = false;
 }
 

@@ -1,0 +1,341 @@
+#include "Client/ClientUI/Chat/ChatViewFrame.h"
+
+#include "Client/ClientUI/Chat/ChatMenuItem.h"
+#include "Client/ClientUI/Chat/FrameFont.h"
+#include "Client/ClientUI/Chat/HtmlChatEdit.h"
+#include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/MaskOffSet.h"
+#include "Corvane/Html/ChatLineBlocks.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Gui/Strings.h"
+#include "Platform/Gui/WindowSystem.h"
+#include "Skin/BoxControls/SkinComboBox.h"
+#include "Skin/Controls/SkinButton.h"
+#include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Controls/SkinPanel.h"
+#include "Skin/Controls/SkinSpeedButton.h"
+#include "Skin/Controls/SkinSplitter.h"
+#include "Skin/Controls/SkinStdLabel.h"
+#include "Skin/Menus/SkinPopupMenu.h"
+
+using namespace corvane;
+
+namespace {
+
+constexpr const char* kEveryone = "大家";
+constexpr int kTopHeight = 64;
+constexpr int kBottomHeight = 90;
+constexpr int kToolBarHeight = 27;
+constexpr int kPrivateHeight = 80;
+constexpr int kFontBarHeight = 26;
+constexpr int kSplitterMinimum = 60;
+constexpr int kToolButtonSize = 22;
+constexpr int kEditorMaxLength = 700;
+
+int NumberOrZero(const std::string& text) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' ? static_cast<int>(value) : 0;
+}
+
+}  // namespace
+
+TframeChatView::TframeChatView(TComponent* owner)
+    : TFrame(owner), targetKeys_(std::make_unique<TStringList>()), target_{0, kEveryone} {
+    SetBounds(0, 0, 420, 520);
+    TskSkinData* skin = gKestrine ? gKestrine->skinData1.get() : nullptr;
+    pnlTop = NewPanel(this, alTop, kTopHeight, "panel_scroll", skin);
+    pnlBottom = NewPanel(this, alBottom, kBottomHeight, "panel_chat_bottom", skin);
+    pnlCenter = NewPanel(this, alClient, 0, "", skin);
+    BuildCenter(skin);
+    BuildBottom(skin);
+    BuildMenus();
+    targetKeys_->Add("0");
+    cbbNickNameTo->Items().Add(kEveryone);
+    cbbNickNameTo->SetItemIndex(0);
+    hcvPrivate->InitView("", 0);
+}
+
+TframeChatView::~TframeChatView() = default;
+
+TskSkinPanel* TframeChatView::NewPanel(TWinControl* parent, TAlign align, int size, const char* element,
+                                       TskSkinData* skin) {
+    auto* panel = new TskSkinPanel(this);
+    panel->SetParent(parent);
+    panel->SetSkinDataName(element);
+    panel->SetSkinData(skin);
+    if (align == alTop || align == alBottom)
+        panel->SetBounds(0, 0, parent->ClientWidth(), size);
+    else if (align == alRight)
+        panel->SetBounds(0, 0, size, parent->ClientHeight());
+    panel->SetAlign(align);
+    return panel;
+}
+
+void TframeChatView::BuildCenter(TskSkinData* skin) {
+    pnlCBottom = NewPanel(pnlCenter, alBottom, kPrivateHeight, "panel_chat_pri", skin);
+    splitter = new TskSkinSplitter(this);
+    splitter->SetParent(pnlCenter);
+    splitter->SetSkinDataName("hsplitter");
+    // Above the private view; the skin gives its thickness once it lies along the bottom.
+    splitter->SetBounds(0, pnlCBottom->Top() - 1, pnlCenter->ClientWidth(), 1);
+    splitter->SetAlign(alBottom);
+    splitter->SetSkinData(skin);
+    splitter->SetMinSize(kSplitterMinimum);
+    pnlCTop = NewPanel(pnlCenter, alClient, 0, "panel_chat_pub", skin);
+    hcvPublic = new THtmlChatView(this);
+    hcvPublic->SetParent(pnlCTop);
+    hcvPublic->SetAlign(alClient);
+
+    pnlFont = NewPanel(pnlCBottom, alTop, kFontBarHeight, "panel_font", skin);
+    frmFont = new TframeFont(this);
+    frmFont->SetParent(pnlFont);
+    frmFont->SetAlign(alClient);
+    frmFont->SetSkinData(skin);
+    hcvPrivate = new THtmlChatView(this);
+    hcvPrivate->SetParent(pnlCBottom);
+    hcvPrivate->SetAlign(alClient);
+}
+
+void TframeChatView::BuildBottom(TskSkinData* skin) {
+    skknpnlToolBar = NewPanel(pnlBottom, alTop, kToolBarHeight, "panel_room_chat_toolbar", skin);
+    BuildToolBar(skin);
+    pnlSend = NewPanel(pnlBottom, alRight, 72, "panel_room_chat_send", skin);
+    btnSendMsg = new TskSkinButton(this);
+    btnSendMsg->SetParent(pnlSend);
+    btnSendMsg->SetSkinDataName("button_send");
+    btnSendMsg->SetSkinData(skin);
+    btnSendMsg->SetBounds(4, 8, 64, 40);
+    hceChat = new THtmlChatEdit(this);
+    hceChat->SetParent(pnlBottom);
+    hceChat->SetAlign(alClient);
+    hceChat->MaxLength = kEditorMaxLength;
+}
+
+TskSkinSpeedButton* TframeChatView::NewToolButton(int index, const char* hint, TskSkinData* skin) {
+    auto* button = new TskSkinSpeedButton(this);
+    button->SetParent(skknpnlToolBar);
+    button->SetBounds(toolLeft_, 2, kToolButtonSize, kToolButtonSize);
+    button->SetSkinDataName("toolbutton_chat_tool" + std::to_string(index));
+    button->SetSkinData(skin);
+    button->SetHint(hint);
+    button->SetShowHint(true);
+    toolLeft_ += kToolButtonSize + 2;
+    return button;
+}
+
+void TframeChatView::BuildToolBar(TskSkinData* skin) {
+    lblTo = new TskSkinStdLabel(this);
+    lblTo->SetParent(skknpnlToolBar);
+    lblTo->SetCaption("对");
+    lblTo->SetBounds(4, 7, 14, 14);
+    lblTo->SetSkinData(skin);
+    cbbNickNameTo = new TskSkinComboBox(this);
+    cbbNickNameTo->SetParent(skknpnlToolBar);
+    cbbNickNameTo->SetBounds(20, 3, 100, 21);
+    cbbNickNameTo->SetSkinData(skin);
+    cbbNickNameTo->OnChange = [this](TObject* s) { cbbNickNameToChange(s); };
+    ckStealthily = new TskSkinCheckRadioBox(this);
+    ckStealthily->SetParent(skknpnlToolBar);
+    ckStealthily->SetCaption("悄悄话");
+    ckStealthily->SetBounds(124, 4, 62, 20);
+    ckStealthily->SetSkinData(skin);
+    ckStealthily->SetEnabled(false);
+
+    toolLeft_ = 190;
+    btnSelectFont = NewToolButton(1, "字体", skin);
+    btnSelectEmotion = NewToolButton(2, "表情", skin);
+    btnVIPEmotion = NewToolButton(3, "彩字", skin);
+    btnLaba = NewToolButton(4, "小喇叭", skin);
+    btnRoomNotice = NewToolButton(5, "临时公告", skin);
+    btnMaskOffSet = NewToolButton(6, "屏蔽设置", skin);
+    btnClearScreen = NewToolButton(7, "清屏", skin);
+    btnShakeSomeBody = NewToolButton(8, "抖动", skin);
+    btnBet = NewToolButton(9, "骰子", skin);
+    btnFavorites = NewToolButton(10, "收藏房间", skin);
+    btnSelectFont->OnClick = [this](TObject* s) { btnSelectFontClick(s); };
+    btnVIPEmotion->OnClick = [this](TObject* s) { btnVIPEmotionClick(s); };
+    btnLaba->OnClick = [this](TObject* s) { btnLabaClick(s); };
+    btnMaskOffSet->OnClick = [this](TObject* s) { btnMaskOffSetClick(s); };
+    btnClearScreen->OnClick = [this](TObject* s) { btnClearScreenClick(s); };
+
+    ckScroll = new TskSkinCheckRadioBox(this);
+    ckScroll->SetParent(skknpnlToolBar);
+    ckScroll->SetCaption("滚屏");
+    ckScroll->SetBounds(toolLeft_ + 4, 4, 50, 20);
+    ckScroll->SetSkinData(skin);
+    ckScroll->SetChecked(true);
+    ckScroll->OnClick = [this](TObject* s) { ckScrollClick(s); };
+    btnAutoReply = new TskSkinButton(this);
+    btnAutoReply->SetParent(skknpnlToolBar);
+    btnAutoReply->SetCaption("自动回复");
+    btnAutoReply->SetSkinDataName("button_room_chat_toolbar");
+    btnAutoReply->SetSkinData(skin);
+    btnAutoReply->SetBounds(toolLeft_ + 58, 3, 64, 21);
+    btnAutoReply->SetTag(1);
+    btnAutoReply->OnClick = [this](TObject* s) { btnAutoReplyClick(s); };
+}
+
+void TframeChatView::BuildMenus() {
+    popClear = new TskSkinPopupMenu(this);
+    AddChatMenuItem(*popClear, "清除公聊信息", [this](TObject* s) { N1Click(s); });
+    AddChatMenuItem(*popClear, "清除私聊信息", [this](TObject* s) { N2Click(s); });
+    AddChatMenuItem(*popClear, "禁止公屏滚动", [this](TObject* s) { N3Click(s); });
+    AddChatMenuItem(*popClear, "禁止私屏滚动", [this](TObject* s) { N5Click(s); });
+    popMaskOffType = new TskSkinPopupMenu(this);
+    popAutoReply = new TskSkinPopupMenu(this);
+    popShortCutReply = new TskSkinPopupMenu(this);
+    btnSendMsg->SetPopupMenu(popShortCutReply);
+    popNotify = new TskSkinPopupMenu(this);
+    miLaba = AddChatMenuItem(*popNotify, "小喇叭", {});
+    miSendSystem = AddChatMenuItem(*popNotify, "系统公告", {});
+    popColorWord = new TskSkinPopupMenu(this);
+    popIcoInfo = new TskSkinPopupMenu(this);
+}
+
+// --- the chat target ----------------------------------------------------------------
+
+void TframeChatView::SelectTarget(int userId, const std::string& nickName) {
+    if (userId == 0)
+        return;
+    const std::string key = std::to_string(userId);
+    int index = targetKeys_->IndexOf(key);
+    if (index < 0 && !TrimControls(nickName).empty()) {
+        targetKeys_->Add(key);
+        index = cbbNickNameTo->Items().Add(nickName);
+    }
+    // Chosen from code: the change handler does not run, the whisper box
+    // keeps its state.
+    cbbNickNameTo->SetItemIndex(index);
+    target_ = {userId, nickName};
+}
+
+void TframeChatView::cbbNickNameToChange(TObject*) {
+    const int index = cbbNickNameTo->ItemIndex();
+    if (index < 0)
+        target_ = {-1, {}};
+    else
+        target_ = {NumberOrZero(targetKeys_->Get(index)), cbbNickNameTo->Items().Get(index)};
+    if (target_.Id != 0) {
+        ckStealthily->SetEnabled(true);
+    } else {
+        ckStealthily->SetChecked(false);
+        ckStealthily->SetEnabled(false);
+    }
+}
+
+void TframeChatView::RenameTarget(int userId, const std::string& nickName) {
+    if (userId == 0)
+        return;
+    const int index = targetKeys_->IndexOf(std::to_string(userId));
+    if (index < 0)
+        return;
+    cbbNickNameTo->Items().Put(index, nickName);
+    if (index == cbbNickNameTo->ItemIndex()) {
+        target_.NickName = nickName;
+        cbbNickNameTo->SetItemIndex(index);
+    }
+    cbbNickNameTo->Invalidate();
+}
+
+void TframeChatView::RemoveTarget(int userId) {
+    if (userId == 0)
+        return;
+    const int index = targetKeys_->IndexOf(std::to_string(userId));
+    if (index == cbbNickNameTo->ItemIndex()) {
+        cbbNickNameTo->SetItemIndex(0);
+        target_ = {0, kEveryone};
+    }
+    if (index < 0)
+        return;
+    const int chosen = cbbNickNameTo->ItemIndex();
+    targetKeys_->Delete(index);
+    cbbNickNameTo->Items().Delete(index);
+    // The chosen user stays chosen when an item above them goes.
+    if (index < chosen)
+        cbbNickNameTo->SetItemIndex(chosen - 1);
+}
+
+// --- the font -----------------------------------------------------------------------
+
+void TframeChatView::ApplyFontToEditor(const TFont& font) {
+    hceChat->SetFont(font.Style(), font.Name(), font.Color(), font.Size());
+}
+
+void TframeChatView::ApplyFont(const std::string& specText) {
+    frmFont->SetFontText(specText);
+    frmFont->OnFontChange = [this](TFont& font, const std::string& text) { FontChanged(font, text); };
+    if (TFont* font = frmFont->GetFont())
+        ApplyFontToEditor(*font);
+    pnlFont->SetVisible(false);
+}
+
+void TframeChatView::FontChanged(TFont& font, const std::string& specText) {
+    ApplyFontToEditor(font);
+    if (OnChangeFont)
+        OnChangeFont(specText);
+}
+
+void TframeChatView::ShowSystemLine(const std::string& text) {
+    hcvPrivate->AppendHtml(FormatSystemMessage(text) + "<BR>");
+}
+
+// --- tools --------------------------------------------------------------------------
+
+void TframeChatView::PopupAtCursor(TskSkinPopupMenu* menu) {
+    const TPoint cursor = TWindowSystem::Instance().CursorPos();
+    menu->MenuForm = GetParentForm(this);
+    menu->Popup(cursor.X, cursor.Y);
+}
+
+void TframeChatView::btnSelectFontClick(TObject*) {
+    pnlFont->SetVisible(!pnlFont->Visible());
+}
+
+void TframeChatView::btnClearScreenClick(TObject*) {
+    PopupAtCursor(popClear);
+}
+
+void TframeChatView::btnMaskOffSetClick(TObject*) {
+    gMaskOffSet.FillMenu(*popMaskOffType);
+    PopupAtCursor(popMaskOffType);
+}
+
+void TframeChatView::btnLabaClick(TObject*) {
+    PopupAtCursor(popNotify);
+}
+
+void TframeChatView::btnVIPEmotionClick(TObject*) {
+    PopupAtCursor(popColorWord);
+}
+
+void TframeChatView::btnAutoReplyClick(TObject*) {
+    if (btnAutoReply->Tag() == 1)
+        PopupAtCursor(popAutoReply);
+}
+
+void TframeChatView::ckScrollClick(TObject*) {
+    hcvPublic->EnableScroll = ckScroll->Checked();
+    hcvPrivate->EnableScroll = ckScroll->Checked();
+}
+
+void TframeChatView::N1Click(TObject*) {
+    hcvPublic->Clear();
+}
+
+void TframeChatView::N2Click(TObject*) {
+    hcvPrivate->Clear();
+}
+
+void TframeChatView::N3Click(TObject*) {
+    TMenuItem* item = popClear->Items()->Items(2);
+    item->SetChecked(!item->Checked());
+    hcvPublic->EnableScroll = !item->Checked();
+}
+
+void TframeChatView::N5Click(TObject*) {
+    TMenuItem* item = popClear->Items()->Items(3);
+    item->SetChecked(!item->Checked());
+    hcvPrivate->EnableScroll = !item->Checked();
+}

@@ -1,0 +1,135 @@
+#pragma once
+// The middle column of the room window: the tip line at the top, the public
+// and the private chat views with a splitter between them, the font bar, the
+// tool bar with the choice of chat target, and the editor with the send
+// button. It keeps the chat target (a user chosen in the target box, or
+// everyone) and applies the user's chat font to the editor.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/GraphicsObjects.h"
+
+namespace corvane {
+class TskSkinButton;
+class TskSkinCheckRadioBox;
+class TskSkinComboBox;
+class TskSkinData;
+class TskSkinPanel;
+class TskSkinPopupMenu;
+class TskSkinSpeedButton;
+class TskSkinSplitter;
+class TskSkinStdLabel;
+class TMenuItem;
+class TStringList;
+}  // namespace corvane
+
+class THtmlChatEdit;
+class THtmlChatView;
+class TframeFont;
+
+// The chat font's specification text after the user changed it.
+using TOnChangeFont = std::function<void(const std::string& specText)>;
+
+struct TChatTarget {
+    int Id = 0;  // 0 everyone, -1 no valid choice
+    std::string NickName;
+};
+
+class TframeChatView : public corvane::TFrame {
+public:
+    explicit TframeChatView(corvane::TComponent* owner);
+    ~TframeChatView() override;
+
+    // Chooses a user as the target, adding them to the box when they are new
+    // and have a nickname; id 0 (everyone) is ignored.
+    void SelectTarget(int userId, const std::string& nickName);
+    // A target's new nickname; id 0 is ignored.
+    void RenameTarget(int userId, const std::string& nickName);
+    // A user who left: out of the box, the target back to everyone when it
+    // was them; id 0 ("大家") is never removed.
+    void RemoveTarget(int userId);
+    TChatTarget GetTarget() const { return target_; }
+
+    // The stored chat font, for the editor and the font bar; hides the bar.
+    void ApplyFont(const std::string& specText);
+    void FontChanged(corvane::TFont& font, const std::string& specText);
+    // A system line in the private view.
+    void ShowSystemLine(const std::string& text);
+
+    corvane::TskSkinPanel* pnlTop;
+    corvane::TskSkinPanel* pnlCenter;
+    corvane::TskSkinPanel* pnlCTop;
+    THtmlChatView* hcvPublic;
+    corvane::TskSkinSplitter* splitter;
+    corvane::TskSkinPanel* pnlCBottom;
+    corvane::TskSkinPanel* pnlFont;
+    TframeFont* frmFont;
+    THtmlChatView* hcvPrivate;
+    corvane::TskSkinPanel* pnlBottom;
+    corvane::TskSkinPanel* skknpnlToolBar;
+    corvane::TskSkinStdLabel* lblTo;
+    corvane::TskSkinComboBox* cbbNickNameTo;
+    corvane::TskSkinCheckRadioBox* ckStealthily;
+    corvane::TskSkinSpeedButton* btnSelectFont;
+    corvane::TskSkinSpeedButton* btnSelectEmotion;
+    corvane::TskSkinSpeedButton* btnVIPEmotion;
+    corvane::TskSkinSpeedButton* btnLaba;
+    corvane::TskSkinSpeedButton* btnRoomNotice;
+    corvane::TskSkinSpeedButton* btnMaskOffSet;
+    corvane::TskSkinSpeedButton* btnClearScreen;
+    corvane::TskSkinSpeedButton* btnShakeSomeBody;
+    corvane::TskSkinSpeedButton* btnBet;
+    corvane::TskSkinSpeedButton* btnFavorites;
+    corvane::TskSkinCheckRadioBox* ckScroll;
+    corvane::TskSkinButton* btnAutoReply;
+    THtmlChatEdit* hceChat;
+    corvane::TskSkinPanel* pnlSend;
+    corvane::TskSkinButton* btnSendMsg;
+
+    corvane::TskSkinPopupMenu* popClear;
+    corvane::TskSkinPopupMenu* popMaskOffType;
+    corvane::TskSkinPopupMenu* popAutoReply;
+    corvane::TskSkinPopupMenu* popShortCutReply;
+    corvane::TskSkinPopupMenu* popNotify;
+    corvane::TMenuItem* miLaba;
+    corvane::TMenuItem* miSendSystem;
+    corvane::TskSkinPopupMenu* popColorWord;
+    corvane::TskSkinPopupMenu* popIcoInfo;
+
+    TOnChangeFont OnChangeFont;
+    std::uint8_t FAutoReplyOn = 0;
+    std::string FAutoReplyText;
+
+    // Handlers.
+    void cbbNickNameToChange(corvane::TObject* sender);
+    void btnSelectFontClick(corvane::TObject* sender);
+    void btnClearScreenClick(corvane::TObject* sender);
+    void btnMaskOffSetClick(corvane::TObject* sender);
+    void btnLabaClick(corvane::TObject* sender);
+    void btnVIPEmotionClick(corvane::TObject* sender);
+    void btnAutoReplyClick(corvane::TObject* sender);
+    void ckScrollClick(corvane::TObject* sender);
+    void N1Click(corvane::TObject* sender);
+    void N2Click(corvane::TObject* sender);
+    void N3Click(corvane::TObject* sender);
+    void N5Click(corvane::TObject* sender);
+
+private:
+    void BuildCenter(corvane::TskSkinData* skin);
+    void BuildBottom(corvane::TskSkinData* skin);
+    void BuildToolBar(corvane::TskSkinData* skin);
+    void BuildMenus();
+    corvane::TskSkinPanel* NewPanel(corvane::TWinControl* parent, corvane::TAlign align, int size,
+                                    const char* element, corvane::TskSkinData* skin);
+    corvane::TskSkinSpeedButton* NewToolButton(int index, const char* hint, corvane::TskSkinData* skin);
+    void PopupAtCursor(corvane::TskSkinPopupMenu* menu);
+    void ApplyFontToEditor(const corvane::TFont& font);
+
+    std::unique_ptr<corvane::TStringList> targetKeys_;
+    TChatTarget target_;
+    int toolLeft_ = 0;
+};

@@ -1,0 +1,97 @@
+// A room's worth of chat lines (10,000, the page rebuilt from the last five
+// after every 150) appended to the chat view, beside the same lines appended
+// to a plain QTextBrowser, in one run; prints lines per second of each and
+// their ratio. The Qt platform is QT_QPA_PLATFORM, offscreen unless set.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTextBrowser>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/Testing/GuiHarness.h"
+#include "bench/RatioReporter.h"
+
+namespace {
+
+using namespace corvane;
+
+constexpr int kLines = 10000;
+constexpr int kViewW = 480, kViewH = 320;
+
+TGuiHarness& Gui() {
+    static TGuiHarness gui;
+    return gui;
+}
+
+// Lines shaped as the room's: a linked nickname, a target, text, an emotion.
+const std::vector<std::string>& Lines() {
+    static const std::vector<std::string> lines = [] {
+        std::vector<std::string> out;
+        out.reserve(kLines);
+        for (int i = 0; i < kLines; ++i)
+            out.push_back("<SPAN class=\"nickrgb\"><A href=\"id:" + std::to_string(1000 + i % 50) + ":用户" +
+                          std::to_string(i % 50) + "\">用户" + std::to_string(i % 50) +
+                          "</A></SPAN> 对 <SPAN class=\"red\">大家</SPAN> 说: 第 " + std::to_string(i) +
+                          " 句话, hello everyone in the room<BR>");
+        return out;
+    }();
+    return lines;
+}
+
+void ChatViewAppend(benchmark::State& state) {
+    TGuiHarness& gui = Gui();
+    auto* form = gui.App().CreateForm<TForm>();
+    form->SetBounds(0, 0, kViewW, kViewH);
+    auto* view = new THtmlChatView(form);
+    view->SetParent(form);
+    view->SetAlign(alClient);
+    form->Show();
+    view->InitView();
+    view->EnableScroll = state.range(0) != 0;
+    gui.ProcessMessages();
+    for (auto _ : state) {
+        for (const std::string& line : Lines())
+            view->AppendHtml(line);
+        gui.ProcessMessages();
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+    delete form;
+}
+
+void QtTextBrowserAppend(benchmark::State& state) {
+    Gui();
+    std::vector<QString> lines;
+    for (const std::string& line : Lines())
+        lines.push_back(QString::fromStdString(line));
+    for (auto _ : state) {
+        QTextBrowser browser;
+        browser.resize(kViewW, kViewH);
+        browser.show();
+        for (const QString& line : lines)
+            browser.append(line);
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * kLines);
+}
+
+BENCHMARK(ChatViewAppend)->Unit(benchmark::kMillisecond)->Iterations(3)->ArgName("scroll")->Arg(1)->Arg(0);
+BENCHMARK(QtTextBrowserAppend)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    benchmark::Initialize(&argc, argv);
+    corvane::bench::TRatioReporter reporter("ChatViewAppend", "QtTextBrowserAppend");
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.first > 0 && reporter.second > 0)
+        std::printf(
+            "lines per second: chat view %.0f, QTextBrowser %.0f; time chat view / QTextBrowser: %.2f\n",
+            kLines / (reporter.first / 1e3), kLines / (reporter.second / 1e3), reporter.Ratio());
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,286 @@
+// The chat view: lines appended at the end of its page, the page rebuilt from
+// the last five lines after every 150, links reported and never followed, its
+// own menus and keys instead of the browser's.
+
+#include "Client/ClientUI/Chat/HtmlChatView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <string>
+#include <vector>
+
+#include "Platform/Base/Text.h"
+#include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/RichTextDocument.h"
+#include "Platform/Web/WebBrowser.h"
+#include "Skin/Menus/SkinPopupMenu.h"
+#include "tests/Client/ClientUI/Chat/ChatFixture.h"
+
+namespace corvane::test {
+namespace {
+
+std::string Line(int n) {
+    return "<SPAN class=\"nickrgb\">line " + std::to_string(n) + "</SPAN><BR>";
+}
+
+class HtmlChatViewTest : public ChatFixture {
+protected:
+    void SetUp() override {
+        ChatFixture::SetUp();
+        view = new THtmlChatView(form);
+        view->SetParent(form);
+        view->SetAlign(alClient);
+        view->OnSelect = [this](TObject*, const std::string& address) { selected.push_back(address); };
+        hook = gui.App().AddMessageHook([this](HWND wnd, TMessage& m) {
+            bool handled = false;
+            view->HandleAppMessage(wnd, m, handled);
+            if (handled)
+                m.Result = 1;
+            return handled;
+        });
+        ShowForm();
+    }
+    void TearDown() override {
+        hook.Reset();
+        ChatFixture::TearDown();
+    }
+
+    void Init() {
+        view->InitView("", 0);
+        gui.ProcessMessages();
+    }
+    THtmlDocument& Page() { return *view->wb()->Document(); }
+    std::string Body() { return Page().Body()->InnerHTML(); }
+    std::string Lines(int from, int to) {
+        std::string html;
+        for (int i = from; i <= to; ++i)
+            html += Line(i);
+        return html;
+    }
+    QScrollBar& Scroll() { return *static_cast<QTextEdit*>(view->wb()->Widget())->verticalScrollBar(); }
+    void RightClick(TPoint p) {
+        gui.Click(view->wb(), p, mbRight);
+        gui.ProcessMessages();
+    }
+    static std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
+
+    THtmlChatView* view = nullptr;
+    THookRegistration hook;
+    std::vector<std::string> selected;
+};
+
+TEST_F(HtmlChatViewTest, TheViewShowsThePacksTemplateAndTakesLinesOnlyOnceItHasAPage) {
+    view->AppendHtml(Line(0));
+    EXPECT_EQ(view->LineCount(), 0) << "a line before the page exists is dropped";
+    Init();
+    EXPECT_EQ(Body(), "");
+    EXPECT_NE(Page().Head()->InnerHTML().find(".nickrgb"), std::string::npos) << Page().Head()->InnerHTML();
+    view->AppendHtml(Line(1));
+    view->AppendHtml(Line(2));
+    EXPECT_EQ(Body(), Lines(1, 2));
+    EXPECT_EQ(view->LineCount(), 2);
+}
+
+TEST_F(HtmlChatViewTest, AfterEvery150LinesThePageIsRebuiltFromTheLastFive) {
+    Init();
+    for (int i = 1; i <= 150; ++i)
+        view->AppendHtml(Line(i));
+    EXPECT_EQ(Body(), Lines(1, 150));
+    // Each line is a paragraph of its own, laid out alone as it comes.
+    EXPECT_GE(Page().RichText().blockCount(), 150);
+    view->AppendHtml(Line(151));
+    EXPECT_EQ(Body(), Lines(146, 151));
+    EXPECT_EQ(view->LineCount(), 1);
+    // A long room: the page never holds more than 155 lines.
+    for (int i = 152; i <= 1000; ++i)
+        view->AppendHtml(Line(i));
+    EXPECT_EQ(view->LineCount(), (1000 - 151) % 150 + 1);
+    EXPECT_EQ(Body(), Lines(1000 - view->LineCount() - 4, 1000));
+    EXPECT_EQ(view->LastLines().Count(), THtmlChatView::KeptLineCount);
+    EXPECT_EQ(view->LastLines().Get(4), Line(1000));
+}
+
+TEST_F(HtmlChatViewTest, ClearEmptiesThePageButKeepsTheCountAndTheLastLines) {
+    Init();
+    for (int i = 1; i <= 7; ++i)
+        view->AppendHtml(Line(i));
+    view->Clear();
+    EXPECT_EQ(Body(), "");
+    EXPECT_EQ(view->LineCount(), 7);
+    EXPECT_EQ(view->LastLines().Get(0), Line(3));
+    view->AppendHtml(Line(8));
+    EXPECT_EQ(Body(), Line(8));
+}
+
+TEST_F(HtmlChatViewTest, TheViewFollowsNewLinesOnlyWhileScrollingIsOn) {
+    Init();
+    for (int i = 1; i <= 60; ++i)
+        view->AppendHtml(Line(i));
+    ASSERT_GT(Scroll().maximum(), 0);
+    EXPECT_EQ(Scroll().value(), Scroll().maximum());
+    view->EnableScroll = false;
+    Scroll().setValue(0);
+    view->AppendHtml(Line(61));
+    EXPECT_EQ(Scroll().value(), 0);
+    view->ScrollToEnd();
+    EXPECT_EQ(Scroll().value(), Scroll().maximum());
+}
+
+TEST_F(HtmlChatViewTest, AClickedLinkIsReportedAndNeverFollowed) {
+    Init();
+    view->AppendHtml("<A href=\"id:1234:abc\">abcdefghijklmnopqrstuvwxyz</A><BR>");
+    gui.Click(view->wb(), {14, 12});
+    gui.ProcessMessages();
+    EXPECT_EQ(selected, std::vector<std::string>{"id:1234:abc"});
+    EXPECT_NE(Body().find("id:1234:abc"), std::string::npos) << "the page stays";
+    // The program's own navigations are stopped as well.
+    view->wb()->Navigate("http://127.0.0.1:1/");
+    gui.ProcessMessages();
+    EXPECT_EQ(selected.back(), "http://127.0.0.1:1/");
+    EXPECT_FALSE(view->wb()->Busy());
+}
+
+struct LinkCase {
+    const char* address;
+    int id;
+    const char* nickName;
+};
+
+TEST_F(HtmlChatViewTest, ARightClickOnAUserLinkOpensTheLinkMenuForThatUser) {
+    Init();
+    const LinkCase cases[] = {
+        {"id:1234:Tom Lee", 1234, "Tom"},
+        {"id:abc:小明", 0, "小明"},
+        {"id:77", 77, ""},
+    };
+    for (const LinkCase& c : cases) {
+        SCOPED_TRACE(c.address);
+        view->Clear();
+        view->AppendHtml(std::string("<A href=\"") + c.address + "\">abcdefghijklmnopqrstuvwxyz</A><BR>");
+        RightClick({14, 12});
+        EXPECT_TRUE(MenuShown());
+        EXPECT_EQ(view->LinkUserId(), c.id);
+        EXPECT_EQ(view->LinkNickName(), c.nickName);
+        frame->SkinMenu()->CloseMenu();
+    }
+    EXPECT_TRUE(selected.empty()) << "a right click is no navigation";
+}
+
+TEST_F(HtmlChatViewTest, TheLinkMenusCommandsCopyAndReportTheUser) {
+    Init();
+    std::vector<std::string> events;
+    auto record = [&](const char* name) {
+        return [&events, name](TObject*, int id, const std::string& nick) {
+            events.push_back(std::string(name) + " " + std::to_string(id) + " " + nick);
+        };
+    };
+    view->OnSelectToGift = record("gift");
+    view->OnSelectToChat = record("chat");
+    view->OnFindinUserList = record("find");
+    view->AppendHtml("<A href=\"id:42:Ann\">abcdefghijklmnopqrstuvwxyz</A><BR>");
+    RightClick({14, 12});
+    TMenuItem* items = view->LinkMenu()->Items();
+    std::vector<std::string> captions;
+    for (int i = 0; i < items->Count(); ++i)
+        captions.push_back(items->Items(i)->Caption());
+    EXPECT_EQ(captions, (std::vector<std::string>{"复制昵称", "复制ID", "-", "选中赠送用户", "选中聊天对象",
+                                                  "用户定位"}));
+    items->Find("复制昵称")->Click();
+    EXPECT_EQ(ClipboardText(), "Ann");
+    items->Find("复制ID")->Click();
+    EXPECT_EQ(ClipboardText(), "42");
+    items->Find("选中赠送用户")->Click();
+    items->Find("选中聊天对象")->Click();
+    items->Find("用户定位")->Click();
+    EXPECT_EQ(events, (std::vector<std::string>{"gift 42 Ann", "chat 42 Ann", "find 42 Ann"}));
+}
+
+TEST_F(HtmlChatViewTest, ACopiedNicknameIsCutTo255BytesOnWholeCharacters) {
+    Init();
+    std::string nick;
+    for (int i = 0; i < 200; ++i)
+        nick += "龙";
+    view->AppendHtml("<A href=\"id:5:" + nick + "\">abcdefghijklmnopqrstuvwxyz</A><BR>");
+    RightClick({14, 12});
+    view->LinkMenu()->Items()->Find("复制昵称")->Click();
+    std::string copied = ClipboardText();
+    EXPECT_EQ(GbkByteLength(copied), 254u);
+    EXPECT_EQ(copied, nick.substr(0, 127 * 3));
+}
+
+TEST_F(HtmlChatViewTest, TheGeneralMenuEnablesWhatThePageAllows) {
+    Init();
+    RightClick({100, 100});
+    ASSERT_TRUE(MenuShown());
+    TMenuItem* items = view->GeneralMenu()->Items();
+    ASSERT_EQ(items->Count(), 3);
+    EXPECT_EQ(items->Items(0)->Caption(), "全选(Ctrl+A)");
+    EXPECT_EQ(items->Items(1)->Caption(), "复制(Ctrl+C)");
+    EXPECT_EQ(items->Items(2)->Caption(), "清除(Ctrl+Q)");
+    EXPECT_FALSE(items->Items(0)->Enabled());
+    EXPECT_FALSE(items->Items(1)->Enabled());
+    EXPECT_FALSE(items->Items(2)->Enabled());
+    frame->SkinMenu()->CloseMenu();
+
+    view->AppendHtml("plain text<BR>");
+    RightClick({100, 100});
+    EXPECT_TRUE(items->Items(0)->Enabled());
+    EXPECT_FALSE(items->Items(1)->Enabled()) << "nothing is selected";
+    EXPECT_TRUE(items->Items(2)->Enabled());
+    frame->SkinMenu()->CloseMenu();
+
+    view->SelectAll();
+    RightClick({100, 100});
+    EXPECT_TRUE(items->Items(1)->Enabled());
+    items->Items(2)->Click();
+    EXPECT_EQ(Body(), "");
+}
+
+TEST_F(HtmlChatViewTest, TheBrowsersOwnKeysAreReplaced) {
+    Init();
+    view->wb()->SetFocus();
+    // Nothing to select: no error.
+    gui.Key(view->wb(), Qt::Key_A, "a", Qt::ControlModifier);
+    EXPECT_EQ(Page().Selection().Text(), "");
+
+    view->AppendHtml("copy me");
+    QApplication::clipboard()->setText("before");
+    gui.Key(view->wb(), Qt::Key_A, "a", Qt::ControlModifier);
+    EXPECT_EQ(Page().Selection().Text(), "copy me");
+    gui.Key(view->wb(), Qt::Key_C, "c", Qt::ControlModifier);
+    EXPECT_EQ(ClipboardText(), "copy me");
+
+    struct KeyCase {
+        WPARAM key;
+        unsigned shift;
+        bool handled;
+    };
+    const KeyCase keys[] = {
+        {VK_F1 + 4, 0, true},  // F5: no reload
+        {'F', ssCtrl, true},   // no find box
+        {'F', 0, false},       // typing is the browser's
+        {VK_DOWN, 0, false},   // so is moving
+        {'Q', ssCtrl, false},  // the view's menu only
+    };
+    for (const KeyCase& k : keys) {
+        SCOPED_TRACE(k.key);
+        TWindowSystem::Instance().SetKeyShift(k.shift);
+        TMessage m{WM_KEYDOWN, k.key, 0, 0};
+        bool handled = false;
+        view->HandleAppMessage(view->wb()->Handle(), m, handled);
+        EXPECT_EQ(handled, k.handled);
+    }
+    TWindowSystem::Instance().SetKeyShift(0);
+    // Another window's messages are not the view's.
+    TMessage up{WM_RBUTTONUP, 0, 0, 0};
+    bool handled = false;
+    view->HandleAppMessage(form->Handle(), up, handled);
+    EXPECT_FALSE(handled);
+    view->HandleAppMessage(view->wb()->Handle(), up, handled);
+    EXPECT_TRUE(handled);
+}
+
+}  // namespace
+}  // namespace corvane::test
