@@ -1,5 +1,7 @@
 #include "Client/ClientUI/Room/Room.h"
 
+#include "Client/ClientUI/Room/RoomEngineLibrary.h"
+
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Timer.h"
@@ -229,4 +231,19 @@ TEST(RoomPlacementTest, CentredOnWideScreensElseTheWorkArea) {
     // Truncated toward zero when the window is larger than the work area.
     const TRect offset{10, 20, 1290, 720};
     EXPECT_EQ(TfrmRoom::Placement(1300, offset, 1283, 703), (TRect{9, 19, 1292, 722}));
+}
+
+TEST(RoomEngineLibraryTest, TheBuiltLibraryGivesAnEngineAMissingOneNone) {
+    TGuiHarness gui;
+    RecordingViews views;
+    auto missing = std::make_unique<TRoomEngineLibrary>(std::string(CORVANE_PROGRAM_DIR) + "/no-such-folder");
+    EXPECT_EQ(TfrmRoom::Create(nullptr, {std::move(missing), &views, nullptr}), nullptr);
+
+    TfrmRoom* room = TfrmRoom::Create(
+        nullptr, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), &views, nullptr});
+    ASSERT_NE(room, nullptr);
+    ASSERT_NE(room->Engine(), nullptr);
+    ASSERT_NE(room->Myself(), nullptr);
+    room->CloseRoom();
+    gui.ProcessMessages();
 }
