@@ -98,6 +98,8 @@ void TfrmRoom::BuildLayout() {
     SetClientSize(kClientWidth, kClientHeight);
 
     pnlTop_ = MakePanel(this, this, "panel_room_top", alTop, kTopHeight);
+    pnlTop_->OnDblClick = [this](TObject*) { TopBarDoubleClick(); };
+    pnlTop_->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { TopBarMouseDown(); };
     lblRoomName_ = MakeLabel(this, pnlTop_, "", 8, 6);
     MakeLabel(this, pnlTop_, "帐号：", 8, 26);
     lbID_ = MakeLabel(this, pnlTop_, "", 48, 26);
@@ -123,6 +125,23 @@ void TfrmRoom::BuildLayout() {
     MakePanel(this, pnlRight, "panel_room_left", alBottom, 160);  // gift panel
     MakePanel(this, pnlRight, "panel_room_left", alClient);       // user list
     MakePanel(this, pnlRoom, "conterpanelbg", alClient);          // chat frame
+}
+
+// The top bar stands in for the caption: a double click maximises or
+// restores, a press drags the window.
+void TfrmRoom::TopBarDoubleClick() {
+    if (SkinFrame_->WindowState() == wsNormal)
+        SkinFrame_->SetWindowState(wsMaximized);
+    else if (SkinFrame_->WindowState() == wsMaximized)
+        SkinFrame_->SetWindowState(wsNormal);
+}
+
+void TfrmRoom::TopBarMouseDown() {
+    constexpr WPARAM kDragMove = 0xF012;
+    if (SkinFrame_->WindowState() != wsNormal)
+        return;
+    ReleaseCapture();
+    SendMessage(Handle(), WM_SYSCOMMAND, kDragMove, 0);
 }
 
 bool TfrmRoom::FormCreate() {

@@ -95,6 +95,8 @@ public:
     const corvane::TLabel& IdLabel() const { return *lbID_; }
     const corvane::TLabel& NameLabel() const { return *lbName_; }
     const corvane::TskSkinButton& OwnerButton() const { return *btnRoomOwnerSetting_; }
+    corvane::TskSkinPanel& TopBar() const { return *pnlTop_; }
+    corvane::TskSkinFrame& Frame() const { return *SkinFrame_; }
 
 protected:
     void DoShow() override;
@@ -105,6 +107,8 @@ private:
     TfrmRoom(corvane::TComponent* owner, TParts parts);
 
     void BuildLayout();
+    void TopBarDoubleClick();
+    void TopBarMouseDown();
     // False when no engine could be had: the hall reports the failed creation.
     bool FormCreate();
     bool SetUpRoom();

@@ -6,6 +6,8 @@
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Timer.h"
 #include "Skin/Controls/SkinButton.h"
+#include "Skin/Controls/SkinPanel.h"
+#include "Skin/Frame/SkinFrame.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
 
 using namespace corvane;
@@ -246,4 +248,21 @@ TEST(RoomEngineLibraryTest, TheBuiltLibraryGivesAnEngineAMissingOneNone) {
     ASSERT_NE(room->Myself(), nullptr);
     room->CloseRoom();
     gui.ProcessMessages();
+}
+
+TEST_F(RoomTest, TopBarMaximisesAndDragsTheWindow) {
+    EnterRoom();
+    Entered();
+    gui_.DoubleClick(&room_->TopBar(), {300, 20});
+    EXPECT_EQ(room_->Frame().WindowState(), wsMaximized);
+    gui_.MouseDown(&room_->TopBar(), {300, 20});
+    EXPECT_FALSE(room_->InSizeMove());  // no drag while maximised
+    gui_.MouseUp(&room_->TopBar(), {300, 20});
+    gui_.DoubleClick(&room_->TopBar(), {300, 20});
+    EXPECT_EQ(room_->Frame().WindowState(), wsNormal);
+
+    gui_.MouseDown(&room_->TopBar(), {300, 20});
+    EXPECT_TRUE(room_->InSizeMove());
+    gui_.MouseUp(&room_->TopBar(), {300, 20});
+    EXPECT_FALSE(room_->InSizeMove());
 }
