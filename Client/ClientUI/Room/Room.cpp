@@ -61,7 +61,7 @@ TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const std::string& cap
 TfrmRoom* TfrmRoom::Create(TComponent* owner, TParts parts) {
     auto* room = new TfrmRoom(owner, std::move(parts));
     if (!room->FormCreate()) {
-        delete room;
+        room->Free();
         return nullptr;
     }
     return room;

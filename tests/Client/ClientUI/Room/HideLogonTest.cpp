@@ -41,5 +41,5 @@ TEST(HideLogonTest, AnswersAndTheCheckBox) {
         EXPECT_EQ(question->Ask(dontAsk), c.result);
         EXPECT_EQ(dontAsk, c.tick);
     }
-    delete question;
+    question->Free();
 }

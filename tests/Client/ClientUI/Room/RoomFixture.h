@@ -225,7 +225,7 @@ protected:
     }
     void TearDown() override {
         if (room_ != nullptr)
-            delete room_;
+            room_->Free();
         corvane::SetDialogResponder(previousResponder_);
     }
 

@@ -67,7 +67,7 @@ TEST_F(RoomTest, OwnerButtonForOwnerRoles) {
         Entered(role);
         const bool owner = role == 49 || role == 50 || role == 235 || role == 255;
         EXPECT_EQ(room_->OwnerButton().Visible(), owner);
-        delete room_;
+        room_->Free();
         room_ = nullptr;
     }
 }
