@@ -139,6 +139,15 @@ bool SetForegroundWindow(HWND wnd) {
     return true;
 }
 
+bool FlashWindow(HWND wnd, bool /*invert*/) {
+    TWinControl* c = Find(wnd);
+    if (!c)
+        return false;
+    constexpr int kOneFlashMs = 500;
+    QApplication::alert(c->Widget()->window(), kOneFlashMs);
+    return true;
+}
+
 TPoint GetCursorPos() {
     return TWindowSystem::Instance().CursorPos();
 }

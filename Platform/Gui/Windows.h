@@ -60,6 +60,9 @@ HWND GetFocus();
 HWND GetActiveWindow();
 HWND SetActiveWindow(HWND wnd);
 bool SetForegroundWindow(HWND wnd);
+// Draws the user's eye to a top-level window (its task-bar entry) once,
+// without activating it.
+bool FlashWindow(HWND wnd, bool invert);
 // Where the pointer is now, inside our windows or not.
 TPoint GetCursorPos();
 // The child-most window of ours under a screen point (top-level windows by

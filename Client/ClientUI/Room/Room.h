@@ -1,0 +1,153 @@
+#pragma once
+// The room window: one room of the community, bound to one room engine for
+// its whole life. The hall creates it, hands it the room servers and enters
+// the room; the engine reports through the window's view sink. After a lost
+// link the window releases its engine, makes a new one and reconnects on its
+// timer until it is in again.
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Client/ClientUI/Room/GiftStatistic.h"
+#include "Client/ClientUI/Room/RoomEngineLoader.h"
+#include "Client/ClientUI/Room/RoomMicTable.h"
+#include "Client/ClientUI/Room/RoomOpenerHost.h"
+#include "Client/ClientUI/Room/RoomSplash.h"
+#include "Client/ClientUI/Room/RoomViews.h"
+#include "Platform/Gui/Form.h"
+
+namespace corvane {
+class TLabel;
+class TTimer;
+class TskSkinButton;
+class TskSkinFrame;
+class TskSkinPanel;
+}  // namespace corvane
+
+struct TMyselfInfo;
+class TRoomViewSink;
+
+class TfrmRoom : public corvane::TForm, public IRoomWindow {
+public:
+    using TGiftStatisticEvent = std::function<void(const TGiftStatistic&)>;
+
+    // What the window is built with.
+    struct TParts {
+        std::unique_ptr<IRoomEngineLoader> EngineLoader;
+        IRoomViews* Views = nullptr;    // not owned; outlives the window
+        IRoomSplash* Splash = nullptr;  // not owned; may be null
+    };
+
+    // The window, set up and bound to a new engine; null (and nothing left
+    // behind) when no engine can be had.
+    static TfrmRoom* Create(corvane::TComponent* owner, TParts parts);
+    ~TfrmRoom() override;
+
+    // --- called by the hall, in this order -------------------------------------
+    void SetOnGiftStatistic(TGiftStatisticEvent handler) { onGiftStatistic_ = std::move(handler); }
+    void AddServerAddress(std::int32_t address) override;
+    void SetReconnectInterval(std::uint32_t ms) override;
+    void EnterRoom(const TRoomLoginInfo& info) override;
+    std::int32_t RoomId() const override { return loginInfo_.RoomId; }
+    void BringRoomToFront() override;
+    void CloseRoom() override { Close(); }
+
+    void ConnectRoom();
+    void LeaveRoom();
+    void ResetRoomView();
+    void PlaceWindow();
+    // Where a window of `width` x `height` goes: centred in the work area on
+    // screens wider than 1024 pixels, else over the whole work area.
+    static corvane::TRect Placement(int screenWidth, const corvane::TRect& workArea, int width, int height);
+
+    // --- the reports that drive the window's life --------------------------------
+    void RoomEntered(const std::string& roomName, std::int32_t roomId, std::int32_t gold, std::int32_t score,
+                     std::uint16_t role);
+    void EnterFailed(const std::string& text);
+    void Disconnected(const std::string& text, std::int32_t mode);
+
+    // --- what the view sink works with ------------------------------------------
+    // The engine, null while it is being replaced and after the window closed.
+    IClientEngine* Engine() const;
+    // The local user as the engine has him, null without an engine.
+    const TMyselfInfo* Myself() const;
+    IRoomViews& Views() const { return *views_; }
+    TRoomMicTable& Mics() { return mics_; }
+    IClientViewSink& ViewSink() const;
+    // A system line (kind 0) in the public or private view, through the
+    // window's own chat-line handling.
+    void ShowSystemLine(const std::string& html, bool isPublic);
+    // Flashes the caption once when another window is active.
+    void FlashWhenInactive();
+    void SetOwnNickname(const std::string& nickname);
+    void SetRoomName(std::int32_t roomId, const std::string& roomName);
+
+    const TRoomLoginInfo& LoginInfo() const { return loginInfo_; }
+    const std::vector<std::string>& ServerList() const { return serverList_; }
+    corvane::TTimer& ReconnectTimer() const { return *tmrReConnect_; }
+    bool Closing() const { return closing_; }
+    std::uint32_t EnterTick() const { return enterTick_; }
+    const corvane::TLabel& RoomNameLabel() const { return *lblRoomName_; }
+    const corvane::TLabel& IdLabel() const { return *lbID_; }
+    const corvane::TLabel& NameLabel() const { return *lbName_; }
+    const corvane::TskSkinButton& OwnerButton() const { return *btnRoomOwnerSetting_; }
+    corvane::TskSkinPanel& TopBar() const { return *pnlTop_; }
+    corvane::TskSkinFrame& Frame() const { return *SkinFrame_; }
+
+protected:
+    void DoShow() override;
+    void DoClose(corvane::TCloseAction& action) override;
+    void Dispatch(corvane::TMessage& message) override;
+
+private:
+    TfrmRoom(corvane::TComponent* owner, TParts parts);
+
+    void BuildLayout();
+    void TopBarDoubleClick();
+    void TopBarMouseDown();
+    // False when no engine could be had: the hall reports the failed creation.
+    bool FormCreate();
+    bool SetUpRoom();
+    bool BindEngine();
+    void SplashText(const std::string& text);
+    void HideSplash();
+    // Runs `action` once the current engine report has returned to the
+    // message loop (message boxes, the engine's release).
+    void Defer(std::function<void()> action);
+    void RunDeferred();
+    void RenewEngine();
+    void ReconnectTick();
+    void MissingEngine();
+
+    std::unique_ptr<IRoomEngineLoader> engineLoader_;
+    IRoomViews* views_;
+    IRoomSplash* splash_;
+    std::unique_ptr<TRoomViewSink> sink_;
+    // The engine keeps this variable's address and reads it at every report;
+    // cleared when the window closes, so nothing reaches a closing window.
+    IClientViewSink* FViewSink = nullptr;
+    bool engineReleased_ = true;
+    bool renewPending_ = false;
+
+    bool closing_ = false;
+    TGiftStatisticEvent onGiftStatistic_;
+    TGiftStatistic giftStatistic_;
+    TRoomLoginInfo loginInfo_;
+    std::vector<std::string> serverList_;
+    TRoomMicTable mics_;
+    std::uint32_t creationTick_ = 0;
+    std::uint32_t enterTick_ = 0;
+    std::deque<std::function<void()>> deferred_;
+
+    corvane::TskSkinFrame* SkinFrame_ = nullptr;
+    corvane::TTimer* tmrReConnect_ = nullptr;
+    corvane::TskSkinPanel* pnlTop_ = nullptr;
+    corvane::TLabel* lblRoomName_ = nullptr;
+    corvane::TLabel* lbID_ = nullptr;
+    corvane::TLabel* lbName_ = nullptr;
+    corvane::TskSkinButton* btnRoomOwnerSetting_ = nullptr;
+};

@@ -1,0 +1,194 @@
+// The room window's engine: binding, entering, reconnecting and closing.
+
+#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/RoomViewSink.h"
+#include "Common/Records/MyselfInfo.h"
+#include "Common/Records/RoomInfo.h"
+#include "Corvane/Html/ChatLineBlocks.h"
+#include "Platform/Base/Format.h"
+#include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/Label.h"
+#include "Platform/Gui/Timer.h"
+#include "Platform/Gui/WindowSystem.h"
+#include "Platform/Gui/Windows.h"
+#include "Skin/Controls/SkinButton.h"
+
+using namespace corvane;
+
+namespace {
+
+// Posted to the window: run what was deferred until the engine's report returned.
+constexpr UINT kRunDeferred = WM_USER + 0x301;
+
+constexpr std::int32_t kModeServerEnded = 0;
+constexpr std::int32_t kModeLinkLost = 1;
+
+bool IsOwnerRole(std::uint16_t role) {
+    return role == 49 || role == 50 || role == 235 || role == 255;
+}
+
+HWND WindowOf(TComponent* component) {
+    auto* control = dynamic_cast<TWinControl*>(component);
+    return control != nullptr ? control->Handle() : nullptr;
+}
+
+}  // namespace
+
+bool TfrmRoom::BindEngine() {
+    if (!engineLoader_ || !engineLoader_->CreateInstance() || !*engineLoader_->GetEngine())
+        return false;
+    engineReleased_ = false;
+    FViewSink = sink_.get();
+    Engine()->SetViewSink(&FViewSink);
+    return true;
+}
+
+IClientEngine* TfrmRoom::Engine() const {
+    if (engineReleased_ || !engineLoader_)
+        return nullptr;
+    return engineLoader_->GetEngine()->Get();
+}
+
+const TMyselfInfo* TfrmRoom::Myself() const {
+    IClientEngine* engine = Engine();
+    return engine != nullptr ? engine->GetMyself() : nullptr;
+}
+
+void TfrmRoom::ConnectRoom() {
+    SplashText("正在连接房间服务器...");
+    IClientEngine* engine = Engine();
+    if (engine == nullptr)
+        return;
+    engine->ClearServerAddresses();
+    for (const std::string& server : serverList_)
+        engine->AddServerAddress(static_cast<std::uint32_t>(std::stoll(server)));
+    engine->EnterRoom(loginInfo_.RoomId, loginInfo_.UserId, loginInfo_.RoomPassword.c_str(),
+                      loginInfo_.PasswordDigest.c_str(), loginInfo_.Port, loginInfo_.Hidden);
+}
+
+void TfrmRoom::LeaveRoom() {
+    if (IClientEngine* engine = Engine())
+        engine->LeaveRoom();
+}
+
+void TfrmRoom::ResetRoomView() {
+    mics_.Clear();
+    views_->ClearUsers();
+}
+
+void TfrmRoom::ShowSystemLine(const std::string& html, bool isPublic) {
+    sink_->OnChatLine(FormatSystemMessage(html).c_str(), isPublic ? 1 : 0, IClientViewSink::LineSystem);
+}
+
+void TfrmRoom::RoomEntered(const std::string& roomName, std::int32_t roomId, std::int32_t gold,
+                           std::int32_t score, std::uint16_t role) {
+    SplashText("连接成功,正在加载数据...");
+    const TMyselfInfo* myself = Myself();
+    const std::string nickname = myself != nullptr ? myself->Nickname : std::string();
+    const std::int32_t ownId = myself != nullptr ? myself->UserId : loginInfo_.UserId;
+    SetCaption(Format("%d房间(%s)", {roomId, nickname}));
+    SetRoomName(roomId, roomName);
+    views_->SetMoney(gold, score);
+    const TRoomInfo* room = Engine() != nullptr ? Engine()->GetRoomInfo() : nullptr;
+    views_->SetOwnIds(ownId, room != nullptr ? static_cast<std::int32_t>(room->OwnerId) : 0);
+    lbID_->SetCaption(std::to_string(ownId));
+    SetOwnNickname(nickname);
+    views_->SetPrivateMicManagerEnabled(false);
+    if (IsOwnerRole(role))
+        btnRoomOwnerSetting_->SetVisible(true);
+    Show();
+    enterTick_ = TWindowSystem::Instance().Clock().TickCount();
+    tmrReConnect_->SetEnabled(false);
+}
+
+void TfrmRoom::EnterFailed(const std::string& text) {
+    HideSplash();
+    if (tmrReConnect_->Enabled())
+        return;
+    Defer([this, text] {
+        MessageBox(WindowOf(Owner()), text, "登录失败", MB_OK | MB_ICONERROR);
+        Close();
+    });
+}
+
+void TfrmRoom::Disconnected(const std::string& text, std::int32_t mode) {
+    ResetRoomView();
+    if (mode == kModeServerEnded) {
+        LeaveRoom();
+        Defer([this, text] {
+            MessageBox(Handle(), text, "提示", MB_OK | MB_ICONINFORMATION);
+            Close();
+        });
+    } else if (mode == kModeLinkLost) {
+        ShowSystemLine(text, false);
+        // The old engine is still inside this report: it is released once the
+        // report has returned.
+        engineReleased_ = true;
+        if (!renewPending_) {
+            renewPending_ = true;
+            Defer([this] { RenewEngine(); });
+        }
+    }
+}
+
+void TfrmRoom::RenewEngine() {
+    renewPending_ = false;
+    if (closing_)
+        return;
+    engineLoader_->CloseInstance();
+    if (!BindEngine()) {
+        MissingEngine();
+        return;
+    }
+    tmrReConnect_->SetEnabled(true);
+}
+
+void TfrmRoom::MissingEngine() {
+    tmrReConnect_->SetEnabled(false);
+    MessageBox(Handle(), "重要组件丢失，创建房间失败，请重新安装软件！", "错误", MB_OK | MB_ICONERROR);
+    Close();
+}
+
+void TfrmRoom::ReconnectTick() {
+    ShowSystemLine("正在重连服务器....", false);
+    ConnectRoom();
+}
+
+void TfrmRoom::Defer(std::function<void()> action) {
+    deferred_.push_back(std::move(action));
+    PostMessage(Handle(), kRunDeferred, 0, 0);
+}
+
+void TfrmRoom::RunDeferred() {
+    if (deferred_.empty())
+        return;
+    auto action = std::move(deferred_.front());
+    deferred_.pop_front();
+    action();
+}
+
+void TfrmRoom::Dispatch(TMessage& message) {
+    if (message.Msg == kRunDeferred) {
+        RunDeferred();
+        return;
+    }
+    TForm::Dispatch(message);
+}
+
+void TfrmRoom::DoClose(TCloseAction& action) {
+    if (closing_) {
+        action = caNone;
+        return;
+    }
+    closing_ = true;
+    LeaveRoom();
+    // The engine may report until the window is freed: nothing reaches the
+    // window from now on.
+    FViewSink = nullptr;
+    tmrReConnect_->SetEnabled(false);
+    action = caFree;
+    mics_.Clear();
+    if (onGiftStatistic_)
+        onGiftStatistic_(giftStatistic_);
+    TForm::DoClose(action);
+}

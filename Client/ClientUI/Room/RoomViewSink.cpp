@@ -1,0 +1,252 @@
+#include "Client/ClientUI/Room/RoomViewSink.h"
+
+#include <vector>
+
+#include "Client/ClientUI/Data/GiftInfoManager.h"
+#include "Client/ClientUI/Room/BadWordFilter.h"
+#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Shell/DebugConsole.h"
+#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/MaskOffSet.h"
+#include "Common/Records/MyselfInfo.h"
+#include "Common/Utility/ChatText.h"
+#include "Platform/Base/Format.h"
+#include "Platform/Gui/Strings.h"
+
+using namespace corvane;
+
+namespace {
+
+constexpr const char* kLineBreak = "<BR>";
+constexpr const char* kDefaultGiftUnit = "个";
+constexpr std::uint16_t kPrivateMicIndexBit = 0x8000;
+
+std::vector<std::string> BadWords() {
+    std::vector<std::string> words;
+    if (FilterWords != nullptr)
+        for (int i = 0; i < FilterWords->Count(); ++i)
+            words.push_back(FilterWords->Strings(i));
+    return words;
+}
+
+bool Masked(int index) {
+    return gMaskOffSet.IsMasked(static_cast<std::uint8_t>(index));
+}
+
+std::string Text(const char* text) {
+    return text != nullptr ? text : "";
+}
+
+}  // namespace
+
+bool TRoomViewSink::SeesHiddenUsers(std::uint16_t ownRole) {
+    return ownRole == 70 || ownRole == 235 || ownRole == 255;
+}
+
+std::int32_t TRoomViewSink::SealImageIndex(std::int32_t sealId) {
+    if (sealId <= 0 || gSealList == nullptr)
+        return -1;
+    const TSealInfo* seal = gSealList->Find(std::to_string(sealId));
+    return seal != nullptr && seal->PngIndex >= 0 ? seal->PngIndex : -1;
+}
+
+std::int32_t TRoomViewSink::QueryInterface(const TGUID& iid, void** object) {
+    if (object == nullptr)
+        return E_NOINTERFACE;
+    if (iid == IClientViewSink::IID || iid == IInterface::IID) {
+        *object = static_cast<IClientViewSink*>(this);
+        return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+}
+
+std::int32_t TRoomViewSink::OwnId() const {
+    const TMyselfInfo* myself = room_.Myself();
+    return myself != nullptr ? myself->UserId : room_.LoginInfo().UserId;
+}
+
+std::uint16_t TRoomViewSink::OwnRole() const {
+    const TMyselfInfo* myself = room_.Myself();
+    return myself != nullptr ? myself->Role : 0;
+}
+
+bool TRoomViewSink::Dropped(bool isPublic, std::int32_t kind) {
+    if (isPublic)
+        return (kind == LinePublic && Masked(0)) || (kind == LineEnterLeave && Masked(2)) ||
+               (kind == LineGift && Masked(3));
+    return kind == LinePrivate && Masked(1);
+}
+
+void TRoomViewSink::OnChatLine(const char* html, std::uint8_t isPublic, std::int32_t kind) {
+    kind &= 0xFFFF;
+    const std::string text = (kind & 0xFF) != 0 ? FilterBadWords(Text(html), BadWords()) : Text(html);
+    if (Dropped(isPublic != 0, kind))
+        return;
+    if (isPublic != 0) {
+        room_.Views().AppendPublic(text + kLineBreak);
+    } else {
+        room_.Views().AppendPrivate(text + kLineBreak);
+        room_.FlashWhenInactive();
+    }
+    DebugLog(text + kLineBreak);
+}
+
+void TRoomViewSink::OnRoomEntered(const char* roomName, const char*, std::int32_t roomId, std::int32_t gold,
+                                  std::int32_t score, std::uint16_t role, std::uint16_t) {
+    room_.RoomEntered(Text(roomName), roomId, gold, score, role);
+}
+
+void TRoomViewSink::OnMoneyChanged(std::int32_t gold, std::int32_t score) {
+    room_.Views().SetMoney(gold, score);
+}
+
+void TRoomViewSink::OnEnterFailed(const char* text) {
+    room_.EnterFailed(Text(text));
+}
+
+void TRoomViewSink::OnRollingTip(const char* html) {
+    room_.Views().SetRollingTip(Text(html));
+}
+
+void TRoomViewSink::OnRoomNote(const char* html) {
+    room_.Views().SetRoomNote(Text(html));
+}
+
+void TRoomViewSink::OnHornLine(const char* html) {
+    room_.Views().AppendHorn(Text(html) + kLineBreak);
+}
+
+void TRoomViewSink::OnUserEnter(std::int32_t userId, const char* nickname, std::int32_t faceIndex,
+                                std::int32_t role, std::int32_t level, std::int32_t starTitle,
+                                std::int32_t micKind, std::int32_t hasCamera, std::int32_t hidden,
+                                std::int32_t chatBanned, std::int32_t sealId) {
+    if (hidden != 0 && !SeesHiddenUsers(OwnRole()))
+        return;
+    room_.Views().AddUser({userId, Text(nickname), SealImageIndex(sealId), chatBanned != 0, hidden != 0,
+                           hasCamera != 0, faceIndex, micKind, starTitle, level, role});
+}
+
+void TRoomViewSink::OnUserLeave(std::int32_t userId) {
+    IRoomViews& views = room_.Views();
+    views.RemoveUser(userId);
+    views.RemoveTarget(userId);
+    views.RemoveReceiver(userId);
+    room_.Mics().RemoveUser(userId);
+}
+
+void TRoomViewSink::OnUserMicChanged(std::int32_t userId, const char*, std::int32_t, std::int32_t,
+                                     std::int32_t micKind) {
+    room_.Views().SetMicKind(userId, micKind);
+    if (userId != OwnId())
+        return;
+    if (micKind == -1)
+        room_.Views().SetPrivateMicManagerEnabled(false);
+    else if (micKind > 1)
+        room_.Views().SetPrivateMicManagerEnabled(true);
+}
+
+void TRoomViewSink::OnUserRoleChanged(std::int32_t userId, std::int32_t role) {
+    room_.Views().SetRole(userId, role);
+}
+
+void TRoomViewSink::OnUserRenamed(std::int32_t userId, const char* nickname, std::int32_t faceIndex) {
+    const std::string name = Text(nickname);
+    IRoomViews& views = room_.Views();
+    views.RenameUser(userId, name, faceIndex);
+    if (userId == OwnId())
+        room_.SetOwnNickname(name);
+    views.RenameReceiver(userId, name);
+    views.RenameTarget(userId, name);
+    room_.Mics().RenameUser(userId, name);
+}
+
+void TRoomViewSink::OnUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
+                               std::uint32_t ip) {
+    room_.Views().ShowUserInfo(userId, giftScore, gold, ip);
+}
+
+void TRoomViewSink::OnRoomNameChanged(std::int32_t roomId, const char* roomName) {
+    room_.SetRoomName(roomId, Text(roomName));
+}
+
+void TRoomViewSink::OnMicOpened(std::uint8_t isMine, std::int32_t userId, const char* nickname, std::int32_t,
+                                std::int32_t, std::int32_t micKind, std::int32_t micIndex, std::uint32_t,
+                                std::uint32_t, std::int32_t) {
+    if (isMine != 0)
+        room_.Views().SetMicState(micKind);
+    const TRoomMicTable::TMic mic{userId, Text(nickname), isMine != 0};
+    if (micKind == 1)
+        room_.Mics().OpenPublic(micIndex, mic);
+    else if (micKind >= 2 && micKind <= 4)
+        room_.Mics().AddPrivate(mic);
+}
+
+void TRoomViewSink::OnMicClosed(std::int32_t userId, std::int32_t micIndex) {
+    if ((static_cast<std::uint16_t>(micIndex) & kPrivateMicIndexBit) != 0)
+        room_.Mics().RemovePrivate(userId);
+    else
+        room_.Mics().ClosePublic(micIndex);
+}
+
+void TRoomViewSink::OnPersonMicCut(std::int32_t userId, const char* nickname) {
+    room_.Mics().RemovePrivate(userId);
+    room_.ShowSystemLine(Format("%s(%d) 主动断开了您的私麦连接。", {EscapeHtml(Text(nickname)), userId}),
+                         false);
+}
+
+void TRoomViewSink::OnDisconnected(const char* text, std::int32_t mode) {
+    room_.Disconnected(Text(text), mode);
+}
+
+// Automatic replies, colour words, gift records and window shakes are
+// handled by their own pieces of the room window.
+void TRoomViewSink::OnPrivateMessage(std::int32_t, const char*, std::uint8_t) {}
+
+void TRoomViewSink::OnColorWordMessage(const char*, const char*, const char*, std::int32_t, std::int32_t,
+                                       std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
+                                       std::int32_t) {}
+
+void TRoomViewSink::OnChatBanChanged(std::int32_t userId, std::int32_t, std::uint8_t banned) {
+    room_.Views().SetChatBanned(userId, banned != 0);
+}
+
+void TRoomViewSink::OnGiftRecord(std::int32_t, std::int32_t, const char*, const char*, std::int32_t,
+                                 std::int16_t, std::int32_t, const char*, std::int32_t, std::int32_t) {}
+
+void TRoomViewSink::OnPersonMicViewer(std::int32_t userId, const char* nickname, std::int32_t level,
+                                      std::int32_t role, std::int32_t op) {
+    if (op == 0)
+        room_.Mics().RemoveViewer(userId);
+    else if (op == 1)
+        room_.Mics().AddViewer(userId, {Text(nickname), level, role});
+}
+
+void TRoomViewSink::OnUserSealChanged(std::int32_t userId, std::int32_t sealId) {
+    room_.Views().SetSeal(userId, SealImageIndex(sealId));
+}
+
+void TRoomViewSink::OnShakeWindow() {}
+
+std::uint8_t TRoomViewSink::IsTopGift(std::int32_t giftId) {
+    const auto id = static_cast<std::uint32_t>(giftId);
+    const bool top = (gGiftInfoManager != nullptr && gGiftInfoManager->IsTopGift(id)) ||
+                     (gWorldGiftInfoManager != nullptr && gWorldGiftInfoManager->IsTopGift(id));
+    return top ? 1 : 0;
+}
+
+const char* TRoomViewSink::GetGiftUnit(std::int32_t giftId) {
+    const auto id = static_cast<std::uint32_t>(giftId);
+    giftUnit_ = gGiftInfoManager != nullptr ? gGiftInfoManager->GetGiftUnit(id) : kDefaultGiftUnit;
+    if (giftUnit_ == kDefaultGiftUnit && gWorldGiftInfoManager != nullptr)
+        giftUnit_ = gWorldGiftInfoManager->GetGiftUnit(id);
+    return giftUnit_.c_str();
+}
+
+void TRoomViewSink::OnResetCastleRoles() {
+    room_.Views().ResetCastleRoles();
+}
+
+std::uint8_t TRoomViewSink::IsMasked(std::int32_t index) {
+    return Masked(index) ? 1 : 0;
+}
