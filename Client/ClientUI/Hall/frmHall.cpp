@@ -127,14 +127,16 @@ std::string TfrmHall::Folder() const {
 void TfrmHall::BuildControls() {
     SkinFrame = new TskSkinFrame(this);
     SkinFrame->SetSkinData(settings_.Skin);
-    BuildTopBar();
-    BuildLeftColumn();
+    // The page comes first in the focus order: the search box keeps its
+    // placeholder when the hall is shown.
     wbHall = new TWebBrowser(this);
     wbHall->SetParent(this);
     wbHall->SetAlign(alClient);
     wbHall->OnBeforeNavigate2 = [this](TObject*, const std::string& url, bool& cancel) {
         BeforeNavigate(url, cancel);
     };
+    BuildTopBar();
+    BuildLeftColumn();
     BuildDebugEntry();
 }
 
@@ -261,10 +263,6 @@ void TfrmHall::BuildDebugEntry() {
     btnInRoom->SetCaption("进房间");
     btnInRoom->SetSkinData(settings_.Skin);
     btnInRoom->SetVisible(false);
-    btnInRoom->OnClick = [this](TObject*) {
-        if (OnRoomLink)
-            OnRoomLink("room:" + edtRoomID->Text() + ",," + debugRoomAddress_);
-    };
     // The debug window is not part of this program.
     btnDebug = new TskSkinSpeedButton(this);
     btnDebug->SetParent(pnlTop);

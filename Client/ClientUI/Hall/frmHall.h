@@ -93,8 +93,8 @@ public:
     // The gift catalogues are complete once this returns (before a room opens).
     void WaitForCatalogues();
 
-    // Links of the hall page and the debug entry whose scheme is "room"; the
-    // navigation is cancelled whatever the handler does.
+    // Links of the hall page whose scheme is "room"; the navigation is
+    // cancelled whatever the handler does.
     std::function<void(const std::string& address)> OnRoomLink;
     corvane::TNotifyEvent OnNetChoose;
 
@@ -107,6 +107,8 @@ public:
     const std::vector<TRoomServerEntry>& RoomServers() const;
     const std::vector<std::string>& LoginServers() const;
     std::uint16_t LoginServerPort() const;
+    // "loginRoomIP.ini" [Room] IP, for the debug entry; empty without the file.
+    const std::string& DebugRoomAddress() const { return debugRoomAddress_; }
 
     // The own version as a shl 24 or b shl 16 or c shl 8 or d; nothing when
     // the text is not four decimal numbers.

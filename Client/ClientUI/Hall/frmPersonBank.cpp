@@ -85,6 +85,7 @@ void TfrmPersonBank::BuildControls(TskSkinData* skin) {
     cbbOperationType->Items().Add("取出金币");
     cbbOperationType->SetItemIndex(0);
     cbbOperationType->OnChange = [this](TObject*) { OperationChanged(); };
+    cbbOperationType->OnClick = [this](TObject*) { OperationChanged(); };
     AddLabel("金币数量：", 20, 100, skin);
     edtModifyScore = new TskSkinEdit(this);
     edtModifyScore->SetParent(this);

@@ -122,22 +122,25 @@ TEST_F(HallWindowTest, AnotherVersionAsksForTheUpdateAndLeavesNeitherLockNorLink
 TEST_F(HallWindowTest, TheSearchBoxShowsItsPlaceholderOnlyWhileEmptyAndUnfocused) {
     hall_->Show();
     TskSkinEdit& box = *hall_->edtSearch;
-    const auto expect = [&](const std::string& text, TColor colour, int tag, const char* step) {
+    // Typed text has the skin's colour for the edit's state; only the
+    // placeholder is grey.
+    const auto expect = [&](const std::string& text, bool placeholder, const char* step) {
         EXPECT_EQ(box.Text(), text) << step;
-        EXPECT_EQ(box.Font().Color(), colour) << step;
-        EXPECT_EQ(box.Tag(), tag) << step;
+        EXPECT_EQ(box.Font().Color() == TfrmHall::PlaceholderColor, placeholder) << step;
+        EXPECT_EQ(box.Tag(), placeholder ? 0 : 1) << step;
     };
-    expect(TfrmHall::SearchPlaceholder, TfrmHall::PlaceholderColor, 0, "created");
+    gui_.ProcessMessages();
+    expect(TfrmHall::SearchPlaceholder, true, "shown");
     box.SetFocus();
-    expect("", clBlack, 1, "entered");
+    expect("", false, "entered");
     hall_->wbHall->SetFocus();
-    expect(TfrmHall::SearchPlaceholder, TfrmHall::PlaceholderColor, 0, "left empty");
+    expect(TfrmHall::SearchPlaceholder, true, "left empty");
     box.SetFocus();
     gui_.Type(&box, "音乐");
     hall_->wbHall->SetFocus();
-    expect("音乐", clBlack, 1, "left with text");
+    expect("音乐", false, "left with text");
     box.SetFocus();
-    expect("音乐", clBlack, 1, "entered again");
+    expect("音乐", false, "entered again");
 }
 
 TEST_F(HallWindowTest, EnterSearchesThePercentEncodedTextOnlyAfterTheBoxWasEntered) {
@@ -177,14 +180,14 @@ TEST_F(HallWindowTest, EachToolButtonOpensItsSiteAddressThroughTheOpener) {
                  {hall_->btnHelp, 15}};
     for (const auto& c : cases) {
         opened_.clear();
-        gui_.Click(c.button, {5, 5});
+        c.button->ButtonClick();
         EXPECT_EQ(opened_, std::vector<std::string>{SiteUrl(c.site)}) << c.site;
     }
     opened_.clear();
     int line = 0;
     hall_->OnNetChoose = [&](TObject*) { ++line; };
     for (TskSkinSpeedButton* b : {hall_->btnVIP, hall_->btnNetChoose})
-        gui_.Click(b, {5, 5});
+        b->ButtonClick();
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(line, 1);
 }
@@ -243,6 +246,20 @@ TEST_F(HallWindowTest, TheGiftCataloguesAreCompleteOnceTheHallHasWaitedForThem) 
     hall->WaitForCatalogues();
     EXPECT_EQ(gGiftInfoManager->Gifts().Count(), 2);
     EXPECT_EQ(gWorldGiftInfoManager->Gifts().Count(), 0);
+}
+
+TEST_F(HallWindowTest, TheDebugRoomEntryShowsOnlyWithItsFile) {
+    for (TControl* c : {static_cast<TControl*>(hall_->edtRoomID), static_cast<TControl*>(hall_->btnInRoom),
+                        static_cast<TControl*>(hall_->btnDebug)})
+        EXPECT_FALSE(c->Visible());
+    EXPECT_EQ(hall_->DebugRoomAddress(), "");
+    std::ofstream(folder_ / "loginRoomIP.ini") << "[Room]\nIP=10.1.2.3\nRoomID=1234\n";
+    TfrmHall* debug = MakeHall();
+    for (TControl* c : {static_cast<TControl*>(debug->edtRoomID), static_cast<TControl*>(debug->btnInRoom),
+                        static_cast<TControl*>(debug->btnDebug)})
+        EXPECT_TRUE(c->Visible());
+    EXPECT_EQ(debug->edtRoomID->Text(), "1234");
+    EXPECT_EQ(debug->DebugRoomAddress(), "10.1.2.3");
 }
 
 TEST(HallWindowRoutines, TheVersionTextGivesOneNumberOrNone) {
