@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "Client/ClientUI/Hall/HallControls.h"
 #include "Client/ClientUI/Shell/DownloadServiceHelper.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Common/Utility/SiteUrl.h"
@@ -72,12 +73,7 @@ TfrmDownload::~TfrmDownload() {
 }
 
 TskSkinStdLabel* TfrmDownload::AddLabel(const std::string& text, int x, int y, TskSkinData* skin) {
-    auto* label = new TskSkinStdLabel(this);
-    label->SetParent(this);
-    label->SetSkinData(skin);
-    label->SetBounds(x, y, 90, 16);
-    label->SetCaption(text);
-    return label;
+    return AddSkinLabel(this, this, skin, text, x, y);
 }
 
 void TfrmDownload::BuildControls(TskSkinData* skin) {

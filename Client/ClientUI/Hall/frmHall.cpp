@@ -6,6 +6,7 @@
 #include "Client/ClientUI/Data/GiftCatalogueLoader.h"
 #include "Client/ClientUI/Hall/AccountLock.h"
 #include "Client/ClientUI/Hall/HallConnection.h"
+#include "Client/ClientUI/Hall/HallControls.h"
 #include "Client/ClientUI/Hall/LoginServerList.h"
 #include "Client/ClientUI/Hall/NavigateListView.h"
 #include "Client/ClientUI/Hall/NavigateManager.h"
@@ -141,12 +142,7 @@ void TfrmHall::BuildControls() {
 }
 
 TskSkinStdLabel* TfrmHall::AddLabel(TWinControl* parent, const std::string& text, int x, int y) {
-    auto* label = new TskSkinStdLabel(this);
-    label->SetParent(parent);
-    label->SetSkinData(settings_.Skin);
-    label->SetBounds(x, y, 60, 16);
-    label->SetCaption(text);
-    return label;
+    return AddSkinLabel(this, parent, settings_.Skin, text, x, y);
 }
 
 TskSkinSpeedButton* TfrmHall::AddToolButton(const std::string& element, int x, int siteIndex) {
@@ -161,12 +157,7 @@ TskSkinSpeedButton* TfrmHall::AddToolButton(const std::string& element, int x, i
 }
 
 void TfrmHall::BuildTopBar() {
-    pnlTop = new TskSkinPanel(this);
-    pnlTop->SetParent(this);
-    pnlTop->SetSkinDataName("panel_hall_top");
-    pnlTop->SetAlign(alTop);
-    pnlTop->SetHeight(kTopHeight);
-    pnlTop->SetSkinData(settings_.Skin);
+    pnlTop = AddSkinPanel(this, this, settings_.Skin, "panel_hall_top", alTop, kTopHeight);
     imgHead = new TImage(this);
     imgHead->SetParent(pnlTop);
     imgHead->SetBounds(16, 20, 40, 40);
@@ -194,29 +185,14 @@ void TfrmHall::BuildTopBar() {
 }
 
 void TfrmHall::BuildLeftColumn() {
-    pnlLeft = new TskSkinPanel(this);
-    pnlLeft->SetParent(this);
-    pnlLeft->SetSkinDataName("panel_hall_left");
-    pnlLeft->SetAlign(alLeft);
-    pnlLeft->SetWidth(kLeftWidth);
-    pnlLeft->SetSkinData(settings_.Skin);
+    pnlLeft = AddSkinPanel(this, this, settings_.Skin, "panel_hall_left", alLeft, kLeftWidth);
 
-    pnlLeftTop = new TskSkinPanel(this);
-    pnlLeftTop->SetParent(pnlLeft);
-    pnlLeftTop->SetSkinDataName("panel_hall_left_top");
-    pnlLeftTop->SetAlign(alTop);
-    pnlLeftTop->SetHeight(30);
-    pnlLeftTop->SetSkinData(settings_.Skin);
+    pnlLeftTop = AddSkinPanel(this, pnlLeft, settings_.Skin, "panel_hall_left_top", alTop, 30);
     AddLabel(pnlLeftTop, "大厅列表", 8, 8);
     AddLabel(pnlLeftTop, "当前在线：", 100, 8);
     lbCount = AddLabel(pnlLeftTop, "", 170, 8);
 
-    pnlLeftBottom = new TskSkinPanel(this);
-    pnlLeftBottom->SetParent(pnlLeft);
-    pnlLeftBottom->SetSkinDataName("panel_hall_left_bottom");
-    pnlLeftBottom->SetAlign(alBottom);
-    pnlLeftBottom->SetHeight(36);
-    pnlLeftBottom->SetSkinData(settings_.Skin);
+    pnlLeftBottom = AddSkinPanel(this, pnlLeft, settings_.Skin, "panel_hall_left_bottom", alBottom, 36);
     edtSearch = new TskSkinEdit(this);
     edtSearch->SetParent(pnlLeftBottom);
     edtSearch->SetSkinDataName("edit_hall_search");

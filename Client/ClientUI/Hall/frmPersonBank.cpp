@@ -1,6 +1,7 @@
 #include "Client/ClientUI/Hall/frmPersonBank.h"
 
 #include "Client/ClientUI/Hall/BankConnection.h"
+#include "Client/ClientUI/Hall/HallControls.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Common/TarnwickHelper.h"
 #include "Platform/Gui/Strings.h"
@@ -51,12 +52,7 @@ TfrmPersonBank::~TfrmPersonBank() {
 }
 
 TskSkinStdLabel* TfrmPersonBank::AddLabel(const std::string& text, int x, int y, TskSkinData* skin) {
-    auto* label = new TskSkinStdLabel(this);
-    label->SetParent(this);
-    label->SetSkinData(skin);
-    label->SetBounds(x, y, 90, 16);
-    label->SetCaption(text);
-    return label;
+    return AddSkinLabel(this, this, skin, text, x, y);
 }
 
 TskSkinButton* TfrmPersonBank::AddButton(const std::string& caption, int x, TskSkinData* skin) {
