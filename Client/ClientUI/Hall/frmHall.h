@@ -48,7 +48,6 @@ public:
     static constexpr int HallClientHeight = 632;
     static constexpr const char* SearchPlaceholder = "房间号 / 名称";
     static constexpr corvane::TColor PlaceholderColor = 10066329;
-    static constexpr const char* DamagedText = "安装文件被损坏，请重新下载安装！";
     static constexpr const char* UpdateQuestion = "您的软件需要更新才能够正常登录，请选择“是”";
     // The version the program carries.
     static constexpr const char* ProgramVersion = "4.0.0.2";
