@@ -78,6 +78,7 @@ TskSkinStdLabel* TfrmDownload::AddLabel(const std::string& text, int x, int y, T
 
 void TfrmDownload::BuildControls(TskSkinData* skin) {
     SkinFrame = new TskSkinFrame(this);
+    SkinFrame->SetBorderIcons(biSystemMenu | biMinimize);
     SkinFrame->SetSkinData(skin);
     imgDownLoad = new TImage(this);
     imgDownLoad->SetParent(this);

@@ -67,6 +67,7 @@ TskSkinButton* TfrmPersonBank::AddButton(const std::string& caption, int x, TskS
 
 void TfrmPersonBank::BuildControls(TskSkinData* skin) {
     SkinFrame = new TskSkinFrame(this);
+    SkinFrame->SetBorderIcons(biSystemMenu);
     SkinFrame->SetSkinData(skin);
     AddLabel("携带金币：", 20, 16, skin);
     lblCarryScore = AddLabel("0", kValueLeft, 16, skin);

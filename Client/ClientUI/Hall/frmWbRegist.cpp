@@ -28,6 +28,7 @@ TfrmWbRegist::TfrmWbRegist(TComponent* owner, TSettings settings)
     SetClientSize(562, 449);
     SetPosition(poScreenCenter);
     SkinFrame = new TskSkinFrame(this);
+    SkinFrame->SetBorderIcons(biSystemMenu);
     SkinFrame->SetSkinData(settings_.Skin);
     wbRgst = new TWebBrowser(this);
     wbRgst->SetParent(this);
