@@ -61,6 +61,8 @@ public:
     bool LoggedIn() const { return state_ == TState::LoggedIn; }
     const std::vector<std::string>& LoginServers() const { return servers_; }
     std::uint16_t Port() const { return settings_.Port; }
+    // The port of the servers read later.
+    void SetPort(std::uint16_t port) { settings_.Port = port; }
     // The accepted login's answer, once logged in.
     const std::optional<TLoginAns>& Account() const { return account_; }
     // The login's own line first, then the others in the answer's order.

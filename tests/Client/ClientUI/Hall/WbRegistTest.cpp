@@ -1,0 +1,107 @@
+// The sign-up window against the demo web site: the sign-up page with its
+// mode and promotion id, the new account read from the page when it closes,
+// the visitor road without showing the window, and the time-out of a page
+// that never completes.
+
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+
+#include "Client/ClientUI/Hall/frmWbRegist.h"
+#include "Platform/Gui/Timer.h"
+#include "Platform/Web/WebBrowser.h"
+#include "tests/Client/ClientUI/Hall/HallWindowFixture.h"
+
+using namespace corvane;
+
+namespace {
+
+class WbRegistTest : public HallWindowFixture {
+protected:
+    // The window frees itself once closed.
+    TfrmWbRegist* MakeWindow(const std::function<std::string(int)>& siteUrl = {}) {
+        TfrmWbRegist::TSettings settings;
+        settings.SiteUrl = siteUrl ? siteUrl : [this](int index) { return SiteUrl(index); };
+        auto* window = new TfrmWbRegist(nullptr, settings);
+        window->OnDestroy = [this](TObject*) { ++freed_; };
+        window->SetCallback([this](const std::string& account, const std::string& password) {
+            handed_.emplace_back(account, password);
+        });
+        return window;
+    }
+
+    bool Loaded(TfrmWbRegist& window) {
+        return gui_.ProcessEventsUntil([&] { return window.wbRgst->Document() && !window.wbRgst->Busy(); },
+                                       5000);
+    }
+
+    std::vector<std::pair<std::string, std::string>> handed_;
+    int freed_ = 0;
+};
+
+TEST_F(WbRegistTest, TheSignUpPageHandsTheNewAccountOverWhenTheWindowCloses) {
+    TfrmWbRegist* window = MakeWindow();
+    window->SetPromotionId(5);
+    window->Show();
+    EXPECT_EQ(window->wbRgst->LocationURL(), Site() + "/hall/register.html?mode=0&promotion=5");
+    ASSERT_TRUE(Loaded(*window));
+    // What the page's form sends.
+    window->wbRgst->Navigate(Site() + "/hall/register.html?mode=0&name=newbie&nickname=n&password=secret1");
+    ASSERT_TRUE(gui_.ProcessEventsUntil(
+        [&] { return window->wbRgst->Document()->All("Account") != nullptr && !window->wbRgst->Busy(); },
+        5000));
+    const std::string account = window->wbRgst->Document()->All("Account")->InnerText();
+    EXPECT_FALSE(account.empty());
+    EXPECT_TRUE(handed_.empty());
+    window->Close();
+    gui_.ProcessMessages();
+    ASSERT_EQ(handed_.size(), 1u);
+    EXPECT_EQ(handed_[0], std::make_pair(account, std::string("secret1")));
+    EXPECT_EQ(freed_, 1);
+}
+
+TEST_F(WbRegistTest, ALaterElementOfEachPairReplacesAnEarlierOne) {
+    const struct {
+        const char* page;
+        std::pair<std::string, std::string> expected;
+    } cases[] = {
+        {"<span id=Label1>1</span><span id=Account>2</span><span id=Label2>p</span>", {"2", "p"}},
+        {"<span id=Label1>1</span><span id=LogonPassword>q</span><span id=Label2>p</span>", {"1", "q"}},
+        {"<p>nothing</p>", {"", ""}},
+    };
+    TfrmWbRegist* window = MakeWindow();
+    EXPECT_EQ(window->ReadCredentials(), std::make_pair(std::string(), std::string()));
+    window->wbRgst->Navigate("about:blank");
+    ASSERT_TRUE(Loaded(*window));
+    for (const auto& c : cases) {
+        window->wbRgst->Document()->Write(std::string("<html><body>") + c.page + "</body></html>");
+        EXPECT_EQ(window->ReadCredentials(), c.expected) << c.page;
+    }
+    delete window;
+}
+
+TEST_F(WbRegistTest, AVisitorIsSignedUpWithoutShowingTheWindow) {
+    TfrmWbRegist* window = MakeWindow();
+    window->NavigateSilently();
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return !handed_.empty(); }, 5000));
+    EXPECT_FALSE(handed_[0].first.empty());
+    EXPECT_FALSE(handed_[0].second.empty());
+    EXPECT_TRUE(gui_.ProcessEventsUntil([&] { return freed_ == 1; }, 5000));
+}
+
+TEST_F(WbRegistTest, AVisitorPageThatNeverCompletesEndsAfterTheTimeOutWithNothing) {
+    QTcpServer silent;
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    const std::string address = "http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/r?m=%d&p=%d";
+    TfrmWbRegist* window = MakeWindow([address](int) { return address; });
+    window->NavigateSilently();
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return silent.hasPendingConnections(); }, 5000));
+    gui_.ProcessEventsFor(50);
+    EXPECT_TRUE(handed_.empty());
+    gui_.Advance(TfrmWbRegist::SilentTimeOutMs);
+    ASSERT_EQ(handed_.size(), 1u);
+    EXPECT_EQ(handed_[0], std::make_pair(std::string(), std::string()));
+    EXPECT_TRUE(gui_.ProcessEventsUntil([&] { return freed_ == 1; }, 5000));
+}
+
+}  // namespace
