@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Client/ClientUI/UserList/UserListEntry.h"
+#include "Platform/Gui/ListRecords.h"
 #include "Skin/Controls/SkinPanel.h"
 
 namespace corvane {
@@ -34,7 +35,6 @@ class TskSkinTabSheet;
 }  // namespace corvane
 class TDataCollection;
 class TZorv_HintWindow;
-class TUserListView;
 
 // Sender: the user's list item, or null when he is listed but not shown.
 using TSelectUser = std::function<void(corvane::TObject* sender, int userId, const std::string& nickname)>;
@@ -85,7 +85,7 @@ public:
 
     // The parts, for the room window's layout and for tests.
     corvane::TskSkinPageControl* PageControl() const { return pcUserList_; }
-    corvane::TskSkinListView* ListView() const;
+    corvane::TskSkinListView* ListView() const { return lvList_; }
     corvane::TskSkinScrollBar* ScrollBar() const { return sbV_; }
     corvane::TskSkinEdit* SearchEdit() const { return edtSearch_; }
     TZorv_HintWindow* HintWindow() const { return hintWindow_; }
@@ -102,7 +102,6 @@ public:
     static int RankIconBase(int role, int starTitle, int level);
 
 private:
-    friend class TUserListView;
     void CreateParts();
     void CreateList(corvane::TWinControl* page);
     void CreateSearch();
@@ -129,6 +128,9 @@ private:
     void Matched(const std::string& key);
     bool SearchActive() const;
 
+    void ListMouseDown(corvane::TMouseButton button, corvane::TShiftState shift, int x, int y);
+    void ListDoubleClick();
+    void ListDrawItem(corvane::TListItem* item, corvane::TCustomDrawState state, bool& defaultDraw);
     std::string HintAt(int x, int y) const;
     void ShowHint(int x, int y);
     void HideHint();
@@ -138,7 +140,7 @@ private:
     corvane::TskSkinTabSheet* tsUser_ = nullptr;
     corvane::TskSkinTabSheet* tsManager_ = nullptr;
     corvane::TskSkinTabSheet* tsMic_ = nullptr;
-    TUserListView* lvList_ = nullptr;
+    corvane::TskSkinListView* lvList_ = nullptr;
     corvane::TskSkinScrollBar* sbV_ = nullptr;
     corvane::TTimer* tmrUpdate_ = nullptr;
     TZorv_HintWindow* hintWindow_ = nullptr;
@@ -161,4 +163,5 @@ private:
     corvane::TskPngImageList* sealPngList_ = nullptr;
     corvane::TskPngImageStorage* badgeStorage_ = nullptr;
     std::string shownHint_;
+    corvane::TPoint lastPress_;
 };
