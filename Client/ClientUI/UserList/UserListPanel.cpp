@@ -7,6 +7,7 @@
 #include "Client/ClientUI/Shell/ZorvHintWindow.h"
 #include "Client/ClientUI/UserList/DataCollection.h"
 #include "Client/ClientUI/UserList/UserListRowPainter.h"
+#include "Client/ClientUI/UserList/UserListView.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Application.h"
@@ -164,7 +165,7 @@ void TUserListPanel::CreateList(TWinControl* page) {
     sbV_->SetSmallChange(10);
     sbV_->SetLargeChange(50);
 
-    lvList_ = new TskSkinListView(this);
+    lvList_ = new TUserListView(this);
     lvList_->SetParent(page);
     lvList_->SetHeaderSkinDataName("headerbutton");
     lvList_->SetAlign(alClient);
@@ -274,6 +275,10 @@ void TUserListPanel::ClearUsers() {
     UpdateTabCaptions();
 }
 
+TskSkinListView* TUserListPanel::ListView() const {
+    return lvList_;
+}
+
 TUserListEntry* TUserListPanel::FindUser(int userId) const {
     auto it = byId_.find(userId);
     return it == byId_.end() ? nullptr : it->second;
@@ -317,6 +322,7 @@ void TUserListPanel::SetMicKind(int userId, int micKind) {
     const bool none = Privileged(*entry) && micKind <= 0;
     entry->Mic = none ? TIconCycle{} : Fixed(MicIcon(*entry));
     if (TListItem* item = ItemOf(*entry)) {
+        TUserListView::TBatch batch(*lvList_);
         item->SetSubItemImages(kSubMic, entry->Mic.Current);
     }
     lvList_->Invalidate();
@@ -445,6 +451,7 @@ void TUserListPanel::InsertItem(TUserListEntry& entry) {
             high = mid;
         }
     }
+    TUserListView::TBatch batch(*lvList_);
     TListItem* item = items.Insert(low);
     item->SetData(&entry);
     item->SubItems().Add("");
@@ -499,6 +506,7 @@ void TUserListPanel::Animate() {
     if (items.Count() == 0) {
         return;
     }
+    TUserListView::TBatch batch(*lvList_);
     items.BeginUpdate();
     for (int i = 0; i < items.Count(); ++i) {
         TListItem* item = items.Item(i);

@@ -35,6 +35,7 @@ class TskSkinTabSheet;
 }  // namespace corvane
 class TDataCollection;
 class TZorv_HintWindow;
+class TUserListView;
 
 // Sender: the user's list item, or null when he is listed but not shown.
 using TSelectUser = std::function<void(corvane::TObject* sender, int userId, const std::string& nickname)>;
@@ -85,7 +86,7 @@ public:
 
     // The parts, for the room window's layout and for tests.
     corvane::TskSkinPageControl* PageControl() const { return pcUserList_; }
-    corvane::TskSkinListView* ListView() const { return lvList_; }
+    corvane::TskSkinListView* ListView() const;
     corvane::TskSkinScrollBar* ScrollBar() const { return sbV_; }
     corvane::TskSkinEdit* SearchEdit() const { return edtSearch_; }
     TZorv_HintWindow* HintWindow() const { return hintWindow_; }
@@ -140,7 +141,7 @@ private:
     corvane::TskSkinTabSheet* tsUser_ = nullptr;
     corvane::TskSkinTabSheet* tsManager_ = nullptr;
     corvane::TskSkinTabSheet* tsMic_ = nullptr;
-    corvane::TskSkinListView* lvList_ = nullptr;
+    TUserListView* lvList_ = nullptr;
     corvane::TskSkinScrollBar* sbV_ = nullptr;
     corvane::TTimer* tmrUpdate_ = nullptr;
     TZorv_HintWindow* hintWindow_ = nullptr;

@@ -8,6 +8,7 @@
 #include "Client/ClientUI/UserList/DataCollection.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Client/ClientUI/UserList/UserListRowPainter.h"
+#include "Client/ClientUI/UserList/UserListView.h"
 #include "Common/Utility/DisplayNames.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/ListMessages.h"
