@@ -322,7 +322,6 @@ void TUserListPanel::SetMicKind(int userId, int micKind) {
     const bool none = Privileged(*entry) && micKind <= 0;
     entry->Mic = none ? TIconCycle{} : Fixed(MicIcon(*entry));
     if (TListItem* item = ItemOf(*entry)) {
-        TUserListView::TBatch batch(*lvList_);
         item->SetSubItemImages(kSubMic, entry->Mic.Current);
     }
     lvList_->Invalidate();
@@ -451,7 +450,6 @@ void TUserListPanel::InsertItem(TUserListEntry& entry) {
             high = mid;
         }
     }
-    TUserListView::TBatch batch(*lvList_);
     TListItem* item = items.Insert(low);
     item->SetData(&entry);
     item->SubItems().Add("");
@@ -506,7 +504,6 @@ void TUserListPanel::Animate() {
     if (items.Count() == 0) {
         return;
     }
-    TUserListView::TBatch batch(*lvList_);
     items.BeginUpdate();
     for (int i = 0; i < items.Count(); ++i) {
         TListItem* item = items.Item(i);
