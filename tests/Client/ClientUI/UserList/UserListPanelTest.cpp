@@ -18,6 +18,7 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinListView.h"
+#include "Skin/Controls/SkinScrollBar.h"
 #include "Skin/Tabs/SkinPageControl.h"
 #include "Skin/Tabs/SkinTabSheet.h"
 
@@ -448,6 +449,32 @@ TEST_F(UserListPanelTest, RowsPaintStripedWithRoleColours) {
     EXPECT_EQ(UserTextColor(*panel->FindUser(122)), kUserTextHidden);
     panel->SetRole(120, 30);
     EXPECT_EQ(UserTextColor(*panel->FindUser(120)), kUserTextManager);
+}
+
+TEST_F(UserListPanelTest, SkinReachesEveryPartByItsElementName) {
+    TskSkinData skin;
+    panel->SetSkinData(&skin);
+    EXPECT_EQ(panel->PageControl()->SkinData(), &skin);
+    EXPECT_EQ(panel->PageControl()->SkinDataName(), "tab");
+    EXPECT_EQ(panel->ListView()->SkinData(), &skin);
+    EXPECT_EQ(panel->ListView()->HeaderSkinDataName(), "headerbutton");
+    EXPECT_EQ(panel->ScrollBar()->SkinData(), &skin);
+    EXPECT_EQ(panel->ScrollBar()->SkinDataName(), "vscrollbar");
+    EXPECT_EQ(panel->SearchEdit()->SkinData(), &skin);
+    EXPECT_EQ(panel->SearchEdit()->SkinDataName(), "edit");
+    EXPECT_EQ(panel->ScrollBar()->Parent(), panel->ListView()->Parent());
+}
+
+TEST_F(UserListPanelTest, ContextMenuOnlyWithASelectedRow) {
+    Add({130, "a"});
+    auto offered = [this] {
+        bool handled = false;
+        panel->ListView()->OnContextPopup(panel->ListView(), {5, 5}, handled);
+        return !handled;
+    };
+    EXPECT_FALSE(offered());
+    panel->LocateUser(130);
+    EXPECT_TRUE(offered());
 }
 
 }  // namespace
