@@ -12,6 +12,7 @@
 #include "Common/Utility/DisplayNames.h"
 #include "Platform/Base/ListMessages.h"
 #include "Platform/Base/Text.h"
+#include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/ListView.h"
@@ -19,6 +20,8 @@
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinListView.h"
 #include "Skin/Controls/SkinScrollBar.h"
+#include "Skin/Tabs/PngImageList.h"
+#include "Skin/Tabs/PngImageStorage.h"
 #include "Skin/Tabs/SkinPageControl.h"
 #include "Skin/Tabs/SkinTabSheet.h"
 
@@ -475,6 +478,54 @@ TEST_F(UserListPanelTest, ContextMenuOnlyWithASelectedRow) {
     EXPECT_FALSE(offered());
     panel->LocateUser(130);
     EXPECT_TRUE(offered());
+}
+
+TEST_F(UserListPanelTest, IconsBadgeAndSealPaintInTheirPlaces) {
+    constexpr TColor kIcon = 0xFF00FF, kBadge = 0xFF0000, kSeal = 0x00C000;
+    auto solid = [](int w, int h, TColor bgr) {
+        TPixelImage image(w, h, 32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                image.SetPixel(x, y, bgr | 0xFF000000u);
+        return TskPngImage(image, TskPngColorType::RGBAlpha);
+    };
+    auto* strip = new TImageList(form);
+    strip->SetSize(16, 16);
+    TBitmap cells;
+    cells.SetSize(16 * 60, 16);
+    cells.Canvas().Brush().SetColor(kIcon);
+    cells.Canvas().FillRect(Rect(0, 0, 16 * 60, 16));
+    strip->AddMasked(cells, clNone);
+    auto* seals = new TskPngImageList(form);
+    seals->SetPngWidth(10);
+    seals->SetPngHeight(10);
+    seals->PngImages().Add()->SetPngImage(solid(10, 10, kSeal));
+    auto* badges = new TskPngImageStorage(form);
+    badges->PngImages().Add()->SetPngImage(solid(12, 12, kBadge));
+    panel->SetImageLists(strip, seals, badges);
+
+    panel->AddUser(140, "管理员", 0, false, false, false, 3, -1, 0, 100, 30);
+    gui.ProcessMessages();
+    QImage shot = gui.Render(panel->ListView());
+    const TListViewLayout layout = panel->ListView()->Layout();
+    const TRect icon = layout.ItemRect(0, LVIR_ICON);
+    const TRect mic = layout.SubItemRect(0, 1, LVIR_BOUNDS);
+    const TRect face = layout.SubItemRect(0, 2, LVIR_BOUNDS);
+    const TRect name = layout.SubItemRect(0, 3, LVIR_BOUNDS);
+    const int top = icon.Top;
+    struct Case {
+        const char* what;
+        int x, y;
+        TColor colour;
+    } cases[] = {
+        {"rank icon", icon.Left - 21 + 8, top + 4 + 8, kIcon},
+        {"no microphone", mic.Left + 10, top + 10, kUserRowEven},
+        {"face icon above the badge", face.Left + 14, top + 6, kIcon},
+        {"badge left of the face icon", face.Left + 1, top + 12, kBadge},
+        {"seal at the nickname's right", name.Right - 3, (name.Top + name.Bottom) / 2, kSeal},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TGuiHarness::PixelAt(shot, c.x, c.y), c.colour) << c.what;
 }
 
 }  // namespace
