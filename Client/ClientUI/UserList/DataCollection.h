@@ -20,6 +20,7 @@ class TDataCollectionItem;
 
 class TDataCollection : public corvane::TCollection {
 public:
+    // The edit outlives the collection, which gives its events back on destruction.
     explicit TDataCollection(corvane::TCustomEdit* edit);
     ~TDataCollection() override;
     TDataCollection(const TDataCollection&) = delete;
