@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -35,7 +36,7 @@ struct TWindow {
     int x = 0, y = 0, w = 0, h = 0;
 };
 
-std::string Run(const QString& program, const QStringList& args) {
+std::string Output(const QString& program, const QStringList& args) {
     QProcess process;
     process.start(program, args);
     process.waitForFinished(5000);
@@ -46,12 +47,13 @@ std::string Run(const QString& program, const QStringList& args) {
 std::optional<TWindow> WaitForWindow(const std::string& title) {
     for (int waited = 0; waited < kWaitMs; waited += 100) {
         const std::string ids =
-            Run("xdotool", {"search", "--onlyvisible", "--name", "^" + QString::fromStdString(title) + "$"});
+            Output("xdotool", {"search", "--onlyvisible", "--name",
+                               "^" + QRegularExpression::escape(QString::fromStdString(title)) + "$"});
         if (!ids.empty()) {
             TWindow window;
             window.id = ids.substr(0, ids.find('\n'));
             const QString shell = QString::fromStdString(
-                Run("xdotool", {"getwindowgeometry", "--shell", QString::fromStdString(window.id)}));
+                Output("xdotool", {"getwindowgeometry", "--shell", QString::fromStdString(window.id)}));
             const auto value = [&](const char* key) {
                 const QRegularExpression re(QString(key) + "=(\\d+)");
                 return re.match(shell).captured(1).toInt();
@@ -169,7 +171,7 @@ TEST_F(ClientXvfbTest, ADemoAccountLogsInWithRealClicksAndTypingAndTheHallShows)
     EXPECT_TRUE(hall) << "the hall did not show";
     QThread::msleep(300);
     Screenshot("client-hall");
-    EXPECT_TRUE(Run("xdotool", {"search", "--onlyvisible", "--name", "^用户登录$"}).empty());
+    EXPECT_TRUE(Output("xdotool", {"search", "--onlyvisible", "--name", "^用户登录$"}).empty());
     EXPECT_TRUE(fs::exists(program + "/lastlogin.dat"));
 }
 
