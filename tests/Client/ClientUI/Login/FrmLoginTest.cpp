@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/Shell/PasswordCipher.h"
 #include "Platform/Base/IniFile.h"
@@ -42,6 +45,10 @@ struct TFakeHall : ILoginHall {
 class FrmLoginTest : public ::testing::Test {
 protected:
     FrmLoginTest() {
+        // The line box reads the user's settings file: one of the test's own.
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        savedConfig_ = config ? std::optional<std::string>(config) : std::nullopt;
+        ::setenv("XDG_CONFIG_HOME", folder_.Path().c_str(), 1);
         previous_ = SetDialogResponder([this](const TDialogRequest& request) {
             boxes_.push_back(request.text + " | " + request.caption);
             flags_.push_back(request.flags);
@@ -51,6 +58,10 @@ protected:
     ~FrmLoginTest() override {
         delete login_;
         SetDialogResponder(previous_);
+        if (savedConfig_)
+            ::setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
         UserFont = {};
         UserId.clear();
     }
@@ -80,6 +91,7 @@ protected:
     std::vector<std::string> boxes_;
     std::vector<UINT> flags_;
     TDialogResponder previous_;
+    std::optional<std::string> savedConfig_;
 };
 
 TEST_F(FrmLoginTest, ListsTheKnownAccountsSelectsTheLastOneAndFillsItsRememberedPassword) {
