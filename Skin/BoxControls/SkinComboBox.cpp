@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "Platform/Base/Text.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/BoxControls/ListItemText.h"
+#include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/BoxControls/SkinPopupListBox.h"
 #include "Skin/BoxControls/TrackEditValue.h"
 #include "Skin/Engine/Window/VectorGlyphs.h"
@@ -21,6 +23,18 @@ constexpr std::uint32_t kSearchPause = 500;
 
 std::uint32_t Now() {
     return TWindowSystem::Instance().Clock().TickCount();
+}
+
+// A typed character (of the basic plane) as UTF-8; half a surrogate pair gives nothing.
+std::string Utf8Char(char16_t c) {
+    if (c < 0x80)
+        return std::string(1, static_cast<char>(c));
+    if (c < 0x800)
+        return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+    if (c >= 0xD800 && c < 0xE000)
+        return {};
+    return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+            static_cast<char>(0x80 | (c & 0x3F))};
 }
 
 }  // namespace
@@ -43,6 +57,7 @@ TskSkinCustomComboBox::TskSkinCustomComboBox(TComponent* owner) : TskSkinCustomC
 
 TskSkinCustomComboBox::~TskSkinCustomComboBox() {
     StopTimer();
+    RemoveEditCtrl();
     if (listBox_)
         listBox_->SetListOwner(nullptr);
 }
@@ -74,17 +89,43 @@ void TskSkinCustomComboBox::Select(int value, bool byUser) {
     const int index = listBox_->ItemIndex();
     if (Items().Count() > 0 && index != -1) {
         // A choice made by code shows its text quietly; the user's raises OnChange.
-        quietText_ = !byUser;
-        SetText(Items().Get(index));
-        quietText_ = false;
+        if (byUser)
+            SetText(Items().Get(index));
+        else
+            SetTextQuietly(Items().Get(index));
     }
     oldItemIndex_ = index;
-    Invalidate();
+    if (!edit_)
+        Invalidate();
     if (IsLoading())
         return;
     if (OnClick)
         OnClick(this);
     Change();
+}
+
+TCustomImageList* TskSkinCustomComboBox::Images() const {
+    return listBox_->Images();
+}
+
+void TskSkinCustomComboBox::SetImages(TCustomImageList* value) {
+    listBox_->SetImages(value);
+    Invalidate();
+}
+
+int TskSkinCustomComboBox::ImageIndex() const {
+    return listBox_->ImageIndex();
+}
+
+void TskSkinCustomComboBox::SetImageIndex(int value) {
+    listBox_->SetImageIndex(value);
+    Invalidate();
+}
+
+void TskSkinCustomComboBox::SetTextQuietly(const std::string& value) {
+    quietText_ = true;
+    SetText(value);
+    quietText_ = false;
 }
 
 void TskSkinCustomComboBox::SetDropDownCount(int value) {
@@ -100,82 +141,16 @@ void TskSkinCustomComboBox::SetDefaultColor(TColor value) {
 
 void TskSkinCustomComboBox::CMTextChanged(TMessage& m) {
     TskSkinCustomControl::CMTextChanged(m);
+    if (edit_ && !inEditChange_)
+        edit_->SetText(Text());
     if (OnChange && !quietText_)
         OnChange(this);
+    if (inEditChange_)
+        Change();
 }
 
 bool TskSkinCustomComboBox::ListOpen() const {
     return listBox_ && listBox_->Visible();
-}
-
-// --- geometry and painting ---------------------------------------------------------
-
-void TskSkinCustomComboBox::CalcRects() {
-    button_.R = Rect(Width() - 19, 2, Width() - 2, Height() - 2);
-    itemRect_ = Rect(2, 2, button_.R.Left - 1, Height() - 2);
-}
-
-int TskSkinCustomComboBox::ShownIndex() const {
-    return ListOpen() ? oldItemIndex_ : listBox_->ItemIndex();
-}
-
-void TskSkinCustomComboBox::DrawDefaultImage(TBitmap& bitmap) {
-    CalcRects();
-    TCanvas& c = bitmap.Canvas();
-    c.Brush().SetStyle(bsSolid);
-    c.Brush().SetColor(clBtnFace);
-    c.FillRect(Rect(0, 0, Width(), Height()));
-    c.Brush().SetColor(clBtnShadow);
-    c.FrameRect(Rect(0, 0, Width(), Height()));
-    c.Brush().SetColor(defaultColor_);
-    c.FillRect(Rect(1, 1, Width() - 1, Height() - 1));
-    DrawButton(c);
-    DrawItem(c, itemRect_, Focused());
-}
-
-void TskSkinCustomComboBox::DrawSkinImage(TBitmap& bitmap) {
-    CalcRects();
-    TskSkinCustomControl::DrawSkinImage(bitmap);
-    DrawButton(bitmap.Canvas());
-    DrawItem(bitmap.Canvas(), itemRect_, Focused());
-}
-
-void TskSkinCustomComboBox::DrawButton(TCanvas& c) {
-    TColor frame = clBtnShadow, fill = clBtnFace;
-    if (button_.MouseIn) {
-        frame = 0x800000;
-        fill = button_.Down ? 0xB59385 : 0xD2BDB6;
-    }
-    c.Brush().SetStyle(bsSolid);
-    c.Brush().SetColor(fill);
-    c.FillRect(button_.R);
-    c.Brush().SetColor(frame);
-    c.FrameRect(button_.R);
-    DrawArrowImage(c, button_.R, Enabled() ? clBlack : clBtnShadow, akArrowDown);
-}
-
-void TskSkinCustomComboBox::DrawItem(TCanvas& target, const TRect& r, bool focused) {
-    const int index = ShownIndex();
-    if (index < 0 || index >= Items().Count() || r.Width() <= 0 || r.Height() <= 0)
-        return;
-    TBitmap b(r.Width(), r.Height(), pf32bit);
-    TCanvas& c = b.Canvas();
-    c.Font().Assign(Font());
-    c.Brush().SetStyle(bsSolid);
-    c.Brush().SetColor(focused ? clHighlight : defaultColor_);
-    c.Font().SetColor(focused ? clHighlightText : DefaultFont().Color());
-    c.FillRect(Rect(0, 0, b.Width(), b.Height()));
-    TRect text = Rect(2, 0, b.Width() - 2, b.Height());
-    const TOwnerDrawState state = focused ? odFocused : 0;
-    if (OnComboBoxDrawItem) {
-        OnComboBoxDrawItem(c, index, b.Width(), b.Height(), text, state);
-    } else {
-        c.Brush().SetStyle(bsClear);
-        DrawClippedTextOffset(c, Items().Get(index), text, 0);
-    }
-    if (focused)
-        c.DrawFocusRect(Rect(0, 0, b.Width(), b.Height()));
-    target.Draw(r.Left, r.Top, b);
 }
 
 // --- opening and closing -----------------------------------------------------------
@@ -194,6 +169,8 @@ void TskSkinCustomComboBox::DropDown() {
     const TRect work = Screen ? Screen->MonitorFromPoint(anchor).WorkareaRect : Rect(0, 0, 0, 0);
     // Below the box, or above it when below does not fit; kept on the screen sideways.
     const TPoint at = PlaceTrackPopup(anchor, Height(), listBox_->Width(), listBox_->Height(), work);
+    if (edit_ && edit_->CanFocus())
+        edit_->SetFocus();
     oldItemIndex_ = listBox_->ItemIndex();
     droppedDown_ = true;
     listBox_->SetTopIndex(std::max(listBox_->ItemIndex(), 0));
@@ -205,10 +182,15 @@ void TskSkinCustomComboBox::CloseUp(bool accept) {
     StopTimer();
     if (!ListOpen())
         return;
-    listBox_->SetVisible(false);
+    listBox_->Hide();
     const int index = listBox_->ItemIndex();
     if (index >= 0 && index < Items().Count() && accept) {
-        SetText(Items().Get(index));
+        if (edit_) {
+            edit_->SetText(Items().Get(index));
+            edit_->SelectAll();
+        } else {
+            SetText(Items().Get(index));
+        }
         oldItemIndex_ = index;
         Invalidate();
         if (OnClick)
@@ -228,11 +210,12 @@ void TskSkinCustomComboBox::CloseUp(bool accept) {
 
 void TskSkinCustomComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TskSkinCustomControl::MouseDown(button, shift, x, y);
-    if (!Focused() && CanFocus())
+    if (!edit_ && !Focused() && CanFocus())
         SetFocus();
     if (button != mbLeft)
         return;
-    const bool hit = button_.R.Contains({x, y}) || itemRect_.Contains({x, y});
+    // With an edit only the button drops the list; the item area is the edit's.
+    const bool hit = button_.R.Contains({x, y}) || (!edit_ && itemRect_.Contains({x, y}));
     if (!hit) {
         CloseUp(false);
         return;
@@ -273,12 +256,19 @@ void TskSkinCustomComboBox::MouseUp(TMouseButton button, TShiftState shift, int 
     }
 }
 
+void TskSkinCustomComboBox::CMMouseEnter(TMessage& m) {
+    TskSkinCustomControl::CMMouseEnter(m);
+    mouseIn_ = true;
+    ApplyEditFont();
+    Invalidate();
+}
+
 void TskSkinCustomComboBox::CMMouseLeave(TMessage& m) {
     TskSkinCustomControl::CMMouseLeave(m);
-    if (button_.MouseIn) {
-        button_.MouseIn = false;
-        Invalidate();
-    }
+    mouseIn_ = false;
+    button_.MouseIn = false;
+    ApplyEditFont();
+    Invalidate();
 }
 
 void TskSkinCustomComboBox::FinishTracking(bool overList) {
@@ -403,8 +393,8 @@ void TskSkinCustomComboBox::KeyDown(std::uint16_t& key, TShiftState shift) {
 
 void TskSkinCustomComboBox::KeyPress(char16_t& key) {
     TskSkinCustomControl::KeyPress(key);
-    if (key >= 32 && key < 127)
-        FindListItem(std::string(1, static_cast<char>(key)));
+    if (key >= 32 && key != 127 && !Utf8Char(key).empty())
+        FindListItem(Utf8Char(key));
 }
 
 // Incremental search: keys typed within half a second of each other build up
@@ -419,14 +409,25 @@ void TskSkinCustomComboBox::FindListItem(const std::string& s) {
         searchText_ += s;
         text = searchText_;
     }
-    const int start = text.size() == 1 ? listBox_->ItemIndex() : -1;
-    const auto found = static_cast<int>(listBox_->ListBox().Perform(LB_FINDSTRING, static_cast<WPARAM>(start),
-                                                                    reinterpret_cast<LPARAM>(text.c_str())));
+    const int found = FindPrefix(text);
     if (found >= 0)
         Select(found, true);
 }
 
+int TskSkinCustomComboBox::FindPrefix(const std::string& text) const {
+    // One character, also a Chinese one, searches on from the current item.
+    const bool oneCharacter = !text.empty() && Utf8Prefix(text, 1).size() == text.size();
+    return FindFrom(oneCharacter ? listBox_->ItemIndex() : -1, text);
+}
+
+int TskSkinCustomComboBox::FindFrom(int start, const std::string& text) const {
+    return static_cast<int>(listBox_->ListBox().Perform(LB_FINDSTRING, static_cast<WPARAM>(start),
+                                                        reinterpret_cast<LPARAM>(text.c_str())));
+}
+
 void TskSkinCustomComboBox::WMMouseWheel(TMessage& m) {
+    if (edit_)
+        return;  // the edit's own hook steps the items
     const bool up = static_cast<std::int16_t>(HiWord(m.WParam)) > 0;
     const int index = listBox_->ItemIndex();
     const bool change = !ListOpen();
@@ -437,9 +438,21 @@ void TskSkinCustomComboBox::WMMouseWheel(TMessage& m) {
     m.Result = 1;
 }
 
+void TskSkinCustomComboBox::WMSetFocus(TMessage& m) {
+    if (edit_) {
+        if (edit_->CanFocus())
+            edit_->SetFocus();
+        return;
+    }
+    TskSkinCustomControl::WMSetFocus(m);
+    Invalidate();
+}
+
 void TskSkinCustomComboBox::WMKillFocus(TMessage& m) {
     TskSkinCustomControl::WMKillFocus(m);
-    CloseUp(false);
+    // With an edit, its own losing of the focus closes the list.
+    if (!edit_)
+        CloseUp(false);
     Invalidate();
 }
 

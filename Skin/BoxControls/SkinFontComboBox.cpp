@@ -118,12 +118,6 @@ void TskSkinFontComboBox::Reset() {
         OnChange(this);
 }
 
-void TskSkinFontComboBox::SetTextQuietly(const std::string& value) {
-    quietText_ = true;
-    SetText(value);
-    quietText_ = false;
-}
-
 void TskSkinFontComboBox::NotifyChange() {
     if (!IsLoading() && !updating_ && OnChange)
         OnChange(this);
@@ -144,17 +138,11 @@ void TskSkinFontComboBox::SetFontName(const std::string& value) {
             NotifyChange();
             return;
         }
-    // The list only shows its items: an unknown family leaves no selection and no text.
+    // A fixed list only shows its items: an unknown family leaves no
+    // selection and no text. The editable box takes any name.
     SetItemIndex(-1);
-    SetTextQuietly(std::string());
+    SetTextQuietly(Style() == skcbEditStyle ? value : std::string());
     NotifyChange();
-}
-
-void TskSkinFontComboBox::CMTextChanged(TMessage& m) {
-    if (quietText_)
-        TskSkinCustomControl::CMTextChanged(m);
-    else
-        TskSkinCustomComboBox::CMTextChanged(m);
 }
 
 void TskSkinFontComboBox::Dispatch(TMessage& m) {

@@ -1,7 +1,8 @@
 #pragma once
 // A combo box of the installed font families, sorted by name and filtered by
 // Options; the open list shows each family in its own typeface with a
-// TrueType mark. FontName is the chosen family.
+// TrueType mark. FontName is the chosen family, or in the editable style
+// any name set or typed.
 
 #include <cstdint>
 #include <map>
@@ -55,13 +56,11 @@ public:
 
 protected:
     void Dispatch(TMessage& m) override;
-    void CMTextChanged(TMessage& m) override;
 
 private:
     void BuildFontList();
     void AddFamilies(const std::vector<TFontFamily>& families);
     void Reset();
-    void SetTextQuietly(const std::string& value);
     void NotifyChange();
     void DrawComboItem(TCanvas& c, int index, TRect& text);
 
@@ -69,7 +68,6 @@ private:
     bool updating_ = false;
     bool useFonts_ = false;
     TskFontListOptions options_ = 0;
-    bool quietText_ = false;
     // Font type bits by family name (the items are sorted, so not by index).
     std::map<std::string, unsigned> types_;
 };

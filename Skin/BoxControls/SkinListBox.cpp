@@ -62,6 +62,16 @@ bool TskSkinCustomListBox::ListSkinned() const {
     return Skinned() && ListElement(SkinData(), ElementIndex()) != nullptr;
 }
 
+std::optional<TskItemLook> TskSkinCustomListBox::SkinItemLook() const {
+    const TskDataSkinListBox* e = ListSkinned() ? ListElement(SkinData(), ElementIndex()) : nullptr;
+    if (!e)
+        return std::nullopt;
+    TskItemLook look = ReadItemLook(*e, *SkinData());
+    if (!look.HasPictures())
+        return std::nullopt;
+    return look;
+}
+
 void TskSkinCustomListBox::SetBounds(int left, int top, int width, int height) {
     TskSkinCustomControl::SetBounds(left, top, width, height);
     if (!listBox_)

@@ -11,11 +11,13 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Platform/Gui/ImageList.h"
 #include "Skin/BoxControls/SkListBox.h"
+#include "Skin/BoxControls/SkinItemLook.h"
 #include "Skin/Controls/SkinCustomControl.h"
 #include "Skin/Controls/SkinScrollBar.h"
 
@@ -130,6 +132,10 @@ protected:
 
 private:
     bool ListSkinned() const;
+    // The item look of a skinned list whose element has item pictures.
+    std::optional<TskItemLook> SkinItemLook() const;
+    void DrawSkinItem(TCanvas& target, int index, const TRect& rect, TOwnerDrawState state,
+                      const TskItemLook& look);
     void ShowVScrollBar();
     void ShowHScrollBar();
     void HideVScrollBar();

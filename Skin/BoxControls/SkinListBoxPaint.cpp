@@ -25,6 +25,12 @@ void TskSkinCustomListBox::DrawListItem(TCanvas& target, int index, const TRect&
                                         TOwnerDrawState state) {
     if (index < 0 || index >= listBox_->Count() || rect.Width() <= 0 || rect.Height() <= 0)
         return;
+    if (ListSkinned()) {
+        // A skinned list without item pictures draws no items.
+        if (const std::optional<TskItemLook> look = SkinItemLook())
+            DrawSkinItem(target, index, rect, state, *look);
+        return;
+    }
     TBitmap b(rect.Width(), rect.Height(), pf32bit);
     TCanvas& c = b.Canvas();
     c.Font().Assign(Font());
@@ -42,6 +48,48 @@ void TskSkinCustomListBox::DrawListItem(TCanvas& target, int index, const TRect&
     }
     if (state & odFocused)
         c.DrawFocusRect(Rect(0, 0, b.Width(), b.Height()));
+    target.Draw(rect.Left, rect.Top, b);
+}
+
+// The skin's item rows: focused and selected, selected, or at rest; a
+// focused item that is not selected is framed instead. At the skin's item
+// height the row keeps its ends, at any other it is stretched.
+void TskSkinCustomListBox::DrawSkinItem(TCanvas& target, int index, const TRect& rect, TOwnerDrawState state,
+                                        const TskItemLook& look) {
+    const bool selected = (state & odSelected) != 0;
+    const bool focused = (state & odFocused) != 0;
+    TRect part = look.ItemRect;
+    TColor color = look.FontColor;
+    bool stretch = false;
+    if (selected) {
+        part = focused ? look.FocusItemRect : look.ActiveItemRect;
+        color = focused ? look.FocusFontColor : look.ActiveFontColor;
+        stretch = look.StretchEffect;
+    } else if (focused) {
+        stretch = look.StretchEffect;
+    }
+    const int w = rect.Width();
+    const bool rows = useSkinItemHeight_;
+    if (!rows && focused)
+        color = look.FocusFontColor;
+    TBitmap b;
+    b.SetImage(rows ? ItemRowImage(look, part, w, stretch)
+                    : StretchedItemImage(look, focused ? look.FocusItemRect : part, w, rect.Height()));
+    if (b.Width() <= 0 || b.Height() <= 0)
+        return;
+    TCanvas& c = b.Canvas();
+    if (rows && focused && !selected)
+        DrawSkinFocusRect(c, Rect(0, 0, b.Width(), b.Height()));
+    SetItemFont(c, look, UseSkinFont(), DefaultFont(), color, SkinData());
+    c.Brush().SetStyle(bsClear);
+    TRect text = ItemTextRectAt(look, w, rows ? skin::RectHeight(look.ItemRect) : rect.Height());
+    if (OnDrawItem) {
+        OnDrawItem(c, index, b.Width(), b.Height(), text, state);
+    } else {
+        if (focused && look.ShowFocus)
+            DrawItemFocus(c, Rect(0, 0, b.Width(), b.Height()), SkinData());
+        DrawItemContent(c, index, text);
+    }
     target.Draw(rect.Left, rect.Top, b);
 }
 

@@ -144,6 +144,20 @@ TEST_P(BuiltSkin, FormWideWindowsHavePictures) {
     EXPECT_NE(skin_.ActivePicture(layer.InActiveMaskPictureIndex), nullptr);
 }
 
+// A menu window is its whole picture stretched in nine parts: a picture that
+// also packs other parts would show them at the window's edges and make every
+// menu wider and taller by the extra width and height.
+TEST_P(BuiltSkin, MenuWindowPictureIsOnlyTheWindowFrame) {
+    const TskDataSkinPopupWindow& popup = skin_.PopupWindow();
+    const TPixelImage* picture = skin_.ActivePicture(popup.WindowPictureIndex);
+    ASSERT_NE(picture, nullptr);
+    const TskRect& items = popup.ItemsRect;
+    EXPECT_LE(picture->Width() - items.Right, items.Left + 4);
+    EXPECT_LE(picture->Height() - items.Bottom, items.Top + 4);
+    EXPECT_LT(popup.RightBottomPoint.X, picture->Width());
+    EXPECT_LT(popup.RightBottomPoint.Y, picture->Height());
+}
+
 TEST_P(BuiltSkin, CaptionButtonsCarryCommandsGlowAndDistinctStates) {
     struct Case {
         const char* name;

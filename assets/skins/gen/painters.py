@@ -126,7 +126,7 @@ def layer_inactive_mask(t):
 # y 112; check, radio and arrow marks 16 x 16 at x 100, 116, 132 (normal row
 # y 64, active row y 88).
 def menu(t):
-    s = Sheet(148, 120, t["panel"])
+    s = Sheet(148, 144, t["panel"])
     w = Cell(64, 64, t["panel"])
     w.rrect((0, 0, 64, 64), 6, fill=t["border"])
     w.rrect((1, 1, 63, 63), 5, fill=t["panel"])
@@ -149,7 +149,21 @@ def menu(t):
         ar = Cell(16, 16, bg)
         ar.line([(6.5, 4.5), (10, 8), (6.5, 11.5)], col, 1.6)
         s.put(132, y, ar)
+    # The header band of titled menu sections (the "menuheader" label), 100 x 24 at 0,120.
+    h = Cell(100, 24, t["panel"])
+    h.vgrad((0, 0, 100, 24), 0, mix(t["accent_light"], t["panel"], 0.2), t["accent_light"])
+    h.rect((0, 23, 100, 24), fill=t["accent_mid"])
+    s.put(0, 120, h)
     return s.img
+
+
+# --- pop-up menu window: the whole picture is the window's nine-part frame,
+# 64 x 64, corners 6, items inside 4,4 .. 60,60.
+def menuwindow(t):
+    w = Cell(64, 64, t["panel"])
+    w.rrect((0, 0, 64, 64), 6, fill=t["border"])
+    w.rrect((1, 1, 63, 63), 5, fill=t["panel"])
+    return w.image()
 
 
 # --- hint window: 40 x 30, corners 6, text area 6,4 .. 34,26.
@@ -375,8 +389,9 @@ def check(t):
 
 # --- edits: edit 40 x 24 normal at 0,0 and focused at 40,0 (corners 5,5 ..
 # 35,19, client 6,4 .. 34,20); login edit 40 x 32 at 0,24 / 40,24; combo box
-# 60 x 24 at 0,56 / 60,56 with its button 20 x 24 (normal, hover, down,
-# disabled) at x 120, 140, 160, 180; up-down buttons 16 x 12 at y 80: up
+# 60 x 24 at 0,56 / 60,56 with its button at rest in its right end (38,1 ..
+# 58,23) and the button's looks 20 x 24 (normal, hover, down, disabled) at
+# x 120, 140, 160, 180; up-down buttons 16 x 12 at y 80: up
 # normal, hover, down at x 0, 16, 32; down at x 48, 64, 80.
 # Button edit 60 x 24 at 0,92 / 60,92 with its button at rest in its right
 # end (38,1 .. 58,23); the button's hover, down and disabled looks 20 x 22 at
@@ -428,15 +443,21 @@ def edit(t):
     s.put(40, 0, box(40, 24, 4, True))
     s.put(0, 24, box(40, 32, 6, False))
     s.put(40, 24, box(40, 32, 6, True))
-    s.put(0, 56, box(60, 24, 4, False))
-    s.put(60, 56, box(60, 24, 4, True))
-    for i in range(4):
+    def combo_button(i):
         c = Cell(20, 24, t["panel"])
         if i in (1, 2):
             c.rrect((2, 3, 18, 21), 3, fill=t["hover"] if i == 1 else t["pressed"])
         ink = t["disabled"] if i == 3 else t["muted"] if i == 0 else t["accent_dark"]
         c.line([(6, 10), (10, 14), (14, 10)], ink, 1.6)
-        s.put(120 + i * 20, 56, c)
+        return c
+
+    # The combo box carries its button at rest in its right end (38,1 .. 58,23).
+    for i, focused in enumerate((False, True)):
+        frame = box(60, 24, 4, focused).image()
+        frame.paste(combo_button(0).image().crop((0, 1, 20, 23)), (38, 1))
+        s.put(i * 60, 56, frame)
+    for i in range(4):
+        s.put(120 + i * 20, 56, combo_button(i))
     for d in range(2):
         for i in range(3):
             c = Cell(16, 12, t["panel"])

@@ -96,7 +96,27 @@ std::vector<test::TSheetRow> Rows() {
              c->SetItemIndex(0);
              return c;
          },
-         {"normal", "focused", "disabled"}},
+         {"normal", "hot", "focused", "disabled"}},
+        {"editable combo box",
+         [](TForm* f, TskSkinData* s) {
+             auto* c = Make<TskSkinComboBox>(f, s, 110, 20, "");
+             c->SetStyle(skcbEditStyle);
+             c->Items().Add("Apple");
+             c->SetText("Typed 文字");
+             return c;
+         },
+         {"normal", "hot", "focused", "disabled"}},
+        {"list box items",
+         [](TForm* f, TskSkinData* s) {
+             // The list element with item pictures where the skin has one.
+             auto* l = Make<TskSkinListBox>(f, nullptr, 110, 80, "itemlist");
+             l->SetSkinData(s);
+             for (const char* item : {"Apple", "Banana", "樱桃"})
+                 l->Items().Add(item);
+             l->SetItemIndex(1);
+             return l;
+         },
+         {"normal", "focused"}},
         {"TskSkinColorComboBox",
          [](TForm* f, TskSkinData* s) {
              auto* c = Make<TskSkinColorComboBox>(f, s, 130, 20, "");

@@ -96,6 +96,63 @@ void AddMemo(TTestSkinBuilder& b, int pic) {
                   {"activebgcolor", Col(boxskin::MemoActiveBG)}});
 }
 
+void AddComboBox(TTestSkinBuilder& b, int pic) {
+    b.PaintState(pic, 0, 0, 60, 20, tskin::Normal, tskin::Marker);
+    b.Fill(pic, 40, 1, 59, 19, tskin::Gripper);
+    b.PaintState(pic, 60, 0, 120, 20, tskin::Active, tskin::Marker);
+    b.PaintState(pic, 120, 0, 140, 20, tskin::Active, tskin::Marker);
+    b.PaintState(pic, 140, 0, 160, 20, tskin::Down, tskin::Marker);
+    b.PaintState(pic, 160, 0, 180, 20, tskin::Disabled, tskin::Marker);
+    b.PaintState(pic, 0, 20, 40, 36, boxskin::ItemRest, tskin::Marker);
+    b.PaintState(pic, 40, 20, 80, 36, boxskin::ItemHot, tskin::Marker);
+    b.PaintState(pic, 80, 20, 120, 36, boxskin::ItemFocused, tskin::Marker);
+    b.AddControl("combobox", "combobox",
+                 {{"pictureindex", std::to_string(pic)},
+                  {"skinrect", Rc(0, 0, 60, 20)},
+                  {"activeskinrect", Rc(60, 0, 120, 20)},
+                  {"lefttoppoint", Pt(3, 3)},
+                  {"righttoppoint", Pt(40, 3)},
+                  {"clientrect", Rc(3, 2, 38, 18)},
+                  {"buttonrect", Rc(40, 0, 60, 20)},
+                  {"activebuttonrect", Rc(120, 0, 140, 20)},
+                  {"downbuttonrect", Rc(140, 0, 160, 20)},
+                  {"unenabledbuttonrect", Rc(160, 0, 180, 20)},
+                  {"itemrect", Rc(0, 20, 40, 36)},
+                  {"activeitemrect", Rc(40, 20, 80, 36)},
+                  {"focusitemrect", Rc(80, 20, 120, 36)},
+                  {"itemleftoffset", "2"},
+                  {"itemrightoffset", "2"},
+                  {"itemtextrect", Rc(2, 0, 38, 16)},
+                  {"fontcolor", Col(boxskin::ItemText)},
+                  {"activefontcolor", Col(boxskin::ItemHotText)},
+                  {"focusfontcolor", Col(boxskin::ItemFocusText)},
+                  {"listboxname", "itemlist"}});
+}
+
+void AddItemList(TTestSkinBuilder& b, int pic) {
+    b.PaintState(pic, 0, 40, 40, 80, tskin::Normal, tskin::Marker);
+    b.PaintState(pic, 40, 40, 100, 58, boxskin::ItemRest, tskin::Marker);
+    b.PaintState(pic, 100, 40, 160, 58, boxskin::ItemSelected, tskin::Marker);
+    b.PaintState(pic, 40, 60, 100, 78, boxskin::ItemFocused, tskin::Marker);
+    b.AddControl("itemlist", "listbox",
+                 {{"pictureindex", std::to_string(pic)},
+                  {"skinrect", Rc(0, 40, 40, 80)},
+                  {"lefttoppoint", Pt(2, 2)},
+                  {"righttoppoint", Pt(38, 2)},
+                  {"leftbottompoint", Pt(2, 38)},
+                  {"rightbottompoint", Pt(38, 38)},
+                  {"clientrect", Rc(2, 2, 38, 38)},
+                  {"itemrect", Rc(40, 40, 100, 58)},
+                  {"activeitemrect", Rc(100, 40, 160, 58)},
+                  {"focusitemrect", Rc(40, 60, 100, 78)},
+                  {"itemleftoffset", "3"},
+                  {"itemrightoffset", "3"},
+                  {"itemtextrect", Rc(4, 0, 56, 18)},
+                  {"fontcolor", Col(boxskin::ItemText)},
+                  {"activefontcolor", Col(boxskin::ItemHotText)},
+                  {"focusfontcolor", Col(boxskin::ItemFocusText)}});
+}
+
 }  // namespace
 
 TTestSkinBuilder BoxTestSkin() {
@@ -105,6 +162,9 @@ TTestSkinBuilder BoxTestSkin() {
     AddEdits(b, pic);
     AddResizeButton(b, pic);
     AddMemo(b, pic);
+    const int lists = b.AddPicture(200, 80, 0x000000);
+    AddComboBox(b, lists);
+    AddItemList(b, lists);
     return b;
 }
 

@@ -4,8 +4,11 @@
 
 #include "BoxFixture.h"
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/WindowSystem.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/BoxControls/SkinPopupListBox.h"
 
 namespace corvane::test {
@@ -244,6 +247,70 @@ TEST_F(ComboBoxTest, ClosedBoxShowsTheItemAndTheOpenOneTheOldItem) {
     gui.Key(c, Qt::Key_Down);
     gui.Render(c);
     EXPECT_EQ(drawn, (std::vector<int>{0, 0}));
+}
+
+TEST_F(ComboBoxTest, ClosedBoxShowsTheItemsImageOrTheFixedImageIndex) {
+    auto* c = Combo({"Apple", "Banana", "Cherry"});
+    TImageList images(form);
+    images.SetWidth(8);
+    images.SetHeight(8);
+    const TColor colours[] = {clRed, clLime};
+    for (TColor colour : colours) {
+        TBitmap b(8, 8, pf32bit);
+        b.Canvas().Brush().SetColor(colour);
+        b.Canvas().FillRect(Rect(0, 0, 8, 8));
+        images.Add(b, nullptr);
+    }
+    c->SetImages(&images);
+    EXPECT_EQ(c->ListBox().Images(), &images);
+    // The image sits at the text's left edge (2 pixels into the item area), centred.
+    const TPoint imagePixel{c->ItemRect().Left + 2 + 4, c->Height() / 2};
+    struct {
+        int imageIndex, item;
+        TColor colour;
+    } const cases[] = {{-1, 0, clRed}, {-1, 1, clLime}, {1, 0, clLime}, {0, 1, clRed}};
+    for (const auto& k : cases) {
+        c->SetImageIndex(k.imageIndex);
+        c->SetItemIndex(k.item);
+        EXPECT_EQ(At(c, imagePixel.X, imagePixel.Y), k.colour) << k.imageIndex << " " << k.item;
+    }
+    // Past the images: no image, the text keeps its indent.
+    c->SetImageIndex(-1);
+    c->SetItemIndex(2);
+    EXPECT_NE(At(c, imagePixel.X, imagePixel.Y), clRed);
+    EXPECT_NE(At(c, imagePixel.X, imagePixel.Y), clLime);
+}
+
+TEST_F(ComboBoxTest, TranslucentListOpensAtItsAlphaOrFadesInOnTheClock) {
+    auto* c = Combo({"Apple", "Banana"});
+    c->SetAlphaBlend(true);
+    c->SetAlphaBlendValue(200);
+    c->DropDown();
+    EXPECT_EQ(GetLayeredWindowAlpha(c->ListBox().Handle()), 200);
+    c->CloseUp(false);
+
+    auto* fading = Combo({"Apple", "Banana"});
+    fading->SetAlphaBlend(true);
+    fading->SetAlphaBlendValue(200);
+    fading->SetAlphaBlendAnimation(true);
+    for (int opening = 0; opening < 2; ++opening) {
+        fading->DropDown();
+        const HWND list = fading->ListBox().Handle();
+        std::vector<int> alphas{GetLayeredWindowAlpha(list)};
+        for (int tick = 0; tick < 20; ++tick) {
+            gui.Advance(10);
+            alphas.push_back(GetLayeredWindowAlpha(list));
+        }
+        // Steps of 200 / 15, the last one cut at 200, then no more.
+        EXPECT_EQ(std::vector<int>(alphas.begin(), alphas.begin() + 3), (std::vector<int>{0, 13, 26}));
+        EXPECT_EQ(alphas[15], 195);
+        EXPECT_EQ(alphas[16], 200);
+        EXPECT_EQ(alphas.back(), 200);
+        fading->CloseUp(false);
+    }
+    fading->SetAlphaBlend(false);
+    fading->DropDown();
+    EXPECT_EQ(GetLayeredWindowAlpha(fading->ListBox().Handle()), 255);
 }
 
 }  // namespace

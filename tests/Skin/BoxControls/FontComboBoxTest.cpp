@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <set>
 
 #include "BoxFixture.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Bitmap.h"
+#include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/BoxControls/SkinPopupListBox.h"
 
 namespace corvane::test {
@@ -101,6 +103,28 @@ TEST_F(FontComboBoxTest, FontNameRoundTripIgnoresCaseAndClearsUnknownNames) {
     EXPECT_EQ(c->ItemIndex(), -1);
     EXPECT_EQ(c->FontName(), "");
     EXPECT_EQ(changes, 2);
+}
+
+TEST_F(FontComboBoxTest, EditableBoxTakesAnUnknownNameAsItsText) {
+    auto* c = Combo();
+    c->SetStyle(skcbEditStyle);
+    ASSERT_GT(c->Items().Count(), 1);
+    const std::string name = c->Items().Get(1);
+    std::string upper = name;
+    std::transform(upper.begin(), upper.end(), upper.begin(),
+                   [](unsigned char ch) { return std::toupper(ch); });
+    c->SetFontName(upper);
+    EXPECT_EQ(c->FontName(), name);
+    EXPECT_EQ(c->EditControl()->Text(), name);
+    EXPECT_EQ(changes, 1);
+
+    c->SetFontName("No Such Family");
+    EXPECT_EQ(c->FontName(), "No Such Family");
+    EXPECT_EQ(c->EditControl()->Text(), "No Such Family");
+    EXPECT_EQ(changes, 2);
+    // A rebuild of the list keeps the typed name.
+    c->SetOptions(foTrueTypeOnly);
+    EXPECT_EQ(c->FontName(), "No Such Family");
 }
 
 TEST_F(FontComboBoxTest, OptionsRebuildTheListKeepingTheFontWhileListed) {

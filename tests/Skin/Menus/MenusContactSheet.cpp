@@ -2,11 +2,12 @@
 // hint and the menu buttons, skinned and plain, in one PNG for a person to
 // look at.
 //
-//   MenusContactSheet <output folder>
+//   MenusContactSheet <output folder> [program skin.skn ...]
 //
-// Writes menus-testskin.png.
+// Writes menus-testskin.png, and menus-<skin>.png for each program skin.
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
@@ -18,6 +19,7 @@
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "Skin/Engine/Graphics/SkinBindings.h"
 #include "Skin/Menus/SkinHint.h"
 #include "Skin/Menus/SkinHintWindow.h"
@@ -174,7 +176,7 @@ bool WriteSheet(TGuiHarness& gui, TskSkinData* skin, const QString& path) {
 int main(int argc, char** argv) {
     using namespace corvane;
     if (argc < 2) {
-        std::fprintf(stderr, "usage: MenusContactSheet <output folder>\n");
+        std::fprintf(stderr, "usage: MenusContactSheet <output folder> [program skin.skn ...]\n");
         return 2;
     }
     TGuiHarness gui;
@@ -185,6 +187,19 @@ int main(int argc, char** argv) {
     if (!WriteSheet(gui, &skin, out + "/menus-testskin.png")) {
         std::fprintf(stderr, "cannot write the sheet in %s\n", argv[1]);
         return 1;
+    }
+    // The program's skins: a skin that does not load is a fault of the build.
+    for (int i = 2; i < argc; ++i) {
+        TskCompressedStoredSkin stored;
+        if (!stored.LoadFromCompressedFile(argv[i]).Ok()) {
+            std::fprintf(stderr, "cannot load the skin %s\n", argv[i]);
+            return 1;
+        }
+        TskSkinData programSkin;
+        programSkin.LoadCompressedStoredSkin(stored);
+        const QString name = QFileInfo(QString::fromLocal8Bit(argv[i])).completeBaseName();
+        if (!WriteSheet(gui, &programSkin, out + "/menus-" + name + ".png"))
+            return 1;
     }
     return 0;
 }

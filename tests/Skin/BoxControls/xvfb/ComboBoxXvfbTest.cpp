@@ -3,6 +3,7 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Windows.h"
 #include "RealInput.h"
+#include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinPopupListBox.h"
 #include "XvfbFixture.h"
@@ -35,6 +36,32 @@ TEST_F(XvfbTest, RealClicksOpenTheComboListWithoutDeactivatingAndChooseAnItem) {
     EXPECT_EQ(closeUps, 1);
     EXPECT_EQ(GetActiveWindow(), form->Handle());
     Screenshot("skinned-combo-chosen");
+}
+
+// In the editable style the real click on the button drops the list while
+// the edit keeps the focus, and real keys typed there complete the text.
+TEST_F(XvfbTest, RealTypingInTheEditableComboCompletesAndTheButtonDropsTheList) {
+    TForm* form = NewForm(Bounds(120, 120, 360, 240));
+    auto* combo = new TskSkinComboBox(form);
+    combo->SetParent(form);
+    combo->SetBounds(20, 20, 160, 20);
+    combo->SetStyle(skcbEditStyle);
+    for (const char* item : {"Apple", "Banana", "Cherry"})
+        combo->Items().Add(item);
+    ASSERT_TRUE(ShowAndWait(form));
+    TskCustomEdit* edit = combo->EditControl();
+    ASSERT_TRUE(Click(edit->ClientToScreen({10, edit->Height() / 2})));
+    ASSERT_TRUE(WaitFor([&] { return GetFocus() == edit->Handle(); }));
+    ASSERT_TRUE(TRealInput::Type("c"));
+    EXPECT_TRUE(WaitFor([&] { return combo->Text() == "Cherry"; })) << combo->Text();
+    EXPECT_EQ(edit->SelStart(), 1);
+    EXPECT_EQ(edit->SelLength(), 5);
+    const TRect button = combo->Button().R;
+    ASSERT_TRUE(Click(combo->ClientToScreen({(button.Left + button.Right) / 2, 10})));
+    ASSERT_TRUE(WaitFor([&] { return combo->ListBox().Visible(); }));
+    EXPECT_EQ(GetFocus(), edit->Handle());
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
+    Screenshot("skinned-editable-combo-open");
 }
 
 }  // namespace

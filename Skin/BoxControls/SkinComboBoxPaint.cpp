@@ -1,0 +1,263 @@
+// The skinned combo box's geometry and painting: the frame (the hot look
+// while the pointer is over it or it has the focus), the drop-down button
+// and the chosen item, from the "combobox" element or in platform colours.
+#include "Platform/Gui/Bitmap.h"
+#include "Skin/BoxControls/ListItemText.h"
+#include "Skin/BoxControls/SkCustomEdit.h"
+#include "Skin/BoxControls/SkinComboBox.h"
+#include "Skin/BoxControls/SkinPopupListBox.h"
+#include "Skin/Controls/SkinElementBinding.h"
+#include "Skin/Controls/SkinPaintTools.h"
+#include "Skin/Engine/Graphics/SkinImage.h"
+#include "Skin/Engine/Window/VectorGlyphs.h"
+
+namespace corvane {
+
+namespace {
+
+constexpr TColor kButtonFrame = 0x800000;
+constexpr TColor kButtonPressedFill = 0xB59385;
+constexpr TColor kButtonHotFill = 0xD2BDB6;
+
+}  // namespace
+
+void TskSkinCustomComboBox::FetchSkinParams() {
+    TskSkinCustomControl::FetchSkinParams();
+    const auto* e = dynamic_cast<const TskDataSkinComboBox*>(SkinElementAt(SkinData(), ElementIndex()));
+    if (!e || !Skinned()) {
+        comboSkin_.reset();
+        return;
+    }
+    TComboSkin s;
+    s.Item = ReadItemLook(*e, *SkinData());
+    s.ButtonRect = e->ButtonRect;
+    s.ActiveButtonRect = e->ActiveButtonRect;
+    s.DownButtonRect = e->DownButtonRect;
+    s.UnEnabledButtonRect = e->UnEnabledButtonRect;
+    s.ActiveSkinRect = e->ActiveSkinRect;
+    s.ListBoxName = e->ListBoxName;
+    comboSkin_ = std::move(s);
+}
+
+// The drop-down list takes the list element the combo box names.
+void TskSkinCustomComboBox::ChangeSkinData() {
+    TskSkinCustomControl::ChangeSkinData();
+    CalcRects();
+    ApplyEditFont();
+    if (edit_)
+        edit_->SetTransparent(SkinnedLook());
+    Invalidate();
+    listBox_->SetSkinDataName(SkinnedLook() ? comboSkin_->ListBoxName : std::string());
+    listBox_->SetSkinData(SkinData());
+    CalcRects();
+}
+
+void TskSkinCustomComboBox::CMEnabledChanged(TMessage& m) {
+    TskSkinCustomControl::CMEnabledChanged(m);
+    ApplyEditFont();
+    Invalidate();
+}
+
+void TskSkinCustomComboBox::ApplyEditFont() {
+    if (!edit_)
+        return;
+    if (!SkinnedLook()) {
+        edit_->Font().Assign(Font());
+        edit_->SetColor(defaultColor_);
+        if (!Enabled())
+            edit_->Font().SetColor(GetDisabledFontColor());
+        return;
+    }
+    const TskItemLook& look = comboSkin_->Item;
+    const bool active =
+        !skin::IsNullRect(comboSkin_->ActiveSkinRect) && (mouseIn_ || editMouseIn_ || edit_->Focused());
+    TColor color = active ? look.ActiveFontColor : look.FontColor;
+    if (!Enabled())
+        color = GetDisabledFontColor();
+    TFont f;
+    f.Assign(UseSkinFont() ? Font() : DefaultFont());
+    if (UseSkinFont()) {
+        f.SetName(look.FontName);
+        f.SetHeight(look.FontHeight);
+        f.SetStyle(static_cast<TFontStyles>(look.FontStyle));
+    }
+    f.SetColor(color);
+    f.SetCharset(SkinCharset(SkinData(), DefaultFont()));
+    edit_->Font().Assign(f);
+}
+
+bool TskSkinCustomComboBox::SkinnedLook() const {
+    return Skinned() && comboSkin_.has_value();
+}
+
+// The button and the item area grow with the control from the element's
+// own: a button in the element's right-hand part moves with the right edge.
+void TskSkinCustomComboBox::CalcRects() {
+    if (!SkinnedLook()) {
+        button_.R = Rect(Width() - 19, 2, Width() - 2, Height() - 2);
+        itemRect_ = Rect(2, 2, button_.R.Left - 1, Height() - 2);
+    } else {
+        const int skinWidth = skin::RectWidth(geometry_.SkinRect);
+        const int grow = Width() - skinWidth;
+        button_.R = comboSkin_->ButtonRect;
+        if (button_.R.Left >= skinWidth - geometry_.RightTopPoint.X)
+            button_.R = skin::OffsetRect(button_.R, grow, 0);
+        itemRect_ = geometry_.SkinClientRect;
+        itemRect_.Right += grow;
+    }
+    PlaceEdit();
+}
+
+int TskSkinCustomComboBox::ShownIndex() const {
+    return ListOpen() ? oldItemIndex_ : listBox_->ItemIndex();
+}
+
+bool TskSkinCustomComboBox::Hot() const {
+    return mouseIn_ || editMouseIn_ || Focused() || (edit_ && edit_->Focused());
+}
+
+void TskSkinCustomComboBox::DrawDefaultImage(TBitmap& bitmap) {
+    CalcRects();
+    TCanvas& c = bitmap.Canvas();
+    c.Brush().SetStyle(bsSolid);
+    c.Brush().SetColor(clBtnFace);
+    c.FillRect(Rect(0, 0, Width(), Height()));
+    c.Brush().SetColor(clBtnShadow);
+    c.FrameRect(Rect(0, 0, Width(), Height()));
+    c.Brush().SetColor(defaultColor_);
+    c.FillRect(Rect(1, 1, Width() - 1, Height() - 1));
+    DrawButton(c);
+    if (!edit_)
+        DrawItem(c, itemRect_, Focused());
+}
+
+void TskSkinCustomComboBox::DrawSkinImage(TBitmap& bitmap) {
+    CalcRects();
+    if (!SkinnedLook()) {
+        TskSkinCustomControl::DrawSkinImage(bitmap);
+        DrawButton(bitmap.Canvas());
+        if (!edit_)
+            DrawItem(bitmap.Canvas(), itemRect_, Focused());
+        return;
+    }
+    if (!skin::IsNullRect(comboSkin_->ActiveSkinRect) && Hot())
+        CreateSkinControlImage(bitmap, skinPicture_, comboSkin_->ActiveSkinRect);
+    else
+        TskSkinCustomControl::DrawSkinImage(bitmap);
+    DrawSkinButton(bitmap.Canvas());
+    if (!edit_)
+        DrawSkinItem(bitmap);
+}
+
+void TskSkinCustomComboBox::DrawButton(TCanvas& c) {
+    TColor frame = clBtnShadow, fill = clBtnFace;
+    if (button_.MouseIn) {
+        frame = kButtonFrame;
+        fill = button_.Down ? kButtonPressedFill : kButtonHotFill;
+    }
+    c.Brush().SetStyle(bsSolid);
+    c.Brush().SetColor(fill);
+    c.FillRect(button_.R);
+    c.Brush().SetColor(frame);
+    c.FrameRect(button_.R);
+    DrawArrowImage(c, button_.R, Enabled() ? clBlack : clBtnShadow, akArrowDown);
+}
+
+// The button at rest is part of the element's own picture; the other
+// states are copied over it.
+void TskSkinCustomComboBox::DrawSkinButton(TCanvas& c) {
+    TRect part{};
+    if (!Enabled() && !skin::IsNullRect(comboSkin_->UnEnabledButtonRect))
+        part = comboSkin_->UnEnabledButtonRect;
+    else if (button_.Down && button_.MouseIn)
+        part = comboSkin_->DownButtonRect;
+    else if (button_.MouseIn)
+        part = comboSkin_->ActiveButtonRect;
+    if (!skinPicture_ || skin::IsNullRect(part))
+        return;
+    TPixelImage piece;
+    skin::CreateHSkinImage(0, 0, piece, *skinPicture_, part, skin::RectWidth(part), skin::RectHeight(part),
+                           false);
+    piece = ScreenImage(std::move(piece));
+    c.DrawPixels(button_.R, piece, Rect(0, 0, piece.Width(), piece.Height()));
+}
+
+void TskSkinCustomComboBox::DrawItemContent(TCanvas& c, int index, TRect text, TOwnerDrawState state, int w,
+                                            int h) {
+    if (OnComboBoxDrawItem) {
+        OnComboBoxDrawItem(c, index, w, h, text, state);
+        return;
+    }
+    if (TCustomImageList* images = Images()) {
+        const int image = ImageIndex() < 0 ? index : ImageIndex();
+        if (image < images->Count())
+            images->Draw(c, text.Left, text.Top + text.Height() / 2 - images->Height() / 2, image, Enabled());
+        text.Left += images->Width() + 2;
+    }
+    c.Brush().SetStyle(bsClear);
+    DrawClippedTextOffset(c, Items().Get(index), text, 0);
+}
+
+void TskSkinCustomComboBox::DrawItem(TCanvas& target, const TRect& r, bool focused) {
+    const int index = ShownIndex();
+    if (index < 0 || index >= Items().Count() || r.Width() <= 0 || r.Height() <= 0)
+        return;
+    TBitmap b(r.Width(), r.Height(), pf32bit);
+    TCanvas& c = b.Canvas();
+    c.Font().Assign(Font());
+    c.Brush().SetStyle(bsSolid);
+    c.Brush().SetColor(focused ? clHighlight : defaultColor_);
+    c.Font().SetColor(focused ? clHighlightText : DefaultFont().Color());
+    c.FillRect(Rect(0, 0, b.Width(), b.Height()));
+    DrawItemContent(c, index, Rect(2, 0, b.Width() - 2, b.Height()), focused ? odFocused : 0, b.Width(),
+                    b.Height());
+    if (focused)
+        c.DrawFocusRect(Rect(0, 0, b.Width(), b.Height()));
+    target.Draw(r.Left, r.Top, b);
+}
+
+// The item on the skin's item rows: focused, hot (over a hot frame) or at
+// rest. An empty row shows the control's own background under the text.
+void TskSkinCustomComboBox::DrawSkinItem(TBitmap& target) {
+    const int index = ShownIndex();
+    const TskItemLook& look = comboSkin_->Item;
+    const int w = itemRect_.Width();
+    if (index < 0 || index >= Items().Count() || w <= 0)
+        return;
+    const bool focused = Focused();
+    const bool hot = !focused && mouseIn_ && !skin::IsNullRect(look.ActiveItemRect) &&
+                     !skin::IsNullRect(comboSkin_->ActiveSkinRect);
+    const TRect part = focused ? look.FocusItemRect : hot ? look.ActiveItemRect : look.ItemRect;
+    TBitmap b;
+    b.SetImage(ItemRowImage(look, part, w, focused ? look.FocusStretchEffect : look.StretchEffect));
+    if (b.Width() <= 0 || b.Height() <= 0) {
+        const int h = skin::IsNullRect(part) ? itemRect_.Height() : skin::RectHeight(part);
+        b.SetImage(TPixelImage(w, h, 32));
+        b.Canvas().DrawPixels(Rect(0, 0, w, h), target.Image(),
+                              Rect(itemRect_.Left, itemRect_.Top, itemRect_.Left + w, itemRect_.Top + h));
+    }
+    TRect text = look.ItemTextRect;
+    text.Right +=
+        w - skin::RectWidth(skin::IsNullRect(look.ItemRect) ? geometry_.SkinClientRect : look.ItemRect);
+    // An element without a text rectangle lets the text fill the item.
+    if (skin::IsNullRect(look.ItemTextRect))
+        text = Rect(2, 0, b.Width() - 2, b.Height());
+    TColor color = focused ? look.FocusFontColor : hot ? look.ActiveFontColor : look.FontColor;
+    if (!Enabled())
+        color = GetDisabledFontColor();
+    TCanvas& c = b.Canvas();
+    SetItemFont(c, look, UseSkinFont(), DefaultFont(), color, SkinData());
+    c.Brush().SetStyle(bsClear);
+    if (focused && look.ShowFocus && !OnComboBoxDrawItem)
+        DrawItemFocus(c, Rect(0, 0, b.Width(), b.Height()), SkinData());
+    DrawItemContent(c, index, text, focused ? odFocused : 0, b.Width(), b.Height());
+    target.Canvas().Draw(itemRect_.Left, itemRect_.Top, b);
+}
+
+TColor TskSkinCustomComboBox::GetDisabledFontColor() const {
+    const auto* e = dynamic_cast<const TskDataSkinEditControl*>(
+        Skinned() ? SkinElementAt(SkinData(), FindSkinElement(SkinData(), "edit")) : nullptr);
+    return e ? static_cast<TColor>(e->DisabledFontColor) : clGrayText;
+}
+
+}  // namespace corvane

@@ -1,0 +1,226 @@
+#include <gtest/gtest.h>
+
+#include "BoxFixture.h"
+#include "Skin/BoxControls/SkCustomEdit.h"
+#include "Skin/BoxControls/SkinComboBox.h"
+#include "Skin/BoxControls/SkinPopupListBox.h"
+
+namespace corvane::test {
+namespace {
+
+class ComboBoxEditTest : public BoxTest {
+protected:
+    TskSkinComboBox* Combo(std::initializer_list<const char*> items) {
+        auto* c = Place<TskSkinComboBox>(form, 20, 20, 120, 20, nullptr);
+        c->SetStyle(skcbEditStyle);
+        for (const char* item : items)
+            c->Items().Add(item);
+        c->OnChange = [this](TObject* sender) { Log(sender, "change"); };
+        c->OnClick = [this](TObject* sender) { Log(sender, "click"); };
+        c->OnCloseUp = [this](TObject* sender) { Log(sender, "closeup"); };
+        c->SetFocus();
+        gui.ProcessMessages();
+        combo = c;
+        return c;
+    }
+
+    TskSkinComboBox* Fruit() { return Combo({"Apple", "Banana", "Berry", "Cherry"}); }
+
+    void Log(TObject* sender, const char* event) {
+        EXPECT_EQ(sender, combo);
+        events.push_back(event);
+    }
+
+    TskCustomEdit& Edit() { return *combo->EditControl(); }
+
+    // The edit's text with its selection in brackets.
+    std::string Shown() {
+        const QString text = QString::fromStdString(Edit().Text());
+        const int start = Edit().SelStart(), length = Edit().SelLength();
+        if (length == 0)
+            return text.toStdString();
+        return (text.left(start) + "[" + text.mid(start, length) + "]" + text.mid(start + length))
+            .toStdString();
+    }
+
+    TskSkinComboBox* combo = nullptr;
+    std::vector<std::string> events;
+};
+
+TEST_F(ComboBoxEditTest, TheEditTakesTheTabStopTheFocusAndTheTextAndGoesWithTheStyle) {
+    auto* c = Place<TskSkinComboBox>(form, 20, 20, 120, 20, nullptr);
+    c->SetText("typed");
+    c->SetFocus();
+    EXPECT_EQ(c->EditControl(), nullptr);
+    c->SetStyle(skcbEditStyle);
+    ASSERT_NE(c->EditControl(), nullptr);
+    EXPECT_EQ(c->EditControl()->Text(), "typed");
+    EXPECT_TRUE(c->EditControl()->Focused());
+    EXPECT_TRUE(c->EditControl()->TabStop());
+    EXPECT_FALSE(c->TabStop());
+    // Inside the item area, left of the button.
+    EXPECT_EQ(c->EditControl()->Left(), c->ItemRect().Left);
+    EXPECT_LE(c->EditControl()->BoundsRect().Right, c->Button().R.Left);
+    c->SetStyle(skcbFixedStyle);
+    EXPECT_EQ(c->EditControl(), nullptr);
+    EXPECT_TRUE(c->TabStop());
+    EXPECT_TRUE(c->Focused());
+}
+
+TEST_F(ComboBoxEditTest, TypingCompletesToTheFirstItemButNotTwiceWithin200Ms) {
+    Fruit();
+    gui.Type(&Edit(), "c");
+    EXPECT_EQ(Shown(), "C[herry]");
+    EXPECT_EQ(combo->Text(), "Cherry");
+    EXPECT_EQ(combo->ItemIndex(), 3);
+    gui.Advance(100);
+    gui.Type(&Edit(), "h");
+    EXPECT_EQ(Shown(), "Ch");
+    gui.Advance(250);
+    gui.Type(&Edit(), "e");
+    EXPECT_EQ(Shown(), "Che[rry]");
+    // Deleting never completes.
+    gui.Advance(250);
+    gui.Key(&Edit(), Qt::Key_Backspace, "\b");
+    EXPECT_EQ(Shown(), "Che");
+}
+
+TEST_F(ComboBoxEditTest, ASingleLetterCompletesToTheFirstItemItBegins) {
+    Fruit()->SetItemIndex(3);
+    Edit().SetText("");
+    gui.Type(&Edit(), "b");
+    EXPECT_EQ(Shown(), "B[anana]");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+}
+
+TEST_F(ComboBoxEditTest, WithoutAutoCompleteTheTypedTextStays) {
+    Fruit()->SetAutoComplete(false);
+    gui.Type(&Edit(), "be");
+    EXPECT_EQ(Shown(), "be");
+    EXPECT_EQ(combo->Text(), "be");
+    EXPECT_EQ(combo->ItemIndex(), -1);
+}
+
+TEST_F(ComboBoxEditTest, ChineseTextCompletesOnEveryKeyOfTheInputMethod) {
+    auto* c = Combo({"上海", "北京", "北海道"});
+    c->DefaultFont().SetCharset(GB2312_CHARSET);
+    gui.Type(&Edit(), "北");
+    EXPECT_EQ(Shown(), "北[京]");
+    gui.Advance(250);
+    gui.Type(&Edit(), "海");
+    EXPECT_EQ(Shown(), "北海[道]");
+    EXPECT_EQ(c->ItemIndex(), 2);
+    // Any other key drops the selection and keeps the text.
+    gui.Advance(250);
+    gui.Key(&Edit(), Qt::Key_Shift);
+    EXPECT_EQ(Shown(), "北海道");
+}
+
+TEST_F(ComboBoxEditTest, EveryChangeOfTheTextRaisesOnChangeButSettingItemIndexOnlyClicks) {
+    Fruit()->SetAutoComplete(false);
+    gui.Type(&Edit(), "x");
+    EXPECT_EQ(events, (std::vector<std::string>{"change"}));
+    events.clear();
+    combo->SetText("Bana");
+    EXPECT_EQ(Edit().Text(), "Bana");
+    EXPECT_EQ(events, (std::vector<std::string>{"change"}));
+    events.clear();
+    combo->SetItemIndex(2);
+    EXPECT_EQ(Edit().Text(), "Berry");
+    EXPECT_EQ(events, (std::vector<std::string>{"click"}));
+    events.clear();
+    combo->DropDown();
+    gui.Key(&Edit(), Qt::Key_PageDown);
+    gui.Key(&Edit(), Qt::Key_Return);
+    EXPECT_EQ(Shown(), "[Cherry]");
+    EXPECT_EQ(events, (std::vector<std::string>{"change", "click", "closeup"}));
+}
+
+TEST_F(ComboBoxEditTest, OnKeyPressCanDropAKey) {
+    Fruit()->SetAutoComplete(false);
+    combo->OnKeyPress = [this](TObject* sender, char16_t& key) {
+        EXPECT_EQ(sender, combo);
+        if (key == u'x')
+            key = 0;
+    };
+    gui.Type(&Edit(), "axb");
+    EXPECT_EQ(combo->Text(), "ab");
+}
+
+TEST_F(ComboBoxEditTest, ArrowsStepTheItemsAndClickPageKeysMoveTheOpenListOnly) {
+    auto* c = Combo({});
+    for (int i = 0; i < 30; ++i)
+        c->Items().Add("Item " + std::to_string(i));
+    gui.Key(&Edit(), Qt::Key_Down);
+    EXPECT_EQ(Shown(), "[Item 0]");
+    gui.Key(&Edit(), Qt::Key_Down);
+    gui.Key(&Edit(), Qt::Key_Up);
+    EXPECT_EQ(c->ItemIndex(), 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"change", "click", "change", "click", "change", "click"}));
+    struct {
+        int from;
+        int key;
+        int to;
+    } const pages[] = {{20, Qt::Key_PageUp, 13},
+                       {0, Qt::Key_PageDown, 7},
+                       {26, Qt::Key_PageDown, 29},
+                       {3, Qt::Key_PageUp, 0}};
+    for (const auto& p : pages) {
+        c->SetItemIndex(p.from);
+        c->DropDown();
+        events.clear();
+        gui.Key(&Edit(), p.key);
+        EXPECT_EQ(c->ListBox().ItemIndex(), p.to) << p.from;
+        EXPECT_TRUE(events.empty());
+        gui.Key(&Edit(), Qt::Key_Escape);
+        EXPECT_EQ(c->ItemIndex(), p.from);
+    }
+    // Closed, the page keys do nothing.
+    gui.Key(&Edit(), Qt::Key_PageDown);
+    EXPECT_EQ(c->ItemIndex(), 3);
+}
+
+TEST_F(ComboBoxEditTest, WheelInTheEditStepsTheClosedBoxAndOnlyTheOpenList) {
+    Fruit()->SetItemIndex(0);
+    events.clear();
+    Edit().Perform(WM_MOUSEWHEEL, MakeLParam(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(combo->Text(), "Banana");
+    EXPECT_EQ(events, (std::vector<std::string>{"change", "click"}));
+    combo->DropDown();
+    events.clear();
+    Edit().Perform(WM_MOUSEWHEEL, MakeLParam(0, -WHEEL_DELTA), 0);
+    EXPECT_EQ(combo->ListBox().ItemIndex(), 2);
+    EXPECT_EQ(combo->Text(), "Banana");
+    EXPECT_TRUE(events.empty());
+}
+
+TEST_F(ComboBoxEditTest, TheButtonDropsTheListAndAPressInTheEditOrLosingTheFocusClosesIt) {
+    Fruit();
+    const TRect b = combo->Button().R;
+    gui.Click(combo, {(b.Left + b.Right) / 2, (b.Top + b.Bottom) / 2});
+    ASSERT_TRUE(combo->DroppedDown());
+    EXPECT_TRUE(Edit().Focused());
+    gui.MouseDown(&Edit(), {5, 5});
+    gui.MouseUp(&Edit(), {5, 5});
+    EXPECT_FALSE(combo->DroppedDown());
+    combo->DropDown();
+    auto* other = Place<TskSkinComboBox>(form, 20, 60, 120, 20, nullptr);
+    other->SetFocus();
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(events, (std::vector<std::string>{"closeup", "closeup"}));
+}
+
+TEST_F(ComboBoxEditTest, AClickOnAnItemPutsItIntoTheEdit) {
+    Fruit();
+    combo->DropDown();
+    TskListBox& inner = combo->ListBox().ListBox();
+    const TRect r = inner.ItemRect(1);
+    gui.MouseMove(&inner, {10, r.Top + 5});
+    gui.Click(&inner, {10, r.Top + 5});
+    EXPECT_FALSE(combo->DroppedDown());
+    EXPECT_EQ(Shown(), "[Banana]");
+    EXPECT_EQ(combo->ItemIndex(), 1);
+}
+
+}  // namespace
+}  // namespace corvane::test
