@@ -101,6 +101,7 @@ TskSkinStdLabel* TfrmLogin::AddLabel(const char* text, int x, int y, TskSkinData
 void TfrmLogin::BuildInputs(TskSkinData* skin) {
     AddLabel("：用户名", 40, 19, skin);
     cbbUserID = Place<TskSkinComboBox>(pnlLogin, skin, "combobox", TRect(120, 15, 290, 37));
+    cbbUserID->SetStyle(skcbEditStyle);
     cbbUserID->OnChange = [this](TObject*) { ReadAccountSettings(AccountText()); };
     cbbUserID->OnKeyPress = [this](TObject*, char16_t& key) { AccountKeyPress(key); };
 

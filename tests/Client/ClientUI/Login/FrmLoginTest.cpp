@@ -15,6 +15,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinPasswordEdit.h"
 #include "Skin/Controls/SkinButton.h"
@@ -186,18 +187,27 @@ TEST_F(FrmLoginTest, TheUpdateRoadClosesWithTwoAndRunsTheUpdateWindowHidden) {
 TEST_F(FrmLoginTest, TypingIntoTheAccountBoxForgetsTheRememberedPasswordButRefusedKeysDoNot) {
     Account("demo", "secret");
     TfrmLogin& login = Open();
-    gui_.Key(login.cbbUserID, Qt::Key_unknown, "#");
+    gui_.Key(login.cbbUserID->EditControl(), Qt::Key_unknown, "#");
     EXPECT_EQ(login.PasswordText(), "secret");
     EXPECT_TRUE(login.ckNotepwd->Checked());
-    gui_.Key(login.cbbUserID, Qt::Key_X, "x");
+    gui_.Key(login.cbbUserID->EditControl(), Qt::Key_X, "x");
     EXPECT_EQ(login.PasswordText(), "");
     EXPECT_FALSE(login.ckNotepwd->Checked());
+}
+
+TEST_F(FrmLoginTest, AnAccountIsTypedIntoTheAccountBoxOnlyInItsCharacters) {
+    TfrmLogin& login = Open();
+    gui_.Type(login.cbbUserID->EditControl(), "10#0/01");
+    EXPECT_EQ(login.AccountText(), "10001");
+    gui_.Type(login.edtPassword, "demo123");
+    gui_.Click(login.btnLogin, {5, 5});
+    EXPECT_EQ(hall_.connects, std::vector<std::string>{"10001/demo123"});
 }
 
 TEST_F(FrmLoginTest, EnterInTheAccountBoxWithAPasswordMovesToThePasswordBoxAndEmptiesIt) {
     Account("demo", "secret");
     TfrmLogin& login = Open();
-    gui_.Key(login.cbbUserID, Qt::Key_Return, "\r");
+    gui_.Key(login.cbbUserID->EditControl(), Qt::Key_Return, "\r");
     EXPECT_TRUE(login.edtPassword->Focused());
     EXPECT_EQ(login.PasswordText(), "");
     EXPECT_TRUE(hall_.connects.empty());

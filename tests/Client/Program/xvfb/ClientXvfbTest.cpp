@@ -1,6 +1,6 @@
 // The real program against the demo community in an X server with a window
-// manager: the login window comes up, a user clicks into the password box,
-// types the demo password and clicks the login button, and the hall shows
+// manager: the login window comes up, a user types the demo account and its
+// password into their boxes and clicks the login button, and the hall shows
 // with the account's nickname. Screenshots of both go to the artifacts.
 
 #include <gtest/gtest.h>
@@ -27,7 +27,8 @@ namespace {
 const fs::path kProgram = CORVANE_PROGRAM_DIR;
 constexpr int kWaitMs = 20000;
 constexpr int kLoginW = 412, kLoginH = 283;
-// Client points of the login window's password box and login button.
+// Client points of the login window's account and password boxes and login button.
+constexpr int kAccountX = 205, kAccountY = 90 + 26;
 constexpr int kPasswordX = 205, kPasswordY = 90 + 58;
 constexpr int kLoginButtonX = 90, kLoginButtonY = 90 + 159;
 
@@ -116,7 +117,7 @@ protected:
 
     // A program folder of its own: the executable copied (its folder is the
     // program folder), everything else linked; the login servers are the
-    // community's and 10001 has logged in here before.
+    // community's.
     std::string ProgramFolder(std::uint16_t loginPort) const {
         const fs::path folder = folder_ / "program";
         fs::create_directories(folder);
@@ -129,8 +130,6 @@ protected:
         }
         std::ofstream(folder / "loginsl.dat")
             << "[server]\r\nServerCount=1\r\nServerPort=" << loginPort << "\r\nServer1=127.0.0.1\r\n";
-        fs::create_directories(folder / "Users/10001");
-        std::ofstream(folder / "Users/10001/Config.dat") << "[user]\r\nisp=0\r\n";
         return folder.string();
     }
 
@@ -158,6 +157,11 @@ TEST_F(ClientXvfbTest, ADemoAccountLogsInWithRealClicksAndTypingAndTheHallShows)
     QThread::msleep(300);
     Screenshot("client-login");
 
+    ASSERT_TRUE(TRealInput::MoveTo({clientX + kAccountX, clientY + kAccountY}));
+    ASSERT_TRUE(TRealInput::Press());
+    ASSERT_TRUE(TRealInput::Release());
+    QThread::msleep(200);
+    ASSERT_TRUE(TRealInput::Type("10001"));
     ASSERT_TRUE(TRealInput::MoveTo({clientX + kPasswordX, clientY + kPasswordY}));
     ASSERT_TRUE(TRealInput::Press());
     ASSERT_TRUE(TRealInput::Release());
@@ -172,7 +176,7 @@ TEST_F(ClientXvfbTest, ADemoAccountLogsInWithRealClicksAndTypingAndTheHallShows)
     QThread::msleep(300);
     Screenshot("client-hall");
     EXPECT_TRUE(Output("xdotool", {"search", "--onlyvisible", "--name", "^用户登录$"}).empty());
-    EXPECT_TRUE(fs::exists(program + "/lastlogin.dat"));
+    EXPECT_TRUE(fs::exists(program + "/Users/10001/Config.dat"));
 }
 
 }  // namespace
