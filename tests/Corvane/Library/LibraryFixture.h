@@ -13,7 +13,7 @@
 #include "Common/ClientEngineInterfaces.h"
 #include "Corvane/Library/CorvaneExports.h"
 #include "Platform/Base/Library.h"
-#include "tests/Corvane/Library/EngineWindow.h"
+#include "tests/support/EngineHost/EngineWindow.h"
 #include "tests/support/QtEventLoop.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 

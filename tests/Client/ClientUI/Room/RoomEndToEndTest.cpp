@@ -14,7 +14,7 @@
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
-#include "tests/Corvane/Library/EngineWindow.h"
+#include "tests/support/EngineHost/EngineWindow.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 

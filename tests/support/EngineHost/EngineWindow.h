@@ -3,8 +3,8 @@
 // with the build's program folder, and a room window's side of one engine
 // (made by the export, its sink printing every call as a line).
 
-#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -62,22 +62,9 @@ public:
     TViewSinkPrinter& Printer() { return printer_; }
 
     bool Has(const std::string& prefix) const { return !Starting(prefix).empty(); }
-    std::vector<std::string> Starting(const std::string& prefix) const {
-        std::vector<std::string> out;
-        for (const auto& line : lines)
-            if (line.rfind(prefix, 0) == 0)
-                out.push_back(line);
-        return out;
-    }
+    std::vector<std::string> Starting(const std::string& prefix) const;
     // Lines holding every one of `parts`.
-    std::vector<std::string> Holding(std::initializer_list<std::string> parts) const {
-        std::vector<std::string> out;
-        for (const auto& line : lines)
-            if (std::all_of(parts.begin(), parts.end(),
-                            [&](const std::string& part) { return line.find(part) != std::string::npos; }))
-                out.push_back(line);
-        return out;
-    }
+    std::vector<std::string> Holding(std::initializer_list<std::string> parts) const;
 
     IClientEngine* engine = nullptr;
     std::vector<std::string> lines;

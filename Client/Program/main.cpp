@@ -1,0 +1,29 @@
+// The program "Client": no command line options. Start-up creates the data
+// module, the hall, the login window and the quick-gift pop-up in this order,
+// shows the login window and runs the hall only after a successful login.
+
+#include <QApplication>
+
+#include "Client/Program/ClientStartup.h"
+#include "Client/Program/ProgramParts.h"
+#include "Corvane/Library/CorvaneExports.h"
+#include "Platform/Base/Paths.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/HostBridge.h"
+#include "Platform/Host/QtHost.h"
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    corvane::TApplication application;
+    corvane::TQtHost host;
+    corvane::ConnectHost(host);
+    // The engine library works with the program's host until the end.
+    SetApplication(&host);
+    {
+        TProgramParts parts(corvane::WithTrailingSlash(corvane::ProgramFolder()));
+        TClientStartup startup(application, parts.Steps());
+        startup.Run();
+    }
+    SetApplication(nullptr);
+    return 0;
+}

@@ -1,0 +1,146 @@
+// Start-up of the program next to an empty Qt Widgets program: each run
+// starts a process that ends as soon as its first window is shown (the login
+// window; the empty program's one widget), timed from the start of the
+// process to its end, with the process's peak memory. Prints both ratios.
+//
+//   ClientStartupBench [benchmark options]
+//   (it starts itself with --client or --empty-widgets for the measured runs)
+
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "Client/Program/ClientStartup.h"
+#include "Client/Program/ProgramParts.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/HostBridge.h"
+#include "Platform/Host/QtHost.h"
+#include "bench/RatioReporter.h"
+
+extern char** environ;
+
+namespace {
+
+std::string gSelf;
+
+// Ends the process the moment the event loop is back after the show.
+void EndWhenShown() {
+    QTimer::singleShot(0, [] { std::_Exit(0); });
+}
+
+int RunClient(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    corvane::TApplication application;
+    corvane::TQtHost host;
+    corvane::ConnectHost(host);
+    TProgramParts parts(CORVANE_PROGRAM_DIR "/");
+    TClientStartup::TParts steps = parts.Steps();
+    steps.CreateLogin = [create = steps.CreateLogin](IStartupHall& hall) {
+        std::unique_ptr<corvane::TCustomForm> login = create(hall);
+        login->OnShow = [shown = login->OnShow](corvane::TObject* sender) {
+            if (shown)
+                shown(sender);
+            EndWhenShown();
+        };
+        return login;
+    };
+    TClientStartup startup(application, std::move(steps));
+    startup.Run();
+    return 1;  // the login window never showed
+}
+
+int RunEmptyWidgets(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    QWidget window;
+    window.resize(412, 283);
+    window.show();
+    EndWhenShown();
+    return qt.exec();
+}
+
+// Starts this program in `mode` and waits for it; false when it failed.
+bool Measure(const char* mode, double& seconds, long& peakKb) {
+    char* args[] = {gSelf.data(), const_cast<char*>(mode), nullptr};
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, gSelf.c_str(), nullptr, nullptr, args, environ) != 0)
+        return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child)
+        return false;
+    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    peakKb = usage.ru_maxrss;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void Startup(benchmark::State& state, const char* mode) {
+    long peakKb = 0;
+    for (auto _ : state) {
+        double seconds = 0;
+        if (!Measure(mode, seconds, peakKb)) {
+            state.SkipWithError("the measured process failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["peak_kb"] = static_cast<double>(peakKb);
+}
+
+void BM_ClientStartup(benchmark::State& state) {
+    Startup(state, "--client");
+}
+void BM_EmptyQtWidgets(benchmark::State& state) {
+    Startup(state, "--empty-widgets");
+}
+BENCHMARK(BM_ClientStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_EmptyQtWidgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Keeps the peak memory of each benchmark beside the reporter's times.
+class TStartupReporter : public corvane::bench::TRatioReporter {
+public:
+    TStartupReporter() : TRatioReporter("BM_ClientStartup", "BM_EmptyQtWidgets") {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            const auto peak = r.counters.find("peak_kb");
+            if (peak == r.counters.end())
+                continue;
+            (r.benchmark_name().rfind("BM_ClientStartup", 0) == 0 ? clientKb : emptyKb) = peak->second;
+        }
+        TRatioReporter::ReportRuns(runs);
+    }
+    double clientKb = 0;
+    double emptyKb = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM",
+            qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (argc > 1 && std::strcmp(argv[1], "--client") == 0)
+        return RunClient(argc, argv);
+    if (argc > 1 && std::strcmp(argv[1], "--empty-widgets") == 0)
+        return RunEmptyWidgets(argc, argv);
+    gSelf = argv[0];
+    benchmark::Initialize(&argc, argv);
+    TStartupReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    if (reporter.Ratio() > 0)
+        std::printf("start-up, program / empty Qt Widgets: %.2f\n", reporter.Ratio());
+    if (reporter.clientKb > 0 && reporter.emptyKb > 0)
+        std::printf("peak memory, program / empty Qt Widgets: %.2f (%.0f kB / %.0f kB)\n",
+                    reporter.clientKb / reporter.emptyKb, reporter.clientKb, reporter.emptyKb);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,273 @@
+// The login window's own behaviour with a hall that records what it is asked:
+// the account list, the remembered password, the keys of its boxes, the
+// error boxes with their texts, and how a login ends.
+
+#include "Client/ClientUI/Login/FrmLogin.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+
+#include "Client/ClientUI/Shell/MaskOffSet.h"
+#include "Client/ClientUI/Shell/PasswordCipher.h"
+#include "Platform/Base/IniFile.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/Testing/GuiHarness.h"
+#include "Skin/BoxControls/SkCustomEdit.h"
+#include "Skin/BoxControls/SkinComboBox.h"
+#include "Skin/BoxControls/SkinPasswordEdit.h"
+#include "Skin/Controls/SkinButton.h"
+#include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Tabs/SkinLinkLabel.h"
+#include "tests/support/TempFolder.h"
+
+using namespace corvane;
+
+namespace {
+
+struct TFakeHall : ILoginHall {
+    void ConnectLoginServer(const std::string& account, const std::string& password) override {
+        connects.push_back(account + "/" + password);
+    }
+    bool LockAccount(const std::string& account) override {
+        locked.push_back(account);
+        return grantLock;
+    }
+    void ReleaseAccountMutex() override { ++releases; }
+
+    std::vector<std::string> connects;
+    std::vector<std::string> locked;
+    int releases = 0;
+    bool grantLock = true;
+};
+
+class FrmLoginTest : public ::testing::Test {
+protected:
+    FrmLoginTest() {
+        // The line box reads the user's settings file: one of the test's own.
+        const char* config = std::getenv("XDG_CONFIG_HOME");
+        savedConfig_ = config ? std::optional<std::string>(config) : std::nullopt;
+        ::setenv("XDG_CONFIG_HOME", folder_.Path().c_str(), 1);
+        previous_ = SetDialogResponder([this](const TDialogRequest& request) {
+            boxes_.push_back(request.text + " | " + request.caption);
+            flags_.push_back(request.flags);
+            return TDialogAnswer{};
+        });
+    }
+    ~FrmLoginTest() override {
+        delete login_;
+        SetDialogResponder(previous_);
+        if (savedConfig_)
+            ::setenv("XDG_CONFIG_HOME", savedConfig_->c_str(), 1);
+        else
+            ::unsetenv("XDG_CONFIG_HOME");
+        UserFont = {};
+        UserId.clear();
+    }
+
+    std::string AppPath() const { return folder_.Path() + "/"; }
+    // An account folder with a remembered password (or none).
+    void Account(const std::string& name, const std::string& password, const std::string& more = {}) const {
+        std::string config = "[user]\r\n";
+        if (!password.empty())
+            config += "isp=1\r\npath=" + EncryptString(Utf8ToGbk(password), kPasswordKey) + "\r\n";
+        folder_.AddFile("Users/" + name + "/Config.dat", Utf8ToGbk(config + more));
+    }
+    TfrmLogin& Open() {
+        login_ = new TfrmLogin(&gui_.App(), hall_, AppPath(), nullptr);
+        login_->Show();
+        gui_.ProcessMessages();
+        return *login_;
+    }
+    bool InputsEnabled() const {
+        return login_->cbbUserID->Enabled() && login_->edtPassword->Enabled() && login_->btnLogin->Enabled();
+    }
+
+    TGuiHarness gui_;
+    TTempFolder folder_;
+    TFakeHall hall_;
+    TfrmLogin* login_ = nullptr;
+    std::vector<std::string> boxes_;
+    std::vector<UINT> flags_;
+    TDialogResponder previous_;
+    std::optional<std::string> savedConfig_;
+};
+
+TEST_F(FrmLoginTest, ListsTheKnownAccountsSelectsTheLastOneAndFillsItsRememberedPassword) {
+    Account("10001", "first");
+    Account("demo", " secret ", "[Font]\r\nChat=黑体,12,0,0,0,0\r\n");
+    Account("visitor", "", "type=guest\r\n");
+    folder_.AddFile("lastlogin.dat", "[lastuser]\r\nuserid=demo\r\n");
+    TfrmLogin& login = Open();
+    ASSERT_EQ(login.cbbUserID->Items().Count(), 2);
+    EXPECT_EQ(login.cbbUserID->Items()[0], "10001");
+    EXPECT_EQ(login.AccountText(), "demo");
+    EXPECT_EQ(login.PasswordText(), "secret");
+    EXPECT_TRUE(login.ckNotepwd->Checked());
+    EXPECT_FALSE(login.ckAutoLogin->Checked());
+    EXPECT_EQ(UserFont.Chat, "黑体,12,0,0,0,0");
+    EXPECT_EQ(login.Caption(), "用户登录");
+    EXPECT_EQ(login.ClientWidth(), TfrmLogin::ClientW);
+    EXPECT_EQ(login.cbbServers->Items().Count(), 2);
+    EXPECT_FALSE(login.lbFindPwd->URL().empty());
+}
+
+TEST_F(FrmLoginTest, EmptyTextsAreRefusedAndAFilledFormAsksTheHallWithItsInputsDisabled) {
+    TfrmLogin& login = Open();
+    gui_.Click(login.btnLogin, {5, 5});
+    EXPECT_EQ(boxes_, std::vector<std::string>{"帐号和密码不能为空！ | 登录错误"});
+    EXPECT_EQ(flags_.back(), MB_ICONERROR);
+    EXPECT_TRUE(hall_.connects.empty());
+
+    login.LoginWith("10001", "demo123");
+    EXPECT_EQ(hall_.connects, std::vector<std::string>{"10001/demo123"});
+    EXPECT_FALSE(login.cbbUserID->Enabled());
+    EXPECT_FALSE(login.edtPassword->Enabled());
+    EXPECT_FALSE(login.btnLogin->Enabled());
+}
+
+TEST_F(FrmLoginTest, ALoginErrorShowsTheHallsTextEmptiesThePasswordAndEnablesTheInputs) {
+    TfrmLogin& login = Open();
+    login.LoginWith("10001", "wrong");
+    login.ShowLoginError("帐号或密码错误，请重新输入！");
+    EXPECT_EQ(boxes_, std::vector<std::string>{"帐号或密码错误，请重新输入！ | 登录失败"});
+    EXPECT_EQ(flags_.back(), MB_ICONERROR);
+    EXPECT_EQ(login.PasswordText(), "");
+    EXPECT_TRUE(InputsEnabled());
+    EXPECT_TRUE(login.edtPassword->Focused());
+    EXPECT_EQ(login.LoginKind(), TfrmLogin::lkError);
+}
+
+TEST_F(FrmLoginTest, AnAcceptedLoginTakesTheLockClosesWithOneAndSavesTheAccount) {
+    TfrmLogin& login = Open();
+    login.LoginWith("demo", "demo123");
+    login.ckNotepwd->SetChecked(true);
+    login.FinishLogin(ILoginWindow::LoginAccepted);
+    EXPECT_EQ(hall_.locked, std::vector<std::string>{"demo"});
+    EXPECT_EQ(login.ModalResult(), mrOk);
+    EXPECT_EQ(UserId, "demo");
+    EXPECT_EQ(gMaskOffSet.FileName(), AppPath() + "Users/demo/Config.dat");
+    EXPECT_EQ(TIniFile(AppPath() + "Users/demo/Config.dat").ReadString("user", "isp", ""), "1");
+    EXPECT_EQ(TIniFile(AppPath() + "lastlogin.dat").ReadString("lastuser", "userid", ""), "demo");
+}
+
+TEST_F(FrmLoginTest, ARefusedLockKeepsTheWindowOpenAndAnotherAccountThenLogsIn) {
+    TfrmLogin& login = Open();
+    hall_.grantLock = false;
+    login.LoginWith("demo", "demo123");
+    login.FinishLogin(ILoginWindow::LoginAccepted);
+    EXPECT_EQ(boxes_, std::vector<std::string>{"该用户号已经在本机上登录了！ | 提示"});
+    EXPECT_EQ(hall_.releases, 1);
+    EXPECT_EQ(login.ModalResult(), mrNone);
+    EXPECT_TRUE(InputsEnabled());
+    EXPECT_FALSE(std::filesystem::exists(AppPath() + "Users/demo"));
+
+    hall_.grantLock = true;
+    login.LoginWith("10001", "demo123");
+    login.FinishLogin(ILoginWindow::LoginAccepted);
+    EXPECT_EQ(login.ModalResult(), mrOk);
+    EXPECT_EQ(UserId, "10001");
+}
+
+TEST_F(FrmLoginTest, TheUpdateRoadClosesWithTwoAndRunsTheUpdateWindowHidden) {
+    TfrmLogin& login = Open();
+    login.FinishLogin(ILoginWindow::LoginAbandoned);
+    EXPECT_EQ(login.ModalResult(), mrCancel);
+    bool shownDuringUpdate = true;
+    login.SetUpdate([&](TfrmLogin& owner) {
+        shownDuringUpdate = owner.Visible();
+        return true;
+    });
+    EXPECT_TRUE(login.RunUpdate());
+    EXPECT_FALSE(shownDuringUpdate);
+}
+
+TEST_F(FrmLoginTest, TypingIntoTheAccountBoxForgetsTheRememberedPasswordButRefusedKeysDoNot) {
+    Account("demo", "secret");
+    TfrmLogin& login = Open();
+    gui_.Key(login.cbbUserID->EditControl(), Qt::Key_unknown, "#");
+    EXPECT_EQ(login.PasswordText(), "secret");
+    EXPECT_TRUE(login.ckNotepwd->Checked());
+    gui_.Key(login.cbbUserID->EditControl(), Qt::Key_X, "x");
+    EXPECT_EQ(login.PasswordText(), "");
+    EXPECT_FALSE(login.ckNotepwd->Checked());
+}
+
+TEST_F(FrmLoginTest, AnAccountIsTypedIntoTheAccountBoxOnlyInItsCharacters) {
+    TfrmLogin& login = Open();
+    gui_.Type(login.cbbUserID->EditControl(), "10#0/01");
+    EXPECT_EQ(login.AccountText(), "10001");
+    gui_.Type(login.edtPassword, "demo123");
+    gui_.Click(login.btnLogin, {5, 5});
+    EXPECT_EQ(hall_.connects, std::vector<std::string>{"10001/demo123"});
+}
+
+TEST_F(FrmLoginTest, EnterInTheAccountBoxWithAPasswordMovesToThePasswordBoxAndEmptiesIt) {
+    Account("demo", "secret");
+    TfrmLogin& login = Open();
+    gui_.Key(login.cbbUserID->EditControl(), Qt::Key_Return, "\r");
+    EXPECT_TRUE(login.edtPassword->Focused());
+    EXPECT_EQ(login.PasswordText(), "");
+    EXPECT_TRUE(hall_.connects.empty());
+    EXPECT_TRUE(boxes_.empty());
+}
+
+struct TEnterCase {
+    const char* name;
+    bool account;
+    const char* password;
+    const char* box;  // or nothing when the login starts
+};
+
+class PasswordEnterTest : public FrmLoginTest, public ::testing::WithParamInterface<TEnterCase> {};
+
+TEST_P(PasswordEnterTest, EnterInThePasswordBoxChecksBothTextsBeforeLoggingIn) {
+    if (GetParam().account)
+        Account("demo", "");
+    TfrmLogin& login = Open();
+    gui_.Type(login.edtPassword, GetParam().password);
+    gui_.Key(login.edtPassword, Qt::Key_Return, "\r");
+    if (GetParam().box) {
+        EXPECT_EQ(boxes_, std::vector<std::string>{GetParam().box});
+        EXPECT_TRUE(hall_.connects.empty());
+    } else {
+        EXPECT_TRUE(boxes_.empty());
+        EXPECT_EQ(hall_.connects, std::vector<std::string>{"demo/pw"});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasswordEnterTest,
+    ::testing::Values(TEnterCase{"NoAccount", false, "pw", "请输入帐号或用户号！ | LoginError"},
+                      TEnterCase{"NoPassword", true, "", "请输入用户密码！ | LoginError"},
+                      TEnterCase{"Both", true, "pw", nullptr}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(FrmLoginTest, AVisitorLoginDisablesEveryInputUntilTheSignUpWindowAnswers) {
+    folder_.AddFile("loginsl.dat", "[Other]\r\nPromotionID=42\r\n");
+    TfrmLogin& login = Open();
+    std::vector<int> opened;
+    login.SetSignUp([&](TfrmLogin&, int mode, int promotion) {
+        opened.push_back(mode);
+        opened.push_back(promotion);
+    });
+    gui_.Click(login.btnVisitorLogin, {5, 5});
+    EXPECT_EQ(opened, (std::vector<int>{2, 42}));
+    EXPECT_TRUE(login.ckNotepwd->Checked());
+    EXPECT_FALSE(login.btnRegist->Enabled());
+    EXPECT_FALSE(login.btnVisitorLogin->Enabled());
+    EXPECT_FALSE(login.cbbUserID->Enabled());
+
+    login.LoginWith("", "");
+    EXPECT_TRUE(login.btnRegist->Enabled());
+    EXPECT_TRUE(InputsEnabled());
+    EXPECT_TRUE(hall_.connects.empty());
+
+    login.LoginWith("guest5", "pw");
+    login.FinishLogin(ILoginWindow::LoginAccepted);
+    EXPECT_EQ(TIniFile(AppPath() + "Users/guest5/Config.dat").ReadString("user", "type", ""), "guest");
+}
+
+}  // namespace

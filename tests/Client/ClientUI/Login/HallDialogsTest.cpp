@@ -1,0 +1,141 @@
+// The hall's small dialogs: the line choice and where it is kept, the exit
+// dialog's results, and the room-creation splash with its time-out.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include "Client/ClientUI/Login/FrmExitMsg.h"
+#include "Client/ClientUI/Login/FrmLoginHint.h"
+#include "Client/ClientUI/Login/FrmNetChoose.h"
+#include "Client/ClientUI/Shell/ClientUtils.h"
+#include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/Label.h"
+#include "Platform/Gui/Testing/GuiHarness.h"
+#include "Skin/Controls/SkinButton.h"
+#include "Skin/Controls/SkinCheckRadioBox.h"
+#include "tests/support/TempFolder.h"
+
+using namespace corvane;
+
+namespace {
+
+class HallDialogsTest : public ::testing::Test {
+protected:
+    HallDialogsTest() {
+        previous_ = SetDialogResponder([this](const TDialogRequest& request) {
+            boxes_.push_back(request.text + " | " + request.caption);
+            return TDialogAnswer{};
+        });
+    }
+    ~HallDialogsTest() override { SetDialogResponder(previous_); }
+
+    TGuiHarness gui_;
+    TTempFolder folder_;
+    std::string registry_ = folder_ / "registry.ini";
+    std::vector<std::string> boxes_;
+    TDialogResponder previous_;
+};
+
+TEST_F(HallDialogsTest, TheLineDialogShowsTheStoredLineAndOnlyOkStoresTheChoice) {
+    for (const int stored : {0, 1}) {
+        SetNetType(stored, registry_);
+        TfrmNetChoose dialog(&gui_.App(), nullptr, registry_);
+        EXPECT_EQ(dialog.crbNetcom->Checked(), stored == 1);
+        EXPECT_EQ(dialog.crbTelecom->Checked(), stored == 0);
+    }
+    SetNetType(0, registry_);
+    TfrmNetChoose dialog(&gui_.App(), nullptr, registry_);
+    dialog.Show();
+    gui_.Click(dialog.crbNetcom, {5, 5});
+    EXPECT_FALSE(dialog.crbTelecom->Checked());
+    gui_.Click(dialog.btnCancel, {5, 5});
+    EXPECT_EQ(GetNetType(registry_), 0);
+    dialog.Show();
+    gui_.Click(dialog.btnOk, {5, 5});
+    EXPECT_EQ(GetNetType(registry_), 1);
+    EXPECT_FALSE(dialog.Visible());
+}
+
+TEST_F(HallDialogsTest, TheExitDialogEndsWithSixForAnotherAccountOneForExitAndOtherwiseStays) {
+    TfrmExitMsg dialog(&gui_.App(), nullptr);
+    const std::vector<std::pair<std::function<void()>, TModalResult>> cases{
+        {[&] {
+             gui_.Click(dialog.btnChangeAccount, {5, 5});
+         },
+         TfrmExitMsg::ChangeAccountResult},
+        {[&] {
+             gui_.Click(dialog.btnExit, {5, 5});
+         },
+         TfrmExitMsg::ExitResult},
+        {[&] { dialog.Close(); }, mrCancel},
+    };
+    for (const auto& [act, expected] : cases) {
+        QTimer::singleShot(0, act);
+        EXPECT_EQ(dialog.ShowModal(), expected);
+    }
+}
+
+class LoginHintTest : public HallDialogsTest {
+protected:
+    LoginHintTest() : hall_(gui_.App().CreateForm<TForm>()), splash_(new TfrmLoginHint(&gui_.App(), hall_)) {
+        hall_->Show();
+        hall_->SetEnabled(false);
+        room_ = gui_.App().CreateForm<TForm>();
+        room_->Show();
+        splash_->Show();
+    }
+
+    TForm* hall_;
+    TfrmLoginHint* splash_;
+    TForm* room_;
+};
+
+TEST_F(LoginHintTest, ARoomThatDoesNotEnterInTimeIsClosedAfterTheBox) {
+    EXPECT_EQ(splash_->Label1->Caption(), TfrmLoginHint::CreatingText);
+    splash_->SetPendingRoom(room_);
+    gui_.Advance(TfrmLoginHint::TimeOverMs - 1);
+    EXPECT_TRUE(boxes_.empty());
+    gui_.Advance(1);
+    EXPECT_EQ(boxes_, std::vector<std::string>{"与服务器连接失败！ | 提示"});
+    EXPECT_FALSE(room_->Visible());
+    EXPECT_FALSE(splash_->Visible());
+    EXPECT_TRUE(hall_->Enabled());
+    EXPECT_EQ(splash_->PendingRoom(), nullptr);
+}
+
+TEST_F(LoginHintTest, ARoomThatEntersHidesTheSplashAndNoTimeOutFollows) {
+    splash_->SetPendingRoom(room_);
+    gui_.Advance(1000);
+    splash_->Hide();
+    EXPECT_TRUE(hall_->Enabled());
+    gui_.Advance(TfrmLoginHint::TimeOverMs);
+    EXPECT_TRUE(boxes_.empty());
+    EXPECT_TRUE(room_->Visible());
+}
+
+TEST_F(LoginHintTest, ARoomFreedWhilePendingIsForgottenAndOneSetDuringTheBoxStays) {
+    splash_->SetPendingRoom(room_);
+    delete room_;
+    EXPECT_EQ(splash_->PendingRoom(), nullptr);
+    gui_.Advance(TfrmLoginHint::TimeOverMs);
+    EXPECT_TRUE(boxes_.empty());
+
+    // The box of a time-out lets events run: a new room set meanwhile is not
+    // the one closed.
+    TForm* stale = gui_.App().CreateForm<TForm>();
+    TForm* fresh = gui_.App().CreateForm<TForm>();
+    stale->Show();
+    fresh->Show();
+    splash_->Show();
+    splash_->SetPendingRoom(stale);
+    SetDialogResponder([&](const TDialogRequest&) {
+        splash_->SetPendingRoom(fresh);
+        return TDialogAnswer{};
+    });
+    gui_.Advance(TfrmLoginHint::TimeOverMs);
+    EXPECT_FALSE(stale->Visible());
+    EXPECT_TRUE(fresh->Visible());
+}
+
+}  // namespace
