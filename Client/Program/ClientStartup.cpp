@@ -14,8 +14,10 @@ TClientStartup::~TClientStartup() {
 int TClientStartup::Run() {
     Create();
     const int result = login_ ? login_->ShowModal() : corvane::mrCancel;
-    if (result == corvane::mrOk && hall_)
-        application_.Run();  // shows the hall; ends when it closes
+    if (result == corvane::mrOk && hall_) {
+        hall_->ShowMain();
+        application_.Run();  // ends when the hall closes
+    }
     Destroy();
     return result;
 }

@@ -1,36 +1,57 @@
 #include "Client/Program/ProgramHall.h"
 
+#include "Client/ClientUI/Emotion/FrmEmotion.h"
 #include "Client/ClientUI/Login/FrmExitMsg.h"
+#include "Client/ClientUI/Login/LoginWindow.h"
+#include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Gui/Windows.h"
-#include "Skin/Frame/SkinFrame.h"
 
 using namespace corvane;
 
-TProgramHall::TProgramHall(TskSkinData* skin, TLoginRoad::TSettings settings)
-    : skin_(skin),
-      form_(std::make_unique<TForm>(nullptr)),
+TProgramHall::TProgramHall(TfrmHall::TSettings settings)
+    : skin_(settings.Skin),
+      hall_(std::make_unique<TfrmHall>(nullptr, std::move(settings))),
       closeQuery_([this] { return ShowExitDialog(); }, [] { THallCloseQuery::StartOwnExecutable(); }) {
-    form_->SetClientSize(997, 632);
-    form_->SetPosition(poScreenCenter);
-    form_->SetOwnerWindow(GetDesktopWindow());
-    auto* frame = new TskSkinFrame(form_.get());
-    frame->SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
-    frame->SetSkinData(skin);
-    form_->OnCloseQuery = [this](TObject*, bool& canClose) { canClose = closeQuery_.CanClose(loggedIn_); };
-    socketLoader_.CreateInstance();
-    TLoginRoad::TEvents events;
-    events.LoggedIn = [this](const TLoginAns& answer) { OnLoggedIn(answer); };
-    road_ = std::make_unique<TLoginRoad>(*socketLoader_.GetSocket(), std::move(settings), std::move(events));
+    frmHall = hall_.get();
+    hall_->SetOwnerWindow(GetDesktopWindow());
+    hall_->OnCloseQuery = [this](TObject*, bool& canClose) {
+        canClose = closeQuery_.CanClose(hall_->LoggedIn());
+    };
+    if (gEmotionManager) {
+        emotion_ = std::make_unique<TfrmEmotion>(nullptr, *gEmotionManager, AppPath + "emotions/", skin_);
+        frmEmotion = emotion_.get();
+    }
 }
 
 TProgramHall::~TProgramHall() {
-    road_.reset();
-    socketLoader_.CloseInstance();
+    emotion_.reset();
+    hall_->ReleaseAccountMutex();
+    if (frmHall == hall_.get())
+        frmHall = nullptr;
 }
 
-void TProgramHall::OnLoggedIn(const TLoginAns& answer) {
-    loggedIn_ = true;
-    form_->SetCaption("大厅(" + answer.Nickname + ")");
+void TProgramHall::SetLoginWindow(ILoginWindow* window) {
+    if (!window) {
+        hall_->SetLoginWindow({});
+        return;
+    }
+    TfrmHall::TLoginWindow events;
+    events.ShowLoginError = [window](const std::string& text) { window->ShowLoginError(text); };
+    events.FinishLogin = [window](int result) { window->FinishLogin(result); };
+    events.RunUpdate = [window] { window->RunUpdate(); };
+    hall_->SetLoginWindow(std::move(events));
+}
+
+void TProgramHall::ConnectLoginServer(const std::string& account, const std::string& password) {
+    hall_->ConnectLoginServer(account, password);
+}
+
+bool TProgramHall::LockAccount(const std::string& account) {
+    return hall_->LockAccount(account);
+}
+
+void TProgramHall::ReleaseAccountMutex() {
+    hall_->ReleaseAccountMutex();
 }
 
 int TProgramHall::ShowExitDialog() {

@@ -1,41 +1,41 @@
 #pragma once
-// The program's hall as start-up builds it: a skinned main window that holds
-// the login road over the socket library, takes the nickname into its caption
-// after the login, and asks the exit dialog before it closes.
+// The program's hall as start-up builds it: the hall window, which runs the
+// login for the login window over its own login-server connection, with the
+// shared emotion picker it creates; closing it asks the exit dialog once
+// somebody is logged in.
 
 #include <memory>
 #include <string>
 
 #include "Client/ClientUI/Hall/HallCloseQuery.h"
-#include "Client/ClientUI/Login/LoginRoad.h"
+#include "Client/ClientUI/Hall/frmHall.h"
 #include "Client/Program/StartupHall.h"
-#include "Common/TarnwickHelper.h"
 
 class ILoginWindow;
+class TfrmEmotion;
 class TfrmExitMsg;
-namespace corvane {
-class TskSkinData;
-}
 
-class TProgramHall : public IStartupHall {
+class TProgramHall : public IStartupHall, private ILoginHall {
 public:
-    TProgramHall(corvane::TskSkinData* skin, TLoginRoad::TSettings settings);
+    explicit TProgramHall(TfrmHall::TSettings settings);
     ~TProgramHall() override;
 
-    corvane::TCustomForm& Form() override { return *form_; }
-    ILoginHall& LoginHall() override { return *road_; }
-    void SetLoginWindow(ILoginWindow* window) { road_->SetWindow(window); }
-    bool LoggedIn() const { return loggedIn_; }
+    corvane::TCustomForm& Form() override { return *hall_; }
+    ILoginHall& LoginHall() override { return *this; }
+    void ShowMain() override { hall_->ShowHall(); }
+    // The window that hears of the logins this hall runs.
+    void SetLoginWindow(ILoginWindow* window);
+    TfrmHall& Hall() { return *hall_; }
 
 private:
-    void OnLoggedIn(const TLoginAns& answer);
+    void ConnectLoginServer(const std::string& account, const std::string& password) override;
+    bool LockAccount(const std::string& account) override;
+    void ReleaseAccountMutex() override;
     int ShowExitDialog();
 
     corvane::TskSkinData* skin_;
-    std::unique_ptr<corvane::TForm> form_;
-    TTarnwickHelper socketLoader_;
-    std::unique_ptr<TLoginRoad> road_;
+    std::unique_ptr<TfrmHall> hall_;
+    std::unique_ptr<TfrmEmotion> emotion_;
     std::unique_ptr<TfrmExitMsg> exitMsg_;
     THallCloseQuery closeQuery_;
-    bool loggedIn_ = false;
 };

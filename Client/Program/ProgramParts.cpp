@@ -1,38 +1,48 @@
 #include "Client/Program/ProgramParts.h"
 
-#include <filesystem>
-
+#include "Client/ClientUI/Gift/FrmSimpleGift.h"
+#include "Client/ClientUI/Hall/frmDownload.h"
+#include "Client/ClientUI/Hall/frmWbRegist.h"
 #include "Client/ClientUI/Login/FrmLogin.h"
-#include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/Program/ProgramHall.h"
-#include "Common/Utility/MacAddress.h"
-#include "Common/Utility/SiteUrl.h"
 #include "Skin/Engine/Data/SkinData.h"
 
 namespace {
-
-// The version the program carries, 4.0.0.2, as the login servers compare it.
-constexpr std::uint32_t kClientVersion = (4u << 24) | (0u << 16) | (0u << 8) | 2u;
-
-TLoginRoad::TSettings LoginSettings(const std::string& appPath) {
-    TLoginRoad::TSettings settings;
-    settings.ServerListFile = appPath + "loginsl.dat";
-    settings.Resolve = [](std::string_view host) { return ResolveHost(host); };
-    settings.ClientVersion = kClientVersion;
-    settings.MacAddress = GetMacAddress();
-    settings.LockFolder = std::filesystem::path(RegistryFileName()).parent_path() / "locks";
-    settings.SiteAddress = GetSiteUrl(0);
-    return settings;
-}
 
 corvane::TskSkinData* ProgramSkin() {
     return gKestrine ? gKestrine->skinData1.get() : nullptr;
 }
 
+// The sign-up window frees itself when it closes; its account goes to the
+// login window.
+void OpenSignUp(TfrmLogin& login, int mode, int promotionId) {
+    TfrmWbRegist::TSettings settings;
+    settings.Skin = ProgramSkin();
+    auto* window = new TfrmWbRegist(nullptr, std::move(settings));
+    window->SetMode(static_cast<std::uint8_t>(mode));
+    window->SetPromotionId(promotionId);
+    window->SetCallback([&login](const std::string& account, const std::string& password) {
+        login.LoginWith(account, password);
+    });
+    if (mode == TfrmWbRegist::VisitorMode)
+        window->NavigateSilently();
+    else
+        window->Show();
+}
+
+bool RunUpdate(TfrmLogin&) {
+    TfrmDownload::TSettings settings;
+    settings.Skin = ProgramSkin();
+    TfrmDownload window(nullptr, std::move(settings));
+    window.ShowModal();
+    return window.Finished();
+}
+
 }  // namespace
 
-TProgramParts::TProgramParts(std::string appPath) : AppPath(std::move(appPath)) {}
+TProgramParts::TProgramParts(std::string appPath, corvane::IHostApplication* host)
+    : AppPath(std::move(appPath)), Host(host) {}
 
 TProgramParts::~TProgramParts() = default;
 
@@ -44,14 +54,28 @@ TClientStartup::TParts TProgramParts::Steps() {
         DataModule->DataModuleCreate(AppPath);
     };
     parts.CreateHall = [this]() -> std::unique_ptr<IStartupHall> {
-        auto made = std::make_unique<TProgramHall>(ProgramSkin(), LoginSettings(AppPath));
+        TfrmHall::TSettings settings;
+        settings.ProgramFolder = AppPath;
+        settings.Host = Host;
+        settings.Skin = ProgramSkin();
+        auto made = std::make_unique<TProgramHall>(std::move(settings));
         Hall = made.get();
         return made;
     };
     parts.CreateLogin = [this](IStartupHall& hall) -> std::unique_ptr<corvane::TCustomForm> {
         auto login = std::make_unique<TfrmLogin>(nullptr, hall.LoginHall(), AppPath, ProgramSkin());
+        login->SetSignUp(OpenSignUp);
+        login->SetUpdate(RunUpdate);
         Hall->SetLoginWindow(login.get());
         return login;
+    };
+    parts.CreateSimpleGift = [this]() -> std::unique_ptr<corvane::TCustomForm> {
+        if (!gGiftInfoManager)
+            return nullptr;
+        auto gift = std::make_unique<TfrmSimpleGift>(nullptr, *gGiftInfoManager, AppPath + "GiftItem/",
+                                                     ProgramSkin());
+        frmSimpleGift = gift.get();
+        return gift;
     };
     parts.DestroyDataModule = [this] {
         Hall = nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The program's own parts for start-up: the data module over the program
-// folder, the hall with the login road, the login window bound to the hall.
+// folder, the hall with its login road and emotion picker, the login window
+// bound to the hall with its update and sign-up windows, the quick-gift pop-up.
 
 #include <memory>
 #include <string>
@@ -9,13 +10,17 @@
 
 class TgKestrine;
 class TProgramHall;
+namespace corvane {
+class IHostApplication;
+}
 
 struct TProgramParts {
     std::string AppPath;  // the program folder, trailing separator
     std::unique_ptr<TgKestrine> DataModule;
+    corvane::IHostApplication* Host;  // the gift catalogues' loader runs on it
     TProgramHall* Hall = nullptr;
 
-    explicit TProgramParts(std::string appPath);
+    TProgramParts(std::string appPath, corvane::IHostApplication* host);
     ~TProgramParts();
     TProgramParts(const TProgramParts&) = delete;
     TProgramParts& operator=(const TProgramParts&) = delete;

@@ -10,4 +10,6 @@ public:
     virtual ~IStartupHall() = default;
     virtual corvane::TCustomForm& Form() = 0;
     virtual ILoginHall& LoginHall() = 0;
+    // Once the login succeeded, before the message loop runs.
+    virtual void ShowMain() { Form().Show(); }
 };

@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     // The engine library works with the program's host until the end.
     SetApplication(&host);
     {
-        TProgramParts parts(corvane::WithTrailingSlash(corvane::ProgramFolder()));
+        TProgramParts parts(corvane::WithTrailingSlash(corvane::ProgramFolder()), &host);
         TClientStartup startup(application, parts.Steps());
         startup.Run();
     }
