@@ -46,13 +46,14 @@ protected:
         hall_->ConnectLoginServer("demo", "demo123");
         ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return heard_.Any(); }, 5000));
         ASSERT_EQ(heard_.finished, std::vector<int>{0});
-        rooms_ =
-            std::make_unique<THallRooms>(*hall_, [this](TComponent* owner, IRoomSplash&) -> IRoomWindow* {
-                if (failCreation_)
-                    return nullptr;
-                made_.push_back(new FakeRoom(owner));
-                return made_.back();
-            });
+        rooms_ = std::make_unique<THallRooms>(*hall_,
+                                              [this](TComponent* owner, IRoomSplash& splash) -> IRoomWindow* {
+                                                  splash_ = &splash;
+                                                  if (failCreation_)
+                                                      return nullptr;
+                                                  made_.push_back(new FakeRoom(owner));
+                                                  return made_.back();
+                                              });
     }
 
     void TearDown() override {
@@ -64,6 +65,7 @@ protected:
     std::unique_ptr<THallRooms> rooms_;
     std::vector<FakeRoom*> made_;
     bool failCreation_ = false;
+    IRoomSplash* splash_ = nullptr;
 };
 
 TEST_F(HallRoomsTest, ARoomLinkOpensARoomWindowOwnedByTheHallWithTheHallsUser) {
@@ -80,6 +82,14 @@ TEST_F(HallRoomsTest, ARoomLinkOpensARoomWindowOwnedByTheHallWithTheHallsUser) {
     EXPECT_EQ(room.servers, servers);
     EXPECT_EQ(room.interval, servers.size() * TRoomOpener::ReconnectMsPerServer);
     EXPECT_EQ(rooms_->RoomWindows(), std::vector<IRoomWindow*>{&room});
+    // The hall waits, disabled, until the room window hides the splash.
+    EXPECT_FALSE(hall_->Enabled());
+    ASSERT_NE(splash_, nullptr);
+    splash_->SetHintText("正在进入房间");
+    EXPECT_EQ(rooms_->SplashText(), "正在进入房间");
+    splash_->HideSplash();
+    EXPECT_TRUE(hall_->Enabled());
+    EXPECT_EQ(rooms_->SplashText(), "");
 }
 
 TEST_F(HallRoomsTest, AnOpenRoomIsRaisedAndAClosedOneIsForgotten) {
