@@ -19,7 +19,7 @@
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinGauge.h"
 #include "Skin/Controls/SkinStdLabel.h"
-#include "tests/Client/ClientUI/Hall/HallWindowFixture.h"
+#include "tests/support/HallWindowFixture.h"
 
 using namespace corvane;
 

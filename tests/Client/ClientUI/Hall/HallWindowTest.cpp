@@ -26,7 +26,7 @@
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Tabs/SkinOfficeListBox.h"
-#include "tests/Client/ClientUI/Hall/HallWindowFixture.h"
+#include "tests/support/HallWindowFixture.h"
 #include "tools/LoginServer/LoginService.h"
 
 using namespace corvane;

@@ -15,7 +15,7 @@
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinStdLabel.h"
 #include "Tarnwick/TarnwickSocket.h"
-#include "tests/Client/ClientUI/Hall/HallWindowFixture.h"
+#include "tests/support/HallWindowFixture.h"
 
 using namespace corvane;
 

@@ -10,7 +10,7 @@
 #include "Client/ClientUI/Hall/frmWbRegist.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Web/WebBrowser.h"
-#include "tests/Client/ClientUI/Hall/HallWindowFixture.h"
+#include "tests/support/HallWindowFixture.h"
 
 using namespace corvane;
 

@@ -11,7 +11,7 @@
 
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Form.h"
-#include "tests/Client/ClientUI/Hall/HallWindowFixture.h"
+#include "tests/support/HallWindowFixture.h"
 
 using namespace corvane;
 
