@@ -104,8 +104,8 @@ protected:
     std::uint16_t StartCommunity() {
         community_.start(QString::fromStdString((kProgram / "community").string()),
                          {"--data", QString::fromStdString(folder_ / "data"), "--program",
-                          QString::fromStdString(kProgram.string()), "--login-port", "0", "--site-port", kSitePort,
-                          "--room-port", "0"});
+                          QString::fromStdString(kProgram.string()), "--login-port", "0", "--site-port",
+                          kSitePort, "--room-port", "0"});
         std::string out;
         const QRegularExpression re("login server on 127\\.0\\.0\\.1:(\\d+)");
         for (int waited = 0; waited < kWaitMs; waited += 50) {
