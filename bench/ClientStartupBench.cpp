@@ -43,7 +43,7 @@ int RunClient(int argc, char** argv) {
     corvane::TApplication application;
     corvane::TQtHost host;
     corvane::ConnectHost(host);
-    TProgramParts parts(CORVANE_PROGRAM_DIR "/");
+    TProgramParts parts(CORVANE_PROGRAM_DIR "/", &host);
     TClientStartup::TParts steps = parts.Steps();
     steps.CreateLogin = [create = steps.CreateLogin](IStartupHall& hall) {
         std::unique_ptr<corvane::TCustomForm> login = create(hall);

@@ -8,6 +8,8 @@
 using namespace corvane;
 
 void SetUpGiftQuantityBox(TskSkinComboBox* box) {
+    // Any quantity may be typed; the list offers the usual ones.
+    box->SetStyle(skcbEditStyle);
     static constexpr const char* kQuantities[] = {"1",    "11",   "38",   "99",   "438",  "520", "999",
                                                   "1314", "3344", "5151", "6666", "8888", "9999"};
     for (const char* quantity : kQuantities)

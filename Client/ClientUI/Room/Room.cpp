@@ -77,6 +77,10 @@ TfrmRoom::TfrmRoom(TComponent* owner, TParts parts)
     SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
     SetOwnerWindow(nullptr);  // its own task-bar button, above no other window
     BuildLayout();
+    if (views_ == nullptr && parts.MakeViews) {
+        ownViews_ = parts.MakeViews(*this);
+        views_ = ownViews_.get();
+    }
     tmrReConnect_ = new TTimer(this);
     tmrReConnect_->SetEnabled(false);
     tmrReConnect_->SetOnTimer([this](TObject*) { ReconnectTick(); });
@@ -113,18 +117,19 @@ void TfrmRoom::BuildLayout() {
     btnRoomOwnerSetting_->SetBounds(340, 12, 60, 24);
     btnRoomOwnerSetting_->SetVisible(false);
 
-    // The video windows, the microphone frame, the gift panel and the views
-    // come from their own pieces; until then their places stay empty panels.
+    // The video windows, the microphone frame and the gift panel come from
+    // their own pieces; until then their places stay empty panels. The views
+    // fill the places kept in places_.
     auto* pnlRoom = MakePanel(this, this, "conterpanelbg", alClient);
     auto* pnlLeft = MakePanel(this, pnlRoom, "panel_room_left", alLeft, kLeftWidth);
     for (int i = 0; i < TRoomMicTable::PublicSlots; ++i)
         MakePanel(this, pnlLeft, "panel_room_left", alTop, kVideoHeight);
     MakePanel(this, pnlLeft, "panel_room_left", alClient);  // microphone frame
     auto* pnlRight = MakePanel(this, pnlRoom, "panel_room_left", alRight, kRightWidth);
-    MakePanel(this, pnlRight, "panel_horn", alBottom, 120);
+    places_.Horn = MakePanel(this, pnlRight, "panel_horn", alBottom, 120);
     MakePanel(this, pnlRight, "panel_room_left", alBottom, 160);  // gift panel
-    MakePanel(this, pnlRight, "panel_room_left", alClient);       // user list
-    MakePanel(this, pnlRoom, "conterpanelbg", alClient);          // chat frame
+    places_.UserList = MakePanel(this, pnlRight, "panel_room_left", alClient);
+    places_.ChatFrame = MakePanel(this, pnlRoom, "conterpanelbg", alClient);
 }
 
 // The top bar stands in for the caption: a double click maximises or

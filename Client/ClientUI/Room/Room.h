@@ -35,11 +35,22 @@ class TfrmRoom : public corvane::TForm, public IRoomWindow {
 public:
     using TGiftStatisticEvent = std::function<void(const TGiftStatistic&)>;
 
+    // The empty places of the layout that the views fill.
+    struct TPlaces {
+        corvane::TskSkinPanel* ChatFrame = nullptr;
+        corvane::TskSkinPanel* UserList = nullptr;
+        corvane::TskSkinPanel* Horn = nullptr;
+    };
+    // Makes the views inside the window's places, as components of the window.
+    using TViewsFactory = std::function<std::unique_ptr<IRoomViews>(TfrmRoom& room)>;
+
     // What the window is built with.
     struct TParts {
         std::unique_ptr<IRoomEngineLoader> EngineLoader;
         IRoomViews* Views = nullptr;    // not owned; outlives the window
         IRoomSplash* Splash = nullptr;  // not owned; may be null
+        // Used when Views is null: the window keeps what it makes.
+        TViewsFactory MakeViews;
     };
 
     // The window, set up and bound to a new engine; null (and nothing left
@@ -97,6 +108,7 @@ public:
     const corvane::TskSkinButton& OwnerButton() const { return *btnRoomOwnerSetting_; }
     corvane::TskSkinPanel& TopBar() const { return *pnlTop_; }
     corvane::TskSkinFrame& Frame() const { return *SkinFrame_; }
+    const TPlaces& Places() const { return places_; }
 
 protected:
     void DoShow() override;
@@ -124,6 +136,8 @@ private:
     void MissingEngine();
 
     std::unique_ptr<IRoomEngineLoader> engineLoader_;
+    TPlaces places_;
+    std::unique_ptr<IRoomViews> ownViews_;
     IRoomViews* views_;
     IRoomSplash* splash_;
     std::unique_ptr<TRoomViewSink> sink_;

@@ -278,6 +278,19 @@ TEST_F(GiftDialogsTest, QuantityBoxDropsOtherKeys) {
     }
 }
 
+TEST_F(GiftDialogsTest, AQuantityOffTheListCanBeTyped) {
+    Catalogue({{4, 5, 4, "钻戒", false, true}});
+    auto& dialog = Make<TfrmGiftAttachMessage>();
+    dialog.Show();
+    gui_.ProcessMessages();
+    ASSERT_NE(dialog.cmbNum->EditControl(), nullptr);
+    dialog.cmbNum->SetText("");
+    dialog.cmbNum->EditControl()->SetFocus();
+    gui_.Type(dialog.cmbNum->EditControl(), "7x7");
+    EXPECT_EQ(dialog.cmbNum->Text(), "77");
+    EXPECT_EQ(GiftQuantity(dialog.cmbNum->Text()), 77);
+}
+
 TEST_F(GiftDialogsTest, QuickGiftStoresTheChosenGiftAndQuantity) {
     Catalogue({{1, 1, 1, "玫瑰", true, true},
                {8, 1, 1, "巧克力", false, true},

@@ -6,13 +6,21 @@
 #include <algorithm>
 #include <memory>
 
+#include "Client/ClientUI/Chat/ChatViewFrame.h"
+#include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
+#include "Client/ClientUI/Room/RoomPartViews.h"
+#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/UserList/UserListEntry.h"
+#include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Common/Records/RoomInfo.h"
 #include "Corvane/Library/CorvaneExports.h"
 #include "Platform/Base/Library.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/WebBrowser.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tools/RoomServer/DemoRoom.h"
@@ -61,8 +69,11 @@ protected:
     }
 
     TfrmRoom* Enter(RecordingViews& views, std::int32_t userId) {
-        TfrmRoom* window = TfrmRoom::Create(
-            nullptr, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), &views, nullptr});
+        return Enter(userId,
+                     {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), &views, nullptr, {}});
+    }
+    TfrmRoom* Enter(std::int32_t userId, TfrmRoom::TParts parts) {
+        TfrmRoom* window = TfrmRoom::Create(nullptr, std::move(parts));
         if (window == nullptr)
             return nullptr;
         windows_.push_back(window);
@@ -89,7 +100,57 @@ protected:
     TDialogResponder previousResponder_;
 };
 
+// With the program's data module, so the room's real parts have their skin,
+// pack and image lists.
+class RoomPartsEndToEndTest : public RoomEndToEndTest {
+protected:
+    void SetUp() override {
+        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
+        gKestrine = module_.get();
+        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
+        RoomEndToEndTest::SetUp();
+    }
+    void TearDown() override {
+        // The windows go first: the data module's skins outlive them.
+        RoomEndToEndTest::TearDown();
+        module_->DataModuleDestroy();
+        module_.reset();
+        gKestrine = nullptr;
+        FinalizeKestrine();
+    }
+
+    std::unique_ptr<TgKestrine> module_;
+};
+
+std::string PublicText(const TRoomPartViews& views) {
+    const THtmlDocument* document = views.ChatFrame().hcvPublic->wb()->Document();
+    return document != nullptr && document->Body() != nullptr ? document->Body()->InnerText() : std::string();
+}
+
 }  // namespace
+
+TEST_F(RoomPartsEndToEndTest, TheRealPartsShowAPublicLineAndTheUsersOfTheRoom) {
+    TfrmRoom* one = Enter(1001, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), nullptr, nullptr,
+                                 &TRoomPartViews::Make});
+    ASSERT_NE(one, nullptr);
+    auto* parts = dynamic_cast<TRoomPartViews*>(&one->Views());
+    ASSERT_NE(parts, nullptr);
+    // The parts sit in the room window's places.
+    EXPECT_EQ(parts->ChatFrame().Parent(), one->Places().ChatFrame);
+    EXPECT_EQ(parts->UserList().Parent(), one->Places().UserList);
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return one->Visible(); }, kWaitMs));
+    ASSERT_TRUE(
+        gui_.ProcessEventsUntil([&] { return parts->UserList().FindUser(1001) != nullptr; }, kWaitMs));
+
+    RecordingViews second;
+    ASSERT_NE(Enter(second, 1002), nullptr);
+    ASSERT_TRUE(
+        gui_.ProcessEventsUntil([&] { return parts->UserList().FindUser(1002) != nullptr; }, kWaitMs));
+    EXPECT_EQ(parts->UserList().FindUser(1002)->Nickname, "小红");
+    EXPECT_TRUE(gui_.ProcessEventsUntil([&] { return PublicText(*parts).find("小红") != std::string::npos; },
+                                        kWaitMs))
+        << PublicText(*parts);
+}
 
 TEST_F(RoomEndToEndTest, TwoUsersSeeEachOtherEnterAndLeave) {
     RecordingViews first;

@@ -1,0 +1,120 @@
+#include "Client/ClientUI/Room/HallRooms.h"
+
+#include <algorithm>
+
+#include "Client/ClientUI/Hall/frmHall.h"
+#include "Client/ClientUI/Room/HideLogon.h"
+#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/RoomEngineLibrary.h"
+#include "Client/ClientUI/Room/RoomPartViews.h"
+#include "Client/ClientUI/Shell/ClientUtils.h"
+#include "Platform/Gui/Component.h"
+
+using namespace corvane;
+
+// Hears when a room window goes away, so the list holds open windows only.
+class THallRooms::TRoomWatch final : public TComponent {
+public:
+    explicit TRoomWatch(THallRooms& rooms) : TComponent(nullptr), rooms_(rooms) {}
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation == opRemove)
+            rooms_.Forget(component);
+    }
+
+private:
+    THallRooms& rooms_;
+};
+
+THallRooms::THallRooms(TfrmHall& hall, TRoomFactory factory)
+    : hall_(hall), factory_(std::move(factory)), opener_(*this), watch_(std::make_unique<TRoomWatch>(*this)) {
+    hall_.OnRoomLink = [this](const std::string& address) { opener_.BeforeNavigate(address); };
+}
+
+THallRooms::~THallRooms() {
+    hall_.OnRoomLink = nullptr;
+    for (const TRoom& room : rooms_)
+        if (room.Component != nullptr)
+            room.Component->RemoveFreeNotification(watch_.get());
+}
+
+void THallRooms::Forget(const TComponent* window) {
+    std::erase_if(rooms_, [window](const TRoom& room) { return room.Component == window; });
+}
+
+std::vector<IRoomWindow*> THallRooms::RoomWindows() {
+    std::vector<IRoomWindow*> open;
+    for (const TRoom& room : rooms_) {
+        const auto* form = dynamic_cast<TfrmRoom*>(room.Window);
+        if (form == nullptr || !form->Closing())
+            open.push_back(room.Window);
+    }
+    return open;
+}
+
+IRoomWindow* THallRooms::CreateRoomWindow() {
+    IRoomWindow* room = nullptr;
+    if (factory_) {
+        room = factory_(&hall_, *this);
+    } else {
+        TfrmRoom::TParts parts;
+        parts.EngineLoader = std::make_unique<TRoomEngineLibrary>();
+        parts.Splash = this;
+        parts.MakeViews = &TRoomPartViews::Make;
+        room = TfrmRoom::Create(&hall_, std::move(parts));
+    }
+    if (room == nullptr)
+        return nullptr;
+    auto* component = dynamic_cast<TComponent*>(room);
+    if (component != nullptr)
+        component->FreeNotification(watch_.get());
+    rooms_.push_back({room, component});
+    return room;
+}
+
+std::uint16_t THallRooms::UserLevel() const {
+    return hall_.LevelCode();
+}
+
+std::uint16_t THallRooms::UserRole() const {
+    return hall_.RoleCode();
+}
+
+std::int32_t THallRooms::UserId() const {
+    return static_cast<std::int32_t>(hall_.UserID());
+}
+
+std::string THallRooms::PasswordDigest() const {
+    return hall_.PasswordDigest();
+}
+
+std::vector<std::uint32_t> THallRooms::RoomServers() const {
+    std::vector<std::uint32_t> servers;
+    // Host names are resolved here; one that does not resolve is left out.
+    for (const TRoomServerEntry& entry : hall_.RoomServers())
+        if (const std::uint32_t ip = entry.Ip != 0 ? entry.Ip : ResolveHost(entry.Host); ip != 0)
+            servers.push_back(ip);
+    return servers;
+}
+
+int THallRooms::AskHiddenEntry(bool& dontAskAgain) {
+    TComponentPtr<TfrmHideLogon> question(new TfrmHideLogon(&hall_));
+    return question->Ask(dontAskAgain);
+}
+
+void THallRooms::ShowSplash() {
+    hall_.SetEnabled(false);
+}
+
+void THallRooms::HideSplash() {
+    splashText_.clear();
+    hall_.SetEnabled(true);
+}
+
+void THallRooms::SetSplashPendingRoom(IRoomWindow&) {}
+
+void THallRooms::SetHintText(const std::string& text) {
+    splashText_ = text;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The hall's rooms: room links of the hall page open room windows through the
+// room opener, with the logged-in user's data of the hall. The room windows
+// come from a replaceable factory and are owned by the hall.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Client/ClientUI/Room/RoomOpener.h"
+#include "Client/ClientUI/Room/RoomOpenerHost.h"
+#include "Client/ClientUI/Room/RoomSplash.h"
+
+namespace corvane {
+class TComponent;
+}  // namespace corvane
+
+class TfrmHall;
+
+class THallRooms final : public IRoomOpenerHost, public IRoomSplash {
+public:
+    // Makes a room window owned by `owner` that reports its splash steps to
+    // `splash`; null when it cannot be made.
+    using TRoomFactory = std::function<IRoomWindow*(corvane::TComponent* owner, IRoomSplash& splash)>;
+
+    // Without a factory the rooms are real room windows on the engine library.
+    explicit THallRooms(TfrmHall& hall, TRoomFactory factory = {});
+    // Takes the room-link handler back from the hall.
+    ~THallRooms() override;
+    THallRooms(const THallRooms&) = delete;
+    THallRooms& operator=(const THallRooms&) = delete;
+
+    TRoomOpener& Opener() { return opener_; }
+
+    // IRoomOpenerHost
+    std::vector<IRoomWindow*> RoomWindows() override;
+    IRoomWindow* CreateRoomWindow() override;
+    std::uint16_t UserLevel() const override;
+    std::uint16_t UserRole() const override;
+    std::int32_t UserId() const override;
+    std::string PasswordDigest() const override;
+    std::vector<std::uint32_t> RoomServers() const override;
+    int AskHiddenEntry(bool& dontAskAgain) override;
+    void ShowSplash() override;
+    void HideSplash() override;
+    void SetSplashPendingRoom(IRoomWindow& room) override;
+
+    // IRoomSplash
+    void SetHintText(const std::string& text) override;
+
+    // The splash's progress text, empty when no room is being created.
+    const std::string& SplashText() const { return splashText_; }
+
+private:
+    class TRoomWatch;
+    void Forget(const corvane::TComponent* window);
+
+    TfrmHall& hall_;
+    TRoomFactory factory_;
+    TRoomOpener opener_;
+    std::unique_ptr<TRoomWatch> watch_;
+    // A window's component side is kept from its creation: a window going
+    // away is no longer whole enough to be cast.
+    struct TRoom {
+        IRoomWindow* Window;
+        corvane::TComponent* Component;  // null for windows that are no components
+    };
+    std::vector<TRoom> rooms_;
+    std::string splashText_;
+};

@@ -1,0 +1,134 @@
+#include "Client/ClientUI/Room/RoomPartViews.h"
+
+#include "Client/ClientUI/Chat/ChatViewFrame.h"
+#include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/SealTable.h"
+#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Tip/HTMLRoomNote.h"
+#include "Client/ClientUI/Tip/RollingTipPanel.h"
+#include "Client/ClientUI/UserList/UserListPanel.h"
+#include "Skin/Controls/SkinPanel.h"
+
+using namespace corvane;
+
+namespace {
+
+template <class T>
+T* Place(T* control, TWinControl* parent, TAlign align, int height = 0) {
+    control->SetParent(parent);
+    if (height > 0)
+        control->SetHeight(height);
+    control->SetAlign(align);
+    return control;
+}
+
+}  // namespace
+
+TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
+    const TfrmRoom::TPlaces& places = room.Places();
+    // Top to bottom: the note, the tip strip, the chat frame.
+    roomNote_ = Place(new THTMLRoomNote(&room), places.ChatFrame, alTop, NoteHeight);
+    rollingTip_ = Place(new TRollingTipPanel(&room), places.ChatFrame, alTop, TipHeight);
+    chatFrame_ = Place(new TframeChatView(&room), places.ChatFrame, alClient);
+    hornView_ = Place(new THtmlChatView(&room), places.Horn, alClient);
+    userList_ = Place(new TUserListPanel(&room), places.UserList, alClient);
+    if (gKestrine != nullptr) {
+        userList_->SetSkinData(gKestrine->skinData1.get());
+        userList_->SetImageLists(gKestrine->imgLstUserOrder, gKestrine->PngSeal, gKestrine->pngUserList);
+    }
+    LoadSeals();
+}
+
+std::unique_ptr<IRoomViews> TRoomPartViews::Make(TfrmRoom& room) {
+    return std::make_unique<TRoomPartViews>(room);
+}
+
+void TRoomPartViews::LoadSeals() {
+    if (gKestrine == nullptr || gSealList == nullptr || gKestrine->imgSeal == nullptr ||
+        gKestrine->PngSeal == nullptr)
+        return;
+    TSealTable(*gSealList, *gKestrine->imgSeal, *gKestrine->PngSeal, AppPath).LoadSealTable();
+}
+
+void TRoomPartViews::AppendPublic(const std::string& html) {
+    chatFrame_->hcvPublic->AppendHtml(html);
+}
+
+void TRoomPartViews::AppendPrivate(const std::string& html) {
+    chatFrame_->hcvPrivate->AppendHtml(html);
+}
+
+void TRoomPartViews::AppendHorn(const std::string& html) {
+    hornView_->AppendHtml(html);
+}
+
+void TRoomPartViews::InitPublicView() {
+    chatFrame_->hcvPublic->InitView();
+}
+
+void TRoomPartViews::InitHornView() {
+    hornView_->InitView();
+}
+
+void TRoomPartViews::SetRollingTip(const std::string& html) {
+    rollingTip_->SetTip(html);
+}
+
+void TRoomPartViews::SetRoomNote(const std::string& html) {
+    roomNote_->SetNote(html);
+}
+
+void TRoomPartViews::InitRoomNote(const std::string& backgroundFile, const std::string& colour) {
+    roomNote_->Init(0, backgroundFile, colour);
+}
+
+void TRoomPartViews::AddUser(const TRoomUserArrival& user) {
+    userList_->AddUser(user.UserId, user.Nickname, user.SealImage, user.ChatBanned, user.Hidden,
+                       user.HasCamera, user.FaceIndex, user.MicKind, user.StarTitle, user.Level, user.Role);
+}
+
+void TRoomPartViews::RemoveUser(std::int32_t userId) {
+    userList_->RemoveUser(userId);
+}
+
+void TRoomPartViews::ClearUsers() {
+    userList_->ClearUsers();
+}
+
+void TRoomPartViews::SetOwnIds(std::int32_t userId, std::int32_t roomOwnerId) {
+    userList_->SetUserID(userId);
+    userList_->SetRoomOwnerID(roomOwnerId);
+}
+
+void TRoomPartViews::SetMicKind(std::int32_t userId, std::int32_t micKind) {
+    userList_->SetMicKind(userId, micKind);
+}
+
+void TRoomPartViews::SetRole(std::int32_t userId, std::int32_t role) {
+    userList_->SetRole(userId, role);
+}
+
+void TRoomPartViews::RenameUser(std::int32_t userId, const std::string& nickname, std::int32_t faceIndex) {
+    userList_->RenameUser(userId, nickname, faceIndex);
+}
+
+void TRoomPartViews::SetChatBanned(std::int32_t userId, bool banned) {
+    userList_->SetChatBanned(userId, banned);
+}
+
+void TRoomPartViews::SetSeal(std::int32_t userId, std::int32_t sealImage) {
+    userList_->SetSeal(userId, sealImage);
+}
+
+void TRoomPartViews::ResetCastleRoles() {
+    userList_->ResetCastleRoles();
+}
+
+void TRoomPartViews::RemoveTarget(std::int32_t userId) {
+    chatFrame_->RemoveTarget(userId);
+}
+
+void TRoomPartViews::RenameTarget(std::int32_t userId, const std::string& nickname) {
+    chatFrame_->RenameTarget(userId, nickname);
+}

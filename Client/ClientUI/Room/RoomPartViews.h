@@ -1,0 +1,75 @@
+#pragma once
+// The room window's views over its real parts: the chat frame with the public
+// and private views, the rolling tip and the room note above it, the user
+// list and the horn view. Parts not built yet (gift panel, microphone frame,
+// user-information dialog) ignore their calls.
+
+#include <memory>
+#include <string>
+
+#include "Client/ClientUI/Room/RoomViews.h"
+
+class TfrmRoom;
+class TframeChatView;
+class THtmlChatView;
+class THTMLRoomNote;
+class TRollingTipPanel;
+class TUserListPanel;
+
+class TRoomPartViews final : public IRoomViews {
+public:
+    static constexpr int TipHeight = 24;
+    static constexpr int NoteHeight = 90;
+
+    // Builds the parts into the room's places, owned by the room, and loads
+    // the seal table the user list shows its seals from.
+    explicit TRoomPartViews(TfrmRoom& room);
+    // For the room window's parts.
+    static std::unique_ptr<IRoomViews> Make(TfrmRoom& room);
+
+    TframeChatView& ChatFrame() const { return *chatFrame_; }
+    TUserListPanel& UserList() const { return *userList_; }
+    THtmlChatView& HornView() const { return *hornView_; }
+    TRollingTipPanel& RollingTip() const { return *rollingTip_; }
+    THTMLRoomNote& RoomNote() const { return *roomNote_; }
+
+    void AppendPublic(const std::string& html) override;
+    void AppendPrivate(const std::string& html) override;
+    void AppendHorn(const std::string& html) override;
+    void InitPublicView() override;
+    void InitHornView() override;
+    void SetRollingTip(const std::string& html) override;
+    void SetRoomNote(const std::string& html) override;
+    void InitRoomNote(const std::string& backgroundFile, const std::string& colour) override;
+
+    void AddUser(const TRoomUserArrival& user) override;
+    void RemoveUser(std::int32_t userId) override;
+    void ClearUsers() override;
+    void SetOwnIds(std::int32_t userId, std::int32_t roomOwnerId) override;
+    void SetMicKind(std::int32_t userId, std::int32_t micKind) override;
+    void SetRole(std::int32_t userId, std::int32_t role) override;
+    void RenameUser(std::int32_t userId, const std::string& nickname, std::int32_t faceIndex) override;
+    void SetChatBanned(std::int32_t userId, bool banned) override;
+    void SetSeal(std::int32_t userId, std::int32_t sealImage) override;
+    void ResetCastleRoles() override;
+
+    void RemoveTarget(std::int32_t userId) override;
+    void RenameTarget(std::int32_t userId, const std::string& nickname) override;
+    void SetMoney(std::int32_t, std::int32_t) override {}
+    void RemoveReceiver(std::int32_t) override {}
+    void RenameReceiver(std::int32_t, const std::string&) override {}
+
+    void SetMicState(std::int32_t) override {}
+    void SetPrivateMicManagerEnabled(bool) override {}
+
+    void ShowUserInfo(std::int32_t, std::int32_t, std::int32_t, std::uint32_t) override {}
+
+private:
+    void LoadSeals();
+
+    TframeChatView* chatFrame_ = nullptr;
+    TUserListPanel* userList_ = nullptr;
+    THtmlChatView* hornView_ = nullptr;
+    TRollingTipPanel* rollingTip_ = nullptr;
+    THTMLRoomNote* roomNote_ = nullptr;
+};

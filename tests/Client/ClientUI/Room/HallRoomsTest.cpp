@@ -1,0 +1,126 @@
+// Room links of a logged-in hall open room windows through the room factory,
+// entered with the hall's user and room servers.
+
+#include "Client/ClientUI/Room/HallRooms.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/Form.h"
+#include "tests/Client/ClientUI/Hall/HallWindowFixture.h"
+
+using namespace corvane;
+
+namespace {
+
+// A room window that records what the hall does with it.
+class FakeRoom final : public TForm, public IRoomWindow {
+public:
+    explicit FakeRoom(TComponent* owner) : TForm(owner) {}
+    std::int32_t RoomId() const override { return info.RoomId; }
+    void BringRoomToFront() override { ++raised; }
+    void CloseRoom() override { Free(); }
+    void AddServerAddress(std::int32_t address) override {
+        servers.push_back(static_cast<std::uint32_t>(address));
+    }
+    void SetReconnectInterval(std::uint32_t ms) override { interval = ms; }
+    void EnterRoom(const TRoomLoginInfo& i) override { info = i; }
+
+    TRoomLoginInfo info;
+    std::vector<std::uint32_t> servers;
+    std::uint32_t interval = 0;
+    int raised = 0;
+};
+
+class HallRoomsTest : public HallWindowFixture {
+protected:
+    void SetUp() override {
+        HallWindowFixture::SetUp();
+        // A dotted address and a host name, which the hall resolves.
+        server_->Service().SetRoomServers({"127.0.0.1,1", "localhost,2"});
+        hall_ = MakeHall();
+        hall_->ConnectLoginServer("demo", "demo123");
+        ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return heard_.Any(); }, 5000));
+        ASSERT_EQ(heard_.finished, std::vector<int>{0});
+        rooms_ = std::make_unique<THallRooms>(*hall_,
+                                              [this](TComponent* owner, IRoomSplash& splash) -> IRoomWindow* {
+                                                  splash_ = &splash;
+                                                  if (failCreation_)
+                                                      return nullptr;
+                                                  made_.push_back(new FakeRoom(owner));
+                                                  return made_.back();
+                                              });
+    }
+
+    void TearDown() override {
+        rooms_.reset();
+        HallWindowFixture::TearDown();
+    }
+
+    TfrmHall* hall_ = nullptr;
+    std::unique_ptr<THallRooms> rooms_;
+    std::vector<FakeRoom*> made_;
+    bool failCreation_ = false;
+    IRoomSplash* splash_ = nullptr;
+};
+
+TEST_F(HallRoomsTest, ARoomLinkOpensARoomWindowOwnedByTheHallWithTheHallsUser) {
+    ASSERT_TRUE(hall_->OnRoomLink);
+    hall_->OnRoomLink("room:1001,0,10090,0");
+    ASSERT_EQ(made_.size(), 1u);
+    FakeRoom& room = *made_[0];
+    EXPECT_EQ(room.Owner(), hall_);
+    const TRoomLoginInfo expected{1001, 10001, "", hall_->PasswordDigest(), 10090, 0};
+    EXPECT_EQ(room.info, expected);
+    EXPECT_FALSE(hall_->PasswordDigest().empty());
+    ASSERT_EQ(hall_->RoomServers().size(), 2u);
+    const std::vector<std::uint32_t> servers{0x0100007F, 0x0100007F};  // network byte order
+    EXPECT_EQ(room.servers, servers);
+    EXPECT_EQ(room.interval, servers.size() * TRoomOpener::ReconnectMsPerServer);
+    EXPECT_EQ(rooms_->RoomWindows(), std::vector<IRoomWindow*>{&room});
+    // The hall waits, disabled, until the room window hides the splash.
+    EXPECT_FALSE(hall_->Enabled());
+    ASSERT_NE(splash_, nullptr);
+    splash_->SetHintText("正在进入房间");
+    EXPECT_EQ(rooms_->SplashText(), "正在进入房间");
+    splash_->HideSplash();
+    EXPECT_TRUE(hall_->Enabled());
+    EXPECT_EQ(rooms_->SplashText(), "");
+}
+
+TEST_F(HallRoomsTest, AnOpenRoomIsRaisedAndAClosedOneIsForgotten) {
+    hall_->OnRoomLink("room:1001,0,10090,0");
+    hall_->OnRoomLink("room:1001,0,10090,0");
+    ASSERT_EQ(made_.size(), 1u);
+    EXPECT_EQ(made_[0]->raised, 1);
+    rooms_->Opener().CloseAllRooms();
+    EXPECT_TRUE(rooms_->RoomWindows().empty());
+    hall_->OnRoomLink("room:1001,0,10090,0");
+    ASSERT_EQ(made_.size(), 2u);
+    EXPECT_EQ(rooms_->RoomWindows(), std::vector<IRoomWindow*>{made_[1]});
+}
+
+TEST_F(HallRoomsTest, AFailedCreationIsReportedAndLeavesTheHallEnabled) {
+    failCreation_ = true;
+    std::vector<std::string> shown;
+    SetDialogResponder([&](const TDialogRequest& request) {
+        shown.push_back(request.text);
+        return TDialogAnswer{};
+    });
+    hall_->OnRoomLink("room:1001,0,10090,0");
+    SetDialogResponder(nullptr);
+    EXPECT_EQ(shown, std::vector<std::string>{"重要组件丢失，创建房间失败，请重新安装软件！"});
+    EXPECT_TRUE(hall_->Enabled());
+    EXPECT_TRUE(rooms_->RoomWindows().empty());
+}
+
+TEST_F(HallRoomsTest, TheHallForgetsTheLinkHandlerWithTheRooms) {
+    rooms_.reset();
+    EXPECT_FALSE(hall_->OnRoomLink);
+}
+
+}  // namespace
