@@ -60,8 +60,6 @@ TClientStartup::TParts TProgramParts::Steps() {
         settings.Skin = ProgramSkin();
         auto made = std::make_unique<TProgramHall>(std::move(settings));
         Hall = made.get();
-        if (HallCreated)
-            HallCreated(made->Hall());
         return made;
     };
     parts.CreateLogin = [this](IStartupHall& hall) -> std::unique_ptr<corvane::TCustomForm> {

@@ -3,7 +3,6 @@
 // folder, the hall with its login road and emotion picker, the login window
 // bound to the hall with its update and sign-up windows, the quick-gift pop-up.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,7 +10,6 @@
 
 class TgKestrine;
 class TProgramHall;
-class TfrmHall;
 namespace corvane {
 class IHostApplication;
 }
@@ -21,9 +19,6 @@ struct TProgramParts {
     std::unique_ptr<TgKestrine> DataModule;
     corvane::IHostApplication* Host;  // the gift catalogues' loader runs on it
     TProgramHall* Hall = nullptr;
-    // Runs right after the hall is made, before the login window: what binds
-    // the hall's room links goes here.
-    std::function<void(TfrmHall& hall)> HallCreated;
 
     TProgramParts(std::string appPath, corvane::IHostApplication* host);
     ~TProgramParts();
