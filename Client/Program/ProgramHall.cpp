@@ -3,6 +3,7 @@
 #include "Client/ClientUI/Emotion/FrmEmotion.h"
 #include "Client/ClientUI/Login/FrmExitMsg.h"
 #include "Client/ClientUI/Login/LoginWindow.h"
+#include "Client/ClientUI/Room/HallRooms.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Gui/Windows.h"
 
@@ -13,6 +14,7 @@ TProgramHall::TProgramHall(TfrmHall::TSettings settings)
       hall_(std::make_unique<TfrmHall>(nullptr, std::move(settings))),
       closeQuery_([this] { return ShowExitDialog(); }, [] { THallCloseQuery::StartOwnExecutable(); }) {
     frmHall = hall_.get();
+    rooms_ = std::make_unique<THallRooms>(*hall_);
     hall_->SetOwnerWindow(GetDesktopWindow());
     hall_->OnCloseQuery = [this](TObject*, bool& canClose) {
         canClose = closeQuery_.CanClose(hall_->LoggedIn());
@@ -25,6 +27,7 @@ TProgramHall::TProgramHall(TfrmHall::TSettings settings)
 
 TProgramHall::~TProgramHall() {
     emotion_.reset();
+    rooms_.reset();
     hall_->ReleaseAccountMutex();
     if (frmHall == hall_.get())
         frmHall = nullptr;

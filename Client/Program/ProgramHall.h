@@ -1,7 +1,7 @@
 #pragma once
 // The program's hall as start-up builds it: the hall window, which runs the
 // login for the login window over its own login-server connection, with the
-// shared emotion picker it creates; closing it asks the exit dialog once
+// shared emotion picker and the room windows its room links open; closing it asks the exit dialog once
 // somebody is logged in.
 
 #include <memory>
@@ -14,6 +14,7 @@
 class ILoginWindow;
 class TfrmEmotion;
 class TfrmExitMsg;
+class THallRooms;
 
 class TProgramHall : public IStartupHall, private ILoginHall {
 public:
@@ -35,6 +36,8 @@ private:
 
     corvane::TskSkinData* skin_;
     std::unique_ptr<TfrmHall> hall_;
+    // Gives the hall's room-link handler back before the hall goes.
+    std::unique_ptr<THallRooms> rooms_;
     std::unique_ptr<TfrmEmotion> emotion_;
     std::unique_ptr<TfrmExitMsg> exitMsg_;
     THallCloseQuery closeQuery_;

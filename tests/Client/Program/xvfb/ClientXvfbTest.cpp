@@ -26,6 +26,9 @@ namespace {
 
 const fs::path kProgram = CORVANE_PROGRAM_DIR;
 constexpr int kWaitMs = 20000;
+// The program's site addresses are built in: the hall page comes from the
+// demo site on its own port.
+const QString kSitePort = "18080";
 constexpr int kLoginW = 412, kLoginH = 283;
 // Client points of the login window's account and password boxes and login button.
 constexpr int kAccountX = 205, kAccountY = 90 + 26;
@@ -101,8 +104,8 @@ protected:
     std::uint16_t StartCommunity() {
         community_.start(QString::fromStdString((kProgram / "community").string()),
                          {"--data", QString::fromStdString(folder_ / "data"), "--program",
-                          QString::fromStdString(kProgram.string()), "--login-port", "0", "--site-port", "0",
-                          "--room-port", "0"});
+                          QString::fromStdString(kProgram.string()), "--login-port", "0", "--site-port",
+                          kSitePort, "--room-port", "0"});
         std::string out;
         const QRegularExpression re("login server on 127\\.0\\.0\\.1:(\\d+)");
         for (int waited = 0; waited < kWaitMs; waited += 50) {
