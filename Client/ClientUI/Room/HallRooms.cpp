@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Client/ClientUI/Hall/frmHall.h"
+#include "Client/ClientUI/Login/FrmLoginHint.h"
 #include "Client/ClientUI/Room/HideLogon.h"
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
@@ -104,17 +105,32 @@ int THallRooms::AskHiddenEntry(bool& dontAskAgain) {
     return question->Ask(dontAskAgain);
 }
 
+TfrmLoginHint& THallRooms::Splash() {
+    if (!splash_)
+        splash_.reset(new TfrmLoginHint(nullptr, &hall_));
+    return *splash_;
+}
+
 void THallRooms::ShowSplash() {
     hall_.SetEnabled(false);
+    Splash().Show();
 }
 
 void THallRooms::HideSplash() {
     splashText_.clear();
+    // Hiding the splash enables the hall again.
+    if (splash_ && splash_->Visible())
+        splash_->Hide();
     hall_.SetEnabled(true);
 }
 
-void THallRooms::SetSplashPendingRoom(IRoomWindow&) {}
+void THallRooms::SetSplashPendingRoom(IRoomWindow& room) {
+    // The splash closes a room that has not entered when its time runs out.
+    Splash().SetPendingRoom(dynamic_cast<TCustomForm*>(&room));
+}
 
 void THallRooms::SetHintText(const std::string& text) {
     splashText_ = text;
+    if (splash_)
+        splash_->SetHintText(text);
 }

@@ -11,12 +11,14 @@
 #include "Client/ClientUI/Room/RoomOpener.h"
 #include "Client/ClientUI/Room/RoomOpenerHost.h"
 #include "Client/ClientUI/Room/RoomSplash.h"
+#include "Platform/Gui/Component.h"
 
 namespace corvane {
 class TComponent;
 }  // namespace corvane
 
 class TfrmHall;
+class TfrmLoginHint;
 
 class THallRooms final : public IRoomOpenerHost, public IRoomSplash {
 public:
@@ -55,6 +57,8 @@ public:
 private:
     class TRoomWatch;
     void Forget(const corvane::TComponent* window);
+    // The splash over the hall while a room is created, made when first shown.
+    TfrmLoginHint& Splash();
 
     TfrmHall& hall_;
     TRoomFactory factory_;
@@ -68,4 +72,5 @@ private:
     };
     std::vector<TRoom> rooms_;
     std::string splashText_;
+    corvane::TComponentPtr<TfrmLoginHint> splash_;
 };
