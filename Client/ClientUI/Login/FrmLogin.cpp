@@ -15,6 +15,7 @@
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Strings.h"
 #include "Platform/Gui/Windows.h"
+#include "Platform/Web/WebBrowser.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinPasswordEdit.h"
 #include "Skin/Controls/SkinButton.h"
@@ -29,6 +30,7 @@ using namespace corvane;
 namespace {
 
 constexpr int kFindPasswordSite = 13;
+constexpr int kLoginBarSite = 8;
 constexpr const char* kNoAccount = "请输入帐号或用户号！";
 constexpr const char* kNoPassword = "请输入用户密码！";
 constexpr const char* kEntryCaption = "LoginError";
@@ -74,6 +76,17 @@ TfrmLogin::TfrmLogin(TComponent* owner, ILoginHall& hall, const std::string& app
 
 TfrmLogin::~TfrmLogin() = default;
 
+void TfrmLogin::LoginBarComplete() {
+    const THtmlDocument* page = wbLoginBar->Document();
+    if (!page || (!page->GetElementById("successed") && page->GetElementsByName("successed").empty()))
+        return;
+    wbLoginBar->SetBounds(imgLoginbar->Left(), imgLoginbar->Top(), imgLoginbar->Width(),
+                          imgLoginbar->Height());
+    imgLoginbar->SetVisible(false);
+    wbLoginBar->SetAlign(alTop);
+    wbLoginBar->SetVisible(true);
+}
+
 void TfrmLogin::BuildControls(TskSkinData* skin) {
     imgLoginbar = new TImage(this);
     imgLoginbar->SetParent(this);
@@ -83,6 +96,12 @@ void TfrmLogin::BuildControls(TskSkinData* skin) {
         if (gResDll->LoadGifRes(*gif, "imageLoginBar", "GIF"))
             imgLoginbar->Picture().SetGraphic(std::move(gif));
     }
+    wbLoginBar = new TWebBrowser(this);
+    wbLoginBar->SetParent(this);
+    wbLoginBar->SetBounds(0, 0, 1, 1);
+    wbLoginBar->SetVisible(false);
+    wbLoginBar->OnNavigateComplete2 = [this](TObject*, const std::string&) { LoginBarComplete(); };
+    wbLoginBar->Navigate(GetSiteUrl(kLoginBarSite));
     pnlLogin = Place<TskSkinPanel>(this, skin, "panel", TRect(0, 90, ClientW, ClientH));
     BuildInputs(skin);
     BuildButtons(skin);

@@ -17,6 +17,7 @@
 
 namespace corvane {
 class TImage;
+class TWebBrowser;
 class TskSkinButton;
 class TskSkinCheckRadioBox;
 class TskSkinComboBox;
@@ -66,6 +67,9 @@ public:
     TLoginKind LoginKind() const { return loginKind_; }
 
     corvane::TImage* imgLoginbar = nullptr;
+    // The site's banner page: it takes the picture's place once a page that
+    // says it loaded ("successed") is complete.
+    corvane::TWebBrowser* wbLoginBar = nullptr;
     corvane::TskSkinPanel* pnlLogin = nullptr;
     corvane::TskSkinComboBox* cbbUserID = nullptr;
     corvane::TskSkinPasswordEdit* edtPassword = nullptr;
@@ -80,6 +84,7 @@ public:
 
 private:
     void BuildControls(corvane::TskSkinData* skin);
+    void LoginBarComplete();
     void BuildInputs(corvane::TskSkinData* skin);
     void BuildButtons(corvane::TskSkinData* skin);
     corvane::TskSkinStdLabel* AddLabel(const char* text, int x, int y, corvane::TskSkinData* skin);

@@ -14,7 +14,9 @@
 #include "Platform/Base/IniFile.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/Image.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Web/WebBrowser.h"
 #include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinPasswordEdit.h"
@@ -268,6 +270,35 @@ TEST_F(FrmLoginTest, AVisitorLoginDisablesEveryInputUntilTheSignUpWindowAnswers)
     login.LoginWith("guest5", "pw");
     login.FinishLogin(ILoginWindow::LoginAccepted);
     EXPECT_EQ(TIniFile(AppPath() + "Users/guest5/Config.dat").ReadString("user", "type", ""), "guest");
+}
+
+TEST_F(FrmLoginTest, TheBannerPageTakesThePicturesPlaceOnlyWhenItSaysItLoaded) {
+    struct TCase {
+        const char* page;
+        bool replaces;
+    };
+    const TCase cases[] = {
+        {"<html><body><div id=\"successed\">banner</div></body></html>", true},
+        {"<html><body><a name=\"successed\">banner</a></body></html>", true},
+        {"<html><body>not found</body></html>", false},
+    };
+    int n = 0;
+    for (const TCase& c : cases) {
+        TfrmLogin& login = Open();
+        const std::string file = "banner" + std::to_string(n++) + ".html";
+        folder_.AddFile(file, c.page);
+        login.wbLoginBar->Navigate(folder_.Path() + "/" + file);
+        for (int i = 0; i < 200 && login.wbLoginBar->Busy(); ++i)
+            gui_.ProcessMessages();
+        gui_.ProcessMessages();
+        EXPECT_EQ(login.wbLoginBar->Visible(), c.replaces) << c.page;
+        EXPECT_EQ(login.imgLoginbar->Visible(), !c.replaces) << c.page;
+        if (c.replaces) {
+            EXPECT_EQ(login.wbLoginBar->Height(), login.imgLoginbar->Height());
+        }
+        delete login_;
+        login_ = nullptr;
+    }
 }
 
 }  // namespace
