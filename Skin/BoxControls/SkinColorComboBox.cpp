@@ -82,9 +82,8 @@ void TskSkinColorComboBox::PopulateList() {
     if (!(exStyle_ & skcbStandardColors))
         RemoveRange(0, StandardColorCount - 1);
     if (exStyle_ & skcbCustomColor) {
-        const TskResourceStrData* texts = SkinData() ? SkinData()->ResourceStrData() : nullptr;
-        const std::string caption = texts ? texts->GetResStr("CUSTOMCOLOR") : std::string();
-        Items().Insert(0, caption.empty() ? kCustomCaption : caption);
+        Items().Insert(
+            0, ResStrOr(SkinData() ? SkinData()->ResourceStrData() : nullptr, "CUSTOMCOLOR", kCustomCaption));
         colors_.insert(colors_.begin(), custom);
     }
     SetSelected(selectedColor_);

@@ -59,9 +59,7 @@ void TskSkinColorDialog::SetCtrlSkinData(TskSkinData* value) {
 }
 
 std::string TskSkinColorDialog::Text(const char* key, const char* builtIn) const {
-    const TskResourceStrData* texts = ctrlSkinData_ ? ctrlSkinData_->ResourceStrData() : nullptr;
-    const std::string text = texts ? texts->GetResStr(key) : std::string();
-    return text.empty() ? builtIn : text;
+    return ResStrOr(ctrlSkinData_ ? ctrlSkinData_->ResourceStrData() : nullptr, key, builtIn);
 }
 
 bool TskSkinColorDialog::Execute() {

@@ -111,6 +111,10 @@ void TskSkinPasswordEdit::CalcSkinSize(int& width, int& height) {
     TskSkinCustomControl::CalcSkinSize(width, height);
     if (!UseSkinFont())
         height = asked;  // the skinned look is stretched to it
+    else if (Skinned())
+        // The look is the element's frame at its own height, as for a
+        // three-part element: a nine-part "edit" must not leave it cut off.
+        height = skin::RectHeight(skinCopy_.skinRect);
 }
 
 TRect TskSkinPasswordEdit::TextRect() const {

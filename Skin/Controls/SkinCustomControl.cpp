@@ -51,6 +51,22 @@ void TskSkinCustomControl::CalcSkinSize(int& width, int& height) {
     CalcElementSize(geometry_, elementKind_, width, height, elementLayout_);
 }
 
+void TskSkinCustomControl::ChangeBounds(int left, int top, int width, int height) {
+    // Alignment sizes a control without SetBounds: the element's layout (and
+    // with it the client rectangle the children are aligned in) must follow
+    // before the size change realigns them.
+    const bool sized = Skinned() && (width != Width() || height != Height());
+    if (sized) {
+        int w = width, h = height;
+        CalcSkinSize(w, h);
+        if (elementKind_ == ekPlain)
+            elementLayout_.NewClientRect = geometry_.SkinClientRect;
+    }
+    TskSkinControl::ChangeBounds(left, top, width, height);
+    if (sized)
+        UpdateSkinRegion();
+}
+
 void TskSkinCustomControl::SetBounds(int left, int top, int width, int height) {
     FetchSkinParams();
     const bool changed = Skinned() && (width != Width() || height != Height());

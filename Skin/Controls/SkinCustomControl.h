@@ -42,6 +42,8 @@ public:
     void BroadcastBackgroundChanged();
 
 protected:
+    // Every size change, alignment's too, lays the element out anew.
+    void ChangeBounds(int left, int top, int width, int height) override;
     void Paint() override;
     void FetchSkinParams() override;
     void DrawDefaultImage(TBitmap& bitmap) override;

@@ -67,10 +67,7 @@ bool IsFrameItem(const std::string& name) {
 }  // namespace
 
 std::string TskSkinFrame::MenuText(const char* key, const char* builtIn) const {
-    if (skinData_ && skinData_->ResourceStrData())
-        if (std::string text = skinData_->ResourceStrData()->GetResStr(key); !text.empty())
-            return text;
-    return builtIn;
+    return ResStrOr(skinData_ ? skinData_->ResourceStrData() : nullptr, key, builtIn);
 }
 
 void TskSkinFrame::SetSystemMenu(TPopupMenu* value) {

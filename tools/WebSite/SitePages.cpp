@@ -123,7 +123,13 @@ std::string TSitePages::Navigation() const {
 std::string TSitePages::Banner(bool ready) {
     if (!ready)
         return Page("登录", "<p>演示社区</p>");
-    return Page("登录", "<div id=\"successed\" name=\"successed\"><h3>欢迎来到演示社区</h3></div>");
+    // One coloured strip the size of the login window's picture: the rich-text
+    // view paints table cells, not page backgrounds.
+    return Page("登录",
+                "<div id=\"successed\" name=\"successed\">"
+                "<table width=\"100%\" cellspacing=\"0\" cellpadding=\"15\" bgcolor=\"#2f6fd6\">"
+                "<tr><td><font color=\"#ffffff\" size=\"5\"><b>欢迎来到演示社区</b></font><br>"
+                "<font color=\"#d8e6ff\">视频聊天 · 以麦会友 · 礼物传情</font></td></tr></table></div>");
 }
 
 std::string TSitePages::SignedUp(std::int32_t userId, const std::string& password) const {

@@ -3,18 +3,14 @@
 #include <algorithm>
 
 #include "Client/ClientUI/Emotion/EmotionGrid.h"
-#include "Client/ClientUI/Shell/ShellRoutines.h"
 #include "Client/ClientUI/Shell/ZorvHintWindow.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Paths.h"
-#include "Platform/Gui/Application.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Picture.h"
-#include "Platform/Gui/Screen.h"
-#include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinStdLabel.h"
@@ -80,10 +76,7 @@ TframeEmotion::TframeEmotion(TComponent* owner, const std::string& folder, TskSk
     ilLstEmotion->SetSize(ThumbnailSize, ThumbnailSize);
 
     hint_ = new TZorv_HintWindow(this);
-    hint_->Font().SetName("宋体");
-    hint_->Font().SetCharset(134);
-    hint_->Font().SetSize(9);
-    hint_->SetColor(Application->HintColor());
+    hint_->UseProgramFont();
     LayOut();
 }
 
@@ -211,11 +204,7 @@ void TframeEmotion::UpdateToolTip() {
         hint_->ShowWindow(false, false);
         return;
     }
-    const std::string& name = Emotion(hovered_).Name;
-    TRect rect = hint_->CalcHintRect(Screen->Width(), name);
-    const TPoint cursor = GetCursorPos();
-    rect.Offset(cursor.X, cursor.Y + GetCursorHeight());
-    hint_->ActivateHint(rect, name);
+    hint_->ShowBelowCursor(Emotion(hovered_).Name);
 }
 
 void TframeEmotion::GridMouseLeave() {

@@ -3,19 +3,15 @@
 #include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Gift/GiftQuantityBox.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
-#include "Client/ClientUI/Shell/ShellRoutines.h"
 #include "Client/ClientUI/Shell/ZorvHintWindow.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Base/TextFlags.h"
-#include "Platform/Gui/Application.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/ListItem.h"
 #include "Platform/Gui/ListItems.h"
-#include "Platform/Gui/Screen.h"
-#include "Platform/Gui/Windows.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinButton.h"
@@ -126,10 +122,7 @@ TfrmGiftList::TfrmGiftList(TComponent* owner, TskSkinData* skin, int clientWidth
     btnCancel->OnClick = [this](TObject*) { Close(); };
 
     hint_ = new TZorv_HintWindow(this);
-    hint_->Font().SetName("宋体");
-    hint_->Font().SetCharset(134);
-    hint_->Font().SetSize(9);
-    hint_->SetColor(Application->HintColor());
+    hint_->UseProgramFont();
     OnClose = [this](TObject*, TCloseAction&) { HideHint(); };
 }
 
@@ -223,11 +216,7 @@ void TfrmGiftList::ListMouseMove(int x, int y) {
         HideHint();
         return;
     }
-    const std::string text = GiftHint(gifts_[index]);
-    TRect rect = hint_->CalcHintRect(Screen->Width(), text);
-    const TPoint cursor = GetCursorPos();
-    rect.Offset(cursor.X, cursor.Y + GetCursorHeight());
-    hint_->ActivateHint(rect, text);
+    hint_->ShowBelowCursor(GiftHint(gifts_[index]));
 }
 
 void TfrmGiftList::HideHint() {

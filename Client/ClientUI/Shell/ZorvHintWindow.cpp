@@ -4,9 +4,11 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "Client/ClientUI/Shell/ShellRoutines.h"
 #include "Platform/Base/TextFlags.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Screen.h"
+#include "Platform/Gui/Windows.h"
 
 using namespace corvane;
 
@@ -29,7 +31,16 @@ void TZorv_HintWindow::CreateParams(TCreateParams& params) {
     params.WndParent = nullptr;
 }
 
+void TZorv_HintWindow::UseProgramFont() {
+    Font().SetName("宋体");
+    Font().SetCharset(GB2312_CHARSET);
+    Font().SetSize(9);
+    SetColor(Application ? Application->HintColor() : clInfoBk);
+}
+
 TRect TZorv_HintWindow::CalcHintRect(int maxWidth, const std::string& hint) {
+    // Outside a paint the canvas keeps whatever font it had last.
+    Canvas().Font().Assign(Font());
     TRect r{0, 0, maxWidth, 0};
     Canvas().DrawText(hint, r, DT_CALCRECT | DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     return TRect{0, 0, r.Right + 2 * kTextMarginX + 2, r.Bottom + 2};
@@ -55,6 +66,13 @@ void TZorv_HintWindow::ActivateHint(const TRect& rect, const std::string& hint) 
         throw;
     }
     activating_ = false;
+}
+
+void TZorv_HintWindow::ShowBelowCursor(const std::string& hint) {
+    TRect rect = CalcHintRect(Screen ? Screen->Width() : 0, hint);
+    const TPoint cursor = GetCursorPos();
+    rect.Offset(cursor.X, cursor.Y + GetCursorHeight());
+    ActivateHint(rect, hint);
 }
 
 void TZorv_HintWindow::DropOwner() {

@@ -12,8 +12,14 @@ class TZorv_HintWindow : public corvane::TCustomControl {
 public:
     explicit TZorv_HintWindow(corvane::TComponent* owner);
 
-    // The rectangle (at 0, 0) the hint needs for `hint` wrapped at `maxWidth`.
+    // The program's hint look: 宋体 9 points (GB2312) on the application's
+    // hint colour.
+    void UseProgramFont();
+    // The rectangle (at 0, 0) the hint needs for `hint` wrapped at `maxWidth`,
+    // measured in the font the window paints with.
     corvane::TRect CalcHintRect(int maxWidth, const std::string& hint);
+    // Shows `hint` just below the mouse pointer, wrapped at the screen width.
+    void ShowBelowCursor(const std::string& hint);
     // Shows `hint` at `rect` (screen coordinates, 4 pixels higher), kept on
     // the monitor nearest the rectangle's top-left corner.
     void ActivateHint(const corvane::TRect& rect, const std::string& hint);

@@ -10,7 +10,6 @@
 #include "Client/ClientUI/UserList/UserListView.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Text.h"
-#include "Platform/Gui/Application.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Timer.h"
 #include "Skin/BoxControls/SkinEdit.h"
@@ -104,10 +103,7 @@ void TUserListPanel::CreateParts() {
     tmrUpdate_->SetEnabled(true);
 
     hintWindow_ = new TZorv_HintWindow(this);
-    hintWindow_->Canvas().Font().SetName("宋体");
-    hintWindow_->Canvas().Font().SetSize(9);
-    hintWindow_->Canvas().Font().SetCharset(GB2312_CHARSET);
-    hintWindow_->SetColor(Application ? Application->HintColor() : clInfoBk);
+    hintWindow_->UseProgramFont();
 
     search_ = std::make_unique<TDataCollection>(edtSearch_);
     search_->OnFill = [this](TDataCollection*) { FillSearch(); };

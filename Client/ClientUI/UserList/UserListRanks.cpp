@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 
 namespace {
@@ -109,27 +110,9 @@ int TUserListPanel::SortKey(int role, int starTitle, int level) {
 
 int TUserListPanel::ManagerBadge(int role, int level) {
     const int roleCode = role & 0xFF;
-    if (roleCode <= 24) {
+    // Roles above 24 show it, except 49 and 50 and the privileged users.
+    if (roleCode <= 24 || roleCode == 49 || roleCode == 50 ||
+        IsPrivilegedUser(static_cast<std::uint8_t>(roleCode), static_cast<std::uint16_t>(level)))
         return 0;
-    }
-    switch (level) {
-        case 1022:
-        case 1023:
-        case 1050:
-        case 1060:
-        case 1070:
-        case 1080:
-            return 0;
-        default:
-            break;
-    }
-    switch (roleCode) {
-        case 49:
-        case 50:
-        case 100:
-        case 200:
-            return 0;
-        default:
-            return 1;
-    }
+    return 1;
 }

@@ -154,4 +154,9 @@ std::string TskResourceStrData::GetResStr(std::string_view name) const {
     return {};
 }
 
+std::string ResStrOr(const TskResourceStrData* texts, std::string_view name, std::string_view builtIn) {
+    std::string text = texts ? texts->GetResStr(name) : std::string();
+    return text.empty() ? std::string(builtIn) : text;
+}
+
 }  // namespace corvane

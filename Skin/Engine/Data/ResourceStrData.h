@@ -27,4 +27,7 @@ private:
     std::uint8_t charSet_ = 1;
 };
 
+// The text of `name` in `texts`, else `builtIn` (no table, or no text there).
+std::string ResStrOr(const TskResourceStrData* texts, std::string_view name, std::string_view builtIn);
+
 }  // namespace corvane

@@ -242,6 +242,20 @@ def dialogbuttons(t):
     return s.img
 
 
+# --- the chat's send button with its caption in the picture: four 64 x 40
+# faces (normal, hover, down, disabled) stacked, drawn at the button's size.
+SEND_W, SEND_H = 64, 40
+
+
+def sendbutton(t):
+    s = Sheet(SEND_W, SEND_H * 4, t["panel"])
+    for state in range(4):
+        face = _button_face(t, state, True, SEND_W, SEND_H, 6)
+        draw_text(face, (6, 10, 58, 30), "发送", 15, (255, 255, 255))
+        s.put(0, state * SEND_H, face)
+    return s.img
+
+
 # --- tool buttons: one row per button, four 24 x 24 faces (normal, hover,
 # down, disabled) on the tool bar colour. The blank row ("none") is the face
 # of tool buttons with a text caption: nine-part, corner points 6,6 .. 18,18
@@ -388,7 +402,7 @@ def check(t):
 
 
 # --- edits: edit 40 x 24 normal at 0,0 and focused at 40,0 (corners 5,5 ..
-# 35,19, client 6,4 .. 34,20); login edit 40 x 32 at 0,24 / 40,24; combo box
+# 35,19, client 6,4 .. 34,20); login edit 40 x 22 at 0,24 / 40,24; combo box
 # 60 x 24 at 0,56 / 60,56 with its button at rest in its right end (38,1 ..
 # 58,23) and the button's looks 20 x 24 (normal, hover, down, disabled) at
 # x 120, 140, 160, 180; up-down buttons 16 x 12 at y 80: up
@@ -441,8 +455,9 @@ def edit(t):
 
     s.put(0, 0, box(40, 24, 4, False))
     s.put(40, 0, box(40, 24, 4, True))
-    s.put(0, 24, box(40, 32, 6, False))
-    s.put(40, 24, box(40, 32, 6, True))
+    # The login window's password box, at its 22 pixels.
+    s.put(0, 24, box(40, 22, 5, False))
+    s.put(40, 24, box(40, 22, 5, True))
     def combo_button(i):
         c = Cell(20, 24, t["panel"])
         if i in (1, 2):

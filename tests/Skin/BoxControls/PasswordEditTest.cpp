@@ -197,6 +197,26 @@ TEST_F(PasswordEditTest, EachKindDrawsItsGlyph) {
     }
 }
 
+// The skinned look is the element's frame at the element's own height, so a
+// skinned field takes that height: also from a nine-part element, which would
+// otherwise leave the frame's bottom cut off below a smaller field.
+TEST_F(PasswordEditTest, ASkinnedFieldTakesItsElementsHeight) {
+    struct {
+        const char* element;
+        int height;
+    } cases[] = {{"edit", boxskin::EditHeight}, {"memo", 30}};
+    for (auto c : cases) {
+        auto* p = Place<TskSkinPasswordEdit>(form, 20, 60, 160, 21, nullptr);
+        p->SetSkinDataName(c.element);
+        p->SetSkinData(&skin);
+        EXPECT_EQ(p->Height(), c.height) << c.element;
+        p->SetUseSkinFont(false);
+        p->SetBounds(p->Left(), p->Top(), p->Width(), 40);
+        EXPECT_EQ(p->Height(), 40) << c.element << ": without the skin's font the look is stretched";
+        delete p;
+    }
+}
+
 TEST_F(PasswordEditTest, LongTextScrollsByWholeCellsToKeepTheCaretInside) {
     auto* p = Field(std::string(40, 'x'));
     p->SetAutoSelect(false);

@@ -165,5 +165,39 @@ TEST_F(PanelTest, StatusBarGripAnswersTheHitTest) {
     EXPECT_EQ(At(bar, bar->GripRect().Left + 4, bar->GripRect().Top + 4), TColor(tskin::Gripper));
 }
 
+// Panels inside panels follow their parent's size, which alignment sets: the
+// children of a panel that was only ever sized by alignment are laid out in
+// its element's client part at its current size, not at its first.
+TEST_F(PanelTest, NestedAlignedPanelsFollowTheFormsSize) {
+    auto* room = gui.App().CreateForm<TForm>();
+    room->SetClientSize(1008, 720);
+    auto make = [&](TWinControl* parent, TAlign align, int size) {
+        auto* panel = new TskSkinPanel(room);
+        panel->SetParent(parent);
+        panel->SetSkinData(&skin);
+        if (align == alTop || align == alBottom)
+            panel->SetHeight(size);
+        else if (align == alLeft || align == alRight)
+            panel->SetWidth(size);
+        panel->SetAlign(align);
+        return panel;
+    };
+    make(room, alTop, 49);
+    auto* outer = make(room, alClient, 0);
+    auto* left = make(outer, alLeft, 244);
+    auto* right = make(outer, alRight, 250);
+    auto* list = make(right, alClient, 0);
+    auto* fill = make(outer, alClient, 0);
+    room->OnShow = [&](TObject*) { room->SetBounds(0, 0, 800, 800); };
+    room->Show();
+    gui.ProcessMessages();
+    const TRect inner = outer->PanelClientRect();
+    EXPECT_EQ(left->Height(), inner.Height());
+    EXPECT_EQ(fill->Height(), inner.Height());
+    EXPECT_EQ(fill->Width(), inner.Width() - left->Width() - right->Width());
+    EXPECT_EQ(list->Height(), right->PanelClientRect().Height());
+    delete room;
+}
+
 }  // namespace
 }  // namespace corvane::test

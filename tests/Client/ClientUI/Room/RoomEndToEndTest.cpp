@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <algorithm>
 #include <memory>
 
@@ -150,6 +152,9 @@ TEST_F(RoomPartsEndToEndTest, TheRealPartsShowAPublicLineAndTheUsersOfTheRoom) {
     EXPECT_TRUE(gui_.ProcessEventsUntil([&] { return PublicText(*parts).find("小红") != std::string::npos; },
                                         kWaitMs))
         << PublicText(*parts);
+    // The room window as a person sees it, kept with the build's pictures.
+    QDir().mkpath(CORVANE_ARTIFACTS_DIR);
+    gui_.RenderWindow(one).save(QString(CORVANE_ARTIFACTS_DIR) + "/room-window.png");
 }
 
 TEST_F(RoomEndToEndTest, TwoUsersSeeEachOtherEnterAndLeave) {

@@ -83,3 +83,17 @@ TEST(ZorvHintWindow, HintRectWrapsAtTheMaximalWidth) {
     EXPECT_GT(narrow.Height(), 2 * oneLine.Height() - 8);
     EXPECT_LE(narrow.Width(), 120 + 6);
 }
+
+// The rectangle is measured in the font the window paints with, not in what
+// the canvas last held: a larger font needs a larger hint.
+TEST(ZorvHintWindow, HintRectFollowsTheWindowsFont) {
+    TGuiHarness gui;
+    TZorv_HintWindow hint(nullptr);
+    hint.UseProgramFont();
+    const TRect small = hint.CalcHintRect(1000, "提示 hint");
+    hint.Font().SetSize(24);
+    const TRect large = hint.CalcHintRect(1000, "提示 hint");
+    EXPECT_GT(large.Height(), small.Height() + 10);
+    EXPECT_GT(large.Width(), small.Width() + 20);
+    EXPECT_EQ(hint.Font().Name(), "宋体");
+}

@@ -333,4 +333,10 @@ TEST(SkinResourceStrData, BuiltInTableAndLookup) {
     texts.SetResStrings({"A=b=c", "noequals", "a=second"});
     EXPECT_EQ(texts.GetResStr("a"), "b=c");
     EXPECT_EQ(texts.GetResStr("noequals"), "");
+    // A caller's own text stands in for a missing table, key or text.
+    texts.SetResStrings({"A=b", "EMPTY="});
+    EXPECT_EQ(ResStrOr(&texts, "a", "built-in"), "b");
+    EXPECT_EQ(ResStrOr(&texts, "EMPTY", "built-in"), "built-in");
+    EXPECT_EQ(ResStrOr(&texts, "NO_SUCH_KEY", "built-in"), "built-in");
+    EXPECT_EQ(ResStrOr(nullptr, "a", "built-in"), "built-in");
 }
