@@ -2,10 +2,13 @@
 
 # ccache, when installed, keeps rebuilds of several checkouts cheap; paths
 # under the source root are hashed relative to it so checkouts share entries.
+# The build folder is left out of the hash too (debug builds would otherwise
+# miss in every other checkout), and the cache holds a few full builds.
 find_program(CORVANE_CCACHE ccache)
 if(CORVANE_CCACHE)
-  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CORVANE_CCACHE})
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} ${CORVANE_CCACHE})
+  set(CORVANE_CCACHE_ENV CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_MAXSIZE=20G)
+  set(CMAKE_C_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${CORVANE_CCACHE_ENV} ${CORVANE_CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${CORVANE_CCACHE_ENV} ${CORVANE_CCACHE})
 endif()
 
 set(CORVANE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
