@@ -7,7 +7,9 @@
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Window/SkLayerManager.h"
 #include "Skin/Engine/Window/SkLayerWindow.h"
+#include "Skin/Frame/SkinButtonObject.h"
 #include "Skin/Frame/SkinFrameGlowLayers.h"
+#include "Skin/Menus/SkinPopupMenu.h"
 #include "tests/Skin/Frame/FrameFixture.h"
 
 namespace corvane::test {
@@ -33,6 +35,13 @@ TTestSkinBuilder GlowSkin() {
                  {"glowlayeroffsetx", std::to_string(kOffsetX)},
                  {"glowlayeroffsety", std::to_string(kOffsetY)},
                  {"glowlayeralphablendvalue", "200"}});
+    // A free button over the left corner of the caption, for a menu.
+    b.AddObject("menubutton", "button",
+                {{"activepictureindex", std::to_string(face)},
+                 {"skinrect", Rc(1, 5, 9, 19)},
+                 {"activeskinrect", Rc(0, 0, 8, 14)},
+                 {"glowlayerpictureindex", std::to_string(glow)},
+                 {"glowlayermaskpictureindex", std::to_string(mask)}});
     return b;
 }
 
@@ -119,6 +128,26 @@ TEST_F(FrameGlowTest, GlowIsHiddenOnLeaveMoveDeactivationHideAndSkinChange) {
             other = nullptr;
         }
     }
+}
+
+TEST_F(FrameGlowTest, AButtonWithAMenuGlowsInTheSecondLayerAndKeepsItWhileTheMenuIsOpen) {
+    auto* menu = new TskSkinPopupMenu(form);
+    auto* item = new TMenuItem(nullptr);
+    item->SetCaption("Open");
+    menu->Items()->Add(item);
+    auto& button = dynamic_cast<TskSkinButtonObject&>(Object("menubutton"));
+    button.MenuItem = menu->Items();
+    gui.MouseMoveAt(form, Centre(button));
+    gui.Advance(50);
+    ASSERT_TRUE(button.MouseIn);
+    EXPECT_TRUE(frame->GlowLayers().Showing(1));
+    EXPECT_FALSE(frame->GlowLayers().Showing(0));
+    gui.MouseDownAt(form, Centre(button));
+    ASSERT_TRUE(frame->MenuActive());
+    EXPECT_TRUE(button.Down);
+    EXPECT_TRUE(frame->GlowLayers().Showing(1)) << "shown again over the open menu";
+    button.MouseLeave();
+    EXPECT_TRUE(frame->GlowLayers().Showing(1)) << "a down button with a menu keeps its glow";
 }
 
 TEST_F(FrameGlowTest, GlowGoesWithTheFormThatIsFreed) {
