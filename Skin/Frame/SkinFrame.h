@@ -12,6 +12,7 @@
 //   messages:        HookWndProc (SkinFrameProc.cpp)
 //   painting:        SkinFramePaint.cpp     objects: SkinFrameObjects.cpp
 //   window states:   SkinFrameStates.cpp
+//   object glows:    SkinFrameGlowLayers
 
 #include <functional>
 #include <memory>
