@@ -7,6 +7,7 @@
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Frame/SkinFrameGlowLayers.h"
 
 namespace corvane {
 
@@ -125,6 +126,16 @@ void TskActiveSkinObject::Draw(TCanvas& canvas, bool update) {
         DrawPart(canvas, ActivePicture, ActiveSkinRect);
     else if (update || SkinRectInAPicture)
         DrawPart(canvas, NormalPicture(), SkinRect);
+}
+
+void TskActiveSkinObject::ShowGlow() {
+    if (!HasSkin() || GlowLayerPictureIndex == -1 || !SkinData->ShowCaptionButtonGlowFrames)
+        return;
+    Parent.GlowLayers().Show(GlowLayer(), *this, Parent.ObjectScreenRect(ObjectRect).TopLeft());
+}
+
+void TskActiveSkinObject::HideGlow() {
+    Parent.GlowLayers().Hide(GlowLayer());
 }
 
 void TskActiveSkinObject::MouseDown(int x, int y, TMouseButton button) {

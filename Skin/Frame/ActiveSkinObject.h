@@ -33,8 +33,10 @@ public:
     // Hit test in object coordinates: a black pixel of the hot mask, or the
     // whole rectangle without a mask.
     virtual bool PointInObject(int x, int y) const;
-    virtual void ShowGlow() {}
-    virtual void HideGlow() {}
+    // The skin's glow picture beside the hot object, in one of the frame's
+    // glow layers (only with the skin's caption-button glows switched on).
+    virtual void ShowGlow();
+    virtual void HideGlow();
     virtual bool IsMorphRunning() const;
     virtual void Draw(TCanvas& canvas, bool update);
     virtual void DblClick() {}
@@ -71,6 +73,8 @@ public:
     int GlowLayerOffsetX = 0, GlowLayerOffsetY = 0, GlowLayerAlphaBlendValue = 255;
 
 protected:
+    // Which of the frame's two glow layers the object shows its glow in.
+    virtual int GlowLayer() const { return 0; }
     bool HasSkin() const;
     // A morph between the two images is under way.
     bool MorphUnderWay() const;

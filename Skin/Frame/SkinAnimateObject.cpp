@@ -5,6 +5,7 @@
 #include "Platform/Gui/Menus.h"
 #include "Skin/Engine/Data/SkinDataObject.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Frame/SkinFrameGlowLayers.h"
 
 namespace corvane {
 
@@ -215,6 +216,9 @@ void TskSkinAnimateObject::DoCommand() {
 void TskSkinAnimateObject::TrackMenu() {
     if (!MenuItem || MenuItem->Count() == 0)
         return;
+    Parent.GlowLayers().HideAll();
+    if (MouseIn)
+        ShowGlow();
     MenuTracking = true;
     // Without a menu engine nothing opens: the frames run back at once.
     if (!Parent.PopupObjectMenu(MenuItem, Parent.ObjectScreenRect(ObjectRect), PopupUp)) {

@@ -45,6 +45,10 @@ public:
     TRect DownSkinRect, RestoreRect, RestoreActiveRect, RestoreInActiveRect, RestoreDownRect;
     std::string RestoreHint, NormalHint;
 
+protected:
+    // Objects with a menu glow in the second layer.
+    int GlowLayer() const override { return MenuItem ? 1 : 0; }
+
 private:
     bool InRestoreState() const;
     // Frame `n` (1-based) of the strip that starts with `first`.

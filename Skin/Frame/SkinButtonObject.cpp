@@ -3,6 +3,7 @@
 #include "Platform/Gui/Menus.h"
 #include "Skin/Engine/Data/SkinDataObject.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Frame/SkinFrameGlowLayers.h"
 
 namespace corvane {
 
@@ -88,6 +89,10 @@ void TskSkinButtonObject::MouseLeave() {
 void TskSkinButtonObject::TrackMenu() {
     if (!MenuItem || MenuItem->Count() == 0)
         return;
+    // Whatever glowed before, only this button glows while its menu is open.
+    Parent.GlowLayers().HideAll();
+    if (MouseIn)
+        ShowGlow();
     // Without a menu engine nothing opens: the button comes back up.
     if (!Parent.PopupObjectMenu(MenuItem, Parent.ObjectScreenRect(ObjectRect), PopupUp))
         SetDown(false);

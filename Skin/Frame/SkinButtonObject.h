@@ -30,6 +30,8 @@ public:
     TMenuItem* MenuItem = nullptr;
 
 protected:
+    // Objects with a menu glow in the second layer.
+    int GlowLayer() const override { return MenuItem ? 1 : 0; }
     bool DownWithMenu() const { return Down && MenuItem; }
     // The base class's enter and leave, for subclasses that skip this one's.
     void EnterAsBase() { TskActiveSkinObject::MouseEnter(); }

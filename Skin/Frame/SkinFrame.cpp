@@ -15,6 +15,7 @@
 #include "Skin/Frame/QuickButtonItems.h"
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
+#include "Skin/Frame/SkinFrameGlowLayers.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
 #include "Skin/Frame/TrayIcon.h"
 #include "Skin/Frame/UserObject.h"
@@ -55,6 +56,7 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     fadeTimer_ = MakeTimer(25, [this] { FadeTick(); });
     animationTimer_ = MakeTimer(25, [this] { AnimationTick(); });
     showFadeTimer_ = MakeTimer(10, [this] { ShowFadeTick(); });
+    glowLayers_ = std::make_unique<TskSkinFrameGlowLayers>();
     skinMenu_ = std::make_unique<TskSkinMenu>(nullptr, &form_);
     form_.SetBorderIcons(0);
     defaultSystemMenu_ = std::make_unique<TPopupMenu>(nullptr);
@@ -73,6 +75,7 @@ TskSkinFrame::~TskSkinFrame() {
     if (trayIcon_ && trayIcon_->PopupMenu == trayMenu_->Items())
         trayIcon_->PopupMenu = nullptr;
     StopTimers();
+    glowLayers_->HideAll();
     skinObjects_.clear();
     form_.WindowProc = oldWindowProc_;
     form_.OnShortCut = nullptr;
@@ -136,6 +139,7 @@ void TskSkinFrame::SetSkinData(TskSkinData* value) {
 void TskSkinFrame::ChangeSkinData() {
     hotObject_ = oldHotObject_ = capturedObject_ = -1;
     skinUsed_ = skinData_ && !skinData_->Empty();
+    glowLayers_->HideAll();
     if (skinUsed_ && skinnable_) {
         CreateSkinObjects();
         CheckObjectsVisibility();

@@ -12,6 +12,7 @@
 //   messages:        HookWndProc (SkinFrameProc.cpp)
 //   painting:        SkinFramePaint.cpp     objects: SkinFrameObjects.cpp
 //   window states:   SkinFrameStates.cpp
+//   object glows:    SkinFrameGlowLayers
 
 #include <functional>
 #include <memory>
@@ -43,6 +44,7 @@ class TskTrayIcon;
 class TTimer;
 class TskActiveSkinObject;
 class TskSkinData;
+class TskSkinFrameGlowLayers;
 
 // The frame's caption icons: the form's biSystemMenu, biMinimize and
 // biMaximize, and its own two.
@@ -81,6 +83,9 @@ public:
     bool SkinUsed() const { return skinUsed_; }
     bool Skinnable() const { return skinnable_; }
     bool SkinChanging() const { return skinChanging_; }
+    // Between the skinned frame and the system's (the skin's SkinnableForm
+    // changed): a maximised form is maximised again under the new frame.
+    void ChangeSkinnable(bool value);
 
     // --- size and state ------------------------------------------------------------------
     TWindowState WindowState() const { return windowState_; }
@@ -165,6 +170,8 @@ public:
     void UpdateHotObject(int x, int y, bool inFrame);
     void ResetObjectStates();
     void StartFadeTimer();
+    // The glows of the hot caption objects.
+    TskSkinFrameGlowLayers& GlowLayers() const { return *glowLayers_; }
     void StartAnimationTimer();
     // The object opens a menu under `screenRect`: false while the frame has
     // no menu engine, and the object gives its pressed state up.
@@ -342,6 +349,7 @@ private:
     std::unique_ptr<TTimer> fadeTimer_;
     std::unique_ptr<TTimer> animationTimer_;
     std::unique_ptr<TTimer> showFadeTimer_;
+    std::unique_ptr<TskSkinFrameGlowLayers> glowLayers_;
     bool alphaBlend_ = false;
     int alphaBlendValue_ = 200;
     int showOpacity_ = 255;

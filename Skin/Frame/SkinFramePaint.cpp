@@ -15,6 +15,7 @@
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Frame/SkinFrameGlowLayers.h"
 
 namespace corvane {
 
@@ -356,6 +357,10 @@ void TskSkinFrame::StopTimers() {
 }
 
 void TskSkinFrame::ResetObjectStates() {
+    // No object is hot any more, so none keeps its glow, and the next hover
+    // tick enters the one under the cursor afresh.
+    glowLayers_->HideAll();
+    hotObject_ = oldHotObject_ = -1;
     for (auto& o : skinObjects_)
         o->ResetState();
 }

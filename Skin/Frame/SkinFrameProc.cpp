@@ -13,6 +13,7 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Frame/SkinFrameGlowLayers.h"
 #include "Skin/Frame/TrayIcon.h"
 #include "Skin/Menus/SkinMenu.h"
 
@@ -76,6 +77,13 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
     switch (m.Msg) {
         case WM_DESTROY:
             f_.StopTimers();
+            f_.glowLayers_->HideAll();
+            return false;
+        case WM_MOVE:
+            // A glow stays where it was shown: it would float beside a moved
+            // form. The object under the cursor is found again at the new place.
+            f_.UpdateHotObject(-1, -1, false);
+            f_.glowLayers_->HideAll();
             return false;
         case WM_TRAY_RESTORED:
             // Only the restore the tray icon marked: a stray message changes nothing.
@@ -219,11 +227,8 @@ bool TskSkinFrameProc::SkinMessage(TMessage& m) {
             f_.SkinMenuClose();
             return false;
         case WM_CHANGE_FORMSKINNABLE:
-            if (f_.skinData_ && skin == f_.skinData_ && f_.form_.FormStyle() != fsMDIChild) {
-                f_.skinnable_ = f_.skinData_->SkinnableForm();
-                f_.ChangeSkinData();
-                NotifyChangeSkinData(nullptr, &f_.form_);
-            }
+            if (f_.skinData_ && skin == f_.skinData_ && f_.form_.FormStyle() != fsMDIChild)
+                f_.ChangeSkinnable(f_.skinData_->SkinnableForm());
             return false;
         default:
             return false;
@@ -266,6 +271,7 @@ bool TskSkinFrameProc::NcHitTest(TMessage& m) {
 bool TskSkinFrameProc::NcActivate(TMessage& m) {
     if (f_.menuActive_)
         f_.SkinMenuClose();
+    f_.glowLayers_->HideAll();
     f_.formActive_ = m.WParam != 0;
     if (!f_.formActive_)
         f_.UpdateHotObject(-1, -1, false);
@@ -306,6 +312,7 @@ bool TskSkinFrameProc::Size(TMessage& m) {
 
 void TskSkinFrameProc::ShowWindow(TMessage& m) {
     if (m.WParam == 0) {
+        f_.glowLayers_->HideAll();
         return;
     }
     if (f_.positionPending_) {

@@ -4,6 +4,7 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
+#include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Frame/TrayIcon.h"
 #include "Skin/Menus/SkinPopupMenu.h"
@@ -161,6 +162,37 @@ void TskSkinFrame::RestoreCommand() {
         SetRollUpState(false);
     else
         SetWindowState(wsNormal);
+}
+
+// A maximised form keeps the bounds the old frame gave it: it is restored
+// (hidden, so the switch does not show) under the old frame and maximised
+// again under the new one, which recomputes its bounds, region and look.
+void TskSkinFrame::ChangeSkinnable(bool value) {
+    const bool wasVisible = form_.Visible();
+    bool wasMaximized = false;
+    if (skinnable_ && frameState_ == wsMaximized) {
+        form_.Hide();
+        SetWindowState(wsNormal);
+        wasMaximized = true;
+    } else if (!skinnable_ && form_.WindowState() == wsMaximized) {
+        form_.SetWindowState(wsNormal);
+        form_.Hide();
+        wasMaximized = true;
+    }
+    skinnable_ = value;
+    ChangeSkinData();
+    NotifyChangeSkinData(nullptr, &form_);
+    form_.Refresh();
+    if (!wasMaximized)
+        return;
+    if (skinnable_)
+        SetWindowState(wsMaximized);
+    else
+        form_.SetWindowState(wsMaximized);
+    RedrawFrame();
+    // A form that was hidden stays hidden: only the switch hid it.
+    if (wasVisible)
+        form_.Show();
 }
 
 void TskSkinFrame::CloseCommand() {

@@ -135,6 +135,11 @@ void TskSkinStdButtonObject::DrawPlain(TCanvas& canvas) {
     canvas.DrawPixels(ObjectRect, b.Image(), Rect(0, 0, w, h));
 }
 
+void TskSkinStdButtonObject::ShowGlow() {
+    if (!IconCase())
+        TskSkinButtonObject::ShowGlow();
+}
+
 void TskSkinStdButtonObject::MouseEnter() {
     if (Command != cmDefault)
         Hint = !RestoreHint.empty() && InRestoreState(false) ? RestoreHint : NormalHint;

@@ -15,6 +15,8 @@ public:
     TskSkinStdButtonObject(TskSkinFrame& parent, const TskDataSkinObject* description);
 
     bool PointInObject(int x, int y) const override;
+    // The system-menu button showing the form's icon has no glow.
+    void ShowGlow() override;
     void Draw(TCanvas& canvas, bool update) override;
     void DblClick() override;
     void MouseDown(int x, int y, TMouseButton button) override;

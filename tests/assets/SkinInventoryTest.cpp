@@ -175,6 +175,11 @@ TEST_P(BuiltSkin, CaptionButtonsCarryCommandsGlowAndDistinctStates) {
         EXPECT_EQ(button->Command, c.command);
         EXPECT_NE(skin_.ActivePicture(button->GlowLayerPictureIndex), nullptr);
         EXPECT_NE(skin_.ActivePicture(button->GlowLayerMaskPictureIndex), nullptr);
+        // The glow goes at the button's top-left less its offsets: evenly around the button.
+        if (const TPixelImage* glow = skin_.ActivePicture(button->GlowLayerPictureIndex)) {
+            EXPECT_EQ(2 * button->GlowLayerOffsetX, glow->Width() - button->SkinRect.Width());
+            EXPECT_EQ(2 * button->GlowLayerOffsetY, glow->Height() - button->SkinRect.Height());
+        }
         ASSERT_TRUE(button->SkinRectInAPicture);
         auto normal = Part(button->ActivePictureIndex, button->SkinRect);
         auto hover = Part(button->ActivePictureIndex, button->ActiveSkinRect);

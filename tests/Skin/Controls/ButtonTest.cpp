@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "ControlsFixture.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Window/SkLayerManager.h"
+#include "Skin/Engine/Window/SkLayerWindow.h"
 
 namespace corvane::test {
 namespace {
@@ -306,6 +309,61 @@ TEST_F(ButtonTest, GlowShownByAlwaysShowLayeredFrameHidesOnLeaveAndFormMove) {
     SendMessage(form->Handle(), WM_MOVE, 0, 0);
     gui.ProcessMessages();
     EXPECT_FALSE(b->GlowShown());
+}
+
+// The same glow also goes when the form loses the activation, is hidden or is freed.
+TEST_F(ButtonTest, GlowShownByAlwaysShowLayeredFrameHidesOnDeactivationHideAndFree) {
+    TTestSkinBuilder s = StandardTestSkin();
+    const int glow = s.AddPicture(40, 30, 0x00FF00);
+    s.AddControl("gbutton", "button",
+                 {{"pictureindex", "0"},
+                  {"skinrect", Rc(0, 0, 30, 20)},
+                  {"glowlayerpictureindex", std::to_string(glow)}});
+    s.LoadInto(skin);
+    skin.ShowButtonGlowFrames = false;
+    TForm* other = nullptr;
+    const struct {
+        const char* what;
+        std::function<void()> act;
+    } cases[] = {
+        {"deactivation",
+         [&] {
+             other = gui.App().CreateForm<TForm>();
+             other->SetBounds(500, 400, 100, 80);
+             other->Show();
+         }},
+        {"hide", [&] { form->Hide(); }},
+    };
+    for (const auto& c : cases) {
+        form->Show();
+        SetActiveWindow(form->Handle());
+        gui.ProcessMessages();
+        auto* b = Place<TskSkinButton>(form, 20, 20, 30, 20, nullptr);
+        b->SetSkinDataName("gbutton");
+        b->SetSkinData(&skin);
+        b->SetAlwaysShowLayeredFrame(true);
+        gui.MouseMove(b, {10, 10});
+        gui.ProcessMessages();
+        ASSERT_TRUE(b->GlowShown()) << c.what;
+        c.act();
+        gui.ProcessMessages();
+        EXPECT_FALSE(b->GlowShown()) << c.what;
+        delete other;
+        other = nullptr;
+        delete b;
+    }
+    form->Show();
+    auto* b = Place<TskSkinButton>(form, 20, 20, 30, 20, nullptr);
+    b->SetSkinDataName("gbutton");
+    b->SetSkinData(&skin);
+    b->SetAlwaysShowLayeredFrame(true);
+    gui.MouseMove(b, {10, 10});
+    gui.ProcessMessages();
+    ASSERT_TRUE(b->GlowShown());
+    const HWND layer = b->GlowLayer()->Window()->Handle();
+    delete form;
+    form = nullptr;
+    EXPECT_FALSE(IsWindow(layer)) << "freed with the form";
 }
 
 TEST_F(ButtonTest, SpacingStartsAtItsOneValue) {
