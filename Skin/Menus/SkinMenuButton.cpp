@@ -195,10 +195,18 @@ void TskSkinMenuButton::DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn) {
     }
     ApplyButtonFont(c, element_, UseSkinFont(), UseSkinFontColor(), SkinData(), DefaultFont(), Enabled(),
                     pressed, mouseIn);
-    TskButtonContent content{Caption(),    &Glyph(), NumGlyphs(), ImageList(),
-                             ImageIndex(), Margin(), Spacing(),   Layout()};
-    DrawButtonContent(this, nullptr, c, main, content, Enabled(), pressed, mouseIn);
-    DrawDropDownArrow(c, strip, trackActive_ ? element_.DownFontColor : c.Font().Color());
+    DrawButtonContent(this, nullptr, c, main, ButtonContent(), Enabled(), pressed, mouseIn);
+    const auto* description = dynamic_cast<const TskDataSkinButtonControl*>(Element());
+    const TColor key = description ? static_cast<TColor>(description->MenuMarkerTransparentColor) : clFuchsia;
+    const TskFaceState marker = (pressed || trackActive_) ? TskFaceState::Down
+                                : mouseIn                 ? TskFaceState::Active
+                                                          : TskFaceState::Normal;
+    DrawStripMarker(c, strip, skinPicture_, element_, key, marker,
+                    trackActive_ ? element_.DownFontColor : c.Font().Color());
+}
+
+TskButtonContent TskSkinMenuButton::ButtonContent() const {
+    return menus_.FaceContent(TskSkinButton::ButtonContent());
 }
 
 }  // namespace corvane
