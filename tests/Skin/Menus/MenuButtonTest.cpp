@@ -227,7 +227,9 @@ TEST_P(ToolFaces, MainPartHotAndStripDownWhileTheMenuIsOpen) {
     speed->SetSkinData(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, ToolFaces, ::testing::Values(TToolCase{"Stretched", "toolbutton"}),
+INSTANTIATE_TEST_SUITE_P(Menus, ToolFaces,
+                         ::testing::Values(TToolCase{"Stretched", "toolbutton"},
+                                           TToolCase{"NinePart", "resizetoolbutton"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuButtonTest, ButtonFreedWhileItsMenuIsOpenIsForgotten) {
