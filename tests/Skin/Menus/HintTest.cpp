@@ -2,6 +2,8 @@
 // the fake clock, the one active component, titles of skinned controls.
 
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinControl.h"
 #include "Skin/Menus/SkinHint.h"
@@ -142,6 +144,35 @@ TEST_F(HintTest, SkinnedControlGivesItsTitleAndImage) {
         for (int x = 2; x < window->Width() - 2; ++x)
             ink |= TGuiHarness::PixelAt(shot, x, y) == static_cast<TColor>(ColorToRGB(clInfoText));
     EXPECT_TRUE(ink);
+}
+
+TEST_F(HintTest, SkinnedControlsImageWidensTheHintAndIsDrawnBesideTheText) {
+    TCustomImageList images(nullptr);
+    images.SetSize(16, 16);
+    TBitmap red(16, 16, pf32bit);
+    red.Canvas().Brush().SetColor(clRed);
+    red.Canvas().FillRect(Rect(0, 0, 16, 16));
+    images.Add(red, nullptr);
+    auto* control = new TskSkinControl(form);
+    control->HintImageList = &images;
+    control->HintImageIndex = 0;
+    hint->PrepareHintFor(control);
+    EXPECT_EQ(&images, hint->HintPictureList());
+    EXPECT_EQ(0, hint->HintPictureIndex());
+    window->ActivateHint(Rect(100, 100, 100, 100), "body");
+    ASSERT_TRUE(window->WithTitle());
+    const int withImage = window->Width();
+    const QImage shot = gui.Render(window);
+    EXPECT_EQ(static_cast<TColor>(ColorToRGB(clRed)),
+              TGuiHarness::PixelAt(shot, 2 + 8, window->Height() / 2));
+    hint->PrepareHintFor(form);
+    window->ActivateHint(Rect(100, 100, 100, 100), "body");
+    EXPECT_EQ(withImage - 16 - 10, window->Width());
+    // An index past the list shows no image and takes no room.
+    control->HintImageIndex = 5;
+    hint->PrepareHintFor(control);
+    window->ActivateHint(Rect(100, 100, 100, 100), "body");
+    EXPECT_EQ(withImage - 16 - 10, window->Width());
 }
 
 TEST_F(HintTest, SkinnedFrameGrowsByTheSkinMargins) {

@@ -243,6 +243,72 @@ TEST_F(MenuLevelTest, SkinnedLevelSizesAndPaintsFromTheSkin) {
     EXPECT_EQ(Rgb(tskin::Normal), TGuiHarness::PixelAt(shot, level->Width() - 8, 4 + 30 + 2));
 }
 
+bool RowHas(const QImage& shot, const TRect& area, TColor colour) {
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x)
+            if (TGuiHarness::PixelAt(shot, x, y) == colour)
+                return true;
+    return false;
+}
+
+TEST_F(MenuLevelTest, PlainRadioItemShowsItsMarkOnlyWhenChecked) {
+    AddItem(&root, "Top");
+    TMenuItem* off = AddItem(&root, "Off");
+    off->SetRadioItem(true);
+    TMenuItem* on = AddItem(&root, "On");
+    on->SetRadioItem(true);
+    on->SetChecked(true);
+    engine->Popup(nullptr, nullptr, 0, Rect(100, 100, 100, 100), &root, false);
+    QImage shot = gui.Render(Level(0));
+    EXPECT_FALSE(RowHas(shot, Rect(2, 22, 16, 42), Rgb(clWindowText)));
+    EXPECT_TRUE(RowHas(shot, Rect(2, 42, 16, 62), Rgb(clWindowText)));
+}
+
+struct TMarkCase {
+    const char* name;
+    bool pictures;  // the item object names its mark pictures
+    TColor check, radio, arrow;
+};
+
+class SkinnedMarks : public MenuLevelTest, public ::testing::WithParamInterface<TMarkCase> {};
+
+// Check and radio marks and the sub-menu arrow of a skinned level: the
+// skin's pictures when it names them, else glyphs in the item's font colour.
+TEST_P(SkinnedMarks, MarksComeFromTheSkinOrAreDrawnInTheFontColour) {
+    const TMarkCase& c = GetParam();
+    TTestSkinBuilder::TKeys keys;
+    if (c.pictures)
+        keys = {{"checkimagerect", Rc(0, 60, 10, 70)},
+                {"radioimagerect", Rc(10, 60, 20, 70)},
+                {"arrowimagerect", Rc(20, 60, 30, 70)}};
+    TskSkinData data;
+    MenuTestSkin(true, 0, keys).LoadInto(data);
+    skin = &data;
+    AddItem(&root, "Top");
+    AddItem(&root, "Checked")->SetChecked(true);
+    TMenuItem* radio = AddItem(&root, "Radio");
+    radio->SetRadioItem(true);
+    radio->SetChecked(true);
+    AddItem(AddItem(&root, "Sub"), "Child");
+    TskSkinPopupWindow* level = Show(0, Rect(100, 100, 100, 100));
+    ASSERT_NE(nullptr, level->PopupWindowSkin());
+    QImage shot = gui.Render(level);
+    const int w = level->Width();
+    auto row = [](int i) { return 4 + 24 * i; };
+    EXPECT_TRUE(RowHas(shot, Rect(4, row(1), 22, row(2)), Rgb(c.check)));
+    EXPECT_TRUE(RowHas(shot, Rect(4, row(2), 22, row(3)), Rgb(c.radio)));
+    // Right of the caption's room: only the arrow draws there.
+    EXPECT_TRUE(RowHas(shot, Rect(w - 18, row(3), w - 6, row(4)), Rgb(c.arrow)));
+    EXPECT_FALSE(RowHas(shot, Rect(w - 18, row(1), w - 6, row(2)), Rgb(c.arrow)))
+        << "no arrow without children";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, SkinnedMarks,
+                         ::testing::Values(TMarkCase{"Pictures", true, tskin::Check, tskin::UnCheck,
+                                                     tskin::Gripper},
+                                           TMarkCase{"Glyphs", false, 0x000000, 0x000000, 0x000000}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 struct TFallbackCase {
     const char* name;
     bool itemObject;
