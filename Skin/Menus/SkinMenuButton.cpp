@@ -1,6 +1,7 @@
 #include "Skin/Menus/SkinMenuButton.h"
 
 #include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/Button.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/ButtonPainting.h"
 #include "Skin/Controls/SkinPaintTools.h"
@@ -87,7 +88,59 @@ void TskSkinMenuButton::TrackMenuClosed() {
     SetHotOnly(WindowFromPoint(GetCursorPos()) == Handle());
     if (OnHideTrackMenu)
         OnHideTrackMenu(this);
+    // The pointer left while the menu was open: the glow goes now.
+    if (GlowShown() && !Hot())
+        Perform(WM_BUTTON_HIDE_GLOW, 0, 0);
     Repaint();
+}
+
+void TskSkinMenuButton::DropByKey() {
+    trackActive_ = true;
+    SetDown(true);
+    ShowTrackMenu();
+}
+
+// Space drops the menu (the whole button's menu only), its release and Enter
+// click; while the menu is open the button keeps its keys.
+bool TskSkinMenuButton::MenuKey(TMessage& m) {
+    if (!CanFocused() || !menus_.PopupMenu())
+        return false;
+    switch (m.Msg) {
+        case WM_KEYDOWN:
+            if (m.WParam == VK_SPACE && trackActive_)
+                return true;
+            if (m.WParam == VK_SPACE && !trackButtonMode_ && PointInTrackArea(0, 0)) {
+                DropByKey();
+                return true;
+            }
+            if (m.WParam == VK_RETURN && !trackActive_) {
+                if (OnClick)
+                    OnClick(this);
+                TskSkinButton::WndProc(m);
+                // Answered, so the form does not click the button again as its default.
+                m.Result = 1;
+                return true;
+            }
+            return false;
+        case WM_KEYUP:
+            if (m.WParam != VK_SPACE)
+                return false;
+            if (!trackActive_) {
+                SetDown(false);
+                if (OnClick)
+                    OnClick(this);
+            }
+            return true;
+        case CM_DIALOGCHAR:
+            if (trackButtonMode_ || !IsAccel(static_cast<char16_t>(m.WParam), Caption()) || !CanFocus())
+                return false;
+            SetFocus();
+            DropByKey();
+            m.Result = 1;
+            return true;
+        default:
+            return false;
+    }
 }
 
 void TskSkinMenuButton::WndProc(TMessage& m) {
@@ -95,6 +148,8 @@ void TskSkinMenuButton::WndProc(TMessage& m) {
         TrackMenuClosed();
         return;
     }
+    if (MenuKey(m))
+        return;
     TskSkinButton::WndProc(m);
 }
 

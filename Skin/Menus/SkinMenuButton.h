@@ -50,6 +50,9 @@ protected:
 
 private:
     void TrackMenuClosed();
+    void DropByKey();
+    // The keys and accelerator of a focusable button with a pop-up menu; true: handled.
+    bool MenuKey(TMessage& m);
     void DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn);
     bool UsesFixedStrip() const;
     TRect TrackRectInControl() const;
