@@ -190,20 +190,30 @@ void TskSkinMenuButton::CMMouseLeave(TMessage& m) {
         TskSkinButton::CMMouseLeave(m);
 }
 
-// The button's own face (caption and image included) left of the strip, the
-// strip beside it with the drop-down arrow: pressed while the menu is open.
+// The plain look: in track mode the main part and the strip are framed
+// apart (menu open: main hot, strip pressed); the caption beside the strip,
+// the arrow in it, pushed down while pressed or open.
 void TskSkinMenuButton::DrawDefaultImage(TBitmap& bitmap) {
     const int w = bitmap.Width();
     const int h = bitmap.Height();
-    TBitmap main(std::max(w - kMenuStripWidth, 1), h, pf32bit);
-    TskSkinButton::DrawDefaultImage(main);
+    const TRect main = Rect(0, 0, w - kMenuStripWidth, h);
+    const TRect strip = Rect(w - kMenuStripWidth, 0, w, h);
     TCanvas& c = bitmap.Canvas();
-    c.Draw(0, 0, main);
     const bool pressed = Down() && Hot();
-    const TskPartLook look = (pressed || trackActive_) ? TskPartLook::Pressed
-                             : (Hot() || Focused())    ? TskPartLook::Hot
+    const TskPartLook look = pressed                   ? TskPartLook::Pressed
+                             : (Hot() || FocusedNow()) ? TskPartLook::Hot
                                                        : TskPartLook::Plain;
-    PaintButtonPart(c, Rect(w - kMenuStripWidth, 0, w, h), look);
+    if (trackButtonMode_) {
+        PaintButtonPart(c, main, trackActive_ ? TskPartLook::Hot : look);
+        PaintButtonPart(c, strip, trackActive_ ? TskPartLook::Pressed : look);
+    } else {
+        PaintButtonPart(c, Rect(0, 0, w, h), look);
+    }
+    c.Font().Assign(DefaultFont());
+    c.Font().SetCharset(SkinCharset(SkinData(), DefaultFont()));
+    if (!Enabled())
+        c.Font().SetColor(clBtnShadow);
+    DrawButtonContent(this, OnPaint, c, main, ButtonContent(), Enabled(), pressed, Hot());
     const int shift = (pressed || trackActive_) ? 2 : 0;
     DrawDropDownArrow(c, Rect(w - kMenuStripWidth + shift, shift, w + shift, h + shift), clBtnText);
 }

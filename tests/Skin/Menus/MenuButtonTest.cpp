@@ -98,6 +98,18 @@ TEST_F(MenuButtonTest, PlainFaceShowsTheStripPressedWhileTheMenuIsOpen) {
     const TColor open = TGuiHarness::PixelAt(gui.Render(button), 93, 3);
     EXPECT_EQ(static_cast<TColor>(0xB59385), open);
     EXPECT_NE(idle, open);
+    // The main part is hot, not pressed: only the strip drops the menu.
+    EXPECT_EQ(static_cast<TColor>(0xD2BDB6), TGuiHarness::PixelAt(gui.Render(button), 5, 5));
+}
+
+TEST_F(MenuButtonTest, PlainFaceWithoutTrackModeIsPressedAsAWholeWhileTheMenuIsOpen) {
+    button->SetSkinPopupMenu(menu);
+    gui.MouseDown(button, Point(10, 10));
+    const QImage shot = gui.Render(button);
+    EXPECT_EQ(static_cast<TColor>(0xB59385), TGuiHarness::PixelAt(shot, 5, 5));
+    EXPECT_EQ(static_cast<TColor>(0xB59385), TGuiHarness::PixelAt(shot, 93, 3));
+    // No frame between the two parts.
+    EXPECT_EQ(static_cast<TColor>(0xB59385), TGuiHarness::PixelAt(shot, 100 - 15, 3));
 }
 
 TEST_F(MenuButtonTest, SpeedButtonStaysDownUntilTheMenuCloses) {
