@@ -92,6 +92,17 @@ void DrawStripMarker(TCanvas& canvas, const TRect& strip, const TPixelImage* pic
                                  transparent);
 }
 
+TskFaceState MarkerState(bool pressed, bool menuOpen, bool hot) {
+    return (pressed || menuOpen) ? TskFaceState::Down : hot ? TskFaceState::Active : TskFaceState::Normal;
+}
+
+void DrawTrackPartDown(TCanvas& canvas, const TPixelImage& picture, const TRect& trackRect,
+                       const TRect& downRect, const TRect& target) {
+    TRect part = trackRect;
+    part.Offset(downRect.Left, downRect.Top);
+    DrawPicturePart(canvas, target.Left, target.Top, picture, part);
+}
+
 bool IsToolButtonElement(const std::string& name) {
     return name == "resizebutton" || name == "resizetoolbutton" || name == "toolbutton" ||
            name == "bigtoolbutton";

@@ -45,6 +45,14 @@ std::optional<TskToolFaceSource> ReadToolFaceSource(const TskSkinData* skin, con
 void DrawStripMarker(TCanvas& canvas, const TRect& strip, const TPixelImage* picture,
                      const TskButtonElement& e, TColor transparent, TskFaceState state, TColor arrowColor);
 
+// The marker's state: down while pressed or while the menu is open, else active when hot.
+TskFaceState MarkerState(bool pressed, bool menuOpen, bool hot);
+
+// While the menu is open the track part of the down picture (`trackRect`
+// moved by the top-left of `downRect`) is laid over `target`.
+void DrawTrackPartDown(TCanvas& canvas, const TPixelImage& picture, const TRect& trackRect,
+                       const TRect& downRect, const TRect& target);
+
 // "resizebutton", "resizetoolbutton", "toolbutton" and "bigtoolbutton".
 bool IsToolButtonElement(const std::string& name);
 

@@ -231,10 +231,8 @@ void TskSkinMenuButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bo
         return;
     }
     TskSkinButton::DrawSkinButton(bitmap, element_.ActiveSkinRect, false, true);
-    TRect part = trackButtonRect_;
-    part.Offset(element_.DownSkinRect.Left, element_.DownSkinRect.Top);
-    const TRect target = TrackRectInControl();
-    DrawPicturePart(bitmap.Canvas(), target.Left, target.Top, *skinPicture_, part);
+    DrawTrackPartDown(bitmap.Canvas(), *skinPicture_, trackButtonRect_, element_.DownSkinRect,
+                      TrackRectInControl());
 }
 
 // The tool and resize faces: main part and strip apart in track mode, the
@@ -263,10 +261,7 @@ void TskSkinMenuButton::DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn) {
     DrawButtonContent(this, nullptr, c, main, ButtonContent(), Enabled(), pressed, mouseIn);
     const auto* description = dynamic_cast<const TskDataSkinButtonControl*>(Element());
     const TColor key = description ? static_cast<TColor>(description->MenuMarkerTransparentColor) : clFuchsia;
-    const TskFaceState marker = (pressed || trackActive_) ? TskFaceState::Down
-                                : mouseIn                 ? TskFaceState::Active
-                                                          : TskFaceState::Normal;
-    DrawStripMarker(c, strip, skinPicture_, element_, key, marker,
+    DrawStripMarker(c, strip, skinPicture_, element_, key, MarkerState(pressed, trackActive_, mouseIn),
                     trackActive_ ? element_.DownFontColor : c.Font().Color());
 }
 

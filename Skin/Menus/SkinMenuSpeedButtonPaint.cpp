@@ -116,10 +116,7 @@ void TskSkinMenuSpeedButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& 
         return;
     }
     TskSkinSpeedButton::DrawSkinButton(bitmap, e.ActiveSkinRect, false, true);
-    TRect part = trackButtonRect_;
-    part.Offset(e.DownSkinRect.Left, e.DownSkinRect.Top);
-    const TRect target = TrackRectInControl();
-    DrawPicturePart(bitmap.Canvas(), target.Left, target.Top, *skinPicture_, part);
+    DrawTrackPartDown(bitmap.Canvas(), *skinPicture_, trackButtonRect_, e.DownSkinRect, TrackRectInControl());
 }
 
 // The new style: "resizetoolbutton" (else "resizebutton") stretched over the
@@ -195,10 +192,7 @@ void TskSkinMenuSpeedButton::DrawFaceText(TCanvas& c, const TskButtonElement& e,
         DrawArrowImage(c, strip, c.Font().Color(), ArrowImageKind);
         return;
     }
-    const TskFaceState state = (pressed || trackMenuOpen_) ? TskFaceState::Down
-                               : mouseIn                   ? TskFaceState::Active
-                                                           : TskFaceState::Normal;
-    DrawStripMarker(c, strip, markerPicture, e, markerKey, state,
+    DrawStripMarker(c, strip, markerPicture, e, markerKey, MarkerState(pressed, trackMenuOpen_, mouseIn),
                     trackMenuOpen_ ? e.DownFontColor : c.Font().Color());
 }
 

@@ -2,8 +2,6 @@
 // the fake clock, the one active component, titles of skinned controls.
 
 #include "Platform/Gui/Application.h"
-#include "Platform/Gui/Bitmap.h"
-#include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinControl.h"
 #include "Skin/Menus/SkinHint.h"
@@ -148,11 +146,7 @@ TEST_F(HintTest, SkinnedControlGivesItsTitleAndImage) {
 
 TEST_F(HintTest, SkinnedControlsImageWidensTheHintAndIsDrawnBesideTheText) {
     TCustomImageList images(nullptr);
-    images.SetSize(16, 16);
-    TBitmap red(16, 16, pf32bit);
-    red.Canvas().Brush().SetColor(clRed);
-    red.Canvas().FillRect(Rect(0, 0, 16, 16));
-    images.Add(red, nullptr);
+    AddSolidImage(images, clRed);
     auto* control = new TskSkinControl(form);
     control->HintImageList = &images;
     control->HintImageIndex = 0;

@@ -22,14 +22,6 @@ TColor Rgb(TColor c) {
     return static_cast<TColor>(ColorToRGB(c));
 }
 
-bool HasColour(const QImage& shot, const TRect& area, TColor colour) {
-    for (int y = area.Top; y < area.Bottom; ++y)
-        for (int x = area.Left; x < area.Right; ++x)
-            if (TGuiHarness::PixelAt(shot, x, y) == colour)
-                return true;
-    return false;
-}
-
 // A nine-part button element (30 x 20, corners 3) whose states are flat
 // colours side by side: normal, active, down.
 void AddResizeElement(TTestSkinBuilder& b, const std::string& name, TColor normal, TColor active,

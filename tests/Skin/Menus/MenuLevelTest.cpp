@@ -191,11 +191,7 @@ TEST_F(MenuLevelTest, PlainLevelLooks) {
 TEST_F(MenuLevelTest, CheckedImageItemIsFramedInTheFontColour) {
     TPopupMenu owner(nullptr);
     TCustomImageList images(nullptr);
-    images.SetSize(16, 16);
-    TBitmap red(16, 16, pf32bit);
-    red.Canvas().Brush().SetColor(clRed);
-    red.Canvas().FillRect(Rect(0, 0, 16, 16));
-    images.Add(red, nullptr);
+    AddSolidImage(images, clRed);
     owner.SetImages(&images);
     auto* plain = new TMenuItem(nullptr);
     plain->SetCaption("First");
@@ -243,14 +239,6 @@ TEST_F(MenuLevelTest, SkinnedLevelSizesAndPaintsFromTheSkin) {
     EXPECT_EQ(Rgb(tskin::Normal), TGuiHarness::PixelAt(shot, level->Width() - 8, 4 + 30 + 2));
 }
 
-bool RowHas(const QImage& shot, const TRect& area, TColor colour) {
-    for (int y = area.Top; y < area.Bottom; ++y)
-        for (int x = area.Left; x < area.Right; ++x)
-            if (TGuiHarness::PixelAt(shot, x, y) == colour)
-                return true;
-    return false;
-}
-
 TEST_F(MenuLevelTest, PlainRadioItemShowsItsMarkOnlyWhenChecked) {
     AddItem(&root, "Top");
     TMenuItem* off = AddItem(&root, "Off");
@@ -260,8 +248,8 @@ TEST_F(MenuLevelTest, PlainRadioItemShowsItsMarkOnlyWhenChecked) {
     on->SetChecked(true);
     engine->Popup(nullptr, nullptr, 0, Rect(100, 100, 100, 100), &root, false);
     QImage shot = gui.Render(Level(0));
-    EXPECT_FALSE(RowHas(shot, Rect(2, 22, 16, 42), Rgb(clWindowText)));
-    EXPECT_TRUE(RowHas(shot, Rect(2, 42, 16, 62), Rgb(clWindowText)));
+    EXPECT_FALSE(HasColour(shot, Rect(2, 22, 16, 42), Rgb(clWindowText)));
+    EXPECT_TRUE(HasColour(shot, Rect(2, 42, 16, 62), Rgb(clWindowText)));
 }
 
 struct TMarkCase {
@@ -295,11 +283,11 @@ TEST_P(SkinnedMarks, MarksComeFromTheSkinOrAreDrawnInTheFontColour) {
     QImage shot = gui.Render(level);
     const int w = level->Width();
     auto row = [](int i) { return 4 + 24 * i; };
-    EXPECT_TRUE(RowHas(shot, Rect(4, row(1), 22, row(2)), Rgb(c.check)));
-    EXPECT_TRUE(RowHas(shot, Rect(4, row(2), 22, row(3)), Rgb(c.radio)));
+    EXPECT_TRUE(HasColour(shot, Rect(4, row(1), 22, row(2)), Rgb(c.check)));
+    EXPECT_TRUE(HasColour(shot, Rect(4, row(2), 22, row(3)), Rgb(c.radio)));
     // Right of the caption's room: only the arrow draws there.
-    EXPECT_TRUE(RowHas(shot, Rect(w - 18, row(3), w - 6, row(4)), Rgb(c.arrow)));
-    EXPECT_FALSE(RowHas(shot, Rect(w - 18, row(1), w - 6, row(2)), Rgb(c.arrow)))
+    EXPECT_TRUE(HasColour(shot, Rect(w - 18, row(3), w - 6, row(4)), Rgb(c.arrow)));
+    EXPECT_FALSE(HasColour(shot, Rect(w - 18, row(1), w - 6, row(2)), Rgb(c.arrow)))
         << "no arrow without children";
 }
 
