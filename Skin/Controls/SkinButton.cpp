@@ -254,10 +254,12 @@ void TskSkinButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool d
     DrawContent(c, textRect, down, mouseIn);
 }
 
+TskButtonContent TskSkinButton::ButtonContent() const {
+    return {Caption(), glyph_.get(), numGlyphs_, imageList_, imageIndex_, margin_, spacing_, layout_, true};
+}
+
 void TskSkinButton::DrawContent(TCanvas& c, const TRect& r, bool down, bool mouseIn) {
-    const TskButtonContent content{Caption(), glyph_.get(), numGlyphs_, imageList_, imageIndex_,
-                                   margin_,   spacing_,     layout_,    true};
-    DrawButtonContent(this, OnPaint, c, r, content, Enabled(), down, mouseIn);
+    DrawButtonContent(this, OnPaint, c, r, ButtonContent(), Enabled(), down, mouseIn);
 }
 
 void TskSkinButton::DrawDefaultImage(TBitmap& bitmap) {

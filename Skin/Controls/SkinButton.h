@@ -107,6 +107,8 @@ protected:
     void WMKillFocus(TMessage& m) override;
     void WMEraseBkgnd(TMessage& m) override;
     virtual void DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn);
+    // The caption and image the face shows (a menu button may show its images menu's choice).
+    virtual TskButtonContent ButtonContent() const;
 
     bool MorphEnabled() const;
     bool AnimationAvailable() const;

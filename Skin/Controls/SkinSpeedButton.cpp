@@ -247,18 +247,21 @@ void TskSkinSpeedButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, b
     DrawContent(c, textRect, down, mouseIn);
 }
 
-void TskSkinSpeedButton::DrawContent(TCanvas& c, const TRect& r, bool down, bool mouseIn) {
+TskButtonContent TskSkinSpeedButton::ButtonContent() const {
     // A glyph of its own wins over the image list.
-    const TskButtonContent content{showCaption_ ? Caption() : std::string(),
-                                   glyph_.get(),
-                                   numGlyphs_,
-                                   imageList_,
-                                   imageIndex_,
-                                   margin_,
-                                   spacing_,
-                                   layout_,
-                                   glyph_->Width() == 0};
-    DrawButtonContent(this, OnPaint, c, r, content, Enabled(), down, mouseIn);
+    return {showCaption_ ? Caption() : std::string(),
+            glyph_.get(),
+            numGlyphs_,
+            imageList_,
+            imageIndex_,
+            margin_,
+            spacing_,
+            layout_,
+            glyph_->Width() == 0};
+}
+
+void TskSkinSpeedButton::DrawContent(TCanvas& c, const TRect& r, bool down, bool mouseIn) {
+    DrawButtonContent(this, OnPaint, c, r, ButtonContent(), Enabled(), down, mouseIn);
 }
 
 void TskSkinSpeedButton::DrawDefaultImage(TBitmap& bitmap) {

@@ -84,6 +84,8 @@ protected:
     void CMTextChanged(TMessage& m) override;
     virtual void SetTransparentNoRepaint(bool value);
     virtual void DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn);
+    // The caption and image the face shows (a menu speed button may show its images menu's choice).
+    virtual TskButtonContent ButtonContent() const;
 
     // Only a menu speed button sets it: it forces the down look.
     bool trackMenuOpen_ = false;

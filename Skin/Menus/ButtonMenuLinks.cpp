@@ -37,6 +37,20 @@ void TskButtonMenuLinks::Forget(const TComponent* component) {
         imagesMenu_ = nullptr;
 }
 
+TskButtonContent TskButtonMenuLinks::FaceContent(TskButtonContent own) const {
+    const TskImagesMenuItem* item = imagesMenu_ ? imagesMenu_->GetSelectedItem() : nullptr;
+    if (!UseImagesMenuImage || !item)
+        return own;
+    if (UseImagesMenuCaption)
+        own.Caption = item->Caption;
+    // The chosen image stands in for the button's own: never its glyph.
+    own.Glyph = nullptr;
+    own.ImageList = imagesMenu_->Images();
+    own.ImageIndex = item->ImageIndex;
+    own.ImageListFirst = true;
+    return own;
+}
+
 void TskButtonMenuLinks::UnlinkImagesMenu() {
     if (!imagesMenu_)
         return;

@@ -1,7 +1,9 @@
 #include "Skin/Menus/MenuButtonParts.h"
 
+#include "Skin/Controls/SkinElementBinding.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
+#include "Skin/Engine/Window/VectorGlyphs.h"
 
 namespace corvane {
 
@@ -56,6 +58,49 @@ void DrawToolFacePart(TCanvas& canvas, const TPixelImage& picture, const TskElem
         skin::CreateStretchSkinImage(image, picture, source, g.SkinClientRect, true);
     }
     canvas.DrawPixels(part, ScreenImage(std::move(image)), Rect(0, 0, w, h));
+}
+
+std::optional<TskToolFaceSource> ReadToolFaceSource(const TskSkinData* skin, const std::string& name) {
+    const TskDataSkinControl* element = SkinElementAt(skin, FindSkinElement(skin, name));
+    const auto* button = dynamic_cast<const TskDataSkinButtonControl*>(element);
+    if (!button)
+        return std::nullopt;
+    TskToolFaceSource source;
+    TskElementKind kind = ekPlain;
+    ReadFramedElement(button, *skin, source.Geometry, source.Picture, kind);
+    if (!source.Picture)
+        return std::nullopt;
+    source.Element = ReadButtonElement(*button);
+    source.MarkerTransparentColor = static_cast<TColor>(button->MenuMarkerTransparentColor);
+    return source;
+}
+
+void DrawStripMarker(TCanvas& canvas, const TRect& strip, const TPixelImage* picture,
+                     const TskButtonElement& e, TColor transparent, TskFaceState state, TColor arrowColor) {
+    const skin::TRect marker = state == TskFaceState::Down     ? e.MenuMarkerDownRect
+                               : state == TskFaceState::Active ? e.MenuMarkerActiveRect
+                                                               : e.MenuMarkerRect;
+    if (!picture || skin::IsNullRect(e.MenuMarkerRect) || skin::IsNullRect(marker)) {
+        DrawDropDownArrow(canvas, strip, arrowColor);
+        return;
+    }
+    const int w = skin::RectWidth(marker);
+    const int h = skin::RectHeight(marker);
+    const int x = strip.Left + strip.Width() / 2 - w / 2;
+    const int y = strip.Top + strip.Height() / 2 - h / 2;
+    canvas.DrawPixelsTransparent(x, y, *picture, Rect(marker.Left, marker.Top, marker.Right, marker.Bottom),
+                                 transparent);
+}
+
+TskFaceState MarkerState(bool pressed, bool menuOpen, bool hot) {
+    return (pressed || menuOpen) ? TskFaceState::Down : hot ? TskFaceState::Active : TskFaceState::Normal;
+}
+
+void DrawTrackPartDown(TCanvas& canvas, const TPixelImage& picture, const TRect& trackRect,
+                       const TRect& downRect, const TRect& target) {
+    TRect part = trackRect;
+    part.Offset(downRect.Left, downRect.Top);
+    DrawPicturePart(canvas, target.Left, target.Top, picture, part);
 }
 
 bool IsToolButtonElement(const std::string& name) {

@@ -1,6 +1,7 @@
 #include "Skin/Menus/SkinMenuButton.h"
 
 #include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/Button.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/ButtonPainting.h"
 #include "Skin/Controls/SkinPaintTools.h"
@@ -87,7 +88,59 @@ void TskSkinMenuButton::TrackMenuClosed() {
     SetHotOnly(WindowFromPoint(GetCursorPos()) == Handle());
     if (OnHideTrackMenu)
         OnHideTrackMenu(this);
+    // The pointer left while the menu was open: the glow goes now.
+    if (GlowShown() && !Hot())
+        Perform(WM_BUTTON_HIDE_GLOW, 0, 0);
     Repaint();
+}
+
+void TskSkinMenuButton::DropByKey() {
+    trackActive_ = true;
+    SetDown(true);
+    ShowTrackMenu();
+}
+
+// Space drops the menu (the whole button's menu only), its release and Enter
+// click; while the menu is open the button keeps its keys.
+bool TskSkinMenuButton::MenuKey(TMessage& m) {
+    if (!CanFocused() || !menus_.PopupMenu())
+        return false;
+    switch (m.Msg) {
+        case WM_KEYDOWN:
+            if (m.WParam == VK_SPACE && trackActive_)
+                return true;
+            if (m.WParam == VK_SPACE && !trackButtonMode_ && PointInTrackArea(0, 0)) {
+                DropByKey();
+                return true;
+            }
+            if (m.WParam == VK_RETURN && !trackActive_) {
+                if (OnClick)
+                    OnClick(this);
+                TskSkinButton::WndProc(m);
+                // Answered, so the form does not click the button again as its default.
+                m.Result = 1;
+                return true;
+            }
+            return false;
+        case WM_KEYUP:
+            if (m.WParam != VK_SPACE)
+                return false;
+            if (!trackActive_) {
+                SetDown(false);
+                if (OnClick)
+                    OnClick(this);
+            }
+            return true;
+        case CM_DIALOGCHAR:
+            if (trackButtonMode_ || !IsAccel(static_cast<char16_t>(m.WParam), Caption()) || !CanFocus())
+                return false;
+            SetFocus();
+            DropByKey();
+            m.Result = 1;
+            return true;
+        default:
+            return false;
+    }
 }
 
 void TskSkinMenuButton::WndProc(TMessage& m) {
@@ -95,6 +148,8 @@ void TskSkinMenuButton::WndProc(TMessage& m) {
         TrackMenuClosed();
         return;
     }
+    if (MenuKey(m))
+        return;
     TskSkinButton::WndProc(m);
 }
 
@@ -135,20 +190,30 @@ void TskSkinMenuButton::CMMouseLeave(TMessage& m) {
         TskSkinButton::CMMouseLeave(m);
 }
 
-// The button's own face (caption and image included) left of the strip, the
-// strip beside it with the drop-down arrow: pressed while the menu is open.
+// The plain look: in track mode the main part and the strip are framed
+// apart (menu open: main hot, strip pressed); the caption beside the strip,
+// the arrow in it, pushed down while pressed or open.
 void TskSkinMenuButton::DrawDefaultImage(TBitmap& bitmap) {
     const int w = bitmap.Width();
     const int h = bitmap.Height();
-    TBitmap main(std::max(w - kMenuStripWidth, 1), h, pf32bit);
-    TskSkinButton::DrawDefaultImage(main);
+    const TRect main = Rect(0, 0, w - kMenuStripWidth, h);
+    const TRect strip = Rect(w - kMenuStripWidth, 0, w, h);
     TCanvas& c = bitmap.Canvas();
-    c.Draw(0, 0, main);
     const bool pressed = Down() && Hot();
-    const TskPartLook look = (pressed || trackActive_) ? TskPartLook::Pressed
-                             : (Hot() || Focused())    ? TskPartLook::Hot
+    const TskPartLook look = pressed                   ? TskPartLook::Pressed
+                             : (Hot() || FocusedNow()) ? TskPartLook::Hot
                                                        : TskPartLook::Plain;
-    PaintButtonPart(c, Rect(w - kMenuStripWidth, 0, w, h), look);
+    if (trackButtonMode_) {
+        PaintButtonPart(c, main, trackActive_ ? TskPartLook::Hot : look);
+        PaintButtonPart(c, strip, trackActive_ ? TskPartLook::Pressed : look);
+    } else {
+        PaintButtonPart(c, Rect(0, 0, w, h), look);
+    }
+    c.Font().Assign(DefaultFont());
+    c.Font().SetCharset(SkinCharset(SkinData(), DefaultFont()));
+    if (!Enabled())
+        c.Font().SetColor(clBtnShadow);
+    DrawButtonContent(this, OnPaint, c, main, ButtonContent(), Enabled(), pressed, Hot());
     const int shift = (pressed || trackActive_) ? 2 : 0;
     DrawDropDownArrow(c, Rect(w - kMenuStripWidth + shift, shift, w + shift, h + shift), clBtnText);
 }
@@ -166,10 +231,8 @@ void TskSkinMenuButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bo
         return;
     }
     TskSkinButton::DrawSkinButton(bitmap, element_.ActiveSkinRect, false, true);
-    TRect part = trackButtonRect_;
-    part.Offset(element_.DownSkinRect.Left, element_.DownSkinRect.Top);
-    const TRect target = TrackRectInControl();
-    DrawPicturePart(bitmap.Canvas(), target.Left, target.Top, *skinPicture_, part);
+    DrawTrackPartDown(bitmap.Canvas(), *skinPicture_, trackButtonRect_, element_.DownSkinRect,
+                      TrackRectInControl());
 }
 
 // The tool and resize faces: main part and strip apart in track mode, the
@@ -195,10 +258,15 @@ void TskSkinMenuButton::DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn) {
     }
     ApplyButtonFont(c, element_, UseSkinFont(), UseSkinFontColor(), SkinData(), DefaultFont(), Enabled(),
                     pressed, mouseIn);
-    TskButtonContent content{Caption(),    &Glyph(), NumGlyphs(), ImageList(),
-                             ImageIndex(), Margin(), Spacing(),   Layout()};
-    DrawButtonContent(this, nullptr, c, main, content, Enabled(), pressed, mouseIn);
-    DrawDropDownArrow(c, strip, trackActive_ ? element_.DownFontColor : c.Font().Color());
+    DrawButtonContent(this, nullptr, c, main, ButtonContent(), Enabled(), pressed, mouseIn);
+    const auto* description = dynamic_cast<const TskDataSkinButtonControl*>(Element());
+    const TColor key = description ? static_cast<TColor>(description->MenuMarkerTransparentColor) : clFuchsia;
+    DrawStripMarker(c, strip, skinPicture_, element_, key, MarkerState(pressed, trackActive_, mouseIn),
+                    trackActive_ ? element_.DownFontColor : c.Font().Color());
+}
+
+TskButtonContent TskSkinMenuButton::ButtonContent() const {
+    return menus_.FaceContent(TskSkinButton::ButtonContent());
 }
 
 }  // namespace corvane

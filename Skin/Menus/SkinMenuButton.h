@@ -19,6 +19,11 @@ public:
     TskSkinImagesMenu* SkinImagesMenu() const { return menus_.ImagesMenu(); }
     // The button repaints when the menu's choice changes.
     void SetSkinImagesMenu(TskSkinImagesMenu* menu) { menus_.SetImagesMenu(menu); }
+    // The face shows the images menu's chosen image (and caption) instead of its own.
+    bool UseImagesMenuImage() const { return menus_.UseImagesMenuImage; }
+    void SetUseImagesMenuImage(bool value) { menus_.UseImagesMenuImage = value; }
+    bool UseImagesMenuCaption() const { return menus_.UseImagesMenuCaption; }
+    void SetUseImagesMenuCaption(bool value) { menus_.UseImagesMenuCaption = value; }
     bool TrackButtonMode() const { return trackButtonMode_; }
     void SetTrackButtonMode(bool value);
     bool TrackActive() const { return trackActive_; }
@@ -41,9 +46,13 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void CMMouseEnter(TMessage& m) override;
     void CMMouseLeave(TMessage& m) override;
+    TskButtonContent ButtonContent() const override;
 
 private:
     void TrackMenuClosed();
+    void DropByKey();
+    // The keys and accelerator of a focusable button with a pop-up menu; true: handled.
+    bool MenuKey(TMessage& m);
     void DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn);
     bool UsesFixedStrip() const;
     TRect TrackRectInControl() const;

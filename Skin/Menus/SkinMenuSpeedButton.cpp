@@ -1,10 +1,6 @@
 #include "Skin/Menus/SkinMenuSpeedButton.h"
 
-#include "Platform/Gui/Bitmap.h"
-#include "Skin/Controls/ButtonPainting.h"
-#include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
-#include "Skin/Engine/Window/VectorGlyphs.h"
 #include "Skin/Menus/MenuButtonParts.h"
 #include "Skin/Menus/SkinImagesMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
@@ -140,87 +136,8 @@ void TskSkinMenuSpeedButton::CMMouseLeave(TMessage& m) {
         TskSkinSpeedButton::CMMouseLeave(m);
 }
 
-// The unskinned look: in track mode the main part and the strip are framed
-// apart (menu open: main hot, strip pressed); the arrow sits in the strip.
-void TskSkinMenuSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
-    const TRect strip = StripRect();
-    const bool bottom = strip.Top > 0;
-    TBitmap main(bottom ? Width() : std::max(Width() - kMenuStripWidth, 1),
-                 bottom ? std::max(Height() - kMenuStripWidth, 1) : Height(), pf32bit);
-    TskSkinSpeedButton::DrawDefaultImage(main);
-    TCanvas& c = bitmap.Canvas();
-    c.Draw(0, 0, main);
-    const bool pressed = Down() && MouseIn();
-    const TskPartLook look = (trackMenuOpen_ || pressed) ? TskPartLook::Pressed
-                             : MouseIn()                 ? TskPartLook::Hot
-                             : Flat()                    ? TskPartLook::Flat
-                                                         : TskPartLook::Plain;
-    PaintButtonPart(c, strip, look);
-    TRect arrow = strip;
-    if (pressed || trackMenuOpen_)
-        arrow.Offset(2, 2);
-    if (UseArrowImage)
-        DrawArrowImage(c, arrow, clBtnText, ArrowImageKind);
-    else
-        DrawDropDownArrow(c, arrow, clBtnText);
-}
-
-}  // namespace corvane
-
-namespace corvane {
-
-// Elements other than the tool family: while the menu is open in track mode
-// the face is drawn hot and the track part of the down picture laid over it.
-void TskSkinMenuSpeedButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
-    const TskButtonElement& e = ButtonElement();
-    if (IsToolButtonElement(SkinDataName()) && skinPicture_) {
-        DrawToolFace(bitmap, down, mouseIn);
-        return;
-    }
-    if (!trackMenuOpen_ || !trackButtonMode_ || trackButtonRect_.IsEmpty() || e.DownSkinRect.IsEmpty() ||
-        !skinPicture_) {
-        TskSkinSpeedButton::DrawSkinButton(bitmap, r, down, mouseIn);
-        return;
-    }
-    TskSkinSpeedButton::DrawSkinButton(bitmap, e.ActiveSkinRect, false, true);
-    TRect part = trackButtonRect_;
-    part.Offset(e.DownSkinRect.Left, e.DownSkinRect.Top);
-    const TRect target = TrackRectInControl();
-    DrawPicturePart(bitmap.Canvas(), target.Left, target.Top, *skinPicture_, part);
-}
-
-// The tool and resize faces (menu open: main hot, strip pressed; a flat idle
-// button draws no face), the caption beside the strip, the marker in it.
-void TskSkinMenuSpeedButton::DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn) {
-    const bool ninePart = SkinDataName() == "resizebutton" || SkinDataName() == "resizetoolbutton";
-    const int w = bitmap.Width();
-    const int h = bitmap.Height();
-    const TRect main = Rect(0, 0, w - kMenuStripWidth, h);
-    const TRect strip = Rect(w - kMenuStripWidth, 0, w, h);
-    const TskButtonElement& e = ButtonElement();
-    TCanvas& c = bitmap.Canvas();
-    const bool pressed = down && mouseIn;
-    const TskFaceState whole = pressed   ? TskFaceState::Down
-                               : mouseIn ? TskFaceState::Active
-                                         : TskFaceState::Normal;
-    const bool face = pressed || mouseIn || trackMenuOpen_ || !Flat();
-    if (face && trackButtonMode_) {
-        DrawToolFacePart(c, *skinPicture_, geometry_, e, trackMenuOpen_ ? TskFaceState::Active : whole, main,
-                         ninePart);
-        DrawToolFacePart(c, *skinPicture_, geometry_, e, trackMenuOpen_ ? TskFaceState::Down : whole, strip,
-                         ninePart);
-    } else if (face) {
-        DrawToolFacePart(c, *skinPicture_, geometry_, e, whole, Rect(0, 0, w, h), ninePart);
-    }
-    ApplyButtonFont(c, e, UseSkinFont(), UseSkinFontColor(), SkinData(), DefaultFont(), Enabled(), pressed,
-                    mouseIn);
-    TskButtonContent content{Caption(),    &Glyph(), NumGlyphs(), ImageList(),
-                             ImageIndex(), Margin(), Spacing(),   ButtonLayout()};
-    DrawButtonContent(this, nullptr, c, main, content, Enabled(), pressed, mouseIn);
-    if (UseArrowImage)
-        DrawArrowImage(c, strip, c.Font().Color(), ArrowImageKind);
-    else
-        DrawDropDownArrow(c, strip, trackMenuOpen_ ? e.DownFontColor : c.Font().Color());
+TskButtonContent TskSkinMenuSpeedButton::ButtonContent() const {
+    return menus_.FaceContent(TskSkinSpeedButton::ButtonContent());
 }
 
 }  // namespace corvane

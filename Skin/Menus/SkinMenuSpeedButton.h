@@ -19,12 +19,19 @@ public:
     void SetSkinPopupMenu(TskSkinPopupMenu* menu) { menus_.SetPopupMenu(menu); }
     TskSkinImagesMenu* SkinImagesMenu() const { return menus_.ImagesMenu(); }
     void SetSkinImagesMenu(TskSkinImagesMenu* menu) { menus_.SetImagesMenu(menu); }
+    // The face shows the images menu's chosen image (and caption) instead of its own.
+    bool UseImagesMenuImage() const { return menus_.UseImagesMenuImage; }
+    void SetUseImagesMenuImage(bool value) { menus_.UseImagesMenuImage = value; }
+    bool UseImagesMenuCaption() const { return menus_.UseImagesMenuCaption; }
+    void SetUseImagesMenuCaption(bool value) { menus_.UseImagesMenuCaption = value; }
     bool TrackButtonMode() const { return trackButtonMode_; }
     void SetTrackButtonMode(bool value);
     TskTrackPosition TrackPosition() const { return trackPosition_; }
     void SetTrackPosition(TskTrackPosition value);
     bool NewStyle() const { return newStyle_; }
     // True switches to the "resizetoolbutton" element (applied at the next skin read).
+    // The new style draws only from the skin's resize elements: a skin with
+    // neither gives no face at all.
     void SetNewStyle(bool value);
     bool TrackMenuOpen() const { return trackMenuOpen_; }
 
@@ -39,6 +46,7 @@ public:
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
+    void Paint() override;
     void Dispatch(TMessage& m) override;
     void FetchSkinParams() override;
     void DrawDefaultImage(TBitmap& bitmap) override;
@@ -47,10 +55,18 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void CMMouseEnter(TMessage& m) override;
     void CMMouseLeave(TMessage& m) override;
+    TskButtonContent ButtonContent() const override;
 
 private:
     void MenuClosed();
     void DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn);
+    // False when the skin has neither resize element: nothing is drawn.
+    bool DrawNewStyleFace(TBitmap& bitmap, bool down, bool mouseIn);
+    void DrawFaceText(TCanvas& c, const TskButtonElement& e, const TRect& main, const TRect& strip,
+                      bool pressed, bool mouseIn, const TPixelImage* markerPicture, TColor markerKey);
+    void PaintTransparentIdle();
+    bool SkinLoaded() const;
+    TRect MainRect() const;
     TRect StripRect() const;
     TRect TrackRectInControl() const;
 

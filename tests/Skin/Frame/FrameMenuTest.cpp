@@ -47,6 +47,22 @@ TEST_F(FrameMenuTest, KeysReachTheOpenLevelThroughTheFrame) {
     EXPECT_FALSE(frame->MenuActive());
 }
 
+TEST_F(FrameMenuTest, TheWheelStaysInsideAnOpenMenu) {
+    int wheels = 0;
+    form->OnMouseWheel = [&](TObject*, TShiftState, int, TPoint, bool& handled) {
+        ++wheels;
+        handled = true;
+    };
+    menu->Popup(150, 150);
+    ASSERT_TRUE(Engine().MenuVisible());
+    gui.WheelAt(form, Point(50, 50), -120);
+    EXPECT_EQ(wheels, 0);
+    EXPECT_TRUE(Engine().MenuVisible());
+    Engine().CloseMenu();
+    gui.WheelAt(form, Point(50, 50), -120);
+    EXPECT_EQ(wheels, 1) << "the hook is gone with the menu";
+}
+
 TEST_F(FrameMenuTest, MovingTheFormClosesTheMenu) {
     menu->Popup(150, 150);
     ASSERT_TRUE(Engine().MenuVisible());

@@ -144,6 +144,31 @@ TEST_F(HintTest, SkinnedControlGivesItsTitleAndImage) {
     EXPECT_TRUE(ink);
 }
 
+TEST_F(HintTest, SkinnedControlsImageWidensTheHintAndIsDrawnBesideTheText) {
+    TCustomImageList images(nullptr);
+    AddSolidImage(images, clRed);
+    auto* control = new TskSkinControl(form);
+    control->HintImageList = &images;
+    control->HintImageIndex = 0;
+    hint->PrepareHintFor(control);
+    EXPECT_EQ(&images, hint->HintPictureList());
+    EXPECT_EQ(0, hint->HintPictureIndex());
+    window->ActivateHint(Rect(100, 100, 100, 100), "body");
+    ASSERT_TRUE(window->WithTitle());
+    const int withImage = window->Width();
+    const QImage shot = gui.Render(window);
+    EXPECT_EQ(static_cast<TColor>(ColorToRGB(clRed)),
+              TGuiHarness::PixelAt(shot, 2 + 8, window->Height() / 2));
+    hint->PrepareHintFor(form);
+    window->ActivateHint(Rect(100, 100, 100, 100), "body");
+    EXPECT_EQ(withImage - 16 - 10, window->Width());
+    // An index past the list shows no image and takes no room.
+    control->HintImageIndex = 5;
+    hint->PrepareHintFor(control);
+    window->ActivateHint(Rect(100, 100, 100, 100), "body");
+    EXPECT_EQ(withImage - 16 - 10, window->Width());
+}
+
 TEST_F(HintTest, SkinnedFrameGrowsByTheSkinMargins) {
     TTestSkinBuilder b;
     const int picture = b.AddPicture(30, 20, 0x204080);

@@ -163,6 +163,26 @@ TEST_F(ImagesMenuTest, ClickingACellChoosesIt) {
     EXPECT_EQ("change", log.back());
 }
 
+TEST_F(ImagesMenuTest, ClickingTheSelectedCellAgainClicksWithoutAChange) {
+    AddCells(6);
+    menu->ItemIndex = 3;
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    const TRect cell = menu->ImagesItems().Items(3)->CellRect;
+    gui.Click(Grid(), Point(cell.Left + 3, cell.Top + 3));
+    EXPECT_EQ(3, menu->ItemIndex);
+    EXPECT_EQ((TLog{"internal close", "close", "cell click", "item click"}), log);
+}
+
+TEST_F(ImagesMenuTest, EscapeKeepsTheIndexAndFiresNoClick) {
+    AddCells(6);
+    menu->ItemIndex = 3;
+    menu->PopupFromRect(Rect(200, 200, 260, 224));
+    Grid()->MenuKeyDown(VK_RIGHT);
+    Grid()->MenuKeyDown(VK_ESCAPE);
+    EXPECT_EQ(3, menu->ItemIndex);
+    EXPECT_EQ((TLog{"internal close", "close"}), log);
+}
+
 TEST_F(ImagesMenuTest, HoveringACellShowsItsHintAfterThePause) {
     auto* hint = new TskSkinHint(form);
     menu->SkinHint = hint;

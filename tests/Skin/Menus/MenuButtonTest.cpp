@@ -3,6 +3,7 @@
 
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/Menus/SkinImagesMenu.h"
 #include "Skin/Menus/SkinImagesMenuPopupWindow.h"
 #include "Skin/Menus/SkinMenuButton.h"
@@ -97,6 +98,18 @@ TEST_F(MenuButtonTest, PlainFaceShowsTheStripPressedWhileTheMenuIsOpen) {
     const TColor open = TGuiHarness::PixelAt(gui.Render(button), 93, 3);
     EXPECT_EQ(static_cast<TColor>(0xB59385), open);
     EXPECT_NE(idle, open);
+    // The main part is hot, not pressed: only the strip drops the menu.
+    EXPECT_EQ(static_cast<TColor>(0xD2BDB6), TGuiHarness::PixelAt(gui.Render(button), 5, 5));
+}
+
+TEST_F(MenuButtonTest, PlainFaceWithoutTrackModeIsPressedAsAWholeWhileTheMenuIsOpen) {
+    button->SetSkinPopupMenu(menu);
+    gui.MouseDown(button, Point(10, 10));
+    const QImage shot = gui.Render(button);
+    EXPECT_EQ(static_cast<TColor>(0xB59385), TGuiHarness::PixelAt(shot, 5, 5));
+    EXPECT_EQ(static_cast<TColor>(0xB59385), TGuiHarness::PixelAt(shot, 93, 3));
+    // No frame between the two parts.
+    EXPECT_EQ(static_cast<TColor>(0xB59385), TGuiHarness::PixelAt(shot, 100 - 15, 3));
 }
 
 TEST_F(MenuButtonTest, SpeedButtonStaysDownUntilTheMenuCloses) {
@@ -227,7 +240,9 @@ TEST_P(ToolFaces, MainPartHotAndStripDownWhileTheMenuIsOpen) {
     speed->SetSkinData(nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Menus, ToolFaces, ::testing::Values(TToolCase{"Stretched", "toolbutton"}),
+INSTANTIATE_TEST_SUITE_P(Menus, ToolFaces,
+                         ::testing::Values(TToolCase{"Stretched", "toolbutton"},
+                                           TToolCase{"NinePart", "resizetoolbutton"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuButtonTest, ButtonFreedWhileItsMenuIsOpenIsForgotten) {
@@ -240,6 +255,84 @@ TEST_F(MenuButtonTest, ButtonFreedWhileItsMenuIsOpenIsForgotten) {
     log.clear();
     Level(0)->MenuKeyDown(VK_RETURN);
     EXPECT_EQ((TLog{"form 1228", "click First"}), log);
+}
+
+TEST_F(MenuButtonTest, SpaceDropsTheMenuAndItsReleaseIsSwallowed) {
+    button->SetSkinPopupMenu(menu);
+    button->SetFocus();
+    log.clear();
+    gui.Key(button, Qt::Key_Space, " ");
+    EXPECT_TRUE(engine->MenuVisible());
+    EXPECT_TRUE(button->Down());
+    EXPECT_TRUE(button->TrackActive());
+    EXPECT_EQ((TLog{"show", "open"}), log);
+    Level(0)->MenuKeyDown(VK_ESCAPE);
+    EXPECT_FALSE(button->Down());
+}
+
+TEST_F(MenuButtonTest, InTrackModeSpaceAndEnterClickWithoutTheMenu) {
+    button->SetSkinPopupMenu(menu);
+    button->SetTrackButtonMode(true);
+    button->SetFocus();
+    log.clear();
+    gui.Key(button, Qt::Key_Space, " ");
+    gui.Key(button, Qt::Key_Return, "\r");
+    EXPECT_EQ((TLog{"button click", "button click"}), log);
+    EXPECT_FALSE(engine->MenuVisible());
+    EXPECT_FALSE(button->Down());
+}
+
+TEST_F(MenuButtonTest, EnterClicksEvenInPlainMode) {
+    button->SetSkinPopupMenu(menu);
+    button->SetFocus();
+    log.clear();
+    gui.Key(button, Qt::Key_Return, "\r");
+    EXPECT_EQ((TLog{"button click"}), log);
+    EXPECT_FALSE(engine->MenuVisible());
+}
+
+TEST_F(MenuButtonTest, AcceleratorFocusesTheButtonAndDropsTheMenu) {
+    button->SetSkinPopupMenu(menu);
+    button->SetCaption("&Tools");
+    log.clear();
+    EXPECT_EQ(1, button->Perform(CM_DIALOGCHAR, 't', 0));
+    EXPECT_TRUE(button->Focused());
+    EXPECT_TRUE(button->Down());
+    EXPECT_TRUE(engine->MenuVisible());
+    EXPECT_EQ((TLog{"show", "open"}), log);
+    Level(0)->MenuKeyDown(VK_ESCAPE);
+    // In track mode the accelerator is the button's own: a click.
+    button->SetTrackButtonMode(true);
+    log.clear();
+    EXPECT_EQ(1, button->Perform(CM_DIALOGCHAR, 't', 0));
+    EXPECT_EQ((TLog{"button click"}), log);
+    EXPECT_FALSE(engine->MenuVisible());
+}
+
+TEST_F(MenuButtonTest, ClosingWithThePointerAwayHidesTheGlow) {
+    TTestSkinBuilder s = StandardTestSkin();
+    const int glow = s.AddPicture(40, 30, 0x00FF00);
+    s.AddControl("gbutton", "button",
+                 {{"pictureindex", "0"},
+                  {"skinrect", Rc(0, 0, 30, 20)},
+                  {"glowlayerpictureindex", std::to_string(glow)}});
+    TskSkinData data;
+    s.LoadInto(data);
+    button->SetSkinDataName("gbutton");
+    button->SetSkinData(&data);
+    button->SetAlwaysShowLayeredFrame(true);
+    button->SetSkinPopupMenu(menu);
+    gui.MouseMove(button, Point(10, 10));
+    gui.ProcessMessages();
+    ASSERT_TRUE(button->GlowShown());
+    gui.MouseDown(button, Point(10, 10));
+    gui.MouseUp(button, Point(10, 10));
+    gui.MovePointer(Point(900, 700));
+    Level(0)->MenuKeyDown(VK_ESCAPE);
+    gui.ProcessMessages();
+    EXPECT_FALSE(button->Hot());
+    EXPECT_FALSE(button->GlowShown());
+    button->SetSkinData(nullptr);
 }
 
 TEST_F(MenuButtonTest, ImagesMenuClosesThroughItsHook) {

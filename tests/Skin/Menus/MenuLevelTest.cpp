@@ -191,11 +191,7 @@ TEST_F(MenuLevelTest, PlainLevelLooks) {
 TEST_F(MenuLevelTest, CheckedImageItemIsFramedInTheFontColour) {
     TPopupMenu owner(nullptr);
     TCustomImageList images(nullptr);
-    images.SetSize(16, 16);
-    TBitmap red(16, 16, pf32bit);
-    red.Canvas().Brush().SetColor(clRed);
-    red.Canvas().FillRect(Rect(0, 0, 16, 16));
-    images.Add(red, nullptr);
+    AddSolidImage(images, clRed);
     owner.SetImages(&images);
     auto* plain = new TMenuItem(nullptr);
     plain->SetCaption("First");
@@ -242,6 +238,64 @@ TEST_F(MenuLevelTest, SkinnedLevelSizesAndPaintsFromTheSkin) {
     EXPECT_EQ(Rgb(tskin::Disabled), TGuiHarness::PixelAt(shot, level->Width() - 8, 4 + 24 + 3));
     EXPECT_EQ(Rgb(tskin::Normal), TGuiHarness::PixelAt(shot, level->Width() - 8, 4 + 30 + 2));
 }
+
+TEST_F(MenuLevelTest, PlainRadioItemShowsItsMarkOnlyWhenChecked) {
+    AddItem(&root, "Top");
+    TMenuItem* off = AddItem(&root, "Off");
+    off->SetRadioItem(true);
+    TMenuItem* on = AddItem(&root, "On");
+    on->SetRadioItem(true);
+    on->SetChecked(true);
+    engine->Popup(nullptr, nullptr, 0, Rect(100, 100, 100, 100), &root, false);
+    QImage shot = gui.Render(Level(0));
+    EXPECT_FALSE(HasColour(shot, Rect(2, 22, 16, 42), Rgb(clWindowText)));
+    EXPECT_TRUE(HasColour(shot, Rect(2, 42, 16, 62), Rgb(clWindowText)));
+}
+
+struct TMarkCase {
+    const char* name;
+    bool pictures;  // the item object names its mark pictures
+    TColor check, radio, arrow;
+};
+
+class SkinnedMarks : public MenuLevelTest, public ::testing::WithParamInterface<TMarkCase> {};
+
+// Check and radio marks and the sub-menu arrow of a skinned level: the
+// skin's pictures when it names them, else glyphs in the item's font colour.
+TEST_P(SkinnedMarks, MarksComeFromTheSkinOrAreDrawnInTheFontColour) {
+    const TMarkCase& c = GetParam();
+    TTestSkinBuilder::TKeys keys;
+    if (c.pictures)
+        keys = {{"checkimagerect", Rc(0, 60, 10, 70)},
+                {"radioimagerect", Rc(10, 60, 20, 70)},
+                {"arrowimagerect", Rc(20, 60, 30, 70)}};
+    TskSkinData data;
+    MenuTestSkin(true, 0, keys).LoadInto(data);
+    skin = &data;
+    AddItem(&root, "Top");
+    AddItem(&root, "Checked")->SetChecked(true);
+    TMenuItem* radio = AddItem(&root, "Radio");
+    radio->SetRadioItem(true);
+    radio->SetChecked(true);
+    AddItem(AddItem(&root, "Sub"), "Child");
+    TskSkinPopupWindow* level = Show(0, Rect(100, 100, 100, 100));
+    ASSERT_NE(nullptr, level->PopupWindowSkin());
+    QImage shot = gui.Render(level);
+    const int w = level->Width();
+    auto row = [](int i) { return 4 + 24 * i; };
+    EXPECT_TRUE(HasColour(shot, Rect(4, row(1), 22, row(2)), Rgb(c.check)));
+    EXPECT_TRUE(HasColour(shot, Rect(4, row(2), 22, row(3)), Rgb(c.radio)));
+    // Right of the caption's room: only the arrow draws there.
+    EXPECT_TRUE(HasColour(shot, Rect(w - 18, row(3), w - 6, row(4)), Rgb(c.arrow)));
+    EXPECT_FALSE(HasColour(shot, Rect(w - 18, row(1), w - 6, row(2)), Rgb(c.arrow)))
+        << "no arrow without children";
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, SkinnedMarks,
+                         ::testing::Values(TMarkCase{"Pictures", true, tskin::Check, tskin::UnCheck,
+                                                     tskin::Gripper},
+                                           TMarkCase{"Glyphs", false, 0x000000, 0x000000, 0x000000}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TFallbackCase {
     const char* name;

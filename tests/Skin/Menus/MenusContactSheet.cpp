@@ -106,21 +106,39 @@ QImage Hint(TGuiHarness& gui, TForm* form, TskSkinData* skin) {
     return shot;
 }
 
+// How a menu button is set up for its picture.
+struct TButtonLook {
+    TskSkinData* skin = nullptr;
+    bool newStyle = false;
+    bool open = false;
+};
+
+void SetNewStyle(TskSkinMenuButton*) {}
+void SetNewStyle(TskSkinMenuSpeedButton* button) {
+    button->SetNewStyle(true);
+    button->SetTrackPosition(sktpBottom);
+}
+
 template <class T>
-QImage Button(TGuiHarness& gui, TForm* form, bool open) {
+QImage Button(TGuiHarness& gui, TForm* form, const TButtonLook& look) {
     TskSkinPopupMenu menu(form);
     AddItem(menu.Items(), "Item");
     auto* button = new T(form);
     button->SetParent(form);
-    button->SetBounds(10, 10, 100, 26);
+    button->SetBounds(10, 10, 100, look.newStyle ? 40 : 26);
     button->SetCaption("Menu");
     button->SetSkinPopupMenu(&menu);
     button->SetTrackButtonMode(true);
-    if (open)
-        gui.MouseDown(form, Point(100, 20));
-    QImage shot = gui.Render(form).copy(5, 5, 110, 36);
-    gui.MouseUp(form, Point(100, 20));
+    if (look.newStyle)
+        SetNewStyle(button);
+    button->SetSkinData(look.skin);
+    const TPoint strip = look.newStyle ? Point(60, 45) : Point(100, 20);
+    if (look.open)
+        gui.MouseDown(form, strip);
+    QImage shot = gui.Render(form).copy(5, 5, 110, look.newStyle ? 50 : 36);
+    gui.MouseUp(form, strip);
     button->SetSkinPopupMenu(nullptr);
+    button->SetSkinData(nullptr);
     delete button;
     return shot;
 }
@@ -137,11 +155,18 @@ bool WriteSheet(TGuiHarness& gui, TskSkinData* skin, const QString& path) {
         {"images menu", {{"skinned", Grid(gui, form, skin)}, {"plain", Grid(gui, form, nullptr)}}});
     rows.push_back({"hint", {{"skinned", Hint(gui, form, skin)}, {"plain", Hint(gui, form, nullptr)}}});
     rows.push_back({"menu button",
-                    {{"idle", Button<TskSkinMenuButton>(gui, form, false)},
-                     {"menu open", Button<TskSkinMenuButton>(gui, form, true)}}});
+                    {{"idle", Button<TskSkinMenuButton>(gui, form, {})},
+                     {"menu open", Button<TskSkinMenuButton>(gui, form, {nullptr, false, true})},
+                     {"skinned open", Button<TskSkinMenuButton>(gui, form, {skin, false, true})}}});
     rows.push_back({"menu speed button",
-                    {{"idle", Button<TskSkinMenuSpeedButton>(gui, form, false)},
-                     {"menu open", Button<TskSkinMenuSpeedButton>(gui, form, true)}}});
+                    {{"idle", Button<TskSkinMenuSpeedButton>(gui, form, {})},
+                     {"menu open", Button<TskSkinMenuSpeedButton>(gui, form, {nullptr, false, true})},
+                     {"skinned open", Button<TskSkinMenuSpeedButton>(gui, form, {skin, false, true})}}});
+    rows.push_back({"new style",
+                    {{"idle", Button<TskSkinMenuSpeedButton>(gui, form, {nullptr, true, false})},
+                     {"menu open", Button<TskSkinMenuSpeedButton>(gui, form, {nullptr, true, true})},
+                     {"skinned idle", Button<TskSkinMenuSpeedButton>(gui, form, {skin, true, false})},
+                     {"skinned open", Button<TskSkinMenuSpeedButton>(gui, form, {skin, true, true})}}});
     int height = 10;
     for (const auto& row : rows) {
         int tallest = 0;
@@ -149,7 +174,7 @@ bool WriteSheet(TGuiHarness& gui, TskSkinData* skin, const QString& path) {
             tallest = std::max(tallest, s.image.height());
         height += tallest + 30;
     }
-    QImage sheet(700, height, QImage::Format_RGB32);
+    QImage sheet(760, height, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
     int y = 10;

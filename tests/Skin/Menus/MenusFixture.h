@@ -8,8 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Gui/WindowSystem.h"
@@ -79,6 +81,24 @@ private:
     TLog& log_;
     TskSkinMenu* engine_;
 };
+
+// Whether any pixel of `area` in `shot` is `colour`.
+inline bool HasColour(const QImage& shot, const TRect& area, TColor colour) {
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x)
+            if (TGuiHarness::PixelAt(shot, x, y) == colour)
+                return true;
+    return false;
+}
+
+// A 16 x 16 image list holding one image of `colour`.
+inline void AddSolidImage(TCustomImageList& images, TColor colour) {
+    images.SetSize(16, 16);
+    TBitmap image(16, 16, pf32bit);
+    image.Canvas().Brush().SetColor(colour);
+    image.Canvas().FillRect(Rect(0, 0, 16, 16));
+    images.Add(image, nullptr);
+}
 
 inline skin::TRect& TestWorkArea() {
     static skin::TRect area;
