@@ -14,6 +14,7 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "bench/RatioReporter.h"
+#include "bench/RoomChatLines.h"
 
 namespace {
 
@@ -27,18 +28,8 @@ TGuiHarness& Gui() {
     return gui;
 }
 
-// Lines shaped as the room's: a linked nickname, a target, text, an emotion.
 const std::vector<std::string>& Lines() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> out;
-        out.reserve(kLines);
-        for (int i = 0; i < kLines; ++i)
-            out.push_back("<SPAN class=\"nickrgb\"><A href=\"id:" + std::to_string(1000 + i % 50) + ":用户" +
-                          std::to_string(i % 50) + "\">用户" + std::to_string(i % 50) +
-                          "</A></SPAN> 对 <SPAN class=\"red\">大家</SPAN> 说: 第 " + std::to_string(i) +
-                          " 句话, hello everyone in the room<BR>");
-        return out;
-    }();
+    static const std::vector<std::string> lines = corvane::bench::RoomChatLines(kLines);
     return lines;
 }
 
