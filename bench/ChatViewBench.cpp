@@ -14,7 +14,7 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "bench/RatioReporter.h"
-#include "bench/RoomChatLines.h"
+#include "bench/RoomChatView.h"
 
 namespace {
 
@@ -35,13 +35,8 @@ const std::vector<std::string>& Lines() {
 
 void ChatViewAppend(benchmark::State& state) {
     TGuiHarness& gui = Gui();
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBounds(0, 0, kViewW, kViewH);
-    auto* view = new THtmlChatView(form);
-    view->SetParent(form);
-    view->SetAlign(alClient);
-    form->Show();
-    view->InitView();
+    auto* view = bench::ShowRoomChatView(gui, kViewW, kViewH);
+    auto* form = static_cast<TForm*>(view->Owner());
     view->EnableScroll = state.range(0) != 0;
     gui.ProcessMessages();
     for (auto _ : state) {

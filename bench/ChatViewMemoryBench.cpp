@@ -17,7 +17,7 @@
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
-#include "bench/RoomChatLines.h"
+#include "bench/RoomChatView.h"
 
 namespace {
 
@@ -35,13 +35,8 @@ const std::vector<std::string>& Lines() {
 // Qt's font and glyph caches last for the process: they are filled once by
 // both kinds of view before anything is measured.
 void WarmCaches(TGuiHarness& gui) {
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBounds(0, 0, kViewW, kViewH);
-    auto* view = new THtmlChatView(form);
-    view->SetParent(form);
-    view->SetAlign(alClient);
-    form->Show();
-    view->InitView();
+    auto* view = bench::ShowRoomChatView(gui, kViewW, kViewH);
+    auto* form = static_cast<TForm*>(view->Owner());
     QTextBrowser browser;
     browser.resize(kViewW, kViewH);
     browser.show();
@@ -74,13 +69,8 @@ void ChatViewHeap(benchmark::State& state) {
     double held = 0;
     for (auto _ : state) {
         const double before = HeapInUse();
-        auto* form = gui.App().CreateForm<TForm>();
-        form->SetBounds(0, 0, kViewW, kViewH);
-        auto* view = new THtmlChatView(form);
-        view->SetParent(form);
-        view->SetAlign(alClient);
-        form->Show();
-        view->InitView();
+        auto* view = bench::ShowRoomChatView(gui, kViewW, kViewH);
+        auto* form = static_cast<TForm*>(view->Owner());
         gui.ProcessMessages();
         for (int i = 0; i < lines; ++i)
             view->AppendHtml(Lines()[static_cast<std::size_t>(i)]);
