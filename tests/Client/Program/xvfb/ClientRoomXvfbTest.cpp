@@ -79,6 +79,14 @@ std::string FileText(const std::string& path) {
     return text.str();
 }
 
+bool HasLineWith(const std::string& text, const std::string& one, const std::string& other) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(one) != std::string::npos && line.find(other) != std::string::npos)
+            return true;
+    return false;
+}
+
 bool WaitForText(const std::string& path, const std::string& text) {
     for (int waited = 0; waited < kWaitMs; waited += 100) {
         if (FileText(path).find(text) != std::string::npos)
@@ -167,7 +175,7 @@ TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAnd
     EXPECT_TRUE(WaitForText(trace, kRedText)) << "the line did not reach the room window:\n"
                                               << FileText(trace) << "\nthe probe:\n"
                                               << ProbeOutput();
-    EXPECT_NE(FileText(trace).find("爱丽丝"), std::string::npos);
+    EXPECT_TRUE(HasLineWith(FileText(trace), "爱丽丝", "进入房间")) << "no entry line of the second member";
     QThread::msleep(1000);
     const QImage together = Screenshot("client-room-second-member");
     EXPECT_GT(Ink(together, userList), aloneInk + 50) << "the second member is not listed";
