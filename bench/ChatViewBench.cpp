@@ -14,6 +14,7 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "bench/RatioReporter.h"
+#include "bench/RoomChatView.h"
 
 namespace {
 
@@ -27,30 +28,15 @@ TGuiHarness& Gui() {
     return gui;
 }
 
-// Lines shaped as the room's: a linked nickname, a target, text, an emotion.
 const std::vector<std::string>& Lines() {
-    static const std::vector<std::string> lines = [] {
-        std::vector<std::string> out;
-        out.reserve(kLines);
-        for (int i = 0; i < kLines; ++i)
-            out.push_back("<SPAN class=\"nickrgb\"><A href=\"id:" + std::to_string(1000 + i % 50) + ":用户" +
-                          std::to_string(i % 50) + "\">用户" + std::to_string(i % 50) +
-                          "</A></SPAN> 对 <SPAN class=\"red\">大家</SPAN> 说: 第 " + std::to_string(i) +
-                          " 句话, hello everyone in the room<BR>");
-        return out;
-    }();
+    static const std::vector<std::string> lines = corvane::bench::RoomChatLines(kLines);
     return lines;
 }
 
 void ChatViewAppend(benchmark::State& state) {
     TGuiHarness& gui = Gui();
-    auto* form = gui.App().CreateForm<TForm>();
-    form->SetBounds(0, 0, kViewW, kViewH);
-    auto* view = new THtmlChatView(form);
-    view->SetParent(form);
-    view->SetAlign(alClient);
-    form->Show();
-    view->InitView();
+    auto* view = bench::ShowRoomChatView(gui, kViewW, kViewH);
+    auto* form = static_cast<TForm*>(view->Owner());
     view->EnableScroll = state.range(0) != 0;
     gui.ProcessMessages();
     for (auto _ : state) {

@@ -1,6 +1,8 @@
 #include "Platform/Web/WebBrowser.h"
 
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QUrl>
 
@@ -58,12 +60,30 @@ protected:
                 if (!browser_->TranslateMouse(browser_->Widget(), event))
                     browser_->View().HandleViewportEvent(event);
                 return true;
+            case QEvent::Drop:
+                return browser_->OnDrop && Drop(static_cast<QDropEvent*>(event));
             default:
                 return false;
         }
     }
 
 private:
+    bool Drop(QDropEvent* event) {
+        const QMimeData* mime = event->mimeData();
+        TDropData data;
+        if (mime->hasText())
+            data.push_back({"text/plain", mime->text().toStdString()});
+        for (const QString& format : mime->formats())
+            if (!format.startsWith("text/plain"))
+                data.push_back({format.toStdString(), mime->data(format).toStdString()});
+        // The view drew a drop caret while the drag was over it: take it away.
+        QDragLeaveEvent leave;
+        browser_->View().HandleViewportEvent(&leave);
+        event->acceptProposedAction();
+        browser_->OnDrop(browser_, data);
+        return true;
+    }
+
     void TrackLink(QMouseEvent* me) {
         TWebView& view = browser_->View();
         if (!view.isReadOnly())

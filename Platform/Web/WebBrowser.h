@@ -17,13 +17,16 @@
 // HTML from other users must be sanitised by whoever hands it over (the
 // engine library does so for every chat line); the control only keeps it
 // inert. Qt's context menu never shows; mouse and keys reach the control as
-// window messages first, so the owner's hooks may consume them.
+// window messages first, so the owner's hooks may consume them. Dragging over
+// the control is the view's own affair; a drop goes to OnDrop when it is
+// assigned, and nothing of it reaches the page otherwise than through it.
 
 #include <functional>
 #include <memory>
 #include <string>
 
 #include "Platform/Gui/WinControl.h"
+#include "Platform/Web/DropData.h"
 #include "Platform/Web/HtmlDocument.h"
 
 namespace corvane {
@@ -33,6 +36,7 @@ class TWebView;
 
 using TBeforeNavigate2Event = std::function<void(TObject* sender, const std::string& url, bool& cancel)>;
 using TNavigateComplete2Event = std::function<void(TObject* sender, const std::string& url)>;
+using TDropEvent = std::function<void(TObject* sender, const TDropData& data)>;
 
 class TWebBrowser : public TWinControl {
 public:
@@ -48,6 +52,7 @@ public:
 
     TBeforeNavigate2Event OnBeforeNavigate2;
     TNavigateComplete2Event OnNavigateComplete2;
+    TDropEvent OnDrop;
 
 private:
     class TViewportInput;

@@ -60,6 +60,7 @@ THtmlChatEdit::THtmlChatEdit(TComponent* owner) : TPanel(owner), wb_(new TWebBro
         if (GetEditorDocument() && OnNavigateComplete2)
             OnNavigateComplete2(wb_);
     };
+    wb_->OnDrop = [this](TObject*, const TDropData& data) { DropText(data); };
     wb_->Navigate("about:blank");
     LoadEditorPage();
     BuildMenu();
@@ -286,10 +287,24 @@ void THtmlChatEdit::CutSelection() {
     RunEnabledCommand(GetEditorDocument(), "Cut");
 }
 
+void THtmlChatEdit::InsertPlainText(const std::string& text) {
+    const std::string cut = TruncateToGbkBudget(text, PasteLimit);
+    if (!cut.empty())
+        InsertHtml(EscapeHtml(cut));
+}
+
 void THtmlChatEdit::PasteText() {
-    const std::string text = TruncateToGbkBudget(TClipboard().AsText(), PasteLimit);
+    const std::string text = TClipboard().AsText();
     if (text.empty() || text[0] == '\r' || text[0] == '\n')
         return;
-    // Escaped: a pasted "<" or "&" is text, never markup.
-    InsertHtml(EscapeHtml(text));
+    InsertPlainText(text);
+}
+
+void THtmlChatEdit::DropText(const TDropData& data) {
+    // A source offers its text in several formats: the first is enough.
+    for (const TDropFormat& format : data)
+        if (format.Format == "text/plain") {
+            InsertPlainText(format.Data);
+            return;
+        }
 }

@@ -13,6 +13,7 @@
 #include "Platform/Base/Messages.h"
 #include "Platform/Gui/GraphicsObjects.h"
 #include "Platform/Gui/Panel.h"
+#include "Platform/Web/DropData.h"
 
 namespace corvane {
 class THtmlDocument;
@@ -26,7 +27,7 @@ using TEnterChatEvent = std::function<void(corvane::TObject* sender)>;
 class THtmlChatEdit : public corvane::TPanel {
 public:
     static constexpr const char* DefaultFontStyle = "font:10pt 宋体; color:#000000";
-    // What the clipboard may bring at once, in bytes.
+    // What the clipboard or a drop may bring at once, in bytes.
     static constexpr std::size_t PasteLimit = 2048;
 
     explicit THtmlChatEdit(corvane::TComponent* owner);
@@ -59,6 +60,10 @@ public:
     // as plain text at the caret; a text beginning with a line end pastes
     // nothing.
     void PasteText();
+    // Dropped data: its text (at most PasteLimit bytes, on whole characters)
+    // as plain text at the caret, once; pictures, files and other formats
+    // are not taken.
+    void DropText(const corvane::TDropData& data);
 
     corvane::TWebBrowser* wb() const { return wb_; }
     corvane::TskSkinPopupMenu* EditorMenu() const { return menu_; }
@@ -80,6 +85,8 @@ private:
     // The body's chat text, without touching the editor.
     std::string ConvertBody();
     void PasteAtCaret(const std::string& html);
+    // `text` cut to PasteLimit and escaped, so "<" and "&" stay text.
+    void InsertPlainText(const std::string& text);
 
     corvane::TWebBrowser* wb_;
     corvane::TskSkinPopupMenu* menu_ = nullptr;

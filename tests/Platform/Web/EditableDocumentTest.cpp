@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
 #include <QTextEdit>
+#include <algorithm>
 
 #include "Platform/Web/HtmlStyle.h"
 #include "Platform/Web/RichTextDocument.h"
@@ -119,6 +124,58 @@ TEST_F(EditableDocumentTest, SelectionRangesReadAndReplaceTheSelectedText) {
     editor->Selection().SetText("x<y");
     EXPECT_EQ(editor->Body()->InnerHTML(), "x&lt;y");
     EXPECT_EQ(editor->Selection().Text(), "");
+}
+
+}  // namespace
+}  // namespace corvane
+
+namespace corvane {
+namespace {
+
+// A drop: the view takes the drag over it; the drop itself is the owner's
+// when it handles drops (the editor decides what goes in), else the view's.
+class EditableDocumentDropTest : public EditableDocumentTest {
+protected:
+    bool DragAndDrop(const QMimeData& mime) {
+        QWidget* viewport = View().viewport();
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &enter);
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &drop);
+        gui.ProcessMessages();
+        return enter.isAccepted() && drop.isAccepted();
+    }
+};
+
+TEST_F(EditableDocumentDropTest, TheOwnerGetsEveryFormatWithTheTextFirstAndThePageStaysAsItWas) {
+    std::vector<TDropData> drops;
+    browser->OnDrop = [&](TObject* sender, const TDropData& data) {
+        EXPECT_EQ(sender, browser);
+        drops.push_back(data);
+    };
+    QMimeData mime;
+    mime.setHtml("<b>bold</b>");
+    mime.setText("plain");
+    mime.setImageData(QImage(2, 2, QImage::Format_RGB32));
+    ASSERT_TRUE(DragAndDrop(mime));
+    ASSERT_EQ(drops.size(), 1u);
+    ASSERT_FALSE(drops[0].empty());
+    EXPECT_EQ(drops[0][0].Format, "text/plain");
+    EXPECT_EQ(drops[0][0].Data, "plain");
+    const auto has = [&](const std::string& format) {
+        return std::any_of(drops[0].begin(), drops[0].end(),
+                           [&](const TDropFormat& f) { return f.Format == format; });
+    };
+    EXPECT_TRUE(has("text/html"));
+    EXPECT_TRUE(has("application/x-qt-image"));
+    EXPECT_EQ(editor->Body()->InnerText(), "");
+}
+
+TEST_F(EditableDocumentDropTest, WithoutAnOwnerTheViewTakesTheDrop) {
+    QMimeData mime;
+    mime.setText("plain");
+    ASSERT_TRUE(DragAndDrop(mime));
+    EXPECT_EQ(editor->Body()->InnerText(), "plain");
 }
 
 }  // namespace

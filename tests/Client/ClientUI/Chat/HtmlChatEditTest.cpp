@@ -3,8 +3,12 @@
 
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
+#include <QImage>
+#include <QMimeData>
 #include <string>
 #include <vector>
 
@@ -160,6 +164,49 @@ TEST_F(HtmlChatEditTest, PastedTextIsTextCutOnWholeCharacters) {
     QApplication::clipboard()->setText("\r\nafter a line end");
     edit->PasteText();
     EXPECT_EQ(Editor().Body()->InnerHTML(), "");
+}
+
+TEST_F(HtmlChatEditTest, DroppedTextIsTextOnceAndOtherFormatsAreNotTaken) {
+    std::string longText = "x";
+    for (int i = 0; i < 1500; ++i)
+        longText += "龙";
+    const struct {
+        const char* name;
+        TDropData data;
+        std::string read;
+    } cases[] = {
+        {"markup and a foreign picture tag stay text",
+         {{"text/plain", "a<b & <img src=\"emotion/12.gif\">"}},
+         "a&lt;b &amp; &lt;img src=&quot;emotion/12.gif&quot;&gt;"},
+        {"cut on whole characters", {{"text/plain", longText}}, longText.substr(0, 1 + 1023 * 3)},
+        {"text offered as HTML too goes in once",
+         {{"text/plain", "hi"}, {"text/html", "<b>hi</b>"}, {"text/plain", "hi"}},
+         "hi"},
+        {"a picture", {{"image/png", std::string("\x89PNG\r\n", 6)}}, ""},
+        {"a picture's markup", {{"text/html", "<img src=\"emotion/12.gif\">"}}, ""},
+        {"files", {{"text/uri-list", "file:///tmp/12.gif\r\n"}}, ""},
+        {"empty text", {{"text/plain", ""}}, ""},
+    };
+    for (const auto& c : cases) {
+        edit->DropText(c.data);
+        EXPECT_EQ(edit->ReadChatText(), c.read) << c.name;
+    }
+}
+
+TEST_F(HtmlChatEditTest, ADropOnTheBrowserReachesTheEditorAtTheCaret) {
+    Type("ab");
+    auto* view = static_cast<QAbstractScrollArea*>(edit->wb()->Widget());
+    QMimeData mime;
+    mime.setText("<c>");
+    mime.setImageData(QImage(4, 4, QImage::Format_RGB32));
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    // The browser's own handling takes the drag over it; the drop is the editor's.
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(view->viewport(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QApplication::sendEvent(view->viewport(), &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    EXPECT_EQ(edit->ReadChatText(), "ab&lt;c&gt;");
 }
 
 TEST_F(HtmlChatEditTest, TheFontBecomesTheBodysStyleAndTheChatLinesStyle) {

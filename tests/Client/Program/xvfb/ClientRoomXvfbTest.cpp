@@ -1,0 +1,186 @@
+// The real program in a room of the demo community, in an X server with a
+// window manager: the demo account logs in with real input, clicks a room
+// link of the hall page and the room window shows entered; then a second
+// member (the room probe, on the engine library as the program uses it)
+// enters the same room and says a red line. The program's room window lists
+// the second member and shows the line: its chat trace (the program's debug
+// console) has it, and the chat view has it in red on screen.
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <sstream>
+
+#include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
+
+namespace corvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kProgram = CORVANE_PROGRAM_DIR;
+constexpr int kWaitMs = 20000;
+// The room window's client area: the top bar, the chat frame between the
+// left column and the right one, the user list at the top of the right one.
+constexpr int kRoomW = 1008, kRoomH = 720;
+constexpr int kTopH = 49, kLeftW = 244, kRightW = 250, kUserListH = 720 - 49 - 160 - 120;
+constexpr int kFirstRoomId = 1001;
+const std::string kRedText = "爱丽丝的红字";
+
+struct TArea {
+    int x, y, w, h;
+};
+
+bool Red(QRgb pixel) {
+    return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
+}
+
+int CountPixels(const QImage& screen, const TArea& area, const std::function<bool(QRgb)>& take) {
+    int count = 0;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x)
+            if (screen.valid(x, y) && take(screen.pixel(x, y)))
+                ++count;
+    return count;
+}
+
+// Pixels of an area that are not its most common colour: text, icons, lines.
+int Ink(const QImage& screen, const TArea& area) {
+    std::map<QRgb, int> colours;
+    CountPixels(screen, area, [&](QRgb pixel) { return ++colours[pixel] < 0; });
+    QRgb background = 0;
+    int most = 0;
+    for (const auto& [colour, count] : colours)
+        if (count > most) {
+            most = count;
+            background = colour;
+        }
+    return CountPixels(screen, area, [&](QRgb pixel) { return pixel != background; });
+}
+
+// The first link of a page area: Qt draws links in pure blue.
+std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area) {
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x)
+            if (screen.valid(x, y) && qBlue(screen.pixel(x, y)) > 200 && qRed(screen.pixel(x, y)) < 60 &&
+                qGreen(screen.pixel(x, y)) < 60)
+                return TPoint{x + 4, y + 4};
+    return std::nullopt;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool HasLineWith(const std::string& text, const std::string& one, const std::string& other) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(one) != std::string::npos && line.find(other) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool WaitForText(const std::string& path, const std::string& text) {
+    for (int waited = 0; waited < kWaitMs; waited += 100) {
+        if (FileText(path).find(text) != std::string::npos)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+class ClientRoomXvfbTest : public ClientXvfbFixture {
+protected:
+    void TearDown() override {
+        probe_.closeWriteChannel();
+        probe_.terminate();
+        if (!probe_.waitForFinished(3000))
+            probe_.kill();
+        ClientXvfbFixture::TearDown();
+    }
+
+    // The room probe in the room as `userId` with `password`; true once it is in.
+    bool StartProbe(std::uint16_t port, int roomId, int userId, const std::string& password) {
+        const QString digest =
+            QCryptographicHash::hash(QByteArray::fromStdString(password), QCryptographicHash::Md5).toHex();
+        probe_.start(QString::fromStdString((kProgram / "RoomProbe").string()),
+                     {"--servers", "127.0.0.1", "--port", QString::number(port), "--room",
+                      QString::number(roomId), "--user", QString::number(userId), "--digest", digest});
+        std::string out;
+        for (int waited = 0; waited < kWaitMs; waited += 50) {
+            probe_.waitForReadyRead(50);
+            out += probe_.readAllStandardOutput().toStdString();
+            if (out.find("OnRoomEntered") != std::string::npos)
+                return true;
+            if (out.find("OnEnterFailed") != std::string::npos)
+                return false;
+        }
+        return false;
+    }
+    void ProbeSays(const std::string& line) {
+        probe_.write(QByteArray::fromStdString(line + "\n"));
+        probe_.waitForBytesWritten(kWaitMs);
+    }
+    std::string ProbeOutput() {
+        probe_.waitForReadyRead(100);
+        return probe_.readAllStandardOutput().toStdString() + probe_.readAllStandardError().toStdString();
+    }
+
+    QProcess probe_;
+};
+
+TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAndLineShow) {
+    ASSERT_TRUE(StartCommunity());
+    const std::string program = ProgramFolder();
+    // The debug console traces every chat line while its marker exists.
+    std::ofstream(program + "/Debug.txt").put('\n');
+    const std::string trace = Folder() / "client-trace.txt";
+    StartClient(program, trace);
+    ASSERT_TRUE(LogIn("10001", "demo123")) << "no login window";
+    const std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
+    ASSERT_TRUE(hall) << "the hall did not show";
+    QThread::msleep(1500);
+
+    // The hall page's first room link, found on screen and clicked.
+    const QImage hallShot = Screenshot("client-room-hall");
+    const std::optional<TPoint> link = FirstLink(hallShot, {hall->x, hall->y, hall->w, hall->h});
+    ASSERT_TRUE(link) << "no room link on the hall page";
+    ASSERT_TRUE(ClickAt(*link));
+
+    std::string title;
+    const std::optional<TXWindow> room = WaitForWindowMatching("^[0-9]+房间\\(演示用户\\)$", &title);
+    ASSERT_TRUE(room) << "the room window did not show entered";
+    const int roomId = std::stoi(title);
+    ASSERT_GE(roomId, kFirstRoomId);
+    ASSERT_LT(static_cast<std::size_t>(roomId - kFirstRoomId), RoomPorts().size());
+    const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
+    const TArea userList{origin.X + kRoomW - kRightW, origin.Y + kTopH, kRightW, kUserListH};
+    const TArea chat{origin.X + kLeftW, origin.Y + kTopH, kRoomW - kLeftW - kRightW, kRoomH - kTopH};
+    QThread::msleep(1500);
+    const QImage alone = Screenshot("client-room");
+    const int aloneInk = Ink(alone, userList);
+    EXPECT_GT(aloneInk, 0) << "the own user is listed";
+    const int redBefore = CountPixels(alone, chat, Red);
+
+    ASSERT_TRUE(StartProbe(RoomPorts()[roomId - kFirstRoomId], roomId, 10002, "alice123"));
+    ProbeSays("SendChat 0 \"\" 0 0 \"<FONT STYLE=\\\"font:24pt 宋体; color:#FF0000\\\">■■■■■■■■ " + kRedText +
+              "</FONT>\"");
+    EXPECT_TRUE(WaitForText(trace, kRedText)) << "the line did not reach the room window:\n"
+                                              << FileText(trace) << "\nthe probe:\n"
+                                              << ProbeOutput();
+    EXPECT_TRUE(HasLineWith(FileText(trace), "爱丽丝", "进入房间")) << "no entry line of the second member";
+    QThread::msleep(1000);
+    const QImage together = Screenshot("client-room-second-member");
+    EXPECT_GT(Ink(together, userList), aloneInk + 50) << "the second member is not listed";
+    EXPECT_GT(CountPixels(together, chat, Red), redBefore + 200) << "the red line is not in the chat view";
+}
+
+}  // namespace
+}  // namespace corvane::test

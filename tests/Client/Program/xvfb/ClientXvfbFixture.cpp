@@ -1,0 +1,181 @@
+#include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
+
+#include <QDir>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QThread>
+#include <fstream>
+
+#include "tests/Platform/Gui/xvfb/RealInput.h"
+
+namespace fs = std::filesystem;
+
+namespace corvane::test {
+namespace {
+
+const fs::path kProgram = CORVANE_PROGRAM_DIR;
+constexpr int kWaitMs = 20000;
+// The program's site addresses are built in: its pages come from the demo
+// site on its own port.
+const QString kSitePort = "18080";
+// Client points of the login window's account and password boxes and login button.
+constexpr int kLoginW = 412, kLoginH = 283;
+constexpr TPoint kAccountBox{205, 90 + 26};
+constexpr TPoint kPasswordBox{205, 90 + 58};
+constexpr TPoint kLoginButton{90, 90 + 159};
+
+TPoint Offset(TPoint origin, TPoint point) {
+    return {origin.X + point.X, origin.Y + point.Y};
+}
+
+}  // namespace
+
+TPoint TXWindow::ClientOrigin(int clientW, int clientH) const {
+    const int border = (w - clientW) / 2;
+    return {x + border, y + h - border - clientH};
+}
+
+std::string CommandOutput(const QString& program, const QStringList& args) {
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(5000);
+    return process.readAllStandardOutput().toStdString();
+}
+
+bool WindowShown(const std::string& title) {
+    return !CommandOutput("xdotool", {"search", "--onlyvisible", "--name",
+                                      "^" + QRegularExpression::escape(QString::fromStdString(title)) + "$"})
+                .empty();
+}
+
+std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title) {
+    for (int waited = 0; waited < kWaitMs; waited += 100) {
+        const std::string ids =
+            CommandOutput("xdotool", {"search", "--onlyvisible", "--name", QString::fromStdString(pattern)});
+        if (!ids.empty()) {
+            TXWindow window;
+            window.id = ids.substr(0, ids.find('\n'));
+            const QString id = QString::fromStdString(window.id);
+            const QString shell =
+                QString::fromStdString(CommandOutput("xdotool", {"getwindowgeometry", "--shell", id}));
+            const auto value = [&](const char* key) {
+                const QRegularExpression re(QString(key) + "=(\\d+)");
+                return re.match(shell).captured(1).toInt();
+            };
+            window.x = value("X");
+            window.y = value("Y");
+            window.w = value("WIDTH");
+            window.h = value("HEIGHT");
+            if (title) {
+                *title = CommandOutput("xdotool", {"getwindowname", id});
+                while (!title->empty() && title->back() == '\n')
+                    title->pop_back();
+            }
+            return window;
+        }
+        QThread::msleep(100);
+    }
+    return std::nullopt;
+}
+
+std::optional<TXWindow> WaitForWindow(const std::string& title) {
+    return WaitForWindowMatching(
+        ("^" + QRegularExpression::escape(QString::fromStdString(title)) + "$").toStdString());
+}
+
+QImage Screenshot(const std::string& name) {
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    const char* dir = std::getenv("CORVANE_ARTIFACTS");
+    if (dir && *dir) {
+        QDir().mkpath(QString::fromUtf8(dir));
+        screen.save(QDir(QString::fromUtf8(dir)).filePath(QString::fromStdString(name) + ".png"));
+    }
+    return screen;
+}
+
+bool ClickAt(TPoint screen) {
+    return TRealInput::MoveTo(screen) && TRealInput::Press() && TRealInput::Release();
+}
+
+void ClientXvfbFixture::SetUp() {
+    int argc = 1;
+    static char name[] = "ClientXvfbTests";
+    static char* argv[] = {name, nullptr};
+    if (!QGuiApplication::instance())
+        app_ = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+void ClientXvfbFixture::TearDown() {
+    for (QProcess* process : {&client_, &community_}) {
+        process->terminate();
+        if (!process->waitForFinished(3000))
+            process->kill();
+        process->waitForFinished(3000);
+    }
+}
+
+bool ClientXvfbFixture::StartCommunity() {
+    community_.start(QString::fromStdString((kProgram / "community").string()),
+                     {"--data", QString::fromStdString(folder_ / "data"), "--program",
+                      QString::fromStdString(kProgram.string()), "--login-port", "0", "--site-port",
+                      kSitePort, "--room-port", "0"});
+    std::string out;
+    for (int waited = 0; waited < kWaitMs && out.find("ready") == std::string::npos; waited += 50) {
+        community_.waitForReadyRead(50);
+        out += community_.readAllStandardOutput().toStdString();
+    }
+    const QString text = QString::fromStdString(out);
+    loginPort_ = static_cast<std::uint16_t>(
+        QRegularExpression("login server on 127\\.0\\.0\\.1:(\\d+)").match(text).captured(1).toUInt());
+    for (auto it = QRegularExpression("room server on 127\\.0\\.0\\.1:(\\d+)").globalMatch(text);
+         it.hasNext();)
+        roomPorts_.push_back(static_cast<std::uint16_t>(it.next().captured(1).toUInt()));
+    return loginPort_ != 0 && !roomPorts_.empty();
+}
+
+// The executable is copied (its folder is the program folder), everything
+// else linked.
+std::string ClientXvfbFixture::ProgramFolder() const {
+    const fs::path folder = fs::path(folder_.Path()) / "program";
+    fs::create_directories(folder);
+    for (const auto& entry : fs::directory_iterator(kProgram)) {
+        const fs::path target = folder / entry.path().filename();
+        if (entry.path().filename() == "Client")
+            fs::copy_file(entry.path(), target);
+        else if (entry.path().filename() != "loginsl.dat" && entry.path().filename() != "Users")
+            fs::create_symlink(entry.path(), target);
+    }
+    std::ofstream(folder / "loginsl.dat")
+        << "[server]\r\nServerCount=1\r\nServerPort=" << loginPort_ << "\r\nServer1=127.0.0.1\r\n";
+    return folder.string();
+}
+
+void ClientXvfbFixture::StartClient(const std::string& folder, const std::string& stdoutFile) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(folder_ / "config"));
+    client_.setProcessEnvironment(environment);
+    client_.setWorkingDirectory(QString::fromStdString(folder));
+    if (!stdoutFile.empty())
+        client_.setStandardOutputFile(QString::fromStdString(stdoutFile));
+    client_.start(QString::fromStdString(folder + "/Client"), {});
+}
+
+bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& password) {
+    const std::optional<TXWindow> login = WaitForWindow("用户登录");
+    if (!login)
+        return false;
+    const TPoint client = login->ClientOrigin(kLoginW, kLoginH);
+    QThread::msleep(300);
+    Screenshot("client-login");
+    EXPECT_TRUE(ClickAt(Offset(client, kAccountBox)));
+    QThread::msleep(200);
+    EXPECT_TRUE(TRealInput::Type(account));
+    EXPECT_TRUE(ClickAt(Offset(client, kPasswordBox)));
+    QThread::msleep(200);
+    EXPECT_TRUE(TRealInput::Type(password));
+    EXPECT_TRUE(ClickAt(Offset(client, kLoginButton)));
+    return true;
+}
+
+}  // namespace corvane::test

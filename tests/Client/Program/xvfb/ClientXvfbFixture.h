@@ -1,0 +1,79 @@
+#pragma once
+// The real program against the demo community in an X server with a window
+// manager: the community on ports the system chooses (the site on the port
+// the program's addresses name), the program in a folder of its own, windows
+// found by their titles, real input and screenshots to the artifacts.
+
+#include <gtest/gtest.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QStringList>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Platform/Gui/Types.h"
+#include "tests/support/TempFolder.h"
+
+namespace corvane::test {
+
+// A top-level window as the X server has it, frame included.
+struct TXWindow {
+    std::string id;
+    int x = 0, y = 0, w = 0, h = 0;
+
+    // The screen origin of a skinned form's client area of `clientW` x
+    // `clientH`: the frame's borders are even left, right and below.
+    TPoint ClientOrigin(int clientW, int clientH) const;
+};
+
+// The standard output of a short command.
+std::string CommandOutput(const QString& program, const QStringList& args);
+// The window whose title is `title`, once it is mapped.
+std::optional<TXWindow> WaitForWindow(const std::string& title);
+// The first window whose title matches the regular expression, once it is
+// mapped, and its title.
+std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title = nullptr);
+bool WindowShown(const std::string& title);
+// The screen as it is; saved to the artifacts as `name`.png when they are kept.
+QImage Screenshot(const std::string& name);
+// A left click with real input at a screen point.
+bool ClickAt(TPoint screen);
+
+class ClientXvfbFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the community; false when it did not come up.
+    bool StartCommunity();
+    std::uint16_t LoginPort() const { return loginPort_; }
+    // The room servers' ports, the first room's first.
+    const std::vector<std::uint16_t>& RoomPorts() const { return roomPorts_; }
+    // A program folder of its own whose login server is the community's.
+    std::string ProgramFolder() const;
+    // Starts the program of `folder` with its own settings; what it writes
+    // to its standard output goes to `stdoutFile` when that is given.
+    void StartClient(const std::string& folder, const std::string& stdoutFile = {});
+    // Types the account and password into the login window and clicks the
+    // login button; false when the login window did not show.
+    bool LogIn(const std::string& account, const std::string& password);
+
+    std::filesystem::path Folder() const { return folder_.Path(); }
+    QProcess& Client() { return client_; }
+
+private:
+    TTempFolder folder_;
+    std::unique_ptr<QGuiApplication> app_;
+    QProcess community_;
+    QProcess client_;
+    std::uint16_t loginPort_ = 0;
+    std::vector<std::uint16_t> roomPorts_;
+};
+
+}  // namespace corvane::test
