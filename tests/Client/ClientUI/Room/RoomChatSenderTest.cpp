@@ -103,10 +103,19 @@ protected:
         Chat().ckStealthily->SetChecked(true);
     }
     TMenuItem* Item(TPopupMenu& menu, int index) { return menu.Items()->Items(index); }
+    // The window's list of `kind` read from a Reply.dat of `content` in a
+    // folder of the test's own, and its menu filled.
+    void UseReplies(TReply& replies, int kind, TPopupMenu& menu, const std::string& content) {
+        replyFolder_.AddFile("Reply.dat", content);
+        replies = TReply(kind, replyFolder_ / "Reply.dat");
+        replies.Load();
+        replies.FillMenu(menu);
+    }
     bool MenuShown() const { return room_->Frame().SkinMenu() && room_->Frame().SkinMenu()->MenuVisible(); }
 
     std::unique_ptr<TgKestrine> module_;
     TRoomPartViews* parts_ = nullptr;
+    TTempFolder replyFolder_;
 };
 
 TEST_F(RoomChatSenderTest, ALineGoesToTheEngineWithItsEchoAndEmptiesTheEditor) {
@@ -264,12 +273,8 @@ TEST_F(RoomChatSenderTest, EnterInTheEditorIsRoutedToTheSendRoad) {
 }
 
 TEST_F(RoomChatSenderTest, AnEmptySendOpensTheQuickRepliesAndAQuickReplyTakesTheWholeRoad) {
-    TTempFolder folder;
-    folder.AddFile("Reply.dat", "[ShortCut]\n5=short\n2=a reply that is longer than the menu shows\n");
-    TReply& replies = Sender().ShortCutReplies();
-    replies = TReply(0, folder / "Reply.dat");
-    replies.Load();
-    replies.FillMenu(*Chat().popShortCutReply);
+    UseReplies(Sender().ShortCutReplies(), 0, *Chat().popShortCutReply,
+               "[ShortCut]\n5=short\n2=a reply that is longer than the menu shows\n");
 
     EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
     TPopupMenu& menu = *Chat().popShortCutReply;
@@ -292,12 +297,7 @@ TEST_F(RoomChatSenderTest, AnEmptySendOpensTheQuickRepliesAndAQuickReplyTakesThe
 }
 
 TEST_F(RoomChatSenderTest, AutomaticRepliesAnswerOpenlyWhileOn) {
-    TTempFolder folder;
-    folder.AddFile("Reply.dat", "[Auto]\n9=busy now\n3=back soon\n");
-    TReply& replies = Sender().AutoReplies();
-    replies = TReply(1, folder / "Reply.dat");
-    replies.Load();
-    replies.FillMenu(*Chat().popAutoReply);
+    UseReplies(Sender().AutoReplies(), 1, *Chat().popAutoReply, "[Auto]\n9=busy now\n3=back soon\n");
     Myself().Level = 1010;
 
     Sender().frameChatViewbtnAutoReplyClick();
