@@ -112,6 +112,9 @@ public:
     TStartupReporter() : TRatioReporter("BM_ClientStartup", "BM_EmptyQtWidgets") {}
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
+            // With repetitions only the median stands for the run, as for the times.
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
+                continue;
             const auto peak = r.counters.find("peak_kb");
             if (peak == r.counters.end())
                 continue;

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Client/ClientUI/Hall/frmHall.h"
@@ -85,8 +86,9 @@ protected:
         return settings;
     }
 
-    TfrmHall* MakeHall() {
-        auto* hall = new TfrmHall(nullptr, Settings());
+    TfrmHall* MakeHall() { return MakeHall(Settings()); }
+    TfrmHall* MakeHall(TfrmHall::TSettings settings) {
+        auto* hall = new TfrmHall(nullptr, std::move(settings));
         forms_.push_back(hall);
         hall->SetLoginWindow({[this](const std::string& text) { heard_.errors.push_back(text); },
                               [this](int result) { heard_.finished.push_back(result); },

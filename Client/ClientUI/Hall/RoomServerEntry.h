@@ -6,7 +6,7 @@
 
 struct TRoomServerEntry {
     // As the login server wrote it: a dotted address or a host name, which
-    // the room opening resolves off the event loop.
+    // the hall resolves off the event loop after the login.
     std::string Host;
     // The address bytes in network order when Host is a dotted address, else 0.
     std::uint32_t Ip = 0;

@@ -58,6 +58,8 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
         settings_.OpenUrl = ::OpenUrl;
     if (!settings_.Skin && gKestrine)
         settings_.Skin = gKestrine->skinData1.get();
+    if (!settings_.Resolve)
+        settings_.Resolve = ResolveHost;
     if (!settings_.CreateSocket) {
         tarnwick_ = std::make_unique<TTarnwickHelper>();
         settings_.CreateSocket = [this] {
@@ -71,8 +73,8 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
 
     // Host names may take long to resolve: the file is read off the event loop.
     const std::string serverFile = Folder() + "loginsl.dat";
-    serverList_ = std::async(std::launch::async, [serverFile] {
-        return TLoginServerList::Read(FindExistingPath(serverFile), ResolveHost);
+    serverList_ = std::async(std::launch::async, [serverFile, resolve = settings_.Resolve] {
+        return TLoginServerList::Read(FindExistingPath(serverFile), resolve);
     });
     ReadDebugRoom();
 
@@ -115,6 +117,8 @@ TfrmHall::~TfrmHall() {
     giftLoader_.reset();
     if (serverList_.valid())
         serverList_.wait();
+    if (roomServerAddresses_.valid())
+        roomServerAddresses_.wait();
     ReleaseAccountMutex();
     connection_.reset();
     if (tarnwick_)
@@ -269,7 +273,7 @@ std::vector<std::string> TfrmHall::LoadServers() {
     if (serverList_.valid()) {
         list = serverList_.get();
     } else {
-        list = TLoginServerList::Read(FindExistingPath(Folder() + "loginsl.dat"), ResolveHost);
+        list = TLoginServerList::Read(FindExistingPath(Folder() + "loginsl.dat"), settings_.Resolve);
     }
     serverPort_ = list.Port;
     connection_->SetPort(list.Port);
@@ -313,6 +317,7 @@ void TfrmHall::OnLoggedIn(const TLoginAns& answer) {
     roleCode_ = answer.Role;
     levelCode_ = answer.Level;
     passwordDigest_ = Md5HexOfText(pendingPassword_);
+    ResolveRoomServers();
     if (loginWindow_.FinishLogin)
         loginWindow_.FinishLogin(0);
     wbHall->Navigate(Format(settings_.SiteUrl(3), {std::to_string(userId_), passwordDigest_}));
@@ -373,6 +378,23 @@ bool TfrmHall::LoggedIn() const {
 
 const std::vector<TRoomServerEntry>& TfrmHall::RoomServers() const {
     return connection_->RoomServers();
+}
+
+void TfrmHall::ResolveRoomServers() {
+    // Host names may take long to resolve: a room that opens right after the
+    // login waits for them, the hall never does.
+    roomServerAddresses_ =
+        std::async(std::launch::async, [entries = RoomServers(), resolve = settings_.Resolve] {
+            std::vector<std::uint32_t> addresses;
+            for (const TRoomServerEntry& entry : entries)
+                if (const std::uint32_t ip = entry.Ip != 0 ? entry.Ip : resolve(entry.Host); ip != 0)
+                    addresses.push_back(ip);
+            return addresses;
+        }).share();
+}
+
+std::vector<std::uint32_t> TfrmHall::RoomServerAddresses() const {
+    return roomServerAddresses_.valid() ? roomServerAddresses_.get() : std::vector<std::uint32_t>{};
 }
 
 const std::vector<std::string>& TfrmHall::LoginServers() const {

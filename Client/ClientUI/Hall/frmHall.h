@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Client/ClientUI/Hall/LoginServerList.h"
@@ -63,6 +64,9 @@ public:
         std::function<corvane::TInterfacePtr<ITarnwick>()> CreateSocket;  // the socket library
         corvane::IHostApplication* Host = nullptr;                        // no gift loader without one
         corvane::TskSkinData* Skin = nullptr;                             // the data module's first skin
+        // Host name or dotted address to an address in network order, 0 when
+        // it does not resolve (ResolveHost when empty). Called off the event loop.
+        std::function<std::uint32_t(std::string_view host)> Resolve;
     };
 
     // The login window's side of the login road.
@@ -104,6 +108,10 @@ public:
     // The MD5 digest of the password the login used, lower-case hexadecimal.
     const std::string& PasswordDigest() const { return passwordDigest_; }
     const std::vector<TRoomServerEntry>& RoomServers() const;
+    // The room servers' addresses in list order, those that did not resolve
+    // left out. Resolving starts at the login; this waits only for what is
+    // still under way.
+    std::vector<std::uint32_t> RoomServerAddresses() const;
     const std::vector<std::string>& LoginServers() const;
     std::uint16_t LoginServerPort() const;
     // "loginRoomIP.ini" [Room] IP, for the debug entry; empty without the file.
@@ -154,6 +162,7 @@ private:
     void ReadDebugRoom();
     void StartLogin();
     void OnLoggedIn(const TLoginAns& answer);
+    void ResolveRoomServers();
     void OnUpdateRequired();
     void OnLoginError(const std::string& text);
     void ShowAccount(const TLoginAns& answer);
@@ -177,6 +186,7 @@ private:
     // The login-server file is read (and its host names resolved) off the
     // event loop; the first login waits for it only when it is still running.
     std::future<TLoginServerList> serverList_;
+    std::shared_future<std::vector<std::uint32_t>> roomServerAddresses_;
     std::uint16_t serverPort_;
     std::unique_ptr<TTarnwickHelper> tarnwick_;
     std::unique_ptr<THallConnection> connection_;

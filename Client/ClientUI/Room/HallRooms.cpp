@@ -8,7 +8,6 @@
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
 #include "Client/ClientUI/Room/RoomPartViews.h"
-#include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Platform/Gui/Component.h"
 
 using namespace corvane;
@@ -92,12 +91,7 @@ std::string THallRooms::PasswordDigest() const {
 }
 
 std::vector<std::uint32_t> THallRooms::RoomServers() const {
-    std::vector<std::uint32_t> servers;
-    // Host names are resolved here; one that does not resolve is left out.
-    for (const TRoomServerEntry& entry : hall_.RoomServers())
-        if (const std::uint32_t ip = entry.Ip != 0 ? entry.Ip : ResolveHost(entry.Host); ip != 0)
-            servers.push_back(ip);
-    return servers;
+    return hall_.RoomServerAddresses();
 }
 
 int THallRooms::AskHiddenEntry(bool& dontAskAgain) {

@@ -6,8 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <string_view>
+#include <thread>
 
 #include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Hall/AccountLock.h"
@@ -232,6 +237,61 @@ TEST_F(HallWindowTest, RoomLinksGoToTheirHandlerAndTheHallPageStays) {
         EXPECT_EQ(hall_->wbHall->LocationURL(), help) << address;
     }
     EXPECT_EQ(links, std::vector<std::string>{"room:1001,0,10086,0"});
+}
+
+TEST_F(HallWindowTest, TheLoginServerListIsReadOffTheEventLoopAndTakenByTheFirstLogin) {
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> constructed = false;
+    std::atomic<bool> resolvedAfterConstruction = false;
+    std::atomic<bool> askedOffTheLoop = false;
+    const std::thread::id loop = std::this_thread::get_id();
+    TfrmHall::TSettings settings = Settings();
+    WriteServerList({"login.example"}, server_->Port());
+    settings.Resolve = [&](std::string_view) -> std::uint32_t {
+        // Bounded, so that reading on the event loop fails the test instead of hanging it.
+        released.wait_for(std::chrono::seconds(2));
+        resolvedAfterConstruction = constructed.load();
+        askedOffTheLoop = std::this_thread::get_id() != loop;
+        return 0x0100007F;
+    };
+    TfrmHall* hall = MakeHall(std::move(settings));
+    constructed = true;
+    release.set_value();
+    heard_ = {};
+    hall->ConnectLoginServer("demo", "demo123");
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return heard_.Any(); }, 5000));
+    EXPECT_EQ(heard_.finished, std::vector<int>{0});
+    EXPECT_TRUE(resolvedAfterConstruction);
+    EXPECT_TRUE(askedOffTheLoop);
+}
+
+TEST_F(HallWindowTest, RoomServerNamesResolveOffTheEventLoopAfterTheLogin) {
+    // A slow name server: the name resolves only when the test lets it.
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> askedOffTheLoop = false;
+    const std::thread::id loop = std::this_thread::get_id();
+    server_->Service().SetRoomServers({"slow.example,2", "127.0.0.2,1", "nowhere.example,1"});
+    TfrmHall::TSettings settings = Settings();
+    settings.Resolve = [&](std::string_view host) -> std::uint32_t {
+        if (host == "nowhere.example")
+            return 0;
+        askedOffTheLoop = std::this_thread::get_id() != loop;
+        // Bounded, so that resolving on the event loop fails the test instead of hanging it.
+        released.wait_for(std::chrono::seconds(2));
+        return 0x0300000A;  // 10.0.0.3
+    };
+    TfrmHall* hall = MakeHall(std::move(settings));
+    heard_ = {};
+    hall->ConnectLoginServer("demo", "demo123");
+    // The login ends while the name is still resolving.
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return heard_.Any(); }, 5000));
+    EXPECT_EQ(heard_.finished, std::vector<int>{0});
+    release.set_value();
+    // Line 1's entries first, the last one first; the name that did not resolve is left out.
+    EXPECT_EQ(hall->RoomServerAddresses(), (std::vector<std::uint32_t>{0x0200007F, 0x0300000A}));
+    EXPECT_TRUE(askedOffTheLoop);
 }
 
 TEST_F(HallWindowTest, TheGiftCataloguesAreCompleteOnceTheHallHasWaitedForThem) {
