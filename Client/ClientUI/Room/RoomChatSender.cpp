@@ -161,7 +161,10 @@ void TRoomChatSender::frameChatViewbtnSelectEmotionClick() {
         // Shared by every window: the application, not this room, keeps it.
         frmEmotion = new TfrmEmotion(Application, *gEmotionManager, EmotionFolder());
     }
-    frmEmotion->OnSelect = [this](const TFaceInfo& face) { EmotionSelected(face.File, face.Type); };
+    frmEmotion->OnSelect = [alive = std::weak_ptr<TRoomChatSender*>(alive_)](const TFaceInfo& face) {
+        if (auto sender = alive.lock())
+            (*sender)->EmotionSelected(face.File, face.Type);
+    };
     frmEmotion->PopupAt(FEmotionPoint);
 }
 

@@ -75,4 +75,6 @@ private:
     std::unique_ptr<TReply> FShortCutReplies;
     std::unique_ptr<TReply> FAutoReplies;
     corvane::THookRegistration hook_;
+    // The shared picker may outlive this window with our handler in it.
+    std::shared_ptr<TRoomChatSender*> alive_ = std::make_shared<TRoomChatSender*>(this);
 };

@@ -15,12 +15,14 @@
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Data/ColorWordManager.h"
+#include "Client/ClientUI/Emotion/FrmEmotion.h"
 #include "Client/ClientUI/Reply/Reply.h"
 #include "Client/ClientUI/Room/RoomPartViews.h"
 #include "Client/ClientUI/Room/WindowShake.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Gui/Menus.h"
+#include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/HtmlElement.h"
@@ -418,6 +420,27 @@ TEST_F(RoomChatSenderTest, VipEmotionsNeedAVipAndOthersGoIntoTheEditor) {
     Myself().Level = 101;
     Sender().EmotionSelected("VIPEmotions/7.gif", "1");
     EXPECT_EQ(Editor().ReadChatText(), "\\e112\\E107");
+}
+
+TEST_F(RoomChatSenderTest, TheSharedPickerOpensWhereTheButtonWasPressedAndInsertsIntoThisRoom) {
+    gui_.MovePointer({300, 260});
+    Sender().frameChatViewbtnSelectEmotionMouseDown();
+    gui_.MovePointer({0, 0});
+    Sender().frameChatViewbtnSelectEmotionClick();
+    ASSERT_NE(frmEmotion, nullptr);
+    EXPECT_TRUE(frmEmotion->Visible());
+    const TPoint at = TfrmEmotion::PopupOrigin({300, 260}, {frmEmotion->Width(), frmEmotion->Height()},
+                                               {Screen->Width(), Screen->Height()});
+    EXPECT_EQ((TPoint{frmEmotion->Left(), frmEmotion->Top()}), at);
+    frmEmotion->OnSelect({"Emotions/12.gif", "0", ""});
+    EXPECT_EQ(Editor().ReadChatText(), "\\e112");
+
+    // The picker outlives the room: a late choice reaches nothing.
+    room_->Free();
+    room_ = nullptr;
+    frmEmotion->OnSelect({"Emotions/12.gif", "0", ""});
+    frmEmotion->Free();  // before the data module's skins go
+    EXPECT_EQ(frmEmotion, nullptr);
 }
 
 }  // namespace
