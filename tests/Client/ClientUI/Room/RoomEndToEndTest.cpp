@@ -23,10 +23,14 @@
 #include "Corvane/Library/CorvaneExports.h"
 #include "Platform/Base/Library.h"
 #include "Platform/Gui/Label.h"
+#include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinPopupMenu.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tests/support/RoomClient.h"
@@ -62,6 +66,7 @@ protected:
         info.ShowEnterLeave = 1;
         info.PublicChatOn = 1;
         info.PrivateChatOn = 1;
+        info.AllowColorWords = 1;
         room_ = std::make_unique<TDemoRoom>(server_, info);
         room_->AddAccount({1001, "小明"});
         room_->AddAccount({1002, "小红"});
@@ -207,6 +212,21 @@ TEST_F(RoomPartsEndToEndTest, LinesSentInTheRoomWindowReachAnotherClientThroughT
     EXPECT_EQ(whisper->Stealthily, 1);
     EXPECT_NE(whisper->Text.find("悄悄"), std::string::npos) << whisper->Text;
     EXPECT_NE(whisper->Text.find("\\e112"), std::string::npos) << whisper->Text;
+
+    // Colour words both ways: the menu's second word out, a code in becomes
+    // the window's own public line.
+    other.Forget();
+    parts->ChatSender().frameChatViewbtnVIPEmotionClick();
+    one->Frame().SkinMenu()->CloseMenu();
+    parts->ChatFrame().popColorWord->Items()->Items(1)->Click();
+    ASSERT_TRUE(other.WaitFor(CMD_CHAT_MSG));
+    EXPECT_EQ(TChatMsg::Read(other.Last(CMD_CHAT_MSG))->Text, "\\ColorWord2");
+    corvane::ByteWriter colourWord = other.Standard(CMD_CHAT, 70);
+    colourWord.I32(0).ShortString("大家", 31).U8(0).U8(0).CountedText("\\ColorWord2");
+    other.Send(colourWord.Take());
+    EXPECT_TRUE(gui_.ProcessEventsUntil(
+        [&] { return PublicText(*parts).find("小丽(1004) 对 大家") != std::string::npos; }, kWaitMs))
+        << PublicText(*parts);
 }
 
 TEST_F(RoomEndToEndTest, TwoUsersSeeEachOtherEnterAndLeave) {
