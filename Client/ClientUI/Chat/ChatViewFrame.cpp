@@ -6,7 +6,10 @@
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
+#include "Common/Utility/ChatText.h"
 #include "Corvane/Html/ChatLineBlocks.h"
+#include "Corvane/Html/HtmlContext.h"
+#include "Platform/Base/Format.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Strings.h"
 #include "Platform/Gui/WindowSystem.h"
@@ -24,6 +27,7 @@ using namespace corvane;
 namespace {
 
 constexpr const char* kEveryone = "大家";
+constexpr const char* kChooseTarget = "请选择聊天对象！";
 constexpr int kTopHeight = 64;
 constexpr int kBottomHeight = 90;
 constexpr int kToolBarHeight = 27;
@@ -279,6 +283,69 @@ void TframeChatView::FontChanged(TFont& font, const std::string& specText) {
 
 void TframeChatView::ShowSystemLine(const std::string& text) {
     hcvPrivate->AppendHtml(FormatSystemMessage(text) + "<BR>");
+}
+
+// --- sending ------------------------------------------------------------------------
+
+bool TframeChatView::Whispering(const TChatTarget& target) const {
+    return ckStealthily->Checked() && target.Id > 0;
+}
+
+std::string TframeChatView::EchoPrefix(const TChatTarget& target, bool whisper) {
+    if (!whisper && target.Id == 0)
+        return "<FONT class=\"nickrgb\">您 对 大家 说:</FONT> ";
+    // The nickname is another user's text, inside a quoted href and as link text.
+    const std::string nick = EscapeChatText(target.NickName);
+    const std::string label = target.Id == 0 ? nick : nick + "(" + std::to_string(target.Id) + ")";
+    if (whisper)
+        return Format(
+            "<FONT class=\"red\">您 对 </FONT><a href=\"id:%d:%s\" class=\"red\">%s</a><FONT "
+            "class=\"red\"> 悄悄说: </FONT>",
+            {target.Id, nick, label});
+    return Format(
+        "<FONT class=\"nickrgb\">您 对 </FONT><a href=\"id:%d:%s\" class=\"nickrgb\">%s</a><FONT "
+        "class=\"nickrgb\"> 说:</FONT> ",
+        {target.Id, nick, label});
+}
+
+bool TframeChatView::btnSendMsgClick(TObject*) {
+    if (hceChat->GetTextLength() == 0) {
+        hceChat->ReadChatInfo();
+        PopupAtCursor(popShortCutReply);
+        return false;
+    }
+    if (target_.Id < 0) {
+        ShowSystemLine(kChooseTarget);
+        return false;
+    }
+    if (OnCanSendChat && !OnCanSendChat(Whispering(target_)))
+        return false;
+    const std::string text = hceChat->ReadChatInfo();
+    SendText(text);
+    return !text.empty() && OnSendChat != nullptr;
+}
+
+void TframeChatView::SendText(const std::string& text) {
+    if (text.empty())
+        return;
+    const TChatTarget target = target_;
+    if (target.Id < 0) {
+        ShowSystemLine(kChooseTarget);
+        return;
+    }
+    const bool whisper = Whispering(target);
+    const std::string shown = FilterText ? FilterText(text) : text;
+    const THtmlContext context(AppPath);
+    hcvPrivate->AppendHtml(EchoPrefix(target, whisper) + ExpandEmotionCodes(context, shown) + "<BR>");
+    hceChat->SetEditorFocus();
+    // Unfiltered: each receiving window filters what it shows.
+    if (OnSendChat)
+        OnSendChat(target.Id, target.NickName, whisper, false, text);
+}
+
+void TframeChatView::SendColorWord(const std::string& text) {
+    if (OnSendChat)
+        OnSendChat(target_.Id, target_.NickName, false, false, text);
 }
 
 // --- tools --------------------------------------------------------------------------

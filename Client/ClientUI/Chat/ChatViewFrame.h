@@ -34,6 +34,16 @@ class TframeFont;
 // The chat font's specification text after the user changed it.
 using TOnChangeFont = std::function<void(const std::string& specText)>;
 
+// A line for the engine: its target, whether it is a whisper or an
+// automatic reply, and the chat HTML.
+using TSendChatEvent = std::function<void(int toUserId, const std::string& toNickname, bool stealthily,
+                                          bool autoReply, const std::string& html)>;
+// Asked before the editor is read: whether the room lets a line of this
+// kind go (false after showing why not).
+using TCanSendChatEvent = std::function<bool(bool stealthily)>;
+// The room's bad-word filter for the own echo.
+using TChatTextFilter = std::function<std::string(const std::string& html)>;
+
 struct TChatTarget {
     int Id = 0;  // 0 everyone, -1 no valid choice
     std::string NickName;
@@ -59,6 +69,20 @@ public:
     void FontChanged(corvane::TFont& font, const std::string& specText);
     // A system line in the private view.
     void ShowSystemLine(const std::string& text);
+
+    // The send button: with an empty editor the quick-reply menu opens;
+    // otherwise the target and the room's switches are checked before the
+    // editor is read, so a refused line stays in the editor and is never
+    // echoed as said. True when a line went to OnSendChat.
+    bool btnSendMsgClick(corvane::TObject* sender);
+    // The line echoed in the private view and handed to OnSendChat.
+    void SendText(const std::string& text);
+    // A colour word to the current target: open, without echo.
+    void SendColorWord(const std::string& text);
+    // Whether a line to `target` goes as a whisper.
+    bool Whispering(const TChatTarget& target) const;
+    // The own echo's prefix for a line to `target`.
+    static std::string EchoPrefix(const TChatTarget& target, bool whisper);
 
     corvane::TskSkinPanel* pnlTop;
     corvane::TskSkinPanel* pnlCenter;
@@ -101,6 +125,9 @@ public:
     corvane::TskSkinPopupMenu* popIcoInfo;
 
     TOnChangeFont OnChangeFont;
+    TSendChatEvent OnSendChat;
+    TCanSendChatEvent OnCanSendChat;
+    TChatTextFilter FilterText;
     std::uint8_t FAutoReplyOn = 0;
     std::string FAutoReplyText;
 

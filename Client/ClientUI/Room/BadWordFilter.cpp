@@ -1,5 +1,8 @@
 #include "Client/ClientUI/Room/BadWordFilter.h"
 
+#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Platform/Gui/Strings.h"
+
 namespace {
 
 void ReplaceAll(std::string& text, const std::string& word) {
@@ -41,4 +44,12 @@ std::string FilterBadWords(std::string_view html, const std::vector<std::string>
         at = markupEnd;
     }
     return out;
+}
+
+std::vector<std::string> RoomBadWords() {
+    std::vector<std::string> words;
+    if (FilterWords != nullptr)
+        for (int i = 0; i < FilterWords->Count(); ++i)
+            words.push_back(FilterWords->Strings(i));
+    return words;
 }

@@ -9,3 +9,6 @@
 #include <vector>
 
 std::string FilterBadWords(std::string_view html, const std::vector<std::string>& words);
+
+// The program's list of filter words, in list order.
+std::vector<std::string> RoomBadWords();

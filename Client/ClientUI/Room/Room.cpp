@@ -5,6 +5,7 @@
 
 #include "Client/ClientUI/Data/ColorWordManager.h"
 #include "Client/ClientUI/Room/RoomViewSink.h"
+#include "Client/ClientUI/Room/WindowShake.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Gui/Label.h"
@@ -84,6 +85,7 @@ TfrmRoom::TfrmRoom(TComponent* owner, TParts parts)
     tmrReConnect_ = new TTimer(this);
     tmrReConnect_->SetEnabled(false);
     tmrReConnect_->SetOnTimer([this](TObject*) { ReconnectTick(); });
+    shake_ = std::make_unique<TWindowShake>(*this);
 }
 
 TfrmRoom::~TfrmRoom() {

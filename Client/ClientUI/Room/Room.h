@@ -9,6 +9,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,14 @@ class TskSkinPanel;
 
 struct TMyselfInfo;
 class TRoomViewSink;
+class TWindowShake;
 
 class TfrmRoom : public corvane::TForm, public IRoomWindow {
 public:
     using TGiftStatisticEvent = std::function<void(const TGiftStatistic&)>;
+    // A chat message addressed to the own user (not an automatic reply).
+    using TPrivateMessageEvent =
+        std::function<void(std::int32_t fromUserId, const std::string& fromNickname, bool stealthily)>;
 
     // The empty places of the layout that the views fill.
     struct TPlaces {
@@ -97,6 +102,24 @@ public:
     void SetOwnNickname(const std::string& nickname);
     void SetRoomName(std::int32_t roomId, const std::string& roomName);
 
+    // --- chat and window shake ------------------------------------------------
+    // A line to the engine when the room's chat switches let it go (role 255
+    // passes them); otherwise their system line. True when it went out.
+    bool ChatViewSendChat(std::int32_t toUserId, const std::string& toNickname, bool stealthily,
+                          bool autoReply, const std::string& html);
+    // The room's switches for a line about to be sent: false (and the
+    // refusal shown) when the line may not go.
+    bool ChatSwitchesAllow(bool stealthily);
+    // The shake button with the chat frame's target.
+    void ShakeSomeBody(std::int32_t userId, const std::string& nickname);
+    // A shake to play (received, or the own one sent).
+    void ShakeWindow();
+    TWindowShake& Shake() const { return *shake_; }
+    // What users of level code 1009 or below are told of the VIP commands.
+    void ShowVipHint();
+    void SetOnPrivateMessage(TPrivateMessageEvent handler) { onPrivateMessage_ = std::move(handler); }
+    void PrivateMessage(std::int32_t fromUserId, const std::string& fromNickname, bool stealthily);
+
     const TRoomLoginInfo& LoginInfo() const { return loginInfo_; }
     const std::vector<std::string>& ServerList() const { return serverList_; }
     corvane::TTimer& ReconnectTimer() const { return *tmrReConnect_; }
@@ -156,6 +179,9 @@ private:
     std::uint32_t creationTick_ = 0;
     std::uint32_t enterTick_ = 0;
     std::deque<std::function<void()>> deferred_;
+    std::unique_ptr<TWindowShake> shake_;
+    std::optional<std::uint32_t> FLastShakeTick;
+    TPrivateMessageEvent onPrivateMessage_;
 
     corvane::TskSkinFrame* SkinFrame_ = nullptr;
     corvane::TTimer* tmrReConnect_ = nullptr;

@@ -3,6 +3,7 @@
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/RoomChatSender.h"
 #include "Client/ClientUI/Room/SealTable.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Tip/HTMLRoomNote.h"
@@ -38,7 +39,11 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
         userList_->SetImageLists(gKestrine->imgLstUserOrder, gKestrine->PngSeal, gKestrine->pngUserList);
     }
     LoadSeals();
+    chatSender_ = std::make_unique<TRoomChatSender>(room, *chatFrame_,
+                                                    TRoomChatSender::TSurfaces{hornView_, roomNote_});
 }
+
+TRoomPartViews::~TRoomPartViews() = default;
 
 std::unique_ptr<IRoomViews> TRoomPartViews::Make(TfrmRoom& room) {
     return std::make_unique<TRoomPartViews>(room);

@@ -14,6 +14,7 @@ class TframeChatView;
 class THtmlChatView;
 class THTMLRoomNote;
 class TRollingTipPanel;
+class TRoomChatSender;
 class TUserListPanel;
 
 class TRoomPartViews final : public IRoomViews {
@@ -24,6 +25,7 @@ public:
     // Builds the parts into the room's places, owned by the room, and loads
     // the seal table the user list shows its seals from.
     explicit TRoomPartViews(TfrmRoom& room);
+    ~TRoomPartViews() override;
     // For the room window's parts.
     static std::unique_ptr<IRoomViews> Make(TfrmRoom& room);
 
@@ -32,6 +34,7 @@ public:
     THtmlChatView& HornView() const { return *hornView_; }
     TRollingTipPanel& RollingTip() const { return *rollingTip_; }
     THTMLRoomNote& RoomNote() const { return *roomNote_; }
+    TRoomChatSender& ChatSender() const { return *chatSender_; }
 
     void AppendPublic(const std::string& html) override;
     void AppendPrivate(const std::string& html) override;
@@ -72,4 +75,5 @@ private:
     THtmlChatView* hornView_ = nullptr;
     TRollingTipPanel* rollingTip_ = nullptr;
     THTMLRoomNote* roomNote_ = nullptr;
+    std::unique_ptr<TRoomChatSender> chatSender_;
 };

@@ -2,14 +2,18 @@
 
 #include <vector>
 
+#include "Client/ClientUI/Data/ColorWordManager.h"
 #include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Room/BadWordFilter.h"
+#include "Client/ClientUI/Room/PublicChatLine.h"
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Shell/DebugConsole.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Utility/ChatText.h"
+#include "Corvane/Html/ChatLineBlocks.h"
+#include "Corvane/Html/HtmlContext.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Gui/Strings.h"
 
@@ -20,14 +24,6 @@ namespace {
 constexpr const char* kLineBreak = "<BR>";
 constexpr const char* kDefaultGiftUnit = "个";
 constexpr std::uint16_t kPrivateMicIndexBit = 0x8000;
-
-std::vector<std::string> BadWords() {
-    std::vector<std::string> words;
-    if (FilterWords != nullptr)
-        for (int i = 0; i < FilterWords->Count(); ++i)
-            words.push_back(FilterWords->Strings(i));
-    return words;
-}
 
 bool Masked(int index) {
     return gMaskOffSet.IsMasked(static_cast<std::uint8_t>(index));
@@ -80,7 +76,7 @@ bool TRoomViewSink::Dropped(bool isPublic, std::int32_t kind) {
 
 void TRoomViewSink::OnChatLine(const char* html, std::uint8_t isPublic, std::int32_t kind) {
     kind &= 0xFFFF;
-    const std::string text = (kind & 0xFF) != 0 ? FilterBadWords(Text(html), BadWords()) : Text(html);
+    const std::string text = (kind & 0xFF) != 0 ? FilterBadWords(Text(html), RoomBadWords()) : Text(html);
     if (Dropped(isPublic != 0, kind))
         return;
     if (isPublic != 0) {
@@ -201,11 +197,27 @@ void TRoomViewSink::OnDisconnected(const char* text, std::int32_t mode) {
 
 // Automatic replies, colour words, gift records and window shakes are
 // handled by their own pieces of the room window.
-void TRoomViewSink::OnPrivateMessage(std::int32_t, const char*, std::uint8_t) {}
+void TRoomViewSink::OnPrivateMessage(std::int32_t fromUserId, const char* fromNickname,
+                                     std::uint8_t stealthily) {
+    room_.PrivateMessage(fromUserId, Text(fromNickname), stealthily != 0);
+}
 
-void TRoomViewSink::OnColorWordMessage(const char*, const char*, const char*, std::int32_t, std::int32_t,
-                                       std::int32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t,
-                                       std::int32_t) {}
+void TRoomViewSink::OnColorWordMessage(const char* senderNick, const char* receiverNick, const char* text,
+                                       std::int32_t senderId, std::int32_t receiverId,
+                                       std::int32_t senderRole, std::int32_t senderLevel,
+                                       std::int32_t receiverRole, std::int32_t receiverLevel,
+                                       std::int32_t senderSeal, std::int32_t receiverSeal) {
+    if (gColorWordManager == nullptr)
+        return;
+    const TColorWordInfo* word = gColorWordManager->Words().Find(std::to_string(ColorWordIndex(Text(text))));
+    if (word == nullptr)
+        return;
+    const THtmlContext context(AppPath);
+    const std::string line = FormatPublicChatLine(
+        context, {Text(senderNick), senderId, senderRole, senderLevel, senderSeal},
+        {Text(receiverNick), receiverId, receiverRole, receiverLevel, receiverSeal}, word->Html);
+    OnChatLine(line.c_str(), 1, LinePublic);
+}
 
 void TRoomViewSink::OnChatBanChanged(std::int32_t userId, std::int32_t, std::uint8_t banned) {
     room_.Views().SetChatBanned(userId, banned != 0);
@@ -226,7 +238,9 @@ void TRoomViewSink::OnUserSealChanged(std::int32_t userId, std::int32_t sealId) 
     room_.Views().SetSeal(userId, SealImageIndex(sealId));
 }
 
-void TRoomViewSink::OnShakeWindow() {}
+void TRoomViewSink::OnShakeWindow() {
+    room_.ShakeWindow();
+}
 
 std::uint8_t TRoomViewSink::IsTopGift(std::int32_t giftId) {
     const auto id = static_cast<std::uint32_t>(giftId);

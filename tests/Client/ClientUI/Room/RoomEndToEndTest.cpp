@@ -9,22 +9,31 @@
 #include <memory>
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
+#include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/RoomChatSender.h"
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
 #include "Client/ClientUI/Room/RoomPartViews.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/UserList/UserListEntry.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
+#include "Common/Messages/ChatMessages.h"
 #include "Common/Records/RoomInfo.h"
 #include "Corvane/Library/CorvaneExports.h"
 #include "Platform/Base/Library.h"
 #include "Platform/Gui/Label.h"
+#include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/WebBrowser.h"
+#include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinPopupMenu.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
 #include "tests/support/EngineHost/EngineWindow.h"
+#include "tests/support/RoomClient.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 
@@ -55,6 +64,9 @@ protected:
         info.RoomId = kRoomId;
         info.RoomName = "测试房间";
         info.ShowEnterLeave = 1;
+        info.PublicChatOn = 1;
+        info.PrivateChatOn = 1;
+        info.AllowColorWords = 1;
         room_ = std::make_unique<TDemoRoom>(server_, info);
         room_->AddAccount({1001, "小明"});
         room_->AddAccount({1002, "小红"});
@@ -155,6 +167,66 @@ TEST_F(RoomPartsEndToEndTest, TheRealPartsShowAPublicLineAndTheUsersOfTheRoom) {
     // The room window as a person sees it, kept with the build's pictures.
     QDir().mkpath(CORVANE_ARTIFACTS_DIR);
     gui_.RenderWindow(one).save(QString(CORVANE_ARTIFACTS_DIR) + "/room-window.png");
+}
+
+TEST_F(RoomPartsEndToEndTest, LinesSentInTheRoomWindowReachAnotherClientThroughTheRoomServer) {
+    room_->AddAccount({1003, "小刚", 2, 1010});
+    room_->AddAccount({1004, "小丽"});
+    TfrmRoom* one = Enter(1003, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), nullptr, nullptr,
+                                 &TRoomPartViews::Make});
+    ASSERT_NE(one, nullptr);
+    auto* parts = dynamic_cast<TRoomPartViews*>(&one->Views());
+    ASSERT_NE(parts, nullptr);
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return one->Visible(); }, kWaitMs));
+    room_test::TRoomClient other(1004);
+    ASSERT_TRUE(other.Enter(server_.Port(), kRoomId));
+    ASSERT_TRUE(
+        gui_.ProcessEventsUntil([&] { return parts->UserList().FindUser(1004) != nullptr; }, kWaitMs));
+    other.Forget();
+
+    // A public line, sent with Enter in the editor.
+    THtmlChatEdit& editor = *parts->ChatFrame().hceChat;
+    editor.SetText("大家好 & <b>");
+    gui_.Key(editor.wb(), Qt::Key_Return);
+    ASSERT_TRUE(other.WaitFor(CMD_CHAT_MSG));
+    const auto line = TChatMsg::Read(other.Last(CMD_CHAT_MSG));
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->SenderId, 1003u);
+    EXPECT_EQ(line->ReceiverId, 0u);
+    EXPECT_EQ(line->Stealthily, 0);
+    EXPECT_EQ(line->Text, "<FONT STYLE=\"font:10pt 宋体; color:#000000\">大家好 &amp; &lt;b&gt;</FONT>");
+
+    // A whisper with an emotion to the other client, after the 300 ms limit.
+    other.Forget();
+    gui_.Clock().Advance(300);
+    parts->ChatFrame().SelectTarget(1004, "小丽");
+    parts->ChatFrame().ckStealthily->SetEnabled(true);
+    parts->ChatFrame().ckStealthily->SetChecked(true);
+    editor.SetText("悄悄");
+    parts->ChatSender().EmotionSelected("Emotions/12.gif", "0");
+    ASSERT_TRUE(parts->ChatSender().frameChatViewbtnSendMsgClick());
+    ASSERT_TRUE(other.WaitFor(CMD_CHAT_MSG));
+    const auto whisper = TChatMsg::Read(other.Last(CMD_CHAT_MSG));
+    ASSERT_TRUE(whisper.has_value());
+    EXPECT_EQ(whisper->ReceiverId, 1004u);
+    EXPECT_EQ(whisper->Stealthily, 1);
+    EXPECT_NE(whisper->Text.find("悄悄"), std::string::npos) << whisper->Text;
+    EXPECT_NE(whisper->Text.find("\\e112"), std::string::npos) << whisper->Text;
+
+    // Colour words both ways: the menu's second word out, a code in becomes
+    // the window's own public line.
+    other.Forget();
+    parts->ChatSender().frameChatViewbtnVIPEmotionClick();
+    one->Frame().SkinMenu()->CloseMenu();
+    parts->ChatFrame().popColorWord->Items()->Items(1)->Click();
+    ASSERT_TRUE(other.WaitFor(CMD_CHAT_MSG));
+    EXPECT_EQ(TChatMsg::Read(other.Last(CMD_CHAT_MSG))->Text, "\\ColorWord2");
+    corvane::ByteWriter colourWord = other.Standard(CMD_CHAT, 70);
+    colourWord.I32(0).ShortString("大家", 31).U8(0).U8(0).CountedText("\\ColorWord2");
+    other.Send(colourWord.Take());
+    EXPECT_TRUE(gui_.ProcessEventsUntil(
+        [&] { return PublicText(*parts).find("小丽(1004) 对 大家") != std::string::npos; }, kWaitMs))
+        << PublicText(*parts);
 }
 
 TEST_F(RoomEndToEndTest, TwoUsersSeeEachOtherEnterAndLeave) {

@@ -62,7 +62,11 @@ public:
     void ReleaseMic() override {}
     void CancelUserMic(std::int32_t) override {}
     void SetHasVideoDevice(std::uint8_t) override {}
-    void SendChat(std::int32_t, const char*, std::uint8_t, std::uint8_t, const char*) override {}
+    void SendChat(std::int32_t toUserId, const char* toNickname, std::uint8_t stealthily,
+                  std::uint8_t autoReply, const char* html) override {
+        calls_.push_back("SendChat " + std::to_string(toUserId) + " " + toNickname + " " +
+                         std::to_string(stealthily) + " " + std::to_string(autoReply) + " " + html);
+    }
     void SendGift(std::int32_t, std::int32_t, std::int32_t, const char*, std::uint8_t) override {}
     void GiveCheque(std::int32_t, std::uint16_t, std::uint16_t, const char*) override {}
     void ModifyMyInfo(const char*, const char*, const char*, std::uint16_t) override {}
@@ -87,7 +91,9 @@ public:
     void CutPersonMic(std::int32_t) override {}
     void AnswerVideoRequest(std::int32_t, std::uint8_t) override {}
     void BanChat(std::int32_t, std::int32_t, std::int32_t, std::uint8_t) override {}
-    void ShakeWindow(std::int32_t) override {}
+    void ShakeWindow(std::int32_t userId) override {
+        calls_.push_back("ShakeWindow " + std::to_string(userId));
+    }
 
 protected:
     ~FakeEngine() override {

@@ -1,0 +1,446 @@
+// The room window's chat road on a scripted engine with the room's real
+// parts: the send button's refusals in their order with their texts, the
+// echo, the room's switches checked before the editor is read, keys routed
+// to the editor, window shakes, colour words, emotions and the quick and
+// automatic replies.
+
+#include "Client/ClientUI/Room/RoomChatSender.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "Client/ClientUI/Chat/ChatViewFrame.h"
+#include "Client/ClientUI/Chat/HtmlChatEdit.h"
+#include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Client/ClientUI/Data/ColorWordManager.h"
+#include "Client/ClientUI/Emotion/FrmEmotion.h"
+#include "Client/ClientUI/Reply/Reply.h"
+#include "Client/ClientUI/Room/RoomPartViews.h"
+#include "Client/ClientUI/Room/WindowShake.h"
+#include "Client/ClientUI/Shell/ClientUtils.h"
+#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Platform/Gui/Menus.h"
+#include "Platform/Gui/Screen.h"
+#include "Platform/Gui/Timer.h"
+#include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/WebBrowser.h"
+#include "Skin/BoxControls/SkinComboBox.h"
+#include "Skin/Controls/SkinButton.h"
+#include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinPopupMenu.h"
+#include "tests/Client/ClientUI/Room/RoomFixture.h"
+#include "tests/support/TempFolder.h"
+
+using namespace corvane;
+using namespace roomtest;
+
+namespace {
+
+constexpr const char* kFont = "<FONT STYLE=\"font:10pt 宋体; color:#000000\">";
+constexpr std::uint32_t kEnteredAt = 100000;
+
+class RoomChatSenderTest : public RoomFixture {
+protected:
+    void SetUp() override {
+        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
+        gKestrine = module_.get();
+        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
+        RoomFixture::SetUp();
+        engines_.myself.Role = 2;
+        engines_.myself.Level = 100;
+        gui_.Clock().Set(kEnteredAt);
+        hall_ = gui_.App().CreateForm<TForm>();
+        room_ = TfrmRoom::Create(
+            hall_, {std::make_unique<FakeLoader>(engines_), nullptr, &splash_, &TRoomPartViews::Make});
+        ASSERT_NE(room_, nullptr);
+        room_->OnDestroy = [this](TObject*) { room_ = nullptr; };
+        room_->EnterRoom({1234, 5001, "pw", "digest", 10090, 0});
+        Entered(2);
+        Engine().roomInfo.PublicChatOn = 1;
+        Engine().roomInfo.PrivateChatOn = 1;
+        Engine().roomInfo.AllowColorWords = 1;
+        gui_.ProcessMessages();
+        parts_ = dynamic_cast<TRoomPartViews*>(&room_->Views());
+        ASSERT_NE(parts_, nullptr);
+        gui_.Clock().Advance(1000);
+        engines_.calls.clear();
+    }
+    void TearDown() override {
+        if (room_ != nullptr)
+            room_->Free();
+        room_ = nullptr;
+        RoomFixture::TearDown();
+        module_->DataModuleDestroy();
+        module_.reset();
+        gKestrine = nullptr;
+        FinalizeKestrine();
+    }
+
+    TframeChatView& Chat() const { return parts_->ChatFrame(); }
+    THtmlChatEdit& Editor() const { return *Chat().hceChat; }
+    TRoomChatSender& Sender() const { return parts_->ChatSender(); }
+    TMyselfInfo& Myself() { return Engine().myself; }
+    static std::string Text(const THtmlChatView& view) {
+        const THtmlDocument* document = view.wb()->Document();
+        return document != nullptr && document->Body() != nullptr ? document->Body()->InnerText()
+                                                                  : std::string();
+    }
+    std::string Private() const { return Text(*Chat().hcvPrivate); }
+    std::string PrivateHtml() const { return Chat().hcvPrivate->wb()->Document()->Body()->InnerHTML(); }
+    std::vector<std::string> Sent() const {
+        std::vector<std::string> sent;
+        for (const std::string& call : engines_.calls)
+            if (call.starts_with("SendChat") || call.starts_with("ShakeWindow"))
+                sent.push_back(call);
+        return sent;
+    }
+    void Whisper(int id, const std::string& nick) {
+        Chat().SelectTarget(id, nick);
+        Chat().ckStealthily->SetEnabled(true);
+        Chat().ckStealthily->SetChecked(true);
+    }
+    TMenuItem* Item(TPopupMenu& menu, int index) { return menu.Items()->Items(index); }
+    // The window's list of `kind` read from a Reply.dat of `content` in a
+    // folder of the test's own, and its menu filled.
+    void UseReplies(TReply& replies, int kind, TPopupMenu& menu, const std::string& content) {
+        replyFolder_.AddFile("Reply.dat", content);
+        replies = TReply(kind, replyFolder_ / "Reply.dat");
+        replies.Load();
+        replies.FillMenu(menu);
+    }
+    bool MenuShown() const { return room_->Frame().SkinMenu() && room_->Frame().SkinMenu()->MenuVisible(); }
+
+    std::unique_ptr<TgKestrine> module_;
+    TRoomPartViews* parts_ = nullptr;
+    TTempFolder replyFolder_;
+};
+
+TEST_F(RoomChatSenderTest, ALineGoesToTheEngineWithItsEchoAndEmptiesTheEditor) {
+    Editor().SetText("你好");
+    EXPECT_TRUE(Sender().frameChatViewbtnSendMsgClick());
+    EXPECT_EQ(Sent(), std::vector<std::string>{std::string("SendChat 0 大家 0 0 ") + kFont + "你好</FONT>"});
+    EXPECT_NE(Private().find("您 对 大家 说: 你好"), std::string::npos) << Private();
+    EXPECT_EQ(Editor().GetTextLength(), 0);
+}
+
+TEST_F(RoomChatSenderTest, SendButtonRefusalsKeepTheTextInTheEditor) {
+    struct Case {
+        const char* name;
+        std::uint8_t banned;
+        std::uint16_t role;
+        std::uint32_t sinceEntered;   // the line's time after entering
+        std::uint32_t sincePrevious;  // 0: no previous line
+        const char* refusal;          // empty: the line goes
+    };
+    const Case cases[] = {
+        {"banned", 1, 2, 20000, 0, "您在本房间被禁止发言，请联系房主或巡管申请解禁。"},
+        {"guest at 9999 ms", 0, 1, 9999, 0, "游客进房间十秒后才能发言!"},
+        {"guest at 10000 ms", 0, 1, 10000, 0, ""},
+        {"299 ms after a line", 0, 2, 20000, 299, "对不起，您说话太快了，请坐下来休息会！"},
+        {"300 ms after a line", 0, 2, 20000, 300, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Chat().hcvPrivate->Clear();
+        Myself().ChatBanned = 0;
+        Myself().Role = 2;
+        if (c.sincePrevious > 0) {
+            gui_.Clock().Set(kEnteredAt + c.sinceEntered - c.sincePrevious);
+            Editor().SetText("first");
+            ASSERT_TRUE(Sender().frameChatViewbtnSendMsgClick());
+        }
+        gui_.Clock().Set(kEnteredAt + c.sinceEntered);
+        Myself().ChatBanned = c.banned;
+        Myself().Role = c.role;
+        engines_.calls.clear();
+        Editor().SetText("second");
+        const bool sent = Sender().frameChatViewbtnSendMsgClick();
+        if (c.refusal[0] == '\0') {
+            EXPECT_TRUE(sent);
+            EXPECT_EQ(Sent().size(), 1u);
+            continue;
+        }
+        EXPECT_FALSE(sent);
+        EXPECT_EQ(Sent(), std::vector<std::string>{});
+        EXPECT_NE(Private().find(c.refusal), std::string::npos) << Private();
+        EXPECT_EQ(Editor().ReadChatText(), "second") << "the refused line stays in the editor";
+        // The next try is later than any limit.
+        gui_.Clock().Advance(20000);
+    }
+}
+
+TEST_F(RoomChatSenderTest, ATooLongLineGivesTheErrorBoxAndStays) {
+    Editor().SetText(std::string(701, 'a'));
+    EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
+    ASSERT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(dialogs_[0].text, "您输入的字数超过最大字符限制！");
+    EXPECT_EQ(dialogs_[0].caption, "错误");
+    EXPECT_EQ(Editor().GetTextLength(), 701);
+    Editor().SetText(std::string(700, 'a'));
+    EXPECT_TRUE(Sender().frameChatViewbtnSendMsgClick());
+}
+
+TEST_F(RoomChatSenderTest, TheRoomsSwitchesAreCheckedBeforeTheEditorIsRead) {
+    struct Case {
+        bool whisper;
+        std::uint8_t publicOn, privateOn;
+        std::uint16_t role;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {true, 1, 0, 254, "本房间不允许私聊！"},
+        {false, 0, 1, 254, "本房间不允许公聊！"},
+        {true, 0, 0, 255, ""},
+        {false, 0, 0, 255, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.whisper ? "whisper" : "public") + " role " + std::to_string(c.role));
+        Chat().hcvPrivate->Clear();
+        engines_.calls.clear();
+        gui_.Clock().Advance(1000);
+        Chat().ckStealthily->SetChecked(false);
+        if (c.whisper)
+            Whisper(1002, "小红");
+        else
+            Chat().SelectTarget(1002, "小红");
+        Engine().roomInfo.PublicChatOn = c.publicOn;
+        Engine().roomInfo.PrivateChatOn = c.privateOn;
+        Myself().Role = c.role;
+        Editor().SetText("secret");
+        const bool sent = Sender().frameChatViewbtnSendMsgClick();
+        if (c.refusal[0] == '\0') {
+            EXPECT_TRUE(sent);
+            EXPECT_EQ(Sent(), std::vector<std::string>{"SendChat 1002 小红 " + std::to_string(c.whisper) +
+                                                       " 0 " + kFont + "secret</FONT>"});
+            continue;
+        }
+        EXPECT_FALSE(sent);
+        EXPECT_EQ(Sent(), std::vector<std::string>{});
+        EXPECT_NE(Private().find(c.refusal), std::string::npos) << Private();
+        EXPECT_EQ(Private().find("secret"), std::string::npos) << "a refused line is not echoed";
+        EXPECT_EQ(Editor().ReadChatText(), "secret");
+    }
+}
+
+TEST_F(RoomChatSenderTest, NoTargetChosenKeepsTheLine) {
+    Chat().cbbNickNameTo->SetItemIndex(-1);
+    Chat().cbbNickNameToChange(nullptr);
+    Editor().SetText("hello");
+    EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
+    EXPECT_NE(Private().find("请选择聊天对象！"), std::string::npos) << Private();
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    EXPECT_EQ(Editor().ReadChatText(), "hello");
+}
+
+TEST_F(RoomChatSenderTest, AWhisperToEveryoneGoesOutPublic) {
+    Chat().ckStealthily->SetEnabled(true);
+    Chat().ckStealthily->SetChecked(true);
+    Editor().SetText("hi");
+    EXPECT_TRUE(Sender().frameChatViewbtnSendMsgClick());
+    EXPECT_EQ(Sent(), std::vector<std::string>{std::string("SendChat 0 大家 0 0 ") + kFont + "hi</FONT>"});
+}
+
+TEST_F(RoomChatSenderTest, EchoPrefixesEscapeTheNicknameInTheLinkAndItsText) {
+    EXPECT_EQ(TframeChatView::EchoPrefix({0, "大家"}, false),
+              "<FONT class=\"nickrgb\">您 对 大家 说:</FONT> ");
+    EXPECT_EQ(TframeChatView::EchoPrefix({7, "a\"&b"}, false),
+              "<FONT class=\"nickrgb\">您 对 </FONT><a href=\"id:7:a&quot;&amp;b\" "
+              "class=\"nickrgb\">a&quot;&amp;b(7)</a><FONT class=\"nickrgb\"> 说:</FONT> ");
+    EXPECT_EQ(
+        TframeChatView::EchoPrefix({7, "<x>"}, true),
+        "<FONT class=\"red\">您 对 </FONT><a href=\"id:7:&lt;x&gt;\" class=\"red\">&lt;x&gt;(7)</a><FONT "
+        "class=\"red\"> 悄悄说: </FONT>");
+
+    Whisper(1002, "x\" onmouseover=\"y");
+    Editor().SetText("hi");
+    ASSERT_TRUE(Sender().frameChatViewbtnSendMsgClick());
+    EXPECT_NE(Private().find("您 对 x\" onmouseover=\"y(1002) 悄悄说: hi"), std::string::npos) << Private();
+    EXPECT_NE(PrivateHtml().find("href=\"id:1002:x&quot; onmouseover=&quot;y\""), std::string::npos)
+        << PrivateHtml();
+    EXPECT_EQ(PrivateHtml().find("onmouseover=\"y\""), std::string::npos) << "no attribute of its own";
+}
+
+TEST_F(RoomChatSenderTest, EnterInTheEditorIsRoutedToTheSendRoad) {
+    room_->Show();
+    gui_.ProcessMessages();
+    Editor().wb()->SetFocus();
+    Editor().SetText("typed");
+    gui_.Key(Editor().wb(), Qt::Key_Return);
+    EXPECT_EQ(Sent(), std::vector<std::string>{std::string("SendChat 0 大家 0 0 ") + kFont + "typed</FONT>"});
+}
+
+TEST_F(RoomChatSenderTest, AnEmptySendOpensTheQuickRepliesAndAQuickReplyTakesTheWholeRoad) {
+    UseReplies(Sender().ShortCutReplies(), 0, *Chat().popShortCutReply,
+               "[ShortCut]\n5=short\n2=a reply that is longer than the menu shows\n");
+
+    EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
+    TPopupMenu& menu = *Chat().popShortCutReply;
+    ASSERT_TRUE(MenuShown()) << "the empty send opens the menu";
+    room_->Frame().SkinMenu()->CloseMenu();
+    ASSERT_EQ(menu.Items()->Count(), 4);
+    EXPECT_EQ(Item(menu, 1)->Caption(), TruncateText("a reply that is longer than the menu shows", 24));
+    EXPECT_NE(Item(menu, 1)->Caption(), "a reply that is longer than the menu shows");
+    // The empty press counted as a line for the 300 ms limit.
+    gui_.Clock().Advance(300);
+    Item(menu, 1)->Click();
+    EXPECT_EQ(Sent(), std::vector<std::string>{std::string("SendChat 0 大家 0 0 ") + kFont +
+                                               "a reply that is longer than the menu shows</FONT>"});
+    // Within 300 ms the next one is refused and does not stay in the editor.
+    engines_.calls.clear();
+    Item(menu, 0)->Click();
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    EXPECT_NE(Private().find("对不起，您说话太快了"), std::string::npos);
+    EXPECT_EQ(Editor().GetTextLength(), 0);
+}
+
+TEST_F(RoomChatSenderTest, AutomaticRepliesAnswerOpenlyWhileOn) {
+    UseReplies(Sender().AutoReplies(), 1, *Chat().popAutoReply, "[Auto]\n9=busy now\n3=back soon\n");
+    Myself().Level = 1010;
+
+    Sender().frameChatViewbtnAutoReplyClick();
+    TPopupMenu& menu = *Chat().popAutoReply;
+    ASSERT_TRUE(MenuShown());
+    room_->Frame().SkinMenu()->CloseMenu();
+    Item(menu, 0)->Click();
+    Item(menu, 1)->Click();
+    EXPECT_FALSE(Item(menu, 0)->Checked());
+    EXPECT_TRUE(Item(menu, 1)->Checked());
+    EXPECT_EQ(Chat().FAutoReplyText, "back soon");
+    EXPECT_EQ(Chat().btnAutoReply->Caption(), "取消回复");
+
+    Engine().Report([](IClientViewSink& s) { s.OnPrivateMessage(1002, "小红", 1); });
+    EXPECT_EQ(Sent(),
+              std::vector<std::string>{std::string("SendChat 1002 小红 0 1 ") + kFont + "back soon</FONT>"});
+    EXPECT_EQ(Private().find("back soon"), std::string::npos) << "no echo of an automatic reply";
+
+    // Refused by the public switch: its line, once per message.
+    engines_.calls.clear();
+    Engine().roomInfo.PublicChatOn = 0;
+    Engine().Report([](IClientViewSink& s) { s.OnPrivateMessage(1002, "小红", 0); });
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    EXPECT_NE(Private().find("本房间不允许公聊！"), std::string::npos);
+
+    // Pressing the button again switches it off without the menu.
+    Engine().roomInfo.PublicChatOn = 1;
+    Sender().frameChatViewbtnAutoReplyClick();
+    EXPECT_EQ(Chat().FAutoReplyOn, 0);
+    EXPECT_EQ(Chat().btnAutoReply->Caption(), "自动回复");
+    EXPECT_FALSE(Item(menu, 1)->Checked());
+    EXPECT_FALSE(MenuShown());
+    Engine().Report([](IClientViewSink& s) { s.OnPrivateMessage(1002, "小红", 0); });
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+}
+
+TEST_F(RoomChatSenderTest, AutomaticRepliesAreForLevelsAbove1009) {
+    Myself().Level = 1009;
+    Sender().frameChatViewbtnAutoReplyClick();
+    EXPECT_FALSE(MenuShown());
+    EXPECT_NE(Private().find("注册用户暂时无法使用此功能，请升级成VIP用户！"), std::string::npos)
+        << Private();
+}
+
+TEST_F(RoomChatSenderTest, ShakingSomebodyNeedsRoleTargetAndTime) {
+    room_->Show();
+    room_->SetBounds(100, 80, room_->Width(), room_->Height());
+    Chat().SelectTarget(1002, "小红");
+    Myself().Role = 9;
+    Sender().frameChatViewbtnShakeSomeBodyClick();
+    EXPECT_NE(Private().find("您没有发送窗口抖动的权限。"), std::string::npos);
+
+    Myself().Role = 10;
+    Sender().frameChatViewbtnShakeSomeBodyClick();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"ShakeWindow 1002"});
+    EXPECT_NE(Private().find("您向小红(1002)发送了一个窗口抖动。"), std::string::npos);
+    EXPECT_TRUE(room_->Shake().Running()) << "the own window shakes too";
+    gui_.Advance(40);
+    EXPECT_EQ(room_->Left(), 103);
+
+    gui_.Clock().Advance(9999 - 40);
+    Sender().frameChatViewbtnShakeSomeBodyClick();
+    EXPECT_NE(Private().find("您发送窗口抖动过于频繁，请稍候再发。"), std::string::npos);
+    EXPECT_EQ(Sent().size(), 1u);
+    gui_.Clock().Advance(1);
+    Sender().frameChatViewbtnShakeSomeBodyClick();
+    EXPECT_EQ(Sent().size(), 2u);
+}
+
+TEST_F(RoomChatSenderTest, AReceivedShakePlaysAndReturns) {
+    room_->Show();
+    room_->SetBounds(100, 80, room_->Width(), room_->Height());
+    Engine().Report([](IClientViewSink& s) { s.OnShakeWindow(); });
+    ASSERT_TRUE(room_->Shake().Running());
+    gui_.Advance(40 * 18);
+    EXPECT_FALSE(room_->Shake().Running());
+    EXPECT_EQ(room_->Left(), 100);
+    EXPECT_EQ(room_->Top(), 80);
+}
+
+TEST_F(RoomChatSenderTest, ColourWordsGoByTheirMenuPositionWithoutEcho) {
+    Chat().SelectTarget(1002, "小红");
+    Sender().frameChatViewbtnVIPEmotionClick();
+    TPopupMenu& menu = *Chat().popColorWord;
+    ASSERT_GE(menu.Items()->Count(), 5);
+    Item(menu, 4)->Click();
+    EXPECT_EQ(Sent(), std::vector<std::string>{"SendChat 1002 小红 0 0 \\ColorWord5"});
+    EXPECT_EQ(Private().find("ColorWord"), std::string::npos);
+
+    engines_.calls.clear();
+    Engine().roomInfo.AllowColorWords = 0;
+    Item(menu, 0)->Click();
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    EXPECT_NE(Private().find("本房间屏蔽了彩字功能。"), std::string::npos);
+}
+
+TEST_F(RoomChatSenderTest, AReceivedColourWordIsAPublicLineAndAnUnknownOneNothing) {
+    ASSERT_NE(gColorWordManager, nullptr);
+    const TColorWordInfo* word = gColorWordManager->Words().Find("2");
+    ASSERT_NE(word, nullptr);
+    const std::string before = Text(*Chat().hcvPublic);
+    Engine().Report([](IClientViewSink& s) {
+        s.OnColorWordMessage("小红\"&", "大家", "\\ColorWord99", 1002, 0, 1, 100, 0, 0, -1, -1);
+    });
+    EXPECT_EQ(Text(*Chat().hcvPublic), before);
+    Engine().Report([](IClientViewSink& s) {
+        s.OnColorWordMessage("小红\"&", "大家", "\\ColorWord2", 1002, 0, 1, 100, 0, 0, -1, -1);
+    });
+    EXPECT_NE(Text(*Chat().hcvPublic).find("小红\"&(1002) 对 大家  说: "), std::string::npos)
+        << Text(*Chat().hcvPublic);
+}
+
+TEST_F(RoomChatSenderTest, VipEmotionsNeedAVipAndOthersGoIntoTheEditor) {
+    Sender().EmotionSelected("VIPEmotions/7.gif", "1");
+    EXPECT_NE(Private().find("您还不能发送会员表情，升级成VIP后才可以使用！"), std::string::npos);
+    EXPECT_EQ(Editor().GetTextLength(), 0);
+    Sender().EmotionSelected("Emotions/12.gif", "0");
+    Myself().Level = 101;
+    Sender().EmotionSelected("VIPEmotions/7.gif", "1");
+    EXPECT_EQ(Editor().ReadChatText(), "\\e112\\E107");
+}
+
+TEST_F(RoomChatSenderTest, TheSharedPickerOpensWhereTheButtonWasPressedAndInsertsIntoThisRoom) {
+    gui_.MovePointer({300, 260});
+    Sender().frameChatViewbtnSelectEmotionMouseDown();
+    gui_.MovePointer({0, 0});
+    Sender().frameChatViewbtnSelectEmotionClick();
+    ASSERT_NE(frmEmotion, nullptr);
+    EXPECT_TRUE(frmEmotion->Visible());
+    const TPoint at = TfrmEmotion::PopupOrigin({300, 260}, {frmEmotion->Width(), frmEmotion->Height()},
+                                               {Screen->Width(), Screen->Height()});
+    EXPECT_EQ((TPoint{frmEmotion->Left(), frmEmotion->Top()}), at);
+    frmEmotion->OnSelect({"Emotions/12.gif", "0", ""});
+    EXPECT_EQ(Editor().ReadChatText(), "\\e112");
+
+    // The picker outlives the room: a late choice reaches nothing.
+    room_->Free();
+    room_ = nullptr;
+    frmEmotion->OnSelect({"Emotions/12.gif", "0", ""});
+    frmEmotion->Free();  // before the data module's skins go
+    EXPECT_EQ(frmEmotion, nullptr);
+}
+
+}  // namespace
