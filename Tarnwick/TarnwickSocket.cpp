@@ -140,6 +140,10 @@ void TTarnwickSocket::OnConnectTimeout() {
 }
 
 bool TTarnwickSocket::ReadAvailable() {
+    // A link the peer has closed is closed for reading too; Qt has handed
+    // over what it held before that.
+    if (!link_->isReadable())
+        return true;
     const QByteArray bytes = link_->readAll();
     const bool ok = framer_.Feed(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
                                            static_cast<std::size_t>(bytes.size())),

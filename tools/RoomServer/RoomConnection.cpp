@@ -54,7 +54,8 @@ void TRoomConnection::Drop() {
 }
 
 void TRoomConnection::OnReadyRead() {
-    if (socket_ == nullptr)
+    // A socket the peer has closed is closed for reading too.
+    if (socket_ == nullptr || !socket_->isReadable())
         return;
     const QByteArray bytes = socket_->readAll();
     const bool ok =
