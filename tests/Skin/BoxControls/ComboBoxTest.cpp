@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoxFixture.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Bitmap.h"
@@ -279,6 +281,115 @@ TEST_F(ComboBoxTest, ClosedBoxShowsTheItemsImageOrTheFixedImageIndex) {
     c->SetItemIndex(2);
     EXPECT_NE(At(c, imagePixel.X, imagePixel.Y), clRed);
     EXPECT_NE(At(c, imagePixel.X, imagePixel.Y), clLime);
+}
+
+TEST_F(ComboBoxTest, TheListsOwnPropertiesAreForwardedToIt) {
+    auto* c = Combo({"b", "c", "a"});
+    c->SetSorted(true);
+    EXPECT_TRUE(c->Sorted());
+    EXPECT_EQ(c->Items().Get(0), "a");
+    c->SetHorizontalExtent(true);
+    EXPECT_TRUE(c->ListBox().HorizontalExtent());
+    c->SetListBoxCaption("Pick one");
+    c->SetListBoxCaptionMode(true);
+    c->SetListBoxCaptionAlignment(taCenter);
+    EXPECT_EQ(c->ListBox().Text(), "Pick one");
+    EXPECT_TRUE(c->ListBox().CaptionMode());
+    EXPECT_EQ(c->ListBox().Alignment(), taCenter);
+    c->SetListBoxDefaultItemHeight(30);
+    EXPECT_EQ(c->ListBox().ListBox().ItemHeight(), 30);
+    c->SetListBoxUseSkinFont(false);
+    c->SetListBoxUseSkinItemHeight(false);
+    EXPECT_FALSE(c->ListBox().UseSkinFont());
+    EXPECT_FALSE(c->ListBox().UseSkinItemHeight());
+    TFont font;
+    font.SetName("Courier New");
+    font.SetHeight(17);
+    c->SetListBoxDefaultFont(font);
+    c->SetListBoxDefaultCaptionFont(font);
+    EXPECT_EQ(c->ListBox().DefaultFont().Height(), 17);
+    EXPECT_EQ(c->ListBox().DefaultCaptionFont().Name(), "Courier New");
+    c->SetTabWidths({"40"});
+    EXPECT_EQ(c->ListBox().TabWidths(), std::vector<std::string>{"40"});
+}
+
+// The stops shape the closed box's item as well: the text after the tab
+// starts at the stop.
+TEST_F(ComboBoxTest, TabWidthsPlaceTheClosedItemsTabbedText) {
+    auto* c = Combo({"a\tb"});
+    c->SetItemIndex(0);
+    auto inkBetween = [&](int from, int to) {
+        const QImage shot = gui.Render(c);
+        const TColor back = TGuiHarness::PixelAt(shot, c->ItemRect().Right - 3, 10);
+        for (int x = from; x < to; ++x)
+            for (int y = 4; y < 16; ++y)
+                if (TGuiHarness::PixelAt(shot, x, y) != back)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkBetween(62, 75));
+    c->SetTabWidths({"60"});
+    EXPECT_TRUE(inkBetween(62, 75));
+    EXPECT_FALSE(inkBetween(20, 60));
+}
+
+// The tool-button look: the whole control one button, the item its text,
+// the arrow at its right end; pressed while the list is open.
+TEST_F(ComboBoxTest, ToolButtonStyleDropsTheListFromAnywhereAndLooksPressedWhileOpen) {
+    auto* c = Place<TskSkinComboBox>(form, 20, 20, 120, 20, &skin);
+    c->Items().Add("Apple");
+    c->Items().Add("Banana");
+    c->SetItemIndex(0);
+    c->SetStyle(skcbEditStyle);
+    c->SetToolButtonStyle(true);
+    EXPECT_EQ(c->Style(), skcbFixedStyle);
+    EXPECT_EQ(c->EditControl(), nullptr);
+    EXPECT_FALSE(c->UseSkinSize());
+    c->SetBounds(20, 20, 120, 26);
+    EXPECT_EQ(c->Height(), 26);
+    // Skinned or not, the plain geometry.
+    EXPECT_EQ(c->Button().R, Rect(101, 2, 118, 24));
+    EXPECT_EQ(c->ItemRect(), Rect(2, 2, 100, 24));
+    std::vector<TRect> texts;
+    c->OnComboBoxDrawItem = [&](TCanvas&, int, int, int, TRect& text, TOwnerDrawState) {
+        texts.push_back(text);
+    };
+    // The skin's tool button between the text and the arrow, at rest and pressed.
+    const TPoint face{104, 13};
+    EXPECT_EQ(At(c, face.X, face.Y), TColor(tskin::Normal));
+    // A press outside both the item and the button drops the list.
+    gui.MouseDown(c, {1, 1});
+    EXPECT_TRUE(c->DroppedDown());
+    EXPECT_TRUE(c->ListBox().Visible());
+    EXPECT_EQ(At(c, face.X, face.Y), TColor(tskin::Down));
+    gui.MouseUp(c, {1, 1});
+    EXPECT_TRUE(c->DroppedDown());
+    gui.Click(c, {60, 10});
+    EXPECT_FALSE(c->DroppedDown());
+    // The text moves with the face while pressed.
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts.front(), Rect(2, 2, 103, 24));
+    const auto pressed = std::find(texts.begin(), texts.end(), Rect(4, 4, 105, 26));
+    EXPECT_NE(pressed, texts.end());
+    c->SetToolButtonStyle(false);
+    EXPECT_EQ(c->Style(), skcbFixedStyle);
+}
+
+TEST_F(ComboBoxTest, PlainToolButtonStyleInThreeStates) {
+    auto* c = Combo({"Apple", "Banana"});
+    auto* other = Combo({"x"});
+    other->SetFocus();
+    c->SetToolButtonStyle(true);
+    gui.ProcessMessages();
+    const int x = c->Width() - 16, y = c->Height() / 2;
+    EXPECT_EQ(At(c, 0, 0), TColor(ColorToRGB(clBtnShadow)));
+    EXPECT_EQ(At(c, x, y), TColor(ColorToRGB(clBtnFace)));
+    c->SetFocus();
+    EXPECT_EQ(At(c, 0, 0), clNavy);
+    EXPECT_EQ(At(c, x, y), RGB(182, 189, 210));
+    c->DropDown();
+    EXPECT_EQ(At(c, 0, 0), clNavy);
+    EXPECT_EQ(At(c, x, y), RGB(133, 147, 181));
 }
 
 TEST_F(ComboBoxTest, TranslucentListOpensAtItsAlphaOrFadesInOnTheClock) {
