@@ -191,6 +191,33 @@ TEST_F(ComboBoxTest, IncrementalSearch) {
     EXPECT_EQ(c->Text(), "Cherry");
 }
 
+// Chinese items: each typed character is one character of the search,
+// whatever its length in bytes.
+TEST_F(ComboBoxTest, IncrementalSearchOfChineseItems) {
+    auto* c = Combo({"上海", "北京", "北海道", "南京"});
+    c->SetItemIndex(1);
+    gui.Advance(600);
+    gui.Type(c, "北");
+    EXPECT_EQ(c->ItemIndex(), 2);  // on from the current item
+    gui.Advance(600);
+    c->SetItemIndex(0);
+    gui.Type(c, "北");
+    EXPECT_EQ(c->ItemIndex(), 1);
+    gui.Advance(100);
+    gui.Type(c, "海");
+    EXPECT_EQ(c->Text(), "北海道");  // the prefix from the start
+    gui.Advance(600);
+    gui.Type(c, "南");
+    EXPECT_EQ(c->Text(), "南京");
+}
+
+TEST_F(ComboBoxTest, PlainGeometryPutsTheButtonAtTheRightEnd) {
+    auto* c = Combo({"a"});
+    c->SetBounds(10, 10, 150, 24);
+    EXPECT_EQ(c->Button().R, Rect(131, 2, 148, 22));
+    EXPECT_EQ(c->ItemRect(), Rect(2, 2, 130, 22));
+}
+
 TEST_F(ComboBoxTest, ClickOnTheButtonKeepsTheListOpenAndAClickOnAnItemChoosesIt) {
     auto* c = Combo({"Apple", "Banana", "Cherry"});
     gui.MouseDown(c, ButtonCentre(c));
