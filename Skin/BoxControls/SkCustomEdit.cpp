@@ -42,13 +42,13 @@ void TskCustomEdit::SetCharCase(TEditCharCase value) {
 
 bool TskCustomEdit::CaseMessage(TMessage& m) {
     switch (m.Msg) {
-        case WM_CHAR: {
-            const std::string typed(1, static_cast<char>(m.WParam));
-            if (m.WParam < 0x80)
+        case WM_CHAR:
+            if (m.WParam < 0x80) {
+                const std::string typed(1, static_cast<char>(m.WParam));
                 m.WParam = static_cast<unsigned char>(ConvertCharCase(typed, charCase_)[0]);
+            }
             TEdit::WndProc(m);
             return true;
-        }
         case WM_SETTEXT:
         case EM_REPLACESEL: {
             const char* text = reinterpret_cast<const char*>(m.LParam);

@@ -402,6 +402,43 @@ TEST_F(ComboBoxTest, ToolButtonStyleDropsTheListFromAnywhereAndLooksPressedWhile
     EXPECT_EQ(c->Style(), skcbFixedStyle);
 }
 
+// A tool button element with a menu marker: the marker for the state,
+// keyed and centred in the arrow's strip, instead of the arrow.
+TEST_F(ComboBoxTest, SkinnedToolButtonStyleShowsTheSkinsMenuMarker) {
+    constexpr TTestColor key = 0x00FF00, marker = 0x112233, downMarker = 0x445566;
+    TTestSkinBuilder b = BoxTestSkin();
+    b.RemoveControl("resizetoolbutton");
+    const int pic = b.AddPicture(80, 20, 0x000000);
+    b.PaintState(pic, 0, 0, 20, 20, tskin::Normal, tskin::Marker);
+    b.PaintState(pic, 20, 0, 40, 20, tskin::Down, tskin::Marker);
+    b.PaintState(pic, 40, 0, 50, 6, marker, key);
+    b.PaintState(pic, 50, 0, 60, 6, downMarker, key);
+    b.AddControl("resizetoolbutton", "button",
+                 {{"pictureindex", std::to_string(pic)},
+                  {"skinrect", Rc(0, 0, 20, 20)},
+                  {"downskinrect", Rc(20, 0, 40, 20)},
+                  {"lefttoppoint", Pt(3, 3)},
+                  {"righttoppoint", Pt(17, 3)},
+                  {"leftbottompoint", Pt(3, 17)},
+                  {"rightbottompoint", Pt(17, 17)},
+                  {"clientrect", Rc(3, 3, 17, 17)},
+                  {"menumarkerrect", Rc(40, 0, 50, 6)},
+                  {"menumarkerdownrect", Rc(50, 0, 60, 6)},
+                  {"menumarkertransparentcolor", Col(key)}});
+    TskSkinData markerSkin;
+    b.LoadInto(markerSkin);
+    auto* c = Place<TskSkinComboBox>(form, 20, 20, 120, 20, &markerSkin);
+    c->Items().Add("Apple");
+    c->SetToolButtonStyle(true);
+    c->SetBounds(20, 20, 120, 26);
+    // The strip is (105, 0, 120, 26): the 10 x 6 marker at (107, 10), its key colour showing the face.
+    EXPECT_EQ(At(c, 107, 10), TColor(tskin::Normal));
+    EXPECT_EQ(At(c, 110, 12), TColor(marker));
+    c->DropDown();
+    EXPECT_EQ(At(c, 109, 12), TColor(tskin::Down));
+    EXPECT_EQ(At(c, 112, 14), TColor(downMarker));
+}
+
 TEST_F(ComboBoxTest, PlainToolButtonStyleInThreeStates) {
     auto* c = Combo({"Apple", "Banana"});
     auto* other = Combo({"x"});
