@@ -11,6 +11,8 @@ namespace corvane {
 // clang-format off
 enum : std::uint32_t {
     WM_GETTEXTLENGTH = 0x000E,
+    // An input method ended a composition; what it committed is in the text already.
+    WM_IME_ENDCOMPOSITION = 0x010E,
 
     // WParam and LParam, when not 0, point at ints that get the selection's
     // start and end; the result packs both (start low, end high).

@@ -90,6 +90,11 @@ void TCustomEdit::SetEditStyle(std::uint32_t style) {
     SetPasswordChar(style & ES_PASSWORD ? (passwordChar_ ? passwordChar_ : u'*') : 0);
 }
 
+void TCustomEdit::SetHideSelection(bool value) {
+    hideSelection_ = value;
+    editor_->SetHideSelection(value);
+}
+
 void TCustomEdit::ApplyAlignment() {
     Qt::Alignment h = alignment_ == taCenter         ? Qt::AlignHCenter
                       : alignment_ == taRightJustify ? Qt::AlignRight
@@ -225,6 +230,11 @@ void TCustomEdit::TextChanged() {
 
 void TCustomEdit::KeyboardContextMenu() {
     TMessage m{WM_CONTEXTMENU, 0, MakeLParam(-1, -1), 0};
+    TWindowSystem::Instance().Deliver(this, m);
+}
+
+void TCustomEdit::InputMethodCommitted() {
+    TMessage m{WM_IME_ENDCOMPOSITION, 0, 0, 0};
     TWindowSystem::Instance().Deliver(this, m);
 }
 

@@ -51,6 +51,9 @@ public:
     // formatting rectangle instead of centring it.
     std::uint32_t EditStyle() const { return editStyle_; }
     void SetEditStyle(std::uint32_t style);
+    // True (the default) shows no selection while the edit has not the focus.
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool value);
 
     int SelStart() const;
     void SetSelStart(int pos);
@@ -101,6 +104,7 @@ protected:
     bool PaintBackground(QPainter& painter) override;
     void TextChanged() override;
     void KeyboardContextMenu() override;
+    void InputMethodCommitted() override;
 
 private:
     bool EditMessage(TMessage& m);
@@ -126,6 +130,7 @@ private:
     int leftMargin_ = 2;
     int rightMargin_ = 2;
     bool modified_ = false;
+    bool hideSelection_ = true;
     bool settingText_ = false;
     HDC paintDc_ = nullptr;
     bool textWanted_ = false;

@@ -1,6 +1,7 @@
 #include "Platform/Gui/LineEditor.h"
 
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QValidator>
@@ -155,6 +156,20 @@ void TLineEditor::contextMenuEvent(QContextMenuEvent* event) {
     if (event->reason() == QContextMenuEvent::Keyboard)
         host_->KeyboardContextMenu();
     event->accept();
+}
+
+void TLineEditor::inputMethodEvent(QInputMethodEvent* event) {
+    const bool commits = !event->commitString().isEmpty();
+    QLineEdit::inputMethodEvent(event);
+    if (commits)
+        host_->InputMethodCommitted();
+}
+
+void TLineEditor::focusOutEvent(QFocusEvent* event) {
+    const int anchor = Anchor(), caret = Caret();
+    QLineEdit::focusOutEvent(event);
+    if (!hideSelection_ && anchor != caret)
+        Select(anchor, caret);
 }
 
 }  // namespace corvane

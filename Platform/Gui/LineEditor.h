@@ -41,11 +41,14 @@ public:
     void SetFramed(bool value) override { setFrame(value); }
     void PaintText(QPainter& painter) override;
     void Type(QKeyEvent* event) override { QLineEdit::keyPressEvent(event); }
+    void SetHideSelection(bool value) override { hideSelection_ = value; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     class TLimitValidator;
@@ -53,6 +56,7 @@ private:
     int limit_ = 0;
     bool settingText_ = false;
     bool textOnly_ = false;
+    bool hideSelection_ = true;
     QString before_;
 };
 

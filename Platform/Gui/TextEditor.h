@@ -58,6 +58,9 @@ public:
     virtual void PaintText(QPainter& painter) = 0;
     // Qt's own handling of a key, once the control's messages let it pass.
     virtual void Type(QKeyEvent* event) = 0;
+    // False keeps the selection when the editor loses the focus, shown in
+    // the inactive colours; true drops it then, so none shows.
+    virtual void SetHideSelection(bool) {}
 
     // True for a key whose press the window layer turns into WM_KEYDOWN or
     // WM_CHAR: those keys edit only through the messages' default handling.

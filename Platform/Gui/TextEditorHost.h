@@ -15,6 +15,8 @@ public:
     virtual void TextChanged() = 0;
     // The keyboard asked for the context menu.
     virtual void KeyboardContextMenu() = 0;
+    // An input method committed text (already in the editor), without key messages.
+    virtual void InputMethodCommitted() = 0;
 
 protected:
     ~TTextEditorHost() = default;

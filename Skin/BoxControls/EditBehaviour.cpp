@@ -4,6 +4,19 @@
 
 namespace corvane {
 
+std::string ConvertCharCase(const std::string& text, TEditCharCase charCase) {
+    if (charCase == ecNormal)
+        return text;
+    std::string out = text;
+    for (char& c : out) {
+        if (charCase == ecUpperCase && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (charCase == ecLowerCase && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
 bool RefusedWhileReadOnly(const TMessage& m) {
     switch (m.Msg) {
         case WM_CHAR:

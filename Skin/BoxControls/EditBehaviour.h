@@ -14,6 +14,12 @@
 
 namespace corvane {
 
+// Letter case an edit keeps its text in.
+enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
+// `text` in that case. Only the single-byte letters change, as in the
+// system's double-byte code page, so Chinese text stays as it is.
+std::string ConvertCharCase(const std::string& text, TEditCharCase charCase);
+
 // True for an editing message a read-only edit drops: typed characters but
 // Ctrl+A and Ctrl+C (selecting and copying keep working), Delete, cut,
 // paste, clear and undo.

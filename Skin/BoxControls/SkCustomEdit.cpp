@@ -32,6 +32,52 @@ void TskCustomEdit::SetTransparent(bool value) {
     Invalidate();
 }
 
+// --- letter case -------------------------------------------------------------------
+
+void TskCustomEdit::SetCharCase(TEditCharCase value) {
+    charCase_ = value;
+    if (GetTextLen() > 0)
+        SetText(ConvertCharCase(Text(), value));
+}
+
+bool TskCustomEdit::CaseMessage(TMessage& m) {
+    switch (m.Msg) {
+        case WM_CHAR:
+            if (m.WParam < 0x80) {
+                const std::string typed(1, static_cast<char>(m.WParam));
+                m.WParam = static_cast<unsigned char>(ConvertCharCase(typed, charCase_)[0]);
+            }
+            TEdit::WndProc(m);
+            return true;
+        case WM_SETTEXT:
+        case EM_REPLACESEL: {
+            const char* text = reinterpret_cast<const char*>(m.LParam);
+            const std::string converted = ConvertCharCase(text ? text : "", charCase_);
+            m.LParam = reinterpret_cast<LPARAM>(converted.c_str());
+            TEdit::WndProc(m);
+            m.LParam = reinterpret_cast<LPARAM>(text);
+            return true;
+        }
+        case WM_PASTE: {
+            TClipboard clipboard;
+            if (clipboard.HasText())
+                SetSelText(clipboard.AsText());
+            return true;
+        }
+        case WM_IME_ENDCOMPOSITION: {
+            // What the input method committed is in the text already.
+            const int start = SelStart(), length = SelLength();
+            SetText(ConvertCharCase(Text(), charCase_));
+            SetSelStart(start);
+            SetSelLength(length);
+            TEdit::WndProc(m);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
 // --- read-only and keys ------------------------------------------------------------
 
 void TskCustomEdit::HandOverDialogChar(TMessage& m) {
@@ -46,6 +92,8 @@ void TskCustomEdit::WndProc(TMessage& m) {
     // Enter and Esc go to the form even in a read-only edit (below).
     const bool dialogChar = m.Msg == WM_CHAR && (m.WParam == VK_RETURN || m.WParam == VK_ESCAPE);
     if (readOnly_ && !dialogChar && RefusedWhileReadOnly(m))
+        return;
+    if (charCase_ != ecNormal && !dialogChar && CaseMessage(m))
         return;
     switch (m.Msg) {
         case CM_WANTSPECIALKEY:

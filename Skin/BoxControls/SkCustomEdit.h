@@ -8,12 +8,15 @@
 //   (the default and cancel buttons), never into the text;
 // - shows the skinned context menu instead of the system one;
 // - can draw its text without background over what its owner painted
-//   (Transparent).
+//   (Transparent);
+// - keeps its letters in one case (CharCase): typed, pasted, set or
+//   committed by an input method.
 
 #include <functional>
 #include <vector>
 
 #include "Platform/Gui/Edit.h"
+#include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/BoxControls/EditContextMenu.h"
 #include "Skin/BoxControls/EditMenuItems.h"
 
@@ -32,6 +35,9 @@ public:
     void SetAutoSelect(bool value) { autoSelect_ = value; }
     bool Transparent() const { return transparent_; }
     void SetTransparent(bool value);
+    TEditCharCase CharCase() const { return charCase_; }
+    // Also converts the text there is.
+    void SetCharCase(TEditCharCase value);
 
     // The context menu's items for the edit's present state.
     std::vector<TskEditMenuItem> ContextMenuItems() const;
@@ -52,10 +58,13 @@ protected:
 
 private:
     void ContextMenu(TMessage& m);
+    // The text messages with their text in CharCase; false when `m` is none of them.
+    bool CaseMessage(TMessage& m);
 
     bool readOnly_ = false;
     bool autoSelect_ = true;
     bool transparent_ = false;
+    TEditCharCase charCase_ = ecNormal;
     bool leftButtonDown_ = false;
     TskEditContextMenu contextMenu_{*this};
 };

@@ -122,6 +122,95 @@ void TskSkinCustomComboBox::SetImageIndex(int value) {
     Invalidate();
 }
 
+bool TskSkinCustomComboBox::Sorted() const {
+    return listBox_->Sorted();
+}
+
+void TskSkinCustomComboBox::SetSorted(bool value) {
+    listBox_->SetSorted(value);
+}
+
+bool TskSkinCustomComboBox::HorizontalExtent() const {
+    return listBox_->HorizontalExtent();
+}
+
+void TskSkinCustomComboBox::SetHorizontalExtent(bool value) {
+    listBox_->SetHorizontalExtent(value);
+}
+
+const std::vector<std::string>& TskSkinCustomComboBox::TabWidths() const {
+    return listBox_->TabWidths();
+}
+
+void TskSkinCustomComboBox::SetTabWidths(const std::vector<std::string>& value) {
+    listBox_->SetTabWidths(value);
+    Invalidate();
+}
+
+std::string TskSkinCustomComboBox::ListBoxCaption() const {
+    return listBox_->Text();
+}
+
+void TskSkinCustomComboBox::SetListBoxCaption(const std::string& value) {
+    listBox_->SetText(value);
+}
+
+bool TskSkinCustomComboBox::ListBoxCaptionMode() const {
+    return listBox_->CaptionMode();
+}
+
+void TskSkinCustomComboBox::SetListBoxCaptionMode(bool value) {
+    listBox_->SetCaptionMode(value);
+}
+
+TAlignment TskSkinCustomComboBox::ListBoxCaptionAlignment() const {
+    return listBox_->Alignment();
+}
+
+void TskSkinCustomComboBox::SetListBoxCaptionAlignment(TAlignment value) {
+    listBox_->SetAlignment(value);
+}
+
+TFont& TskSkinCustomComboBox::ListBoxDefaultFont() {
+    return listBox_->DefaultFont();
+}
+
+void TskSkinCustomComboBox::SetListBoxDefaultFont(const TFont& value) {
+    listBox_->SetDefaultFont(value);
+}
+
+TFont& TskSkinCustomComboBox::ListBoxDefaultCaptionFont() {
+    return listBox_->DefaultCaptionFont();
+}
+
+void TskSkinCustomComboBox::SetListBoxDefaultCaptionFont(const TFont& value) {
+    listBox_->DefaultCaptionFont().Assign(value);
+}
+
+int TskSkinCustomComboBox::ListBoxDefaultItemHeight() const {
+    return listBox_->DefaultItemHeight();
+}
+
+void TskSkinCustomComboBox::SetListBoxDefaultItemHeight(int value) {
+    listBox_->SetDefaultItemHeight(value);
+}
+
+bool TskSkinCustomComboBox::ListBoxUseSkinFont() const {
+    return listBox_->UseSkinFont();
+}
+
+void TskSkinCustomComboBox::SetListBoxUseSkinFont(bool value) {
+    listBox_->SetUseSkinFont(value);
+}
+
+bool TskSkinCustomComboBox::ListBoxUseSkinItemHeight() const {
+    return listBox_->UseSkinItemHeight();
+}
+
+void TskSkinCustomComboBox::SetListBoxUseSkinItemHeight(bool value) {
+    listBox_->SetUseSkinItemHeight(value);
+}
+
 void TskSkinCustomComboBox::SetTextQuietly(const std::string& value) {
     quietText_ = true;
     SetText(value);
@@ -174,6 +263,8 @@ void TskSkinCustomComboBox::DropDown() {
         edit_->SetFocus();
     oldItemIndex_ = listBox_->ItemIndex();
     droppedDown_ = true;
+    if (toolButtonStyle_)
+        Invalidate();  // the button looks pressed while the list is open
     listBox_->SetTopIndex(std::max(listBox_->ItemIndex(), 0));
     listBox_->SetSkinData(SkinData());
     listBox_->ShowAt(at);
@@ -216,7 +307,7 @@ void TskSkinCustomComboBox::MouseDown(TMouseButton button, TShiftState shift, in
     if (button != mbLeft)
         return;
     // With an edit only the button drops the list; the item area is the edit's.
-    const bool hit = button_.R.Contains({x, y}) || (!edit_ && itemRect_.Contains({x, y}));
+    const bool hit = button_.R.Contains({x, y}) || (!edit_ && itemRect_.Contains({x, y})) || toolButtonStyle_;
     if (!hit) {
         CloseUp(false);
         return;

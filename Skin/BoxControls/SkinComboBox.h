@@ -11,7 +11,9 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/BoxControls/SkinItemLook.h"
 #include "Skin/BoxControls/SkinListBox.h"
 #include "Skin/Controls/SkinCustomControl.h"
@@ -51,17 +53,53 @@ public:
     void SetAlphaBlendValue(std::uint8_t value) { alphaBlendValue_ = value; }
     bool AlphaBlendAnimation() const { return alphaBlendAnimation_; }
     void SetAlphaBlendAnimation(bool value) { alphaBlendAnimation_ = value; }
+    // The editable style's letter case, passed to the inner edit.
+    TEditCharCase CharCase() const { return charCase_; }
+    void SetCharCase(TEditCharCase value);
+    // Whether the inner edit hides its selection without the focus; the
+    // edit takes it when the editable style creates it.
+    bool HideSelection() const { return hideSelection_; }
+    void SetHideSelection(bool value) { hideSelection_ = value; }
     bool AutoComplete() const { return autoComplete_; }
     void SetAutoComplete(bool value) { autoComplete_ = value; }
     TColor DefaultColor() const { return defaultColor_; }
     void SetDefaultColor(TColor value);
     bool DroppedDown() const { return droppedDown_; }
+    // The look of a tool button with a drop-down arrow: a press anywhere
+    // drops the list. Switching it on also takes the fixed style and frees
+    // the size from the skin's.
+    bool ToolButtonStyle() const { return toolButtonStyle_; }
+    void SetToolButtonStyle(bool value);
     // The list's images; the closed box shows the image ImageIndex, or the
     // item's own one when ImageIndex is below 0.
     TCustomImageList* Images() const;
     void SetImages(TCustomImageList* value);
     int ImageIndex() const;
     void SetImageIndex(int value);
+    // The drop-down list's own properties, forwarded to it. TabWidths also
+    // sets the stops of the closed box's item text.
+    bool Sorted() const;
+    void SetSorted(bool value);
+    bool HorizontalExtent() const;
+    void SetHorizontalExtent(bool value);
+    const std::vector<std::string>& TabWidths() const;
+    void SetTabWidths(const std::vector<std::string>& value);
+    std::string ListBoxCaption() const;
+    void SetListBoxCaption(const std::string& value);
+    bool ListBoxCaptionMode() const;
+    void SetListBoxCaptionMode(bool value);
+    TAlignment ListBoxCaptionAlignment() const;
+    void SetListBoxCaptionAlignment(TAlignment value);
+    TFont& ListBoxDefaultFont();
+    void SetListBoxDefaultFont(const TFont& value);
+    TFont& ListBoxDefaultCaptionFont();
+    void SetListBoxDefaultCaptionFont(const TFont& value);
+    int ListBoxDefaultItemHeight() const;
+    void SetListBoxDefaultItemHeight(int value);
+    bool ListBoxUseSkinFont() const;
+    void SetListBoxUseSkinFont(bool value);
+    bool ListBoxUseSkinItemHeight() const;
+    void SetListBoxUseSkinItemHeight(bool value);
     // True: the height follows the element, whose ends keep their size.
     // False: any size, the element stretched around its client part, the
     // button drawn from the skin's resizable button.
@@ -142,6 +180,12 @@ private:
     void CopyItemBackground(TBitmap& item, const TBitmap& target, int w, int h) const;
     void DrawItemContent(TCanvas& c, int index, TRect text, TOwnerDrawState state, int w, int h);
     void DrawButton(TCanvas& c);
+    // The tool-button look.
+    TRect ToolTextRect() const;
+    TRect ToolArrowRect() const;
+    void DrawToolItem(TCanvas& c);
+    void DrawDefaultToolStyle(TCanvas& c);
+    void DrawSkinToolStyle(TBitmap& bitmap);
     void DrawSkinButton(TCanvas& c);
     TColor GetDisabledFontColor() const;
     // The edit's font and colour for the skin, the focus, the pointer and the enabled state.
@@ -177,6 +221,7 @@ private:
     std::optional<TComboSkin> comboSkin_;
     bool mouseIn_ = false;
     bool useSkinSize_ = true;
+    bool toolButtonStyle_ = false;
     bool editMouseIn_ = false;  // the pointer left the combo box for its edit
     TWndMethod oldEditWindowProc_;
     TskSkinCustomComboBoxStyle style_ = skcbFixedStyle;
@@ -187,6 +232,8 @@ private:
     int listBoxWidth_ = 0;
     int oldItemIndex_ = -1;
     bool autoComplete_ = true;
+    TEditCharCase charCase_ = ecNormal;
+    bool hideSelection_ = true;
     bool alphaBlend_ = false;
     bool alphaBlendAnimation_ = false;
     std::uint8_t alphaBlendValue_ = 0;

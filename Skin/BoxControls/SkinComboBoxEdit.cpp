@@ -52,10 +52,17 @@ void TskSkinCustomComboBox::SetStyle(TskSkinCustomComboBoxStyle value) {
     Invalidate();
 }
 
+void TskSkinCustomComboBox::SetCharCase(TEditCharCase value) {
+    charCase_ = value;
+    if (edit_)
+        edit_->SetCharCase(value);
+}
+
 void TskSkinCustomComboBox::CreateEditCtrl() {
     edit_ = std::make_unique<TskCustomEdit>(nullptr);
     edit_->SetParent(this);
     edit_->SetColor(defaultColor_);
+    edit_->SetHideSelection(hideSelection_);
     edit_->SetVisible(true);
     edit_->OnChange = [this](TObject*) { EditChange(); };
     oldEditWindowProc_ = edit_->WindowProc;
@@ -74,6 +81,7 @@ void TskSkinCustomComboBox::CreateEditCtrl() {
         if (OnKeyPress)
             OnKeyPress(this, key);
     };
+    edit_->SetCharCase(charCase_);
     ApplyEditFont();
     edit_->SetTransparent(SkinnedLook());
     CalcRects();
@@ -82,10 +90,15 @@ void TskSkinCustomComboBox::CreateEditCtrl() {
 void TskSkinCustomComboBox::RemoveEditCtrl() {
     if (!edit_)
         return;
-    edit_->SetVisible(false);
+    // Unhooked first: hiding a focused edit moves the focus on, which sends
+    // the edit a cancel mode while the combo box may be going away.
     edit_->WindowProc = oldEditWindowProc_;
     edit_->OnChange = nullptr;
     edit_->OnEditCancelMode = nullptr;
+    edit_->OnKeyDown = nullptr;
+    edit_->OnKeyUp = nullptr;
+    edit_->OnKeyPress = nullptr;
+    edit_->SetVisible(false);
     edit_.reset();
     oldEditWindowProc_ = nullptr;
     editMouseIn_ = false;
@@ -142,6 +155,12 @@ void TskSkinCustomComboBox::EditWindowProcHook(TMessage& m) {
         case WM_KEYUP:
         case WM_SYSKEYUP:
             EditKeyUp(m);
+            return;
+        case WM_IME_ENDCOMPOSITION:
+            // An input method's commit brings no key up: it completes as a typed key does.
+            oldEditWindowProc_(m);
+            if (edit_ && autoComplete_)
+                EditAutoComplete();
             return;
         case WM_LBUTTONDOWN:
         case WM_RBUTTONDOWN:

@@ -106,7 +106,7 @@ bool TskSkinCustomComboBox::SkinnedLook() const {
 // The button and the item area grow with the control from the element's
 // own: a button in the element's right-hand part moves with the right edge.
 void TskSkinCustomComboBox::CalcRects() {
-    if (!SkinnedLook()) {
+    if (!SkinnedLook() || toolButtonStyle_) {
         button_.R = Rect(Width() - 19, 2, Width() - 2, Height() - 2);
         itemRect_ = Rect(2, 2, button_.R.Left - 1, Height() - 2);
     } else {
@@ -137,6 +137,10 @@ bool TskSkinCustomComboBox::Hot() const {
 void TskSkinCustomComboBox::DrawDefaultImage(TBitmap& bitmap) {
     CalcRects();
     TCanvas& c = bitmap.Canvas();
+    if (toolButtonStyle_) {
+        DrawDefaultToolStyle(c);
+        return;
+    }
     c.Brush().SetStyle(bsSolid);
     c.Brush().SetColor(clBtnFace);
     c.FillRect(Rect(0, 0, Width(), Height()));
@@ -151,6 +155,10 @@ void TskSkinCustomComboBox::DrawDefaultImage(TBitmap& bitmap) {
 
 void TskSkinCustomComboBox::DrawSkinImage(TBitmap& bitmap) {
     CalcRects();
+    if (toolButtonStyle_) {
+        DrawSkinToolStyle(bitmap);
+        return;
+    }
     if (!SkinnedLook()) {
         TskSkinCustomControl::DrawSkinImage(bitmap);
         DrawButton(bitmap.Canvas());
@@ -223,7 +231,10 @@ void TskSkinCustomComboBox::DrawItemContent(TCanvas& c, int index, TRect text, T
         text.Left += images->Width() + 2;
     }
     c.Brush().SetStyle(bsClear);
-    DrawClippedTextOffset(c, Items().Get(index), text, 0);
+    if (!TabWidths().empty())
+        DrawTabbedString(c, Items().Get(index), TabWidths(), 0, text);
+    else
+        DrawClippedTextOffset(c, Items().Get(index), text, 0);
 }
 
 void TskSkinCustomComboBox::DrawItem(TCanvas& target, const TRect& r, bool focused) {

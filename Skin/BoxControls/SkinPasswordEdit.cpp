@@ -1,7 +1,6 @@
 #include "Skin/BoxControls/SkinPasswordEdit.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "Platform/Gui/Clipboard.h"
 #include "Skin/Controls/SkinPaintTools.h"
@@ -33,13 +32,7 @@ TskSkinPasswordEdit::TskSkinPasswordEdit(TComponent* owner) : TskSkinCustomContr
 // --- properties ------------------------------------------------------------------
 
 std::string TskSkinPasswordEdit::Converted(const std::string& value) const {
-    if (charCase_ == ecNormal)
-        return value;
-    std::string out = value;
-    for (char& c : out)
-        if (static_cast<unsigned char>(c) < 0x80)
-            c = static_cast<char>(charCase_ == ecUpperCase ? std::toupper(c) : std::tolower(c));
-    return out;
+    return ConvertCharCase(value, charCase_);
 }
 
 void TskSkinPasswordEdit::SetText(const std::string& value) {

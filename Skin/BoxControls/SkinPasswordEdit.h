@@ -17,7 +17,6 @@
 namespace corvane {
 
 enum TskPasswordKind { pkRoundRect, pkRect, pkTriangle };
-enum TEditCharCase { ecNormal, ecUpperCase, ecLowerCase };
 
 class TskSkinPasswordEdit : public TskSkinCustomControl {
 public:

@@ -97,6 +97,17 @@ std::vector<test::TSheetRow> Rows() {
              return c;
          },
          {"normal", "hot", "focused", "disabled", "free size"}},
+        {"tool-button combo box",
+         [](TForm* f, TskSkinData* s) {
+             auto* c = Make<TskSkinComboBox>(f, s, 110, 22, "");
+             c->Items().Add("Apple");
+             c->Items().Add("Banana");
+             c->SetItemIndex(1);
+             c->SetToolButtonStyle(true);
+             c->SetBounds(c->Left(), c->Top(), 110, 22);
+             return c;
+         },
+         {"normal", "hot", "focused", "disabled", "open"}},
         {"editable combo box",
          [](TForm* f, TskSkinData* s) {
              auto* c = Make<TskSkinComboBox>(f, s, 110, 20, "");
@@ -161,6 +172,8 @@ void Apply(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state)
         l->SetCaption("Caption");
         l->SetCaptionMode(true);
     }
+    if (auto* b = dynamic_cast<TskSkinComboBox*>(c); b && state == "open")
+        b->DropDown();
     if (auto* b = dynamic_cast<TskSkinComboBox*>(c); b && state == "free size") {
         b->SetUseSkinSize(false);
         b->SetBounds(b->Left(), b->Top(), 110, 28);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
+
 #include "BoxFixture.h"
 #include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/BoxControls/SkinComboBox.h"
@@ -32,6 +35,19 @@ protected:
     }
 
     TskCustomEdit& Edit() { return *combo->EditControl(); }
+
+    // What an input method sends the focused edit: a commit, or text still being composed.
+    void Commit(const std::string& text) {
+        QInputMethodEvent e;
+        e.setCommitString(QString::fromStdString(text));
+        QApplication::sendEvent(Edit().ClientWidget(), &e);
+        gui.ProcessMessages();
+    }
+    void Compose(const std::string& text) {
+        QInputMethodEvent e(QString::fromStdString(text), {});
+        QApplication::sendEvent(Edit().ClientWidget(), &e);
+        gui.ProcessMessages();
+    }
 
     // The edit's text with its selection in brackets.
     std::string Shown() {
@@ -116,6 +132,92 @@ TEST_F(ComboBoxEditTest, ChineseTextCompletesOnEveryKeyOfTheInputMethod) {
     gui.Advance(250);
     gui.Key(&Edit(), Qt::Key_Shift);
     EXPECT_EQ(Shown(), "北海道");
+}
+
+// An input method commits without any key message; the commit completes
+// as a typed key does, also within the 200 ms rule.
+TEST_F(ComboBoxEditTest, AnInputMethodCommitCompletesAsATypedKeyDoes) {
+    auto* c = Combo({"上海", "北京", "北海道"});
+    c->DefaultFont().SetCharset(GB2312_CHARSET);
+    Compose("bei");
+    EXPECT_EQ(c->ItemIndex(), -1);
+    Commit("北");
+    EXPECT_EQ(Shown(), "北[京]");
+    EXPECT_EQ(c->ItemIndex(), 1);
+    gui.Advance(250);
+    Commit("海");
+    EXPECT_EQ(Shown(), "北海[道]");
+    EXPECT_EQ(c->ItemIndex(), 2);
+    EXPECT_EQ(c->Text(), "北海道");
+    // Too soon after the last completion: the commit stays as it came.
+    Edit().SetSelStart(0);
+    Edit().SetSelLength(3);
+    Commit("上");
+    EXPECT_EQ(Shown(), "上");
+
+    Fruit();
+    Commit("b");
+    EXPECT_EQ(Shown(), "B[anana]");
+}
+
+TEST_F(ComboBoxEditTest, WithoutAutoCompleteACommitStaysAsItCame) {
+    Fruit()->SetAutoComplete(false);
+    Commit("Ch");
+    EXPECT_EQ(Shown(), "Ch");
+    EXPECT_EQ(combo->Text(), "Ch");
+}
+
+TEST_F(ComboBoxEditTest, CharCaseKeepsTheEditsLettersInOneCase) {
+    Fruit();
+    combo->SetText("Berry");
+    combo->SetCharCase(ecUpperCase);
+    EXPECT_EQ(Edit().CharCase(), ecUpperCase);
+    EXPECT_EQ(Edit().Text(), "BERRY");
+    combo->SetAutoComplete(false);
+    Edit().SetText("");
+    gui.Type(&Edit(), "ab北c");
+    EXPECT_EQ(Edit().Text(), "AB北C");
+    EXPECT_EQ(combo->Text(), "AB北C");
+    Commit("x");
+    EXPECT_EQ(Edit().Text(), "AB北CX");
+    combo->SetCharCase(ecLowerCase);
+    EXPECT_EQ(Edit().Text(), "ab北cx");
+    // The setting outlives the edit: a new editable style takes it.
+    combo->SetStyle(skcbFixedStyle);
+    combo->SetStyle(skcbEditStyle);
+    EXPECT_EQ(Edit().CharCase(), ecLowerCase);
+}
+
+// Freeing it frees its list first, then hides its focused edit, and the
+// focus moves on to the other box while the first is going away.
+TEST_F(ComboBoxEditTest, AnEditableBoxWhoseEditHasTheFocusIsFreedBesideAnother) {
+    auto* stays = Combo({"Apple"});
+    auto* goes = Fruit();
+    ASSERT_TRUE(goes->EditControl()->Focused());
+    goes->Free();
+    combo = stays;
+    gui.ProcessMessages();
+    gui.Type(&Edit(), "a");
+    EXPECT_EQ(Shown(), "A[pple]");
+}
+
+TEST_F(ComboBoxEditTest, HideSelectionGoesToTheEdit) {
+    auto* other = Place<TskSkinComboBox>(form, 20, 100, 120, 20, nullptr);
+    for (bool hide : {true, false}) {
+        auto* c = Place<TskSkinComboBox>(form, 20, 60, 120, 20, nullptr);
+        c->SetHideSelection(hide);
+        c->SetStyle(skcbEditStyle);
+        EXPECT_EQ(c->EditControl()->HideSelection(), hide);
+        c->EditControl()->SetText("Banana");
+        c->EditControl()->SetFocus();
+        c->EditControl()->SetSelStart(1);
+        c->EditControl()->SetSelLength(3);
+        other->SetFocus();
+        gui.ProcessMessages();
+        EXPECT_FALSE(c->EditControl()->Focused());
+        // Shown or not, a kept selection is the edit's own.
+        EXPECT_EQ(c->EditControl()->SelLength(), hide ? 0 : 3) << hide;
+    }
 }
 
 TEST_F(ComboBoxEditTest, EveryChangeOfTheTextRaisesOnChangeButSettingItemIndexOnlyClicks) {

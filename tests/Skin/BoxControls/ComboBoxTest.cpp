@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "BoxFixture.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Bitmap.h"
@@ -189,6 +191,33 @@ TEST_F(ComboBoxTest, IncrementalSearch) {
     EXPECT_EQ(c->Text(), "Cherry");
 }
 
+// Chinese items: each typed character is one character of the search,
+// whatever its length in bytes.
+TEST_F(ComboBoxTest, IncrementalSearchOfChineseItems) {
+    auto* c = Combo({"上海", "北京", "北海道", "南京"});
+    c->SetItemIndex(1);
+    gui.Advance(600);
+    gui.Type(c, "北");
+    EXPECT_EQ(c->ItemIndex(), 2);  // on from the current item
+    gui.Advance(600);
+    c->SetItemIndex(0);
+    gui.Type(c, "北");
+    EXPECT_EQ(c->ItemIndex(), 1);
+    gui.Advance(100);
+    gui.Type(c, "海");
+    EXPECT_EQ(c->Text(), "北海道");  // the prefix from the start
+    gui.Advance(600);
+    gui.Type(c, "南");
+    EXPECT_EQ(c->Text(), "南京");
+}
+
+TEST_F(ComboBoxTest, PlainGeometryPutsTheButtonAtTheRightEnd) {
+    auto* c = Combo({"a"});
+    c->SetBounds(10, 10, 150, 24);
+    EXPECT_EQ(c->Button().R, Rect(131, 2, 148, 22));
+    EXPECT_EQ(c->ItemRect(), Rect(2, 2, 130, 22));
+}
+
 TEST_F(ComboBoxTest, ClickOnTheButtonKeepsTheListOpenAndAClickOnAnItemChoosesIt) {
     auto* c = Combo({"Apple", "Banana", "Cherry"});
     gui.MouseDown(c, ButtonCentre(c));
@@ -279,6 +308,152 @@ TEST_F(ComboBoxTest, ClosedBoxShowsTheItemsImageOrTheFixedImageIndex) {
     c->SetItemIndex(2);
     EXPECT_NE(At(c, imagePixel.X, imagePixel.Y), clRed);
     EXPECT_NE(At(c, imagePixel.X, imagePixel.Y), clLime);
+}
+
+TEST_F(ComboBoxTest, TheListsOwnPropertiesAreForwardedToIt) {
+    auto* c = Combo({"b", "c", "a"});
+    c->SetSorted(true);
+    EXPECT_TRUE(c->Sorted());
+    EXPECT_EQ(c->Items().Get(0), "a");
+    c->SetHorizontalExtent(true);
+    EXPECT_TRUE(c->ListBox().HorizontalExtent());
+    c->SetListBoxCaption("Pick one");
+    c->SetListBoxCaptionMode(true);
+    c->SetListBoxCaptionAlignment(taCenter);
+    EXPECT_EQ(c->ListBox().Text(), "Pick one");
+    EXPECT_TRUE(c->ListBox().CaptionMode());
+    EXPECT_EQ(c->ListBox().Alignment(), taCenter);
+    c->SetListBoxDefaultItemHeight(30);
+    EXPECT_EQ(c->ListBox().ListBox().ItemHeight(), 30);
+    c->SetListBoxUseSkinFont(false);
+    c->SetListBoxUseSkinItemHeight(false);
+    EXPECT_FALSE(c->ListBox().UseSkinFont());
+    EXPECT_FALSE(c->ListBox().UseSkinItemHeight());
+    TFont font;
+    font.SetName("Courier New");
+    font.SetHeight(17);
+    c->SetListBoxDefaultFont(font);
+    c->SetListBoxDefaultCaptionFont(font);
+    EXPECT_EQ(c->ListBox().DefaultFont().Height(), 17);
+    EXPECT_EQ(c->ListBox().DefaultCaptionFont().Name(), "Courier New");
+    c->SetTabWidths({"40"});
+    EXPECT_EQ(c->ListBox().TabWidths(), std::vector<std::string>{"40"});
+}
+
+// The stops shape the closed box's item as well: the text after the tab
+// starts at the stop.
+TEST_F(ComboBoxTest, TabWidthsPlaceTheClosedItemsTabbedText) {
+    auto* c = Combo({"a\tb"});
+    c->SetItemIndex(0);
+    auto inkBetween = [&](int from, int to) {
+        const QImage shot = gui.Render(c);
+        const TColor back = TGuiHarness::PixelAt(shot, c->ItemRect().Right - 3, 10);
+        for (int x = from; x < to; ++x)
+            for (int y = 4; y < 16; ++y)
+                if (TGuiHarness::PixelAt(shot, x, y) != back)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkBetween(62, 75));
+    c->SetTabWidths({"60"});
+    EXPECT_TRUE(inkBetween(62, 75));
+    EXPECT_FALSE(inkBetween(20, 60));
+}
+
+// The tool-button look: the whole control one button, the item its text,
+// the arrow at its right end; pressed while the list is open.
+TEST_F(ComboBoxTest, ToolButtonStyleDropsTheListFromAnywhereAndLooksPressedWhileOpen) {
+    auto* c = Place<TskSkinComboBox>(form, 20, 20, 120, 20, &skin);
+    c->Items().Add("Apple");
+    c->Items().Add("Banana");
+    c->SetItemIndex(0);
+    c->SetStyle(skcbEditStyle);
+    c->SetToolButtonStyle(true);
+    EXPECT_EQ(c->Style(), skcbFixedStyle);
+    EXPECT_EQ(c->EditControl(), nullptr);
+    EXPECT_FALSE(c->UseSkinSize());
+    c->SetBounds(20, 20, 120, 26);
+    EXPECT_EQ(c->Height(), 26);
+    // Skinned or not, the plain geometry.
+    EXPECT_EQ(c->Button().R, Rect(101, 2, 118, 24));
+    EXPECT_EQ(c->ItemRect(), Rect(2, 2, 100, 24));
+    std::vector<TRect> texts;
+    c->OnComboBoxDrawItem = [&](TCanvas&, int, int, int, TRect& text, TOwnerDrawState) {
+        texts.push_back(text);
+    };
+    // The skin's tool button between the text and the arrow, at rest and pressed.
+    const TPoint face{104, 13};
+    EXPECT_EQ(At(c, face.X, face.Y), TColor(tskin::Normal));
+    // A press outside both the item and the button drops the list.
+    gui.MouseDown(c, {1, 1});
+    EXPECT_TRUE(c->DroppedDown());
+    EXPECT_TRUE(c->ListBox().Visible());
+    EXPECT_EQ(At(c, face.X, face.Y), TColor(tskin::Down));
+    gui.MouseUp(c, {1, 1});
+    EXPECT_TRUE(c->DroppedDown());
+    gui.Click(c, {60, 10});
+    EXPECT_FALSE(c->DroppedDown());
+    // The text moves with the face while pressed.
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts.front(), Rect(2, 2, 103, 24));
+    const auto pressed = std::find(texts.begin(), texts.end(), Rect(4, 4, 105, 26));
+    EXPECT_NE(pressed, texts.end());
+    c->SetToolButtonStyle(false);
+    EXPECT_EQ(c->Style(), skcbFixedStyle);
+}
+
+// A tool button element with a menu marker: the marker for the state,
+// keyed and centred in the arrow's strip, instead of the arrow.
+TEST_F(ComboBoxTest, SkinnedToolButtonStyleShowsTheSkinsMenuMarker) {
+    constexpr TTestColor key = 0x00FF00, marker = 0x112233, downMarker = 0x445566;
+    TTestSkinBuilder b = BoxTestSkin();
+    b.RemoveControl("resizetoolbutton");
+    const int pic = b.AddPicture(80, 20, 0x000000);
+    b.PaintState(pic, 0, 0, 20, 20, tskin::Normal, tskin::Marker);
+    b.PaintState(pic, 20, 0, 40, 20, tskin::Down, tskin::Marker);
+    b.PaintState(pic, 40, 0, 50, 6, marker, key);
+    b.PaintState(pic, 50, 0, 60, 6, downMarker, key);
+    b.AddControl("resizetoolbutton", "button",
+                 {{"pictureindex", std::to_string(pic)},
+                  {"skinrect", Rc(0, 0, 20, 20)},
+                  {"downskinrect", Rc(20, 0, 40, 20)},
+                  {"lefttoppoint", Pt(3, 3)},
+                  {"righttoppoint", Pt(17, 3)},
+                  {"leftbottompoint", Pt(3, 17)},
+                  {"rightbottompoint", Pt(17, 17)},
+                  {"clientrect", Rc(3, 3, 17, 17)},
+                  {"menumarkerrect", Rc(40, 0, 50, 6)},
+                  {"menumarkerdownrect", Rc(50, 0, 60, 6)},
+                  {"menumarkertransparentcolor", Col(key)}});
+    TskSkinData markerSkin;
+    b.LoadInto(markerSkin);
+    auto* c = Place<TskSkinComboBox>(form, 20, 20, 120, 20, &markerSkin);
+    c->Items().Add("Apple");
+    c->SetToolButtonStyle(true);
+    c->SetBounds(20, 20, 120, 26);
+    // The strip is (105, 0, 120, 26): the 10 x 6 marker at (107, 10), its key colour showing the face.
+    EXPECT_EQ(At(c, 107, 10), TColor(tskin::Normal));
+    EXPECT_EQ(At(c, 110, 12), TColor(marker));
+    c->DropDown();
+    EXPECT_EQ(At(c, 109, 12), TColor(tskin::Down));
+    EXPECT_EQ(At(c, 112, 14), TColor(downMarker));
+}
+
+TEST_F(ComboBoxTest, PlainToolButtonStyleInThreeStates) {
+    auto* c = Combo({"Apple", "Banana"});
+    auto* other = Combo({"x"});
+    other->SetFocus();
+    c->SetToolButtonStyle(true);
+    gui.ProcessMessages();
+    const int x = c->Width() - 16, y = c->Height() / 2;
+    EXPECT_EQ(At(c, 0, 0), TColor(ColorToRGB(clBtnShadow)));
+    EXPECT_EQ(At(c, x, y), TColor(ColorToRGB(clBtnFace)));
+    c->SetFocus();
+    EXPECT_EQ(At(c, 0, 0), clNavy);
+    EXPECT_EQ(At(c, x, y), RGB(182, 189, 210));
+    c->DropDown();
+    EXPECT_EQ(At(c, 0, 0), clNavy);
+    EXPECT_EQ(At(c, x, y), RGB(133, 147, 181));
 }
 
 TEST_F(ComboBoxTest, TranslucentListOpensAtItsAlphaOrFadesInOnTheClock) {

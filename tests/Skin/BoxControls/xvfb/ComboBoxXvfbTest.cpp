@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QInputMethodEvent>
+
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Windows.h"
 #include "RealInput.h"
@@ -62,6 +65,32 @@ TEST_F(XvfbTest, RealTypingInTheEditableComboCompletesAndTheButtonDropsTheList) 
     EXPECT_EQ(GetFocus(), edit->Handle());
     EXPECT_EQ(GetActiveWindow(), form->Handle());
     Screenshot("skinned-editable-combo-open");
+}
+
+// Chinese comes as an input method commits it, without key messages (no
+// input method runs in the test server, so the commit is the one an input
+// method would send the focused window); it completes as typed keys do.
+TEST_F(XvfbTest, AnInputMethodCommitInTheEditableComboCompletes) {
+    TForm* form = NewForm(Bounds(120, 120, 360, 240));
+    auto* combo = new TskSkinComboBox(form);
+    combo->SetParent(form);
+    combo->SetBounds(20, 20, 160, 20);
+    combo->SetStyle(skcbEditStyle);
+    for (const char* item : {"上海", "北京", "北海道"})
+        combo->Items().Add(item);
+    ASSERT_TRUE(ShowAndWait(form));
+    TskCustomEdit* edit = combo->EditControl();
+    ASSERT_TRUE(Click(edit->ClientToScreen({10, edit->Height() / 2})));
+    ASSERT_TRUE(WaitFor([&] { return GetFocus() == edit->Handle(); }));
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QInputMethodEvent commit;
+    commit.setCommitString(QStringLiteral("北"));
+    QApplication::sendEvent(focused, &commit);
+    EXPECT_TRUE(WaitFor([&] { return combo->Text() == "北京"; })) << combo->Text();
+    EXPECT_EQ(edit->SelStart(), 1);
+    EXPECT_EQ(edit->SelLength(), 1);
+    Screenshot("skinned-editable-combo-input-method");
 }
 
 }  // namespace
