@@ -1,5 +1,7 @@
 #include "Skin/Menus/SkinHint.h"
 
+#include <utility>
+
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Windows.h"
@@ -28,26 +30,58 @@ TskSkinHint* FindActiveSkinHint() {
 
 TskSkinHint::TskSkinHint(TComponent* owner) : TComponent(owner), defaultFont_(std::make_unique<TFont>()) {
     ownHintWindow_.reset(new TskSkinHintWindow(nullptr));
-    if (Application) {
-        savedHintShortPause_ = Application->HintShortPause();
-        Application->SetHintShortPause(100);
-    }
+    HoldHintSettings();
 }
 
 // The application's hint settings are given back.
 TskSkinHint::~TskSkinHint() {
-    if (Application && savedHintShortPause_ >= 0)
-        Application->SetHintShortPause(savedHintShortPause_);
+    ReleaseHintSettings();
 }
 
 void TskSkinHint::SetActive(bool value) {
     active_ = value;
-    TCustomForm* form = Application ? Application->MainForm() : nullptr;
-    if (!value || !form)
+    if (!value) {
+        ReleaseHintSettings();
         return;
-    for (int i = 0; i < form->ComponentCount(); ++i)
-        if (auto* other = dynamic_cast<TskSkinHint*>(form->Components(i)); other && other != this)
-            other->active_ = false;
+    }
+    // Held before the others let go, so the settings never flicker back.
+    HoldHintSettings();
+    if (TCustomForm* form = Application ? Application->MainForm() : nullptr) {
+        for (int i = 0; i < form->ComponentCount(); ++i)
+            if (auto* other = dynamic_cast<TskSkinHint*>(form->Components(i));
+                other && other != this && other->active_)
+                other->SetActive(false);
+    }
+}
+
+TskSkinHint* TskSkinHint::OtherHolder() const {
+    TComponent* owner = Owner();
+    for (int i = 0; owner && i < owner->ComponentCount(); ++i)
+        if (auto* other = dynamic_cast<TskSkinHint*>(owner->Components(i));
+            other && other != this && other->savedHintShortPause_ >= 0)
+            return other;
+    if (TCustomForm* form = Application ? Application->MainForm() : nullptr; form && form != owner)
+        for (int i = 0; i < form->ComponentCount(); ++i)
+            if (auto* other = dynamic_cast<TskSkinHint*>(form->Components(i));
+                other && other != this && other->savedHintShortPause_ >= 0)
+                return other;
+    return nullptr;
+}
+
+void TskSkinHint::HoldHintSettings() {
+    if (!Application || savedHintShortPause_ >= 0)
+        return;
+    const TskSkinHint* holder = OtherHolder();
+    savedHintShortPause_ = holder ? holder->savedHintShortPause_ : Application->HintShortPause();
+    Application->SetHintShortPause(100);
+}
+
+void TskSkinHint::ReleaseHintSettings() {
+    if (!Application || savedHintShortPause_ < 0)
+        return;
+    const int saved = std::exchange(savedHintShortPause_, -1);
+    if (!OtherHolder())
+        Application->SetHintShortPause(saved);
 }
 
 void TskSkinHint::ClearTitle() {

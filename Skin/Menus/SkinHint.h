@@ -54,6 +54,11 @@ public:
 private:
     void ShowPendingHint();
     void ClearTitle();
+    // The application's short hint pause is 100 ms while an active component
+    // holds it; the last one to let go gives back the value found first.
+    void HoldHintSettings();
+    void ReleaseHintSettings();
+    TskSkinHint* OtherHolder() const;
 
     bool active_ = true;
     TskSkinData* skinData_ = nullptr;

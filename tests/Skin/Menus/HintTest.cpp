@@ -63,6 +63,23 @@ TEST_F(HintTest, HintSettingsOfTheApplicationComeBackWithTheComponent) {
     EXPECT_EQ(50, gui.App().HintShortPause());
 }
 
+TEST_F(HintTest, HintSettingsComeBackOnDeactivationAndWhenTheLastHolderGoes) {
+    hint->SetActive(false);
+    EXPECT_EQ(50, gui.App().HintShortPause());
+    hint->SetActive(true);
+    EXPECT_EQ(100, gui.App().HintShortPause());
+
+    // A second component takes over; the first one letting go changes nothing.
+    auto* second = new TskSkinHint(form);
+    second->SetActive(true);
+    EXPECT_FALSE(hint->Active());
+    EXPECT_EQ(100, gui.App().HintShortPause());
+    hint->Free();
+    EXPECT_EQ(100, gui.App().HintShortPause());
+    second->Free();
+    EXPECT_EQ(50, gui.App().HintShortPause());
+}
+
 TEST_F(HintTest, FadeInRunsOnTheClock) {
     hint->AlphaBlend = true;
     hint->AlphaBlendAnimation = true;
