@@ -75,6 +75,19 @@ TskSkinCaptionObject::TskSkinCaptionObject(TskSkinFrame& parent, const TskDataSk
     InActiveDividerRect = c->InActiveDividerRect;
     DividerTransparent = c->DividerTransparent;
     DividerTransparentColor = static_cast<TColor>(c->DividerTransparentColor);
+    VistaGlowEffect = c->VistaGlowEffect;
+    VistaGlowInActiveEffect = c->VistaGlowInActiveEffect;
+    GlowEffect = c->GlowEffect;
+    GlowInActiveEffect = c->GlowInActiveEffect;
+    GlowSize = c->GlowSize;
+    GlowColor = static_cast<TColor>(c->GlowColor);
+    GlowActiveColor = static_cast<TColor>(c->GlowActiveColor);
+    GlowOffset = c->GlowOffset;
+    ReflectionEffect = c->ReflectionEffect;
+    ReflactionColor = static_cast<TColor>(c->ReflactionColor);
+    ReflactionActiveColor = static_cast<TColor>(c->ReflactionActiveColor);
+    ReflectionOffset = c->ReflectionOffset;
+    QuickButtonAlphaMaskPictureIndex = c->QuickButtonAlphaMaskPictureIndex;
 }
 
 bool TskSkinCaptionObject::HasActivationAnimation() const {
@@ -159,15 +172,8 @@ void TskSkinCaptionObject::DrawCaptionText(TCanvas& canvas, TPoint origin, bool 
                      SkinData, Parent.DefCaptionFont());
     text = FitToWidth(canvas, text, tr.Width());
     const int tw = canvas.TextWidth(text);
-    const int th = canvas.TextHeight(text);
-    int y = tr.Top + tr.Height() / 2 - th / 2;
-    if (FontHeight % 2 != 0)
-        --y;
-    int x = tr.Left + tr.Width() / 2 - tw / 2;
-    if (Parent.QuickButtons().Empty() && Alignment == 0)
-        x = tr.Left;
-    else if (Parent.QuickButtons().Empty() && Alignment == 1)
-        x = tr.Right - tw;
+    const TPoint at = TextPosition(tr, tw, canvas.TextHeight(text));
+    const int x = at.X, y = at.Y;
     DrawTextFrame(canvas, origin, {x, y}, tw, activeLook);
     canvas.Brush().SetStyle(bsClear);
     if (Light) {
@@ -179,7 +185,90 @@ void TskSkinCaptionObject::DrawCaptionText(TCanvas& canvas, TPoint origin, bool 
         canvas.TextOut(x + 1, y + 1, text);
     }
     canvas.Font().SetColor(activeLook ? ActiveFontColor : FontColor);
-    canvas.TextOut(x, y, text);
+    const TskCaptionTextLayer layer = MainTextLayer(activeLook, false);
+    // A canvas that cannot be read back (a window's) shows the plain text.
+    if (layer.Effect == TskCaptionEffect::None || !DrawCaptionTextLayer(canvas, x, y, text, layer))
+        canvas.TextOut(x, y, text);
+}
+
+TPoint TskSkinCaptionObject::TextPosition(const TRect& tr, int tw, int th) const {
+    int y = tr.Top + tr.Height() / 2 - th / 2;
+    if (FontHeight % 2 != 0)
+        --y;
+    int x = tr.Left + tr.Width() / 2 - tw / 2;
+    if (Parent.QuickButtons().Empty() && Alignment == 0)
+        x = tr.Left;
+    else if (Parent.QuickButtons().Empty() && Alignment == 1)
+        x = tr.Right - tw;
+    return {x, y};
+}
+
+TskCaptionTextLayer TskSkinCaptionObject::MainTextLayer(bool activeLook, bool layered) const {
+    TskCaptionTextLayer layer;
+    layer.GlowSize = GlowSize;
+    layer.GlowOffset = GlowOffset;
+    layer.ReflectionOffset = ReflectionOffset;
+    if (ReflectionEffect) {
+        layer.Effect = TskCaptionEffect::Reflection;
+        layer.EffectColor = activeLook ? ReflactionActiveColor : ReflactionColor;
+    } else if (VistaGlowEffect && (layered || Active || VistaGlowInActiveEffect)) {
+        layer.Effect = TskCaptionEffect::VistaGlow;
+        layer.EffectColor = activeLook ? GlowActiveColor : GlowColor;
+    } else if (GlowEffect && (layered || Active || GlowInActiveEffect)) {
+        layer.Effect = TskCaptionEffect::Glow;
+        layer.EffectColor = activeLook ? GlowActiveColor : GlowColor;
+    }
+    return layer;
+}
+
+void TskSkinCaptionObject::DrawAlpha(TPixelImage& image) {
+    if (!HasSkin() || ObjectRect.IsEmpty() || image.Empty())
+        return;
+    Active = Parent.GetFormActive();
+    TRect wr = Rect(0, 0, ObjectRect.Width(), ObjectRect.Height());
+    if (HasQuickButtons()) {
+        wr.Left += QuickButtonsWidth() + (DividerRect.IsEmpty() ? 5 : DividerRect.Width() + 6);
+        TBitmap b;
+        b.SetImage(std::move(image));
+        DrawQuickButtons(b.Canvas());
+        image = std::move(b.Image());
+        // What the buttons drew is solid on the strip.
+        for (int i = 0; i < Parent.QuickButtons().Count(); ++i) {
+            const TRect r = Parent.QuickButtons()[i].ItemRect;
+            for (int y = std::max(0, r.Top); y < std::min(r.Bottom, image.Height()); ++y)
+                for (int x = std::max(0, r.Left); x < std::min(r.Right, image.Width()); ++x)
+                    if (Parent.QuickButtons()[i].Visible() && (image.Pixel(x, y) >> 24) != 0)
+                        image.SetPixel(x, y, image.Pixel(x, y) | 0xFF000000u);
+        }
+    }
+    if (VistaGlowEffect)
+        wr.Inflate(-6, 0);
+    else if (GlowEffect)
+        wr.Inflate(-3, 0);
+    wr.Offset(ObjectRect.Left, ObjectRect.Top);
+    if (Parent.OnCaptionPaint) {
+        TBitmap b;
+        b.SetImage(std::move(image));
+        Parent.OnCaptionPaint(b.Canvas(), ObjectRect, Active);
+        image = std::move(b.Image());
+        return;
+    }
+    std::string text = CaptionText();
+    if (text.empty() || wr.IsEmpty())
+        return;
+    TCanvas measure;
+    ApplyElementFont(measure.Font(), FontName, FontHeight, FontStyle, Active ? ActiveFontColor : FontColor,
+                     SkinData, Parent.DefCaptionFont());
+    text = FitToWidth(measure, text, wr.Width());
+    const TPoint at = TextPosition(wr, measure.TextWidth(text), measure.TextHeight(text));
+    DrawCaptionTextAlpha(image, measure.Font(), at.X, at.Y, text, MainTextLayer(Active, true));
+}
+
+void TskSkinCaptionObject::ClearHotQuickButton() {
+    TskQuickButtonItems& items = Parent.QuickButtons();
+    if (HotQuickButton >= 0 && HotQuickButton < items.Count())
+        items[HotQuickButton].Down = items[HotQuickButton].Active = false;
+    HotQuickButton = OldHotQuickButton = -1;
 }
 
 TPixelImage TskSkinCaptionObject::Background(const TPixelImage* picture, const TRect& src, bool activeLook) {

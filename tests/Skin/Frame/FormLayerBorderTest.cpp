@@ -30,7 +30,7 @@ protected:
                          {"alphablendvalue", "200"},
                          {"inactivealphablendvalue", "100"}});
         b.LoadInto(skin);
-        border = new TskFormLayerBorder(frame, *form);
+        border = frame->LayerBorder();
     }
 
     void TearDown() override { SetLayeredWindowsAvailable(std::nullopt); }
