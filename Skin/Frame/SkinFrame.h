@@ -323,6 +323,9 @@ private:
     void ShowLayerBorder(bool fadeIn);
     void LayerBorderShowWindow(bool show);
     void LayerBorderActivate();
+    // The form changed size: the border follows, and comes back when the
+    // form is restored from the minimised state.
+    void LayerBorderSized();
     bool LayerBorderMessage(TMessage& m);
     void ChangeLayeredBorders();
 

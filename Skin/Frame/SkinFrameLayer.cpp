@@ -99,6 +99,16 @@ void TskSkinFrame::LayerBorderActivate() {
         layerBorder_->Hide();
 }
 
+void TskSkinFrame::LayerBorderSized() {
+    if (layerBorder_->Showing()) {
+        layerBorder_->UpdateBorder();
+        return;
+    }
+    const bool maximizedWithout = frameState_ == wsMaximized && !layerBorder_->FullBorder();
+    if (form_.Visible() && form_.WindowState() != wsMinimized && !maximizedWithout)
+        ShowLayerBorder(false);
+}
+
 void TskSkinFrame::ChangeLayeredBorders() {
     SaveFrameBounds();
     if (IsLayeredBorderUsed()) {

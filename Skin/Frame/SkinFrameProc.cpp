@@ -316,7 +316,7 @@ bool TskSkinFrameProc::Size(TMessage& m) {
     } else if (f_.GetMinWidth() <= f_.frameWidth_ && f_.GetMinHeight() <= f_.frameHeight_) {
         // Rebuilt on every size change, not only inside a sizing loop.
         if (f_.IsLayeredBorderUsed())
-            f_.layerBorder_->UpdateBorder();
+            f_.LayerBorderSized();
         f_.UpdateRegion(true);
     }
     if (!f_.logo_.Image().Empty())
