@@ -12,6 +12,7 @@
 //   messages:        HookWndProc (SkinFrameProc.cpp)
 //   painting:        SkinFramePaint.cpp     objects: SkinFrameObjects.cpp
 //   window states:   SkinFrameStates.cpp
+//   layered border:  SkinFrameLayer.cpp (the border itself: FormLayerBorder.h)
 
 #include <functional>
 #include <memory>

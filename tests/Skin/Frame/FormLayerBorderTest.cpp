@@ -150,6 +150,28 @@ TEST_F(FormLayerBorderTest, TheFrameShowsTheBorderWithItsFormAndKeepsItAround) {
     EXPECT_TRUE(form->Visible()) << "the form outlives its frame and border";
 }
 
+TEST_F(FormLayerBorderTest, OnlyABorderWithABorderRectangleTakesTheMouse) {
+    ShowBordered();
+    EXPECT_FALSE(Strip(TskFormLayerWindow::sdLeft).WindowParams().ExStyle & WS_EX_TRANSPARENT);
+    TTestSkinBuilder b = FrameTestSkin();
+    const int picture = b.AddPicture(40, 30, kActiveEdge);
+    b.SetLayerFrame({{"pictureindex", std::to_string(picture)},
+                     {"lefttoppoint", Pt(10, 8)},
+                     {"righttoppoint", Pt(30, 8)},
+                     {"leftbottompoint", Pt(10, 22)},
+                     {"rightbottompoint", Pt(30, 22)},
+                     {"clientrect", Rc(6, 8, 34, 22)},
+                     {"hittestenable", "1"}});
+    TskSkinData shadowOnly;
+    b.LoadInto(shadowOnly);
+    frame->SetSkinData(&shadowOnly);
+    ASSERT_TRUE(border->Showing());
+    EXPECT_TRUE(Strip(TskFormLayerWindow::sdLeft).WindowParams().ExStyle & WS_EX_TRANSPARENT)
+        << "a shadow only: the mouse passes through";
+    EXPECT_EQ(border->BorderLeft(), 0);
+    frame->SetSkinData(nullptr);
+}
+
 TEST_F(FormLayerBorderTest, WithoutCompositionTheFormKeepsItsOwnFrame) {
     SetLayeredWindowsAvailable(false);
     ShowBordered();
@@ -237,7 +259,9 @@ protected:
         FrameTest::SetUp();
         TTestSkinBuilder b = FrameTestSkin();
         const int picture = b.AddPicture(60, 40, kActiveEdge);
+        const int mask = b.AddPicture(60, 40, 0x808080);
         b.SetLayerFrame({{"pictureindex", std::to_string(picture)},
+                         {"maskpictureindex", std::to_string(mask)},
                          {"lefttoppoint", Pt(12, 20)},
                          {"righttoppoint", Pt(48, 20)},
                          {"leftbottompoint", Pt(12, 34)},
@@ -280,6 +304,17 @@ TEST_F(FullBorderTest, TheFormIsAllClientAndTheTopStripCarriesTheCaption) {
     // The close button's picture is in the strip, solid.
     const std::uint32_t p = border->Strips().Top.Pixel(close.Left + 8, close.Top + 7);
     EXPECT_EQ(p >> 24, 0xFFu);
+    // The caption's white text is solid too; beside it the strip keeps the mask's alpha.
+    const TRect caption = Object("caption").ObjectRect;
+    int solidWhite = 0;
+    for (int y = caption.Top; y < caption.Bottom; ++y)
+        for (int x = caption.Left; x < caption.Right; ++x) {
+            const std::uint32_t q = border->Strips().Top.Pixel(x, y);
+            if (q >> 24 == 0xFF && (q & 0xFF) > 0xC0 && ((q >> 8) & 0xFF) > 0xC0 && ((q >> 16) & 0xFF) > 0xC0)
+                ++solidWhite;
+        }
+    EXPECT_GT(solidWhite, 10) << "the caption text is drawn into the strip";
+    EXPECT_EQ(border->Strips().Top.Pixel(caption.Left + 1, caption.Top + 1) >> 24, 0x80u);
 }
 
 TEST_F(FullBorderTest, TheCaptionDragsTheFormAndADoubleClickMaximisesAndRestoresIt) {
