@@ -369,5 +369,20 @@ TEST_F(FullBorderTest, SwitchingTheBorderOffKeepsTheOuterEdgeInPlace) {
     EXPECT_NE(form->ClientWidth(), form->Width()) << "and it has its non-client band again";
 }
 
+TEST_F(FullBorderTest, BoundsKeptAcrossASkinChangeServeOnce) {
+    ShowBordered();
+    ASSERT_TRUE(border->Showing());
+    const TRect before = form->BoundsRect();
+    const auto wp = reinterpret_cast<WPARAM>(&skin);
+    form->Perform(WM_BEFORE_CHANGE_SKINDATA, wp, 0);
+    form->Perform(WM_CHANGE_SKINDATA, wp, 0);
+    EXPECT_TRUE(border->Showing());
+    EXPECT_EQ(form->BoundsRect(), before) << "the same border: the same place";
+    // A later application of the skin leaves a moved form where it is.
+    form->SetBounds(300, 260, 240, 170);
+    frame->SetSkinData(&skin);
+    EXPECT_EQ(form->BoundsRect(), Bounds(300, 260, 240, 170));
+}
+
 }  // namespace
 }  // namespace corvane::test
