@@ -270,6 +270,7 @@ protected:
                          {"borderrect", Rc(2, 2, 58, 38)},
                          {"captionrect", Rc(8, 4, 52, 20)},
                          {"fullborder", "1"},
+                         {"rollupformheight", "30"},
                          {"hittestenable", "1"},
                          {"hittestsize", "2"},
                          {"hittestlefttoppoint", Pt(8, 8)},
@@ -354,6 +355,11 @@ TEST_F(FullBorderTest, ADoubleClickRollsAFixedSizeFormUp) {
     const TPoint at = OnCaption();
     gui.DoubleClick(&top, {at.X - top.Left(), at.Y - top.Top()});
     EXPECT_TRUE(frame->RolledUp());
+    // Only the caption shows: the border's height comes from the skin's rolled-up height
+    // (30 and the picture's 26 rows around its client part).
+    EXPECT_TRUE(frame->IsCaptionOnlyState());
+    EXPECT_EQ(border->BorderBounds().Height(), 56);
+    EXPECT_EQ(Strip(TskFormLayerWindow::sdBottom).BoundsRect().Bottom, border->BorderBounds().Bottom);
 }
 
 TEST_F(FullBorderTest, SwitchingTheBorderOffKeepsTheOuterEdgeInPlace) {
