@@ -345,6 +345,7 @@ TskSizeLimitInput TskSkinFrame::LimitInput() const {
     in.MinWidth = MinWidth;
     in.MinHeight = MinHeight;
     in.RolledUp = rolledUp_;
+    in.FullLayeredBorder = LayeredFullBorder();
     in.CaptionHeight = GetDefCaptionHeight();
     return in;
 }

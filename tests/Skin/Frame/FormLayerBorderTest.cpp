@@ -358,6 +358,7 @@ TEST_F(FullBorderTest, ADoubleClickRollsAFixedSizeFormUp) {
     // Only the caption shows: the border's height comes from the skin's rolled-up height
     // (30 and the picture's 26 rows around its client part).
     EXPECT_TRUE(frame->IsCaptionOnlyState());
+    EXPECT_EQ(form->Height(), 10) << "the form itself all but vanishes under the border's caption";
     EXPECT_EQ(border->BorderBounds().Height(), 56);
     EXPECT_EQ(Strip(TskFormLayerWindow::sdBottom).BoundsRect().Bottom, border->BorderBounds().Bottom);
 }
