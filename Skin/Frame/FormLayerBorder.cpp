@@ -1,13 +1,26 @@
 #include "Skin/Frame/FormLayerBorder.h"
 
+#include <algorithm>
+
+#include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/LayeredWindows.h"
+#include "Platform/Gui/Timer.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/FormLayerWindow.h"
+#include "Skin/Frame/FrameHint.h"
+#include "Skin/Frame/SkinCaptionObject.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/Frame/SkinStdButtonObject.h"
 
 namespace corvane {
 
 namespace {
+
+constexpr int kFadeSteps = 15;
+constexpr std::uint32_t kFadeInterval = 5;
+constexpr std::uint32_t kHoverInterval = 500;
 
 // The picture with the mask's brightness as its alpha; no mask: opaque.
 TPixelImage WithAlpha(const TPixelImage* picture, const TPixelImage* mask) {
@@ -26,16 +39,33 @@ TPixelImage WithAlpha(const TPixelImage* picture, const TPixelImage* mask) {
     return out;
 }
 
+std::unique_ptr<TTimer> MakeTimer(std::uint32_t ms, std::function<void()> tick) {
+    auto timer = std::make_unique<TTimer>(nullptr);
+    timer->SetEnabled(false);
+    timer->SetInterval(ms);
+    timer->SetOnTimer([tick = std::move(tick)](TObject*) { tick(); });
+    return timer;
+}
+
+TskSkinStdButtonObject* StdButton(TskActiveSkinObject* o) {
+    return dynamic_cast<TskSkinStdButtonObject*>(o);
+}
+
 }  // namespace
 
-TskFormLayerBorder::TskFormLayerBorder(TComponent* owner, TCustomForm& form)
-    : TComponent(owner), form_(form) {}
+TskFormLayerBorder::TskFormLayerBorder(TskSkinFrame& frame)
+    : TComponent(&frame), frame_(frame), form_(frame.Form()) {
+    fadeTimer_ = MakeTimer(kFadeInterval, [this] { FadeTick(); });
+    hoverTimer_ = MakeTimer(kHoverInterval, [this] { HoverTick(); });
+}
 
 TskFormLayerBorder::~TskFormLayerBorder() = default;
 
 bool TskFormLayerBorder::SetSkinData(TskSkinData* skin) {
+    skinData_ = skin;
     layerFrame_ = nullptr;
     layerImage_ = inActiveLayerImage_ = {};
+    zones_ = {};
     if (!skin || skin->Empty() || skin->LayerFrame().PictureIndex == -1)
         return false;
     const TskDataSkinLayerFrame& f = skin->LayerFrame();
@@ -48,59 +78,132 @@ bool TskFormLayerBorder::SetSkinData(TskSkinData* skin) {
     layerFrame_ = &f;
     alphaValue_ = f.AlphaBlendValue;
     inActiveAlphaValue_ = f.InActiveAlphaBlendValue;
+    zones_ = TskLayerHitZones::From(f);
+    hotObject_ = oldHotObject_ = pressedObject_ = -1;
     return true;
+}
+
+bool TskFormLayerBorder::FullBorder() const {
+    return layerFrame_ && layerFrame_->FullBorder;
 }
 
 const TPixelImage& TskFormLayerBorder::Source() const {
     return !active_ && !inActiveLayerImage_.Empty() ? inActiveLayerImage_ : layerImage_;
 }
 
-TRect TskFormLayerBorder::BorderBounds() const {
+TRect TskFormLayerBorder::BorderRectFor(const TRect& form) const {
     if (!layerFrame_)
         return {};
-    return LayerBorderBounds(*layerFrame_, {layerImage_.Width(), layerImage_.Height()}, form_.BoundsRect());
+    TRect r = form;
+    // A rolled-up full frame is only its caption: the border hugs that.
+    if (frame_.IsCaptionOnlyState())
+        r.Bottom = r.Top + layerFrame_->RollUpFormHeight - layerFrame_->HeightOffset;
+    return LayerBorderBounds(*layerFrame_, {layerImage_.Width(), layerImage_.Height()}, r);
 }
+
+TRect TskFormLayerBorder::BorderBounds() const {
+    return BorderRectFor(form_.BoundsRect());
+}
+
+// --- showing, building, placing ---------------------------------------------------------------
 
 void TskFormLayerBorder::Show() {
     // Without composition the strips would show black where they are clear.
     if (!layerFrame_ || !IsLayeredWindowsAvailable())
         return;
     showing_ = true;
+    CreateWindows();
+    UpdateBorder();
+}
+
+void TskFormLayerBorder::CreateWindows() {
     for (int side = 0; side < 4; ++side)
         windows_[static_cast<std::size_t>(side)] =
-            std::make_unique<TskFormLayerWindow>(nullptr, static_cast<TskFormLayerWindow::TSide>(side));
-    UpdateBorder();
+            std::make_unique<TskFormLayerWindow>(*this, static_cast<TskFormLayerWindow::TSide>(side));
+}
+
+void TskFormLayerBorder::FadeIn() {
+    if (!layerFrame_)
+        return;
+    // The target is the opacity the border had; a fade already running keeps its own.
+    if (!fadeTimer_->Enabled())
+        fadeTarget_ = alphaValue_;
+    alphaValue_ = 0;
+    Show();
+    if (showing_)
+        fadeTimer_->SetEnabled(true);
+    else
+        alphaValue_ = fadeTarget_;
+}
+
+bool TskFormLayerBorder::Fading() const {
+    return fadeTimer_->Enabled();
+}
+
+void TskFormLayerBorder::FadeTick() {
+    if (!showing_) {
+        alphaValue_ = fadeTarget_;
+        fadeTimer_->SetEnabled(false);
+        return;
+    }
+    alphaValue_ = std::min(fadeTarget_, alphaValue_ + std::max(1, fadeTarget_ / kFadeSteps));
+    ApplyAlpha();
+    if (alphaValue_ >= fadeTarget_)
+        fadeTimer_->SetEnabled(false);
 }
 
 void TskFormLayerBorder::Hide() {
     showing_ = false;
+    dragging_ = false;
+    hoverTimer_->SetEnabled(false);
     strips_ = {};
     for (auto& w : windows_)
         w.reset();
 }
 
 void TskFormLayerBorder::UpdateBorder() {
+    SetBorderBounds(form_.Left(), form_.Top(), form_.Width(), form_.Height());
+}
+
+void TskFormLayerBorder::SetBorderBounds(int left, int top, int width, int height) {
     if (!showing_)
         return;
-    const TRect b = BorderBounds();
-    strips_ = TskLayerStrips::Build(Source(), *layerFrame_, b.Width(), b.Height());
+    const TRect b = BorderRectFor(Bounds(left, top, width, height));
+    BuildImages(b.Width(), b.Height());
     ApplyAlpha();
-    Place();
+    Place(left, top);
+}
+
+void TskFormLayerBorder::BuildImages(int fw, int fh) {
+    builtWidth_ = fw;
+    builtHeight_ = fh;
+    strips_ = TskLayerStrips::Build(Source(), *layerFrame_, fw, fh);
+    if (FullBorder() && !strips_.Top.Empty()) {
+        LayoutObjects(strips_.Top.Width());
+        DrawObjects();
+    }
+}
+
+void TskFormLayerBorder::MoveBorder(int left, int top) {
+    if (showing_)
+        Place(left, top);
 }
 
 void TskFormLayerBorder::PlaceAtForm() {
-    if (showing_)
-        Place();
+    MoveBorder(form_.Left(), form_.Top());
 }
 
-void TskFormLayerBorder::Place() {
-    const TRect b = BorderBounds();
+void TskFormLayerBorder::Place(int left, int top) {
+    // Only the position comes from the form: the size is the one last built.
+    const TPoint at = BorderRectFor(Bounds(left, top, form_.Width(), form_.Height())).TopLeft();
     const int th = strips_.Top.Height();
     const TRect places[] = {
-        Bounds(b.Left, b.Top + th, strips_.Left.Width(), strips_.Left.Height()),
-        Bounds(b.Left, b.Top, strips_.Top.Width(), th),
-        Bounds(b.Right - strips_.Right.Width(), b.Top + th, strips_.Right.Width(), strips_.Right.Height()),
-        Bounds(b.Left, b.Bottom - strips_.Bottom.Height(), strips_.Bottom.Width(), strips_.Bottom.Height()),
+        Bounds(at.X, at.Y + th, strips_.Left.Width(), strips_.Left.Height()),
+        Bounds(at.X, at.Y, strips_.Top.Width(), th),
+        Bounds(at.X + builtWidth_ - strips_.Right.Width(), at.Y + th, strips_.Right.Width(),
+               strips_.Right.Height()),
+        Bounds(at.X, at.Y + builtHeight_ - strips_.Bottom.Height(), strips_.Bottom.Width(),
+               strips_.Bottom.Height()),
     };
     for (int side = 0; side < 4; ++side) {
         TskFormLayerWindow& w = *windows_[static_cast<std::size_t>(side)];
@@ -124,6 +227,7 @@ void TskFormLayerBorder::ApplyAlpha() {
 void TskFormLayerBorder::SetAlpha(int alpha, bool redraw) {
     if (!layerFrame_)
         return;
+    fadeTimer_->SetEnabled(false);
     alphaValue_ = ScaleLayerAlpha(layerFrame_->AlphaBlendValue, alpha);
     inActiveAlphaValue_ = ScaleLayerAlpha(layerFrame_->InActiveAlphaBlendValue, alpha);
     if (redraw)
@@ -132,8 +236,195 @@ void TskFormLayerBorder::SetAlpha(int alpha, bool redraw) {
 
 void TskFormLayerBorder::SetActive(bool active, bool redraw) {
     active_ = active;
-    if (redraw)
+    if (!active) {
+        if (auto* caption = dynamic_cast<TskSkinCaptionObject*>(ObjectAt(hotObject_)))
+            caption->ClearHotQuickButton();
+        ResetButtons();
+        pressedObject_ = -1;
+        TestActive(-1, -1);
+        hotObject_ = -1;
+    }
+    if (!showing_)
+        return;
+    if (FullBorder() || !inActiveLayerImage_.Empty())
         UpdateBorder();
+    if (redraw) {
+        ApplyAlpha();
+        PlaceAtForm();
+    }
+}
+
+// --- the frame objects in the top strip (full frame) -----------------------------------------
+
+TskActiveSkinObject* TskFormLayerBorder::ObjectAt(int index) const {
+    const auto& objects = frame_.SkinObjects();
+    if (index < 0 || index >= static_cast<int>(objects.size()))
+        return nullptr;
+    return objects[static_cast<std::size_t>(index)].get();
+}
+
+void TskFormLayerBorder::LayoutObjects(int topWidth) {
+    const TskDataSkinLayerFrame& f = *layerFrame_;
+    const int dx = topWidth - layerImage_.Width();
+    const int offset = skinData_->FormInfo().ButtonsOffset;
+    TRect cap = f.CaptionRect;
+    cap.Right += dx;
+    int x = cap.Right;
+    int top = f.ButtonsTopOffset != 0 ? f.ButtonsTopOffset : cap.Top;
+    if (!f.ButtonsRect.IsEmpty()) {
+        x = f.ButtonsRect.Right + dx;
+        top = f.ButtonsRect.Top;
+    }
+    const auto& objects = frame_.SkinObjects();
+    for (int command : {TskSkinStdButtonObject::cmClose, TskSkinStdButtonObject::cmMaximize,
+                        TskSkinStdButtonObject::cmMinimize, TskSkinStdButtonObject::cmRollUp,
+                        TskSkinStdButtonObject::cmMinimizeToTray})
+        for (const auto& o : objects) {
+            TskSkinStdButtonObject* b = StdButton(o.get());
+            if (!b || b->Command != command || !b->Visible || !b->SkinRectInAPicture)
+                continue;
+            const int w = b->SkinRect.Width(), h = b->SkinRect.Height();
+            b->ObjectRect = Rect(x - w, top, x, top + h);
+            x -= w + offset;
+        }
+    TskActiveSkinObject* caption = nullptr;
+    for (const auto& o : objects)
+        if (dynamic_cast<TskSkinCaptionObject*>(o.get())) {
+            caption = o.get();
+            caption->ObjectRect = Rect(cap.Left, cap.Top, x - offset, cap.Bottom);
+            break;
+        }
+    for (const auto& o : objects) {
+        TskSkinStdButtonObject* b = StdButton(o.get());
+        if (!b || b->Command != TskSkinStdButtonObject::cmSysMenu || !b->Visible || !b->SkinRectInAPicture)
+            continue;
+        const TSize s =
+            frame_.ShowIcon ? frame_.GetSmallIconSize() : TSize{b->SkinRect.Width(), b->SkinRect.Height()};
+        if (f.SysMenuButtonRect.IsEmpty()) {
+            const int y = frame_.ShowIcon || f.SysButtonTopOffset == 0 ? cap.Top + cap.Height() / 2 - s.cy / 2
+                                                                       : f.SysButtonTopOffset;
+            b->ObjectRect = Bounds(cap.Left, y, s.cx, s.cy);
+            if (caption)
+                caption->ObjectRect.Left = cap.Left + s.cx + offset;
+        } else {
+            const TRect& r = f.SysMenuButtonRect;
+            b->ObjectRect = Bounds(r.Left, r.Top + r.Height() / 2 - s.cy / 2, s.cx, s.cy);
+        }
+        break;
+    }
+}
+
+void TskFormLayerBorder::DrawObjects() {
+    for (const auto& o : frame_.SkinObjects()) {
+        if (!o->Visible || o->ObjectRect.IsEmpty())
+            continue;
+        if (auto* caption = dynamic_cast<TskSkinCaptionObject*>(o.get())) {
+            caption->DrawAlpha(strips_.Top);
+            continue;
+        }
+        // The other objects draw opaque: what they changed becomes solid,
+        // the rest keeps the border's alpha.
+        const TPixelImage before = strips_.Top;
+        TBitmap b;
+        b.SetImage(std::move(strips_.Top));
+        o->Draw(b.Canvas(), false);
+        strips_.Top = std::move(b.Image());
+        const TRect r = o->ObjectRect;
+        for (int y = std::max(0, r.Top); y < std::min(r.Bottom, strips_.Top.Height()); ++y)
+            for (int x = std::max(0, r.Left); x < std::min(r.Right, strips_.Top.Width()); ++x) {
+                const std::uint32_t now = strips_.Top.Pixel(x, y), was = before.Pixel(x, y);
+                strips_.Top.SetPixel(x, y, (now & 0xFFFFFF) == (was & 0xFFFFFF) ? was : (now | 0xFF000000u));
+            }
+    }
+}
+
+bool TskFormLayerBorder::HotQuickButton() const {
+    auto* caption = dynamic_cast<TskSkinCaptionObject*>(ObjectAt(hotObject_));
+    return caption && caption->HotQuickButton >= 0;
+}
+
+void TskFormLayerBorder::TestActive(int x, int y) {
+    const auto& objects = frame_.SkinObjects();
+    if (objects.empty() || !frame_.GetFormActive() || dragging_ || frame_.InSizeMove() ||
+        form_.BorderStyle() == bsNone || (layerFrame_ && !FullBorder()))
+        return;
+    oldHotObject_ = hotObject_;
+    int found = -1;
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const TskActiveSkinObject& o = *objects[i];
+        if (o.Enabled && o.Visible && o.ObjectRect.Contains({x, y}) &&
+            o.PointInObject(x - o.ObjectRect.Left, y - o.ObjectRect.Top)) {
+            found = static_cast<int>(i);
+            break;
+        }
+    }
+    hotObject_ = pressedObject_ != -1 && pressedObject_ != found ? -1 : found;
+    if (hotObject_ == oldHotObject_)
+        return;
+    IskFrameHint* hint = frame_.SkinHint;
+    TskActiveSkinObject* old = ObjectAt(oldHotObject_);
+    if (old && old->Enabled && old->Visible) {
+        old->MouseLeave();
+        if (hint && !old->Hint.empty())
+            hint->HideHint();
+    }
+    TskActiveSkinObject* hot = ObjectAt(hotObject_);
+    if (hot && hot->Enabled && hot->Visible) {
+        hot->MouseEnter();
+        if (hint && !hot->Hint.empty())
+            hint->ShowDelayedHint(hot->Hint);
+    }
+}
+
+void TskFormLayerBorder::ResetButtons() {
+    for (const auto& o : frame_.SkinObjects())
+        if (TskSkinStdButtonObject* b = StdButton(o.get())) {
+            b->Down = false;
+            b->MouseIn = false;
+        }
+}
+
+void TskFormLayerBorder::StartHoverTimer() {
+    if (FullBorder())
+        hoverTimer_->SetEnabled(true);
+}
+
+void TskFormLayerBorder::StopHoverTimer() {
+    hoverTimer_->SetEnabled(false);
+}
+
+void TskFormLayerBorder::HoverTick() {
+    // The pointer left the top strip without its leave arriving (a menu took it).
+    TskFormLayerWindow* top = Window(TskFormLayerWindow::sdTop);
+    if (!FullBorder() || !top || WindowFromPoint(GetCursorPos()) != top->Handle()) {
+        hoverTimer_->SetEnabled(false);
+        pressedObject_ = -1;
+        TestActive(-1, -1);
+    }
+}
+
+bool TskFormLayerBorder::CanResize() const {
+    return frame_.IsSizeable() && !frame_.RolledUp() && !frame_.FrameMaximized() &&
+           form_.WindowState() == wsNormal;
+}
+
+int TskFormLayerBorder::HitTest(const TskFormLayerWindow& window, TPoint cursor, int x, int y) {
+    if (FullBorder() && window.Side == TskFormLayerWindow::sdTop)
+        TestActive(x, y);
+    else if (!FullBorder())
+        hotObject_ = -1;
+    if (FullBorder() && window.Side == TskFormLayerWindow::sdTop && hotObject_ >= 0)
+        return dynamic_cast<TskSkinCaptionObject*>(ObjectAt(hotObject_)) ? lhCaption : lhObject;
+    if (!CanResize())
+        return lhNone;
+    TRect caption;
+    if (layerFrame_) {
+        caption = layerFrame_->CaptionRect;
+        caption.Right += strips_.Top.Width() - layerImage_.Width();
+        caption.Top = layerFrame_->BorderRect.Top + layerFrame_->HitTestSize;
+        caption.Offset(window.Left(), window.Top());
+    }
+    return LayerHitTest(window.Side, cursor, window.BoundsRect(), form_.BoundsRect(), zones_, caption);
 }
 
 }  // namespace corvane

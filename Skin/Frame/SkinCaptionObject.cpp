@@ -75,6 +75,19 @@ TskSkinCaptionObject::TskSkinCaptionObject(TskSkinFrame& parent, const TskDataSk
     InActiveDividerRect = c->InActiveDividerRect;
     DividerTransparent = c->DividerTransparent;
     DividerTransparentColor = static_cast<TColor>(c->DividerTransparentColor);
+    VistaGlowEffect = c->VistaGlowEffect;
+    VistaGlowInActiveEffect = c->VistaGlowInActiveEffect;
+    GlowEffect = c->GlowEffect;
+    GlowInActiveEffect = c->GlowInActiveEffect;
+    GlowSize = c->GlowSize;
+    GlowColor = static_cast<TColor>(c->GlowColor);
+    GlowActiveColor = static_cast<TColor>(c->GlowActiveColor);
+    GlowOffset = c->GlowOffset;
+    ReflectionEffect = c->ReflectionEffect;
+    ReflactionColor = static_cast<TColor>(c->ReflactionColor);
+    ReflactionActiveColor = static_cast<TColor>(c->ReflactionActiveColor);
+    ReflectionOffset = c->ReflectionOffset;
+    QuickButtonAlphaMaskPictureIndex = c->QuickButtonAlphaMaskPictureIndex;
 }
 
 bool TskSkinCaptionObject::HasActivationAnimation() const {
@@ -159,15 +172,8 @@ void TskSkinCaptionObject::DrawCaptionText(TCanvas& canvas, TPoint origin, bool 
                      SkinData, Parent.DefCaptionFont());
     text = FitToWidth(canvas, text, tr.Width());
     const int tw = canvas.TextWidth(text);
-    const int th = canvas.TextHeight(text);
-    int y = tr.Top + tr.Height() / 2 - th / 2;
-    if (FontHeight % 2 != 0)
-        --y;
-    int x = tr.Left + tr.Width() / 2 - tw / 2;
-    if (Parent.QuickButtons().Empty() && Alignment == 0)
-        x = tr.Left;
-    else if (Parent.QuickButtons().Empty() && Alignment == 1)
-        x = tr.Right - tw;
+    const TPoint at = TextPosition(tr, tw, canvas.TextHeight(text));
+    const int x = at.X, y = at.Y;
     DrawTextFrame(canvas, origin, {x, y}, tw, activeLook);
     canvas.Brush().SetStyle(bsClear);
     if (Light) {
@@ -179,7 +185,40 @@ void TskSkinCaptionObject::DrawCaptionText(TCanvas& canvas, TPoint origin, bool 
         canvas.TextOut(x + 1, y + 1, text);
     }
     canvas.Font().SetColor(activeLook ? ActiveFontColor : FontColor);
-    canvas.TextOut(x, y, text);
+    const TskCaptionTextLayer layer = MainTextLayer(activeLook, false);
+    // A canvas that cannot be read back (a window's) shows the plain text.
+    if (layer.Effect == TskCaptionEffect::None || !DrawCaptionTextLayer(canvas, x, y, text, layer))
+        canvas.TextOut(x, y, text);
+}
+
+TPoint TskSkinCaptionObject::TextPosition(const TRect& tr, int tw, int th) const {
+    int y = tr.Top + tr.Height() / 2 - th / 2;
+    if (FontHeight % 2 != 0)
+        --y;
+    int x = tr.Left + tr.Width() / 2 - tw / 2;
+    if (Parent.QuickButtons().Empty() && Alignment == 0)
+        x = tr.Left;
+    else if (Parent.QuickButtons().Empty() && Alignment == 1)
+        x = tr.Right - tw;
+    return {x, y};
+}
+
+TskCaptionTextLayer TskSkinCaptionObject::MainTextLayer(bool activeLook, bool layered) const {
+    TskCaptionTextLayer layer;
+    layer.GlowSize = GlowSize;
+    layer.GlowOffset = GlowOffset;
+    layer.ReflectionOffset = ReflectionOffset;
+    if (ReflectionEffect) {
+        layer.Effect = TskCaptionEffect::Reflection;
+        layer.EffectColor = activeLook ? ReflactionActiveColor : ReflactionColor;
+    } else if (VistaGlowEffect && (layered || Active || VistaGlowInActiveEffect)) {
+        layer.Effect = TskCaptionEffect::VistaGlow;
+        layer.EffectColor = activeLook ? GlowActiveColor : GlowColor;
+    } else if (GlowEffect && (layered || Active || GlowInActiveEffect)) {
+        layer.Effect = TskCaptionEffect::Glow;
+        layer.EffectColor = activeLook ? GlowActiveColor : GlowColor;
+    }
+    return layer;
 }
 
 TPixelImage TskSkinCaptionObject::Background(const TPixelImage* picture, const TRect& src, bool activeLook) {

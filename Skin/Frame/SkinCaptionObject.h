@@ -10,6 +10,7 @@
 
 #include "Platform/Gui/Object.h"
 #include "Skin/Frame/ActiveSkinObject.h"
+#include "Skin/Frame/SkinCaptionText.h"
 
 namespace corvane {
 
@@ -22,6 +23,11 @@ public:
     TskSkinCaptionObject(TskSkinFrame& parent, const TskDataSkinObject* description);
 
     void Draw(TCanvas& canvas, bool update) override;
+    // The caption on the layered border's 32-bit top strip (which has its
+    // own alpha and is the background): the text and the quick buttons.
+    void DrawAlpha(TPixelImage& image);
+    // The form went inactive under the border: no quick button stays hot.
+    void ClearHotQuickButton();
     void ResetState() override {}
     void MouseDown(int x, int y, TMouseButton button) override;
     void MouseUp(int x, int y, TMouseButton button) override;
@@ -67,6 +73,15 @@ public:
     TRect DividerRect, InActiveDividerRect;
     bool DividerTransparent = false;
     TColor DividerTransparentColor = 0;
+    bool VistaGlowEffect = false, VistaGlowInActiveEffect = false;
+    bool GlowEffect = false, GlowInActiveEffect = false;
+    int GlowSize = 3;
+    TColor GlowColor = 0, GlowActiveColor = 0;
+    int GlowOffset = 0;
+    bool ReflectionEffect = false;
+    TColor ReflactionColor = 0, ReflactionActiveColor = 0;
+    int ReflectionOffset = 0;
+    int QuickButtonAlphaMaskPictureIndex = -1;
 
 private:
     bool HasQuickButtons() const;
@@ -78,6 +93,11 @@ private:
     TPixelImage Background(const TPixelImage* picture, const TRect& src, bool activeLook);
     void PutBackground(TCanvas& canvas, const TPixelImage& image);
     void DrawCaptionText(TCanvas& canvas, TPoint origin, bool activeLook);
+    // The main text's effect for a look; `layered`: on the border, where
+    // the glows show also for an inactive form.
+    TskCaptionTextLayer MainTextLayer(bool activeLook, bool layered) const;
+    // The text's place in `tr` by the alignment rule.
+    TPoint TextPosition(const TRect& tr, int textWidth, int textHeight) const;
     void DrawTextFrame(TCanvas& canvas, TPoint origin, TPoint textAt, int textWidth, bool activeLook);
     void DrawQuickButtons(TCanvas& canvas);
     void DrawQuickButton(TCanvas& canvas, const TskQuickButtonItem& item);

@@ -12,6 +12,8 @@
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/FormLayerBorder.h"
+#include "Skin/Frame/FormLayerWindow.h"
 #include "Skin/Frame/QuickButtonItems.h"
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
@@ -63,6 +65,7 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     BuildTrayMenu();
     form_.OnShortCut = [this](TMessage& m, bool& handled) { FormShortCut(m, handled); };
     quickButtons_ = std::make_unique<TskQuickButtonItems>(*this);
+    layerBorder_ = new TskFormLayerBorder(*this);
     oldWindowProc_ = form_.WindowProc;
     form_.WindowProc = [this](TMessage& m) { HookWndProc(m); };
     form_.FrameChanged();
@@ -72,6 +75,9 @@ TskSkinFrame::~TskSkinFrame() {
     // The menu goes first: closing it talks to this frame, which is still whole.
     menuHook_.Reset();
     skinMenu_.reset();
+    // The border's windows go with the frame, before the form they surround.
+    delete layerBorder_;
+    layerBorder_ = nullptr;
     if (trayIcon_ && trayIcon_->PopupMenu == trayMenu_->Items())
         trayIcon_->PopupMenu = nullptr;
     StopTimers();
@@ -99,6 +105,8 @@ void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
         trayIcon_ = nullptr;
     if (operation == opRemove && component == systemMenu_)
         systemMenu_ = nullptr;
+    if (operation == opRemove && component == layerBorder_)
+        layerBorder_ = nullptr;
 }
 
 void TskSkinFrame::ShowInactivePanel() {
@@ -140,10 +148,14 @@ void TskSkinFrame::ChangeSkinData() {
     hotObject_ = oldHotObject_ = capturedObject_ = -1;
     skinUsed_ = skinData_ && !skinData_->Empty();
     glowLayers_->HideAll();
+    if (layerBorder_->Showing())
+        layerBorder_->Hide();
     if (skinUsed_ && skinnable_) {
         CreateSkinObjects();
         CheckObjectsVisibility();
+        layerBorder_->SetSkinData(skinData_);
     } else {
+        layerBorder_->SetSkinData(nullptr);
         ClearSkinObjects();
         frameWidth_ = form_.Width();
         frameHeight_ = form_.Height();
@@ -174,6 +186,11 @@ void TskSkinFrame::ChangeSkinData() {
         if (ClientHeight > 0)
             form_.SetClientHeight(ClientHeight);
     }
+    if (IsLayeredBorderUsed() && form_.Visible()) {
+        layerBorder_->SetActive(formActive_, false);
+        layerBorder_->Show();
+    }
+    RestoreFrameBounds();
 }
 
 void TskSkinFrame::ApplySizeLimits() {
@@ -332,6 +349,7 @@ TskSizeLimitInput TskSkinFrame::LimitInput() const {
     in.MinWidth = MinWidth;
     in.MinHeight = MinHeight;
     in.RolledUp = rolledUp_;
+    in.FullLayeredBorder = LayeredFullBorder();
     in.CaptionHeight = GetDefCaptionHeight();
     return in;
 }
@@ -505,6 +523,12 @@ void TskSkinFrame::SkinMenuClose() {
 
 TRect TskSkinFrame::ObjectScreenRect(const TRect& r) const {
     TRect s = r;
+    // With the full layered frame the objects live in the border's top strip.
+    if (LayeredFullBorderShowing()) {
+        const TskFormLayerWindow* top = layerBorder_->Window(TskFormLayerWindow::sdTop);
+        s.Offset(top->Left(), top->Top());
+        return s;
+    }
     s.Offset(form_.Left(), form_.Top());
     return s;
 }

@@ -13,9 +13,11 @@
 //   painting:        SkinFramePaint.cpp     objects: SkinFrameObjects.cpp
 //   window states:   SkinFrameStates.cpp
 //   object glows:    SkinFrameGlowLayers
+//   layered border:  SkinFrameLayer.cpp (the border itself: FormLayerBorder.h)
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@ class TskSkinPopupMenu;
 class TskTrayIcon;
 class TTimer;
 class TskActiveSkinObject;
+class TskFormLayerBorder;
 class TskSkinData;
 class TskSkinFrameGlowLayers;
 
@@ -233,6 +236,24 @@ public:
     TskActiveSkinObject* FindObject(const std::string& idName) const;
     int HotObject() const { return hotObject_; }
 
+    // --- layered border (SkinFrameLayer.cpp) ------------------------------------------------
+    TskFormLayerBorder* LayerBorder() const { return layerBorder_; }
+    // The skin's layer picture surrounds this form now: layered borders are
+    // on, the skin has one, the form is skinned with a frame, not an MDI
+    // child, the border is not suspended and layered windows show.
+    bool IsLayeredBorderUsed() const;
+    // Only the caption shows: a rolled-up full frame, or a minimised form
+    // that is not the main form.
+    bool IsCaptionOnlyState() const;
+    // The form's bounds are kept across a skin change or a switch of the
+    // layered border, so the frame's outer edge stays where it was.
+    void SaveFrameBounds();
+    void RestoreFrameBounds();
+    bool InSizeMove() const { return inSizeMove_; }
+    bool MaximizedRolledUp() const { return maximizedRolledUp_; }
+    // Where a form dragged to (left, top) goes with magnetic edges.
+    TPoint MagneticPosition(int left, int top);
+
     // --- geometry and limits -------------------------------------------------------------
     int GetMinWidth() const;
     int GetMinHeight() const;
@@ -304,6 +325,17 @@ private:
     void ShowFadeTick();
     int ShowFadeTarget() const;
     void PaintFrame();
+    // The layered border draws the whole frame now (no non-client area).
+    bool LayeredFullBorder() const;
+    bool LayeredFullBorderShowing() const;
+    void ShowLayerBorder(bool fadeIn);
+    void LayerBorderShowWindow(bool show);
+    void LayerBorderActivate();
+    // The form changed size: the border follows, and comes back when the
+    // form is restored from the minimised state.
+    void LayerBorderSized();
+    bool LayerBorderMessage(TMessage& m);
+    void ChangeLayeredBorders();
 
     TCustomForm& form_;
     TWndMethod oldWindowProc_;
@@ -365,6 +397,11 @@ private:
     TCustomImageList* quickImageList_ = nullptr;
     TskClientInActivePanel* inactivePanel_ = nullptr;  // owned as a component
     TskTrayIcon* trayIcon_ = nullptr;
+    TskFormLayerBorder* layerBorder_ = nullptr;  // owned as a component
+    bool borderSuspended_ = false;
+    // Bounds kept by SaveFrameBounds: widened by a full border's extents or plain.
+    std::optional<TRect> keptBounds_;
+    bool keptWidened_ = false;
 };
 
 }  // namespace corvane

@@ -6,6 +6,7 @@
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/SkinFrame.h"
 
 namespace corvane {
@@ -58,6 +59,9 @@ void TskSkinFrame::ShowFadeTick() {
     const int step = std::max(1, target / kFadeSteps);
     showOpacity_ = std::min(target, showOpacity_ + step);
     SetLayeredWindowAlpha(form_.Handle(), static_cast<std::uint8_t>(showOpacity_));
+    // The border fades with its form.
+    if (IsLayeredBorderUsed())
+        layerBorder_->SetAlpha(showOpacity_, true);
     if (showOpacity_ >= target)
         showFadeTimer_->SetEnabled(false);
 }

@@ -53,7 +53,8 @@ TskActiveSkinObject* CaptionObject(const std::vector<std::unique_ptr<TskActiveSk
 }  // namespace
 
 void TskSkinFrame::LayoutObjects() {
-    if (!skinData_ || skinData_->Empty())
+    // The full layered frame places the objects in its top strip itself.
+    if (!skinData_ || skinData_->Empty() || LayeredFullBorder())
         return;
     for (auto& o : skinObjects_)
         if (!o->SkinRectInAPicture)
@@ -154,7 +155,7 @@ void TskSkinFrame::SetSkinRegion() {
         regionSet_ = false;
         return;
     }
-    if (mask.Empty()) {
+    if (mask.Empty() || LayeredFullBorder()) {
         SetRegion(form_, skin::TskRegion::FromRect(Rect(0, 0, frameWidth_, frameHeight_)));
         regionSet_ = true;
         return;

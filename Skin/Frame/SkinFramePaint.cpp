@@ -12,6 +12,7 @@
 #include "Skin/Engine/Graphics/SkinImage.h"
 #include "Skin/Engine/Graphics/TextUtils.h"
 #include "Skin/Engine/Window/SkCanvasTextRenderer.h"
+#include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinFrame.h"
@@ -328,6 +329,10 @@ void TskSkinFrame::SetCaptionActive(bool animate) {
 }
 
 void TskSkinFrame::DrawSkinObject(TskActiveSkinObject& object) {
+    if (LayeredFullBorderShowing()) {
+        layerBorder_->UpdateBorder();
+        return;
+    }
     if (!HasFrame())
         return;
     TWindowDC dc(form_.Handle());
@@ -338,6 +343,10 @@ void TskSkinFrame::DrawSkinObject(TskActiveSkinObject& object) {
 }
 
 void TskSkinFrame::RedrawFrame() {
+    if (LayeredFullBorderShowing()) {
+        layerBorder_->UpdateBorder();
+        return;
+    }
     form_.Perform(WM_NCPAINT, 0, 0);
 }
 
@@ -366,7 +375,7 @@ void TskSkinFrame::ResetObjectStates() {
 }
 
 void TskSkinFrame::UpdateHotObject(int x, int y, bool inFrame) {
-    if (skinObjects_.empty() || !formActive_ || inSizeMove_ || !HasFrame())
+    if (skinObjects_.empty() || !formActive_ || inSizeMove_ || !HasFrame() || LayeredFullBorderShowing())
         return;
     oldHotObject_ = hotObject_;
     int found = -1;

@@ -11,6 +11,7 @@
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Frame/SkinFrameGlowLayers.h"
@@ -143,7 +144,8 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
         case WM_NCPAINT:
             if (!skinnable)
                 return false;
-            if (f_.HasFrame() && (f_.skinUsed_ || !f_.skinChanging_))
+            // The full layered frame is drawn by the border's windows.
+            if (f_.HasFrame() && (f_.skinUsed_ || !f_.skinChanging_) && !f_.LayeredFullBorder())
                 f_.PaintFrame();
             return true;
         case WM_NCACTIVATE:
@@ -204,6 +206,7 @@ bool TskSkinFrameProc::SkinMessage(TMessage& m) {
     switch (m.Msg) {
         case WM_BEFORE_CHANGE_SKINDATA:
             if (skin && skin == f_.skinData_) {
+                f_.SaveFrameBounds();
                 f_.skinChanging_ = true;
                 f_.skinUsed_ = false;
                 f_.StopTimers();
@@ -218,6 +221,12 @@ bool TskSkinFrameProc::SkinMessage(TMessage& m) {
             if (skin && skin == f_.skinData_)
                 f_.ChangeSkinData();
             NotifyChangeSkinData(skin, &f_.form_);
+            return false;
+        case WM_CHANGE_LAYEREDBORDERS:
+        case WM_CHANGE_AEROBLUR:
+        case CM_BSF_SUSPENDBORDER:
+        case CM_BSF_RESUMEBORDER:
+            f_.LayerBorderMessage(m);
             return false;
         case WM_AFTER_CHANGE_SKINDATA:
             if (f_.OnAfterChangeSkinData)
@@ -239,6 +248,10 @@ bool TskSkinFrameProc::NcCalcSize(TMessage& m) {
     auto* r = reinterpret_cast<TRect*>(m.LParam);
     if (!r || !f_.HasFrame())
         return true;
+    if (f_.LayeredFullBorder()) {
+        m.Result = 1;
+        return true;
+    }
     if (f_.skinData_ && !f_.skinData_->Empty()) {
         f_.CalcFrameGeometry();
         const TskFormInfo& info = f_.skinData_->FormInfo();
@@ -259,6 +272,10 @@ bool TskSkinFrameProc::NcCalcSize(TMessage& m) {
 }
 
 bool TskSkinFrameProc::NcHitTest(TMessage& m) {
+    if (f_.LayeredFullBorderShowing()) {
+        m.Result = HTCLIENT;
+        return true;
+    }
     const TPoint p = f_.ScreenToFrame(PointFromLParam(m.LParam));
     m.Result = f_.skinUsed_ ? f_.SkinHitTest(p) : f_.PlainHitTest(p);
     if (!f_.hoverTimer_->Enabled() && m.Result == HTOBJECT) {
@@ -288,6 +305,7 @@ bool TskSkinFrameProc::NcActivate(TMessage& m) {
     } else {
         f_.SetCaptionActive(false);
     }
+    f_.LayerBorderActivate();
     return true;
 }
 
@@ -303,6 +321,8 @@ bool TskSkinFrameProc::Size(TMessage& m) {
         f_.RedrawFrame();
     } else if (f_.GetMinWidth() <= f_.frameWidth_ && f_.GetMinHeight() <= f_.frameHeight_) {
         // Rebuilt on every size change, not only inside a sizing loop.
+        if (f_.IsLayeredBorderUsed())
+            f_.LayerBorderSized();
         f_.UpdateRegion(true);
     }
     if (!f_.logo_.Image().Empty())
@@ -313,6 +333,7 @@ bool TskSkinFrameProc::Size(TMessage& m) {
 void TskSkinFrameProc::ShowWindow(TMessage& m) {
     if (m.WParam == 0) {
         f_.glowLayers_->HideAll();
+        f_.LayerBorderShowWindow(false);
         return;
     }
     if (f_.positionPending_) {
@@ -324,6 +345,7 @@ void TskSkinFrameProc::ShowWindow(TMessage& m) {
         }
     }
     f_.StartShowFade();
+    f_.LayerBorderShowWindow(true);
     if (f_.skinnable_)
         f_.NudgeWidth();
 }
@@ -394,6 +416,11 @@ void TskSkinFrameProc::AfterOld(TMessage& m) {
         return;
     const TPoint p = f_.ScreenToFrame(PointFromLParam(m.LParam));
     switch (m.Msg) {
+        case WM_WINDOWPOSCHANGED:
+            // A drag through the border places the border itself.
+            if (f_.IsLayeredBorderUsed() && !f_.layerBorder_->Dragging())
+                f_.layerBorder_->PlaceAtForm();
+            break;
         case WM_NCMOUSEMOVE:
             f_.ObjectMouseMove(p.X, p.Y);
             break;

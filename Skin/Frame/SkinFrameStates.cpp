@@ -4,6 +4,7 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
+#include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Frame/TrayIcon.h"
@@ -49,6 +50,8 @@ void TskSkinFrame::ApplyWindowState(TWindowState value) {
 void TskSkinFrame::MinimizeFrame() {
     if (restoreBounds_.IsEmpty())
         restoreBounds_ = form_.BoundsRect();
+    if (layerBorder_->Showing())
+        layerBorder_->Hide();
     form_.SetWindowState(wsMinimized);
     if (OnMinimize)
         OnMinimize(this);
@@ -60,13 +63,26 @@ void TskSkinFrame::MaximizeFrame() {
     const TMonitor primary = Screen->Monitors(0);
     const TRect area =
         MaximizedArea(MonitorRect(false), MonitorRect(true), primary.BoundsRect, MaximizeOnFullScreen);
-    form_.SetBoundsRect(area);
+    TRect bounds = area;
+    // The full frame's border stays and must fit on the screen too.
+    if (LayeredFullBorder()) {
+        bounds.Left += layerBorder_->BorderLeft();
+        bounds.Top += layerBorder_->BorderTop();
+        bounds.Right -= layerBorder_->BorderRight();
+        bounds.Bottom -= layerBorder_->BorderBottom();
+    } else if (layerBorder_->Showing()) {
+        // A maximised form has no shadow border.
+        layerBorder_->Hide();
+    }
+    form_.SetBoundsRect(bounds);
     if (OnMaximize)
         OnMaximize(this);
 }
 
 void TskSkinFrame::RestoreFrame() {
     maximizedRolledUp_ = false;
+    if (IsLayeredBorderUsed() && !layerBorder_->Showing() && form_.Visible())
+        ShowLayerBorder(false);
     const TSize before{form_.Width(), form_.Height()};
     if (!restoreBounds_.IsEmpty()) {
         if (positionPending_) {

@@ -7,6 +7,7 @@
 #include "Skin/Frame/QuickButtonItem.h"
 #include "Skin/Frame/QuickButtonItems.h"
 #include "Skin/Frame/SkinCaptionObject.h"
+#include "Skin/Frame/SkinCaptionText.h"
 #include "tests/Skin/Frame/FrameFixture.h"
 
 namespace corvane::test {
@@ -350,6 +351,143 @@ TEST_F(CaptionTest, CaptionPaintDrawsOverTheBackgroundNotUnderIt) {
     EXPECT_EQ(given, Caption().ObjectRect);
     EXPECT_EQ(WindowPixel(10 + 30, 4 + 8), 0x00FFFFu) << "the handler's drawing survives";
     EXPECT_EQ(WindowPixel(10 + 5, 4 + 8), 0xA0A0A0u) << "the active background around it";
+}
+
+// --- text effects --------------------------------------------------------------------------
+
+namespace {
+
+constexpr TColor kEffect = 0x0000FF;  // red
+constexpr TColor kText = 0xFFFFFF;
+
+TTestSkinBuilder EffectCaptionSkin(const TTestSkinBuilder::TKeys& effect) {
+    TTestSkinBuilder b = FrameTestSkin();
+    TTestSkinBuilder::TKeys keys = {
+        {"skinrect", Rc(10, 4, 90, 22)}, {"textrect", Rc(0, 0, 80, 18)}, {"fontheight", "12"},
+        {"activefontcolor", Col(kText)}, {"fontcolor", Col(kText)},      {"glowsize", "3"}};
+    keys.insert(keys.end(), effect.begin(), effect.end());
+    b.AddObject("caption", "caption", keys);
+    return b;
+}
+
+}  // namespace
+
+// Where in the caption the effect colour shows and where the text's own white is.
+struct TEffectSpans {
+    TRect effect, text;
+    int effectPixels = 0;
+};
+
+class CaptionEffectTest : public CaptionTest {
+protected:
+    TEffectSpans Spans() {
+        const QImage shot = gui.RenderWindow(form);
+        // The caption and the rest of the top band, where a mirror image reaches.
+        const TRect band = Rect(Caption().ObjectRect.Left, 0, Caption().ObjectRect.Right, 25);
+        TEffectSpans s;
+        s.effect = s.text = Rect(10000, 10000, -1, -1);
+        auto grow = [](TRect& r, int x, int y) {
+            r = Rect(std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x + 1),
+                     std::max(r.Bottom, y + 1));
+        };
+        for (int y = band.Top; y < band.Bottom; ++y)
+            for (int x = band.Left; x < band.Right; ++x) {
+                const TColor p = TGuiHarness::PixelAt(shot, x, y);
+                const int r = p & 0xFF, g = (p >> 8) & 0xFF, b = (p >> 16) & 0xFF;
+                // Red over the green caption: white text's smoothing keeps the green, the glow takes it away.
+                if (r > 30 && g < 150 && b < 60) {
+                    grow(s.effect, x, y);
+                    ++s.effectPixels;
+                }
+                if (r > 200 && g > 200 && b > 200)
+                    grow(s.text, x, y);
+            }
+        return s;
+    }
+};
+
+TEST_F(CaptionEffectTest, GlowsSurroundTheTextAndTheReflectionLiesBelowIt) {
+    const struct {
+        const char* what;
+        TTestSkinBuilder::TKeys keys;
+        int reach;   // how far beyond the text the effect may show
+        bool below;  // the effect lies below the text
+    } cases[] = {
+        {"glow", {{"gloweffect", "1"}, {"glowactivecolor", Col(kEffect)}}, 4, false},
+        {"vista", {{"vistagloweffect", "1"}, {"glowactivecolor", Col(kEffect)}}, 13, false},
+        {"reflection",
+         {{"reflectioneffect", "1"}, {"reflactionactivecolor", Col(kEffect)}, {"reflectionoffset", "-4"}},
+         20,
+         true},
+    };
+    for (const auto& c : cases) {
+        LoadSkin(EffectCaptionSkin(c.keys));
+        form->SetCaption("HH");
+        ShowSkinned();
+        ASSERT_TRUE(frame->GetFormActive()) << c.what;
+        const TEffectSpans s = Spans();
+        ASSERT_GE(s.text.Right, 0) << c.what << ": the text is drawn";
+        ASSERT_GT(s.effectPixels, 5) << c.what << ": the effect shows";
+        TRect reach = s.text;
+        reach.Inflate(c.reach, c.reach);
+        EXPECT_TRUE(reach.Left <= s.effect.Left && s.effect.Right <= reach.Right &&
+                    reach.Top <= s.effect.Top && s.effect.Bottom <= reach.Bottom)
+            << c.what;
+        if (c.below)
+            EXPECT_GT(s.effect.Bottom, s.text.Bottom) << c.what << ": the mirror image is under the text";
+        else
+            EXPECT_TRUE(s.effect.Left < s.text.Left && s.effect.Right > s.text.Right) << c.what;
+        form->Hide();
+        frame->SetSkinData(nullptr);
+    }
+}
+
+TEST_F(CaptionEffectTest, AnInactiveFormShowsTheGlowOnlyWithItsInactiveFlag) {
+    for (const bool inactiveFlag : {false, true}) {
+        TTestSkinBuilder::TKeys keys = {{"gloweffect", "1"}, {"glowcolor", Col(kEffect)}};
+        if (inactiveFlag)
+            keys.push_back({"glowinactiveeffect", "1"});
+        LoadSkin(EffectCaptionSkin(keys));
+        form->SetCaption("HH");
+        ShowSkinned();
+        form->Perform(WM_NCACTIVATE, 0, 0);
+        ASSERT_FALSE(frame->GetFormActive());
+        EXPECT_EQ(Spans().effectPixels > 5, inactiveFlag) << inactiveFlag;
+        form->Hide();
+        frame->SetSkinData(nullptr);
+    }
+}
+
+TEST(CaptionTextAlphaTest, TextBecomesOpaqueWhileTheRestKeepsTheStripsAlpha) {
+    TGuiHarness gui;
+    TFont font;
+    font.SetName("Arial");
+    font.SetHeight(14);
+    font.SetColor(clBlue);
+    int raised[2] = {0, 0};
+    for (const auto effect : {TskCaptionEffect::None, TskCaptionEffect::Glow}) {
+        TPixelImage strip(80, 24, 32);
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 80; ++x)
+                strip.SetPixel(x, y, 0x40008000u);  // green at alpha 0x40
+        TskCaptionTextLayer layer;
+        layer.Effect = effect;
+        layer.EffectColor = clRed;
+        DrawCaptionTextAlpha(strip, font, 20, 5, "HH", layer);
+        int opaqueBlue = 0;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 80; ++x) {
+                const std::uint32_t p = strip.Pixel(x, y);
+                if ((p >> 24) == 0xFF && (p & 0xFF) > 0xC0 && ((p >> 16) & 0xFF) < 0x40)
+                    ++opaqueBlue;
+                if ((p >> 24) > 0x48)
+                    ++raised[effect == TskCaptionEffect::Glow];
+            }
+        EXPECT_GT(opaqueBlue, 10) << "the letters are solid";
+        EXPECT_EQ(strip.Pixel(2, 2), 0x40008000u) << "away from the text the strip is as it was";
+        EXPECT_EQ(strip.Pixel(77, 21), 0x40008000u);
+    }
+    EXPECT_GT(raised[1], raised[0] + 20) << "the glow is drawn into the alpha too";
 }
 
 }  // namespace

@@ -28,10 +28,26 @@ protected:
                          {"rightbottompoint", Pt(30, 22)},
                          {"clientrect", Rc(6, 8, 34, 22)},
                          {"alphablendvalue", "200"},
-                         {"inactivealphablendvalue", "100"}});
+                         {"inactivealphablendvalue", "100"},
+                         {"borderrect", Rc(2, 4, 38, 26)},
+                         {"hittestenable", "1"},
+                         {"hittestsize", "3"},
+                         {"hittestlefttoppoint", Pt(10, 10)},
+                         {"hittestrighttoppoint", Pt(30, 10)},
+                         {"hittestleftbottompoint", Pt(10, 20)},
+                         {"hittestrightbottompoint", Pt(30, 20)}});
         b.LoadInto(skin);
-        border = new TskFormLayerBorder(frame, *form);
+        border = frame->LayerBorder();
+        SetLayeredWindowsAvailable(true);
     }
+
+    // The frame wears the skin and shows its form with the border around it.
+    void ShowBordered() {
+        frame->SetSkinData(&skin);
+        ShowForm();
+    }
+
+    TskFormLayerWindow& Strip(int side) { return *border->Window(side); }
 
     void TearDown() override { SetLayeredWindowsAvailable(std::nullopt); }
 
@@ -94,6 +110,285 @@ TEST_F(FormLayerBorderTest, WithoutCompositionOrLayerPictureNothingIsShown) {
     EXPECT_FALSE(border->SetSkinData(&plain));
     border->Show();
     EXPECT_FALSE(border->Showing());
+}
+
+TEST_F(FormLayerBorderTest, TheFrameShowsTheBorderWithItsFormAndKeepsItAround) {
+    ShowBordered();
+    ASSERT_TRUE(frame->IsLayeredBorderUsed());
+    ASSERT_TRUE(border->Showing());
+    EXPECT_EQ(Strip(TskFormLayerWindow::sdTop).BoundsRect(), Rect(94, 92, 306, 100));
+
+    form->SetBounds(150, 120, 200, 150);
+    EXPECT_EQ(Strip(TskFormLayerWindow::sdTop).BoundsRect().TopLeft(), (TPoint{144, 112})) << "moved along";
+    form->SetBounds(150, 120, 250, 180);
+    EXPECT_EQ(Strip(TskFormLayerWindow::sdTop).Width(), 262) << "rebuilt for the new width";
+    EXPECT_EQ(Strip(TskFormLayerWindow::sdBottom).BoundsRect(), Rect(144, 300, 406, 308));
+
+    form->Perform(WM_NCACTIVATE, 0, 0);
+    EXPECT_FALSE(border->Active());
+    EXPECT_EQ(border->Strips().Top.Pixel(50, 2) & 0xFFFFFF, kInactiveEdge) << "the inactive picture";
+    EXPECT_EQ(border->CurrentAlpha(), 100);
+    form->Perform(WM_NCACTIVATE, 1, 0);
+    EXPECT_EQ(border->Strips().Top.Pixel(50, 2) & 0xFFFFFF, kActiveEdge);
+
+    frame->SetWindowState(wsMinimized);
+    EXPECT_FALSE(border->Showing()) << "a minimised form has no border";
+    form->SetWindowState(wsNormal);
+    EXPECT_TRUE(border->Showing());
+    frame->SetWindowState(wsMaximized);
+    EXPECT_FALSE(border->Showing()) << "nor a maximised one";
+    frame->SetWindowState(wsNormal);
+    EXPECT_TRUE(border->Showing());
+
+    form->Hide();
+    EXPECT_FALSE(border->Showing());
+    form->Show();
+    EXPECT_TRUE(border->Showing());
+    delete frame;
+    frame = nullptr;
+    gui.ProcessMessages();
+    EXPECT_TRUE(form->Visible()) << "the form outlives its frame and border";
+}
+
+TEST_F(FormLayerBorderTest, OnlyABorderWithABorderRectangleTakesTheMouse) {
+    ShowBordered();
+    EXPECT_FALSE(Strip(TskFormLayerWindow::sdLeft).WindowParams().ExStyle & WS_EX_TRANSPARENT);
+    TTestSkinBuilder b = FrameTestSkin();
+    const int picture = b.AddPicture(40, 30, kActiveEdge);
+    b.SetLayerFrame({{"pictureindex", std::to_string(picture)},
+                     {"lefttoppoint", Pt(10, 8)},
+                     {"righttoppoint", Pt(30, 8)},
+                     {"leftbottompoint", Pt(10, 22)},
+                     {"rightbottompoint", Pt(30, 22)},
+                     {"clientrect", Rc(6, 8, 34, 22)},
+                     {"hittestenable", "1"}});
+    TskSkinData shadowOnly;
+    b.LoadInto(shadowOnly);
+    frame->SetSkinData(&shadowOnly);
+    ASSERT_TRUE(border->Showing());
+    EXPECT_TRUE(Strip(TskFormLayerWindow::sdLeft).WindowParams().ExStyle & WS_EX_TRANSPARENT)
+        << "a shadow only: the mouse passes through";
+    EXPECT_EQ(border->BorderLeft(), 0);
+    frame->SetSkinData(nullptr);
+}
+
+TEST_F(FormLayerBorderTest, WithoutCompositionTheFormKeepsItsOwnFrame) {
+    SetLayeredWindowsAvailable(false);
+    ShowBordered();
+    EXPECT_FALSE(frame->IsLayeredBorderUsed());
+    EXPECT_FALSE(border->Showing());
+    EXPECT_EQ(border->Window(TskFormLayerWindow::sdTop), nullptr);
+    EXPECT_EQ(HitAt(150, 10), HTCAPTION) << "the skin's own caption still drags the form";
+}
+
+TEST_F(FormLayerBorderTest, SwitchingLayeredBordersOffAndOnHidesAndShowsTheBorder) {
+    ShowBordered();
+    ASSERT_TRUE(border->Showing());
+    skin.SetShowLayeredBorders(false);
+    form->Perform(WM_CHANGE_LAYEREDBORDERS, reinterpret_cast<WPARAM>(&skin), 0);
+    EXPECT_FALSE(border->Showing());
+    EXPECT_EQ(form->BoundsRect(), Rect(100, 100, 300, 250)) << "a shadow border leaves the form in place";
+    skin.SetShowLayeredBorders(true);
+    form->Perform(WM_CHANGE_LAYEREDBORDERS, reinterpret_cast<WPARAM>(&skin), 0);
+    EXPECT_TRUE(border->Showing());
+
+    form->Perform(CM_BSF_SUSPENDBORDER, 0, 0);
+    EXPECT_FALSE(frame->IsLayeredBorderUsed());
+    border->Hide();
+    form->Perform(CM_BSF_RESUMEBORDER, 0, 0);
+    ASSERT_TRUE(border->Showing());
+    EXPECT_TRUE(border->Fading());
+    EXPECT_EQ(border->AlphaValue(), 0) << "the resumed border fades in";
+    int last = 0, steps = 0;
+    while (border->Fading() && steps < 100) {
+        gui.Advance(5);
+        EXPECT_GE(border->AlphaValue(), last);
+        last = border->AlphaValue();
+        ++steps;
+    }
+    EXPECT_EQ(border->AlphaValue(), 200);
+    EXPECT_GE(steps, 15) << "in steps of a fifteenth";
+}
+
+TEST_F(FormLayerBorderTest, TheBorderFadesInWithItsForm) {
+    frame->AlphaBlendAnimation = true;
+    ShowBordered();
+    ASSERT_TRUE(border->Showing());
+    EXPECT_EQ(border->AlphaValue(), 0);
+    gui.Advance(10);
+    const int early = border->AlphaValue();
+    EXPECT_GT(early, 0);
+    EXPECT_LT(early, 200);
+    gui.Advance(500);
+    EXPECT_EQ(border->AlphaValue(), 200) << "the skin's opacity at the form's full opacity";
+}
+
+TEST_F(FormLayerBorderTest, DraggingTheStripsSizesTheFormButNotBelowItsMinimumWidth) {
+    ShowBordered();
+    // The right strip: its edge 3 to 4 pixels out from the form.
+    gui.MouseMoveOnScreen({302, 150});
+    gui.MouseDownOnScreen({302, 150});
+    gui.MouseMoveOnScreen({312, 150});
+    gui.MouseMoveOnScreen({322, 150});
+    gui.MouseUpOnScreen({322, 150});
+    EXPECT_EQ(form->BoundsRect(), Rect(100, 100, 320, 250));
+    EXPECT_EQ(Strip(TskFormLayerWindow::sdRight).Left(), 320) << "the border came along";
+    EXPECT_FALSE(border->Dragging());
+
+    // The left edge dragged far right would leave the form narrower than allowed.
+    const int minWidth = frame->GetMinWidth();
+    gui.MouseMoveOnScreen({98, 150});
+    gui.MouseDownOnScreen({98, 150});
+    gui.MouseMoveOnScreen({98 + 220 - minWidth + 5, 150});
+    gui.MouseUpOnScreen({98 + 220 - minWidth + 5, 150});
+    EXPECT_EQ(form->BoundsRect(), Rect(100, 100, 320, 250)) << "refused, not moved part of the way";
+
+    // The bottom-left corner.
+    gui.MouseMoveOnScreen({98, 252});
+    gui.MouseDownOnScreen({98, 252});
+    gui.MouseMoveOnScreen({90, 262});
+    gui.MouseUpOnScreen({90, 262});
+    EXPECT_EQ(form->BoundsRect(), Rect(92, 100, 320, 260));
+}
+
+// A layer picture that draws the whole frame: a 60 x 40 picture whose top 20
+// rows hold the caption, objects placed in its top strip.
+class FullBorderTest : public FormLayerBorderTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        TTestSkinBuilder b = FrameTestSkin();
+        const int picture = b.AddPicture(60, 40, kActiveEdge);
+        const int mask = b.AddPicture(60, 40, 0x808080);
+        b.SetLayerFrame({{"pictureindex", std::to_string(picture)},
+                         {"maskpictureindex", std::to_string(mask)},
+                         {"lefttoppoint", Pt(12, 20)},
+                         {"righttoppoint", Pt(48, 20)},
+                         {"leftbottompoint", Pt(12, 34)},
+                         {"rightbottompoint", Pt(48, 34)},
+                         {"clientrect", Rc(6, 20, 54, 34)},
+                         {"borderrect", Rc(2, 2, 58, 38)},
+                         {"captionrect", Rc(8, 4, 52, 20)},
+                         {"fullborder", "1"},
+                         {"rollupformheight", "30"},
+                         {"hittestenable", "1"},
+                         {"hittestsize", "2"},
+                         {"hittestlefttoppoint", Pt(8, 8)},
+                         {"hittestrighttoppoint", Pt(52, 8)},
+                         {"hittestleftbottompoint", Pt(8, 32)},
+                         {"hittestrightbottompoint", Pt(52, 32)}});
+        b.LoadInto(skin);
+        border = frame->LayerBorder();
+        SetLayeredWindowsAvailable(true);
+    }
+
+    // A screen point over the caption object in the top strip.
+    TPoint OnCaption() {
+        const TskActiveSkinObject& caption = Object("caption");
+        const TskFormLayerWindow& top = Strip(TskFormLayerWindow::sdTop);
+        return {top.Left() + caption.ObjectRect.Left + 4, top.Top() + caption.ObjectRect.Top + 6};
+    }
+};
+
+TEST_F(FullBorderTest, TheFormIsAllClientAndTheTopStripCarriesTheCaption) {
+    ShowBordered();
+    ASSERT_TRUE(border->Showing());
+    EXPECT_EQ(form->ClientWidth(), form->Width()) << "no non-client band of its own";
+    EXPECT_EQ(HitAt(100, 10), HTCLIENT);
+    const TskFormLayerWindow& top = Strip(TskFormLayerWindow::sdTop);
+    EXPECT_EQ(top.Height(), 20);
+    // Close and maximise buttons at the caption's right end, the caption before them.
+    const TRect close = Object("closebutton").ObjectRect;
+    EXPECT_EQ(close, Rect(top.Width() - 8 - 16, 4, top.Width() - 8, 18));
+    EXPECT_EQ(Object("caption").ObjectRect.Left, 8);
+    EXPECT_LT(Object("caption").ObjectRect.Right, Object("maxbutton").ObjectRect.Left);
+    // The close button's picture is in the strip, solid.
+    const std::uint32_t p = border->Strips().Top.Pixel(close.Left + 8, close.Top + 7);
+    EXPECT_EQ(p >> 24, 0xFFu);
+    // The caption's white text is solid too; beside it the strip keeps the mask's alpha.
+    const TRect caption = Object("caption").ObjectRect;
+    int solidWhite = 0;
+    for (int y = caption.Top; y < caption.Bottom; ++y)
+        for (int x = caption.Left; x < caption.Right; ++x) {
+            const std::uint32_t q = border->Strips().Top.Pixel(x, y);
+            if (q >> 24 == 0xFF && (q & 0xFF) > 0xC0 && ((q >> 8) & 0xFF) > 0xC0 && ((q >> 16) & 0xFF) > 0xC0)
+                ++solidWhite;
+        }
+    EXPECT_GT(solidWhite, 10) << "the caption text is drawn into the strip";
+    EXPECT_EQ(border->Strips().Top.Pixel(caption.Left + 1, caption.Top + 1) >> 24, 0x80u);
+}
+
+TEST_F(FullBorderTest, TheCaptionDragsTheFormAndADoubleClickMaximisesAndRestoresIt) {
+    ShowBordered();
+    const TPoint at = OnCaption();
+    gui.MouseMoveOnScreen(at);
+    gui.MouseDownOnScreen(at);
+    gui.MouseMoveOnScreen({at.X + 10, at.Y + 5});
+    gui.MouseMoveOnScreen({at.X + 30, at.Y + 20});
+    gui.MouseUpOnScreen({at.X + 30, at.Y + 20});
+    EXPECT_EQ(form->BoundsRect().TopLeft(), (TPoint{130, 120}));
+    EXPECT_EQ(form->Width(), 200) << "moved, not sized";
+
+    const TRect normal = form->BoundsRect();
+    TskFormLayerWindow& top = Strip(TskFormLayerWindow::sdTop);
+    const TPoint caption = OnCaption();
+    gui.DoubleClick(&top, {caption.X - top.Left(), caption.Y - top.Top()});
+    EXPECT_TRUE(frame->FrameMaximized());
+    EXPECT_TRUE(border->Showing()) << "the full frame stays around a maximised form";
+    TRect inside = MaximizedBounds();
+    inside.Left += border->BorderLeft();
+    inside.Top += border->BorderTop();
+    inside.Right -= border->BorderRight();
+    inside.Bottom -= border->BorderBottom();
+    EXPECT_EQ(form->BoundsRect(), inside) << "its border fits on the screen too";
+    TskFormLayerWindow& topNow = Strip(TskFormLayerWindow::sdTop);
+    const TPoint again = OnCaption();
+    gui.DoubleClick(&topNow, {again.X - topNow.Left(), again.Y - topNow.Top()});
+    EXPECT_FALSE(frame->FrameMaximized());
+    EXPECT_EQ(form->BoundsRect(), normal);
+}
+
+TEST_F(FullBorderTest, ADoubleClickRollsAFixedSizeFormUp) {
+    form->SetBorderStyle(bsSingle);
+    ShowBordered();
+    TskFormLayerWindow& top = Strip(TskFormLayerWindow::sdTop);
+    const TPoint at = OnCaption();
+    gui.DoubleClick(&top, {at.X - top.Left(), at.Y - top.Top()});
+    EXPECT_TRUE(frame->RolledUp());
+    // Only the caption shows: the border's height comes from the skin's rolled-up height
+    // (30 and the picture's 26 rows around its client part).
+    EXPECT_TRUE(frame->IsCaptionOnlyState());
+    EXPECT_EQ(form->Height(), 10) << "the form itself all but vanishes under the border's caption";
+    EXPECT_EQ(border->BorderBounds().Height(), 56);
+    EXPECT_EQ(Strip(TskFormLayerWindow::sdBottom).BoundsRect().Bottom, border->BorderBounds().Bottom);
+}
+
+TEST_F(FullBorderTest, SwitchingTheBorderOffKeepsTheOuterEdgeInPlace) {
+    ShowBordered();
+    ASSERT_TRUE(border->Showing());
+    const TRect outer = Rect(form->Left() - border->BorderLeft(), form->Top() - border->BorderTop(),
+                             form->BoundsRect().Right + border->BorderRight(),
+                             form->BoundsRect().Bottom + border->BorderBottom());
+    skin.SetShowLayeredBorders(false);
+    form->Perform(WM_CHANGE_LAYEREDBORDERS, reinterpret_cast<WPARAM>(&skin), 0);
+    EXPECT_FALSE(border->Showing());
+    EXPECT_EQ(form->BoundsRect(), outer) << "the form's own frame takes the border's place";
+    EXPECT_NE(form->ClientWidth(), form->Width()) << "and it has its non-client band again";
+}
+
+TEST_F(FullBorderTest, BoundsKeptAcrossASkinChangeServeOnce) {
+    ShowBordered();
+    ASSERT_TRUE(border->Showing());
+    const TRect before = form->BoundsRect();
+    const auto wp = reinterpret_cast<WPARAM>(&skin);
+    form->Perform(WM_BEFORE_CHANGE_SKINDATA, wp, 0);
+    form->Perform(WM_CHANGE_SKINDATA, wp, 0);
+    EXPECT_TRUE(border->Showing());
+    EXPECT_EQ(form->BoundsRect(), before) << "the same border: the same place";
+    // A later application of the skin leaves a moved form where it is.
+    form->SetBounds(300, 260, 240, 170);
+    frame->SetSkinData(&skin);
+    EXPECT_EQ(form->BoundsRect(), Bounds(300, 260, 240, 170));
 }
 
 }  // namespace
