@@ -10,6 +10,7 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/FormLayerWindow.h"
 #include "Skin/Frame/FrameHint.h"
+#include "Skin/Frame/FrameTimer.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
@@ -39,14 +40,6 @@ TPixelImage WithAlpha(const TPixelImage* picture, const TPixelImage* mask) {
     return out;
 }
 
-std::unique_ptr<TTimer> MakeTimer(std::uint32_t ms, std::function<void()> tick) {
-    auto timer = std::make_unique<TTimer>(nullptr);
-    timer->SetEnabled(false);
-    timer->SetInterval(ms);
-    timer->SetOnTimer([tick = std::move(tick)](TObject*) { tick(); });
-    return timer;
-}
-
 TskSkinStdButtonObject* StdButton(TskActiveSkinObject* o) {
     return dynamic_cast<TskSkinStdButtonObject*>(o);
 }
@@ -55,8 +48,8 @@ TskSkinStdButtonObject* StdButton(TskActiveSkinObject* o) {
 
 TskFormLayerBorder::TskFormLayerBorder(TskSkinFrame& frame)
     : TComponent(&frame), frame_(frame), form_(frame.Form()) {
-    fadeTimer_ = MakeTimer(kFadeInterval, [this] { FadeTick(); });
-    hoverTimer_ = MakeTimer(kHoverInterval, [this] { HoverTick(); });
+    fadeTimer_ = MakeFrameTimer(kFadeInterval, [this] { FadeTick(); });
+    hoverTimer_ = MakeFrameTimer(kHoverInterval, [this] { HoverTick(); });
 }
 
 TskFormLayerBorder::~TskFormLayerBorder() = default;

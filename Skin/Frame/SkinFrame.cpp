@@ -1,8 +1,5 @@
 #include "Skin/Frame/SkinFrame.h"
 
-#include "Skin/Menus/SkinMenu.h"
-#include "Skin/Menus/SkinPopupWindow.h"
-
 #include <typeinfo>
 
 #include "Platform/Gui/Application.h"
@@ -14,6 +11,7 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/FormLayerWindow.h"
+#include "Skin/Frame/FrameTimer.h"
 #include "Skin/Frame/QuickButtonItems.h"
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
@@ -36,14 +34,6 @@ TCustomForm& FormOf(TComponent* owner) {
     return *form;
 }
 
-std::unique_ptr<TTimer> MakeTimer(std::uint32_t ms, std::function<void()> tick) {
-    auto timer = std::make_unique<TTimer>(nullptr);
-    timer->SetEnabled(false);
-    timer->SetInterval(ms);
-    timer->SetOnTimer([tick = std::move(tick)](TObject*) { tick(); });
-    return timer;
-}
-
 }  // namespace
 
 TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(owner)) {
@@ -54,10 +44,10 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     }
     defCaptionFont_.SetColor(clBtnText);
     defInActiveCaptionFont_.SetColor(clBtnShadow);
-    hoverTimer_ = MakeTimer(50, [this] { HoverTick(); });
-    fadeTimer_ = MakeTimer(25, [this] { FadeTick(); });
-    animationTimer_ = MakeTimer(25, [this] { AnimationTick(); });
-    showFadeTimer_ = MakeTimer(10, [this] { ShowFadeTick(); });
+    hoverTimer_ = MakeFrameTimer(50, [this] { HoverTick(); });
+    fadeTimer_ = MakeFrameTimer(25, [this] { FadeTick(); });
+    animationTimer_ = MakeFrameTimer(25, [this] { AnimationTick(); });
+    showFadeTimer_ = MakeFrameTimer(10, [this] { ShowFadeTick(); });
     glowLayers_ = std::make_unique<TskSkinFrameGlowLayers>();
     skinMenu_ = std::make_unique<TskSkinMenu>(nullptr, &form_);
     form_.SetBorderIcons(0);

@@ -9,6 +9,7 @@
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Graphics/TextUtils.h"
+#include "Skin/Frame/FrameTimer.h"
 
 namespace corvane {
 
@@ -16,13 +17,6 @@ namespace {
 
 constexpr std::size_t kMaxTipCharacters = 127;
 constexpr unsigned kDefaultDoubleClickTime = 500;
-
-std::unique_ptr<TTimer> MakeTimer(std::function<void()> tick) {
-    auto timer = std::make_unique<TTimer>(nullptr);
-    timer->SetEnabled(false);
-    timer->SetOnTimer([tick = std::move(tick)](TObject*) { tick(); });
-    return timer;
-}
 
 }  // namespace
 
@@ -34,9 +28,9 @@ TskTrayIcon::TskTrayIcon(TComponent* owner, std::unique_ptr<ISystemTrayIcon> bac
         if (iconVisible_)
             ShowIcon();
     };
-    cycleTimer_ = MakeTimer([this] { TimerCycle(); });
-    clickTimer_ = MakeTimer([this] { ClickTimerTick(); });
-    clickTimer_->SetInterval(kDefaultDoubleClickTime);
+    // The cycle's interval comes with its icons.
+    cycleTimer_ = MakeFrameTimer(1000, [this] { TimerCycle(); });
+    clickTimer_ = MakeFrameTimer(kDefaultDoubleClickTime, [this] { ClickTimerTick(); });
 }
 
 TskTrayIcon::~TskTrayIcon() {
