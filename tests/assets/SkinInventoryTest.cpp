@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -165,7 +166,7 @@ TEST_P(BuiltSkin, CaptionButtonsCarryCommandsGlowAndDistinctStates) {
     };
     for (const Case& c :
          {Case{"closebutton", TskSkinCommand::Close}, Case{"maxbutton", TskSkinCommand::Maximize},
-          Case{"minbutton", TskSkinCommand::Minimize}, Case{"minimizebutton", TskSkinCommand::Default}}) {
+          Case{"minbutton", TskSkinCommand::Minimize}}) {
         SCOPED_TRACE(c.name);
         int i = skin_.IndexOfObject(c.name);
         ASSERT_GE(i, 0);
@@ -188,6 +189,33 @@ TEST_P(BuiltSkin, CaptionButtonsCarryCommandsGlowAndDistinctStates) {
         EXPECT_NE(normal, hover);
         EXPECT_NE(hover, down);
         EXPECT_NE(normal, down);
+    }
+}
+
+// The login window shows the custom "minimizebutton", which runs no command:
+// beside the real minimize button it must not look like a second one.
+TEST_P(BuiltSkin, TheCustomMinimizeObjectIsBareCaptionWithoutHintOrGlow) {
+    const int i = skin_.IndexOfObject("minimizebutton");
+    ASSERT_GE(i, 0);
+    const auto* button = dynamic_cast<const TskDataSkinStdButton*>(skin_.ObjectList()[std::size_t(i)].get());
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->Command, TskSkinCommand::Default);
+    EXPECT_EQ(button->Hint, "");
+    EXPECT_EQ(skin_.ActivePicture(button->GlowLayerPictureIndex), nullptr);
+    const TPixelImage* picture = skin_.ActivePicture(button->ActivePictureIndex);
+    ASSERT_NE(picture, nullptr);
+    for (const TRect& r : {button->SkinRect, button->ActiveSkinRect, button->DownRect}) {
+        ASSERT_FALSE(r.IsEmpty());
+        // No glyph and no hot face: every row is the caption's colour, within
+        // the painter's smoothing. Rows only inside: the edge of the hot face
+        // above may reach the first row.
+        for (int y = r.Top + 1; y < r.Bottom - 1; ++y)
+            for (int x = r.Left; x < r.Right; ++x) {
+                const std::uint32_t a = picture->Pixel(x, y), b = picture->Pixel(r.Left, y);
+                for (int shift : {0, 8, 16})
+                    ASSERT_LE(std::abs(int((a >> shift) & 0xFF) - int((b >> shift) & 0xFF)), 8)
+                        << x << "," << y;
+            }
     }
 }
 

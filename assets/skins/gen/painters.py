@@ -42,10 +42,12 @@ def frame_mask(t):
     return m.point(lambda v: 0 if v >= 128 else 255).convert("RGB")
 
 
-# --- caption buttons: rows close, maximize, minimize, restore, custom minimize;
+# --- caption buttons: rows close, maximize, minimize, restore, and the custom
+# "minimizebutton" (a form may show it, but it runs no command, so our skins
+# draw it as bare caption in every state rather than as a second minimize);
 # columns normal, hover, down, inactive; cells 28 x 22.
 CAP_W, CAP_H = 28, 22
-CAP_ROWS = ["close", "maximize", "minimize", "restore", "minimize"]
+CAP_ROWS = ["close", "maximize", "minimize", "restore", "blank"]
 
 
 def _cap_glyph(c, kind, x, y, col):
@@ -76,7 +78,7 @@ def capbuttons(t):
                     mix(t["caption_top"], t["caption_bottom"], 27 / 40) if col < 3 else
                     mix(t["caption_inactive_top"], t["caption_inactive_bottom"], 27 / 40))
             glyph = t["caption_glyph"] if col < 3 else t["caption_glyph_inactive"]
-            if col in (1, 2):
+            if col in (1, 2) and kind != "blank":
                 fill = ((t["close_hover"] if col == 1 else t["close_pressed"]) if kind == "close" else
                         (t["hover"] if col == 1 else t["pressed"]))
                 c.rrect((x + 1, y + 1, x + CAP_W - 1, y + CAP_H - 1), 4, fill=fill)
