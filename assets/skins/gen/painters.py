@@ -93,12 +93,20 @@ def capbuttons(t):
 GLOW_W, GLOW_H = 40, 34
 
 
+def _glow_picture(t, colour):
+    # Layered windows take colours already weighted by their opacity; a flat
+    # colour would be capped at the opacity and wash out to grey.
+    mask = glow_mask(t).convert("L")
+    flat = Image.new("RGB", (GLOW_W, GLOW_H), colour)
+    return Image.composite(flat, Image.new("RGB", (GLOW_W, GLOW_H), (0, 0, 0)), mask)
+
+
 def glow(t):
-    return Image.new("RGB", (GLOW_W, GLOW_H), t["glow"])
+    return _glow_picture(t, t["glow"])
 
 
 def glow_close(t):
-    return Image.new("RGB", (GLOW_W, GLOW_H), t["close_glow"])
+    return _glow_picture(t, t["close_glow"])
 
 
 def glow_mask(t):
