@@ -21,7 +21,6 @@ namespace corvane {
 namespace {
 
 // Room a quick button takes in the caption beside its image.
-constexpr int kQuickButtonGap = 8;
 
 // Cuts whole characters off the end until the text and "..." fit.
 std::string FitToWidth(const TCanvas& canvas, const std::string& text, int width) {
