@@ -43,6 +43,9 @@ void TskFormLayerWindow::CreateParams(TCreateParams& params) {
     const TskDataSkinLayerFrame* f = border_.LayerFrame();
     if (f && !f->BorderRect.IsEmpty())
         params.ExStyle &= ~static_cast<std::uint32_t>(WS_EX_TRANSPARENT);
+    // The strips of a stay-on-top form stay on top with it.
+    if (border_.Frame().Form().FormStyle() == fsStayOnTop)
+        params.ExStyle |= WS_EX_TOPMOST;
 }
 
 bool TskFormLayerWindow::HitTestEnabled() const {

@@ -1,10 +1,12 @@
 #include "Platform/Gui/LayeredWindows.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/FormLayerWindow.h"
 #include "Skin/Frame/QuickButtonItem.h"
 #include "Skin/Frame/QuickButtonItems.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
+#include "Skin/Frame/TrayIcon.h"
 #include "Skin/Tabs/PngImageList.h"
 #include "tests/Skin/Frame/FrameFixture.h"
 
@@ -254,6 +256,79 @@ TEST_F(FormLayerBorderTest, DraggingTheStripsSizesTheFormButNotBelowItsMinimumWi
     gui.MouseMoveOnScreen({90, 262});
     gui.MouseUpOnScreen({90, 262});
     EXPECT_EQ(form->BoundsRect(), Rect(92, 100, 320, 260));
+}
+
+TEST_F(FormLayerBorderTest, TheStripsOfAStayOnTopFormStayOnTopToo) {
+    for (const bool onTop : {false, true}) {
+        form->SetFormStyle(onTop ? fsStayOnTop : fsNormal);
+        ShowBordered();
+        ASSERT_TRUE(border->Showing());
+        for (int side = 0; side < 4; ++side)
+            EXPECT_EQ(Strip(side).IsTopmost(), onTop) << "side " << side;
+        form->Hide();
+        gui.ProcessMessages();
+    }
+}
+
+TEST_F(FormLayerBorderTest, MinimiseBySystemCommandHidesTheBorderAndRestoreBringsItBack) {
+    ASSERT_EQ(Application->MainForm(), form);
+    int restored = 0;
+    frame->OnRestore = [&](TObject*) { ++restored; };
+    ShowBordered();
+    form->Perform(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_FALSE(border->Showing());
+    EXPECT_EQ(form->WindowState(), wsMinimized);
+    form->Perform(WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(form->WindowState(), wsNormal);
+    EXPECT_TRUE(border->Showing());
+    EXPECT_EQ(restored, 1);
+}
+
+// A second form beside the bordered main form.
+class LayeredFormsTest : public FormLayerBorderTest {
+protected:
+    TForm* OtherForm(TFormStyle style) {
+        TForm* f = gui.App().CreateForm<TForm>();
+        f->SetFormStyle(style);
+        f->SetBounds(150, 150, 120, 90);
+        f->Show();
+        gui.ProcessMessages();
+        return f;
+    }
+};
+
+TEST_F(LayeredFormsTest, ATrayRestoreBringsStayOnTopFormsAboveTheMainForm) {
+    ShowBordered();
+    TForm* onTop = OtherForm(fsStayOnTop);
+    SetActiveWindow(form->Handle());
+    // A stray message (the form not marked by the tray icon) changes nothing.
+    form->Perform(WM_TRAY_RESTORED, 0, 0);
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
+    form->SetTag(kTrayHiddenTag);
+    form->Perform(WM_TRAY_RESTORED, 0, 0);
+    EXPECT_EQ(GetActiveWindow(), onTop->Handle());
+    EXPECT_EQ(form->Tag(), 0);
+}
+
+TEST_F(LayeredFormsTest, RestoringTheApplicationShowsTheOtherFormsThenTheMainForm) {
+    ShowBordered();
+    TForm* other = OtherForm(fsNormal);
+    SetActiveWindow(other->Handle());
+    frame->RestoreLayeredForms();
+    EXPECT_EQ(GetActiveWindow(), form->Handle()) << "the main form is shown last";
+    // Without the layered border there is nothing to stack.
+    SetActiveWindow(other->Handle());
+    skin.SetShowLayeredBorders(false);
+    frame->RestoreLayeredForms();
+    EXPECT_EQ(GetActiveWindow(), other->Handle());
+}
+
+TEST_F(LayeredFormsTest, OnlyANormalFormBesideTheMainFormIsCauseToRestore) {
+    ShowBordered();
+    TForm* onTop = OtherForm(fsStayOnTop);
+    SetActiveWindow(onTop->Handle());
+    frame->RestoreLayeredForms();
+    EXPECT_EQ(GetActiveWindow(), onTop->Handle()) << "a stay-on-top form does not qualify";
 }
 
 // A layer picture that draws the whole frame: a 60 x 40 picture whose top 20
