@@ -170,7 +170,9 @@ bool TskSkinFrame::LayerSysCommand(TMessage& m) {
             if (!IsLayeredBorderUsed() || !Application || Application->MainForm() != &form_)
                 return false;
             CallOld(m);
-            layerBorder_->Show();
+            // The restored size may have brought it back already.
+            if (!layerBorder_->Showing())
+                layerBorder_->Show();
             return true;
         default:
             return false;
