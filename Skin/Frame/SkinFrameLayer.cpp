@@ -39,7 +39,17 @@ bool TskSkinFrame::IsCaptionOnlyState() const {
 }
 
 TPoint TskSkinFrame::MagneticPosition(int left, int top) {
-    snap_.Apply(left, top, form_.Width(), form_.Height(), MonitorRect(true), GetCursorPos(), MagneticSize);
+    int height = form_.Height();
+    TskBorderExtents border;
+    // A shown border with a visible edge snaps by that edge, not the form's.
+    const TskDataSkinLayerFrame* f = layerBorder_ ? layerBorder_->LayerFrame() : nullptr;
+    if (IsLayeredBorderUsed() && layerBorder_->Showing() && f && !f->BorderRect.IsEmpty()) {
+        border = {layerBorder_->BorderLeft(), layerBorder_->BorderTop(), layerBorder_->BorderRight(),
+                  layerBorder_->BorderBottom()};
+        if (IsCaptionOnlyState())
+            height = f->RollUpFormHeight - f->HeightOffset;
+    }
+    snap_.Apply(left, top, form_.Width(), height, MonitorRect(true), GetCursorPos(), MagneticSize, border);
     return {left, top};
 }
 

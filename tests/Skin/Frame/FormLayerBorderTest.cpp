@@ -475,6 +475,24 @@ TEST_F(FullBorderTest, BoundsKeptAcrossASkinChangeServeOnce) {
     EXPECT_EQ(form->BoundsRect(), Bounds(300, 260, 240, 170));
 }
 
+TEST_F(FullBorderTest, MagneticEdgesSnapByTheBordersVisibleEdge) {
+    ShowBordered();
+    ASSERT_EQ(border->BorderLeft(), 4);
+    const TRect area = Screen->MonitorFromPoint({form->Left() + 1, form->Top() + 1}).WorkareaRect;
+    // The form 6 pixels in from the left: its border's edge only 2.
+    EXPECT_EQ(frame->MagneticPosition(area.Left + 6, 300), (TPoint{area.Left + 4, 300}));
+}
+
+TEST_F(FullBorderTest, ARolledUpFormSnapsByItsCaptionsBottom) {
+    form->SetBorderStyle(bsSingle);
+    ShowBordered();
+    frame->SetRollUpState(true);
+    ASSERT_TRUE(frame->IsCaptionOnlyState());
+    const TRect area = Screen->MonitorFromPoint({form->Left() + 1, form->Top() + 1}).WorkareaRect;
+    // The caption is 30 high with a 4-pixel edge below: 34 from the form's top.
+    EXPECT_EQ(frame->MagneticPosition(300, area.Bottom - 36), (TPoint{300, area.Bottom - 34}));
+}
+
 // The full frame with a 16 x 14 mask (left half white, right half black),
 // a 30 x 20 mask for the quick buttons (likewise), an "officequickbutton"
 // element and a PNG image list of one 16 x 16 picture: opaque red on the
