@@ -7,6 +7,7 @@
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
 #include "Skin/Frame/TrayIcon.h"
+#include "Skin/Menus/SkinMenu.h"
 #include "Skin/Tabs/PngImageList.h"
 #include "tests/Skin/Frame/FrameFixture.h"
 
@@ -473,6 +474,22 @@ TEST_F(FullBorderTest, BoundsKeptAcrossASkinChangeServeOnce) {
     form->SetBounds(300, 260, 240, 170);
     frame->SetSkinData(&skin);
     EXPECT_EQ(form->BoundsRect(), Bounds(300, 260, 240, 170));
+}
+
+TEST_F(FullBorderTest, ARightClickOnTheCaptionOpensTheSystemMenuUnlessItIsDisabled) {
+    ShowBordered();
+    for (const bool disabled : {true, false}) {
+        frame->DisableSystemMenu = disabled;
+        const TPoint at = OnCaption();
+        gui.MouseMoveOnScreen(at);
+        gui.MouseDownOnScreen(at, mbRight);
+        gui.MouseUpOnScreen(at, mbRight);
+        gui.ProcessMessages();
+        EXPECT_EQ(frame->SkinMenu()->MenuVisible(), !disabled);
+        EXPECT_EQ(border->PressedObject(), -1);
+        EXPECT_EQ(form->BoundsRect().TopLeft(), (TPoint{100, 100})) << "a right press drags nothing";
+    }
+    frame->SkinMenu()->CloseMenu();
 }
 
 TEST_F(FullBorderTest, MagneticEdgesSnapByTheBordersVisibleEdge) {
