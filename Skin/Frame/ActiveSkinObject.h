@@ -45,6 +45,12 @@ public:
     virtual void MouseMove(int x, int y);
     virtual void MouseEnter();
     virtual void MouseLeave();
+    // The layered border's top strip, when it draws the whole frame: the
+    // object's images with per-pixel alpha, built once per skin, and its
+    // drawing into the strip's 32-bit image. False: the object has no such
+    // look and is drawn on the strip as on the frame.
+    virtual void PrepareAlphaImages() {}
+    virtual bool DrawAlpha(TPixelImage& /*strip*/) { return false; }
 
     bool CanMorph() const;
     void StartMorph();

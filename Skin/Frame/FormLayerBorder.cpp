@@ -14,6 +14,7 @@
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
+#include "Skin/Frame/StripPixels.h"
 
 namespace corvane {
 
@@ -27,17 +28,7 @@ constexpr std::uint32_t kHoverInterval = 500;
 TPixelImage WithAlpha(const TPixelImage* picture, const TPixelImage* mask) {
     if (!picture || picture->Empty())
         return {};
-    TPixelImage out(picture->Width(), picture->Height(), 32);
-    for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x) {
-            std::uint32_t a = 255;
-            if (mask && x < mask->Width() && y < mask->Height()) {
-                const std::uint32_t m = mask->Pixel(x, y);
-                a = ((m & 0xFF) + ((m >> 8) & 0xFF) + ((m >> 16) & 0xFF)) / 3;
-            }
-            out.SetPixel(x, y, (picture->Pixel(x, y) & 0xFFFFFF) | (a << 24));
-        }
-    return out;
+    return WithMaskAlpha(*picture, Rect(0, 0, picture->Width(), picture->Height()), mask);
 }
 
 TskSkinStdButtonObject* StdButton(TskActiveSkinObject* o) {
@@ -73,6 +64,9 @@ bool TskFormLayerBorder::SetSkinData(TskSkinData* skin) {
     inActiveAlphaValue_ = f.InActiveAlphaBlendValue;
     zones_ = TskLayerHitZones::From(f);
     hotObject_ = oldHotObject_ = pressedObject_ = -1;
+    if (f.FullBorder)
+        for (const auto& o : frame_.SkinObjects())
+            o->PrepareAlphaImages();
     return true;
 }
 
@@ -311,11 +305,9 @@ void TskFormLayerBorder::DrawObjects() {
     for (const auto& o : frame_.SkinObjects()) {
         if (!o->Visible || o->ObjectRect.IsEmpty())
             continue;
-        if (auto* caption = dynamic_cast<TskSkinCaptionObject*>(o.get())) {
-            caption->DrawAlpha(strips_.Top);
+        if (o->DrawAlpha(strips_.Top))
             continue;
-        }
-        // The other objects draw opaque: what they changed becomes solid,
+        // Objects without alpha images draw opaque: what they changed becomes solid,
         // the rest keeps the border's alpha.
         const TPixelImage before = strips_.Top;
         TBitmap b;

@@ -158,4 +158,14 @@ std::optional<TRect> LayerDragBounds(int code, const TRect& form, int dx, int dy
     return Bounds(nx, ny, nw, nh);
 }
 
+std::optional<TPoint> LayerMoveTarget(TPoint from, TPoint target, TPoint snapped, int dx, int dy) {
+    if (snapped == target)
+        return target == from ? std::nullopt : std::optional<TPoint>(target);
+    const bool onward = (dx > 0 && snapped.X > from.X) || (dx < 0 && snapped.X < from.X) ||
+                        (dy >= 1 && snapped.Y > from.Y) || (dy < 0 && snapped.Y < from.Y);
+    if (!onward)
+        return std::nullopt;
+    return snapped;
+}
+
 }  // namespace corvane

@@ -63,4 +63,10 @@ struct TskLayerSizeLimits {
 std::optional<TRect> LayerDragBounds(int hitCode, const TRect& form, int dx, int dy,
                                      const TskLayerSizeLimits& limits);
 
+// Where a caption drag step of (dx, dy) takes a form at `from`: `target` is
+// the plain step, `snapped` the magnetic snap of it. A snap is taken only
+// when it carries the form on in the drag's direction, never back against
+// it; nothing when the form stays where it is.
+std::optional<TPoint> LayerMoveTarget(TPoint from, TPoint target, TPoint snapped, int dx, int dy);
+
 }  // namespace corvane

@@ -43,6 +43,9 @@ void TskFormLayerWindow::CreateParams(TCreateParams& params) {
     const TskDataSkinLayerFrame* f = border_.LayerFrame();
     if (f && !f->BorderRect.IsEmpty())
         params.ExStyle &= ~static_cast<std::uint32_t>(WS_EX_TRANSPARENT);
+    // The strips of a stay-on-top form stay on top with it.
+    if (border_.Frame().Form().FormStyle() == fsStayOnTop)
+        params.ExStyle |= WS_EX_TOPMOST;
 }
 
 bool TskFormLayerWindow::HitTestEnabled() const {
@@ -151,10 +154,11 @@ void TskFormLayerWindow::MoveStep(int dx, int dy) {
         return;
     TskSkinFrame& frame = border_.Frame();
     TCustomForm& form = frame.Form();
-    TPoint to{form.Left() + dx, form.Top() + dy};
-    if (frame.Magnetic)
-        to = frame.MagneticPosition(to.X, to.Y);
-    form.SetBounds(to.X, to.Y, form.Width(), form.Height());
+    const TPoint from{form.Left(), form.Top()};
+    const TPoint target{from.X + dx, from.Y + dy};
+    const TPoint snapped = frame.Magnetic ? frame.MagneticPosition(target.X, target.Y) : target;
+    if (const auto to = LayerMoveTarget(from, target, snapped, dx, dy))
+        form.SetBounds(to->X, to->Y, form.Width(), form.Height());
     border_.PlaceAtForm();
 }
 

@@ -6,11 +6,13 @@
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/Controls/ButtonFace.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
 #include "Skin/Engine/Graphics/TextUtils.h"
+#include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/FrameHint.h"
 #include "Skin/Frame/QuickButtonItem.h"
 #include "Skin/Frame/QuickButtonItems.h"
@@ -21,7 +23,6 @@ namespace corvane {
 namespace {
 
 // Room a quick button takes in the caption beside its image.
-constexpr int kQuickButtonGap = 8;
 
 // Cuts whole characters off the end until the text and "..." fit.
 std::string FitToWidth(const TCanvas& canvas, const std::string& text, int width) {
@@ -436,9 +437,19 @@ void TskSkinCaptionObject::MouseUp(int x, int y, TMouseButton button) {
     if (HotQuickButton < 0 && PressedQuickButton >= 0 && PressedQuickButton < items.Count())
         items[PressedQuickButton].Down = items[PressedQuickButton].Active = false;
     PressedQuickButton = -1;
-    // The system menu of a right click is the frame's business.
-    if (HotQuickButton < 0 || button != mbLeft)
+    if (HotQuickButton < 0 || button != mbLeft) {
+        // On the frame the system menu of a right click is the frame's own
+        // business; on the border's strip the caption opens it.
+        TskFormLayerBorder* border = Parent.LayerBorder();
+        if (button == mbRight && border && border->Showing() && border->FullBorder()) {
+            border->SetPressedObject(-1);
+            if (!Parent.DisableSystemMenu && HotQuickButton < 0) {
+                const TPoint at = GetCursorPos();
+                Parent.PopupSystemMenu(at.X, at.Y);
+            }
+        }
         return;
+    }
     for (int i = 0; i < items.Count(); ++i)
         if (!(i == HotQuickButton && i == MenuQuickButton))
             items[i].Down = false;

@@ -25,7 +25,7 @@ public:
     void Draw(TCanvas& canvas, bool update) override;
     // The caption on the layered border's 32-bit top strip (which has its
     // own alpha and is the background): the text and the quick buttons.
-    void DrawAlpha(TPixelImage& image);
+    bool DrawAlpha(TPixelImage& image) override;
     // The form went inactive under the border: no quick button stays hot.
     void ClearHotQuickButton();
     void ResetState() override {}
@@ -83,6 +83,11 @@ public:
     int ReflectionOffset = 0;
     int QuickButtonAlphaMaskPictureIndex = -1;
 
+    // From one quick button's left edge to the next one's, beyond the image.
+    static constexpr int kQuickButtonGap = 8;
+    // What an image list without alpha leaves clear on the border's strip.
+    static constexpr TColor kQuickImageKey = 0x7F007F;
+
 private:
     bool HasQuickButtons() const;
     bool AnimationFrameShown() const;
@@ -103,6 +108,14 @@ private:
     void DrawQuickButton(TCanvas& canvas, const TskQuickButtonItem& item);
     // Window x where the first quick button goes, after the divider.
     int DrawDivider(TCanvas& canvas);
+    // The same on the border's strip, keeping the strip's alpha where the
+    // buttons leave it clear.
+    void DrawQuickButtonsAlpha(TPixelImage& image);
+    void DrawQuickButtonAlpha(TPixelImage& image, const TskQuickButtonItem& item);
+    int DrawDividerAlpha(TPixelImage& image);
+    // A hot or pressed button's background with alpha: opaque, or shaped by
+    // the skin's quick-button mask.
+    TPixelImage QuickButtonFaceAlpha(const TskQuickButtonItem& item) const;
 };
 
 }  // namespace corvane

@@ -245,6 +245,11 @@ public:
     // Only the caption shows: a rolled-up full frame, or a minimised form
     // that is not the main form.
     bool IsCaptionOnlyState() const;
+    // The application was restored: the main form's other forms are shown
+    // again and the main form last, so their borders stack as the forms do.
+    void RestoreLayeredForms();
+    // Every visible stay-on-top form is brought back above the others.
+    void BringStayOnTopForms();
     // The form's bounds are kept across a skin change or a switch of the
     // layered border, so the frame's outer edge stays where it was.
     void SaveFrameBounds();
@@ -335,6 +340,9 @@ private:
     // form is restored from the minimised state.
     void LayerBorderSized();
     bool LayerBorderMessage(TMessage& m);
+    // Minimise and restore by system command; true when answered.
+    bool LayerSysCommand(TMessage& m);
+    void LayerTrayRestored();
     void ChangeLayeredBorders();
 
     TCustomForm& form_;

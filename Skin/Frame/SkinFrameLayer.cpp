@@ -2,7 +2,11 @@
 // in use, showing it with the form, following the form's moves and sizes,
 // its activity, hiding it on minimise and hide, switching it on and off with
 // the skin, and keeping the form's outer edge in place across such switches.
+#include <vector>
+
+#include "Platform/Gui/Application.h"
 #include "Platform/Gui/LayeredWindows.h"
+#include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
@@ -35,7 +39,17 @@ bool TskSkinFrame::IsCaptionOnlyState() const {
 }
 
 TPoint TskSkinFrame::MagneticPosition(int left, int top) {
-    snap_.Apply(left, top, form_.Width(), form_.Height(), MonitorRect(true), GetCursorPos(), MagneticSize);
+    int height = form_.Height();
+    TskBorderExtents border;
+    // A shown border with a visible edge snaps by that edge, not the form's.
+    const TskDataSkinLayerFrame* f = layerBorder_ ? layerBorder_->LayerFrame() : nullptr;
+    if (IsLayeredBorderUsed() && layerBorder_->Showing() && f && !f->BorderRect.IsEmpty()) {
+        border = {layerBorder_->BorderLeft(), layerBorder_->BorderTop(), layerBorder_->BorderRight(),
+                  layerBorder_->BorderBottom()};
+        if (IsCaptionOnlyState())
+            height = f->RollUpFormHeight - f->HeightOffset;
+    }
+    snap_.Apply(left, top, form_.Width(), height, MonitorRect(true), GetCursorPos(), MagneticSize, border);
     return {left, top};
 }
 
@@ -150,6 +164,71 @@ bool TskSkinFrame::LayerBorderMessage(TMessage& m) {
             return true;
         default:
             return false;
+    }
+}
+
+bool TskSkinFrame::LayerSysCommand(TMessage& m) {
+    switch (m.WParam & 0xFFF0) {
+        case SC_MINIMIZE:
+            if (layerBorder_ && layerBorder_->Showing())
+                layerBorder_->Hide();
+            return false;
+        case SC_RESTORE:
+            if (OnRestore)
+                OnRestore(this);
+            // The main form is on the task bar: its border comes back with it.
+            if (!IsLayeredBorderUsed() || !Application || Application->MainForm() != &form_)
+                return false;
+            CallOld(m);
+            // The restored size may have brought it back already.
+            if (!layerBorder_->Showing())
+                layerBorder_->Show();
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TskSkinFrame::LayerTrayRestored() {
+    // Only the restore the tray icon marked: a stray message changes nothing.
+    if (form_.Tag() != kTrayHiddenTag)
+        return;
+    if (IsLayeredBorderUsed()) {
+        if (Application && Application->MainForm())
+            SetForegroundWindow(Application->MainForm()->Handle());
+        BringStayOnTopForms();
+    }
+    form_.SetTag(0);
+}
+
+void TskSkinFrame::RestoreLayeredForms() {
+    TCustomForm* main = Application ? Application->MainForm() : nullptr;
+    if (main != &form_ || !IsLayeredBorderUsed() || !Screen)
+        return;
+    std::vector<TCustomForm*> others;
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TCustomForm* f = Screen->Forms(i);
+        if (f && f != main && f->Visible() && f->FormStyle() != fsStayOnTop && f->FormStyle() != fsMDIChild)
+            others.push_back(f);
+    }
+    if (others.empty())
+        return;
+    // Shown again: brought to the front as a form's show does.
+    for (TCustomForm* f : others) {
+        f->Show();
+        f->BringToFront();
+    }
+    if (main->Visible())
+        main->BringToFront();
+}
+
+void TskSkinFrame::BringStayOnTopForms() {
+    if (!Screen)
+        return;
+    for (int i = 0; i < Screen->FormCount(); ++i) {
+        TCustomForm* f = Screen->Forms(i);
+        if (f && f->Visible() && f->FormStyle() == fsStayOnTop)
+            SetForegroundWindow(f->Handle());
     }
 }
 

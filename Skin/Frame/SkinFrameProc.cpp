@@ -87,9 +87,7 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
             f_.glowLayers_->HideAll();
             return false;
         case WM_TRAY_RESTORED:
-            // Only the restore the tray icon marked: a stray message changes nothing.
-            if (f_.form_.Tag() == kTrayHiddenTag)
-                f_.form_.SetTag(0);
+            f_.LayerTrayRestored();
             return false;
         case WM_SIZE:
             return Size(m);
@@ -154,7 +152,7 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
             return skinnable && NcDoubleClick(m);
         case WM_SYSCOMMAND:
             // The frame has no system menu bar to enter by keyboard.
-            return (m.WParam & 0xFFF0) == SC_KEYMENU;
+            return (m.WParam & 0xFFF0) == SC_KEYMENU || f_.LayerSysCommand(m);
         case WM_SIZING:
             Sizing(m);
             return false;

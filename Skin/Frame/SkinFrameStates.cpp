@@ -171,6 +171,7 @@ void TskSkinFrame::RestoreFromTray() {
         trayIcon_->SetIconVisible(false);
     if (OnRestoreFromTray)
         OnRestoreFromTray(this);
+    RestoreLayeredForms();
 }
 
 void TskSkinFrame::RestoreCommand() {

@@ -3,6 +3,9 @@
 // roll up, to the tray, or a custom one): the images of its restore state
 // while its action is in effect, and the plain look for a frame without skin.
 
+#include <array>
+
+#include "Platform/Base/PixelImage.h"
 #include "Skin/Frame/SkinButtonObject.h"
 
 namespace corvane {
@@ -24,6 +27,8 @@ public:
     void MouseEnter() override;
     void MouseLeave() override;
     void DoCommand();
+    void PrepareAlphaImages() override;
+    bool DrawAlpha(TPixelImage& strip) override;
 
     bool HasDescription = false;
     int Command = cmDefault;
@@ -32,13 +37,31 @@ public:
     std::string NormalHint;
     int AlphaMaskPictureIndex = -1, AlphaMaskActivePictureIndex = -1, AlphaMaskInActivePictureIndex = -1;
 
+    // The state images with per-pixel alpha for the layered border's strip.
+    enum TAlphaImage {
+        aiNormal,
+        aiActive,
+        aiDown,
+        aiRestoreNormal,
+        aiRestoreActive,
+        aiRestoreDown,
+        aiInActive,
+        aiRestoreInActive,
+        aiCount
+    };
+    const TPixelImage& AlphaImage(TAlphaImage which) const { return alphaImages_[which]; }
+
 private:
+    // The state image drawn on the strip now; empty for none.
+    const TPixelImage& AlphaImageNow() const;
     // The system-menu button showing the form's icon.
     bool IconCase() const;
     // Drawn with the restore images: the action is in effect.
     bool InRestoreState(bool forDrawing) const;
     void DrawRestore(TCanvas& canvas);
     void DrawPlain(TCanvas& canvas);
+
+    std::array<TPixelImage, aiCount> alphaImages_;
 };
 
 }  // namespace corvane

@@ -1,6 +1,14 @@
 #include "Platform/Gui/LayeredWindows.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/FormLayerWindow.h"
+#include "Skin/Frame/QuickButtonItem.h"
+#include "Skin/Frame/QuickButtonItems.h"
+#include "Skin/Frame/SkinCaptionObject.h"
+#include "Skin/Frame/SkinStdButtonObject.h"
+#include "Skin/Frame/TrayIcon.h"
+#include "Skin/Menus/SkinMenu.h"
+#include "Skin/Tabs/PngImageList.h"
 #include "tests/Skin/Frame/FrameFixture.h"
 
 namespace corvane::test {
@@ -251,6 +259,79 @@ TEST_F(FormLayerBorderTest, DraggingTheStripsSizesTheFormButNotBelowItsMinimumWi
     EXPECT_EQ(form->BoundsRect(), Rect(92, 100, 320, 260));
 }
 
+TEST_F(FormLayerBorderTest, TheStripsOfAStayOnTopFormStayOnTopToo) {
+    for (const bool onTop : {false, true}) {
+        form->SetFormStyle(onTop ? fsStayOnTop : fsNormal);
+        ShowBordered();
+        ASSERT_TRUE(border->Showing());
+        for (int side = 0; side < 4; ++side)
+            EXPECT_EQ(Strip(side).IsTopmost(), onTop) << "side " << side;
+        form->Hide();
+        gui.ProcessMessages();
+    }
+}
+
+TEST_F(FormLayerBorderTest, MinimiseBySystemCommandHidesTheBorderAndRestoreBringsItBack) {
+    ASSERT_EQ(Application->MainForm(), form);
+    int restored = 0;
+    frame->OnRestore = [&](TObject*) { ++restored; };
+    ShowBordered();
+    form->Perform(WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_FALSE(border->Showing());
+    EXPECT_EQ(form->WindowState(), wsMinimized);
+    form->Perform(WM_SYSCOMMAND, SC_RESTORE, 0);
+    EXPECT_EQ(form->WindowState(), wsNormal);
+    EXPECT_TRUE(border->Showing());
+    EXPECT_EQ(restored, 1);
+}
+
+// A second form beside the bordered main form.
+class LayeredFormsTest : public FormLayerBorderTest {
+protected:
+    TForm* OtherForm(TFormStyle style) {
+        TForm* f = gui.App().CreateForm<TForm>();
+        f->SetFormStyle(style);
+        f->SetBounds(150, 150, 120, 90);
+        f->Show();
+        gui.ProcessMessages();
+        return f;
+    }
+};
+
+TEST_F(LayeredFormsTest, ATrayRestoreBringsStayOnTopFormsAboveTheMainForm) {
+    ShowBordered();
+    TForm* onTop = OtherForm(fsStayOnTop);
+    SetActiveWindow(form->Handle());
+    // A stray message (the form not marked by the tray icon) changes nothing.
+    form->Perform(WM_TRAY_RESTORED, 0, 0);
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
+    form->SetTag(kTrayHiddenTag);
+    form->Perform(WM_TRAY_RESTORED, 0, 0);
+    EXPECT_EQ(GetActiveWindow(), onTop->Handle());
+    EXPECT_EQ(form->Tag(), 0);
+}
+
+TEST_F(LayeredFormsTest, RestoringTheApplicationShowsTheOtherFormsThenTheMainForm) {
+    ShowBordered();
+    TForm* other = OtherForm(fsNormal);
+    SetActiveWindow(other->Handle());
+    frame->RestoreLayeredForms();
+    EXPECT_EQ(GetActiveWindow(), form->Handle()) << "the main form is shown last";
+    // Without the layered border there is nothing to stack.
+    SetActiveWindow(other->Handle());
+    skin.SetShowLayeredBorders(false);
+    frame->RestoreLayeredForms();
+    EXPECT_EQ(GetActiveWindow(), other->Handle());
+}
+
+TEST_F(LayeredFormsTest, OnlyANormalFormBesideTheMainFormIsCauseToRestore) {
+    ShowBordered();
+    TForm* onTop = OtherForm(fsStayOnTop);
+    SetActiveWindow(onTop->Handle());
+    frame->RestoreLayeredForms();
+    EXPECT_EQ(GetActiveWindow(), onTop->Handle()) << "a stay-on-top form does not qualify";
+}
+
 // A layer picture that draws the whole frame: a 60 x 40 picture whose top 20
 // rows hold the caption, objects placed in its top strip.
 class FullBorderTest : public FormLayerBorderTest {
@@ -277,10 +358,14 @@ protected:
                          {"hittestrighttoppoint", Pt(52, 8)},
                          {"hittestleftbottompoint", Pt(8, 32)},
                          {"hittestrightbottompoint", Pt(52, 32)}});
+        AddToSkin(b);
         b.LoadInto(skin);
         border = frame->LayerBorder();
         SetLayeredWindowsAvailable(true);
     }
+
+    // Further pictures and elements of a test.
+    virtual void AddToSkin(TTestSkinBuilder& /*b*/) {}
 
     // A screen point over the caption object in the top strip.
     TPoint OnCaption() {
@@ -389,6 +474,163 @@ TEST_F(FullBorderTest, BoundsKeptAcrossASkinChangeServeOnce) {
     form->SetBounds(300, 260, 240, 170);
     frame->SetSkinData(&skin);
     EXPECT_EQ(form->BoundsRect(), Bounds(300, 260, 240, 170));
+}
+
+TEST_F(FullBorderTest, ARightClickOnTheCaptionOpensTheSystemMenuUnlessItIsDisabled) {
+    ShowBordered();
+    for (const bool disabled : {true, false}) {
+        frame->DisableSystemMenu = disabled;
+        const TPoint at = OnCaption();
+        gui.MouseMoveOnScreen(at);
+        gui.MouseDownOnScreen(at, mbRight);
+        gui.MouseUpOnScreen(at, mbRight);
+        gui.ProcessMessages();
+        EXPECT_EQ(frame->SkinMenu()->MenuVisible(), !disabled);
+        EXPECT_EQ(border->PressedObject(), -1);
+        EXPECT_EQ(form->BoundsRect().TopLeft(), (TPoint{100, 100})) << "a right press drags nothing";
+    }
+    frame->SkinMenu()->CloseMenu();
+}
+
+TEST_F(FullBorderTest, MagneticEdgesSnapByTheBordersVisibleEdge) {
+    ShowBordered();
+    ASSERT_EQ(border->BorderLeft(), 4);
+    const TRect area = Screen->MonitorFromPoint({form->Left() + 1, form->Top() + 1}).WorkareaRect;
+    // The form 6 pixels in from the left: its border's edge only 2.
+    EXPECT_EQ(frame->MagneticPosition(area.Left + 6, 300), (TPoint{area.Left + 4, 300}));
+}
+
+TEST_F(FullBorderTest, ARolledUpFormSnapsByItsCaptionsBottom) {
+    form->SetBorderStyle(bsSingle);
+    ShowBordered();
+    frame->SetRollUpState(true);
+    ASSERT_TRUE(frame->IsCaptionOnlyState());
+    const TRect area = Screen->MonitorFromPoint({form->Left() + 1, form->Top() + 1}).WorkareaRect;
+    // The caption is 30 high with a 4-pixel edge below: 34 from the form's top.
+    EXPECT_EQ(frame->MagneticPosition(300, area.Bottom - 36), (TPoint{300, area.Bottom - 34}));
+}
+
+// The full frame with a 16 x 14 mask (left half white, right half black),
+// a 30 x 20 mask for the quick buttons (likewise), an "officequickbutton"
+// element and a PNG image list of one 16 x 16 picture: opaque red on the
+// left, clear on the right, and one half-covered white column.
+class FullBorderObjectsTest : public FullBorderTest {
+protected:
+    static constexpr TTestColor kRed = 0x0000FF;
+
+    void AddToSkin(TTestSkinBuilder& b) override {
+        buttonMask = b.AddPicture(16, 14, 0x000000);
+        b.Fill(buttonMask, 0, 0, 8, 14, 0xFFFFFF);
+        quickMask = b.AddPicture(30, 20, 0x000000);
+        b.Fill(quickMask, 0, 0, 15, 20, 0xFFFFFF);
+        b.AddControl("officequickbutton", "button",
+                     {{"pictureindex", "0"},
+                      {"skinrect", Rc(0, 0, 30, 20)},
+                      {"activeskinrect", Rc(30, 0, 60, 20)},
+                      {"downskinrect", Rc(60, 0, 90, 20)},
+                      {"lefttoppoint", Pt(3, 3)},
+                      {"righttoppoint", Pt(27, 3)},
+                      {"leftbottompoint", Pt(3, 17)},
+                      {"rightbottompoint", Pt(27, 17)},
+                      {"clientrect", Rc(3, 3, 27, 17)}});
+    }
+
+    void AddPngButtons(int count) {
+        auto* list = new TskPngImageList(form);
+        list->SetPngWidth(16);
+        list->SetPngHeight(16);
+        TPixelImage pixels(16, 16, 32);
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 8; ++x)
+                pixels.SetPixel(x, y, 0xFF000000u | kRed);
+            pixels.SetPixel(12, y, 0x80FFFFFFu);
+        }
+        list->PngImages().Add()->SetPngImage(TskPngImage(pixels, TskPngColorType::RGBAlpha));
+        frame->SetQuickImageList(list);
+        for (int i = 0; i < count; ++i)
+            frame->QuickButtons().Add().SetImageIndex(0);
+    }
+
+    TskSkinCaptionObject& Caption() { return dynamic_cast<TskSkinCaptionObject&>(Object("caption")); }
+    std::uint32_t StripPixel(int x, int y) const { return border->Strips().Top.Pixel(x, y); }
+    // The caption strip drawn again with the objects' current state.
+    void Redraw() { border->UpdateBorder(); }
+
+    int buttonMask = -1, quickMask = -1;
+};
+
+TEST_F(FullBorderObjectsTest, CaptionButtonsTakeTheirAlphaFromTheSkinsMask) {
+    ShowBordered();
+    auto& close = dynamic_cast<TskSkinStdButtonObject&>(Object("closebutton"));
+    const TRect r = close.ObjectRect;
+    close.AlphaMaskPictureIndex = buttonMask;
+    ASSERT_TRUE(border->SetSkinData(&skin)) << "taking the skin again prepares the images";
+    Redraw();
+    EXPECT_EQ(StripPixel(r.Left + 2, r.Top + 5), 0xFF000000u | fskin::CloseNormal)
+        << "under the mask's white";
+    EXPECT_EQ(StripPixel(r.Right - 3, r.Top + 5), 0x80000000u | kActiveEdge)
+        << "under its black the strip shows through";
+    // The hot image has no mask: it is solid all over.
+    close.MouseIn = true;
+    Redraw();
+    EXPECT_EQ(StripPixel(r.Right - 3, r.Top + 5), 0xFF000000u | fskin::CloseHot);
+    ASSERT_FALSE(close.AlphaImage(TskSkinStdButtonObject::aiNormal).Empty());
+    EXPECT_TRUE(close.AlphaImage(TskSkinStdButtonObject::aiDown).Empty()) << "the skin has no down image";
+}
+
+TEST_F(FullBorderObjectsTest, AQuickButtonsPictureAddsItsCoverageToTheStrip) {
+    AddPngButtons(2);
+    frame->QuickButtons()[1].SetEnabled(false);
+    ShowBordered();
+    const TskQuickButtonItem& on = frame->QuickButtons()[0];
+    const TskQuickButtonItem& off = frame->QuickButtons()[1];
+    EXPECT_EQ(on.ItemRect.Left, Caption().ObjectRect.Left + 5) << "without a divider";
+    const int x = on.ItemRect.Left + 2, y = on.ItemRect.Top + 8;
+    EXPECT_EQ(StripPixel(x + 1, y), 0xFF000000u | kRed) << "the picture's opaque half";
+    EXPECT_EQ(StripPixel(x + 14, y), 0x80000000u | kActiveEdge) << "its clear half leaves the strip";
+    // Half coverage over the strip's half alpha: 128 + 128 x 127 / 255.
+    EXPECT_NEAR(static_cast<int>(StripPixel(x + 12, y) >> 24), 192, 1);
+    // The disabled picture tints the strip but keeps its alpha.
+    const std::uint32_t faded = StripPixel(off.ItemRect.Left + 3, y);
+    EXPECT_EQ(faded >> 24, 0x80u);
+    EXPECT_NE(faded & 0xFFFFFF, kActiveEdge & 0xFFFFFF);
+}
+
+TEST_F(FullBorderObjectsTest, AHotQuickButtonsBackgroundIsShapedByTheMask) {
+    AddPngButtons(1);
+    frame->QuickButtons()[0].SetImageIndex(-1);  // only the background
+    ShowBordered();
+    TskQuickButtonItem& item = frame->QuickButtons()[0];
+    item.Active = true;
+    Redraw();
+    const TRect r = item.ItemRect;
+    const int y = r.Top + r.Height() / 2;
+    EXPECT_EQ(StripPixel(r.Right - 2, y) >> 24, 0xFFu) << "without a mask the background is solid";
+    Caption().QuickButtonAlphaMaskPictureIndex = quickMask;
+    Redraw();
+    EXPECT_EQ(StripPixel(r.Left + 1, y) >> 24, 0xFFu) << "under the mask's white";
+    EXPECT_EQ(StripPixel(r.Right - 2, y), 0x80000000u | kActiveEdge) << "under its black";
+}
+
+TEST_F(FullBorderObjectsTest, OnTheStripTheDividerShowsWheneverTheSkinHasOne) {
+    AddPngButtons(1);
+    frame->QuickButtonsShowDivider = false;
+    TPixelImage picture(10, 12, 24);
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 10; ++x)
+            picture.SetPixel(x, y, x < 4 ? 0x00FF00 : 0xFF00FF);
+    ShowBordered();
+    TskSkinCaptionObject& caption = Caption();
+    caption.ActivePicture = &picture;
+    caption.DividerRect = Rect(0, 0, 10, 12);
+    caption.DividerTransparent = true;
+    caption.DividerTransparentColor = 0xFF00FF;
+    Redraw();
+    const TRect o = caption.ObjectRect;
+    EXPECT_EQ(frame->QuickButtons()[0].ItemRect.Left, o.Left + 10 + 6);
+    const int y = o.Top + o.Height() / 2;
+    EXPECT_EQ(StripPixel(o.Left + 3, y), 0x80000000u | 0x00FF00) << "the divider keeps the strip's alpha";
+    EXPECT_EQ(StripPixel(o.Left + 3 + 6, y), 0x80000000u | kActiveEdge) << "its key colour is left out";
 }
 
 }  // namespace

@@ -94,5 +94,31 @@ TEST(FormLayerHitTest, DragStepsSizeWithinTheLimitsAndRefusePastThemOnMovingEdge
         EXPECT_EQ(LayerDragBounds(c.code, kForm, c.dx, c.dy, limits), c.to) << c.what;
 }
 
+// A caption drag through the top strip takes a magnetic snap only when the
+// snap carries the form on in the drag's direction.
+TEST(LayerMoveTarget, SnapsOnlyOnwardInTheDragDirection) {
+    const TPoint from{100, 100};
+    struct Case {
+        const char* what;
+        TPoint target, snapped;
+        int dx, dy;
+        std::optional<TPoint> to;
+    };
+    const Case cases[] = {
+        {"no snap: the plain step", {104, 100}, {104, 100}, 4, 0, TPoint{104, 100}},
+        {"right, snapped further right", {104, 100}, {110, 100}, 4, 0, TPoint{110, 100}},
+        {"right, snap holds the form back", {104, 100}, {100, 100}, 4, 0, std::nullopt},
+        {"right, snap pulls it back left", {104, 100}, {96, 100}, 4, 0, std::nullopt},
+        {"left, snapped further left", {97, 100}, {90, 100}, -3, 0, TPoint{90, 100}},
+        {"left, snap to the right of the form", {97, 100}, {101, 100}, -3, 0, std::nullopt},
+        {"down by one, snapped lower", {100, 101}, {100, 105}, 0, 1, TPoint{100, 105}},
+        {"down, snap holds it", {100, 102}, {100, 100}, 0, 2, std::nullopt},
+        {"up, snapped higher", {100, 98}, {100, 0}, 0, -2, TPoint{100, 0}},
+        {"up and right, only the vertical snap leads", {102, 98}, {99, 90}, 2, -2, TPoint{99, 90}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LayerMoveTarget(from, c.target, c.snapped, c.dx, c.dy), c.to) << c.what;
+}
+
 }  // namespace
 }  // namespace corvane::test
