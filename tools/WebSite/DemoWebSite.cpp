@@ -42,6 +42,12 @@ bool TDemoWebSite::Start(std::uint16_t port) {
     server_->set_read_timeout(5, 0);
     server_->set_write_timeout(5, 0);
     server_->set_keep_alive_max_count(20);
+    // The library's default shares the port (SO_REUSEPORT): a second site on
+    // the same port would take half of the first one's requests unnoticed.
+    server_->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     const int bound = port == 0 ? server_->bind_to_any_port("127.0.0.1")
                                 : (server_->bind_to_port("127.0.0.1", port) ? port : -1);
     if (bound <= 0) {

@@ -63,6 +63,13 @@ protected:
     std::unique_ptr<TDemoWebSite> site_;
 };
 
+// Two communities on one machine must not share the site's port, or each
+// program would be sent to the other one's rooms now and then.
+TEST_F(DemoWebSiteTest, ASecondSiteOnATakenPortRefusesToStart) {
+    TDemoWebSite second(*store_, {});
+    EXPECT_FALSE(second.Start(site_->Port()));
+}
+
 TEST_F(DemoWebSiteTest, TheHallPageListsEveryRoomAsALinkTheHallReads) {
     const std::string page = Body(3, {"10001", demoDigest_});
     std::vector<TRoomLink> rooms;
