@@ -49,10 +49,14 @@ bool WindowShown(const std::string& title) {
                 .empty();
 }
 
-std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title) {
+std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title, qint64 pid) {
+    QStringList search{"search", "--onlyvisible"};
+    if (pid != 0)
+        search << "--all"
+               << "--pid" << QString::number(pid);
+    search << "--name" << QString::fromStdString(pattern);
     for (int waited = 0; waited < kWaitMs; waited += 100) {
-        const std::string ids =
-            CommandOutput("xdotool", {"search", "--onlyvisible", "--name", QString::fromStdString(pattern)});
+        const std::string ids = CommandOutput("xdotool", search);
         if (!ids.empty()) {
             TXWindow window;
             window.id = ids.substr(0, ids.find('\n'));
@@ -79,9 +83,29 @@ std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::s
     return std::nullopt;
 }
 
-std::optional<TXWindow> WaitForWindow(const std::string& title) {
+std::optional<TXWindow> WaitForWindow(const std::string& title, qint64 pid) {
     return WaitForWindowMatching(
-        ("^" + QRegularExpression::escape(QString::fromStdString(title)) + "$").toStdString());
+        ("^" + QRegularExpression::escape(QString::fromStdString(title)) + "$").toStdString(), nullptr, pid);
+}
+
+bool Activate(const TXWindow& window) {
+    const QString id = QString::fromStdString(window.id);
+    CommandOutput("xdotool", {"windowactivate", id});
+    for (int waited = 0; waited < kWaitMs; waited += 100) {
+        if (QString::fromStdString(CommandOutput("xdotool", {"getactivewindow"})).trimmed().toULongLong() ==
+            id.toULongLong())
+            return true;
+        QThread::msleep(100);
+    }
+    ADD_FAILURE() << "window " << window.id << " did not become active; the active one is "
+                  << CommandOutput("xdotool", {"getactivewindow"});
+    return false;
+}
+
+bool PressKeys(const QStringList& keys) {
+    QProcess process;
+    process.start("xdotool", QStringList{"key", "--delay", "50"} + keys);
+    return process.waitForFinished(5000) && process.exitCode() == 0;
 }
 
 QImage Screenshot(const std::string& name) {
@@ -107,7 +131,11 @@ void ClientXvfbFixture::SetUp() {
 }
 
 void ClientXvfbFixture::TearDown() {
-    for (QProcess* process : {&client_, &community_}) {
+    std::vector<QProcess*> processes;
+    for (const auto& client : clients_)
+        processes.push_back(client.get());
+    processes.push_back(&community_);
+    for (QProcess* process : processes) {
         process->terminate();
         if (!process->waitForFinished(3000))
             process->kill();
@@ -136,8 +164,8 @@ bool ClientXvfbFixture::StartCommunity() {
 
 // The executable is copied (its folder is the program folder), everything
 // else linked.
-std::string ClientXvfbFixture::ProgramFolder() const {
-    const fs::path folder = fs::path(folder_.Path()) / "program";
+std::string ClientXvfbFixture::ProgramFolder(const std::string& name) const {
+    const fs::path folder = fs::path(folder_.Path()) / name;
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(kProgram)) {
         const fs::path target = folder / entry.path().filename();
@@ -151,22 +179,28 @@ std::string ClientXvfbFixture::ProgramFolder() const {
     return folder.string();
 }
 
-void ClientXvfbFixture::StartClient(const std::string& folder, const std::string& stdoutFile) {
+// Each program keeps its settings beside its folder: two programs share none.
+QProcess& ClientXvfbFixture::StartClient(const std::string& folder, const std::string& stdoutFile) {
+    QProcess& client = *clients_.emplace_back(std::make_unique<QProcess>());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(folder_ / "config"));
-    client_.setProcessEnvironment(environment);
-    client_.setWorkingDirectory(QString::fromStdString(folder));
+    environment.insert("XDG_CONFIG_HOME",
+                       QString::fromStdString(folder_ / ("config-" + fs::path(folder).filename().string())));
+    client.setProcessEnvironment(environment);
+    client.setWorkingDirectory(QString::fromStdString(folder));
     if (!stdoutFile.empty())
-        client_.setStandardOutputFile(QString::fromStdString(stdoutFile));
-    client_.start(QString::fromStdString(folder + "/Client"), {});
+        client.setStandardOutputFile(QString::fromStdString(stdoutFile));
+    client.start(QString::fromStdString(folder + "/Client"), {});
+    return client;
 }
 
-bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& password) {
-    const std::optional<TXWindow> login = WaitForWindow("用户登录");
+bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& password, qint64 pid) {
+    const std::optional<TXWindow> login = WaitForWindow("用户登录", pid);
     if (!login)
         return false;
     const TPoint client = login->ClientOrigin(kLoginW, kLoginH);
     QThread::msleep(300);
+    // Another program's windows may lie over this one.
+    EXPECT_TRUE(Activate(*login));
     Screenshot("client-login");
     EXPECT_TRUE(ClickAt(Offset(client, kAccountBox)));
     QThread::msleep(200);

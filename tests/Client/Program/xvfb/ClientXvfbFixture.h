@@ -1,8 +1,9 @@
 #pragma once
 // The real program against the demo community in an X server with a window
 // manager: the community on ports the system chooses (the site on the port
-// the program's addresses name), the program in a folder of its own, windows
-// found by their titles, real input and screenshots to the artifacts.
+// the program's addresses name), each program in a folder of its own, windows
+// found by their titles (and the process that owns them when several programs
+// run), real input and screenshots to the artifacts.
 
 #include <gtest/gtest.h>
 
@@ -34,12 +35,18 @@ struct TXWindow {
 
 // The standard output of a short command.
 std::string CommandOutput(const QString& program, const QStringList& args);
-// The window whose title is `title`, once it is mapped.
-std::optional<TXWindow> WaitForWindow(const std::string& title);
+// The window whose title is `title`, once it is mapped; of process `pid`
+// only when that is given.
+std::optional<TXWindow> WaitForWindow(const std::string& title, qint64 pid = 0);
 // The first window whose title matches the regular expression, once it is
 // mapped, and its title.
-std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title = nullptr);
+std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title = nullptr,
+                                              qint64 pid = 0);
 bool WindowShown(const std::string& title);
+// Raises the window and gives it the input focus, through the window manager.
+bool Activate(const TXWindow& window);
+// Presses and releases keys by their X names ("Return", "BackSpace").
+bool PressKeys(const QStringList& keys);
 // The screen as it is; saved to the artifacts as `name`.png when they are kept.
 QImage Screenshot(const std::string& name);
 // A left click with real input at a screen point.
@@ -55,23 +62,26 @@ protected:
     std::uint16_t LoginPort() const { return loginPort_; }
     // The room servers' ports, the first room's first.
     const std::vector<std::uint16_t>& RoomPorts() const { return roomPorts_; }
-    // A program folder of its own whose login server is the community's.
-    std::string ProgramFolder() const;
+    // A program folder of its own, named `name`, whose login server is the
+    // community's.
+    std::string ProgramFolder(const std::string& name = "program") const;
     // Starts the program of `folder` with its own settings; what it writes
-    // to its standard output goes to `stdoutFile` when that is given.
-    void StartClient(const std::string& folder, const std::string& stdoutFile = {});
-    // Types the account and password into the login window and clicks the
-    // login button; false when the login window did not show.
-    bool LogIn(const std::string& account, const std::string& password);
+    // to its standard output goes to `stdoutFile` when that is given. Every
+    // call starts one more program.
+    QProcess& StartClient(const std::string& folder, const std::string& stdoutFile = {});
+    // Types the account and password into the login window (of process `pid`
+    // when that is given) and clicks the login button; false when the login
+    // window did not show.
+    bool LogIn(const std::string& account, const std::string& password, qint64 pid = 0);
 
     std::filesystem::path Folder() const { return folder_.Path(); }
-    QProcess& Client() { return client_; }
+    QProcess& Client() { return *clients_.front(); }
 
 private:
     TTempFolder folder_;
     std::unique_ptr<QGuiApplication> app_;
     QProcess community_;
-    QProcess client_;
+    std::vector<std::unique_ptr<QProcess>> clients_;
     std::uint16_t loginPort_ = 0;
     std::vector<std::uint16_t> roomPorts_;
 };
