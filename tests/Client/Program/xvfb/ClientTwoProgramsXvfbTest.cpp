@@ -2,7 +2,8 @@
 // window manager: each logs in with real input and opens the room from its
 // hall page; each sees the other come in; a line typed into one program's
 // chat editor reaches the other's public view; the second program finds the
-// first in its user list by the pinyin initials of its nickname. Each
+// first in its user list by the pinyin initials of its nickname; a gift a
+// third member (the room probe) gives shows in both. Each
 // program's debug console writes its chat lines to a trace file of its own;
 // the user list is read from the screen.
 
@@ -13,7 +14,6 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
@@ -31,12 +31,9 @@ constexpr int kWaitMs = 20000;
 constexpr int kRoomW = 1008, kRoomH = 720;
 constexpr int kTopH = 49, kLeftW = 244, kRightW = 250, kUserListH = 720 - 49 - 160 - 120;
 constexpr int kSearchBarH = 26;
+constexpr int kFirstRoomId = 1001;
 constexpr TPoint kSearchBox{kRoomW - kRightW + 157, kTopH + kUserListH - 21};
 constexpr TPoint kChatEditor{kLeftW + 150, kRoomH - 30};
-
-struct TArea {
-    int x, y, w, h;
-};
 
 bool WaitUntil(const std::function<bool()>& done) {
     for (int waited = 0; waited < kWaitMs; waited += 100) {
@@ -45,25 +42,6 @@ bool WaitUntil(const std::function<bool()>& done) {
         QThread::msleep(100);
     }
     return false;
-}
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool HasLineWith(const std::string& text, const std::string& one, const std::string& other) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find(one) != std::string::npos && line.find(other) != std::string::npos)
-            return true;
-    return false;
-}
-
-bool WaitForLineWith(const std::string& path, const std::string& one, const std::string& other) {
-    return WaitUntil([&] { return HasLineWith(FileText(path), one, other); });
 }
 
 QImage Part(const QImage& screen, const TArea& area) {
@@ -89,16 +67,6 @@ int DifferentPixels(const QImage& one, const QImage& other) {
             if (one.pixel(x, y) != other.pixel(x, y))
                 ++count;
     return count;
-}
-
-// The first link of a page area: Qt draws links in pure blue.
-std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area) {
-    for (int y = area.y; y < area.y + area.h; ++y)
-        for (int x = area.x; x < area.x + area.w; ++x)
-            if (screen.valid(x, y) && qBlue(screen.pixel(x, y)) > 200 && qRed(screen.pixel(x, y)) < 60 &&
-                qGreen(screen.pixel(x, y)) < 60)
-                return TPoint{x + 4, y + 4};
-    return std::nullopt;
 }
 
 TPoint At(TPoint origin, TPoint point) {
@@ -251,6 +219,31 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomSeeEachOtherChatAndFindEac
     EXPECT_GT(Ink(second), Ink(nobody) + 50) << "the second program's own row is not shown";
     EXPECT_LT(Ink(first), Ink(all) - 50) << "the search kept both rows";
     EXPECT_GT(DifferentPixels(first, second), 200) << "the initials of both nicknames kept the same row";
+
+    // A third member (the room probe) gives the second a rose: the gift line
+    // shows in both programs' public views.
+    ASSERT_LT(static_cast<std::size_t>(a_.roomId - kFirstRoomId), RoomPorts().size());
+    ASSERT_TRUE(StartProbe(RoomPorts()[a_.roomId - kFirstRoomId], a_.roomId, 10003, "bob123"));
+    // The engine refuses a gift within 200 ms of the last one, and of its
+    // clock's start: the probe tries again while it is told so.
+    for (int tries = 0; tries < 10; ++tries) {
+        ProbeSays("SendGift " + b_.account + " 1 1 \"\" 0");
+        QThread::msleep(500);
+        if (ProbeOutput().find("送礼的速度太快") == std::string::npos)
+            break;
+    }
+    const std::string giver = "鲍勃(10003)</a>赠送给", taker = "id:" + b_.account + ":" + b_.nickname;
+    EXPECT_TRUE(WaitForLineWith(b_.trace, giver, taker)) << "no gift line in the second program:\n"
+                                                         << FileText(b_.trace) << "\nthe probe:\n"
+                                                         << ProbeOutput();
+    EXPECT_TRUE(WaitForLineWith(a_.trace, giver, taker)) << "no gift line in the first program:\n"
+                                                         << FileText(a_.trace);
+    ASSERT_TRUE(Activate(*a_.room));
+    QThread::msleep(500);
+    Screenshot("client-two-gift-a");
+    ASSERT_TRUE(Activate(*b_.room));
+    QThread::msleep(500);
+    Screenshot("client-two-gift");
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <fstream>
+#include <sstream>
 
 #include "tests/Platform/Gui/xvfb/RealInput.h"
 
@@ -108,6 +110,30 @@ bool PressKeys(const QStringList& keys) {
     return process.waitForFinished(5000) && process.exitCode() == 0;
 }
 
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool HasLineWith(const std::string& text, const std::string& one, const std::string& other) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(one) != std::string::npos && line.find(other) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool WaitForLineWith(const std::string& path, const std::string& one, const std::string& other) {
+    for (int waited = 0; waited < kWaitMs; waited += 100) {
+        if (HasLineWith(FileText(path), one, other))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
 QImage Screenshot(const std::string& name) {
     const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
     const char* dir = std::getenv("CORVANE_ARTIFACTS");
@@ -116,6 +142,15 @@ QImage Screenshot(const std::string& name) {
         screen.save(QDir(QString::fromUtf8(dir)).filePath(QString::fromStdString(name) + ".png"));
     }
     return screen;
+}
+
+std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area) {
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x)
+            if (screen.valid(x, y) && qBlue(screen.pixel(x, y)) > 200 && qRed(screen.pixel(x, y)) < 60 &&
+                qGreen(screen.pixel(x, y)) < 60)
+                return TPoint{x + 4, y + 4};
+    return std::nullopt;
 }
 
 bool ClickAt(TPoint screen) {
@@ -131,7 +166,8 @@ void ClientXvfbFixture::SetUp() {
 }
 
 void ClientXvfbFixture::TearDown() {
-    std::vector<QProcess*> processes;
+    probe_.closeWriteChannel();
+    std::vector<QProcess*> processes{&probe_};
     for (const auto& client : clients_)
         processes.push_back(client.get());
     processes.push_back(&community_);
@@ -141,6 +177,34 @@ void ClientXvfbFixture::TearDown() {
             process->kill();
         process->waitForFinished(3000);
     }
+}
+
+bool ClientXvfbFixture::StartProbe(std::uint16_t port, int roomId, int userId, const std::string& password) {
+    const QString digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(password), QCryptographicHash::Md5).toHex();
+    probe_.start(QString::fromStdString((kProgram / "RoomProbe").string()),
+                 {"--servers", "127.0.0.1", "--port", QString::number(port), "--room",
+                  QString::number(roomId), "--user", QString::number(userId), "--digest", digest});
+    std::string out;
+    for (int waited = 0; waited < kWaitMs; waited += 50) {
+        probe_.waitForReadyRead(50);
+        out += probe_.readAllStandardOutput().toStdString();
+        if (out.find("OnRoomEntered") != std::string::npos)
+            return true;
+        if (out.find("OnEnterFailed") != std::string::npos)
+            return false;
+    }
+    return false;
+}
+
+void ClientXvfbFixture::ProbeSays(const std::string& line) {
+    probe_.write(QByteArray::fromStdString(line + "\n"));
+    probe_.waitForBytesWritten(kWaitMs);
+}
+
+std::string ClientXvfbFixture::ProbeOutput() {
+    probe_.waitForReadyRead(100);
+    return probe_.readAllStandardOutput().toStdString() + probe_.readAllStandardError().toStdString();
 }
 
 bool ClientXvfbFixture::StartCommunity() {

@@ -33,6 +33,11 @@ struct TXWindow {
     TPoint ClientOrigin(int clientW, int clientH) const;
 };
 
+// A screen area.
+struct TArea {
+    int x, y, w, h;
+};
+
 // The standard output of a short command.
 std::string CommandOutput(const QString& program, const QStringList& args);
 // The window whose title is `title`, once it is mapped; of process `pid`
@@ -47,8 +52,16 @@ bool WindowShown(const std::string& title);
 bool Activate(const TXWindow& window);
 // Presses and releases keys by their X names ("Return", "BackSpace").
 bool PressKeys(const QStringList& keys);
+// The whole text of a file; empty when it cannot be read.
+std::string FileText(const std::string& path);
+// Whether one line of the text has both parts.
+bool HasLineWith(const std::string& text, const std::string& one, const std::string& other);
+// Waits until one line of the file has both parts.
+bool WaitForLineWith(const std::string& path, const std::string& one, const std::string& other);
 // The screen as it is; saved to the artifacts as `name`.png when they are kept.
 QImage Screenshot(const std::string& name);
+// The first link of a page area of the screen: Qt draws links in pure blue.
+std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area);
 // A left click with real input at a screen point.
 bool ClickAt(TPoint screen);
 
@@ -74,6 +87,12 @@ protected:
     // window did not show.
     bool LogIn(const std::string& account, const std::string& password, qint64 pid = 0);
 
+    // The room probe in room `roomId` on `port` as `userId` with `password`;
+    // true once it is in. It reads engine calls from ProbeSays.
+    bool StartProbe(std::uint16_t port, int roomId, int userId, const std::string& password);
+    void ProbeSays(const std::string& line);
+    std::string ProbeOutput();
+
     std::filesystem::path Folder() const { return folder_.Path(); }
     QProcess& Client() { return *clients_.front(); }
 
@@ -82,6 +101,7 @@ private:
     std::unique_ptr<QGuiApplication> app_;
     QProcess community_;
     std::vector<std::unique_ptr<QProcess>> clients_;
+    QProcess probe_;
     std::uint16_t loginPort_ = 0;
     std::vector<std::uint16_t> roomPorts_;
 };
