@@ -3,9 +3,9 @@
 // hall page; each sees the other come in; a line typed into one program's
 // chat editor reaches the other's public view; the second program finds the
 // first in its user list by the pinyin initials of its nickname; a gift a
-// third member (the room probe) gives shows in both. Each
-// program's debug console writes its chat lines to a trace file of its own;
-// the user list is read from the screen.
+// third member (the room probe) gives shows in both. Each program's debug
+// console writes its chat lines to a trace file of its own; the user list is
+// read from the screen.
 
 #include <QRegularExpression>
 #include <QThread>
