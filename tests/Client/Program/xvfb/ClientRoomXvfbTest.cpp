@@ -6,14 +6,12 @@
 // the second member and shows the line: its chat trace (the program's debug
 // console) has it, and the chat view has it in red on screen.
 
-#include <QCryptographicHash>
 #include <QRegularExpression>
 #include <QThread>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
-#include <sstream>
 
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 
@@ -22,7 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kProgram = CORVANE_PROGRAM_DIR;
 constexpr int kWaitMs = 20000;
 // The room window's client area: the top bar, the chat frame between the
 // left column and the right one, the user list at the top of the right one.
@@ -30,10 +27,6 @@ constexpr int kRoomW = 1008, kRoomH = 720;
 constexpr int kTopH = 49, kLeftW = 244, kRightW = 250, kUserListH = 720 - 49 - 160 - 120;
 constexpr int kFirstRoomId = 1001;
 const std::string kRedText = "爱丽丝的红字";
-
-struct TArea {
-    int x, y, w, h;
-};
 
 bool Red(QRgb pixel) {
     return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
@@ -62,31 +55,6 @@ int Ink(const QImage& screen, const TArea& area) {
     return CountPixels(screen, area, [&](QRgb pixel) { return pixel != background; });
 }
 
-// The first link of a page area: Qt draws links in pure blue.
-std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area) {
-    for (int y = area.y; y < area.y + area.h; ++y)
-        for (int x = area.x; x < area.x + area.w; ++x)
-            if (screen.valid(x, y) && qBlue(screen.pixel(x, y)) > 200 && qRed(screen.pixel(x, y)) < 60 &&
-                qGreen(screen.pixel(x, y)) < 60)
-                return TPoint{x + 4, y + 4};
-    return std::nullopt;
-}
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-bool HasLineWith(const std::string& text, const std::string& one, const std::string& other) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find(one) != std::string::npos && line.find(other) != std::string::npos)
-            return true;
-    return false;
-}
-
 bool WaitForText(const std::string& path, const std::string& text) {
     for (int waited = 0; waited < kWaitMs; waited += 100) {
         if (FileText(path).find(text) != std::string::npos)
@@ -96,45 +64,7 @@ bool WaitForText(const std::string& path, const std::string& text) {
     return false;
 }
 
-class ClientRoomXvfbTest : public ClientXvfbFixture {
-protected:
-    void TearDown() override {
-        probe_.closeWriteChannel();
-        probe_.terminate();
-        if (!probe_.waitForFinished(3000))
-            probe_.kill();
-        ClientXvfbFixture::TearDown();
-    }
-
-    // The room probe in the room as `userId` with `password`; true once it is in.
-    bool StartProbe(std::uint16_t port, int roomId, int userId, const std::string& password) {
-        const QString digest =
-            QCryptographicHash::hash(QByteArray::fromStdString(password), QCryptographicHash::Md5).toHex();
-        probe_.start(QString::fromStdString((kProgram / "RoomProbe").string()),
-                     {"--servers", "127.0.0.1", "--port", QString::number(port), "--room",
-                      QString::number(roomId), "--user", QString::number(userId), "--digest", digest});
-        std::string out;
-        for (int waited = 0; waited < kWaitMs; waited += 50) {
-            probe_.waitForReadyRead(50);
-            out += probe_.readAllStandardOutput().toStdString();
-            if (out.find("OnRoomEntered") != std::string::npos)
-                return true;
-            if (out.find("OnEnterFailed") != std::string::npos)
-                return false;
-        }
-        return false;
-    }
-    void ProbeSays(const std::string& line) {
-        probe_.write(QByteArray::fromStdString(line + "\n"));
-        probe_.waitForBytesWritten(kWaitMs);
-    }
-    std::string ProbeOutput() {
-        probe_.waitForReadyRead(100);
-        return probe_.readAllStandardOutput().toStdString() + probe_.readAllStandardError().toStdString();
-    }
-
-    QProcess probe_;
-};
+using ClientRoomXvfbTest = ClientXvfbFixture;
 
 TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAndLineShow) {
     ASSERT_TRUE(StartCommunity());

@@ -1,11 +1,13 @@
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QPixmap>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <fstream>
+#include <sstream>
 
 #include "tests/Platform/Gui/xvfb/RealInput.h"
 
@@ -49,10 +51,14 @@ bool WindowShown(const std::string& title) {
                 .empty();
 }
 
-std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title) {
+std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title, qint64 pid) {
+    QStringList search{"search", "--onlyvisible"};
+    if (pid != 0)
+        search << "--all"
+               << "--pid" << QString::number(pid);
+    search << "--name" << QString::fromStdString(pattern);
     for (int waited = 0; waited < kWaitMs; waited += 100) {
-        const std::string ids =
-            CommandOutput("xdotool", {"search", "--onlyvisible", "--name", QString::fromStdString(pattern)});
+        const std::string ids = CommandOutput("xdotool", search);
         if (!ids.empty()) {
             TXWindow window;
             window.id = ids.substr(0, ids.find('\n'));
@@ -79,9 +85,53 @@ std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::s
     return std::nullopt;
 }
 
-std::optional<TXWindow> WaitForWindow(const std::string& title) {
+std::optional<TXWindow> WaitForWindow(const std::string& title, qint64 pid) {
     return WaitForWindowMatching(
-        ("^" + QRegularExpression::escape(QString::fromStdString(title)) + "$").toStdString());
+        ("^" + QRegularExpression::escape(QString::fromStdString(title)) + "$").toStdString(), nullptr, pid);
+}
+
+bool Activate(const TXWindow& window) {
+    const QString id = QString::fromStdString(window.id);
+    CommandOutput("xdotool", {"windowactivate", id});
+    for (int waited = 0; waited < kWaitMs; waited += 100) {
+        if (QString::fromStdString(CommandOutput("xdotool", {"getactivewindow"})).trimmed().toULongLong() ==
+            id.toULongLong())
+            return true;
+        QThread::msleep(100);
+    }
+    ADD_FAILURE() << "window " << window.id << " did not become active; the active one is "
+                  << CommandOutput("xdotool", {"getactivewindow"});
+    return false;
+}
+
+bool PressKeys(const QStringList& keys) {
+    QProcess process;
+    process.start("xdotool", QStringList{"key", "--delay", "50"} + keys);
+    return process.waitForFinished(5000) && process.exitCode() == 0;
+}
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool HasLineWith(const std::string& text, const std::string& one, const std::string& other) {
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find(one) != std::string::npos && line.find(other) != std::string::npos)
+            return true;
+    return false;
+}
+
+bool WaitForLineWith(const std::string& path, const std::string& one, const std::string& other) {
+    for (int waited = 0; waited < kWaitMs; waited += 100) {
+        if (HasLineWith(FileText(path), one, other))
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 QImage Screenshot(const std::string& name) {
@@ -92,6 +142,15 @@ QImage Screenshot(const std::string& name) {
         screen.save(QDir(QString::fromUtf8(dir)).filePath(QString::fromStdString(name) + ".png"));
     }
     return screen;
+}
+
+std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area) {
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x)
+            if (screen.valid(x, y) && qBlue(screen.pixel(x, y)) > 200 && qRed(screen.pixel(x, y)) < 60 &&
+                qGreen(screen.pixel(x, y)) < 60)
+                return TPoint{x + 4, y + 4};
+    return std::nullopt;
 }
 
 bool ClickAt(TPoint screen) {
@@ -107,12 +166,45 @@ void ClientXvfbFixture::SetUp() {
 }
 
 void ClientXvfbFixture::TearDown() {
-    for (QProcess* process : {&client_, &community_}) {
+    probe_.closeWriteChannel();
+    std::vector<QProcess*> processes{&probe_};
+    for (const auto& client : clients_)
+        processes.push_back(client.get());
+    processes.push_back(&community_);
+    for (QProcess* process : processes) {
         process->terminate();
         if (!process->waitForFinished(3000))
             process->kill();
         process->waitForFinished(3000);
     }
+}
+
+bool ClientXvfbFixture::StartProbe(std::uint16_t port, int roomId, int userId, const std::string& password) {
+    const QString digest =
+        QCryptographicHash::hash(QByteArray::fromStdString(password), QCryptographicHash::Md5).toHex();
+    probe_.start(QString::fromStdString((kProgram / "RoomProbe").string()),
+                 {"--servers", "127.0.0.1", "--port", QString::number(port), "--room",
+                  QString::number(roomId), "--user", QString::number(userId), "--digest", digest});
+    std::string out;
+    for (int waited = 0; waited < kWaitMs; waited += 50) {
+        probe_.waitForReadyRead(50);
+        out += probe_.readAllStandardOutput().toStdString();
+        if (out.find("OnRoomEntered") != std::string::npos)
+            return true;
+        if (out.find("OnEnterFailed") != std::string::npos)
+            return false;
+    }
+    return false;
+}
+
+void ClientXvfbFixture::ProbeSays(const std::string& line) {
+    probe_.write(QByteArray::fromStdString(line + "\n"));
+    probe_.waitForBytesWritten(kWaitMs);
+}
+
+std::string ClientXvfbFixture::ProbeOutput() {
+    probe_.waitForReadyRead(100);
+    return probe_.readAllStandardOutput().toStdString() + probe_.readAllStandardError().toStdString();
 }
 
 bool ClientXvfbFixture::StartCommunity() {
@@ -136,8 +228,8 @@ bool ClientXvfbFixture::StartCommunity() {
 
 // The executable is copied (its folder is the program folder), everything
 // else linked.
-std::string ClientXvfbFixture::ProgramFolder() const {
-    const fs::path folder = fs::path(folder_.Path()) / "program";
+std::string ClientXvfbFixture::ProgramFolder(const std::string& name) const {
+    const fs::path folder = fs::path(folder_.Path()) / name;
     fs::create_directories(folder);
     for (const auto& entry : fs::directory_iterator(kProgram)) {
         const fs::path target = folder / entry.path().filename();
@@ -151,22 +243,28 @@ std::string ClientXvfbFixture::ProgramFolder() const {
     return folder.string();
 }
 
-void ClientXvfbFixture::StartClient(const std::string& folder, const std::string& stdoutFile) {
+// Each program keeps its settings beside its folder: two programs share none.
+QProcess& ClientXvfbFixture::StartClient(const std::string& folder, const std::string& stdoutFile) {
+    QProcess& client = *clients_.emplace_back(std::make_unique<QProcess>());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert("XDG_CONFIG_HOME", QString::fromStdString(folder_ / "config"));
-    client_.setProcessEnvironment(environment);
-    client_.setWorkingDirectory(QString::fromStdString(folder));
+    environment.insert("XDG_CONFIG_HOME",
+                       QString::fromStdString(folder_ / ("config-" + fs::path(folder).filename().string())));
+    client.setProcessEnvironment(environment);
+    client.setWorkingDirectory(QString::fromStdString(folder));
     if (!stdoutFile.empty())
-        client_.setStandardOutputFile(QString::fromStdString(stdoutFile));
-    client_.start(QString::fromStdString(folder + "/Client"), {});
+        client.setStandardOutputFile(QString::fromStdString(stdoutFile));
+    client.start(QString::fromStdString(folder + "/Client"), {});
+    return client;
 }
 
-bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& password) {
-    const std::optional<TXWindow> login = WaitForWindow("用户登录");
+bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& password, qint64 pid) {
+    const std::optional<TXWindow> login = WaitForWindow("用户登录", pid);
     if (!login)
         return false;
     const TPoint client = login->ClientOrigin(kLoginW, kLoginH);
     QThread::msleep(300);
+    // Another program's windows may lie over this one.
+    EXPECT_TRUE(Activate(*login));
     Screenshot("client-login");
     EXPECT_TRUE(ClickAt(Offset(client, kAccountBox)));
     QThread::msleep(200);

@@ -1,8 +1,9 @@
 #pragma once
 // The real program against the demo community in an X server with a window
 // manager: the community on ports the system chooses (the site on the port
-// the program's addresses name), the program in a folder of its own, windows
-// found by their titles, real input and screenshots to the artifacts.
+// the program's addresses name), each program in a folder of its own, windows
+// found by their titles (and the process that owns them when several programs
+// run), real input and screenshots to the artifacts.
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,35 @@ struct TXWindow {
     TPoint ClientOrigin(int clientW, int clientH) const;
 };
 
+// A screen area.
+struct TArea {
+    int x, y, w, h;
+};
+
 // The standard output of a short command.
 std::string CommandOutput(const QString& program, const QStringList& args);
-// The window whose title is `title`, once it is mapped.
-std::optional<TXWindow> WaitForWindow(const std::string& title);
+// The window whose title is `title`, once it is mapped; of process `pid`
+// only when that is given.
+std::optional<TXWindow> WaitForWindow(const std::string& title, qint64 pid = 0);
 // The first window whose title matches the regular expression, once it is
 // mapped, and its title.
-std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title = nullptr);
+std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title = nullptr,
+                                              qint64 pid = 0);
 bool WindowShown(const std::string& title);
+// Raises the window and gives it the input focus, through the window manager.
+bool Activate(const TXWindow& window);
+// Presses and releases keys by their X names ("Return", "BackSpace").
+bool PressKeys(const QStringList& keys);
+// The whole text of a file; empty when it cannot be read.
+std::string FileText(const std::string& path);
+// Whether one line of the text has both parts.
+bool HasLineWith(const std::string& text, const std::string& one, const std::string& other);
+// Waits until one line of the file has both parts.
+bool WaitForLineWith(const std::string& path, const std::string& one, const std::string& other);
 // The screen as it is; saved to the artifacts as `name`.png when they are kept.
 QImage Screenshot(const std::string& name);
+// The first link of a page area of the screen: Qt draws links in pure blue.
+std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area);
 // A left click with real input at a screen point.
 bool ClickAt(TPoint screen);
 
@@ -55,23 +75,33 @@ protected:
     std::uint16_t LoginPort() const { return loginPort_; }
     // The room servers' ports, the first room's first.
     const std::vector<std::uint16_t>& RoomPorts() const { return roomPorts_; }
-    // A program folder of its own whose login server is the community's.
-    std::string ProgramFolder() const;
+    // A program folder of its own, named `name`, whose login server is the
+    // community's.
+    std::string ProgramFolder(const std::string& name = "program") const;
     // Starts the program of `folder` with its own settings; what it writes
-    // to its standard output goes to `stdoutFile` when that is given.
-    void StartClient(const std::string& folder, const std::string& stdoutFile = {});
-    // Types the account and password into the login window and clicks the
-    // login button; false when the login window did not show.
-    bool LogIn(const std::string& account, const std::string& password);
+    // to its standard output goes to `stdoutFile` when that is given. Every
+    // call starts one more program.
+    QProcess& StartClient(const std::string& folder, const std::string& stdoutFile = {});
+    // Types the account and password into the login window (of process `pid`
+    // when that is given) and clicks the login button; false when the login
+    // window did not show.
+    bool LogIn(const std::string& account, const std::string& password, qint64 pid = 0);
+
+    // The room probe in room `roomId` on `port` as `userId` with `password`;
+    // true once it is in. It reads engine calls from ProbeSays.
+    bool StartProbe(std::uint16_t port, int roomId, int userId, const std::string& password);
+    void ProbeSays(const std::string& line);
+    std::string ProbeOutput();
 
     std::filesystem::path Folder() const { return folder_.Path(); }
-    QProcess& Client() { return client_; }
+    QProcess& Client() { return *clients_.front(); }
 
 private:
     TTempFolder folder_;
     std::unique_ptr<QGuiApplication> app_;
     QProcess community_;
-    QProcess client_;
+    std::vector<std::unique_ptr<QProcess>> clients_;
+    QProcess probe_;
     std::uint16_t loginPort_ = 0;
     std::vector<std::uint16_t> roomPorts_;
 };
