@@ -41,12 +41,28 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
     LoadSeals();
     chatSender_ = std::make_unique<TRoomChatSender>(room, *chatFrame_,
                                                     TRoomChatSender::TSurfaces{hornView_, roomNote_});
+    WireUserPicks();
 }
 
 TRoomPartViews::~TRoomPartViews() = default;
 
 std::unique_ptr<IRoomViews> TRoomPartViews::Make(TfrmRoom& room) {
     return std::make_unique<TRoomPartViews>(room);
+}
+
+void TRoomPartViews::WireUserPicks() {
+    userList_->OnSelectUser = [this](TObject*, int userId, const std::string& nickname) {
+        chatFrame_->SelectTarget(userId, nickname);
+    };
+    for (THtmlChatView* view : {chatFrame_->hcvPublic, chatFrame_->hcvPrivate, hornView_}) {
+        view->OnSelectToChat = [this](TObject*, int userId, const std::string& nickname) {
+            if (userId != userList_->UserID())
+                chatFrame_->SelectTarget(userId, nickname);
+        };
+        view->OnFindinUserList = [this](TObject*, int userId, const std::string&) {
+            userList_->LocateUser(userId);
+        };
+    }
 }
 
 void TRoomPartViews::LoadSeals() {

@@ -69,6 +69,9 @@ public:
 
 private:
     void LoadSeals();
+    // Clicks on a user in the list or on a nickname link in a chat view
+    // choose the chat target or find the user in the list.
+    void WireUserPicks();
 
     TframeChatView* chatFrame_ = nullptr;
     TUserListPanel* userList_ = nullptr;

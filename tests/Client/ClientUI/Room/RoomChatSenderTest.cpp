@@ -21,6 +21,7 @@
 #include "Client/ClientUI/Room/WindowShake.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
@@ -441,6 +442,34 @@ TEST_F(RoomChatSenderTest, TheSharedPickerOpensWhereTheButtonWasPressedAndInsert
     frmEmotion->OnSelect({"Emotions/12.gif", "0", ""});
     frmEmotion->Free();  // before the data module's skins go
     EXPECT_EQ(frmEmotion, nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A user picked in the list, or "select to chat" on a nickname link, becomes
+// the chat target; the own user never does.
+TEST_F(RoomChatSenderTest, AUserPickedInTheListOrOnALinkBecomesTheChatTarget) {
+    TUserListPanel& list = parts_->UserList();
+    ASSERT_EQ(list.UserID(), 5001);
+    list.AddUser(1002, "小红", -1, false, false, false, 0, 0, 0, 100, 2);
+    list.AddUser(5001, "我", -1, false, false, false, 0, 0, 0, 100, 2);
+    gui_.ProcessMessages();
+    list.SelectUserById(1002);
+    EXPECT_EQ(Chat().GetTarget().Id, 1002);
+    EXPECT_EQ(Chat().GetTarget().NickName, "小红");
+
+    for (THtmlChatView* view : {Chat().hcvPublic, Chat().hcvPrivate, &parts_->HornView()}) {
+        ASSERT_TRUE(view->OnSelectToChat);
+        Chat().SelectTarget(1002, "小红");
+        view->OnSelectToChat(view, 5001, "我");
+        EXPECT_EQ(Chat().GetTarget().Id, 1002) << "the own user is no chat target";
+        view->OnSelectToChat(view, 1003, "小刚");
+        EXPECT_EQ(Chat().GetTarget().Id, 1003);
+        EXPECT_EQ(Chat().GetTarget().NickName, "小刚");
+        EXPECT_TRUE(view->OnFindinUserList);
+    }
 }
 
 }  // namespace
