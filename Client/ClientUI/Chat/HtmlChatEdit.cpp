@@ -8,6 +8,7 @@
 #include "Client/ClientUI/Chat/PackPage.h"
 #include "Client/ClientUI/Shell/DebugConsole.h"
 #include "Common/Utility/ChatText.h"
+#include "Platform/Base/Colors.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Clipboard.h"
 #include "Platform/Gui/Dialogs.h"
@@ -30,6 +31,8 @@ bool CtrlHeld() {
 }  // namespace
 
 std::string ColorToHtml(TColor color) {
+    // A font's colour may be a system colour (clWindowText by default).
+    color = static_cast<TColor>(ColorToRGB(color));
     char text[8];
     std::snprintf(text, sizeof text, "#%02X%02X%02X", static_cast<unsigned>(color & 0xFF),
                   static_cast<unsigned>((color >> 8) & 0xFF), static_cast<unsigned>((color >> 16) & 0xFF));
@@ -268,7 +271,9 @@ void THtmlChatEdit::SetFont(TFontStyles style, const std::string& name, TColor c
     body.SetColor(ColorToHtml(color));
     body.SetFontSize(std::to_string(size) + "pt");
     body.SetFontFamily(name);
-    fontStyle += std::to_string(size) + "pt " + name + "; color=" + body.Color();
+    // "color:" so that the colour reaches the receivers: "color=" is no style
+    // property and the chosen colour would be dropped by every view.
+    fontStyle += std::to_string(size) + "pt " + name + "; color:" + body.Color();
     body.SetTextDecorationUnderline((style & fsUnderline) != 0);
     if (style & fsUnderline)
         fontStyle += "; text-decoration:underline";

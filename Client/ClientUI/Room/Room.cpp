@@ -204,6 +204,7 @@ void TfrmRoom::BringRoomToFront() {
 
 void TfrmRoom::DoShow() {
     views_->InitPublicView();
+    views_->ApplyChatFont(UserFont.Chat);
     HideSplash();
     PlaceWindow();
     TForm::DoShow();

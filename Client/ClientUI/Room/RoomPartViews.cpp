@@ -1,7 +1,11 @@
 #include "Client/ClientUI/Room/RoomPartViews.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Client/ClientUI/Chat/UserFontStore.h"
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomChatSender.h"
 #include "Client/ClientUI/Room/SealTable.h"
@@ -9,6 +13,7 @@
 #include "Client/ClientUI/Tip/HTMLRoomNote.h"
 #include "Client/ClientUI/Tip/RollingTipPanel.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
+#include "Platform/Base/Paths.h"
 #include "Skin/Controls/SkinPanel.h"
 
 using namespace corvane;
@@ -42,6 +47,13 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
     chatSender_ = std::make_unique<TRoomChatSender>(room, *chatFrame_,
                                                     TRoomChatSender::TSurfaces{hornView_, roomNote_});
     WireUserPicks();
+    chatFrame_->OnChangeFont = [](const std::string& specText) {
+        // The account's file keeps the font; a missing one is not made here.
+        std::error_code error;
+        const bool stored =
+            !UserConfigFile.empty() && std::filesystem::exists(ToPlatformPath(UserConfigFile), error);
+        StoreUserFont(UserFont.Chat, "Chat", specText, stored ? UserConfigFile : std::string());
+    };
 }
 
 TRoomPartViews::~TRoomPartViews() = default;
@@ -86,6 +98,10 @@ void TRoomPartViews::AppendHorn(const std::string& html) {
 
 void TRoomPartViews::InitPublicView() {
     chatFrame_->hcvPublic->InitView();
+}
+
+void TRoomPartViews::ApplyChatFont(const std::string& specText) {
+    chatFrame_->ApplyFont(specText);
 }
 
 void TRoomPartViews::InitHornView() {

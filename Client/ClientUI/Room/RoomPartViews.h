@@ -40,6 +40,7 @@ public:
     void AppendPrivate(const std::string& html) override;
     void AppendHorn(const std::string& html) override;
     void InitPublicView() override;
+    void ApplyChatFont(const std::string& specText) override;
     void InitHornView() override;
     void SetRollingTip(const std::string& html) override;
     void SetRoomNote(const std::string& html) override;

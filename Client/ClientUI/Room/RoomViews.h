@@ -34,6 +34,8 @@ public:
     virtual void AppendPrivate(const std::string& html) = 0;
     virtual void AppendHorn(const std::string& html) = 0;
     virtual void InitPublicView() = 0;
+    // The user's chat font text ("name,size,colour,bold,italic,underline").
+    virtual void ApplyChatFont(const std::string& specText) = 0;
     virtual void InitHornView() = 0;
     virtual void SetRollingTip(const std::string& html) = 0;
     virtual void SetRoomNote(const std::string& html) = 0;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
+#include "Platform/Base/Colors.h"
 #include "Platform/Web/HtmlElement.h"
 #include "Platform/Web/HtmlParser.h"
 
@@ -64,6 +65,10 @@ TEST(ChatTextConversion, UnitRoutines) {
     EXPECT_EQ(ColorToHtml(0x0000FF), "#FF0000");
     EXPECT_EQ(ColorToHtml(0x123456), "#563412");
     EXPECT_EQ(ColorToHtml(0), "#000000");
+    // System colours are resolved first: clWindowText is no dark red "#080000".
+    EXPECT_EQ(ColorToHtml(corvane::clWindowText),
+              ColorToHtml(static_cast<corvane::TColor>(corvane::ColorToRGB(corvane::clWindowText))));
+    EXPECT_NE(ColorToHtml(corvane::clWindowText), "#080000");
     EXPECT_EQ(ReplaceLineBreakMarker("  a<BR><!--  -->b<BR><!--  -->c "), "a b c");
     EXPECT_EQ(ReplaceLineBreakMarker("a<BR>b"), "a<BR>b");
 }

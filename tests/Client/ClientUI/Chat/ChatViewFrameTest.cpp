@@ -135,7 +135,7 @@ TEST_F(ChatViewFrameTest, TheStoredFontGoesToTheEditorAndTheBar) {
     chat->pnlFont->SetVisible(true);
     chat->ApplyFont("宋体,12,255,1,0,1");
     EXPECT_FALSE(chat->pnlFont->Visible());
-    EXPECT_EQ(chat->hceChat->FontStyle, "font:bold 12pt 宋体; color=#ff0000; text-decoration:underline");
+    EXPECT_EQ(chat->hceChat->FontStyle, "font:bold 12pt 宋体; color:#ff0000; text-decoration:underline");
     EXPECT_TRUE(chat->frmFont->btnBold->Down());
     EXPECT_FALSE(chat->frmFont->btnItalic->Down());
     EXPECT_TRUE(chat->frmFont->btnUnderline->Down());
@@ -148,7 +148,7 @@ TEST_F(ChatViewFrameTest, TheStoredFontGoesToTheEditorAndTheBar) {
     ASSERT_EQ(fonts.size(), 1u);
     EXPECT_EQ(fonts.back(), "宋体,12,255,1,1,1");
     EXPECT_EQ(chat->hceChat->FontStyle,
-              "font:bold italic 12pt 宋体; color=#ff0000; text-decoration:underline");
+              "font:bold italic 12pt 宋体; color:#ff0000; text-decoration:underline");
     gui.Click(chat->frmFont->btnBold, {5, 5});
     EXPECT_EQ(fonts.back(), "宋体,12,255,0,1,1");
 }
@@ -156,13 +156,13 @@ TEST_F(ChatViewFrameTest, TheStoredFontGoesToTheEditorAndTheBar) {
 TEST_F(ChatViewFrameTest, TheFontNameBoxShowsAnInstalledFamily) {
     chat->ApplyFont("DejaVu Sans,10,0,0,0,0");
     EXPECT_EQ(chat->frmFont->cmbFontName->FontName(), "DejaVu Sans");
-    EXPECT_EQ(chat->hceChat->FontStyle, "font:10pt DejaVu Sans; color=#000000");
+    EXPECT_EQ(chat->hceChat->FontStyle, "font:10pt DejaVu Sans; color:#000000");
 }
 
 TEST_F(ChatViewFrameTest, ADamagedStoredFontIsTakenAsTheDefault) {
     chat->ApplyFont("Arial,12,255");
     EXPECT_EQ(chat->frmFont->FontText(), "宋体,9,0,0,0,0");
-    EXPECT_EQ(chat->hceChat->FontStyle, "font:9pt 宋体; color=#000000");
+    EXPECT_EQ(chat->hceChat->FontStyle, "font:9pt 宋体; color:#000000");
     EXPECT_EQ(chat->frmFont->cmbFontSize->Text(), "9");
 }
 
@@ -179,7 +179,7 @@ TEST_F(ChatViewFrameTest, TheSizeBoxTakesNumbersAndEightForAnythingElse) {
     bar->cmbFontName->SetText("黑体");
     bar->cmbFontNameChange(nullptr);
     EXPECT_EQ(fonts.back(), "黑体,8,0,0,0,0");
-    EXPECT_EQ(chat->hceChat->FontStyle, "font:8pt 黑体; color=#000000");
+    EXPECT_EQ(chat->hceChat->FontStyle, "font:8pt 黑体; color:#000000");
 }
 
 TEST_F(ChatViewFrameTest, ClearingAndScrollingChoicesOfTheViews) {

@@ -211,14 +211,14 @@ TEST_F(HtmlChatEditTest, ADropOnTheBrowserReachesTheEditorAtTheCaret) {
 
 TEST_F(HtmlChatEditTest, TheFontBecomesTheBodysStyleAndTheChatLinesStyle) {
     edit->SetFont(fsBold | fsUnderline, "宋体", 0x0000FF, 12);
-    EXPECT_EQ(edit->FontStyle, "font:bold 12pt 宋体; color=#ff0000; text-decoration:underline");
+    EXPECT_EQ(edit->FontStyle, "font:bold 12pt 宋体; color:#ff0000; text-decoration:underline");
     EXPECT_EQ(Editor().Body()->Style().FontWeight(), "bold");
     EXPECT_EQ(Editor().Body()->Style().FontSize(), "12pt");
     edit->SetFont(fsItalic, "Arial", 0x00FF00, 9);
-    EXPECT_EQ(edit->FontStyle, "font:italic 9pt Arial; color=#00ff00");
+    EXPECT_EQ(edit->FontStyle, "font:italic 9pt Arial; color:#00ff00");
     EXPECT_FALSE(Editor().Body()->Style().TextDecorationUnderline());
     Type("x");
-    EXPECT_EQ(edit->ReadChatInfo(), "<FONT STYLE=\"font:italic 9pt Arial; color=#00ff00\">x</FONT>");
+    EXPECT_EQ(edit->ReadChatInfo(), "<FONT STYLE=\"font:italic 9pt Arial; color:#00ff00\">x</FONT>");
 }
 
 TEST_F(HtmlChatEditTest, TheEditorsKeysAndMenu) {

@@ -8,10 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
+#include "Client/ClientUI/Chat/FrameFont.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Data/ColorWordManager.h"
@@ -22,6 +24,7 @@
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
+#include "Platform/Base/IniFile.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
@@ -31,6 +34,7 @@
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
@@ -42,7 +46,9 @@ using namespace roomtest;
 
 namespace {
 
-constexpr const char* kFont = "<FONT STYLE=\"font:10pt 宋体; color:#000000\">";
+// The room applies the user's chat font when it shows: a new account's is the
+// font bar's own, 9 points 宋体 in the window text colour.
+constexpr const char* kFont = "<FONT STYLE=\"font:9pt 宋体; color:#000000\">";
 constexpr std::uint32_t kEnteredAt = 100000;
 
 class RoomChatSenderTest : public RoomFixture {
@@ -470,6 +476,38 @@ TEST_F(RoomChatSenderTest, AUserPickedInTheListOrOnALinkBecomesTheChatTarget) {
         EXPECT_EQ(Chat().GetTarget().NickName, "小刚");
         EXPECT_TRUE(view->OnFindinUserList);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The stored chat font is applied when the window shows (the font bar then
+// hidden); a change on the font bar goes to the account's existing file only.
+TEST_F(RoomChatSenderTest, TheChatFontIsAppliedOnShowAndAChangeIsStoredInTheAccountsFile) {
+    EXPECT_FALSE(Chat().pnlFont->Visible());
+    ASSERT_NE(Chat().frmFont->GetFont(), nullptr);
+
+    const std::string saved = UserFont.Chat, savedFile = UserConfigFile;
+    TTempFolder folder;
+    for (const bool fileExists : {true, false}) {
+        SCOPED_TRACE(fileExists);
+        const std::filesystem::path config = folder / (fileExists ? "Config.dat" : "Missing.dat");
+        if (fileExists)
+            folder.AddFile("Config.dat", "[Font]\r\n");
+        UserConfigFile = config.string();
+        UserFont.Chat = "宋体,9,0,0,0,0";
+        Chat().ApplyFont(UserFont.Chat);
+        Chat().frmFont->btnBold->SetDown(true);
+        Chat().frmFont->btnBoldClick(Chat().frmFont->btnBold);
+        EXPECT_EQ(UserFont.Chat, "宋体,9,0,1,0,0");
+        EXPECT_EQ(std::filesystem::exists(config), fileExists);
+        if (fileExists) {
+            EXPECT_EQ(TIniFile(config.string()).ReadString("Font", "Chat", ""), "宋体,9,0,1,0,0");
+        }
+    }
+    UserFont.Chat = saved;
+    UserConfigFile = savedFile;
 }
 
 }  // namespace

@@ -194,7 +194,7 @@ TEST_F(RoomPartsEndToEndTest, LinesSentInTheRoomWindowReachAnotherClientThroughT
     EXPECT_EQ(line->SenderId, 1003u);
     EXPECT_EQ(line->ReceiverId, 0u);
     EXPECT_EQ(line->Stealthily, 0);
-    EXPECT_EQ(line->Text, "<FONT STYLE=\"font:10pt 宋体; color:#000000\">大家好 &amp; &lt;b&gt;</FONT>");
+    EXPECT_EQ(line->Text, "<FONT STYLE=\"font:9pt 宋体; color:#000000\">大家好 &amp; &lt;b&gt;</FONT>");
 
     // A whisper with an emotion to the other client, after the 300 ms limit.
     other.Forget();

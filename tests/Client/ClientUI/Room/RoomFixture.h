@@ -155,6 +155,7 @@ public:
     void AppendPrivate(const std::string& html) override { lines.push_back("private " + html); }
     void AppendHorn(const std::string& html) override { lines.push_back("horn " + html); }
     void InitPublicView() override { lines.push_back("InitPublicView"); }
+    void ApplyChatFont(const std::string& specText) override { lines.push_back("ApplyChatFont " + specText); }
     void InitHornView() override { lines.push_back("InitHornView"); }
     void SetRollingTip(const std::string& html) override { lines.push_back("tip " + html); }
     void SetRoomNote(const std::string& html) override { lines.push_back("note " + html); }

@@ -1,6 +1,7 @@
 #include "Client/ClientUI/Room/Room.h"
 
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
+#include "Client/ClientUI/Shell/Kestrine.h"
 
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Platform/Gui/Label.h"
@@ -56,7 +57,7 @@ TEST_F(RoomTest, EnteredShowsTheWindow) {
     EXPECT_EQ(room_->EnterTick(), 4242u);
     EXPECT_EQ(splash_.lines, (Calls{"连接成功,正在加载数据...", "hide"}));
     EXPECT_EQ(views_.lines, (Calls{"SetMoney 300 40", "SetOwnIds 5001 777", "SetPrivateMicManagerEnabled 0",
-                                   "InitPublicView"}));
+                                   "InitPublicView", "ApplyChatFont " + UserFont.Chat}));
     EXPECT_TRUE(dialogs_.empty());
 }
 
