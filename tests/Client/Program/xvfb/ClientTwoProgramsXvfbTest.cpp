@@ -1,7 +1,8 @@
 // Two real programs in one room of the demo community, in an X server with a
 // window manager: each logs in with real input and opens the room from its
 // hall page; each sees the other come in; a line typed into one program's
-// chat editor reaches the other's public view; the second program finds the
+// chat editor reaches the other's public view; the first picks the second
+// in its user list and whispers to it; the second program finds the
 // first in its user list by the pinyin initials of its nickname; a gift a
 // third member (the room probe) gives shows in both. Each program's debug
 // console writes its chat lines to a trace file of its own; the user list is
@@ -34,6 +35,10 @@ constexpr int kSearchBarH = 26;
 constexpr int kFirstRoomId = 1001;
 constexpr TPoint kSearchBox{kRoomW - kRightW + 157, kTopH + kUserListH - 21};
 constexpr TPoint kChatEditor{kLeftW + 150, kRoomH - 30};
+// The "悄悄话" check box on the chat tool bar above the editor, and the
+// user list's first two rows.
+constexpr TPoint kWhisperBox{kLeftW + 137, kRoomH - 83};
+constexpr TPoint kUserRows[] = {{kRoomW - kRightW + 100, kTopH + 60}, {kRoomW - kRightW + 100, kTopH + 83}};
 
 bool WaitUntil(const std::function<bool()>& done) {
     for (int waited = 0; waited < kWaitMs; waited += 100) {
@@ -155,7 +160,9 @@ protected:
         return shown;
     }
 
-    TProgram a_{"10001", "demo123", "演示用户"};
+    // The first is a room manager: the engine lets registered users and
+    // guests whisper to nobody.
+    TProgram a_{"10004", "manager123", "管理员"};
     TProgram b_{"10002", "alice123", "爱丽丝"};
 };
 
@@ -207,12 +214,40 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomSeeEachOtherChatAndFindEac
     QThread::msleep(500);
     Screenshot("client-two-public");
 
+    // The first program picks the second in its user list (a click on its own
+    // row picks nobody) and whispers to it: the line reaches the second's
+    // private view.
+    const std::string whispered = "whisper-to-alice-4712";
+    ASSERT_TRUE(Activate(*a_.room));
+    for (const TPoint row : kUserRows) {
+        ASSERT_TRUE(ClickAt(At(a_.Origin(), row)));
+        QThread::msleep(300);
+    }
+    ASSERT_TRUE(ClickAt(At(a_.Origin(), kWhisperBox)));
+    QThread::msleep(300);
+    ASSERT_TRUE(ClickAt(At(a_.Origin(), kChatEditor)));
+    ASSERT_TRUE(TRealInput::Type(whispered));
+    Screenshot("client-two-whisper-typed");
+    bool whisperArrived = false;
+    for (int tries = 0; tries < 5 && !whisperArrived; ++tries) {
+        ASSERT_TRUE(PressKeys({"Return"}));
+        for (int waited = 0; waited < 2000 && !whisperArrived; waited += 100) {
+            QThread::msleep(100);
+            whisperArrived = HasLineWith(FileText(b_.trace), whispered, a_.nickname);
+        }
+    }
+    EXPECT_TRUE(whisperArrived) << "the whisper did not reach the second program:\n" << FileText(b_.trace);
+    Screenshot("client-two-whisper-a");
+    ASSERT_TRUE(Activate(*b_.room));
+    QThread::msleep(500);
+    Screenshot("client-two-whisper");
+
     // The second program's user list searched by real typing: the first's
     // initials keep one row, not the row its own initials keep; a text that
     // matches nobody keeps none.
     ASSERT_TRUE(Activate(*b_.room));
     const QImage all = Part(Screenshot("client-two-users"), b_.UserList());
-    const QImage first = SearchUserList(b_, "ysyh");
+    const QImage first = SearchUserList(b_, "gly");
     const QImage second = SearchUserList(b_, "als");
     const QImage nobody = SearchUserList(b_, "qqqq");
     EXPECT_GT(Ink(first), Ink(nobody) + 50) << "the first program's row is not shown";
