@@ -2,7 +2,7 @@
 // window manager: each logs in with real input and opens the room from its
 // hall page; each sees the other come in; a line typed into one program's
 // chat editor reaches the other's public view; the first picks the second
-// in its user list and whispers to it; the second program finds the
+// in its user list and whispers a line with an emotion to it; the second program finds the
 // first in its user list by the pinyin initials of its nickname; a gift a
 // third member (the room probe) gives shows in both. Each program's debug
 // console writes its chat lines to a trace file of its own; the user list is
@@ -38,6 +38,10 @@ constexpr TPoint kChatEditor{kLeftW + 150, kRoomH - 30};
 // The "悄悄话" check box on the chat tool bar above the editor, and the
 // user list's first two rows.
 constexpr TPoint kWhisperBox{kLeftW + 137, kRoomH - 83};
+constexpr TPoint kEmotionButton{kLeftW + 228, kRoomH - 83};
+// The emotion picker's client size and its first cell below the tab strip.
+constexpr int kPickerW = 460, kPickerH = 244;
+constexpr TPoint kFirstEmotion{20, 26 + 20};
 constexpr TPoint kUserRows[] = {{kRoomW - kRightW + 100, kTopH + 60}, {kRoomW - kRightW + 100, kTopH + 83}};
 
 bool WaitUntil(const std::function<bool()>& done) {
@@ -160,9 +164,9 @@ protected:
         return shown;
     }
 
-    // The first is a room manager: the engine lets registered users and
-    // guests whisper to nobody.
-    TProgram a_{"10004", "manager123", "管理员"};
+    // The first is a room owner of a VIP level: the engine lets registered
+    // users and guests whisper to nobody, and the picker's emotions are for VIPs.
+    TProgram a_{"10005", "owner123", "室主"};
     TProgram b_{"10002", "alice123", "爱丽丝"};
 };
 
@@ -227,13 +231,21 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomSeeEachOtherChatAndFindEac
     QThread::msleep(300);
     ASSERT_TRUE(ClickAt(At(a_.Origin(), kChatEditor)));
     ASSERT_TRUE(TRealInput::Type(whispered));
+    // An emotion picked from the picker goes into the editor after the text.
+    ASSERT_TRUE(ClickAt(At(a_.Origin(), kEmotionButton)));
+    const std::optional<TXWindow> picker = WaitForWindow("选择表情", a_.pid);
+    ASSERT_TRUE(picker) << "the emotion picker did not show";
+    QThread::msleep(1000);
+    Screenshot("client-two-emotions");
+    ASSERT_TRUE(ClickAt(At(picker->ClientOrigin(kPickerW, kPickerH), kFirstEmotion)));
+    QThread::msleep(300);
     Screenshot("client-two-whisper-typed");
     bool whisperArrived = false;
     for (int tries = 0; tries < 5 && !whisperArrived; ++tries) {
         ASSERT_TRUE(PressKeys({"Return"}));
         for (int waited = 0; waited < 2000 && !whisperArrived; waited += 100) {
             QThread::msleep(100);
-            whisperArrived = HasLineWith(FileText(b_.trace), whispered, a_.nickname);
+            whisperArrived = HasLineWith(FileText(b_.trace), whispered, "emotions/");
         }
     }
     EXPECT_TRUE(whisperArrived) << "the whisper did not reach the second program:\n" << FileText(b_.trace);
@@ -247,7 +259,7 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomSeeEachOtherChatAndFindEac
     // matches nobody keeps none.
     ASSERT_TRUE(Activate(*b_.room));
     const QImage all = Part(Screenshot("client-two-users"), b_.UserList());
-    const QImage first = SearchUserList(b_, "gly");
+    const QImage first = SearchUserList(b_, "sz");
     const QImage second = SearchUserList(b_, "als");
     const QImage nobody = SearchUserList(b_, "qqqq");
     EXPECT_GT(Ink(first), Ink(nobody) + 50) << "the first program's row is not shown";
