@@ -81,18 +81,8 @@ int TskSkinCaptionObject::DrawDividerAlpha(TPixelImage& image) {
 }
 
 void TskSkinCaptionObject::DrawQuickButtonsAlpha(TPixelImage& image) {
-    const TCustomImageList& images = *Parent.QuickImageList();
-    int x = DrawDividerAlpha(image);
-    const int y = ObjectRect.Top + ObjectRect.Height() / 2 - images.Height() / 2 - 2;
-    TskQuickButtonItems& items = Parent.QuickButtons();
-    for (int i = 0; i < items.Count(); ++i) {
-        TskQuickButtonItem& item = items[i];
-        if (!item.Visible())
-            continue;
-        item.ItemRect = Rect(x, y, x + images.Width() + 4, y + images.Height() + 4);
-        DrawQuickButtonAlpha(image, item);
-        x += images.Width() + kQuickButtonGap;
-    }
+    LayOutQuickButtons(DrawDividerAlpha(image),
+                       [&](TskQuickButtonItem& item) { DrawQuickButtonAlpha(image, item); });
 }
 
 TPixelImage TskSkinCaptionObject::QuickButtonFaceAlpha(const TskQuickButtonItem& item) const {

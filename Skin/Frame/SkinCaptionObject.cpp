@@ -289,8 +289,11 @@ int TskSkinCaptionObject::DrawDivider(TCanvas& canvas) {
 void TskSkinCaptionObject::DrawQuickButtons(TCanvas& canvas) {
     if (!HasQuickButtons())
         return;
+    LayOutQuickButtons(DrawDivider(canvas), [&](TskQuickButtonItem& item) { DrawQuickButton(canvas, item); });
+}
+
+void TskSkinCaptionObject::LayOutQuickButtons(int x, const std::function<void(TskQuickButtonItem&)>& draw) {
     const TCustomImageList& images = *Parent.QuickImageList();
-    int x = DrawDivider(canvas);
     const int y = ObjectRect.Top + ObjectRect.Height() / 2 - images.Height() / 2 - 2;
     TskQuickButtonItems& items = Parent.QuickButtons();
     for (int i = 0; i < items.Count(); ++i) {
@@ -298,7 +301,7 @@ void TskSkinCaptionObject::DrawQuickButtons(TCanvas& canvas) {
         if (!item.Visible())
             continue;
         item.ItemRect = Rect(x, y, x + images.Width() + 4, y + images.Height() + 4);
-        DrawQuickButton(canvas, item);
+        draw(item);
         x += images.Width() + kQuickButtonGap;
     }
 }

@@ -6,6 +6,7 @@
 // this object `Active` means that the form is active. Mouse input reaches it
 // without capture, so the form can still be dragged by its caption.
 
+#include <functional>
 #include <string>
 
 #include "Platform/Gui/Object.h"
@@ -105,6 +106,8 @@ private:
     TPoint TextPosition(const TRect& tr, int textWidth, int textHeight) const;
     void DrawTextFrame(TCanvas& canvas, TPoint origin, TPoint textAt, int textWidth, bool activeLook);
     void DrawQuickButtons(TCanvas& canvas);
+    // Places the visible quick buttons from window x `x` on and draws each.
+    void LayOutQuickButtons(int x, const std::function<void(TskQuickButtonItem&)>& draw);
     void DrawQuickButton(TCanvas& canvas, const TskQuickButtonItem& item);
     // Window x where the first quick button goes, after the divider.
     int DrawDivider(TCanvas& canvas);
