@@ -20,12 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWaitMs = 20000;
-// The room window's client area: the top bar, the chat frame between the
-// left column and the right one, the user list at the top of the right one.
-constexpr int kRoomW = 1008, kRoomH = 720;
-constexpr int kTopH = 49, kLeftW = 244, kRightW = 250, kUserListH = 720 - 49 - 160 - 120;
-constexpr int kFirstRoomId = 1001;
 const std::string kRedText = "爱丽丝的红字";
 
 bool Red(QRgb pixel) {
@@ -56,12 +50,7 @@ int Ink(const QImage& screen, const TArea& area) {
 }
 
 bool WaitForText(const std::string& path, const std::string& text) {
-    for (int waited = 0; waited < kWaitMs; waited += 100) {
-        if (FileText(path).find(text) != std::string::npos)
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
+    return WaitUntil([&] { return FileText(path).find(text) != std::string::npos; });
 }
 
 using ClientRoomXvfbTest = ClientXvfbFixture;

@@ -24,15 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kWaitMs = 20000;
-// The room window's client area: the top bar, the chat frame between the
-// left column and the right one, the user list at the top of the right one
-// with its search bar along its bottom, the chat editor along the chat
-// frame's bottom left of the send button.
-constexpr int kRoomW = 1008, kRoomH = 720;
-constexpr int kTopH = 49, kLeftW = 244, kRightW = 250, kUserListH = 720 - 49 - 160 - 120;
+// In the room window: the user list's search bar along its bottom, the chat
+// editor along the chat frame's bottom left of the send button.
 constexpr int kSearchBarH = 26;
-constexpr int kFirstRoomId = 1001;
 constexpr TPoint kSearchBox{kRoomW - kRightW + 157, kTopH + kUserListH - 21};
 constexpr TPoint kChatEditor{kLeftW + 150, kRoomH - 30};
 // The "悄悄话" check box on the chat tool bar above the editor, and the
@@ -43,15 +37,6 @@ constexpr TPoint kEmotionButton{kLeftW + 228, kRoomH - 83};
 constexpr int kPickerW = 460, kPickerH = 244;
 constexpr TPoint kFirstEmotion{20, 26 + 20};
 constexpr TPoint kUserRows[] = {{kRoomW - kRightW + 100, kTopH + 60}, {kRoomW - kRightW + 100, kTopH + 83}};
-
-bool WaitUntil(const std::function<bool()>& done) {
-    for (int waited = 0; waited < kWaitMs; waited += 100) {
-        if (done())
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
-}
 
 QImage Part(const QImage& screen, const TArea& area) {
     return screen.copy(area.x, area.y, area.w, area.h);
@@ -76,10 +61,6 @@ int DifferentPixels(const QImage& one, const QImage& other) {
             if (one.pixel(x, y) != other.pixel(x, y))
                 ++count;
     return count;
-}
-
-TPoint At(TPoint origin, TPoint point) {
-    return {origin.X + point.X, origin.Y + point.Y};
 }
 
 // One running program: its process, its trace and its windows.

@@ -17,7 +17,6 @@ namespace corvane::test {
 namespace {
 
 const fs::path kProgram = CORVANE_PROGRAM_DIR;
-constexpr int kWaitMs = 20000;
 // The program's site addresses are built in: its pages come from the demo
 // site on its own port.
 const QString kSitePort = "18080";
@@ -27,11 +26,20 @@ constexpr TPoint kAccountBox{205, 90 + 26};
 constexpr TPoint kPasswordBox{205, 90 + 58};
 constexpr TPoint kLoginButton{90, 90 + 159};
 
-TPoint Offset(TPoint origin, TPoint point) {
-    return {origin.X + point.X, origin.Y + point.Y};
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& done) {
+    for (int waited = 0; waited < kWaitMs; waited += 100) {
+        if (done())
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
 }
 
-}  // namespace
+TPoint At(TPoint origin, TPoint point) {
+    return {origin.X + point.X, origin.Y + point.Y};
+}
 
 TPoint TXWindow::ClientOrigin(int clientW, int clientH) const {
     const int border = (w - clientW) / 2;
@@ -126,12 +134,7 @@ bool HasLineWith(const std::string& text, const std::string& one, const std::str
 }
 
 bool WaitForLineWith(const std::string& path, const std::string& one, const std::string& other) {
-    for (int waited = 0; waited < kWaitMs; waited += 100) {
-        if (HasLineWith(FileText(path), one, other))
-            return true;
-        QThread::msleep(100);
-    }
-    return false;
+    return WaitUntil([&] { return HasLineWith(FileText(path), one, other); });
 }
 
 QImage Screenshot(const std::string& name) {
@@ -266,13 +269,13 @@ bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& pas
     // Another program's windows may lie over this one.
     EXPECT_TRUE(Activate(*login));
     Screenshot("client-login");
-    EXPECT_TRUE(ClickAt(Offset(client, kAccountBox)));
+    EXPECT_TRUE(ClickAt(At(client, kAccountBox)));
     QThread::msleep(200);
     EXPECT_TRUE(TRealInput::Type(account));
-    EXPECT_TRUE(ClickAt(Offset(client, kPasswordBox)));
+    EXPECT_TRUE(ClickAt(At(client, kPasswordBox)));
     QThread::msleep(200);
     EXPECT_TRUE(TRealInput::Type(password));
-    EXPECT_TRUE(ClickAt(Offset(client, kLoginButton)));
+    EXPECT_TRUE(ClickAt(At(client, kLoginButton)));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -37,6 +38,20 @@ struct TXWindow {
 struct TArea {
     int x, y, w, h;
 };
+
+// How long a test waits for what the programs should show.
+inline constexpr int kWaitMs = 20000;
+// The room window's client area: the top bar, the chat frame between the
+// left column and the right one, the user list at the top of the right one.
+inline constexpr int kRoomW = 1008, kRoomH = 720;
+inline constexpr int kTopH = 49, kLeftW = 244, kRightW = 250, kUserListH = 720 - 49 - 160 - 120;
+// The first room of the demo community, the one its hall page lists first.
+inline constexpr int kFirstRoomId = 1001;
+
+// True once `done` holds, polled every 100 ms for up to kWaitMs.
+bool WaitUntil(const std::function<bool()>& done);
+// `point` of an area whose top-left is `origin`.
+TPoint At(TPoint origin, TPoint point);
 
 // The standard output of a short command.
 std::string CommandOutput(const QString& program, const QStringList& args);
