@@ -11,6 +11,7 @@
 // the window-side control raises OnClick and OnMouseDown from its own input.
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -76,5 +77,16 @@ public:
     // The newest picture, or null before the first one.
     virtual std::shared_ptr<const TAVPicture> LatestPicture() const = 0;
 };
+
+// Who opens streams: the room login's user and session, carried in the media
+// control packets so that the relay can check the user's right to a stream.
+struct TAVIdentity {
+    std::uint32_t UserId = 0;
+    std::uint32_t Session = 0;
+    std::uint16_t SessionShort = 0;
+};
+
+// How a video window gets its engine; the room window holds one.
+using AVEngineFactory = std::function<std::unique_ptr<IAVEngine>(const TAVIdentity&)>;
 
 }  // namespace corvane::media
