@@ -46,6 +46,8 @@ public:
     void SetActive(bool active);
     void Open();
     void Close();
+    // Closes without raising (destructors, windows that stop everything).
+    void CloseQuietly() noexcept;
     // The component's settings are in place (a form has loaded it): opens when AutoOpen.
     void Loaded();
 
@@ -68,8 +70,6 @@ protected:
     // Throws EACMAudioIOError unless inactive (or active).
     void CheckInactive() const;
     void CheckActive() const;
-    // Closes without raising; for destructors.
-    void CloseQuietly() noexcept;
 
 private:
     void Deliver(std::uint32_t session, const TWaveMessage& message);
