@@ -63,7 +63,9 @@ TfrmVideoWizzard::TfrmVideoWizzard(TComponent* owner, TskSkinData* skin, const T
 }
 
 TfrmVideoWizzard::~TfrmVideoWizzard() {
-    StopPreview();
+    // The controls may already be gone with the owner's windows: only the camera stops.
+    if (devices_.Cameras != nullptr)
+        devices_.Cameras->StopPreview();
 }
 
 TskSkinButton* TfrmVideoWizzard::AddButton(const char* caption, int left, int top) {
