@@ -244,13 +244,15 @@ TTableControl* TTableMixerDriver::Find(std::uint32_t device, std::uint32_t compo
     return nullptr;
 }
 
-void TTableMixerDriver::ChangeValues(std::uint32_t controlId, std::vector<std::int32_t> values) {
+void TTableMixerDriver::ChangeValues(std::uint32_t controlId, std::vector<std::int32_t> values, bool notify) {
     auto it = controls_.find(controlId);
     if (it == controls_.end()) {
         return;
     }
     it->second.Control->Values = std::move(values);
-    Notify(it->second.Device, controlId);
+    if (notify) {
+        Notify(it->second.Device, controlId);
+    }
 }
 
 void TTableMixerDriver::Notify(std::uint32_t device, std::uint32_t controlId) {

@@ -74,9 +74,9 @@ public:
     // The first control of the given type on a line of the given component
     // type (destination or source) of a device; null when there is none.
     TTableControl* Find(std::uint32_t device, std::uint32_t componentType, std::uint32_t controlType);
-    // Changes a control from outside (another program, the sound server) and
-    // tells every open mixer of its device.
-    void ChangeValues(std::uint32_t controlId, std::vector<std::int32_t> values);
+    // Changes a control from outside (another program, the sound server) and,
+    // when `notify`, tells every open mixer of its device.
+    void ChangeValues(std::uint32_t controlId, std::vector<std::int32_t> values, bool notify = true);
     // Number of successful SetControlDetails calls.
     int WriteCount() const { return writes_; }
     // Open handles.
