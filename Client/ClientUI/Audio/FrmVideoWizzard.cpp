@@ -46,6 +46,7 @@ TfrmVideoWizzard::TfrmVideoWizzard(TComponent* owner, TskSkinData* skin, const T
     cmbDevice->OnClick = [this](TObject*) { ShowChosen(); };
 
     btnAdjust = AddButton("画质调节", 304, 150);
+    btnAdjust->SetWidth(80);
     btnAdjust->OnClick = [this](TObject*) {
         if (ChosenCamera() >= 0) {
             devices_.Cameras->ShowProperties(ChosenCamera());
