@@ -8,8 +8,8 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Media/Devices/FakeCameraDevices.h"
 #include "Platform/Media/Wave/FakeWaveBackend.h"
+#include "tests/support/ShippedSkinModule.h"
 #include "tests/Client/ClientUI/Audio/SoundCard.h"
-#include "tests/Client/ClientUI/Emotion/ShippedSkin.h"
 #include "tests/support/TempFolder.h"
 
 namespace audio_test {
@@ -29,7 +29,7 @@ protected:
     corvane::TskSkinData* Skin() const { return skin_.Skin(); }
 
     corvane::TGuiHarness gui_;
-    emogift_test::TShippedSkin skin_;
+    test_support::TShippedSkinModule skin_;
     TTempFolder folder_;
     TTableMixerDriver mixer_;
     TFakeWaveBackend wave_{{"Fake Microphone", "Synthetic Tone"}, {"Fake Speakers"}};

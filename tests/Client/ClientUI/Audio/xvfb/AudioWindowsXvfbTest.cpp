@@ -21,7 +21,7 @@
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/Controls/SkinTrackBar.h"
 #include "XvfbFixture.h"
-#include "tests/Client/ClientUI/Emotion/ShippedSkin.h"
+#include "tests/support/ShippedSkinModule.h"
 #include "tests/support/PulseServer.h"
 #include "tests/support/TempFolder.h"
 
@@ -56,7 +56,7 @@ protected:
     TPulseServer pulse_;
     TTempFolder folder_;
     TQtHost host_;
-    emogift_test::TShippedSkin skin_;
+    test_support::TShippedSkinModule skin_;
     TSoundDevices devices_;
 };
 
