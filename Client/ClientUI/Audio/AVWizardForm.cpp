@@ -263,7 +263,13 @@ void TAVWizardForm::Finish() {
 void TAVWizardForm::Move(int direction) {
     StopAll();
     page_ += direction;
-    Arrive(direction);
+    try {
+        Arrive(direction);
+    } catch (...) {
+        // A device that cannot open raises; the page it was meant for still shows.
+        ShowPage();
+        throw;
+    }
     ShowPage();
 }
 

@@ -6,6 +6,8 @@
 #include "Client/ClientUI/Audio/LevelMeter.h"
 #include "Client/ClientUI/Audio/VideoPreview.h"
 #include "Platform/Base/IniFile.h"
+#include "Platform/Gui/Panel.h"
+#include "Platform/Media/Wave/AcmErrors.h"
 #include "Platform/Media/Wave/AudioIn.h"
 #include "Platform/Media/Wave/AudioOut.h"
 #include "Skin/BoxControls/SkinComboBox.h"
@@ -217,6 +219,25 @@ TEST_F(DeviceWindowsTest, AnyCloseStopsTheLoopbackTheMixerAndThePreview) {
         EXPECT_FALSE(cameras_.Previewing());
         wave_.Deliver();
     }
+}
+
+TEST_F(DeviceWindowsTest, AMicrophoneThatCannotOpenRaisesAndItsPageStillShows) {
+    TAVWizardForm wizard(&gui_.App(), Skin(), devices_);
+    wizard.Show();
+    wizard.btnNextClick();
+    wave_.FailNext("InOpen", 4);
+    try {
+        wizard.btnNextClick();
+        FAIL();
+    } catch (const media::EACMAudioInError& e) {
+        EXPECT_STREQ(e.what(), "Error opening audio device for input.\r\nDevice already allocated.");
+    }
+    EXPECT_EQ(wizard.PageIndex(), 2);
+    EXPECT_TRUE(wizard.nbWizard[2]->Visible());
+    EXPECT_TRUE(wizard.btnPrevious->Enabled());
+    wizard.btnPreviousClick();
+    EXPECT_EQ(wizard.PageIndex(), 1);
+    EXPECT_FALSE(wizard.MixerOpen());
 }
 
 TEST_F(DeviceWindowsTest, TheCameraPageShowsTheChosenCamera) {
