@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <numeric>
-
 #include "Platform/Media/Wave/AcmErrors.h"
 #include "Platform/Media/Wave/AudioIn.h"
 #include "Platform/Media/Wave/AudioOut.h"
@@ -11,8 +9,10 @@ namespace corvane::media {
 namespace {
 
 std::vector<std::uint8_t> Bytes(std::size_t size, std::uint8_t first) {
-    std::vector<std::uint8_t> v(size);
-    std::iota(v.begin(), v.end(), first);
+    std::vector<std::uint8_t> v;
+    v.reserve(size);
+    for (std::size_t i = 0; i < size; ++i)
+        v.push_back(static_cast<std::uint8_t>(first + i));
     return v;
 }
 
