@@ -21,8 +21,8 @@
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/Controls/SkinTrackBar.h"
 #include "XvfbFixture.h"
-#include "tests/support/ShippedSkinModule.h"
 #include "tests/support/PulseServer.h"
+#include "tests/support/ShippedSkinModule.h"
 #include "tests/support/TempFolder.h"
 
 namespace corvane {
@@ -77,6 +77,25 @@ TEST_F(AudioWindowsXvfbTest, TheControlFrameAndTheAdvancedSettings) {
     Place(settings, 380, 40);
     ASSERT_TRUE(ShowAndWait(&settings));
     Screenshot("audio-expert-settings");
+    settings.Close();
+}
+
+TEST_F(AudioWindowsXvfbTest, WithoutASoundServerTheVolumeControlsAreOffWithTheReason) {
+    TAudioDevices none = Devices();
+    none.Mixer = nullptr;
+    none.NoSoundServer = "未连接到声音服务器，音量调节不可用（Connection refused）";
+    TForm* room = NewForm(Bounds(40, 40, 300, 120));
+    room->SetCaption("麦克风控制");
+    auto* frame = new TframeControl(room, Skin(), none);
+    frame->SetParent(room);
+    frame->SetBounds(10, 10, 235, 55);
+    ASSERT_TRUE(ShowAndWait(room));
+    EXPECT_FALSE(frame->trdVolumeSend->Enabled());
+    TfrmExpertSettings settings(&gui.App(), Skin(), none);
+    Place(settings, 380, 40);
+    ASSERT_TRUE(ShowAndWait(&settings));
+    EXPECT_FALSE(settings.tbMasterVolume->Enabled());
+    Screenshot("audio-no-sound-server");
     settings.Close();
 }
 
