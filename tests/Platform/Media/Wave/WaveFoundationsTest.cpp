@@ -100,9 +100,10 @@ struct Recorder : IdeAudioObserver {
 };
 
 TEST(AudioSubject, AnObserverDetachingItselfDoesNotMakeTheNextOneMissTheBlock) {
+    // The observers outlive the subject, which tells them when it goes.
+    Recorder a, b, c;
     TdeWaveFormat format;
     TdeAudioSubject subject(format);
-    Recorder a, b, c;
     a.during = [&] { subject.Detach(&a); };
     for (Recorder* r : {&a, &b, &c}) {
         subject.Attach(r);
@@ -131,6 +132,7 @@ TEST(AudioSubject, ObserverErrorsGoToTheHandlerWhichDecidesWhetherTheyStopTheNot
         {false, true, true, true, 0},
     };
     for (const Case& c : cases) {
+        Recorder failing, later;
         TdeWaveFormat format;
         TdeAudioSubject subject(format);
         subject.SetRaiseOnError(c.raiseOnError);
@@ -144,7 +146,6 @@ TEST(AudioSubject, ObserverErrorsGoToTheHandlerWhichDecidesWhetherTheyStopTheNot
                     ++handled;
                 });
         }
-        Recorder failing, later;
         failing.during = [] { throw std::runtime_error("observer failed"); };
         subject.Attach(&failing);
         subject.Attach(&later);
