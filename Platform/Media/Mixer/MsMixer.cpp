@@ -1,0 +1,78 @@
+#include "Platform/Media/Mixer/MsMixer.h"
+
+#include "Platform/Media/Mixer/MsMixerLine.h"
+#include "Platform/Media/Mixer/MsMixerSystem.h"
+
+namespace corvane::media {
+
+tMsMixer::tMsMixer(tMsMixerSystem& system, std::uint32_t deviceId)
+    : system_(system), deviceId_(deviceId), handle_(deviceId) {}
+
+tMsMixer::~tMsMixer() {
+    if (opened_) {
+        Driver().Close(handle_);
+    }
+}
+
+IMixerDriver& tMsMixer::Driver() const {
+    return system_.Driver();
+}
+
+const TMixerCaps& tMsMixer::Caps() {
+    if (capsPending_) {
+        TMixerCaps caps;
+        lastResult_ = Driver().GetDevCaps(deviceId_, caps);
+        if (lastResult_ == MMSYSERR_NOERROR) {
+            caps_ = caps;
+            capsPending_ = false;
+        }
+    }
+    return caps_;
+}
+
+void tMsMixer::LoadLines() {
+    lines_.clear();
+    const std::uint32_t count = Caps().cDestinations;
+    for (std::uint32_t destination = 0; destination < count; ++destination) {
+        lines_.push_back(std::make_unique<tMsMixerLine>(*this, destination));
+    }
+}
+
+tMsMixerLine* tMsMixer::Line(int i) const {
+    if (i < 0 || i >= LineCount()) {
+        return nullptr;
+    }
+    return lines_[static_cast<std::size_t>(i)].get();
+}
+
+void tMsMixer::Open() {
+    std::uint32_t handle = deviceId_;
+    const MMRESULT result = Driver().Open(deviceId_, callback_, handle);
+    if (result == MMSYSERR_NOERROR) {
+        handle_ = handle;
+        opened_ = true;
+    }
+    capsPending_ = true;
+    Caps();
+    // The open's result is what a caller of Open asks about.
+    lastResult_ = result;
+}
+
+void tMsMixer::Close() {
+    lastResult_ = Driver().Close(handle_);
+    handle_ = 0;
+    opened_ = false;
+}
+
+void tMsMixer::SetActive(bool active) {
+    if (active == opened_) {
+        return;
+    }
+    if (active) {
+        Open();
+    } else {
+        Close();
+    }
+}
+
+}  // namespace corvane::media
