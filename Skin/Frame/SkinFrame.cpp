@@ -488,6 +488,7 @@ void TskSkinFrame::SkinMenuClose() {
     const bool wasOpen = menuActive_;
     menuActive_ = false;
     menuHook_.Reset();
+    MainMenuClosed();
     for (auto& o : skinObjects_) {
         if (auto* b = dynamic_cast<TskSkinButtonObject*>(o.get()); b && b->Down && b->MenuItem) {
             b->SetDown(false);
