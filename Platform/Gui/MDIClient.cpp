@@ -14,8 +14,8 @@ namespace {
 constexpr int kCascadeStep = 24;
 
 bool IsPress(UINT msg) {
-    return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN || msg == WM_NCLBUTTONDOWN ||
-           msg == WM_NCRBUTTONDOWN;
+    return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN ||
+           msg == WM_NCLBUTTONDOWN || msg == WM_NCRBUTTONDOWN;
 }
 
 }  // namespace
@@ -24,8 +24,7 @@ TMDIClient::TMDIClient(TCustomForm& form) : TWinControl(&form), form_(form) {
     SetParent(&form);
     SetAlign(alClient);
     if (Application)
-        pressHook_ =
-            Application->AddMessageHook([this](HWND wnd, TMessage& m) { return PressHook(wnd, m); });
+        pressHook_ = Application->AddMessageHook([this](HWND wnd, TMessage& m) { return PressHook(wnd, m); });
 }
 
 TMDIClient::~TMDIClient() {

@@ -50,7 +50,8 @@ TMenuItem* TskMDIClientHook::AddItem(TCustomForm* child) {
 }
 
 void TskMDIClientHook::RemoveItem(const TCustomForm* child) {
-    auto it = std::find_if(items_.begin(), items_.end(), [child](const auto& e) { return e.second == child; });
+    auto it =
+        std::find_if(items_.begin(), items_.end(), [child](const auto& e) { return e.second == child; });
     if (it == items_.end())
         return;
     TMenuItem* item = it->first;

@@ -37,10 +37,9 @@ void TskSkinFrame::SetMainMenuBar(IskMainMenuBar* value) {
     mainMenuBar_ = value;
     mainMenuHook_.Reset();
     if (value && Application)
-        mainMenuHook_ =
-            Application->AddMessageHook([this](HWND wnd, TMessage& m) {
-                return GetParentForm(FindControl(wnd)) == &form_ && MainMenuHookFilter(m);
-            });
+        mainMenuHook_ = Application->AddMessageHook([this](HWND wnd, TMessage& m) {
+            return GetParentForm(FindControl(wnd)) == &form_ && MainMenuHookFilter(m);
+        });
 }
 
 void TskSkinFrame::HookApp() {
@@ -89,7 +88,8 @@ bool TskSkinFrame::MainMenuHookFilter(TMessage& m) {
         if (!mainMenuActive_ || !IsKeyDown(m.Msg) || skinMenu_->LevelCount() != 1)
             return false;
         TskSkinPopupWindow* level = skinMenu_->LastLevel();
-        const bool hotHasChildren = level && level->ItemIndex() != -1 && level->Items(level->ItemIndex())->HasChildren();
+        const bool hotHasChildren =
+            level && level->ItemIndex() != -1 && level->Items(level->ItemIndex())->HasChildren();
         switch (key) {
             case VK_LEFT:
                 mainMenuBar_->PriorMainMenuItem();

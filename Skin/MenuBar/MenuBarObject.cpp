@@ -7,7 +7,8 @@
 
 namespace corvane {
 
-TskMenuBarObject::TskMenuBarObject(TskSkinMainMenuBar& parent, const TskDataSkinObject* d, const TskSkinData* skin)
+TskMenuBarObject::TskMenuBarObject(TskSkinMainMenuBar& parent, const TskDataSkinObject* d,
+                                   const TskSkinData* skin)
     : Parent(parent) {
     if (!d)
         return;

@@ -18,7 +18,8 @@ class TskSkinMainMenuBar;
 class TskMenuBarObject {
 public:
     // `description` is the skin object, or null for the plain look.
-    TskMenuBarObject(TskSkinMainMenuBar& parent, const TskDataSkinObject* description, const TskSkinData* skin);
+    TskMenuBarObject(TskSkinMainMenuBar& parent, const TskDataSkinObject* description,
+                     const TskSkinData* skin);
     virtual ~TskMenuBarObject() = default;
     TskMenuBarObject(const TskMenuBarObject&) = delete;
     TskMenuBarObject& operator=(const TskMenuBarObject&) = delete;

@@ -14,9 +14,9 @@
 #include "Skin/Engine/Window/VectorGlyphs.h"
 #include "Skin/Frame/MDIFrames.h"
 #include "Skin/Frame/SkinFrame.h"
-#include "Skin/Menus/SkinMenu.h"
 #include "Skin/MenuBar/SkinMainMenuBarButton.h"
 #include "Skin/MenuBar/SkinMainMenuBarItem.h"
+#include "Skin/Menus/SkinMenu.h"
 
 namespace corvane {
 namespace {
@@ -223,8 +223,9 @@ void TskSkinMainMenuBar::CreateItems() {
                 items.push_back(root->Items(i));
         for (int i = 0; i < childRoot->Count(); ++i)
             items.push_back(childRoot->Items(i));
-        std::stable_sort(items.begin(), items.end(),
-                         [](const TMenuItem* a, const TMenuItem* b) { return a->GroupIndex() < b->GroupIndex(); });
+        std::stable_sort(items.begin(), items.end(), [](const TMenuItem* a, const TMenuItem* b) {
+            return a->GroupIndex() < b->GroupIndex();
+        });
     } else {
         for (int i = 0; i < root->Count(); ++i)
             items.push_back(root->Items(i));
@@ -399,8 +400,8 @@ void TskSkinMainMenuBar::DrawSkinImage(TBitmap& bitmap) {
         return;
     }
     TPixelImage background;
-    skin::CreateHSkinImage(skinItemsRect_.Left, skinRect_.Width() - skinItemsRect_.Right, background, *picture_,
-                           skinRect_, Width(), Height(), stretchEffect_);
+    skin::CreateHSkinImage(skinItemsRect_.Left, skinRect_.Width() - skinItemsRect_.Right, background,
+                           *picture_, skinRect_, Width(), Height(), stretchEffect_);
     TBitmap image;
     image.SetImage(ScreenImage(std::move(background)));
     bitmap.Canvas().Draw(0, 0, image);
@@ -549,7 +550,8 @@ TskSkinMainMenuBarItem* TskSkinMainMenuBar::DownItem() const {
 
 void TskSkinMainMenuBar::LeaveOtherItems(const TskSkinMainMenuBarItem* item) {
     for (const auto& o : objects_)
-        if (auto* other = dynamic_cast<TskSkinMainMenuBarItem*>(o.get()); other && other != item && other->Active)
+        if (auto* other = dynamic_cast<TskSkinMainMenuBarItem*>(o.get());
+            other && other != item && other->Active)
             other->MouseLeave();
 }
 
@@ -624,7 +626,8 @@ void TskSkinMainMenuBar::ButtonCommand(int command) {
             const TPoint p = ClientToScreen(r.TopLeft());
             const TRect screen(p.X, p.Y, p.X + r.Width(), p.Y + r.Height());
             skinFrame_->SkinMenuOpen();
-            TskSkinData* skin = skinFrame_->MenusSkinData() ? skinFrame_->MenusSkinData() : skinFrame_->SkinData();
+            TskSkinData* skin =
+                skinFrame_->MenusSkinData() ? skinFrame_->MenusSkinData() : skinFrame_->SkinData();
             skinFrame_->SkinMenu()->Popup(this, skin, 0, screen, childFrame->GetSystemMenu(), PopupToUp);
             break;
         }
@@ -658,7 +661,8 @@ void TskSkinMainMenuBar::PopupHiddenItems() {
 std::vector<TskSkinMainMenuBarItem*> TskSkinMainMenuBar::KeyItems() const {
     std::vector<TskSkinMainMenuBarItem*> items;
     for (const auto& o : objects_)
-        if (auto* item = dynamic_cast<TskSkinMainMenuBarItem*>(o.get()); item && item->Enabled && item->ItemVisible)
+        if (auto* item = dynamic_cast<TskSkinMainMenuBarItem*>(o.get());
+            item && item->Enabled && item->ItemVisible)
             items.push_back(item);
     return items;
 }

@@ -9,8 +9,8 @@
 #include "Skin/Engine/Data/SkinDataObject.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
 #include "Skin/Frame/SkinFrame.h"
-#include "Skin/Menus/SkinMenu.h"
 #include "Skin/MenuBar/SkinMainMenuBar.h"
+#include "Skin/Menus/SkinMenu.h"
 
 namespace corvane {
 namespace {
@@ -22,8 +22,8 @@ constexpr TColor kNavy = 0x800000;      // RGB(0, 0, 128)
 
 }  // namespace
 
-TskSkinMainMenuBarItem::TskSkinMainMenuBarItem(TskSkinMainMenuBar& parent, const TskDataSkinMainMenuBarItem* d,
-                                               const TskSkinData* skin)
+TskSkinMainMenuBarItem::TskSkinMainMenuBarItem(TskSkinMainMenuBar& parent,
+                                               const TskDataSkinMainMenuBarItem* d, const TskSkinData* skin)
     : TskMenuBarObject(parent, d, skin) {
     if (d) {
         SkinSupport = true;
