@@ -70,6 +70,41 @@ protected:
         return item;
     }
 
+    // A shown MDI child with a skinned frame (the bar's skin when skinned).
+    TForm* AddChild(const std::string& caption, TskSkinFrame** frameOut = nullptr) {
+        auto* child = gui.App().CreateForm<TForm>();
+        child->SetFormStyle(fsMDIChild);
+        child->SetBounds(10, 10, 200, 150);
+        child->SetCaption(caption);
+        auto* f = new TskSkinFrame(child);
+        if (frameOut)
+            *frameOut = f;
+        child->Show();
+        gui.ProcessMessages();
+        return child;
+    }
+
+    // The MDI buttons' commands in bar order.
+    std::vector<int> ButtonCommands() {
+        std::vector<int> out;
+        for (int i = 0; i < bar->ObjectCount(); ++i)
+            if (auto* b = dynamic_cast<TskSkinMainMenuBarButton*>(bar->Objects(i)))
+                out.push_back(b->Command);
+        return out;
+    }
+
+    TskSkinMainMenuBarButton& Button(int command) {
+        for (int i = 0; i < bar->ObjectCount(); ++i)
+            if (auto* b = dynamic_cast<TskSkinMainMenuBarButton*>(bar->Objects(i));
+                b && b->Command == command)
+                return *b;
+        ADD_FAILURE() << "no button " << command;
+        return *static_cast<TskSkinMainMenuBarButton*>(bar->Objects(0));
+    }
+
+    int MainChildren() const { return form->MDIChildCount(); }
+    void ActivateChild(TCustomForm* child) { form->MDIClient()->ActivateChild(child); }
+
     void UseSkin() {
         frame->SetSkinData(&skin);
         bar->SetSkinData(&skin);
