@@ -3,7 +3,7 @@
 // strip, items area inset 4 at the sides and 2 at the top and bottom), its
 // item object (40 x 20 parts: normal, active, down), the four MDI child
 // buttons (16 x 16) and the "tab" element of the tabs bar (tabs 60 x 20:
-// normal, active, hot; a 60 x 20 background part).
+// normal, active, hot; a 60 x 20 background part, or none).
 
 #include "tests/support/Skin/TestSkinBuilder.h"
 
@@ -19,7 +19,7 @@ constexpr TTestColor TabsBack = 0x808000;
 constexpr int ItemWidth = 40, ItemHeight = 20;
 }  // namespace mbskin
 
-inline TTestSkinBuilder MenuBarTestSkin() {
+inline TTestSkinBuilder MenuBarTestSkin(bool tabsBackground = true) {
     TTestSkinBuilder b;
     const int bar = b.AddPicture(100, 24, mbskin::Bar);
     b.AddControl("mainmenubar", "mainmenubar",
@@ -71,7 +71,7 @@ inline TTestSkinBuilder MenuBarTestSkin() {
                   {"tabrect", Rc(0, 0, 60, 20)},
                   {"activetabrect", Rc(0, 20, 60, 40)},
                   {"mouseintabrect", Rc(0, 40, 60, 60)},
-                  {"tabsbgrect", Rc(0, 60, 60, 80)},
+                  {"tabsbgrect", tabsBackground ? Rc(0, 60, 60, 80) : Rc(0, 0, 0, 0)},
                   {"tableftoffset", "3"},
                   {"tabrightoffset", "3"},
                   {"clientrect", Rc(0, 0, 60, 20)},
