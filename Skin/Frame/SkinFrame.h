@@ -338,6 +338,9 @@ public:
     // The caption the frame shows: with a maximised child, the main form's
     // caption followed by the child's in brackets.
     std::string FrameCaption() const;
+    // The form window's top left on the screen (an MDI child's lies in its
+    // parent's client area).
+    TPoint WindowOrigin() const;
     // A child of the main form went away: its item and tab go too.
     void MDIChildGone(TCustomForm* child);
     // The MDI client window's procedure while the frame holds it.

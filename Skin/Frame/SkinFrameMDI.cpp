@@ -46,6 +46,12 @@ std::string TskSkinFrame::FrameCaption() const {
     return child ? form_.Caption() + " - [" + child->Caption() + "]" : form_.Caption();
 }
 
+TPoint TskSkinFrame::WindowOrigin() const {
+    if (const TWinControl* parent = form_.Parent())
+        return parent->ClientToScreen({form_.Left(), form_.Top()});
+    return {form_.Left(), form_.Top()};
+}
+
 void TskSkinFrame::GetMDIClientArea(TRect& r) const {
     TCustomForm* main = Application ? Application->MainForm() : nullptr;
     if (!main)

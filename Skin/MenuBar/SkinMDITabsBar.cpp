@@ -6,6 +6,7 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/MDIClient.h"
 #include "Platform/Gui/Menus.h"
+#include "Skin/Controls/SkinElementBinding.h"
 #include "Skin/Controls/SkinElementFace.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinBoxControls.h"
@@ -151,10 +152,12 @@ void TskSkinMDITabsBar::ChangeSkinData() {
         SetHeight(tabRect_.Height() + (tabKind_ == sktkTab ? stripHeight_ : 0));
     else if (defaultHeight_ > 0)
         SetHeight(defaultHeight_);
-    if (childrenButton_)
-        childrenButton_->SetSkinData(SkinData());
-    if (hiddenButton_)
-        hiddenButton_->SetSkinData(SkinData());
+    for (TskSkinMenuSpeedButton* button : {childrenButton_, hiddenButton_}) {
+        if (!button)
+            continue;
+        button->SetNewStyle(HasToolButtonElement());
+        button->SetSkinData(SkinData());
+    }
     Repaint();
     Realign();
 }
@@ -230,9 +233,14 @@ void TskSkinMDITabsBar::CloseTab(TskMDITab* tab) {
 
 // --- menu buttons --------------------------------------------------------------------------------
 
+bool TskSkinMDITabsBar::HasToolButtonElement() const {
+    // Without the skin's tool button the plain button stands in.
+    return FindSkinElement(SkinData(), "resizetoolbutton") >= 0;
+}
+
 void TskSkinMDITabsBar::ShowChildrenButton() {
     childrenButton_ = new TskSkinMenuSpeedButton(this);
-    childrenButton_->SetNewStyle(true);
+    childrenButton_->SetNewStyle(HasToolButtonElement());
     childrenButton_->SetSkinData(SkinData());
     childrenButton_->SetWidth(kEndRoom);
     childrenButton_->SetAlign(alLeft);
@@ -245,7 +253,7 @@ void TskSkinMDITabsBar::ShowChildrenButton() {
 
 void TskSkinMDITabsBar::ShowHiddenButton() {
     hiddenButton_ = new TskSkinMenuSpeedButton(this);
-    hiddenButton_->SetNewStyle(true);
+    hiddenButton_->SetNewStyle(HasToolButtonElement());
     hiddenButton_->SetSkinData(SkinData());
     hiddenButton_->SetWidth(kEndRoom);
     hiddenButton_->SetAlign(alRight);

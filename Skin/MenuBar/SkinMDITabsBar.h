@@ -100,6 +100,7 @@ private:
     void DrawCloseButton(TskMDITab& tab, TCanvas& canvas, const TRect& area);
     void DrawInsertionMark(TCanvas& canvas);
     void TestActive(int x, int y);
+    bool HasToolButtonElement() const;
     void ShowChildrenButton();
     void ShowHiddenButton();
     void ShowChild(TCustomForm* child);

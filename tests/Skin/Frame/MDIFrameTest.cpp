@@ -14,6 +14,7 @@
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Panel.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Skin/Frame/ActiveSkinObject.h"
 #include "Skin/Frame/MDIFrames.h"
 #include "Skin/Frame/MDITabsBarLink.h"
 #include "Skin/Frame/SkinFrame.h"
@@ -176,6 +177,27 @@ TEST_F(MDIFrameTest, AChildItsFrameKeepsOffTheTabsBarStillGetsAMenuItem) {
     gui.ProcessMessages();
     EXPECT_EQ(tabs.log, std::vector<std::string>{"add Doc"});
     EXPECT_EQ(MenuCaptions(), (std::vector<std::string>{"Tool", "Doc *"}));
+}
+
+}  // namespace
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+TEST_F(MDIFrameTest, TheChildsOwnMaximiseButtonMaximisesIt) {
+    TskSkinFrame* frame = nullptr;
+    TForm* child = AddChild("Doc", &frame);
+    const TskActiveSkinObject* max = frame->FindObject("maxbutton");
+    ASSERT_NE(max, nullptr);
+    const TPoint p = {(max->ObjectRect.Left + max->ObjectRect.Right) / 2,
+                      (max->ObjectRect.Top + max->ObjectRect.Bottom) / 2};
+    gui.MouseMoveAt(child, p);
+    gui.MouseDownAt(child, p);
+    gui.MouseUpAt(child, p);
+    gui.ProcessMessages();
+    EXPECT_TRUE(frame->FrameMaximized());
+    EXPECT_EQ(child->BoundsRect(), ClientArea());
 }
 
 }  // namespace
