@@ -117,7 +117,7 @@ TEST_F(MDITabsBarTest, ASkinWithoutABackgroundPartFillsTheRow) {
     AddChildren(1);
     ASSERT_TRUE(tabs->IsSkinned());
     // Past the one tab of 100: the face colour, no columns of a 0-wide part.
-    EXPECT_EQ(TabsPixel(300, 10), TabsPixel(5, 10));
+    EXPECT_EQ(TabsPixel(300, 10), TabsPixel(400, 2));
     EXPECT_NE(TabsPixel(300, 10), TColor(mbskin::TabsBack));
 }
 
