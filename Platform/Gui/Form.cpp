@@ -9,6 +9,7 @@
 #include "Platform/Base/SizeMoveCodes.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/MDIClient.h"
 #include "Platform/Gui/PlainFramePainter.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/Screen.h"
@@ -117,6 +118,10 @@ void TCustomForm::SetFormStyle(TFormStyle style) {
     if (style == formStyle_)
         return;
     formStyle_ = style;
+    if (style == fsMDIForm && !mdiClient_)
+        mdiClient_ = new TMDIClient(*this);
+    if (style == fsMDIChild)
+        AttachToMDIClient();
     UpdateWindowFlags();
 }
 
@@ -214,6 +219,8 @@ void TCustomForm::PlaceOnFirstShow() {
 void TCustomForm::CMVisibleChanged(TMessage& m) {
     if (Parent()) {
         TWinControl::CMVisibleChanged(m);
+        if (formStyle_ == fsMDIChild)
+            MDIChildVisibleChanged();
         return;
     }
     if (Visible()) {

@@ -15,6 +15,8 @@ class QEventLoop;
 
 namespace corvane {
 
+class TMDIClient;
+class TMenuItem;
 class TSizeMoveLoop;
 struct TPlainFrameLook;
 
@@ -65,7 +67,20 @@ public:
     TPosition Position() const { return position_; }
     void SetPosition(TPosition p) { position_ = p; }
     TFormStyle FormStyle() const { return formStyle_; }
+    // fsMDIForm gives the form its MDI client window; fsMDIChild makes the
+    // form a child window of the application main form's MDI client.
     void SetFormStyle(TFormStyle style);
+    // MDI main forms: the client window (null for other forms), its children
+    // in the order they came, the active one, and the arrangements.
+    TMDIClient* MDIClient() const { return mdiClient_; }
+    int MDIChildCount() const;
+    TCustomForm* MDIChildren(int index) const;
+    TCustomForm* ActiveMDIChild() const;
+    void Tile();
+    void Cascade();
+    void Next();
+    // The menu item under which the MDI children are listed (not owned).
+    TMenuItem* WindowMenu = nullptr;
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState state);
     bool KeyPreview() const { return keyPreview_; }
@@ -186,6 +201,9 @@ private:
     TWinControl* focusedControl_ = nullptr;
     int pressedNcButton_ = 0;
     std::unique_ptr<TSizeMoveLoop> sizeMoveLoop_;
+    TMDIClient* mdiClient_ = nullptr;  // owned as a component
+    void AttachToMDIClient();
+    void MDIChildVisibleChanged();
 };
 
 class TForm : public TCustomForm {

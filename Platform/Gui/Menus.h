@@ -108,6 +108,12 @@ private:
     TCustomImageList* images_ = nullptr;
 };
 
+// The menu of a form's menu bar; its top-level items are the bar's items.
+class TMainMenu : public TMenu {
+public:
+    using TMenu::TMenu;
+};
+
 class TPopupMenu : public TMenu {
 public:
     explicit TPopupMenu(TComponent* owner);

@@ -122,7 +122,7 @@ TRect TskSkinCaptionObject::AnimationFrameRect() const {
 }
 
 std::string TskSkinCaptionObject::CaptionText() const {
-    return Parent.Form().Caption();
+    return Parent.FrameCaption();
 }
 
 TRect TskSkinCaptionObject::CaptionTextRect(TPoint origin) const {

@@ -406,7 +406,8 @@ bool TskSkinFrame::IsFormMinimized() const {
 }
 
 TPoint TskSkinFrame::ScreenToFrame(TPoint p) const {
-    return {p.X - form_.Left(), p.Y - form_.Top()};
+    const TPoint origin = WindowOrigin();
+    return {p.X - origin.X, p.Y - origin.Y};
 }
 
 bool TskSkinFrame::OnCaptionText(TPoint p) const {
@@ -488,6 +489,7 @@ void TskSkinFrame::SkinMenuClose() {
     const bool wasOpen = menuActive_;
     menuActive_ = false;
     menuHook_.Reset();
+    MainMenuClosed();
     for (auto& o : skinObjects_) {
         if (auto* b = dynamic_cast<TskSkinButtonObject*>(o.get()); b && b->Down && b->MenuItem) {
             b->SetDown(false);
@@ -519,7 +521,8 @@ TRect TskSkinFrame::ObjectScreenRect(const TRect& r) const {
         s.Offset(top->Left(), top->Top());
         return s;
     }
-    s.Offset(form_.Left(), form_.Top());
+    const TPoint origin = WindowOrigin();
+    s.Offset(origin.X, origin.Y);
     return s;
 }
 

@@ -48,6 +48,12 @@ class TskActiveSkinObject;
 class TskFormLayerBorder;
 class TskSkinData;
 class TskSkinFrameGlowLayers;
+class IskMainMenuBar;
+class IskMDITabsBar;
+class TMDIClient;
+class TskMDIClientHook;
+
+using TskAcceptToMDITabsBarEvent = std::function<void(bool& accept)>;
 
 // The frame's caption icons: the form's biSystemMenu, biMinimize and
 // biMaximize, and its own two.
@@ -296,7 +302,71 @@ public:
     void RestoreCommand();
     void CloseCommand();
 
+    // --- main menu bar (SkinFrameMainMenu.cpp) -------------------------------------------
+    // The bar showing the form's main menu (not owned; it unlinks itself).
+    IskMainMenuBar* MainMenuBar() const { return mainMenuBar_; }
+    void SetMainMenuBar(IskMainMenuBar* value);
+    // The bar's keyboard mode or one of its menus is running.
+    bool MainMenuActive() const { return mainMenuActive_; }
+    void SetMainMenuActive(bool value) { mainMenuActive_ = value; }
+    void SetMenuActive(bool value) { menuActive_ = value; }
+    TNotifyEvent OnMainMenuEnter;
+    // The bar's keys go to it: hooked while the keyboard mode runs.
+    void HookApp();
+    // Leaves the keyboard mode: the bar's items come up.
+    void SkinMainMenuClose();
+
+    // --- MDI (SkinFrameMDI.cpp) ----------------------------------------------------------
+    // The MDI tabs bar listing the children (not owned; it unlinks itself).
+    IskMDITabsBar* MDITabsBar() const { return mdiTabsBar_; }
+    void SetMDITabsBar(IskMDITabsBar* value) { mdiTabsBar_ = value; }
+    // A child's frame may keep its child off the tabs bar.
+    TskAcceptToMDITabsBarEvent OnAcceptToMDITabsBar;
+    bool MDIChildMaximized() const { return mdiChildMaximized_; }
+    // The main form's client area left by its aligned controls.
+    void GetMDIClientArea(TRect& r) const;
+    void RealignChildren();
+    void AddChildMenuItem(TCustomForm* child);
+    void RemoveChildMenuItem(TCustomForm* child);
+    void RenameChildMenuItem(TCustomForm* child);
+    void CheckChildMenuItems();
+    void AddChildTab(TCustomForm* child);
+    void RemoveChildTab(TCustomForm* child);
+    void RedrawChildTab(TCustomForm* child);
+    void RefreshMenuBar();
+    void RefreshTabsBar();
+    // The caption the frame shows: with a maximised child, the main form's
+    // caption followed by the child's in brackets.
+    std::string FrameCaption() const;
+    // The form window's top left on the screen (an MDI child's lies in its
+    // parent's client area).
+    TPoint WindowOrigin() const;
+    // A child of the main form went away: its item and tab go too.
+    void MDIChildGone(TCustomForm* child);
+    // The MDI client window's procedure while the frame holds it.
+    void MDIClientWndProc(TMessage& m);
+
 private:
+    bool IsMDIChildForm() const;
+    // The main form's frame, for a child's frame.
+    TskSkinFrame* MainFormFrame() const;
+    // MDI messages before the frame's own handling (true: answered) and the
+    // child's notifications to the main form's frame after it.
+    bool MDIHookMessage(TMessage& m);
+    void MDIAfterMessage(TMessage& m);
+    void ApplyMDIChildState(TWindowState value);
+    void InstallMDIClientHook();
+    bool MainMenuHookFilter(TMessage& m);
+    void MainMenuClosed();
+    IskMainMenuBar* mainMenuBar_ = nullptr;
+    IskMDITabsBar* mdiTabsBar_ = nullptr;
+    bool mainMenuActive_ = false;
+    bool altPending_ = false;
+    bool keepKeyboardMode_ = false;
+    THookRegistration mainMenuHook_;
+    bool mdiChildMaximized_ = false;
+    TskMDIClientHook* mdiHook_ = nullptr;  // owned as a component
+
     friend class TskSkinFrameProc;
 
     void HookWndProc(TMessage& m);

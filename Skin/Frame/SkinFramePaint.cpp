@@ -205,7 +205,7 @@ void TskSkinFrame::PaintPlainFrame(TCanvas& canvas) {
         c.Font().Assign(formActive_ ? defCaptionFont_ : defInActiveCaptionFont_);
         if (OnCaptionPaint) {
             OnCaptionPaint(c, Rect(cap.Left - 3, 0, cap.Right - 3, h), formActive_);
-        } else if (const std::string caption = form_.Caption(); !caption.empty()) {
+        } else if (const std::string caption = FrameCaption(); !caption.empty()) {
             const int avail = cap.Right - cap.Left + 3;
             std::string text = caption;
             skin::CorrectTextByWidth(TskCanvasTextRenderer(c.Font()), text, avail);

@@ -67,10 +67,13 @@ void TskSkinFrame::HookWndProc(TMessage& m) {
         if (menuActive_)
             SkinMenuClose();
     }
+    if (MDIHookMessage(m))
+        return;
     TskSkinFrameProc proc(*this);
     if (!proc.Handle(m))
         CallOld(m);
     proc.AfterOld(m);
+    MDIAfterMessage(m);
 }
 
 bool TskSkinFrameProc::Handle(TMessage& m) {

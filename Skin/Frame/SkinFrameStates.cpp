@@ -27,6 +27,10 @@ void TskSkinFrame::ApplyWindowState(TWindowState value) {
     }
     if (value == frameState_)
         return;
+    if (IsMDIChildForm()) {
+        ApplyMDIChildState(value);
+        return;
+    }
     const TWindowState previous = frameState_;
     if (value != wsMinimized)
         frameState_ = value;

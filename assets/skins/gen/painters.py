@@ -737,6 +737,61 @@ def splitter(t):
     return s.img
 
 
+# --- main menu bar (a picture 120 wide): the bar 100 x 26 at 0,0 (items area 4,2 .. 96,24, the ends
+# kept, the middle tiled); the items 40 x 22 at y 26, normal, hover and down
+# side by side (caption 6..34); the MDI child buttons 18 x 18 from y 48, one
+# row each (system menu, close, restore, minimise), normal, hover and down.
+MENUBAR_W, MENUBAR_H, MBITEM_W, MBITEM_H, MBBTN = 100, 26, 40, 22, 18
+MBBUTTONS = ["sysmenu", "close", "restore", "minimize"]
+
+
+def _menubar_band(t):
+    c = Cell(MENUBAR_W, MENUBAR_H, t["toolbar"])
+    c.vgrad((0, 0, MENUBAR_W, MENUBAR_H), 0, t["panel"], t["toolbar"])
+    c.rect((0, MENUBAR_H - 1, MENUBAR_W, MENUBAR_H), fill=t["border"])
+    return c
+
+
+def menubar(t):
+    s = Sheet(3 * MBITEM_W, 48 + MBBTN * len(MBBUTTONS), t["toolbar"])
+    band = _menubar_band(t).image()
+    s.put(0, 0, band)
+    # Items sit on the band's rows 2..24 so an item at rest is the band itself.
+    rest = band.crop((0, 2, MBITEM_W, 2 + MBITEM_H))
+    for i, fill in enumerate([None, t["hover"], t["pressed"]]):
+        cell = Cell(MBITEM_W, MBITEM_H, t["toolbar"])
+        cell.img.paste(rest.resize((MBITEM_W * 4, MBITEM_H * 4)))
+        if fill:
+            cell.rrect((1, 1, MBITEM_W - 1, MBITEM_H - 1), 4, fill=fill,
+                       outline=t["accent"] if i == 2 else None)
+        s.put(i * MBITEM_W, 26, cell)
+    for row, kind in enumerate(MBBUTTONS):
+        for state in range(3):
+            c = Cell(MBBTN, MBBTN, t["toolbar"])
+            c.img.paste(rest.resize((MBBTN * 4, MBBTN * 4)))
+            if state:
+                c.rrect((1, 1, MBBTN - 1, MBBTN - 1), 3,
+                        fill=(t["close_hover"] if state == 1 else t["close_pressed"]) if kind == "close"
+                        else (t["hover"] if state == 1 else t["pressed"]))
+            white = state and (kind == "close" or t["caption_text"][0] > 128)
+            ink = (255, 255, 255) if white else t["text"]
+            cx, cy = MBBTN / 2, MBBTN / 2
+            if kind == "sysmenu":
+                c.rrect((cx - 5, cy - 5, cx + 5, cy + 5), 2, outline=ink, width=1.3)
+                c.rect((cx - 5, cy - 5, cx + 5, cy - 2), fill=ink)
+            elif kind == "close":
+                c.line([(cx - 4, cy - 4), (cx + 4, cy + 4)], ink, 1.4)
+                c.line([(cx + 4, cy - 4), (cx - 4, cy + 4)], ink, 1.4)
+            elif kind == "restore":
+                c.rrect((int(cx - 5), int(cy - 3), int(cx + 3), int(cy + 5)), 1.2, outline=ink, width=1.3)
+                c.line([(cx - 3, cy - 3), (cx - 3, cy - 5.3), (cx + 5.3, cy - 5.3), (cx + 5.3, cy + 3),
+                        (cx + 3, cy + 3)], ink, 1.3)
+            else:
+                c.line([(cx - 5, cy + 3), (cx + 5, cy + 3)], ink, 1.4)
+            s.put(state * MBBTN, 48 + row * MBBTN, c)
+    return s.img
+
+
 PAINTERS = {name: fn for name, fn in globals().items()
             if callable(fn) and not name.startswith("_") and name not in
             ("Cell", "Sheet", "Image", "coverage", "draw_text", "keyed", "mix", "shadow")}

@@ -36,4 +36,10 @@ bool TRealInput::Type(const std::string& text) {
     return Run({"type", "--delay", "20", text});
 }
 
+bool TRealInput::Key(const std::vector<std::string>& keys) {
+    std::vector<std::string> args = {"key", "--delay", "40"};
+    args.insert(args.end(), keys.begin(), keys.end());
+    return Run(args);
+}
+
 }  // namespace corvane

@@ -19,6 +19,8 @@ public:
     static bool Release(int button = 1);
     // Types the text as key presses to the window holding the input focus.
     static bool Type(const std::string& text);
+    // Presses and releases keys by their X names ("alt", "Right", "Escape").
+    static bool Key(const std::vector<std::string>& keys);
 
 private:
     static bool Run(const std::vector<std::string>& args);

@@ -1,0 +1,183 @@
+#include "Platform/Gui/MDIClient.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/WindowSystem.h"
+#include "Platform/Gui/Windows.h"
+
+namespace corvane {
+namespace {
+
+// Cascaded children step by the height of a plain caption.
+constexpr int kCascadeStep = 24;
+
+bool IsPress(UINT msg) {
+    return msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN || msg == WM_MBUTTONDOWN ||
+           msg == WM_NCLBUTTONDOWN || msg == WM_NCRBUTTONDOWN;
+}
+
+}  // namespace
+
+TMDIClient::TMDIClient(TCustomForm& form) : TWinControl(&form), form_(form) {
+    SetParent(&form);
+    SetAlign(alClient);
+    if (Application)
+        pressHook_ = Application->AddMessageHook([this](HWND wnd, TMessage& m) { return PressHook(wnd, m); });
+}
+
+TMDIClient::~TMDIClient() {
+    pressHook_.Reset();
+    for (TCustomForm* child : children_)
+        child->RemoveFreeNotification(this);
+}
+
+TCustomForm* TMDIClient::Children(int index) const {
+    if (index < 0 || index >= ChildCount())
+        return nullptr;
+    return children_[static_cast<std::size_t>(index)];
+}
+
+void TMDIClient::AddChild(TCustomForm* child) {
+    if (!child || std::find(children_.begin(), children_.end(), child) != children_.end())
+        return;
+    children_.push_back(child);
+    child->FreeNotification(this);
+    child->SetParent(this);
+    if (child->Visible())
+        SetActive(child);
+}
+
+void TMDIClient::RemoveChild(TCustomForm* child) {
+    auto it = std::find(children_.begin(), children_.end(), child);
+    if (it == children_.end())
+        return;
+    children_.erase(it);
+    child->RemoveFreeNotification(this);
+    if (active_ == child) {
+        active_ = nullptr;
+        std::vector<TCustomForm*> visible = VisibleChildren();
+        SetActive(visible.empty() ? nullptr : visible.back());
+    }
+}
+
+void TMDIClient::Notification(TComponent* component, TOperation operation) {
+    TWinControl::Notification(component, operation);
+    if (operation != opRemove)
+        return;
+    auto it = std::find(children_.begin(), children_.end(), component);
+    if (it == children_.end())
+        return;
+    children_.erase(it);
+    if (active_ == component) {
+        active_ = nullptr;
+        std::vector<TCustomForm*> visible = VisibleChildren();
+        SetActive(visible.empty() ? nullptr : visible.back());
+    }
+}
+
+std::vector<TCustomForm*> TMDIClient::VisibleChildren() const {
+    std::vector<TCustomForm*> visible;
+    for (TCustomForm* child : children_)
+        if (child->Visible() && !child->IsDestroying())
+            visible.push_back(child);
+    return visible;
+}
+
+void TMDIClient::ActivateChild(TCustomForm* child) {
+    if (!child || std::find(children_.begin(), children_.end(), child) == children_.end())
+        return;
+    if (!child->Visible())
+        child->Show();
+    SetActive(child);
+}
+
+void TMDIClient::SetActive(TCustomForm* child) {
+    if (child)
+        child->TWinControl::BringToFront();
+    if (child == active_)
+        return;
+    TCustomForm* old = active_;
+    active_ = child;
+    auto& ws = TWindowSystem::Instance();
+    if (old && ws.Exists(old->Handle())) {
+        TMessage off{WM_NCACTIVATE, 0, 0, 0};
+        ws.Deliver(old, off);
+    }
+    if (child) {
+        TMessage on{WM_NCACTIVATE, 1, 0, 0};
+        ws.Deliver(child, on);
+    }
+    if (OnActiveChildChange)
+        OnActiveChildChange();
+}
+
+void TMDIClient::ChildVisibilityChanged(TCustomForm* child) {
+    if (std::find(children_.begin(), children_.end(), child) == children_.end())
+        return;
+    if (child->Visible()) {
+        SetActive(child);
+    } else if (child == active_) {
+        std::vector<TCustomForm*> visible = VisibleChildren();
+        SetActive(visible.empty() ? nullptr : visible.back());
+    }
+}
+
+void TMDIClient::Next() {
+    std::vector<TCustomForm*> visible = VisibleChildren();
+    if (visible.empty())
+        return;
+    auto it = std::find(visible.begin(), visible.end(), active_);
+    if (it == visible.end() || ++it == visible.end())
+        it = visible.begin();
+    SetActive(*it);
+}
+
+void TMDIClient::Tile() {
+    std::vector<TCustomForm*> visible = VisibleChildren();
+    if (visible.empty())
+        return;
+    const int n = static_cast<int>(visible.size());
+    const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
+    const int rows = (n + columns - 1) / columns;
+    const int h = ClientHeight() / rows;
+    for (int i = 0; i < n; ++i) {
+        const int row = i / columns;
+        // The last row shares the width among the children it holds.
+        const int inRow = row == rows - 1 ? n - row * columns : columns;
+        const int w = ClientWidth() / inRow;
+        const int column = i - row * columns;
+        visible[static_cast<std::size_t>(i)]->SetBounds(column * w, row * h, w, h);
+    }
+}
+
+void TMDIClient::Cascade() {
+    std::vector<TCustomForm*> visible = VisibleChildren();
+    const int w = ClientWidth() * 3 / 4, h = ClientHeight() * 3 / 4;
+    int i = 0;
+    for (TCustomForm* child : visible) {
+        child->SetBounds(i * kCascadeStep, i * kCascadeStep, w, h);
+        child->TWinControl::BringToFront();
+        ++i;
+    }
+    if (active_)
+        active_->TWinControl::BringToFront();
+}
+
+TCustomForm* TMDIClient::ChildOf(HWND wnd) const {
+    for (TControl* c = FindControl(wnd); c; c = c->Parent())
+        if (c->Parent() == this)
+            return dynamic_cast<TCustomForm*>(c);
+    return nullptr;
+}
+
+bool TMDIClient::PressHook(HWND wnd, const TMessage& m) {
+    if (!IsPress(m.Msg))
+        return false;
+    if (TCustomForm* child = ChildOf(wnd); child && child != active_)
+        SetActive(child);
+    return false;
+}
+
+}  // namespace corvane

@@ -1,0 +1,60 @@
+#pragma once
+// The client window of an MDI main form: the form's MDI children live in it
+// as child windows. It keeps them in the order they came, knows the active
+// one (the one last pressed, shown or activated), tells the children of an
+// activation change with WM_NCACTIVATE, and tiles or cascades them.
+
+#include <functional>
+#include <vector>
+
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/WinControl.h"
+
+namespace corvane {
+
+class TCustomForm;
+
+class TMDIClient : public TWinControl {
+public:
+    explicit TMDIClient(TCustomForm& form);
+    ~TMDIClient() override;
+
+    TCustomForm& Form() const { return form_; }
+    int ChildCount() const { return static_cast<int>(children_.size()); }
+    TCustomForm* Children(int index) const;
+    // The active child: visible, or null when none is.
+    TCustomForm* ActiveChild() const { return active_; }
+
+    // A child joins (it becomes a child window of the client) or leaves.
+    void AddChild(TCustomForm* child);
+    void RemoveChild(TCustomForm* child);
+    // The child comes to the front and becomes the active one.
+    void ActivateChild(TCustomForm* child);
+    // A child was shown or hidden: shown ones become active, a hidden
+    // active one passes the activation to the next visible child.
+    void ChildVisibilityChanged(TCustomForm* child);
+    // Side by side in a grid filling the client, or stepped from the top left.
+    void Tile();
+    void Cascade();
+    // The next visible child after the active one becomes active.
+    void Next();
+
+    // After every change of the active child (also to none).
+    std::function<void()> OnActiveChildChange;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+
+private:
+    bool PressHook(HWND wnd, const TMessage& m);
+    TCustomForm* ChildOf(HWND wnd) const;
+    void SetActive(TCustomForm* child);
+    std::vector<TCustomForm*> VisibleChildren() const;
+
+    TCustomForm& form_;
+    std::vector<TCustomForm*> children_;
+    TCustomForm* active_ = nullptr;
+    THookRegistration pressHook_;
+};
+
+}  // namespace corvane

@@ -1,0 +1,84 @@
+#pragma once
+// A skin for the bars in flat colours: the "mainmenubar" element (a 100 x 24
+// strip, items area inset 4 at the sides and 2 at the top and bottom), its
+// item object (40 x 20 parts: normal, active, down), the four MDI child
+// buttons (16 x 16) and the "tab" element of the tabs bar (tabs 60 x 20:
+// normal, active, hot; a 60 x 20 background part, or none).
+
+#include "tests/support/Skin/TestSkinBuilder.h"
+
+namespace corvane::test {
+
+namespace mbskin {
+constexpr TTestColor Bar = 0x604020;
+constexpr TTestColor Close = 0x1010E0;
+constexpr TTestColor Restore = 0x10E010;
+constexpr TTestColor Minimize = 0xE01010;
+constexpr TTestColor SysMenu = 0x10E0E0;
+constexpr TTestColor TabsBack = 0x808000;
+constexpr int ItemWidth = 40, ItemHeight = 20;
+}  // namespace mbskin
+
+inline TTestSkinBuilder MenuBarTestSkin(bool tabsBackground = true) {
+    TTestSkinBuilder b;
+    const int bar = b.AddPicture(100, 24, mbskin::Bar);
+    b.AddControl("mainmenubar", "mainmenubar",
+                 {{"pictureindex", std::to_string(bar)},
+                  {"skinrect", Rc(0, 0, 100, 24)},
+                  {"itemsrect", Rc(4, 2, 96, 22)},
+                  {"menubaritem", "mbitem"},
+                  {"closebutton", "mbclose"},
+                  {"maxbutton", "mbrestore"},
+                  {"minbutton", "mbmin"},
+                  {"sysmenubutton", "mbsys"},
+                  {"trackmarkcolor", Col(0x000000)},
+                  {"trackmarkactivecolor", Col(0xFFFFFF)}});
+    const int items = b.AddPicture(40, 60, 0);
+    b.PaintState(items, 0, 0, 40, 20, tskin::Normal, tskin::Marker);
+    b.PaintState(items, 0, 20, 40, 40, tskin::Active, tskin::Marker);
+    b.PaintState(items, 0, 40, 40, 60, tskin::Down, tskin::Marker);
+    b.AddObject("mbitem", "mainmenubaritem",
+                {{"activepictureindex", std::to_string(items)},
+                 {"skinrect", Rc(0, 0, 40, 20)},
+                 {"activeskinrect", Rc(0, 20, 40, 40)},
+                 {"downrect", Rc(0, 40, 40, 60)},
+                 {"textrect", Rc(4, 0, 36, 20)},
+                 {"itemleftoffset", "3"},
+                 {"itemrightoffset", "3"},
+                 {"fontcolor", Col(0x000000)},
+                 {"activefontcolor", Col(0x000000)},
+                 {"downfontcolor", Col(0xFFFFFF)}});
+    const int buttons = b.AddPicture(64, 16, 0);
+    const TTestColor colors[] = {mbskin::Close, mbskin::Restore, mbskin::Minimize, mbskin::SysMenu};
+    const char* names[] = {"mbclose", "mbrestore", "mbmin", "mbsys"};
+    const char* commands[] = {"cmclose", "cmmaximize", "cmminimize", "cmsysmenu"};
+    for (int i = 0; i < 4; ++i) {
+        b.PaintState(buttons, i * 16, 0, i * 16 + 16, 16, colors[i], tskin::Marker);
+        b.AddObject(names[i], "mainmenubarbutton",
+                    {{"activepictureindex", std::to_string(buttons)},
+                     {"skinrectinapicture", "1"},
+                     {"skinrect", Rc(i * 16, 0, i * 16 + 16, 16)},
+                     {"command", commands[i]}});
+    }
+    const int tabs = b.AddPicture(60, 80, 0);
+    b.PaintState(tabs, 0, 0, 60, 20, tskin::Normal, tskin::Marker);
+    b.PaintState(tabs, 0, 20, 60, 40, tskin::Focused, tskin::Marker);
+    b.PaintState(tabs, 0, 40, 60, 60, tskin::Active, tskin::Marker);
+    b.Fill(tabs, 0, 60, 60, 80, mbskin::TabsBack);
+    b.AddControl("tab", "tab",
+                 {{"pictureindex", std::to_string(tabs)},
+                  {"skinrect", Rc(0, 0, 60, 20)},
+                  {"tabrect", Rc(0, 0, 60, 20)},
+                  {"activetabrect", Rc(0, 20, 60, 40)},
+                  {"mouseintabrect", Rc(0, 40, 60, 60)},
+                  {"tabsbgrect", tabsBackground ? Rc(0, 60, 60, 80) : Rc(0, 0, 0, 0)},
+                  {"tableftoffset", "3"},
+                  {"tabrightoffset", "3"},
+                  {"clientrect", Rc(0, 0, 60, 20)},
+                  {"fontcolor", Col(0x000000)},
+                  {"focusfontcolor", Col(0xFFFFFF)},
+                  {"mouseinfontcolor", Col(0x000000)}});
+    return b;
+}
+
+}  // namespace corvane::test

@@ -1,0 +1,66 @@
+#include "tools/MdiDemo/MdiDemoForm.h"
+
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Menus.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/MenuBar/SkinMDITabsBar.h"
+#include "Skin/MenuBar/SkinMainMenuBar.h"
+#include "tools/MdiDemo/MdiDemoChild.h"
+
+namespace corvane {
+
+TMdiDemoForm::TMdiDemoForm(TComponent* owner, TskSkinData* skin) : TForm(owner), skin_(skin) {
+    SetFormStyle(fsMDIForm);
+    SetCaption("MDI demonstration");
+    SetBounds(80, 60, 720, 520);
+    frame_ = new TskSkinFrame(this);
+    frame_->SetSkinData(skin);
+
+    menu_ = new TMainMenu(this);
+    TMenuItem* file = AddItem(menu_->Items(), "&File", nullptr);
+    AddItem(file, "&New", [this](TObject*) { NewChild(); });
+    AddItem(file, "&Close", [this](TObject*) {
+        if (TCustomForm* child = ActiveMDIChild())
+            child->Close();
+    });
+    AddItem(file, "-", nullptr);
+    AddItem(file, "E&xit", [this](TObject*) { Close(); });
+    WindowMenu = AddItem(menu_->Items(), "&Window", nullptr);
+    AddItem(WindowMenu, "&Tile", [this](TObject*) { Tile(); });
+    AddItem(WindowMenu, "&Cascade", [this](TObject*) { Cascade(); });
+    AddItem(WindowMenu, "&Next", [this](TObject*) { Next(); });
+    AddItem(WindowMenu, "-", nullptr);
+    TMenuItem* help = AddItem(menu_->Items(), "&Help", nullptr);
+    AddItem(help, "&About", [this](TObject*) { SetCaption("MDI demonstration - skinned bars"); });
+
+    menuBar_ = new TskSkinMainMenuBar(this);
+    menuBar_->SetParent(this);
+    menuBar_->SetSkinData(skin);
+    menuBar_->SetSkinFrame(frame_);
+    menuBar_->SetMainMenu(menu_);
+
+    tabsBar_ = new TskSkinMDITabsBar(this);
+    tabsBar_->SetTop(menuBar_->Height());
+    tabsBar_->SetAlign(alTop);
+    tabsBar_->SetParent(this);
+    tabsBar_->ShowCloseButtons = true;
+    tabsBar_->SetSkinData(skin);
+    tabsBar_->SetSkinFrame(frame_);
+}
+
+TMenuItem* TMdiDemoForm::AddItem(TMenuItem* parent, const std::string& caption, TNotifyEvent click) {
+    auto* item = new TMenuItem(this);
+    item->SetCaption(caption);
+    item->OnClick = std::move(click);
+    parent->Add(item);
+    return item;
+}
+
+TMdiDemoChild* TMdiDemoForm::NewChild() {
+    auto* child = new TMdiDemoChild(Application, skin_, ++made_);
+    child->AfterConstruction();
+    child->Show();
+    return child;
+}
+
+}  // namespace corvane
