@@ -101,6 +101,7 @@ void TframeAVShow::BuildNameBar(TskSkinData* skin) {
     const int buttonsLeft = kFrameWidth - 3 * kBarButtonWidth - 4;
     lblName = new TLabel(this);
     lblName->SetParent(pnlVideoBottom);
+    lblName->SetAutoSize(false);
     lblName->SetBounds(24, 3, buttonsLeft - 28, 14);
     lblName->SetAlignment(taCenter);
     lblName->SetTransparent(true);
@@ -141,6 +142,11 @@ void TframeAVShow::BuildVideoClient(TskSkinData* skin) {
     imgFlash->SetAlign(alClient);
     imgFlash->SetVisible(false);
     imgVideoBack = NewStretchedImage(this, avngn);
+    // The pictures lie on the video: a click or press on them is one on it.
+    for (TImage* picture : {imgFlash, imgVideoBack}) {
+        picture->OnClick = avngn->OnClick;
+        picture->OnMouseDown = avngn->OnMouseDown;
+    }
     pnlSpectrum = new TSpectrumPanel(this);
     pnlSpectrum->SetParent(avngn);
     pnlSpectrum->SetSkinDataName("gauge_spectrum");

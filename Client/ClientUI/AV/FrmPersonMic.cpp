@@ -51,10 +51,10 @@ TfrmPersonMic::TfrmPersonMic(TComponent* owner, TskSkinData* skin) : TForm(owner
     SetCaption("我的私麦");
     SetBorderStyle(bsDialog);
     SetPosition(poScreenCenter);
-    SetClientSize(kClientWidth, kClientHeight);
     skinFrame = new TskSkinFrame(this);
     skinFrame->SetBorderIcons(biSystemMenu);
     skinFrame->SetSkinData(skin);
+    SetClientSize(kClientWidth, kClientHeight);
     Label1 = new TLabel(this);
     Label1->SetParent(this);
     Label1->SetCaption("正在观看您私麦的用户：");
