@@ -51,6 +51,12 @@ void TPriMicMng::SetUserName(std::int32_t userId, const std::string& nickName) {
         window->SetUserName(nickName);
 }
 
+void TPriMicMng::Forget(const TframeAVShow* window) {
+    for (TSlot& slot : slots_)
+        if (slot.Window == window)
+            slot = {};
+}
+
 void TPriMicMng::Clear() {
     for (TSlot& slot : slots_)
         if (slot.Window != nullptr)

@@ -28,10 +28,14 @@ public:
     // Empties the user's slot, closes the window's stream and frees it.
     void Remove(std::int32_t userId);
     void SetUserName(std::int32_t userId, const std::string& nickName);
+    // A window freed elsewhere (with its owner) leaves its slot untouched.
+    void Forget(const TframeAVShow* window);
     void Clear();
 
     // The size every private window has (the first public window's).
     void SetWindowSize(int width, int height);
+    int WindowWidth() const { return width_; }
+    int WindowHeight() const { return height_; }
     int GetLeft(int slot) const;
     int GetTop(int slot) const;
 

@@ -29,12 +29,45 @@ bool IsPublicIndex(std::int32_t index) {
 
 }  // namespace
 
+// Learns when a video window is freed: the room frees its components
+// before its own members go.
+class TRoomMicrophones::TWindowWatch final : public TComponent {
+public:
+    explicit TWindowWatch(TRoomMicrophones& owner) : TComponent(nullptr), owner_(owner) {}
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override {
+        TComponent::Notification(component, operation);
+        if (operation == opRemove)
+            owner_.WindowFreed(component);
+    }
+
+private:
+    TRoomMicrophones& owner_;
+};
+
 TRoomMicrophones::TRoomMicrophones(TfrmRoom& room, media::AVEngineFactory factory)
-    : room_(room), factory_(std::move(factory)) {
+    : room_(room), watch_(std::make_unique<TWindowWatch>(*this)), factory_(std::move(factory)) {
     BindPublicWindows();
 }
 
-TRoomMicrophones::~TRoomMicrophones() = default;
+TRoomMicrophones::~TRoomMicrophones() {
+    CloseAll();
+}
+
+TframeAVShow* TRoomMicrophones::Watched(TframeAVShow* window) {
+    window->FreeNotification(watch_.get());
+    return window;
+}
+
+void TRoomMicrophones::WindowFreed(const TComponent* window) {
+    for (TframeAVShow*& slot : public_)
+        if (slot == window)
+            slot = nullptr;
+    if (ownVideo_ == window)
+        ownVideo_ = nullptr;
+    private_.Forget(static_cast<const TframeAVShow*>(window));
+}
 
 std::string TRoomMicrophones::MediaAddress(std::uint16_t lineCode, std::uint32_t mediaIp1,
                                            std::uint32_t mediaIp2) {
@@ -56,7 +89,7 @@ void TRoomMicrophones::BindPublicWindows() {
         }
         window->SetEngineFactory(factory_, Identity());
         WireEvents(*window, false);
-        public_[i] = window;
+        public_[i] = Watched(window);
     }
     private_.SetWindowSize(public_[0]->Width(), public_[0]->Height());
 }
@@ -79,8 +112,8 @@ media::TAVIdentity TRoomMicrophones::Identity() const {
 
 void TRoomMicrophones::RoomEntered() {
     for (TframeAVShow* window : public_)
-        window->SetEngineFactory(factory_, Identity());
-    private_.SetWindowSize(public_[0]->Width(), public_[0]->Height());
+        if (window != nullptr)
+            window->SetEngineFactory(factory_, Identity());
 }
 
 void TRoomMicrophones::WireEvents(TframeAVShow& window, bool isPrivate) {
@@ -130,17 +163,17 @@ void TRoomMicrophones::MicOpened(bool isMine, std::int32_t userId, const std::st
 TframeAVShow* TRoomMicrophones::NewPrivateWindow(std::int32_t userId) {
     const std::string name = "f" + std::to_string(userId);
     if (room_.FindComponent(name) != nullptr)
-        return new TframeAVShow(nullptr);
+        return Watched(new TframeAVShow(nullptr));
     auto* window = new TframeAVShow(&room_);
     window->SetName(name);
-    return window;
+    return Watched(window);
 }
 
 void TRoomMicrophones::OpenPrivate(bool isMine, std::int32_t userId, const std::string& nickName,
                                    std::int32_t role, std::int32_t level, std::int32_t micKind,
                                    const std::string& address, std::int32_t port) {
     TframeAVShow* window = NewPrivateWindow(userId);
-    window->SetBounds(0, 0, public_[0]->Width(), public_[0]->Height());
+    window->SetBounds(0, 0, private_.WindowWidth(), private_.WindowHeight());
     window->MakeMovable();
     WireEvents(*window, true);
     window->SetEngineFactory(factory_, Identity());
@@ -181,14 +214,14 @@ void TRoomMicrophones::UserLeft(std::int32_t userId) {
     viewers_.Remove(userId);
     PersonMicCut(userId);
     for (TframeAVShow* window : public_)
-        if (window->UserID() == userId)
+        if (window != nullptr && window->UserID() == userId)
             window->CloseAV();
 }
 
 void TRoomMicrophones::UserRenamed(std::int32_t userId, const std::string& nickName) {
     private_.SetUserName(userId, nickName);
     for (TframeAVShow* window : public_)
-        if (window->UserID() == userId)
+        if (window != nullptr && window->UserID() == userId)
             window->SetUserName(nickName);
 }
 
@@ -206,13 +239,15 @@ void TRoomMicrophones::ViewerReport(std::int32_t userId, const std::string& nick
 void TRoomMicrophones::Reset() {
     private_.Clear();
     for (TframeAVShow* window : public_)
-        window->CloseAV();
+        if (window != nullptr)
+            window->CloseAV();
     ownVideo_ = nullptr;
 }
 
 void TRoomMicrophones::CloseAll() {
     for (TframeAVShow* window : public_)
-        window->CloseAV();
+        if (window != nullptr)
+            window->CloseAV();
     private_.Clear();
     ownVideo_ = nullptr;
 }

@@ -15,6 +15,10 @@
 #include "Platform/Base/Geometry.h"
 #include "Platform/Media/Engine/IAVEngine.h"
 
+namespace corvane {
+class TComponent;
+}  // namespace corvane
+
 class TfrmRoom;
 class TframeAVShow;
 class TfrmPersonMic;
@@ -72,6 +76,10 @@ public:
     TGiftPointEvent OnSelectGift;
 
 private:
+    class TWindowWatch;
+    // A window was freed (with the room, or by its own close): forgotten.
+    void WindowFreed(const corvane::TComponent* window);
+    TframeAVShow* Watched(TframeAVShow* window);
     void BindPublicWindows();
     void WireEvents(TframeAVShow& window, bool isPrivate);
     TframeAVShow* NewPrivateWindow(std::int32_t userId);
@@ -86,6 +94,7 @@ private:
     std::int32_t OwnId() const;
 
     TfrmRoom& room_;
+    std::unique_ptr<TWindowWatch> watch_;
     corvane::media::AVEngineFactory factory_;
     TframeAVShow* public_[PublicCount] = {};
     TframeAVShow* ownVideo_ = nullptr;
