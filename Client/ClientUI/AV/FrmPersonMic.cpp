@@ -59,6 +59,7 @@ TfrmPersonMic::TfrmPersonMic(TComponent* owner, TskSkinData* skin) : TForm(owner
     Label1->SetParent(this);
     Label1->SetCaption("正在观看您私麦的用户：");
     Label1->SetBounds(8, 8, 240, 16);
+    Label1->SetTransparent(true);
     lvPersonMic = new TskSkinListView(this);
     lvPersonMic->SetParent(this);
     lvPersonMic->SetBounds(8, 28, kClientWidth - 16, kClientHeight - 72);

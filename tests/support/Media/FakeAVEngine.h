@@ -78,6 +78,12 @@ public:
         if (events_)
             events_->OnFFTOut(values.data(), static_cast<std::uint32_t>(values.size()));
     }
+    // A new picture as given.
+    void RaisePicture(TAVPicture picture) {
+        picture_ = std::make_shared<TAVPicture>(std::move(picture));
+        if (events_)
+            events_->OnPicture();
+    }
     // A new picture of one colour (0x00BBGGRR).
     void RaisePicture(int width, int height, std::uint32_t color) {
         auto picture = std::make_shared<TAVPicture>();
