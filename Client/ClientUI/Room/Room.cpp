@@ -126,9 +126,13 @@ void TfrmRoom::BuildLayout() {
     // fill the places kept in places_.
     auto* pnlRoom = MakePanel(this, this, "conterpanelbg", alClient);
     auto* pnlLeft = MakePanel(this, pnlRoom, "panel_room_left", alLeft, kLeftWidth);
-    for (int i = 0; i < TRoomMicTable::PublicSlots; ++i)
-        MakePanel(this, pnlLeft, "panel_room_left", alTop, kVideoHeight)
-            ->SetName("frameAV" + std::to_string(i + 1));
+    // The public video windows' places, frameAV1 at the top.
+    for (int i = 0; i < TRoomMicTable::PublicSlots; ++i) {
+        TskSkinPanel* place = MakePanel(this, pnlLeft, "panel_room_left", alNone);
+        place->SetBounds(0, i * kVideoHeight, kLeftWidth, kVideoHeight);
+        place->SetAlign(alTop);
+        place->SetName("frameAV" + std::to_string(i + 1));
+    }
     MakePanel(this, pnlLeft, "panel_room_left", alClient);  // microphone frame
     auto* pnlRight = MakePanel(this, pnlRoom, "panel_room_left", alRight, kRightWidth);
     places_.Horn = MakePanel(this, pnlRight, "panel_horn", alBottom, 120);

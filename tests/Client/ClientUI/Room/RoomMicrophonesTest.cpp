@@ -88,6 +88,9 @@ TEST_F(RoomMicrophonesTest, ThePublicWindowsFillTheirPlacesInTheLeftColumn) {
         EXPECT_GT(window->Height(), 190);
         EXPECT_EQ(window->UserID(), 0);
     }
+    // Stacked in microphone-index order from the top.
+    EXPECT_LT(Mics().PublicWindow(0)->Parent()->Top(), Mics().PublicWindow(1)->Parent()->Top());
+    EXPECT_LT(Mics().PublicWindow(1)->Parent()->Top(), Mics().PublicWindow(2)->Parent()->Top());
     EXPECT_EQ(Mics().PublicWindow(3), nullptr);
 }
 
