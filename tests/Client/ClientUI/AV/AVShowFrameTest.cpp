@@ -166,6 +166,22 @@ TEST_F(AVShowFrameTest, OpeningTheOwnMicrophoneIsSilentAndAnotherUsersAudible) {
     EXPECT_EQ(engines.record->identities.at(0).Session, 5u);
 }
 
+TEST_F(AVShowFrameTest, ANewSessionGetsANewEngineAndTheOldOneGoes) {
+    Open();
+    EXPECT_EQ(engines.record->alive, 1);
+    frame->SetEngineFactory(engines.Factory(), {77, 9, 10});
+    frame->CloseAV();
+    Open();
+    EXPECT_EQ(engines.record->made, 2);
+    EXPECT_EQ(engines.record->alive, 1);
+    EXPECT_EQ(engines.Last()->Identity().Session, 9u);
+    EXPECT_TRUE(engines.Last()->HasEvents());
+    // The same session keeps its engine.
+    frame->SetEngineFactory(engines.Factory(), {77, 9, 10});
+    Open();
+    EXPECT_EQ(engines.record->made, 2);
+}
+
 TEST_F(AVShowFrameTest, CloseEmptiesTheWindowAndIsHarmlessTwice) {
     Open();
     calls().clear();
