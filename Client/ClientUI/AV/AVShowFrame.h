@@ -33,13 +33,14 @@ class TSpectrumPanel;
 // Posted to the window by the control's first picture.
 constexpr unsigned WM_AVSHOW_VIDEOOUT = 1147;
 
-using TCallBack = std::function<void(int userId)>;
-using TOnCaptureVideo = std::function<void(const std::string& path)>;
-using TSelectUser = std::function<void(int userId, const std::string& nickName)>;
-using TClickEvent = std::function<void(corvane::TPoint& point)>;
-
 class TframeAVShow : public corvane::TFrame {
 public:
+    // The window's event types (the user list has a selection event of its own).
+    using TCallBack = std::function<void(int userId)>;
+    using TOnCaptureVideo = std::function<void(const std::string& path)>;
+    using TSelectUser = std::function<void(int userId, const std::string& nickName)>;
+    using TClickEvent = std::function<void(corvane::TPoint& point)>;
+
     explicit TframeAVShow(corvane::TComponent* owner);
     ~TframeAVShow() override;
 
