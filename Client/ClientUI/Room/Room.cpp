@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Client/ClientUI/Data/ColorWordManager.h"
+#include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Room/RoomViewSink.h"
 #include "Client/ClientUI/Room/WindowShake.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
@@ -78,6 +79,7 @@ TfrmRoom::TfrmRoom(TComponent* owner, TParts parts)
     SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
     SetOwnerWindow(nullptr);  // its own task-bar button, above no other window
     BuildLayout();
+    microphones_ = std::make_unique<TRoomMicrophones>(*this, std::move(parts.AVEngines));
     if (views_ == nullptr && parts.MakeViews) {
         ownViews_ = parts.MakeViews(*this);
         views_ = ownViews_.get();
@@ -124,8 +126,13 @@ void TfrmRoom::BuildLayout() {
     // fill the places kept in places_.
     auto* pnlRoom = MakePanel(this, this, "conterpanelbg", alClient);
     auto* pnlLeft = MakePanel(this, pnlRoom, "panel_room_left", alLeft, kLeftWidth);
-    for (int i = 0; i < TRoomMicTable::PublicSlots; ++i)
-        MakePanel(this, pnlLeft, "panel_room_left", alTop, kVideoHeight);
+    // The public video windows' places, frameAV1 at the top.
+    for (int i = 0; i < TRoomMicTable::PublicSlots; ++i) {
+        TskSkinPanel* place = MakePanel(this, pnlLeft, "panel_room_left", alNone);
+        place->SetBounds(0, i * kVideoHeight, kLeftWidth, kVideoHeight);
+        place->SetAlign(alTop);
+        place->SetName("frameAV" + std::to_string(i + 1));
+    }
     MakePanel(this, pnlLeft, "panel_room_left", alClient);  // microphone frame
     auto* pnlRight = MakePanel(this, pnlRoom, "panel_room_left", alRight, kRightWidth);
     places_.Horn = MakePanel(this, pnlRight, "panel_horn", alBottom, 120);

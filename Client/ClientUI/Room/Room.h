@@ -20,6 +20,7 @@
 #include "Client/ClientUI/Room/RoomSplash.h"
 #include "Client/ClientUI/Room/RoomViews.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Media/Engine/IAVEngine.h"
 
 namespace corvane {
 class TLabel;
@@ -30,6 +31,7 @@ class TskSkinPanel;
 }  // namespace corvane
 
 struct TMyselfInfo;
+class TRoomMicrophones;
 class TRoomViewSink;
 class TWindowShake;
 
@@ -56,6 +58,9 @@ public:
         IRoomSplash* Splash = nullptr;  // not owned; may be null
         // Used when Views is null: the window keeps what it makes.
         TViewsFactory MakeViews;
+        // Where the video windows get their media engines; none: they show
+        // their pictures only.
+        corvane::media::AVEngineFactory AVEngines;
     };
 
     // The window, set up and bound to a new engine; null (and nothing left
@@ -93,6 +98,8 @@ public:
     const TMyselfInfo* Myself() const;
     IRoomViews& Views() const { return *views_; }
     TRoomMicTable& Mics() { return mics_; }
+    // The video windows, the private microphones and their viewers.
+    TRoomMicrophones& Microphones() const { return *microphones_; }
     IClientViewSink& ViewSink() const;
     // A system line (kind 0) in the public or private view, through the
     // window's own chat-line handling.
@@ -176,6 +183,7 @@ private:
     TRoomLoginInfo loginInfo_;
     std::vector<std::string> serverList_;
     TRoomMicTable mics_;
+    std::unique_ptr<TRoomMicrophones> microphones_;
     std::uint32_t creationTick_ = 0;
     std::uint32_t enterTick_ = 0;
     std::deque<std::function<void()>> deferred_;

@@ -1,6 +1,7 @@
 // The room window's engine: binding, entering, reconnecting and closing.
 
 #include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Room/RoomViewSink.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Records/RoomInfo.h"
@@ -73,6 +74,7 @@ void TfrmRoom::LeaveRoom() {
 
 void TfrmRoom::ResetRoomView() {
     mics_.Clear();
+    microphones_->Reset();
     views_->ClearUsers();
 }
 
@@ -94,6 +96,7 @@ void TfrmRoom::RoomEntered(const std::string& roomName, std::int32_t roomId, std
     lbID_->SetCaption(std::to_string(ownId));
     SetOwnNickname(nickname);
     views_->SetPrivateMicManagerEnabled(false);
+    microphones_->RoomEntered();
     if (IsOwnerRole(role))
         btnRoomOwnerSetting_->SetVisible(true);
     Show();
@@ -188,6 +191,7 @@ void TfrmRoom::DoClose(TCloseAction& action) {
     tmrReConnect_->SetEnabled(false);
     action = caFree;
     mics_.Clear();
+    microphones_->CloseAll();
     if (onGiftStatistic_)
         onGiftStatistic_(giftStatistic_);
     TForm::DoClose(action);

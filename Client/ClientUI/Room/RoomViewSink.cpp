@@ -7,6 +7,7 @@
 #include "Client/ClientUI/Room/BadWordFilter.h"
 #include "Client/ClientUI/Room/PublicChatLine.h"
 #include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Shell/DebugConsole.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
@@ -129,6 +130,7 @@ void TRoomViewSink::OnUserLeave(std::int32_t userId) {
     views.RemoveTarget(userId);
     views.RemoveReceiver(userId);
     room_.Mics().RemoveUser(userId);
+    room_.Microphones().UserLeft(userId);
 }
 
 void TRoomViewSink::OnUserMicChanged(std::int32_t userId, const char*, std::int32_t, std::int32_t,
@@ -155,6 +157,7 @@ void TRoomViewSink::OnUserRenamed(std::int32_t userId, const char* nickname, std
     views.RenameReceiver(userId, name);
     views.RenameTarget(userId, name);
     room_.Mics().RenameUser(userId, name);
+    room_.Microphones().UserRenamed(userId, name);
 }
 
 void TRoomViewSink::OnUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
@@ -166,9 +169,10 @@ void TRoomViewSink::OnRoomNameChanged(std::int32_t roomId, const char* roomName)
     room_.SetRoomName(roomId, Text(roomName));
 }
 
-void TRoomViewSink::OnMicOpened(std::uint8_t isMine, std::int32_t userId, const char* nickname, std::int32_t,
-                                std::int32_t, std::int32_t micKind, std::int32_t micIndex, std::uint32_t,
-                                std::uint32_t, std::int32_t) {
+void TRoomViewSink::OnMicOpened(std::uint8_t isMine, std::int32_t userId, const char* nickname,
+                                std::int32_t role, std::int32_t level, std::int32_t micKind,
+                                std::int32_t micIndex, std::uint32_t mediaIp1, std::uint32_t mediaIp2,
+                                std::int32_t mediaPort) {
     if (isMine != 0)
         room_.Views().SetMicState(micKind);
     const TRoomMicTable::TMic mic{userId, Text(nickname), isMine != 0};
@@ -176,6 +180,8 @@ void TRoomViewSink::OnMicOpened(std::uint8_t isMine, std::int32_t userId, const 
         room_.Mics().OpenPublic(micIndex, mic);
     else if (micKind >= 2 && micKind <= 4)
         room_.Mics().AddPrivate(mic);
+    room_.Microphones().MicOpened(isMine != 0, userId, mic.Nickname, role, level, micKind, micIndex, mediaIp1,
+                                  mediaIp2, mediaPort);
 }
 
 void TRoomViewSink::OnMicClosed(std::int32_t userId, std::int32_t micIndex) {
@@ -183,10 +189,12 @@ void TRoomViewSink::OnMicClosed(std::int32_t userId, std::int32_t micIndex) {
         room_.Mics().RemovePrivate(userId);
     else
         room_.Mics().ClosePublic(micIndex);
+    room_.Microphones().MicClosed(userId, micIndex);
 }
 
 void TRoomViewSink::OnPersonMicCut(std::int32_t userId, const char* nickname) {
     room_.Mics().RemovePrivate(userId);
+    room_.Microphones().PersonMicCut(userId);
     room_.ShowSystemLine(Format("%s(%d) 主动断开了您的私麦连接。", {EscapeHtml(Text(nickname)), userId}),
                          false);
 }
@@ -232,6 +240,7 @@ void TRoomViewSink::OnPersonMicViewer(std::int32_t userId, const char* nickname,
         room_.Mics().RemoveViewer(userId);
     else if (op == 1)
         room_.Mics().AddViewer(userId, {Text(nickname), level, role});
+    room_.Microphones().ViewerReport(userId, Text(nickname), level, role, op);
 }
 
 void TRoomViewSink::OnUserSealChanged(std::int32_t userId, std::int32_t sealId) {

@@ -627,7 +627,9 @@ def track(t, bg_key="toolbar"):
 
 # --- gauges: bar 100 x 12 at 0,0 and its full image at 0,12 (progress area
 # 2,2 .. 98,10); spectrum 70 x 20 at 0,24 and its full image at 0,44
-# (progress area 1,1 .. 69,19); vertical 12 x 100 at 100,0 / 112,0.
+# (progress area 1,1 .. 69,19); one spectrum bar 8 x 18 at 72,24 (7 columns
+# of colour, green at the foot to red at the head, and a dark gap);
+# vertical 12 x 100 at 100,0 / 112,0.
 def gauge(t):
     s = Sheet(124, 100, t["window"])
     c = Cell(100, 12, t["window"])
@@ -644,6 +646,12 @@ def gauge(t):
         col = mix(t["good"], t["warn"], x / 68) if x < 46 else mix(t["warn"], t["bad"], (x - 46) / 22)
         full.rect((x, 1, x + 2, 19), fill=col)
     s.put(0, 44, full)
+    bar = Cell(8, 18, (24, 28, 36))
+    for y in range(18):
+        k = y / 17
+        col = mix(t["bad"], t["warn"], k * 2) if k < 0.5 else mix(t["warn"], t["good"], (k - 0.5) * 2)
+        bar.rect((0, y, 7, y + 1), fill=col)
+    s.put(72, 24, bar)
     s.put(100, 0, c.image().transpose(Image.TRANSPOSE))
     s.put(112, 0, p.image().transpose(Image.TRANSPOSE))
     return s.img

@@ -57,17 +57,21 @@ public:
     const TMyselfInfo* GetMyself() override { return &myself; }
     const TRoomInfo* GetRoomInfo() override { return &roomInfo; }
 
-    void RequestMic(std::int16_t) override {}
+    void RequestMic(std::int16_t mode) override { calls_.push_back("RequestMic " + std::to_string(mode)); }
     void InviteToMic(std::int16_t, std::int32_t) override {}
-    void ReleaseMic() override {}
-    void CancelUserMic(std::int32_t) override {}
+    void ReleaseMic() override { calls_.push_back("ReleaseMic"); }
+    void CancelUserMic(std::int32_t id) override { calls_.push_back("CancelUserMic " + std::to_string(id)); }
     void SetHasVideoDevice(std::uint8_t) override {}
     void SendChat(std::int32_t toUserId, const char* toNickname, std::uint8_t stealthily,
                   std::uint8_t autoReply, const char* html) override {
         calls_.push_back("SendChat " + std::to_string(toUserId) + " " + toNickname + " " +
                          std::to_string(stealthily) + " " + std::to_string(autoReply) + " " + html);
     }
-    void SendGift(std::int32_t, std::int32_t, std::int32_t, const char*, std::uint8_t) override {}
+    void SendGift(std::int32_t to, std::int32_t gift, std::int32_t count, const char*,
+                  std::uint8_t) override {
+        calls_.push_back("SendGift " + std::to_string(to) + " " + std::to_string(gift) + " " +
+                         std::to_string(count));
+    }
     void GiveCheque(std::int32_t, std::uint16_t, std::uint16_t, const char*) override {}
     void ModifyMyInfo(const char*, const char*, const char*, std::uint16_t) override {}
     void ExchangeScore(std::int32_t) override {}
@@ -87,8 +91,8 @@ public:
     const TRoomNotices* GetRoomNotices() override { return nullptr; }
     void SaveRoomSettings(const TRoomInfo*, std::uint8_t, const TRoomNotices*, std::uint8_t) override {}
     void RequestVideo(std::int32_t) override {}
-    void CloseVideo(std::int32_t) override {}
-    void CutPersonMic(std::int32_t) override {}
+    void CloseVideo(std::int32_t id) override { calls_.push_back("CloseVideo " + std::to_string(id)); }
+    void CutPersonMic(std::int32_t id) override { calls_.push_back("CutPersonMic " + std::to_string(id)); }
     void AnswerVideoRequest(std::int32_t, std::uint8_t) override {}
     void BanChat(std::int32_t, std::int32_t, std::int32_t, std::uint8_t) override {}
     void ShakeWindow(std::int32_t userId) override {

@@ -1,0 +1,139 @@
+// Two real programs in one room of the demo community, in an X server with a
+// window manager, with the media engine and the room servers' media relay:
+// the first takes a public microphone through its microphone button; the
+// second's first video window shows the first's moving pictures; the first
+// leaves the microphone and the second's window goes back to its background.
+// Screenshots of the room with the live microphone go to the artifacts.
+//
+// It runs once the program's room windows get a media engine factory (the
+// build sets CORVANE_AV_END_TO_END to 1 then); until then it is skipped.
+
+#include <QRegularExpression>
+#include <QThread>
+#include <fstream>
+#include <set>
+
+#include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
+
+namespace corvane::test {
+namespace {
+
+constexpr bool kMediaEngineWired = CORVANE_AV_END_TO_END != 0;
+
+// The first public video window's picture (above its 20-pixel name bar) in
+// the left column, and the microphone button of the frame below the three
+// windows with the first item ("公麦") of the menu it opens at the pointer.
+constexpr int kVideoH = 206, kNameBarH = 20;
+constexpr TArea kFirstVideo{2, kTopH + 2, kLeftW - 4, kVideoH - kNameBarH - 4};
+constexpr TPoint kMicButton{kLeftW / 3, kTopH + 3 * kVideoH + 17};
+constexpr TPoint kPublicMicItem{30, 12};
+constexpr TPoint kReleaseMicItem{30, 12 + 4 * 22};
+
+struct TProgram {
+    std::string account, password, nickname;
+    qint64 pid = 0;
+    std::optional<TXWindow> hall, room;
+
+    TPoint Origin() const { return room->ClientOrigin(kRoomW, kRoomH); }
+    TArea Video() const {
+        const TPoint o = Origin();
+        return {o.X + kFirstVideo.x, o.Y + kFirstVideo.y, kFirstVideo.w, kFirstVideo.h};
+    }
+};
+
+QImage Part(const QImage& screen, const TArea& a) {
+    return screen.copy(a.x, a.y, a.w, a.h);
+}
+
+// How many distinct colours a picture has: the background picture has a
+// few, a camera picture many.
+int Colours(const QImage& image) {
+    std::set<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            seen.insert(image.pixel(x, y));
+    return static_cast<int>(seen.size());
+}
+
+int DifferentPixels(const QImage& one, const QImage& other) {
+    int count = 0;
+    for (int y = 0; y < std::min(one.height(), other.height()); ++y)
+        for (int x = 0; x < std::min(one.width(), other.width()); ++x)
+            count += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
+    return count;
+}
+
+class ClientMicrophoneXvfbTest : public ClientXvfbFixture {
+protected:
+    bool StartAndLogIn(TProgram& program, const std::string& name) {
+        program.pid = StartClient(ProgramFolder(name), Folder() / (name + "-out.txt")).processId();
+        if (!LogIn(program.account, program.password, program.pid))
+            return false;
+        program.hall = WaitForWindow("大厅(" + program.nickname + ")", program.pid);
+        return program.hall.has_value();
+    }
+    static bool OpenRoomFromHall(TProgram& program) {
+        if (!Activate(*program.hall))
+            return false;
+        const TArea hall{program.hall->x, program.hall->y, program.hall->w, program.hall->h};
+        std::optional<TPoint> link;
+        if (!WaitUntil([&] { return (link = FirstLink(Screenshot("client-mic-hall"), hall)).has_value(); }))
+            return false;
+        if (!ClickAt(*link))
+            return false;
+        program.room = WaitForWindowMatching(
+            "^[0-9]+房间\\(" +
+                QRegularExpression::escape(QString::fromStdString(program.nickname)).toStdString() + "\\)$",
+            nullptr, program.pid);
+        return program.room.has_value();
+    }
+    // Chooses an item of the microphone button's menu with real input.
+    static bool ChooseMicItem(const TProgram& program, TPoint item) {
+        const TPoint button = At(program.Origin(), kMicButton);
+        if (!Activate(*program.room) || !ClickAt(button))
+            return false;
+        QThread::msleep(400);
+        return ClickAt({button.X + item.X, button.Y + item.Y});
+    }
+
+    TProgram a_{"10005", "owner123", "室主"};
+    TProgram b_{"10002", "alice123", "爱丽丝"};
+};
+
+TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst) {
+    if (!kMediaEngineWired)
+        GTEST_SKIP() << "the program's room windows have no media engine factory yet: the video windows show "
+                        "their pictures only";
+    ASSERT_TRUE(StartCommunity());
+    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
+    ASSERT_TRUE(StartAndLogIn(b_, "program-b")) << "the second program's hall did not show";
+    ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
+
+    ASSERT_TRUE(Activate(*b_.room));
+    const QImage empty = Part(Screenshot("client-mic-b-empty"), b_.Video());
+    ASSERT_TRUE(ChooseMicItem(a_, kPublicMicItem)) << "the first program's microphone menu";
+
+    // The second program's first window shows the first's camera, moving.
+    ASSERT_TRUE(Activate(*b_.room));
+    QImage first;
+    EXPECT_TRUE(WaitUntil([&] {
+        first = Part(Screenshot("client-mic-b-live"), b_.Video());
+        return Colours(first) > 2 * Colours(empty) &&
+               DifferentPixels(first, empty) > first.width() * first.height() / 2;
+    })) << "no pictures in the second program's first video window";
+    EXPECT_TRUE(WaitUntil([&] {
+        return DifferentPixels(Part(Screenshot("client-mic-b-moving"), b_.Video()), first) > 100;
+    })) << "the pictures do not move";
+    Screenshot("client-room-live-microphone");
+
+    // Leaving the microphone closes both sides.
+    ASSERT_TRUE(ChooseMicItem(a_, kReleaseMicItem)) << "the first program's microphone menu";
+    ASSERT_TRUE(Activate(*b_.room));
+    EXPECT_TRUE(WaitUntil([&] {
+        return DifferentPixels(Part(Screenshot("client-mic-b-closed"), b_.Video()), empty) < 50;
+    })) << "the second program's window did not go back to its background";
+}
+
+}  // namespace
+}  // namespace corvane::test
