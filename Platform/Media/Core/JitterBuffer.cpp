@@ -14,7 +14,8 @@ void TJitterBuffer::Push(std::uint16_t sequence, std::span<const std::uint8_t> f
 TJitterFrame TJitterBuffer::Pull() {
     TJitterFrame out;
     if (!playing_) {
-        if (!firstArrival_ || frames_.empty() || TickElapsed(clock_.TickCount(), *firstArrival_) < TargetDelayMs)
+        if (!firstArrival_ || frames_.empty() ||
+            TickElapsed(clock_.TickCount(), *firstArrival_) < TargetDelayMs)
             return out;
         playing_ = true;
         next_ = frames_.begin()->first;

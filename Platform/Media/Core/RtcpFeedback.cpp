@@ -11,7 +11,11 @@ constexpr std::uint8_t PictureLossFormat = 1;
 
 std::vector<std::uint8_t> EncodePictureLoss(const TPictureLossRequest& request) {
     NetWriter w;
-    w.U8(0x80 | PictureLossFormat).U8(PayloadSpecificFeedback).U16(2).U32(request.SenderSsrc).U32(request.MediaSsrc);
+    w.U8(0x80 | PictureLossFormat)
+        .U8(PayloadSpecificFeedback)
+        .U16(2)
+        .U32(request.SenderSsrc)
+        .U32(request.MediaSsrc);
     return w.Take();
 }
 

@@ -14,7 +14,8 @@ public:
             newest_ = sequence;
             return newest_;
         }
-        const auto delta = static_cast<std::int16_t>(static_cast<std::uint16_t>(sequence - static_cast<std::uint16_t>(newest_)));
+        const auto delta = static_cast<std::int16_t>(
+            static_cast<std::uint16_t>(sequence - static_cast<std::uint16_t>(newest_)));
         const std::int64_t value = newest_ + delta;
         if (value > newest_)
             newest_ = value;

@@ -48,7 +48,9 @@ std::vector<std::vector<std::uint8_t>> PacketizeVp8(std::span<const std::uint8_t
     for (std::size_t offset = 0; offset < picture.size(); offset += even) {
         const std::size_t size = std::min(even, picture.size() - offset);
         NetWriter w;
-        w.U8(offset == 0 ? 0x90 : 0x80).U8(0x80).U16(static_cast<std::uint16_t>(0x8000 | (pictureId & 0x7FFF)));
+        w.U8(offset == 0 ? 0x90 : 0x80)
+            .U8(0x80)
+            .U16(static_cast<std::uint16_t>(0x8000 | (pictureId & 0x7FFF)));
         w.Bytes(picture.subspan(offset, size));
         pieces.push_back(w.Take());
     }

@@ -12,7 +12,8 @@ namespace {
 std::vector<std::int16_t> Sine(double frequency, double amplitude, int count = 960) {
     std::vector<std::int16_t> out(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i)
-        out[static_cast<std::size_t>(i)] = static_cast<std::int16_t>(amplitude * std::sin(2 * std::numbers::pi * frequency * i / 48000.0));
+        out[static_cast<std::size_t>(i)] =
+            static_cast<std::int16_t>(amplitude * std::sin(2 * std::numbers::pi * frequency * i / 48000.0));
     return out;
 }
 int Bar(const TSpectrum& s, std::size_t band) {

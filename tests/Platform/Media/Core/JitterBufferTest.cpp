@@ -18,9 +18,12 @@ std::vector<std::uint8_t> FrameOf(int n) {
 std::string PullOne(TJitterBuffer& buffer) {
     const TJitterFrame f = buffer.Pull();
     switch (f.Kind) {
-        case EJitterOut::Frame: return std::to_string(f.Data[0]) + " ";
-        case EJitterOut::Lost: return "L ";
-        case EJitterOut::Nothing: break;
+        case EJitterOut::Frame:
+            return std::to_string(f.Data[0]) + " ";
+        case EJitterOut::Lost:
+            return "L ";
+        case EJitterOut::Nothing:
+            break;
     }
     return "- ";
 }
@@ -47,9 +50,9 @@ TEST(JitterBuffer, ConcealsLossesReordersAndDropsLateAndDuplicateFrames) {
         const char* Pulled;
     };
     const std::vector<Step> steps{
-        {{0, 1}, "- "}, {{}, "- "}, {{3, 2}, "0 "}, {{3}, "1 "}, {{}, "2 "}, {{}, "3 "},
-        {{5}, "L "},  // 4 missing: concealed
-        {{4}, "5 "},  // 4 too late: dropped
+        {{0, 1}, "- "}, {{}, "- "}, {{3, 2}, "0 "}, {{3}, "1 "},
+        {{}, "2 "},     {{}, "3 "}, {{5}, "L "},  // 4 missing: concealed
+        {{4}, "5 "},                              // 4 too late: dropped
         {{}, "L "},
     };
     ManualClock clock;
@@ -77,7 +80,8 @@ TEST(JitterBuffer, StartsOverAfterSilenceAndSkipsAheadWhenFarBehind) {
     for (int n = 10; n < 40; ++n)
         buffer.Push(static_cast<std::uint16_t>(n), FrameOf(n));
     clock.Advance(TJitterBuffer::TargetDelayMs);
-    const std::size_t limit = TJitterBuffer::TargetDelayMs / TJitterBuffer::FrameMs + TJitterBuffer::MaxExtraFrames;
+    const std::size_t limit =
+        TJitterBuffer::TargetDelayMs / TJitterBuffer::FrameMs + TJitterBuffer::MaxExtraFrames;
     EXPECT_EQ(PullOne(buffer), std::to_string(40 - limit) + " ");
     EXPECT_EQ(buffer.Held(), limit - 1);
 }

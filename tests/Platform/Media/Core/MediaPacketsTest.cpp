@@ -12,7 +12,9 @@ using Bytes = std::vector<std::uint8_t>;
 
 TEST(RtpPacket, WritesTheFixedHeaderInNetworkOrder) {
     const Bytes payload{0xAA, 0xBB};
-    const Bytes bytes = EncodeRtp({.Marker = true, .PayloadType = 96, .Sequence = 0x1234, .Timestamp = 0x01020304, .Ssrc = 0xCAFEBABE}, payload);
+    const Bytes bytes = EncodeRtp(
+        {.Marker = true, .PayloadType = 96, .Sequence = 0x1234, .Timestamp = 0x01020304, .Ssrc = 0xCAFEBABE},
+        payload);
     const Bytes expected{0x80, 0xE0, 0x12, 0x34, 0x01, 0x02, 0x03, 0x04, 0xCA, 0xFE, 0xBA, 0xBE, 0xAA, 0xBB};
     EXPECT_EQ(bytes, expected);
     const auto packet = DecodeRtp(bytes);
@@ -27,7 +29,8 @@ TEST(RtpPacket, WritesTheFixedHeaderInNetworkOrder) {
 
 TEST(RtpPacket, ReadsContributorsExtensionAndPadding) {
     // Padding bit, extension bit, one contributing source; 2 padding bytes.
-    const Bytes bytes{0xB1, 0x6F, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 9, 9, 9, 9, 0xBE, 0xDE, 0, 1, 7, 7, 7, 7, 0x55, 0, 2};
+    const Bytes bytes{0xB1, 0x6F, 0,    1,    0, 0, 0, 2, 0, 0, 0,    3, 9, 9,
+                      9,    9,    0xBE, 0xDE, 0, 1, 7, 7, 7, 7, 0x55, 0, 2};
     const auto packet = DecodeRtp(bytes);
     ASSERT_TRUE(packet);
     EXPECT_EQ(packet->Header.PayloadType, 111);
@@ -37,13 +40,13 @@ TEST(RtpPacket, ReadsContributorsExtensionAndPadding) {
 TEST(RtpPacket, RejectsWhatIsNotAWholePacket) {
     const std::vector<Bytes> cases{
         {},
-        {0x80, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0},                    // short header
-        {0x40, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3},                 // version 1
-        {0x81, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3},                 // contributor missing
-        {0x90, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 5},     // extension longer than the packet
-        {0xA0, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 1, 2, 9},        // padding longer than the payload
-        {0xA0, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 1, 2, 0},        // padding count 0
-        {0x81, 0xCE, 0, 2, 0, 0, 0, 1, 0, 0, 0, 2},                 // RTCP
+        {0x80, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0},                 // short header
+        {0x40, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3},              // version 1
+        {0x81, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3},              // contributor missing
+        {0x90, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 0, 0, 0, 5},  // extension longer than the packet
+        {0xA0, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 1, 2, 9},     // padding longer than the payload
+        {0xA0, 0x60, 0, 1, 0, 0, 0, 2, 0, 0, 0, 3, 1, 2, 0},     // padding count 0
+        {0x81, 0xCE, 0, 2, 0, 0, 0, 1, 0, 0, 0, 2},              // RTCP
     };
     for (const Bytes& bytes : cases)
         EXPECT_FALSE(DecodeRtp(bytes)) << ::testing::PrintToString(bytes);
@@ -79,13 +82,13 @@ TEST(Vp8Payload, ReadsEveryDescriptorForm) {
         std::size_t DataSize;
     };
     const std::vector<Case> cases{
-        {{0x10, 0x9D}, true, true, std::nullopt, 1},                        // bare descriptor
-        {{0x90, 0x80, 0x05, 0x9D, 0x01}, true, true, 5, 2},                  // 7-bit picture id
-        {{0x80, 0x80, 0x81, 0x02, 0x9D}, true, false, 0x102, 1},             // 15-bit picture id
-        {{0x90, 0xF0, 0x81, 0x02, 0x11, 0x22, 0x9D}, true, true, 0x102, 1},  // all extensions
-        {{0x11, 0x9D}, true, false, std::nullopt, 1},                        // partition 1
+        {{0x10, 0x9D}, true, true, std::nullopt, 1},                            // bare descriptor
+        {{0x90, 0x80, 0x05, 0x9D, 0x01}, true, true, 5, 2},                     // 7-bit picture id
+        {{0x80, 0x80, 0x81, 0x02, 0x9D}, true, false, 0x102, 1},                // 15-bit picture id
+        {{0x90, 0xF0, 0x81, 0x02, 0x11, 0x22, 0x9D}, true, true, 0x102, 1},     // all extensions
+        {{0x11, 0x9D}, true, false, std::nullopt, 1},                           // partition 1
         {{0x90, 0xF0, 0x81, 0x02, 0x11, 0x22}, false, false, std::nullopt, 0},  // no data
-        {{0x90, 0x80, 0x81}, false, false, std::nullopt, 0},                 // cut picture id
+        {{0x90, 0x80, 0x81}, false, false, std::nullopt, 0},                    // cut picture id
         {{}, false, false, std::nullopt, 0},
     };
     for (const Case& c : cases) {
@@ -108,7 +111,7 @@ TEST(RtcpFeedback, PictureLossRoundTripsAndIsFoundInACompoundPacket) {
     ASSERT_TRUE(found);
     EXPECT_EQ(found->SenderSsrc, 7u);
     EXPECT_EQ(found->MediaSsrc, 0x01020304u);
-    EXPECT_FALSE(DecodePictureLoss(Bytes{0x81, 206, 0, 2, 0, 0, 0, 7}));        // length beyond the data
+    EXPECT_FALSE(DecodePictureLoss(Bytes{0x81, 206, 0, 2, 0, 0, 0, 7}));  // length beyond the data
     EXPECT_FALSE(DecodePictureLoss(Bytes{0x82, 206, 0, 2, 0, 0, 0, 7, 1, 2, 3, 4}));  // other feedback
     EXPECT_FALSE(DecodePictureLoss(Bytes{0x80, 201, 0xFF, 0xFF}));
 }
@@ -116,7 +119,11 @@ TEST(RtcpFeedback, PictureLossRoundTripsAndIsFoundInACompoundPacket) {
 TEST(MediaControl, RoundTripsEveryKindAndRejectsStrangers) {
     for (auto kind : {EMediaControl::Publish, EMediaControl::Subscribe, EMediaControl::Leave,
                       EMediaControl::KeepAlive, EMediaControl::Accepted, EMediaControl::Refused}) {
-        const TMediaControl control{.Kind = kind, .Reason = ERefusal::NotVip, .UserId = 1001, .Session = 0xABCDEF01, .SessionShort = 77};
+        const TMediaControl control{.Kind = kind,
+                                    .Reason = ERefusal::NotVip,
+                                    .UserId = 1001,
+                                    .Session = 0xABCDEF01,
+                                    .SessionShort = 77};
         const Bytes bytes = EncodeMediaControl(control);
         ASSERT_EQ(bytes.size(), MediaControlSize);
         EXPECT_TRUE(IsMediaControl(bytes));

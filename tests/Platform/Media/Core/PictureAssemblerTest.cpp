@@ -25,8 +25,11 @@ public:
         const auto payloads = PacketizeVp8(coded, static_cast<std::uint16_t>(number_), 14);
         std::vector<std::vector<std::uint8_t>> packets;
         for (std::size_t i = 0; i < payloads.size(); ++i)
-            packets.push_back(EncodeRtp({.Marker = i + 1 == payloads.size(), .PayloadType = Vp8PayloadType, .Sequence = sequence_++,
-                                         .Timestamp = 3000u * static_cast<std::uint32_t>(number_), .Ssrc = 1},
+            packets.push_back(EncodeRtp({.Marker = i + 1 == payloads.size(),
+                                         .PayloadType = Vp8PayloadType,
+                                         .Sequence = sequence_++,
+                                         .Timestamp = 3000u * static_cast<std::uint32_t>(number_),
+                                         .Ssrc = 1},
                                         payloads[i]));
         ++number_;
         return packets;
@@ -170,8 +173,11 @@ TEST(PictureAssembler, ANewerKeyPictureJumpsOverAGapAndADecodeFailureFreezes) {
 TEST(PictureAssembler, PacketsThatAreNotVp8OrNotPiecesAreIgnored) {
     ManualClock clock;
     TPictureAssembler assembler(clock);
-    const std::vector<std::uint8_t> audio = EncodeRtp({.Marker = true, .PayloadType = OpusPayloadType, .Sequence = 1}, std::vector<std::uint8_t>{0x10, 0x00});
-    const std::vector<std::uint8_t> empty = EncodeRtp({.Marker = true, .PayloadType = Vp8PayloadType, .Sequence = 1}, std::vector<std::uint8_t>{0x90});
+    const std::vector<std::uint8_t> audio =
+        EncodeRtp({.Marker = true, .PayloadType = OpusPayloadType, .Sequence = 1},
+                  std::vector<std::uint8_t>{0x10, 0x00});
+    const std::vector<std::uint8_t> empty = EncodeRtp(
+        {.Marker = true, .PayloadType = Vp8PayloadType, .Sequence = 1}, std::vector<std::uint8_t>{0x90});
     Push(assembler, audio);
     Push(assembler, empty);
     EXPECT_EQ(Drain(assembler), "");
