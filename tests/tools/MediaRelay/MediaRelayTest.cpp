@@ -3,11 +3,9 @@
 #include <arpa/inet.h>
 #include <poll.h>
 
-#include <array>
-#include <chrono>
-
 #include "Platform/Media/Core/RtpPacket.h"
 #include "Platform/Media/Core/UdpSocket.h"
+#include "tests/support/Media/MediaTestPeer.h"
 #include "tools/MediaRelay/MediaRelay.h"
 
 using namespace corvane::media;
@@ -16,50 +14,10 @@ namespace {
 
 constexpr std::uint32_t LineTwo = 0x7F000002;
 
-// A peer on loopback that waits, with a deadline, for the datagram it wants.
-struct TPeer {
-    explicit TPeer(std::uint32_t user, std::uint32_t address = TUdpSocket::Loopback())
-        : User(user), Address(address), Socket(*TUdpSocket::Bind(address, 0)) {}
-
-    void Send(std::uint16_t port, const std::vector<std::uint8_t>& bytes) {
-        Socket.SendTo(Address, port, bytes);
-    }
-    void Control(std::uint16_t port, EMediaControl kind) {
-        Send(port,
-             EncodeMediaControl({.Kind = kind, .UserId = User, .Session = User + 100, .SessionShort = 2}));
-    }
-    // The next datagram for which `want` holds, within five seconds.
-    template <typename F>
-    std::optional<std::vector<std::uint8_t>> WaitFor(F want) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        std::array<std::uint8_t, 2048> buffer;
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd p{Socket.Fd(), POLLIN, 0};
-            poll(&p, 1, 50);
-            std::uint32_t from = 0;
-            std::uint16_t port = 0;
-            while (const auto size = Socket.ReceiveFrom(buffer, from, port)) {
-                std::vector<std::uint8_t> bytes(buffer.begin(), buffer.begin() + static_cast<long>(*size));
-                if (want(bytes))
-                    return bytes;
-            }
-        }
-        return std::nullopt;
-    }
-    std::optional<TMediaControl> WaitControl(EMediaControl kind) {
-        const auto bytes = WaitFor([&](const auto& b) {
-            const auto c = DecodeMediaControl(b);
-            return c && c->Kind == kind;
-        });
-        if (!bytes)
-            return std::nullopt;
-        return DecodeMediaControl(*bytes);
-    }
-
-    std::uint32_t User;
-    std::uint32_t Address;
-    TUdpSocket Socket;
-};
+// Peers of user u carry the session u + 100 and the short session 2.
+test::TMediaTestPeer Peer(std::uint32_t user, std::uint32_t relayAddress = TUdpSocket::Loopback()) {
+    return test::TMediaTestPeer(user, user + 100, 2, relayAddress);
+}
 
 }  // namespace
 
@@ -72,7 +30,9 @@ TEST(MediaRelay, CarriesAStreamToViewersOnBothLinesAndCutsThemOffOnRelease) {
     const auto port = relay.OpenMic(1, 1);
     ASSERT_TRUE(port);
 
-    TPeer holder(1), first(2), second(3, LineTwo);
+    auto holder = Peer(1);
+    auto first = Peer(2);
+    auto second = Peer(3, LineTwo);
     holder.Control(*port, EMediaControl::Publish);
     ASSERT_TRUE(holder.WaitControl(EMediaControl::Accepted));
     first.Control(*port, EMediaControl::Subscribe);
@@ -96,8 +56,8 @@ TEST(MediaRelay, CarriesAStreamToViewersOnBothLinesAndCutsThemOffOnRelease) {
 }
 
 TEST(MediaRelay, PortsComeFromThePoolUntilItIsUsedUp) {
-    TPeer probe(0);  // a free port region: start just above a port the system gave
-    const auto base = static_cast<std::uint16_t>(probe.Socket.LocalPort() + 1);
+    auto probe = Peer(0);  // a free port region: start just above a port the system gave
+    const auto base = static_cast<std::uint16_t>(probe.Socket().LocalPort() + 1);
     TMediaRelay relay(TRelayConfig{.FirstPort = base, .PortCount = 2});
     const auto a = relay.OpenMic(1, 1);
     const auto b = relay.OpenMic(2, 1);
