@@ -177,6 +177,9 @@ void TMediaSession::OnVideoTick() {
         return;
     const std::uint32_t timestamp =
         videoFrames_++ * (VideoClockRate / static_cast<std::uint32_t>(setup_.Settings.FramesPerSecond));
+    // The holder sees himself first; coding and sending come after.
+    if (setup_.Shared->VideoOn)
+        ShowPicture(*picture);
     if (accepted_) {
         if (const auto coded = videoEncoder_->Encode(*picture)) {
             const auto pieces = PacketizeVp8(coded->Data, pictureId_, MaxPayload);
@@ -190,8 +193,6 @@ void TMediaSession::OnVideoTick() {
                                pieces[i]));
         }
     }
-    if (setup_.Shared->VideoOn)
-        ShowPicture(*picture);
 }
 
 std::optional<TAudioFrame> TMediaSession::OnAudioTick() {
