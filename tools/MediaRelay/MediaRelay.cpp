@@ -165,6 +165,7 @@ void TMediaRelay::Run() {
     std::vector<pollfd> fds;
     std::vector<std::pair<std::uint16_t, std::uint8_t>> owners;
     while (!stop_) {
+        int timeout = SweepIntervalMs;
         {
             std::lock_guard lock(mutex_);
             if (!closing_.empty()) {
@@ -178,8 +179,11 @@ void TMediaRelay::Run() {
                     fds.push_back(pollfd{mic.Sockets[i].Fd(), POLLIN, 0});
                     owners.emplace_back(port, static_cast<std::uint8_t>(i));
                 }
+            // Nothing open, nothing to sweep: sleep until a microphone opens.
+            if (mics_.empty())
+                timeout = -1;
         }
-        poll(fds.data(), fds.size(), SweepIntervalMs);
+        poll(fds.data(), fds.size(), timeout);
         if (fds[0].revents & POLLIN)
             wake_.Clear();
         std::lock_guard lock(mutex_);
