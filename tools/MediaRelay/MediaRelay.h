@@ -17,6 +17,7 @@
 
 #include "Platform/Base/Clock.h"
 #include "Platform/Media/Core/UdpSocket.h"
+#include "Platform/Media/Core/WakeHandle.h"
 #include "tools/MediaRelay/MediaRights.h"
 #include "tools/MediaRelay/RelaySwitch.h"
 

@@ -2,7 +2,6 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
-#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -83,23 +82,6 @@ std::optional<std::size_t> TUdpSocket::ReceiveFrom(std::span<std::uint8_t> buffe
     address = ntohl(a.sin_addr.s_addr);
     port = ntohs(a.sin_port);
     return std::min(static_cast<std::size_t>(n), buffer.size());
-}
-
-TWakeHandle::TWakeHandle() : fd_(eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC)) {}
-
-TWakeHandle::~TWakeHandle() {
-    if (fd_ >= 0)
-        close(fd_);
-}
-
-void TWakeHandle::Wake() const {
-    const std::uint64_t one = 1;
-    [[maybe_unused]] const ssize_t n = write(fd_, &one, sizeof one);
-}
-
-void TWakeHandle::Clear() const {
-    std::uint64_t value = 0;
-    [[maybe_unused]] const ssize_t n = read(fd_, &value, sizeof value);
 }
 
 }  // namespace corvane::media

@@ -1,6 +1,5 @@
 #pragma once
-// A non-blocking IPv4 UDP socket that closes itself, and a wake-up handle a
-// thread waiting in poll() can be woken by from any thread.
+// A non-blocking IPv4 UDP socket that closes itself.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,22 +32,6 @@ public:
 
 private:
     explicit TUdpSocket(int fd) : fd_(fd) {}
-    int fd_ = -1;
-};
-
-class TWakeHandle {
-public:
-    TWakeHandle();
-    ~TWakeHandle();
-    TWakeHandle(const TWakeHandle&) = delete;
-    TWakeHandle& operator=(const TWakeHandle&) = delete;
-
-    int Fd() const { return fd_; }
-    void Wake() const;
-    // Clears the wake-up; called by the woken thread.
-    void Clear() const;
-
-private:
     int fd_ = -1;
 };
 

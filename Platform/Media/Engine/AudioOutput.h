@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Media/Engine/AudioCodec.h"
+#include "Platform/Media/Engine/AudioFrame.h"
 
 class QAudioSink;
 class QIODevice;

@@ -8,8 +8,8 @@
 #include <deque>
 #include <memory>
 
+#include "Platform/Media/Engine/IMediaSource.h"
 #include "Platform/Media/Engine/MediaSettings.h"
-#include "Platform/Media/Engine/StreamShared.h"
 
 class QAudioSource;
 class QCamera;

@@ -9,11 +9,7 @@
 #include <memory>
 #include <mutex>
 
-#include <optional>
-
-#include "Platform/Media/Engine/AudioCodec.h"
 #include "Platform/Media/Engine/IAVEngine.h"
-#include "Platform/Media/Engine/YuvPicture.h"
 
 namespace corvane::media {
 
@@ -27,16 +23,6 @@ struct TStreamShared {
     IAVEngineEvents* Events = nullptr;
     bool FirstShown = false;
     std::uint64_t Generation = 0;
-};
-
-// The local camera and microphone, or their stand-ins; used on the media thread.
-class IMediaSource {
-public:
-    virtual ~IMediaSource() = default;
-    // The picture to send now, nothing when there is none yet.
-    virtual std::optional<TYuvPicture> NextPicture() = 0;
-    // The next 20 ms of sound, nothing when not enough has been captured.
-    virtual std::optional<TAudioFrame> NextAudio() = 0;
 };
 
 }  // namespace corvane::media

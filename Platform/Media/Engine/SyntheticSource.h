@@ -1,7 +1,7 @@
 #pragma once
 // The synthetic camera and microphone: the test pattern and a tone.
 
-#include "Platform/Media/Engine/StreamShared.h"
+#include "Platform/Media/Engine/IMediaSource.h"
 #include "Platform/Media/Engine/TestPattern.h"
 #include "Platform/Media/Engine/ToneSource.h"
 

@@ -2,7 +2,7 @@
 // The synthetic microphone: a steady sine tone, one 20 ms frame at a time,
 // continuous across frames.
 
-#include "Platform/Media/Engine/AudioCodec.h"
+#include "Platform/Media/Engine/AudioFrame.h"
 
 namespace corvane::media {
 
