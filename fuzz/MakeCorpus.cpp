@@ -19,6 +19,9 @@
 #include "Common/Records/RoomUserInfo.h"
 #include "Platform/Base/ByteWriter.h"
 #include "Platform/Base/PacketFramer.h"
+#include "Platform/Media/Core/MediaControl.h"
+#include "Platform/Media/Core/RtcpFeedback.h"
+#include "Platform/Media/Core/RtpPacket.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "tools/RoomAnswers/ChatAnswers.h"
 #include "tools/RoomAnswers/GiftAnswers.h"
@@ -226,6 +229,38 @@ void CommunitySeeds(const TCorpusWriter& out) {
                    Text("mode=0&name=newbie&password=secret7&nickname=<script>x</script>"));
 }
 
+// Datagrams of the media port, separated as the media-packets target splits them.
+void MediaSeeds(const TCorpusWriter& out) {
+    using namespace corvane::media;
+    const TBytes separator{0xFF, 0x00};
+    auto join = [&](const std::vector<TBytes>& datagrams) {
+        TBytes all;
+        for (std::size_t i = 0; i < datagrams.size(); ++i) {
+            if (i > 0)
+                all.insert(all.end(), separator.begin(), separator.end());
+            all.insert(all.end(), datagrams[i].begin(), datagrams[i].end());
+        }
+        return all;
+    };
+    out.Seed("media-packets", "vp8-picture",
+             join({EncodeRtp({.PayloadType = Vp8PayloadType, .Sequence = 65535, .Ssrc = 1},
+                             TBytes{0x90, 0x80, 0x80, 0x01, 0x00, 0x9D, 0x01, 0x2A}),
+                   EncodeRtp({.Marker = true, .PayloadType = Vp8PayloadType, .Sequence = 0, .Ssrc = 1},
+                             TBytes{0x80, 0x80, 0x80, 0x01, 0x11, 0x22})}));
+    std::vector<TBytes> frames;
+    for (std::uint16_t i = 0; i < 4; ++i)
+        frames.push_back(EncodeRtp(
+            {.Marker = true, .PayloadType = OpusPayloadType, .Sequence = i, .Timestamp = 960u * i, .Ssrc = 1},
+            TBytes{0xF8, 0xFF, 0xFE}));
+    out.Seed("media-packets", "opus-frames", join(frames));
+    out.Seed("media-packets", "control",
+             join({EncodeMediaControl({.Kind = EMediaControl::Subscribe,
+                                       .UserId = 1001,
+                                       .Session = 0x12345678,
+                                       .SessionShort = 7}),
+                   EncodePictureLoss({.SenderSsrc = 7, .MediaSsrc = 1})}));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -241,5 +276,6 @@ int main(int argc, char** argv) {
     SkinSeeds(out, argv[2]);
     MarkupAndTextSeeds(out);
     CommunitySeeds(out);
+    MediaSeeds(out);
     return 0;
 }

@@ -85,6 +85,11 @@ bool TDemoCommunity::StartRooms() {
         running.Room->SetGiftCatalog(*catalog);
         running.Room->SetSealPrices(*seals);
         running.Room->SetNotice(0, "欢迎来到" + config.Name);
+        running.Relay = std::make_unique<corvane::media::TMediaRelay>(corvane::media::TRelayConfig{
+            .Addresses = {MediaAddress1, MediaAddress2},
+            .FirstPort = static_cast<std::uint16_t>(MediaPortBase + rooms_.size() * MediaPortsPerRoom),
+            .PortCount = MediaPortsPerRoom});
+        running.Room->SetMediaRelay(running.Relay.get());
         rooms_.push_back(std::move(running));
     }
     return true;
@@ -104,6 +109,7 @@ void TDemoCommunity::Stop() {
     for (TRunningRoom& room : rooms_) {
         room.Room.reset();
         room.Server.reset();
+        room.Relay.reset();
     }
     rooms_.clear();
     site_.reset();

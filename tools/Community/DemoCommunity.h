@@ -11,6 +11,7 @@
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/Community/CommunityConfig.h"
 #include "tools/LoginServer/LoginServer.h"
+#include "tools/MediaRelay/MediaRelay.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 #include "tools/WebSite/DemoWebSite.h"
@@ -34,12 +35,21 @@ public:
     std::vector<std::uint16_t> RoomPorts() const;
     TAccountStore& Store() { return *store_; }
     TDemoRoom& Room(std::size_t index) { return *rooms_[index].Room; }
+    corvane::media::TMediaRelay& Relay(std::size_t index) { return *rooms_[index].Relay; }
+    // The media relays' addresses (line 0, line 1) and the first port of
+    // room i's pool (MediaPortBase + i * MediaPortsPerRoom).
+    static constexpr std::uint32_t MediaAddress1 = 0x7F000001;
+    static constexpr std::uint32_t MediaAddress2 = 0x7F000002;
+    static constexpr std::uint16_t MediaPortBase = 31000;
+    static constexpr std::uint16_t MediaPortsPerRoom = 100;
 
     // The store file in a data folder.
     static std::string StorePath(const std::string& dataFolder);
 
 private:
     struct TRunningRoom {
+        // The room's media relay: one address per line code, a pool of ports.
+        std::unique_ptr<corvane::media::TMediaRelay> Relay;
         std::unique_ptr<TDemoRoomServer> Server;
         std::unique_ptr<TDemoRoom> Room;
     };

@@ -134,9 +134,7 @@ void TDemoMics::Put(TRoomMember& member, const TRoomMember& actor, std::int16_t 
         Release(member, RefOf(actor), switchReason);
     member.User.MicKind = kind;
     member.MicIndex = kind == 1 ? *FreeSlot() : -1;
-    member.MediaIp1 = member.Address;
-    member.MediaIp2 = member.Address;
-    member.MediaPort = static_cast<std::uint16_t>(MediaPortBase + member.User.UserId % 10000);
+    PlaceMedia(member);
     const TMicChange change{.Actor = RefOf(actor),
                             .User = RefOf(member),
                             .OldKind = old,
@@ -151,6 +149,7 @@ void TDemoMics::Put(TRoomMember& member, const TRoomMember& actor, std::int16_t 
 void TDemoMics::Release(TRoomMember& member, const TUserRef& actor, std::int16_t reason,
                         int exceptConnection) {
     const std::uint16_t slot = SlotField(member);
+    CloseMedia(member);
     member.User.MicKind = -1;
     member.MicIndex = -1;
     member.MediaIp1 = 0;
@@ -158,6 +157,30 @@ void TDemoMics::Release(TRoomMember& member, const TUserRef& actor, std::int16_t
     member.MediaPort = 0;
     member.Viewers.clear();
     room_.Members.Broadcast(MicReleased(actor, RefOf(member), slot, reason), exceptConnection);
+}
+
+void TDemoMics::PlaceMedia(TRoomMember& member) {
+    corvane::media::TMediaRelay* relay = room_.Media != nullptr ? room_.Media->Relay : nullptr;
+    if (relay == nullptr) {
+        member.MediaIp1 = member.Address;
+        member.MediaIp2 = member.Address;
+        member.MediaPort = static_cast<std::uint16_t>(MediaPortBase + member.User.UserId % 10000);
+        return;
+    }
+    // A new kind is a new stream: the viewers of the old one are cut off.
+    CloseMedia(member);
+    const auto port = relay->OpenMic(member.User.UserId, static_cast<std::uint16_t>(member.User.MicKind));
+    if (!port)
+        qWarning("roomserver: no media port left for %d", member.Id());
+    member.MediaIp1 = relay->MediaIp(0);
+    member.MediaIp2 = relay->MediaIp(1);
+    member.MediaPort = port.value_or(0);
+}
+
+void TDemoMics::CloseMedia(TRoomMember& member) {
+    if (room_.Media != nullptr && room_.Media->Relay != nullptr && member.MediaPort != 0)
+        room_.Media->Relay->CloseMic(member.MediaPort);
+    member.MediaPort = 0;
 }
 
 std::optional<std::int16_t> TDemoMics::FreeSlot() {

@@ -50,6 +50,10 @@ private:
     void Put(TRoomMember& member, const TRoomMember& actor, std::int16_t kind, std::int16_t switchReason);
     void Release(TRoomMember& member, const room_answers::TUserRef& actor, std::int16_t reason,
                  int exceptConnection = 0);
+    // The media address and port of a new microphone: the relay's when the
+    // room runs one, else the holder's own.
+    void PlaceMedia(TRoomMember& member);
+    void CloseMedia(TRoomMember& member);
     std::optional<std::int16_t> FreeSlot();
     int PrivateCount();
 

@@ -25,7 +25,7 @@ TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room)
     : server_(server),
       posted_(std::make_unique<QObject>()),
       members_(server),
-      context_{server, members_, accounts_, records_} {
+      context_{server, members_, accounts_, records_, &media_} {
     records_.Room = std::move(room);
     auto& script = server_.Script();
     script.Handle(CMD_ROOM_LOGIN, [this](TRoomConnection& link, const TRoomPacket& p) { OnLogin(link, p); });
@@ -166,6 +166,10 @@ void TDemoRoom::OnEnter(TRoomConnection& link, const TRoomPacket& packet) {
         return;
     }
     members_.MarkEntered(*member);
+    if (media_.Relay != nullptr)
+        media_.Relay->SetMember(member->User.UserId, {.Session = member->SessionA,
+                                                      .SessionShort = member->SessionB,
+                                                      .Vip = TRoomMedia::IsVip(*member)});
     SendEntry(*member);
     members_.Broadcast(UserEnter(member->User), link.Id());
     if (onMembersChanged_)
@@ -213,6 +217,8 @@ void TDemoRoom::Depart(int connection, const TDeparture& departure) {
         const TUserRef actor = departure.MicActor.Id == 0 ? RefOf(*member) : departure.MicActor;
         mics_->ReleaseLeaving(*member, actor, departure.MicReason);
         video_->ForgetLeaving(*member);
+        if (media_.Relay != nullptr)
+            media_.Relay->RemoveMember(member->User.UserId);
         if (departure.Notice)
             members_.Broadcast(*departure.Notice);
         else

@@ -77,6 +77,10 @@ public:
     void SetCastle(const TCastleRecord& castle, bool noRoles = false);
     void ExpireSeal(std::int32_t userId);
 
+    // Media goes through this relay from now on (null: no relay); the
+    // microphones taken from now on get its addresses and a port of its own.
+    void SetMediaRelay(corvane::media::TMediaRelay* relay) { media_.Relay = relay; }
+
     // Members who entered, in order of entry.
     std::vector<std::int32_t> Members();
     int ConnectionOf(std::int32_t userId);
@@ -100,6 +104,7 @@ private:
     TDemoAccounts accounts_;
     TRoomRecords records_;
     TRoomMembers members_;
+    TRoomMedia media_;
     TRoomContext context_;
     std::unique_ptr<TDemoChat> chat_;
     std::unique_ptr<TDemoGifts> gifts_;

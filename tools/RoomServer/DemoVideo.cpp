@@ -19,8 +19,10 @@ void TDemoVideo::ForgetLeaving(const TRoomMember& member) {
     for (auto it = pending_.begin(); it != pending_.end();)
         it = it->first == member.Id() || it->second == member.Id() ? pending_.erase(it) : std::next(it);
     for (TRoomMember* holder : room_.Members.InOrder())
-        if (holder->Viewers.erase(member.Id()) != 0)
+        if (holder->Viewers.erase(member.Id()) != 0) {
+            Revoke(*holder, member.User.UserId);
             room_.Members.Send(*holder, VideoClosed(member.User.UserId));
+        }
 }
 
 void TDemoVideo::OnRequest(TRoomMember& requester, const TRequestVideo& request) {
@@ -46,8 +48,11 @@ void TDemoVideo::OnAnswer(TRoomMember& holder, const TAnswerVideo& request) {
     if (requester == nullptr)
         return;
     const bool agree = request.Agree != 0 && holder.User.MicKind >= 2;
-    if (agree)
+    if (agree) {
         holder.Viewers.insert(requester->Id());
+        if (Relay() != nullptr && holder.MediaPort != 0)
+            Relay()->Grant(holder.MediaPort, requester->User.UserId);
+    }
     const TVideoAnswer answer{.Holder = RefOf(holder),
                               .TargetId = requester->User.UserId,
                               .MicKind = static_cast<std::uint16_t>(holder.User.MicKind),
@@ -60,12 +65,25 @@ void TDemoVideo::OnAnswer(TRoomMember& holder, const TAnswerVideo& request) {
 
 void TDemoVideo::OnClose(TRoomMember& viewer, const TCloseVideo& request) {
     TRoomMember* holder = room_.Members.Find(request.HolderId);
-    if (holder != nullptr && holder->Viewers.erase(viewer.Id()) != 0)
+    if (holder != nullptr && holder->Viewers.erase(viewer.Id()) != 0) {
+        Revoke(*holder, viewer.User.UserId);
         room_.Members.Send(*holder, VideoClosed(viewer.User.UserId));
+    }
 }
 
 void TDemoVideo::OnCut(TRoomMember& holder, const TCutPersonMic& request) {
     const TRoomMember* viewer = room_.Members.Find(request.ViewerId);
-    if (viewer != nullptr && holder.Viewers.erase(viewer->Id()) != 0)
+    if (viewer != nullptr && holder.Viewers.erase(viewer->Id()) != 0) {
+        Revoke(holder, viewer->User.UserId);
         room_.Members.Send(*viewer, PersonMicCut(RefOf(holder)));
+    }
+}
+
+corvane::media::TMediaRelay* TDemoVideo::Relay() const {
+    return room_.Media != nullptr ? room_.Media->Relay : nullptr;
+}
+
+void TDemoVideo::Revoke(const TRoomMember& holder, std::uint32_t viewerId) {
+    if (Relay() != nullptr && holder.MediaPort != 0)
+        Relay()->Revoke(holder.MediaPort, viewerId);
 }

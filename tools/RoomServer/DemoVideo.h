@@ -27,6 +27,9 @@ private:
     void OnAnswer(TRoomMember& holder, const TAnswerVideo& request);
     void OnClose(TRoomMember& viewer, const TCloseVideo& request);
     void OnCut(TRoomMember& holder, const TCutPersonMic& request);
+    // The room's relay, if any, and taking a viewer's right to a stream there.
+    corvane::media::TMediaRelay* Relay() const;
+    void Revoke(const TRoomMember& holder, std::uint32_t viewerId);
 
     TRoomContext room_;
     // Requests not answered yet: (holder, requester).

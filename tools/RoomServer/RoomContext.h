@@ -4,6 +4,7 @@
 // owns them all and outlives its parts.
 
 #include "tools/RoomServer/DemoAccounts.h"
+#include "tools/RoomServer/RoomMedia.h"
 #include "tools/RoomServer/RoomMembers.h"
 #include "tools/RoomServer/RoomRecords.h"
 
@@ -14,4 +15,5 @@ struct TRoomContext {
     TRoomMembers& Members;
     TDemoAccounts& Accounts;
     TRoomRecords& Records;
+    TRoomMedia* Media = nullptr;
 };

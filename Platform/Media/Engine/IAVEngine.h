@@ -44,6 +44,9 @@ public:
     // A newer picture than the last one announced is ready; pictures in between
     // may have been skipped.
     virtual void OnPicture() {}
+    // Zoom was called: the window side shows the stream in a larger view
+    // (drawing LatestPicture at that size) until that view is closed.
+    virtual void OnZoom() {}
 };
 
 class IAVEngine {
@@ -80,6 +83,8 @@ public:
 
 // Who opens streams: the room login's user and session, carried in the media
 // control packets so that the relay can check the user's right to a stream.
+// Session and SessionShort are the login's session values A and B
+// (TMyselfInfo.SessionA and SessionB), which the room server gave the relay.
 struct TAVIdentity {
     std::uint32_t UserId = 0;
     std::uint32_t Session = 0;

@@ -1,0 +1,21 @@
+#pragma once
+// What a publishing stream sends: pictures and sound from somewhere.
+
+#include <optional>
+
+#include "Platform/Media/Engine/AudioFrame.h"
+#include "Platform/Media/Engine/YuvPicture.h"
+
+namespace corvane::media {
+
+// The local camera and microphone, or their stand-ins; used on the media thread.
+class IMediaSource {
+public:
+    virtual ~IMediaSource() = default;
+    // The picture to send now, nothing when there is none yet.
+    virtual std::optional<TYuvPicture> NextPicture() = 0;
+    // The next 20 ms of sound, nothing when not enough has been captured.
+    virtual std::optional<TAudioFrame> NextAudio() = 0;
+};
+
+}  // namespace corvane::media

@@ -1,0 +1,177 @@
+#include "Platform/Media/Engine/MediaHub.h"
+
+#include <QDebug>
+#include <QObject>
+#include <QSocketNotifier>
+#include <QThread>
+#include <QTimer>
+#include <map>
+
+#include "Platform/Media/Core/AudioLevels.h"
+#include "Platform/Media/Engine/AudioOutput.h"
+#include "Platform/Media/Engine/DeviceSource.h"
+#include "Platform/Media/Engine/MediaEngine.h"
+#include "Platform/Media/Engine/SyntheticSource.h"
+
+namespace corvane::media {
+
+namespace {
+constexpr int ControlIntervalMs = 50;
+}
+
+class TMediaHub::TWorker final : public QObject {
+public:
+    TWorker(IHostApplication& host, const TMediaSettings& settings) : host_(host), settings_(settings) {
+        audioTimer_.setTimerType(Qt::PreciseTimer);
+        videoTimer_.setTimerType(Qt::PreciseTimer);
+        audioTimer_.setInterval(static_cast<int>(TJitterBuffer::FrameMs));
+        videoTimer_.setInterval(1000 / std::max(1, settings_.FramesPerSecond));
+        controlTimer_.setInterval(ControlIntervalMs);
+        connect(&audioTimer_, &QTimer::timeout, this, [this] { OnAudio(); });
+        connect(&videoTimer_, &QTimer::timeout, this, [this] { ForEach(&TMediaSession::OnVideoTick); });
+        connect(&controlTimer_, &QTimer::timeout, this, [this] { ForEach(&TMediaSession::OnControlTick); });
+    }
+
+    void Start(TSessionSetup setup) {
+        TStreamShared* key = setup.Shared.get();
+        streams_.erase(key);
+        try {
+            std::unique_ptr<IMediaSource> source;
+            if (setup.Publish) {
+                if (settings_.Source == EMediaSource::Synthetic)
+                    source = std::make_unique<TSyntheticSource>(settings_.Width, settings_.Height);
+                else
+                    source = std::make_unique<TDeviceSource>(settings_);
+            }
+            TEntry entry;
+            entry.Session = std::make_unique<TMediaSession>(std::move(setup), host_, SystemClock::Instance(),
+                                                            std::move(source));
+            entry.Notifier = std::make_unique<QSocketNotifier>(entry.Session->Fd(), QSocketNotifier::Read);
+            TMediaSession* session = entry.Session.get();
+            connect(entry.Notifier.get(), &QSocketNotifier::activated, this,
+                    [session] { session->OnReadable(); });
+            streams_.emplace(key, std::move(entry));
+        } catch (const std::exception& e) {
+            // Reported where the host reports escaped errors; the window stays waiting.
+            host_.Post([what = std::string(e.what()), &host = host_] { host.HandleException(what); });
+        }
+        UpdateClocks();
+    }
+
+    void Stop(TStreamShared* key) {
+        streams_.erase(key);
+        UpdateClocks();
+    }
+
+    void Shutdown() {
+        streams_.clear();
+        UpdateClocks();
+    }
+
+private:
+    struct TEntry {
+        std::unique_ptr<TMediaSession> Session;
+        std::unique_ptr<QSocketNotifier> Notifier;
+        // The notifier goes first: it watches the session's socket.
+        TEntry() = default;
+        TEntry(TEntry&&) = default;
+        TEntry& operator=(TEntry&&) = default;
+        ~TEntry() { Notifier.reset(); }
+    };
+
+    void ForEach(void (TMediaSession::*call)()) {
+        for (auto& [key, entry] : streams_)
+            (entry.Session.get()->*call)();
+    }
+
+    void OnAudio() {
+        std::vector<TAudioFrame> frames;
+        for (auto& [key, entry] : streams_)
+            if (auto frame = entry.Session->OnAudioTick())
+                frames.push_back(std::move(*frame));
+        if (frames.empty() || !settings_.PlayAudio)
+            return;
+        if (!output_ && !outputTried_) {
+            outputTried_ = true;
+            output_ = TAudioOutput::Open(settings_.Speaker);
+        }
+        if (!output_)
+            return;
+        std::vector<std::span<const std::int16_t>> spans(frames.begin(), frames.end());
+        TAudioFrame mixed(AudioFrameSamples);
+        MixStreams(spans, mixed);
+        output_->Write(mixed);
+    }
+
+    void UpdateClocks() {
+        const bool any = !streams_.empty();
+        bool publishing = false;
+        for (const auto& [key, entry] : streams_)
+            publishing = publishing || entry.Session->Publishing();
+        auto run = [](QTimer& timer, bool on) {
+            if (on && !timer.isActive())
+                timer.start();
+            else if (!on && timer.isActive())
+                timer.stop();
+        };
+        run(audioTimer_, any);
+        run(controlTimer_, any);
+        run(videoTimer_, publishing);
+        if (!any) {
+            output_.reset();
+            outputTried_ = false;
+        }
+    }
+
+    IHostApplication& host_;
+    TMediaSettings settings_;
+    QTimer audioTimer_{this};
+    QTimer videoTimer_{this};
+    QTimer controlTimer_{this};
+    std::map<TStreamShared*, TEntry> streams_;
+    std::unique_ptr<TAudioOutput> output_;
+    bool outputTried_ = false;
+};
+
+TMediaHub::TMediaHub(IHostApplication& host, TMediaSettings settings)
+    : host_(host), settings_(TMediaSettings::FromEnvironment(std::move(settings))) {
+    thread_ = std::make_unique<QThread>();
+    thread_->setObjectName("media");
+    worker_ = new TWorker(host_, settings_);
+    worker_->moveToThread(thread_.get());
+    thread_->start();
+}
+
+TMediaHub::~TMediaHub() {
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_] { w->Shutdown(); }, Qt::BlockingQueuedConnection);
+    thread_->quit();
+    thread_->wait();
+    delete worker_;
+}
+
+void TMediaHub::Start(TSessionSetup setup) {
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_, s = std::move(setup)]() mutable { w->Start(std::move(s)); },
+        Qt::QueuedConnection);
+}
+
+void TMediaHub::Stop(const std::shared_ptr<TStreamShared>& shared) {
+    // The shared state lives until the media thread has let go of the stream.
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_, shared] { w->Stop(shared.get()); }, Qt::QueuedConnection);
+}
+
+std::unique_ptr<IAVEngine> TMediaHub::CreateEngine(const TAVIdentity& identity) {
+    return std::make_unique<TMediaEngine>(identity, *this);
+}
+
+AVEngineFactory TMediaHub::Factory() {
+    return [this](const TAVIdentity& identity) { return CreateEngine(identity); };
+}
+
+std::unique_ptr<IAVEngine> CreateMediaEngine(const TAVIdentity& identity, TMediaHub& hub) {
+    return hub.CreateEngine(identity);
+}
+
+}  // namespace corvane::media

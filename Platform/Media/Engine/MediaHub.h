@@ -1,0 +1,50 @@
+#pragma once
+// The program's media thread and what runs on it: every open stream of every
+// engine, the clocks that drive them (sound every 20 ms, pictures at the
+// frame rate, control every 50 ms; running only while a stream is open) and
+// the one sound output into which all streams are mixed. The program makes
+// one hub and binds its Factory to the room window's AVEngineFactory.
+
+#include <memory>
+
+#include "Platform/Host/HostApplication.h"
+#include "Platform/Media/Engine/IAVEngine.h"
+#include "Platform/Media/Engine/MediaSession.h"
+#include "Platform/Media/Engine/MediaSettings.h"
+
+class QThread;
+
+namespace corvane::media {
+
+class TMediaHub {
+public:
+    TMediaHub(IHostApplication& host, TMediaSettings settings);
+    ~TMediaHub();
+    TMediaHub(const TMediaHub&) = delete;
+    TMediaHub& operator=(const TMediaHub&) = delete;
+
+    std::unique_ptr<IAVEngine> CreateEngine(const TAVIdentity& identity);
+    // Engines of this hub; the hub must outlive them.
+    AVEngineFactory Factory();
+    const TMediaSettings& Settings() const { return settings_; }
+    IHostApplication& Host() { return host_; }
+
+    // For the engines: start a stream (replacing the shared state's old one)
+    // and stop one. Both return at once; the work is done on the media thread.
+    void Start(TSessionSetup setup);
+    void Stop(const std::shared_ptr<TStreamShared>& shared);
+
+private:
+    class TWorker;
+
+    IHostApplication& host_;
+    TMediaSettings settings_;
+    std::unique_ptr<QThread> thread_;
+    TWorker* worker_ = nullptr;  // lives on the media thread; deleted after it ends
+};
+
+// The engine as the program binds it to AVEngineFactory: the hub's engine
+// for this identity.
+std::unique_ptr<IAVEngine> CreateMediaEngine(const TAVIdentity& identity, TMediaHub& hub);
+
+}  // namespace corvane::media

@@ -1,0 +1,100 @@
+#pragma once
+// One open stream on the media thread: its socket to the relay, the hello
+// (publish or subscribe) repeated until accepted, keep-alives, and either
+// the publishing side (source, encoders, packets out, key pictures on
+// request) or the viewing side (picture assembly, decoding, key requests,
+// the jitter buffer and sound). Pictures and levels go to the main thread
+// through the host.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+
+#include "Platform/Base/Clock.h"
+#include "Platform/Host/HostApplication.h"
+#include "Platform/Media/Core/JitterBuffer.h"
+#include "Platform/Media/Core/MediaControl.h"
+#include "Platform/Media/Core/PictureAssembler.h"
+#include "Platform/Media/Core/UdpSocket.h"
+#include "Platform/Media/Engine/AudioDecoder.h"
+#include "Platform/Media/Engine/AudioEncoder.h"
+#include "Platform/Media/Engine/IMediaSource.h"
+#include "Platform/Media/Engine/MediaSettings.h"
+#include "Platform/Media/Engine/StreamShared.h"
+#include "Platform/Media/Engine/VideoDecoder.h"
+#include "Platform/Media/Engine/VideoEncoder.h"
+
+namespace corvane::media {
+
+struct TSessionSetup {
+    std::shared_ptr<TStreamShared> Shared;
+    std::uint64_t Generation = 0;
+    std::uint32_t Address = 0;  // host order
+    std::uint16_t Port = 0;
+    bool Publish = false;
+    TAVIdentity Identity;
+    TMediaSettings Settings;
+};
+
+class TMediaSession {
+public:
+    static constexpr std::uint32_t HelloRetryMs = 500;
+    static constexpr std::size_t MaxPayload = 1200;
+
+    // Throws EAVEngineError when no socket can be opened.
+    TMediaSession(TSessionSetup setup, IHostApplication& host, const IClock& clock,
+                  std::unique_ptr<IMediaSource> source);
+    ~TMediaSession();
+
+    int Fd() const { return socket_.Fd(); }
+    bool Publishing() const { return setup_.Publish; }
+    // The socket has datagrams.
+    void OnReadable();
+    // Every few tens of milliseconds: hellos, keep-alives, key requests.
+    void OnControlTick();
+    // The publisher's picture clock.
+    void OnVideoTick();
+    // Every 20 ms: the frame to play now (sent or received), if any.
+    std::optional<TAudioFrame> OnAudioTick();
+
+private:
+    void Send(std::span<const std::uint8_t> bytes);
+    void SendControl(EMediaControl kind);
+    void OnControl(const TMediaControl& control);
+    void OnVideo(const TRtpPacket& packet);
+    void DrainPictures();
+    void ShowPicture(const TYuvPicture& picture);
+    void PostLevels(const TAudioFrame& frame);
+
+    TSessionSetup setup_;
+    IHostApplication& host_;
+    const IClock& clock_;
+    TUdpSocket socket_;
+    std::unique_ptr<IMediaSource> source_;
+    std::uint32_t ssrc_;
+
+    bool accepted_ = false;
+    bool refused_ = false;
+    std::optional<std::uint32_t> lastHello_;
+    std::uint32_t lastHeard_ = 0;
+
+    // Publishing.
+    std::unique_ptr<TVideoEncoder> videoEncoder_;
+    std::unique_ptr<TAudioEncoder> audioEncoder_;
+    std::uint16_t videoSequence_ = 0;
+    std::uint16_t audioSequence_ = 0;
+    std::uint16_t pictureId_ = 0;
+    std::uint32_t videoFrames_ = 0;
+    std::uint32_t audioTimestamp_ = 0;
+
+    // Viewing.
+    TPictureAssembler assembler_;
+    TJitterBuffer jitter_;
+    std::unique_ptr<TVideoDecoder> videoDecoder_;
+    std::unique_ptr<TAudioDecoder> audioDecoder_;
+    std::uint32_t publisherSsrc_ = 0;
+};
+
+}  // namespace corvane::media

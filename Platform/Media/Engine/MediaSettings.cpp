@@ -1,0 +1,32 @@
+#include "Platform/Media/Engine/MediaSettings.h"
+
+#include <cstdlib>
+#include <string_view>
+
+namespace corvane::media {
+
+TMediaSettings TMediaSettings::FromEnvironment(TMediaSettings base) {
+    if (const char* source = std::getenv("CORVANE_MEDIA_SOURCE")) {
+        const std::string_view s(source);
+        if (s == "synthetic")
+            base.Source = EMediaSource::Synthetic;
+        else if (s == "devices")
+            base.Source = EMediaSource::Devices;
+    }
+    if (const char* size = std::getenv("CORVANE_MEDIA_SIZE")) {
+        const std::string_view s(size);
+        if (s == "640x480") {
+            base.Width = 640;
+            base.Height = 480;
+            base.KilobitsPerSecond = 800;
+        } else if (s == "320x240") {
+            base.Width = 320;
+            base.Height = 240;
+        }
+    }
+    if (const char* play = std::getenv("CORVANE_MEDIA_PLAY"))
+        base.PlayAudio = std::string_view(play) != "0";
+    return base;
+}
+
+}  // namespace corvane::media

@@ -1,0 +1,32 @@
+#pragma once
+// How the media engine captures and plays: real devices through Qt
+// Multimedia, or the synthetic camera and tone (machines without devices,
+// tests). The environment may override what the program chose:
+//   CORVANE_MEDIA_SOURCE=synthetic|devices
+//   CORVANE_MEDIA_SIZE=320x240|640x480
+//   CORVANE_MEDIA_PLAY=0   (decode but play nothing)
+
+#include <string>
+
+namespace corvane::media {
+
+enum class EMediaSource { Devices, Synthetic };
+
+struct TMediaSettings {
+    EMediaSource Source = EMediaSource::Devices;
+    int Width = 320;
+    int Height = 240;
+    int FramesPerSecond = 15;
+    int KilobitsPerSecond = 300;
+    // Plays the mixed sound on the default (or named) output.
+    bool PlayAudio = true;
+    // Device descriptions as Qt lists them; empty: the default device.
+    std::string Camera;
+    std::string Microphone;
+    std::string Speaker;
+
+    // `base` with what the environment says.
+    static TMediaSettings FromEnvironment(TMediaSettings base);
+};
+
+}  // namespace corvane::media

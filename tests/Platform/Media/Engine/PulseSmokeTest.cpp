@@ -1,0 +1,61 @@
+// The real sound path once: one engine plays a tone into PulseAudio's null
+// sink, another captures the sink's monitor as its microphone and sends it on
+// through the relay, and a third hears it. Runs only inside
+// scripts/with-null-pulseaudio, which starts a private PulseAudio with a null
+// sink as the default output and its monitor as the default input.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Platform/Host/QtHost.h"
+#include "Platform/Media/Engine/MediaHub.h"
+#include "tests/support/QtEventLoop.h"
+#include "tools/MediaRelay/MediaRelay.h"
+
+using namespace corvane;
+using namespace corvane::media;
+
+namespace {
+
+struct TLoudness final : IAVEngineEvents {
+    void OnVideoOut() override {}
+    void OnVolumeOut(std::uint32_t volume) override { Loudest = std::max(Loudest, volume); }
+    void OnFFTOut(const std::int16_t*, std::uint32_t) override {}
+    std::uint32_t Loudest = 0;
+};
+
+}  // namespace
+
+TEST(PulseAudioSmoke, AToneOneEnginePlaysIsHeardByAnother) {
+    if (std::getenv("CORVANE_NULL_PULSEAUDIO") == nullptr)
+        GTEST_SKIP() << "needs the private PulseAudio of scripts/with-null-pulseaudio";
+    TQtHost host;
+    TMediaRelay relay{TRelayConfig{}};
+    for (std::uint32_t user = 1; user <= 4; ++user)
+        relay.SetMember(user, {.Session = user});
+    const std::uint16_t toneMic = *relay.OpenMic(1, TMediaRights::PublicKind);
+    const std::uint16_t heardMic = *relay.OpenMic(3, TMediaRights::PublicKind);
+
+    TMediaHub speaker(host, TMediaSettings{.Source = EMediaSource::Synthetic, .PlayAudio = true});
+    TMediaHub listener(host, TMediaSettings{.Source = EMediaSource::Devices, .PlayAudio = false});
+
+    auto tone = speaker.CreateEngine({.UserId = 1, .Session = 1});
+    auto player = speaker.CreateEngine({.UserId = 2, .Session = 2});
+    auto microphone = listener.CreateEngine({.UserId = 3, .Session = 3});
+    auto ear = listener.CreateEngine({.UserId = 4, .Session = 4});
+    TLoudness heard;
+    ear->SetEvents(&heard);
+
+    tone->Open("127.0.0.1", toneMic, 100, 1);
+    tone->EnableAudio(0);
+    player->Open("127.0.0.1", toneMic, 100, 0);
+    player->EnableAudio(1);
+    microphone->Open("127.0.0.1", heardMic, 100, 1);
+    microphone->EnableAudio(0);
+    ear->Open("127.0.0.1", heardMic, 100, 0);
+    ear->EnableAudio(1);
+
+    EXPECT_TRUE(test::PumpUntil([&] { return heard.Loudest > 3000; }, 30000))
+        << "the loudest sound heard was " << heard.Loudest;
+}

@@ -1,0 +1,83 @@
+#pragma once
+// The relay's forwarding, without sockets: each microphone's publisher and
+// viewers by their address, what a received datagram makes the relay send,
+// and the dropping of silent peers and of peers whose right was taken away.
+// Media from the publisher goes to every viewer unchanged; feedback from a
+// viewer goes to the publisher; a new viewer makes the relay ask the
+// publisher for a key picture. Anything from an unknown address is dropped.
+
+#include <compare>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "Platform/Base/Clock.h"
+#include "tools/MediaRelay/MediaRights.h"
+
+namespace corvane::media {
+
+struct TEndpoint {
+    std::uint32_t Address = 0;  // host order
+    std::uint16_t Port = 0;
+    // Which of the relay's own addresses it talks to.
+    std::uint8_t Local = 0;
+
+    auto operator<=>(const TEndpoint&) const = default;
+};
+
+struct TOutgoing {
+    std::uint16_t Mic = 0;
+    TEndpoint To;
+    std::shared_ptr<const std::vector<std::uint8_t>> Bytes;
+};
+
+class TRelaySwitch {
+public:
+    TRelaySwitch(const TMediaRights& rights, const IClock& clock) : rights_(rights), clock_(clock) {}
+
+    void Receive(std::uint16_t mic, const TEndpoint& from, std::span<const std::uint8_t> bytes,
+                 std::vector<TOutgoing>& out);
+    // Drops peers silent for PeerSilenceLimitMs and peers that lost their
+    // right (they are told Refused).
+    void Sweep(std::vector<TOutgoing>& out);
+    void DropMic(std::uint16_t mic) { mics_.erase(mic); }
+
+    std::size_t Viewers(std::uint16_t mic) const;
+    bool HasPublisher(std::uint16_t mic) const;
+    std::uint64_t Forwarded() const { return forwarded_; }
+    // Test hook: media packets (numbered from 0 per relay) for which this
+    // returns true are not forwarded.
+    void SetLoss(std::function<bool(std::uint64_t)> loss) { loss_ = std::move(loss); }
+
+private:
+    struct TPeer {
+        TMediaControl Who;
+        std::uint32_t LastHeard = 0;
+    };
+    struct TMic {
+        std::optional<std::pair<TEndpoint, TPeer>> Publisher;
+        std::map<TEndpoint, TPeer> Viewers;
+    };
+
+    void Dispatch(std::uint16_t mic, const TEndpoint& from, std::span<const std::uint8_t> bytes,
+                  std::vector<TOutgoing>& out);
+    void Control(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
+                 std::vector<TOutgoing>& out);
+    void Media(TMic& m, const TEndpoint& from, std::span<const std::uint8_t> bytes,
+               std::vector<TOutgoing>& out);
+    static void Reply(const TEndpoint& to, const TMediaControl& about, EMediaControl kind, ERefusal reason,
+                      std::vector<TOutgoing>& out);
+
+    const TMediaRights& rights_;
+    const IClock& clock_;
+    std::map<std::uint16_t, TMic> mics_;
+    std::function<bool(std::uint64_t)> loss_;
+    std::uint64_t mediaCount_ = 0;
+    std::uint64_t forwarded_ = 0;
+};
+
+}  // namespace corvane::media
