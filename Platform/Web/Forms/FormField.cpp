@@ -26,7 +26,8 @@ bool Has(const TFormAttributes& attributes, std::string_view name) {
 
 // A whole number of the markup, clamped to [0, limit]; `fallback` when it is none.
 int Number(const TFormAttributes& attributes, std::string_view name, int limit, int fallback = 0) {
-    std::string_view text = TrimControls(Get(attributes, name));
+    const std::string written = Get(attributes, name);
+    const std::string_view text = TrimControls(written);
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error == std::errc::invalid_argument || end == text.data())
@@ -44,7 +45,8 @@ constexpr int kTabIndexLimit = 32767;
 
 std::optional<TFormFieldKind> FormFieldKindOf(std::string_view element, const TFormAttributes& attributes) {
     const std::string name = AsciiLower(element);
-    const std::string type = AsciiLower(TrimControls(Get(attributes, "type")));
+    const std::string written = Get(attributes, "type");
+    const std::string type = AsciiLower(TrimControls(written));
     if (name == "select")
         return TFormFieldKind::Select;
     if (name == "button")
