@@ -261,6 +261,20 @@ void MediaSeeds(const TCorpusWriter& out) {
                    EncodePictureLoss({.SenderSsrc = 7, .MediaSsrc = 1})}));
 }
 
+void FormSeeds(const TCorpusWriter& out) {
+    out.Seed("form-submission", "sign-up",
+             Text("register.html\npost\n\ngbk\ninput\ttype=hidden\tname=mode\tvalue=0\n"
+                  "input\tname=name\tmaxlength=31\tvalue=newbie\ninput\tname=nickname\tvalue=新人\n"
+                  "input\ttype=password\tname=password\tvalue=secret7\ninput\ttype=submit\tvalue=注册"));
+    out.Seed("form-submission", "every-kind",
+             Text("http://h/r?x=1#top\nget\nutf-8, gbk\nutf-8\ninput\tname=a b&c\tvalue=1=2\n"
+                  "input\ttype=checkbox\tname=c\tchecked\ninput\ttype=checkbox\tname=d\tvalue=v\n"
+                  "select\tname=s\toption=1\toption=2\tselected\nbutton\tname=go\n"
+                  "input\ttype=radio\tname=r\ninput\tname=off\tdisabled\tsize=-3\ttabindex=99999999999"));
+    out.Regression("form-submission", "numbers-read-from-an-attribute-that-outlives-them",
+                   Text("r\nget\n\n\ninput\ttype= text \tmaxlength= 31 \tsize=12"));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -277,5 +291,6 @@ int main(int argc, char** argv) {
     MarkupAndTextSeeds(out);
     CommunitySeeds(out);
     MediaSeeds(out);
+    FormSeeds(out);
     return 0;
 }

@@ -14,12 +14,13 @@ corvane::TskSkinData* ProgramSkin() {
     return gKestrine ? gKestrine->skinData1.get() : nullptr;
 }
 
-// The sign-up window frees itself when it closes; its account goes to the
-// login window.
+// The sign-up window, owned by the login window, frees itself when it
+// closes; its account goes to the login window. Shown, it is modal: the login
+// window waits for it and cannot open a second one.
 void OpenSignUp(TfrmLogin& login, int mode, int promotionId) {
     TfrmWbRegist::TSettings settings;
     settings.Skin = ProgramSkin();
-    auto* window = new TfrmWbRegist(nullptr, std::move(settings));
+    auto* window = new TfrmWbRegist(&login, std::move(settings));
     window->SetMode(static_cast<std::uint8_t>(mode));
     window->SetPromotionId(promotionId);
     window->SetCallback([&login](const std::string& account, const std::string& password) {
@@ -28,7 +29,7 @@ void OpenSignUp(TfrmLogin& login, int mode, int promotionId) {
     if (mode == TfrmWbRegist::VisitorMode)
         window->NavigateSilently();
     else
-        window->Show();
+        window->ShowModal();
 }
 
 bool RunUpdate(TfrmLogin&) {

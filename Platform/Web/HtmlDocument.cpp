@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QScrollBar>
 #include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextOption>
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
@@ -52,15 +54,29 @@ std::string DeclaredCharset(std::string_view bytes) {
     return head.substr(at, end - at);
 }
 
-std::string DecodePage(std::string_view bytes, std::string charset) {
+// The page as UTF-8; `gbk` tells whether it was read as GBK.
+std::string DecodePage(std::string_view bytes, std::string charset, bool& gbk) {
+    gbk = false;
     if (bytes.substr(0, 3) == "\xEF\xBB\xBF")
         return std::string(bytes.substr(3));
     if (charset.empty())
         charset = DeclaredCharset(bytes);
-    if (IsGbkName(charset) || (!EqualsIgnoreAsciiCase(charset, "utf-8") && !IsValidUtf8(bytes)))
-        return GbkToUtf8(bytes);
-    return std::string(bytes);
+    gbk = IsGbkName(charset) || (!EqualsIgnoreAsciiCase(charset, "utf-8") && !IsValidUtf8(bytes));
+    return gbk ? GbkToUtf8(bytes) : std::string(bytes);
 }
+
+constexpr char kFieldPlace[] = "formfield:";
+// Room around a field's text, in pixels.
+constexpr int kEditPadding = 10;
+constexpr int kEditBorder = 8;
+constexpr int kButtonPadding = 24;
+constexpr int kButtonBorder = 10;
+constexpr int kSelectArrow = 36;
+constexpr int kCheckBoxWidth = 20;
+constexpr int kCheckBoxHeight = 18;
+constexpr int kDefaultEditChars = 20;
+constexpr int kMinFieldWidth = 40;
+constexpr int kMaxFieldWidth = 400;
 
 QUrl FolderUrl(const std::string& folder) {
     std::string path = folder;
@@ -142,11 +158,29 @@ void THtmlDocument::LoadFromStream(std::string_view bytes) {
 }
 
 void THtmlDocument::Write(std::string_view html) {
+    charset_ = "utf-8";
     ReplacePage(ParseHtmlPage(html), url_);
 }
 
 void THtmlDocument::LoadPage(std::string_view bytes, const std::string& url, const std::string& charset) {
-    ReplacePage(ParseHtmlPage(DecodePage(bytes, charset)), url);
+    bool gbk = false;
+    std::string page = DecodePage(bytes, charset, gbk);
+    charset_ = gbk ? "gbk" : "utf-8";
+    ReplacePage(ParseHtmlPage(page), url);
+}
+
+std::string THtmlDocument::FieldPlaceName(int index) {
+    return kFieldPlace + std::to_string(index);
+}
+
+int THtmlDocument::FieldOfPlaceName(const std::string& name) {
+    if (!name.starts_with(kFieldPlace))
+        return -1;
+    const std::string digits = name.substr(sizeof(kFieldPlace) - 1);
+    if (digits.empty() || digits.size() > 6 ||
+        !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return -1;
+    return std::stoi(digits);
 }
 
 void THtmlDocument::ReplacePage(std::unique_ptr<THtmlElement> page, std::string url) {
@@ -216,13 +250,67 @@ void THtmlDocument::Render() {
                                                       : QColor(QString::fromStdString(style.Color())));
         body = "<body>" + WriteInnerHtml(*Body(), THtmlWriteMode::Render) + "</body>";
     } else {
-        body = WriteOuterHtml(*Body(), THtmlWriteMode::Render);
+        forms_.Collect(*Body());
+        MeasureFields();
+        body = WriteRenderHtml(*Body(), [this](const THtmlElement& e) { return FieldMarkup(e); });
     }
+    if (designMode_)
+        forms_.Clear();
     richText_->setHtml(QString::fromStdString("<html>" + body + "</html>"));
     if (ShownInView())
         view_->verticalScrollBar()->setValue(scroll);
     rendering_ = false;
     editsPending_ = false;
+    if (OnRendered)
+        OnRendered();
+}
+
+void THtmlDocument::MeasureFields() {
+    const QFontMetrics metrics(richText_->defaultFont());
+    const auto width = [](int w) { return std::clamp(w, kMinFieldWidth, kMaxFieldWidth); };
+    for (THtmlPageField& entry : forms_.Fields()) {
+        const TFormField& field = entry.Field;
+        switch (field.Kind) {
+            case TFormFieldKind::Text:
+            case TFormFieldKind::Password: {
+                const int chars = field.Size > 0 ? field.Size : kDefaultEditChars;
+                entry.Width = width(chars * metrics.averageCharWidth() + kEditPadding);
+                entry.Height = metrics.height() + kEditBorder;
+                break;
+            }
+            case TFormFieldKind::Submit:
+                entry.Width =
+                    width(metrics.horizontalAdvance(QString::fromStdString(field.Value)) + kButtonPadding);
+                entry.Height = metrics.height() + kButtonBorder;
+                break;
+            case TFormFieldKind::CheckBox:
+                entry.Width = kCheckBoxWidth;
+                entry.Height = kCheckBoxHeight;
+                break;
+            case TFormFieldKind::Select: {
+                int widest = 0;
+                for (const TFormOption& option : field.Options)
+                    widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(option.Text)));
+                entry.Width = width(widest + kSelectArrow);
+                entry.Height = metrics.height() + kEditBorder;
+                break;
+            }
+            case TFormFieldKind::Hidden:
+                entry.Width = entry.Height = 0;
+                break;
+        }
+    }
+}
+
+std::string THtmlDocument::FieldMarkup(const THtmlElement& element) const {
+    const int index = forms_.FieldOf(&element);
+    if (index < 0)
+        return {};
+    const THtmlPageField& entry = forms_.Fields()[static_cast<std::size_t>(index)];
+    if (entry.Width <= 0 || entry.Height <= 0)
+        return {};
+    return "<img src=\"" + FieldPlaceName(index) + "\" width=\"" + std::to_string(entry.Width) +
+           "\" height=\"" + std::to_string(entry.Height) + "\" style=\"vertical-align: middle\">";
 }
 
 void THtmlDocument::ReadBackEdits() {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/HtmlPageForms.h"
 #include "Platform/Web/HtmlTextRange.h"
 
 namespace corvane {
@@ -38,6 +39,11 @@ public:
     THtmlDocument& operator=(const THtmlDocument&) = delete;
 
     const std::string& Url() const { return url_; }
+    // How the page's bytes were read: "gbk" or "utf-8" (what its forms send).
+    const std::string& Charset() const { return charset_; }
+    // The forms of the page as last shown (none in design mode).
+    const THtmlPageForms& Forms() const { return forms_; }
+    THtmlPageForms& Forms() { return forms_; }
     THtmlElement* DocumentElement() const { return root_.get(); }
     THtmlElement* Head() const;
     THtmlElement* Body() const;
@@ -88,6 +94,13 @@ public:
     void LoadPage(std::string_view bytes, const std::string& url, const std::string& charset = {});
     // Raised after the page was replaced (the frames may have changed).
     std::function<void()> OnPageReplaced;
+    // Raised after the page was rendered again as a whole (its forms were
+    // read again).
+    std::function<void()> OnRendered;
+    // The image name a form's field takes its place in the flow under
+    // ("formfield:<index>"), and the index it names (-1 for another name).
+    static std::string FieldPlaceName(int index);
+    static int FieldOfPlaceName(const std::string& name);
 
     void ReadBackEdits();
     void ContentChanged();
@@ -103,9 +116,13 @@ private:
     void ReplacePage(std::unique_ptr<THtmlElement> page, std::string url);
     void BuildFrames();
     void Render();
+    void MeasureFields();
+    std::string FieldMarkup(const THtmlElement& element) const;
     bool ShownInView() const;
 
     std::string url_;
+    std::string charset_ = "utf-8";
+    THtmlPageForms forms_;
     std::unique_ptr<THtmlElement> root_;
     std::unique_ptr<TRichTextDocument> richText_;
     std::vector<std::unique_ptr<THtmlDocument>> frames_;

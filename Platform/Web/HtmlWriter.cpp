@@ -45,14 +45,20 @@ bool IsInertAttribute(std::string_view name, std::string_view value) {
     return true;
 }
 
-void Write(const THtmlElement& node, THtmlWriteMode mode, std::string& out);
+void Write(const THtmlElement& node, THtmlWriteMode mode, std::string& out,
+           const THtmlFieldMarkup* fields = nullptr);
 
-void WriteChildren(const THtmlElement& node, THtmlWriteMode mode, std::string& out) {
+void WriteChildren(const THtmlElement& node, THtmlWriteMode mode, std::string& out,
+                   const THtmlFieldMarkup* fields = nullptr) {
     for (int i = 0; i < node.ChildCount(); ++i)
-        Write(*node.Child(i), mode, out);
+        Write(*node.Child(i), mode, out, fields);
 }
 
-void Write(const THtmlElement& node, THtmlWriteMode mode, std::string& out) {
+bool IsFormField(std::string_view name) {
+    return name == "input" || name == "select" || name == "button";
+}
+
+void Write(const THtmlElement& node, THtmlWriteMode mode, std::string& out, const THtmlFieldMarkup* fields) {
     switch (node.Kind()) {
         case THtmlElement::TKind::Text: {
             const THtmlElement* parent = node.Parent();
@@ -68,6 +74,10 @@ void Write(const THtmlElement& node, THtmlWriteMode mode, std::string& out) {
             break;
     }
     bool render = mode == THtmlWriteMode::Render;
+    if (render && fields && IsFormField(node.Name())) {
+        out += (*fields)(node);
+        return;
+    }
     if (render && IsOneOf(node.Name(), kNotRendered))
         return;
     std::string name = render ? node.Name() : Upper(node.Name());
@@ -80,7 +90,7 @@ void Write(const THtmlElement& node, THtmlWriteMode mode, std::string& out) {
     out += '>';
     if (IsVoidElement(node.Name()))
         return;
-    WriteChildren(node, mode, out);
+    WriteChildren(node, mode, out, fields);
     out += "</" + name + '>';
 }
 
@@ -133,6 +143,12 @@ std::string WriteOuterHtml(const THtmlElement& node, THtmlWriteMode mode) {
 std::string WriteInnerHtml(const THtmlElement& node, THtmlWriteMode mode) {
     std::string out;
     WriteChildren(node, mode, out);
+    return out;
+}
+
+std::string WriteRenderHtml(const THtmlElement& node, const THtmlFieldMarkup& fields) {
+    std::string out;
+    Write(node, THtmlWriteMode::Render, out, &fields);
     return out;
 }
 

@@ -6,6 +6,7 @@
 // shown or must not act: the head, scripts, styles, frames, objects and forms'
 // fields, and every event attribute.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,10 @@ enum class THtmlWriteMode { Page, Render };
 
 std::string WriteOuterHtml(const THtmlElement& node, THtmlWriteMode mode = THtmlWriteMode::Page);
 std::string WriteInnerHtml(const THtmlElement& node, THtmlWriteMode mode = THtmlWriteMode::Page);
+// The markup of a form's field ("input", "select", "button") in a rendering.
+using THtmlFieldMarkup = std::function<std::string(const THtmlElement& field)>;
+// The rendering's markup with each field written by `fields`.
+std::string WriteRenderHtml(const THtmlElement& node, const THtmlFieldMarkup& fields);
 // The text as shown: a line break or the end of a block gives "\r\n".
 std::string WriteInnerText(const THtmlElement& node);
 // The text of every style element below `node`, joined.

@@ -18,11 +18,16 @@ std::string CharsetOf(const QString& contentType) {
 
 }  // namespace
 
-TPageFetch::TPageFetch(const std::string& url, TDone done)
+TPageFetch::TPageFetch(const std::string& url, TDone done, std::optional<std::string> postBody)
     : network_(std::make_unique<QNetworkAccessManager>()), done_(std::move(done)) {
     QNetworkRequest request(QUrl(QString::fromStdString(url)));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    reply_ = network_->get(request);
+    if (postBody) {
+        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+        reply_ = network_->post(request, QByteArray::fromStdString(*postBody));
+    } else {
+        reply_ = network_->get(request);
+    }
     QObject::connect(reply_, &QNetworkReply::finished, [this] { Finished(); });
 }
 

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 class QNetworkAccessManager;
@@ -17,7 +18,8 @@ public:
     // ok, body, charset named by the reply's content type (may be empty).
     using TDone = std::function<void(bool ok, std::string body, std::string charset)>;
 
-    TPageFetch(const std::string& url, TDone done);
+    // With a body, a POST of a form's data.
+    TPageFetch(const std::string& url, TDone done, std::optional<std::string> postBody = std::nullopt);
     ~TPageFetch();
     TPageFetch(const TPageFetch&) = delete;
     TPageFetch& operator=(const TPageFetch&) = delete;

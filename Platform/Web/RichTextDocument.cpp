@@ -21,6 +21,12 @@ QString TRichTextDocument::LocalPath(const QUrl& address) {
 QVariant TRichTextDocument::loadResource(int type, const QUrl& name) {
     if (type != ImageResource)
         return {};
+    // A form's field keeps its place in the flow; its control covers it.
+    if (name.scheme() == QLatin1String("formfield")) {
+        QImage place(1, 1, QImage::Format_ARGB32_Premultiplied);
+        place.fill(Qt::transparent);
+        return place;
+    }
     QUrl address = name.isRelative() && !name.path().startsWith(QLatin1Char('/')) &&
                            !name.path().startsWith(QLatin1Char(':'))
                        ? baseUrl().resolved(name)

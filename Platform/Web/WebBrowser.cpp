@@ -7,7 +7,10 @@
 #include <QUrl>
 
 #include "Platform/Base/Text.h"
+#include "Platform/Web/Forms/FormSubmission.h"
 #include "Platform/Web/PageFetch.h"
+#include "Platform/Web/PageForms.h"
+#include "Platform/Web/PlainFormControls.h"
 #include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/WebView.h"
 
@@ -116,6 +119,7 @@ TWebBrowser::TWebBrowser(TComponent* owner) : TWinControl(owner, new TWebView) {
 
 TWebBrowser::~TWebBrowser() {
     fetch_.reset();
+    forms_.reset();
     View().ShowDocument(nullptr);
     document_.reset();
 }
@@ -147,13 +151,41 @@ void TWebBrowser::FollowLink(const std::string& href) {
         Load(address);
 }
 
+void TWebBrowser::SetFormControls(IFormControlFactory* factory) {
+    formControls_ = factory;
+}
+
+void TWebBrowser::Submit(const TFormSubmission& submission) {
+    // The click that sends may come from a control of the page the
+    // navigation replaces.
+    QMetaObject::invokeMethod(
+        Widget(),
+        [this, submission] {
+            if (!AskBeforeNavigate(submission.Url) || !IsLoadable(submission.Url))
+                return;
+            Load(submission.Url, submission.Post ? &submission.Body : nullptr);
+        },
+        Qt::QueuedConnection);
+}
+
+void TWebBrowser::RebuildForms() {
+    forms_.reset();
+    if (!document_ || document_->Forms().Fields().empty())
+        return;
+    if (!formControls_ && !plainControls_)
+        plainControls_ = std::make_unique<TPlainFormControls>();
+    IFormControlFactory& factory = formControls_ ? *formControls_ : *plainControls_;
+    forms_ = std::make_unique<TPageForms>(*this, View(), *document_, factory,
+                                          [this](const TFormSubmission& submission) { Submit(submission); });
+}
+
 void TWebBrowser::Stop() {
     fetch_.reset();
     ++navigation_;
     busy_ = false;
 }
 
-void TWebBrowser::Load(const std::string& address) {
+void TWebBrowser::Load(const std::string& address, const std::string* postBody) {
     fetch_.reset();
     ++navigation_;
     std::string lower = AsciiLower(address);
@@ -168,12 +200,14 @@ void TWebBrowser::Load(const std::string& address) {
     } else if (StartsWith(lower, "http://") || StartsWith(lower, "https://")) {
         int generation = navigation_;
         fetch_ = std::make_unique<TPageFetch>(
-            address, [this, generation, address](bool ok, std::string body, std::string charset) {
+            address,
+            [this, generation, address](bool ok, std::string body, std::string charset) {
                 if (generation != navigation_)
                     return;
                 ShowPage(ok ? body : std::string(), address, charset);
                 PostComplete(address);
-            });
+            },
+            postBody ? std::optional<std::string>(*postBody) : std::nullopt);
         return;
     } else {
         QString path = StartsWith(lower, ":/")
@@ -191,6 +225,7 @@ void TWebBrowser::ShowPage(std::string_view bytes, const std::string& url, const
     if (!document_) {
         document_ = std::make_unique<THtmlDocument>(url);
         document_->OnPageReplaced = [this] { ShowSurface(); };
+        document_->OnRendered = [this] { RebuildForms(); };
     }
     document_->LoadPage(bytes, url, charset);
 }

@@ -20,6 +20,11 @@
 // window messages first, so the owner's hooks may consume them. Dragging over
 // the control is the view's own affair; a drop goes to OnDrop when it is
 // assigned, and nothing of it reaches the page otherwise than through it.
+//
+// A page's forms show as controls in the page's flow (FormControlFactory.h),
+// and sending one is a navigation like a link's: reported first with its
+// address (a GET's with the form's data in the query), cancellable, then
+// loaded (a POST with the data as its body).
 
 #include <functional>
 #include <memory>
@@ -31,8 +36,11 @@
 
 namespace corvane {
 
+class IFormControlFactory;
 class TPageFetch;
+class TPageForms;
 class TWebView;
+struct TFormSubmission;
 
 using TBeforeNavigate2Event = std::function<void(TObject* sender, const std::string& url, bool& cancel)>;
 using TNavigateComplete2Event = std::function<void(TObject* sender, const std::string& url)>;
@@ -49,6 +57,14 @@ public:
     void Stop();
     THtmlDocument* Document() const { return document_.get(); }
     const std::string& LocationURL() const { return location_; }
+    // Who makes the controls of the forms of pages shown from now on (null:
+    // the platform's plain ones); the factory must outlive the control.
+    void SetFormControls(IFormControlFactory* factory);
+    // The controls of the shown page's forms, null while it has none.
+    TPageForms* Forms() const { return forms_.get(); }
+    // Sends a form's data as the page's form would: from the event loop,
+    // through OnBeforeNavigate2.
+    void Submit(const TFormSubmission& submission);
 
     TBeforeNavigate2Event OnBeforeNavigate2;
     TNavigateComplete2Event OnNavigateComplete2;
@@ -61,13 +77,17 @@ private:
     bool AskBeforeNavigate(const std::string& url);
     // A link of the page was clicked.
     void FollowLink(const std::string& href);
-    void Load(const std::string& address);
+    void Load(const std::string& address, const std::string* postBody = nullptr);
+    void RebuildForms();
     void ShowPage(std::string_view bytes, const std::string& url, const std::string& charset = {});
     void PostComplete(const std::string& url);
     void ShowSurface();
 
     std::unique_ptr<THtmlDocument> document_;
     std::unique_ptr<TPageFetch> fetch_;
+    std::unique_ptr<IFormControlFactory> plainControls_;
+    IFormControlFactory* formControls_ = nullptr;
+    std::unique_ptr<TPageForms> forms_;
     std::string location_;
     bool busy_ = false;
     int navigation_ = 0;

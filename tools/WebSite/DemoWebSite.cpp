@@ -5,15 +5,32 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Platform/Base/Text.h"
+
 namespace {
 
 constexpr const char* kHtml = "text/html; charset=utf-8";
+constexpr const char* kGbkHtml = "text/html; charset=gb2312";
 // What the update address serves: the updater is outside the program, the
 // demo serves a stand-in of known length.
 constexpr const char* kUpdateFile = "MZ demo community update stand-in\n";
 
 TSitePages::TQuery QueryOf(const httplib::Request& request) {
     return TSitePages::TQuery(request.params.begin(), request.params.end());
+}
+
+// What the GBK sign-up form posts, in UTF-8; the address's own query adds
+// what the body does not name.
+TSitePages::TQuery PostedGbkForm(const httplib::Request& request) {
+    httplib::Params body;
+    httplib::detail::parse_query_text(request.body, body);
+    TSitePages::TQuery query;
+    for (const auto& [key, value] : body)
+        query.emplace(corvane::GbkToUtf8(key), corvane::GbkToUtf8(value));
+    for (const auto& [key, value] : request.params)
+        if (!query.contains(key) && !body.contains(key))
+            query.emplace(key, value);
+    return query;
 }
 
 }  // namespace
@@ -99,7 +116,10 @@ void TDemoWebSite::Route() {
         r.set_content(TSitePages::Banner(bannerReady_), kHtml);
     });
     s.Get("/hall/register.html", [this](const httplib::Request& q, httplib::Response& r) {
-        r.set_content(pages_->SignUp(QueryOf(q)), kHtml);
+        r.set_content(pages_->SignUp(QueryOf(q)), kGbkHtml);
+    });
+    s.Post("/hall/register.html", [this](const httplib::Request& q, httplib::Response& r) {
+        r.set_content(pages_->SignUp(PostedGbkForm(q)), kGbkHtml);
     });
     s.Get("/hall/download/update.exe", [](const httplib::Request&, httplib::Response& r) {
         r.set_content(kUpdateFile, "application/octet-stream");

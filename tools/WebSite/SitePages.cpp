@@ -9,6 +9,7 @@
 #include <set>
 
 #include "Common/Utility/ChatText.h"
+#include "Platform/Base/Text.h"
 #include "tools/AccountStore/AccountStore.h"
 
 namespace {
@@ -26,9 +27,18 @@ std::optional<std::int32_t> Number(const std::string& text) {
     return value;
 }
 
-std::string Page(const std::string& title, const std::string& body) {
-    return "<html><head><meta charset=\"utf-8\"><title>" + EscapeHtml(title) + "</title></head><body>" +
-           body + "</body></html>\n";
+std::string Page(const std::string& title, const std::string& body, const char* charset = "utf-8") {
+    return std::string("<html><head><meta charset=\"") + charset + "\"><title>" + EscapeHtml(title) +
+           "</title></head><body>" + body + "</body></html>\n";
+}
+
+// The sign-up pages are the community's GBK pages.
+std::string GbkPage(const std::string& title, const std::string& body) {
+    return corvane::Utf8ToGbk(Page(title, body, "gb2312"));
+}
+
+std::string GbkPlain(const std::string& title, const std::string& line) {
+    return GbkPage(title, "<h2>" + EscapeHtml(title) + "</h2><p>" + EscapeHtml(line) + "</p>");
 }
 
 std::string VisitorPassword() {
@@ -133,10 +143,10 @@ std::string TSitePages::Banner(bool ready) {
 }
 
 std::string TSitePages::SignedUp(std::int32_t userId, const std::string& password) const {
-    return Page("用户注册", "<p>注册成功！</p><p>帐号：<span id=\"Account\" name=\"Account\">" +
-                                std::to_string(userId) +
-                                "</span></p><p>密码：<span id=\"LogonPassword\" name=\"LogonPassword\">" +
-                                EscapeHtml(password) + "</span></p>");
+    return GbkPage("用户注册", "<p>注册成功！</p><p>帐号：<span id=\"Account\" name=\"Account\">" +
+                                   std::to_string(userId) +
+                                   "</span></p><p>密码：<span id=\"LogonPassword\" name=\"LogonPassword\">" +
+                                   EscapeHtml(password) + "</span></p>");
 }
 
 std::string TSitePages::SignUp(const TQuery& query) const {
@@ -150,30 +160,35 @@ std::string TSitePages::SignUp(const TQuery& query) const {
         visitor.Role = 0;
         if (const auto added = store_.Add(visitor, password))
             return SignedUp(added->UserId, password);
-        return Plain("用户注册", "暂时无法注册，请稍后再试。");
+        return GbkPlain("用户注册", "暂时无法注册，请稍后再试。");
     }
     const std::string name = Value(query, "name");
     const std::string password = Value(query, "password");
     if (name.empty() && password.empty()) {
-        return Page(
-            "用户注册",
-            "<form method=\"get\" action=\"register.html\"><input type=\"hidden\" name=\"mode\" value=\"0\">"
-            "<p>帐号：<input name=\"name\" maxlength=\"31\"></p>"
-            "<p>昵称：<input name=\"nickname\" maxlength=\"31\"></p>"
-            "<p>密码：<input name=\"password\" type=\"password\" maxlength=\"32\"></p>"
-            "<p><input type=\"submit\" value=\"注册\"></p></form>");
+        const auto promotion = Number(Value(query, "promotion"));
+        return GbkPage("用户注册",
+                       "<h2>注册新帐号</h2>"
+                       "<form method=\"post\" action=\"register.html\">"
+                       "<input type=\"hidden\" name=\"mode\" value=\"0\">"
+                       "<input type=\"hidden\" name=\"promotion\" value=\"" +
+                           std::to_string(promotion.value_or(0)) +
+                           "\">"
+                           "<p>帐号：<input name=\"name\" maxlength=\"31\"></p>"
+                           "<p>昵称：<input name=\"nickname\" maxlength=\"31\"></p>"
+                           "<p>密码：<input name=\"password\" type=\"password\" maxlength=\"32\"></p>"
+                           "<p><input type=\"submit\" value=\"注册\"></p></form>");
     }
     // A name of digits would read as an account number at the login.
     if (name.empty() || name.size() > 31 || Number(name) || password.size() < 6 || password.size() > 32)
-        return Plain("用户注册", "帐号须为 1 到 31 个字符（不能全是数字），密码须为 6 到 32 个字符。");
+        return GbkPlain("用户注册", "帐号须为 1 到 31 个字符（不能全是数字），密码须为 6 到 32 个字符。");
     TStoredAccount account;
     account.Name = name;
     account.Nickname = Value(query, "nickname");
     if (account.Nickname.size() > 60)
-        return Plain("用户注册", "昵称太长。");
+        return GbkPlain("用户注册", "昵称太长。");
     if (const auto added = store_.Add(account, password))
         return SignedUp(added->UserId, password);
-    return Plain("用户注册", "帐号“" + name + "”已被注册。");
+    return GbkPlain("用户注册", "帐号“" + name + "”已被注册。");
 }
 
 std::string TSitePages::Plain(const std::string& title, const std::string& line) {

@@ -29,7 +29,8 @@ public:
     std::string Navigation() const;
     // Site 8: the login banner; `ready` adds the element "successed".
     static std::string Banner(bool ready);
-    // Site 6: the sign-up form (mode 0) or its result; mode 2 makes a visitor account.
+    // Site 6: the sign-up form (mode 0) or its result; mode 2 makes a visitor
+    // account. These pages are GBK, and their form posts GBK.
     std::string SignUp(const TQuery& query) const;
     // A plain page with a title and a line.
     static std::string Plain(const std::string& title, const std::string& line);

@@ -1,5 +1,6 @@
 #include "Client/ClientUI/Hall/frmWbRegist.h"
 
+#include "Client/ClientUI/Hall/SkinFormControls.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Common/Utility/SiteUrl.h"
 #include "Platform/Base/Format.h"
@@ -33,6 +34,8 @@ TfrmWbRegist::TfrmWbRegist(TComponent* owner, TSettings settings)
     wbRgst = new TWebBrowser(this);
     wbRgst->SetParent(this);
     wbRgst->SetAlign(alClient);
+    formControls_ = std::make_unique<TSkinFormControls>(settings_.Skin);
+    wbRgst->SetFormControls(formControls_.get());
     silentTimer_ = new TTimer(this);
     silentTimer_->SetEnabled(false);
     silentTimer_->SetInterval(SilentTimeOutMs);
@@ -42,6 +45,11 @@ TfrmWbRegist::TfrmWbRegist(TComponent* owner, TSettings settings)
         Close();
     };
     OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
+}
+
+TfrmWbRegist::~TfrmWbRegist() {
+    // The browser goes with the form's components, after this window's members.
+    wbRgst->SetFormControls(nullptr);
 }
 
 std::string TfrmWbRegist::PageAddress() const {

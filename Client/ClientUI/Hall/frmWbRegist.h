@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Platform/Gui/Form.h"
@@ -17,6 +18,8 @@ class TskSkinFrame;
 class TTimer;
 class TWebBrowser;
 }  // namespace corvane
+
+class TSkinFormControls;
 
 class TfrmWbRegist : public corvane::TForm {
 public:
@@ -33,6 +36,7 @@ public:
 
     explicit TfrmWbRegist(corvane::TComponent* owner);
     TfrmWbRegist(corvane::TComponent* owner, TSettings settings);
+    ~TfrmWbRegist() override;
 
     void SetMode(std::uint8_t mode) { mode_ = mode; }
     void SetPromotionId(std::int32_t id) { promotionId_ = id; }
@@ -56,6 +60,8 @@ private:
     void SilentPageComplete();
 
     TSettings settings_;
+    // The page's form drawn with the window's skin.
+    std::unique_ptr<TSkinFormControls> formControls_;
     std::uint8_t mode_ = SignUpMode;
     std::int32_t promotionId_ = 0;
     TCallback callback_;

@@ -78,7 +78,8 @@ TEST_F(HtmlDocumentTest, ElementsAreFoundByIdAndNameAndTheirContentRewritten) {
     action->SetInnerHTML(EscapeHtmlText(action->InnerText()));
     EXPECT_EQ(action->OuterHTML(), "<SPAN>ask yes no</SPAN>");
     EXPECT_EQ(doc.GetElementById("action_7"), nullptr);
-    EXPECT_EQ(doc.RichText().toPlainText().toStdString(), "ask yes nosecond") << "the field is not shown";
+    EXPECT_EQ(doc.RichText().toPlainText().toStdString(), "ask yes no\uFFFCsecond")
+        << "the field keeps a place for its control, none of its markup shows as text";
 
     std::vector<THtmlElement*> named = doc.GetElementsByName("Account");
     ASSERT_EQ(named.size(), 2u);

@@ -6,6 +6,7 @@
 
 #include "Common/Utility/SiteUrl.h"
 #include "Platform/Base/Crypto.h"
+#include "Platform/Base/Text.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/WebSite/SiteReading.h"
 #include "tools/AccountStore/AccountStore.h"
@@ -141,6 +142,37 @@ TEST_F(DemoWebSiteTest, SignUpMakesAnAccountThatLogsIn) {
     const auto visitorPassword = ElementText(visitor, "LogonPassword");
     ASSERT_TRUE(visitorId && visitorPassword);
     EXPECT_TRUE(store_->Check(std::stoi(*visitorId), corvane::Md5HexOfText(*visitorPassword)));
+}
+
+TEST_F(DemoWebSiteTest, TheSignUpFormIsAGbkPageThatPostsGbk) {
+    const auto form = Fetch(6, {"0", "7"});
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->get_header_value("Content-Type"), "text/html; charset=gb2312");
+    const std::string page = corvane::GbkToUtf8(form->body);
+    for (const char* part :
+         {"<form method=\"post\" action=\"register.html\">", "name=\"promotion\" value=\"7\"",
+          "name=\"name\"", "name=\"nickname\"", "type=\"password\"", "value=\"注册\""})
+        EXPECT_NE(page.find(part), std::string::npos) << part;
+
+    httplib::Client client("127.0.0.1", site_->Port());
+    // What a browser sends from the page: GBK, percent-encoded.
+    const auto made = client.Post("/hall/register.html",
+                                  "mode=0&promotion=7&name=poster&nickname=%D0%C2%C8%CB&password=secret8",
+                                  "application/x-www-form-urlencoded");
+    ASSERT_TRUE(made);
+    EXPECT_EQ(made->get_header_value("Content-Type"), "text/html; charset=gb2312");
+    const auto account = ElementText(made->body, "Account");
+    ASSERT_TRUE(account) << made->body;
+    const auto stored = store_->FindByName("poster");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Nickname, "新人");
+    EXPECT_EQ(std::to_string(stored->UserId), *account);
+    EXPECT_TRUE(store_->Check(stored->UserId, corvane::Md5HexOfText("secret8")));
+    // The same name posted again makes nothing.
+    const auto again = client.Post("/hall/register.html", "mode=0&name=poster&password=secret8",
+                                   "application/x-www-form-urlencoded");
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(ElementText(again->body, "Account"));
 }
 
 TEST_F(DemoWebSiteTest, TheSearchFindsRoomsByNameOrIdAndEscapesTheKey) {

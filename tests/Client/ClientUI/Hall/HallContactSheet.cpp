@@ -102,6 +102,28 @@ QImage SignUpShot(TGuiHarness& gui) {
     return shot;
 }
 
+// The sign-up page's form as the site serves it, drawn with the skin.
+QImage SignUpFormShot(TGuiHarness& gui) {
+    TfrmWbRegist::TSettings settings;
+    settings.SiteUrl = [](int) { return std::string("about:blank"); };
+    auto* window = new TfrmWbRegist(nullptr, settings);
+    window->Show();
+    gui.ProcessEventsFor(100);
+    window->wbRgst->Document()->Write(
+        "<html><body><h2>注册新帐号</h2><form method=\"post\" action=\"register.html\">"
+        "<input type=\"hidden\" name=\"mode\" value=\"0\">"
+        "<p>帐号：<input name=\"name\" maxlength=\"31\" value=\"newbie\"></p>"
+        "<p>昵称：<input name=\"nickname\" maxlength=\"31\"></p>"
+        "<p>密码：<input name=\"password\" type=\"password\" maxlength=\"32\" value=\"secret\"></p>"
+        "<p>地区：<select name=\"area\"><option>电信</option><option>网通</option></select> "
+        "<input type=\"checkbox\" name=\"agree\" checked> 同意条款</p>"
+        "<p><input type=\"submit\" value=\"注册\"></p></form></body></html>");
+    gui.ProcessEventsFor(50);
+    QImage shot = Shot(gui, *window);
+    delete window;
+    return shot;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +140,8 @@ int main(int argc, char** argv) {
     const std::pair<const char*, QImage> shots[] = {{"TfrmHall", HallShot(gui)},
                                                     {"TfrmPersonBank", BankShot(gui)},
                                                     {"TfrmDownload", DownloadShot(gui)},
-                                                    {"TfrmWbRegist", SignUpShot(gui)}};
+                                                    {"TfrmWbRegist", SignUpShot(gui)},
+                                                    {"TfrmWbRegist form", SignUpFormShot(gui)}};
     const QImage& hall = shots[0].second;
     int smallWidth = 0, smallHeight = 0;
     for (std::size_t i = 1; i < std::size(shots); ++i) {

@@ -9,7 +9,11 @@
 
 #include "Client/ClientUI/Hall/frmWbRegist.h"
 #include "Platform/Gui/Timer.h"
+#include "Platform/Web/PageForms.h"
 #include "Platform/Web/WebBrowser.h"
+#include "Skin/BoxControls/SkinEdit.h"
+#include "Skin/BoxControls/SkinPasswordEdit.h"
+#include "Skin/Controls/SkinButton.h"
 #include "tests/support/HallWindowFixture.h"
 
 using namespace corvane;
@@ -58,6 +62,43 @@ TEST_F(WbRegistTest, TheSignUpPageHandsTheNewAccountOverWhenTheWindowCloses) {
     ASSERT_EQ(handed_.size(), 1u);
     EXPECT_EQ(handed_[0], std::make_pair(account, std::string("secret1")));
     EXPECT_EQ(freed_, 1);
+}
+
+TEST_F(WbRegistTest, TheSitesFormIsTypedIntoAndMakesAnAccount) {
+    TfrmWbRegist* window = MakeWindow();
+    window->Show();
+    ASSERT_TRUE(Loaded(*window));
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return window->wbRgst->Forms() != nullptr; }, 5000));
+    gui_.ProcessEventsFor(20);
+    TPageForms& forms = *window->wbRgst->Forms();
+    // The page's fields: mode and promotion (hidden), name, nickname, password, the button.
+    auto* name = dynamic_cast<TskSkinEdit*>(&forms.ControlOf(2)->Control());
+    auto* nickname = dynamic_cast<TskSkinEdit*>(&forms.ControlOf(3)->Control());
+    auto* password = dynamic_cast<TskSkinPasswordEdit*>(&forms.ControlOf(4)->Control());
+    auto* button = dynamic_cast<TskSkinButton*>(&forms.ControlOf(5)->Control());
+    ASSERT_TRUE(name && nickname && password && button);
+    EXPECT_EQ(forms.ControlOf(0), nullptr);
+    EXPECT_TRUE(name->Visible() && button->Visible());
+    EXPECT_EQ(name->MaxLength(), 31);
+    EXPECT_EQ(button->Caption(), "注册");
+    for (auto [control, text] : {std::pair<TWinControl*, std::string>{name, "typist"},
+                                 {nickname, "打字员"},
+                                 {password, "secret9"}}) {
+        control->SetFocus();
+        gui_.Type(control, text);
+    }
+    gui_.Click(button, TPoint(5, 5));
+    ASSERT_TRUE(gui_.ProcessEventsUntil(
+        [&] { return window->wbRgst->Document()->All("Account") != nullptr && !window->wbRgst->Busy(); },
+        5000));
+    const auto stored = store_->FindByName("typist");
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->Nickname, "打字员");
+    EXPECT_EQ(window->wbRgst->Forms(), nullptr) << "the result page has no form";
+    window->Close();
+    gui_.ProcessMessages();
+    ASSERT_EQ(handed_.size(), 1u);
+    EXPECT_EQ(handed_[0], std::make_pair(std::to_string(stored->UserId), std::string("secret9")));
 }
 
 TEST_F(WbRegistTest, ALaterElementOfEachPairReplacesAnEarlierOne) {
