@@ -19,6 +19,8 @@ namespace {
 
 // Posted to the window: run what was deferred until the engine's report returned.
 constexpr UINT kRunDeferred = WM_USER + 0x301;
+// The system menu's "关于" item.
+constexpr WPARAM kAboutCommand = 99;
 
 constexpr std::int32_t kModeServerEnded = 0;
 constexpr std::int32_t kModeLinkLost = 1;
@@ -97,6 +99,9 @@ void TfrmRoom::RoomEntered(const std::string& roomName, std::int32_t roomId, std
     if (IsOwnerRole(role))
         btnRoomOwnerSetting_->SetVisible(true);
     Show();
+    // Typing starts in the chat editor, not in whichever surface took the
+    // focus first.
+    views_->FocusChatEditor();
     enterTick_ = TWindowSystem::Instance().Clock().TickCount();
     tmrReConnect_->SetEnabled(false);
 }
@@ -173,6 +178,8 @@ void TfrmRoom::Dispatch(TMessage& message) {
         return;
     }
     TForm::Dispatch(message);
+    if (message.Msg == WM_SYSCOMMAND && message.WParam == kAboutCommand)
+        ShowAbout();
 }
 
 void TfrmRoom::DoClose(TCloseAction& action) {

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
+#include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Chat/UserFontStore.h"
 #include "Client/ClientUI/Room/Room.h"
@@ -14,6 +15,7 @@
 #include "Client/ClientUI/Tip/RollingTipPanel.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Platform/Base/Paths.h"
+#include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
 
 using namespace corvane;
@@ -33,16 +35,24 @@ T* Place(T* control, TWinControl* parent, TAlign align, int height = 0) {
 
 TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
     const TfrmRoom::TPlaces& places = room.Places();
-    // Top to bottom: the note, the tip strip, the chat frame.
-    roomNote_ = Place(new THTMLRoomNote(&room), places.ChatFrame, alTop, NoteHeight);
-    rollingTip_ = Place(new TRollingTipPanel(&room), places.ChatFrame, alTop, TipHeight);
+    // The note lies in the top bar, the tip strip is the chat frame's own top panel.
+    roomNote_ = new THTMLRoomNote(&room);
+    roomNote_->SetName("HTMLRoomNote");
+    roomNote_->SetParent(places.TopBar);
+    roomNote_->SetBevelOuter(bvNone);
+    roomNote_->SetBoundsRect(TfrmRoom::NoteBoundsIn(places.TopBar->ClientWidth()));
+    places.TopBar->OnResize = [this, bar = places.TopBar](TObject*) {
+        roomNote_->SetBoundsRect(TfrmRoom::NoteBoundsIn(bar->ClientWidth()));
+    };
     chatFrame_ = Place(new TframeChatView(&room), places.ChatFrame, alClient);
+    rollingTip_ = Place(new TRollingTipPanel(&room), chatFrame_->pnlTop, alClient);
     hornView_ = Place(new THtmlChatView(&room), places.Horn, alClient);
     userList_ = Place(new TUserListPanel(&room), places.UserList, alClient);
     if (gKestrine != nullptr) {
         userList_->SetSkinData(gKestrine->skinData1.get());
         userList_->SetImageLists(gKestrine->imgLstUserOrder, gKestrine->PngSeal, gKestrine->pngUserList);
     }
+    BuildLookMe();
     LoadSeals();
     chatSender_ = std::make_unique<TRoomChatSender>(room, *chatFrame_,
                                                     TRoomChatSender::TSurfaces{hornView_, roomNote_});
@@ -60,6 +70,23 @@ TRoomPartViews::~TRoomPartViews() = default;
 
 std::unique_ptr<IRoomViews> TRoomPartViews::Make(TfrmRoom& room) {
     return std::make_unique<TRoomPartViews>(room);
+}
+
+// "我在哪儿" at the right end of the list's search bar finds the own row.
+void TRoomPartViews::BuildLookMe() {
+    btnLookMe_ = new TskSkinButton(userList_);
+    btnLookMe_->SetName("btnLookMe");
+    btnLookMe_->SetSkinDataName("button_finduser");
+    btnLookMe_->SetSkinData(gKestrine != nullptr ? gKestrine->skinData1.get() : nullptr);
+    btnLookMe_->SetHint("我在哪儿");
+    btnLookMe_->SetShowHint(true);
+    btnLookMe_->SetBounds(0, 0, LookMeSize, LookMeSize);
+    userList_->SetSearchBarButton(btnLookMe_);
+    btnLookMe_->OnClick = [this](TObject*) { userList_->LocateUser(userList_->UserID()); };
+}
+
+void TRoomPartViews::FocusChatEditor() {
+    chatFrame_->hceChat->SetEditorFocus();
 }
 
 void TRoomPartViews::WireUserPicks() {

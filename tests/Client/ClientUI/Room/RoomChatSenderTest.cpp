@@ -38,7 +38,7 @@
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
-#include "tests/Client/ClientUI/Room/RoomFixture.h"
+#include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace corvane;
@@ -49,45 +49,9 @@ namespace {
 // The room applies the user's chat font when it shows: a new account's is the
 // font bar's own, 9 points 宋体 in the window text colour.
 constexpr const char* kFont = "<FONT STYLE=\"font:9pt 宋体; color:#000000\">";
-constexpr std::uint32_t kEnteredAt = 100000;
 
-class RoomChatSenderTest : public RoomFixture {
+class RoomChatSenderTest : public RoomPartsFixture {
 protected:
-    void SetUp() override {
-        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
-        gKestrine = module_.get();
-        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
-        RoomFixture::SetUp();
-        engines_.myself.Role = 2;
-        engines_.myself.Level = 100;
-        gui_.Clock().Set(kEnteredAt);
-        hall_ = gui_.App().CreateForm<TForm>();
-        room_ = TfrmRoom::Create(
-            hall_, {std::make_unique<FakeLoader>(engines_), nullptr, &splash_, &TRoomPartViews::Make});
-        ASSERT_NE(room_, nullptr);
-        room_->OnDestroy = [this](TObject*) { room_ = nullptr; };
-        room_->EnterRoom({1234, 5001, "pw", "digest", 10090, 0});
-        Entered(2);
-        Engine().roomInfo.PublicChatOn = 1;
-        Engine().roomInfo.PrivateChatOn = 1;
-        Engine().roomInfo.AllowColorWords = 1;
-        gui_.ProcessMessages();
-        parts_ = dynamic_cast<TRoomPartViews*>(&room_->Views());
-        ASSERT_NE(parts_, nullptr);
-        gui_.Clock().Advance(1000);
-        engines_.calls.clear();
-    }
-    void TearDown() override {
-        if (room_ != nullptr)
-            room_->Free();
-        room_ = nullptr;
-        RoomFixture::TearDown();
-        module_->DataModuleDestroy();
-        module_.reset();
-        gKestrine = nullptr;
-        FinalizeKestrine();
-    }
-
     TframeChatView& Chat() const { return parts_->ChatFrame(); }
     THtmlChatEdit& Editor() const { return *Chat().hceChat; }
     TRoomChatSender& Sender() const { return parts_->ChatSender(); }
@@ -122,8 +86,6 @@ protected:
     }
     bool MenuShown() const { return room_->Frame().SkinMenu() && room_->Frame().SkinMenu()->MenuVisible(); }
 
-    std::unique_ptr<TgKestrine> module_;
-    TRoomPartViews* parts_ = nullptr;
     TTempFolder replyFolder_;
 };
 

@@ -236,6 +236,25 @@ TEST(RoomPlacementTest, CentredOnWideScreensElseTheWorkArea) {
     EXPECT_EQ(TfrmRoom::Placement(1300, offset, 1283, 703), (TRect{9, 19, 1292, 722}));
 }
 
+TEST(RoomPlacementTest, FurtherRoomsCascadeAndStartAgainBeforeLeavingTheWorkArea) {
+    struct Case {
+        int openRooms;
+        int left, top;
+    };
+    // 112 pixels of room below the centred window: steps 0 to 4.
+    const TRect work{0, 0, 1280, 984};
+    for (const Case c :
+         {Case{0, 132, 112}, Case{1, 156, 136}, Case{4, 228, 208}, Case{5, 132, 112}, Case{6, 156, 136}}) {
+        EXPECT_EQ(TfrmRoom::Placement(1280, work, 1016, 760, c.openRooms),
+                  (TRect{c.left, c.top, c.left + 1016, c.top + 760}))
+            << c.openRooms;
+    }
+    const TRect small{0, 0, 1024, 728};
+    EXPECT_EQ(TfrmRoom::Placement(1024, small, 1016, 760, 3), small) << "a small screen: the work area";
+    EXPECT_EQ(TfrmRoom::Placement(1300, TRect{10, 20, 1290, 720}, 1283, 703, 2), (TRect{9, 19, 1292, 722}))
+        << "no room to cascade";
+}
+
 TEST(RoomEngineLibraryTest, TheBuiltLibraryGivesAnEngineAMissingOneNone) {
     TGuiHarness gui;
     RecordingViews views;
