@@ -20,6 +20,11 @@ bool TfrmRoom::ChatSwitchesAllow(bool stealthily) {
         ShowSystemLine(*refusal, false);
         return false;
     }
+    // The engine would refuse the whisper after the window echoed it as said.
+    if (auto refusal = stealthily ? chatsend::WhisperRefusal(myself->Role) : std::nullopt) {
+        ShowSystemLine(*refusal, false);
+        return false;
+    }
     return true;
 }
 

@@ -166,12 +166,18 @@ TEST_F(RoomChatSenderTest, TheRoomsSwitchesAreCheckedBeforeTheEditorIsRead) {
         {false, 0, 1, 254, "本房间不允许公聊！"},
         {true, 0, 0, 255, ""},
         {false, 0, 0, 255, ""},
+        // A registered user (role 1) may speak to a user but not whisper; a
+        // VIP member (role 10) may.
+        {true, 1, 1, 1, "注册用户和游客不能使用私聊功能！请购买会员！"},
+        {false, 1, 1, 1, ""},
+        {true, 1, 1, 10, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.whisper ? "whisper" : "public") + " role " + std::to_string(c.role));
         Chat().hcvPrivate->Clear();
         engines_.calls.clear();
-        gui_.Clock().Advance(1000);
+        // Past a registered user's first ten seconds in the room.
+        gui_.Clock().Advance(10000);
         Chat().ckStealthily->SetChecked(false);
         if (c.whisper)
             Whisper(1002, "小红");
