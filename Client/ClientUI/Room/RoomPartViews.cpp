@@ -1,7 +1,5 @@
 #include "Client/ClientUI/Room/RoomPartViews.h"
 
-#include <filesystem>
-#include <system_error>
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
@@ -11,10 +9,10 @@
 #include "Client/ClientUI/Room/RoomChatSender.h"
 #include "Client/ClientUI/Room/SealTable.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/Tip/HTMLRoomNote.h"
 #include "Client/ClientUI/Tip/RollingTipPanel.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
-#include "Platform/Base/Paths.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
 
@@ -58,11 +56,9 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
                                                     TRoomChatSender::TSurfaces{hornView_, roomNote_});
     WireUserPicks();
     chatFrame_->OnChangeFont = [](const std::string& specText) {
-        // The account's file keeps the font; a missing one is not made here.
-        std::error_code error;
-        const bool stored =
-            !UserConfigFile.empty() && std::filesystem::exists(ToPlatformPath(UserConfigFile), error);
-        StoreUserFont(UserFont.Chat, "Chat", specText, stored ? UserConfigFile : std::string());
+        // The account's own file, the one the login reads the font back from
+        // (the account as typed, a name or a number); made when missing.
+        StoreUserFont(UserFont.Chat, "Chat", specText, gMaskOffSet.FileName());
     };
 }
 

@@ -23,6 +23,7 @@
 #include "Client/ClientUI/Room/WindowShake.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Platform/Base/IniFile.h"
 #include "Platform/Gui/Menus.h"
@@ -451,31 +452,40 @@ TEST_F(RoomChatSenderTest, AUserPickedInTheListOrOnALinkBecomesTheChatTarget) {
 namespace {
 
 // The stored chat font is applied when the window shows (the font bar then
-// hidden); a change on the font bar goes to the account's existing file only.
+// hidden); a change on the font bar goes to the file the login reads it back
+// from, the account's Config.dat under the account as typed (a name or a
+// number), made when it is missing.
 TEST_F(RoomChatSenderTest, TheChatFontIsAppliedOnShowAndAChangeIsStoredInTheAccountsFile) {
     EXPECT_FALSE(Chat().pnlFont->Visible());
     ASSERT_NE(Chat().frmFont->GetFont(), nullptr);
 
-    const std::string saved = UserFont.Chat, savedFile = UserConfigFile;
+    const std::string saved = UserFont.Chat, savedFile = gMaskOffSet.FileName();
     TTempFolder folder;
-    for (const bool fileExists : {true, false}) {
-        SCOPED_TRACE(fileExists);
-        const std::filesystem::path config = folder / (fileExists ? "Config.dat" : "Missing.dat");
-        if (fileExists)
-            folder.AddFile("Config.dat", "[Font]\r\n");
-        UserConfigFile = config.string();
+    struct Case {
+        const char* name;
+        const char* account;
+        bool fileExists;
+    };
+    for (const Case c : {Case{"by number, file there", "10002", true}, Case{"by name, no file yet", "alice", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path config = folder / ("Users/" + std::string(c.account) + "/Config.dat");
+        if (c.fileExists)
+            folder.AddFile("Users/" + std::string(c.account) + "/Config.dat", "[MaskOff]\r\n");
+        gMaskOffSet.SetFileName(config.string());
         UserFont.Chat = "宋体,9,0,0,0,0";
         Chat().ApplyFont(UserFont.Chat);
         Chat().frmFont->btnBold->SetDown(true);
         Chat().frmFont->btnBoldClick(Chat().frmFont->btnBold);
         EXPECT_EQ(UserFont.Chat, "宋体,9,0,1,0,0");
-        EXPECT_EQ(std::filesystem::exists(config), fileExists);
-        if (fileExists) {
-            EXPECT_EQ(TIniFile(config.string()).ReadString("Font", "Chat", ""), "宋体,9,0,1,0,0");
-        }
+        EXPECT_EQ(TIniFile(config.string()).ReadString("Font", "Chat", ""), "宋体,9,0,1,0,0");
     }
+    // Before any login there is no account file: the font is kept for the run only.
+    gMaskOffSet.SetFileName("");
+    Chat().frmFont->btnBold->SetDown(false);
+    Chat().frmFont->btnBoldClick(Chat().frmFont->btnBold);
+    EXPECT_EQ(UserFont.Chat, "宋体,9,0,0,0,0");
     UserFont.Chat = saved;
-    UserConfigFile = savedFile;
+    gMaskOffSet.SetFileName(savedFile);
 }
 
 }  // namespace
