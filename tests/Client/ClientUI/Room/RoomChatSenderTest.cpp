@@ -274,6 +274,23 @@ TEST_F(RoomChatSenderTest, AnEmptySendOpensTheQuickRepliesAndAQuickReplyTakesThe
     EXPECT_EQ(Editor().GetTextLength(), 0);
 }
 
+TEST_F(RoomChatSenderTest, AnEmptySendOpensNoMenuWithoutQuickRepliesAndTheTextsAnotherWindowSaved) {
+    UseReplies(Sender().ShortCutReplies(), 0, *Chat().popShortCutReply, "[Auto]\n1=away\n");
+    EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
+    EXPECT_FALSE(MenuShown()) << "a menu of nothing but its editor item";
+
+    // Another room window saved quick replies to the shared file.
+    gui_.Clock().Advance(1000);
+    replyFolder_.AddFile("Reply.dat", "[ShortCut]\n1=hello all\n2=back soon\n");
+    EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
+    ASSERT_TRUE(MenuShown());
+    room_->Frame().SkinMenu()->CloseMenu();
+    TPopupMenu& menu = *Chat().popShortCutReply;
+    ASSERT_EQ(menu.Items()->Count(), 4);
+    EXPECT_EQ(Item(menu, 0)->Caption(), "hello all");
+    EXPECT_FALSE(Item(menu, 3)->Enabled());
+}
+
 TEST_F(RoomChatSenderTest, AutomaticRepliesAnswerOpenlyWhileOn) {
     UseReplies(Sender().AutoReplies(), 1, *Chat().popAutoReply, "[Auto]\n9=busy now\n3=back soon\n");
     Myself().Level = 1010;
@@ -466,7 +483,8 @@ TEST_F(RoomChatSenderTest, TheChatFontIsAppliedOnShowAndAChangeIsStoredInTheAcco
         const char* account;
         bool fileExists;
     };
-    for (const Case c : {Case{"by number, file there", "10002", true}, Case{"by name, no file yet", "alice", false}}) {
+    for (const Case c :
+         {Case{"by number, file there", "10002", true}, Case{"by name, no file yet", "alice", false}}) {
         SCOPED_TRACE(c.name);
         const std::filesystem::path config = folder / ("Users/" + std::string(c.account) + "/Config.dat");
         if (c.fileExists)
