@@ -23,6 +23,7 @@
 
 #include "Platform/Web/HtmlElement.h"
 #include "Platform/Web/HtmlTextRange.h"
+#include "Platform/Web/PageOverflow.h"
 
 namespace corvane {
 
@@ -74,10 +75,17 @@ public:
     // wrap every line is as long as its text, as a marquee shows it.
     void SetWordWrap(bool value);
 
+    // Blank margins of `px` pixels left and right of the page's text: a
+    // marquee's text then scrolls in from the right edge and out at the left.
+    void SetSideMargin(int px);
+    // Whether the page hides its scroll bars (its style, PageOverflow.h).
+    const TPageOverflow& Overflow() const { return overflow_; }
+
     // The document's window.
     void Focus();
     void ScrollTo(int x, int y);
     int ScrollTop() const;
+    int ScrollLeft() const;
 
     // --- the engine's side (browser control and elements)
     TRichTextDocument& RichText() const { return *richText_; }
@@ -104,6 +112,7 @@ private:
     void BuildFrames();
     void Render();
     bool ShownInView() const;
+    void ApplySideMargin();
 
     std::string url_;
     std::unique_ptr<THtmlElement> root_;
@@ -111,6 +120,8 @@ private:
     std::vector<std::unique_ptr<THtmlDocument>> frames_;
     TWebView* view_ = nullptr;
     bool designMode_ = false;
+    int sideMargin_ = 0;
+    TPageOverflow overflow_;
     bool rendering_ = false;
     bool editsPending_ = false;
 };

@@ -180,6 +180,11 @@ void TfrmRoom::Dispatch(TMessage& message) {
     TForm::Dispatch(message);
     if (message.Msg == WM_SYSCOMMAND && message.WParam == kAboutCommand)
         ShowAbout();
+    // The marquees of the tip and note strips rest while nobody can see them.
+    if (views_ != nullptr && message.Msg == WM_SIZE)
+        views_->PauseStrips(message.WParam == SIZE_MINIMIZED);
+    if (views_ != nullptr && message.Msg == WM_SHOWWINDOW)
+        views_->PauseStrips(message.WParam == 0);
 }
 
 void TfrmRoom::DoClose(TCloseAction& action) {

@@ -1,6 +1,5 @@
 #include "Client/ClientUI/Room/RoomPartViews.h"
 
-
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
@@ -83,6 +82,11 @@ void TRoomPartViews::BuildLookMe() {
 
 void TRoomPartViews::FocusChatEditor() {
     chatFrame_->hceChat->SetEditorFocus();
+}
+
+void TRoomPartViews::PauseStrips(bool paused) {
+    rollingTip_->SetPaused(paused);
+    roomNote_->SetPaused(paused);
 }
 
 void TRoomPartViews::WireUserPicks() {

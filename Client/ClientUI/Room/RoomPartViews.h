@@ -47,6 +47,7 @@ public:
     void ApplyChatFont(const std::string& specText) override;
     void InitHornView() override;
     void FocusChatEditor() override;
+    void PauseStrips(bool paused) override;
     void SetRollingTip(const std::string& html) override;
     void SetRoomNote(const std::string& html) override;
     void InitRoomNote(const std::string& backgroundFile, const std::string& colour) override;
