@@ -106,6 +106,11 @@ public:
     void RoomEntered(const std::string& roomName, std::int32_t roomId, std::int32_t gold, std::int32_t score,
                      std::uint16_t role);
     void EnterFailed(const std::string& text);
+    // In the room: from its entry until a lost link or the end of the visit.
+    bool InRoom() const { return inRoom_; }
+    // Out of the room (the link lost, a reconnection under way): says so in
+    // the private view and gives true; nothing can be sent then.
+    bool RefuseWhileNotInRoom();
     void Disconnected(const std::string& text, std::int32_t mode);
 
     // --- what the view sink works with ------------------------------------------
@@ -203,6 +208,8 @@ private:
     bool renewPending_ = false;
 
     bool closing_ = false;
+    bool inRoom_ = false;
+    std::string roomCaption_;
     TGiftStatisticEvent onGiftStatistic_;
     TGiftStatistic giftStatistic_;
     TRoomLoginInfo loginInfo_;

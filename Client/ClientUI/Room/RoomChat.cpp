@@ -12,6 +12,8 @@
 using namespace corvane;
 
 bool TfrmRoom::ChatSwitchesAllow(bool stealthily) {
+    if (RefuseWhileNotInRoom())
+        return false;
     IClientEngine* engine = Engine();
     const TMyselfInfo* myself = Myself();
     if (engine == nullptr || myself == nullptr || engine->GetRoomInfo() == nullptr)
@@ -39,6 +41,8 @@ bool TfrmRoom::ChatViewSendChat(std::int32_t toUserId, const std::string& toNick
 }
 
 void TfrmRoom::ShakeSomeBody(std::int32_t userId, const std::string& nickname) {
+    if (RefuseWhileNotInRoom())
+        return;
     IClientEngine* engine = Engine();
     const TMyselfInfo* myself = Myself();
     if (engine == nullptr || myself == nullptr)

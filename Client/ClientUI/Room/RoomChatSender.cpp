@@ -97,6 +97,9 @@ std::string TRoomChatSender::EmotionFolder() {
 // --- the send button ----------------------------------------------------------------
 
 bool TRoomChatSender::frameChatViewbtnSendMsgClick() {
+    // Before the editor is read: the text waits there for the room to be back.
+    if (room_.RefuseWhileNotInRoom())
+        return false;
     const TMyselfInfo* myself = room_.Myself();
     if (myself == nullptr)
         return false;

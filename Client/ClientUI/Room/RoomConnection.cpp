@@ -22,6 +22,9 @@ constexpr UINT kRunDeferred = WM_USER + 0x301;
 // The system menu's "关于" item.
 constexpr WPARAM kAboutCommand = 99;
 
+constexpr const char* kLinkLostCaption = " - 连接已断开，正在重连...";
+constexpr const char* kNotInRoomLine = "与房间服务器的连接已断开，正在重连，请稍后再发言。";
+
 constexpr std::int32_t kModeServerEnded = 0;
 constexpr std::int32_t kModeLinkLost = 1;
 
@@ -88,7 +91,9 @@ void TfrmRoom::RoomEntered(const std::string& roomName, std::int32_t roomId, std
     const TMyselfInfo* myself = Myself();
     const std::string nickname = myself != nullptr ? myself->Nickname : std::string();
     const std::int32_t ownId = myself != nullptr ? myself->UserId : loginInfo_.UserId;
-    SetCaption(Format("%d房间(%s)", {roomId, nickname}));
+    roomCaption_ = Format("%d房间(%s)", {roomId, nickname});
+    SetCaption(roomCaption_);
+    inRoom_ = true;
     SetRoomName(roomId, roomName);
     views_->SetMoney(gold, score);
     const TRoomInfo* room = Engine() != nullptr ? Engine()->GetRoomInfo() : nullptr;
@@ -117,6 +122,7 @@ void TfrmRoom::EnterFailed(const std::string& text) {
 }
 
 void TfrmRoom::Disconnected(const std::string& text, std::int32_t mode) {
+    inRoom_ = false;
     ResetRoomView();
     if (mode == kModeServerEnded) {
         LeaveRoom();
@@ -126,6 +132,8 @@ void TfrmRoom::Disconnected(const std::string& text, std::int32_t mode) {
         });
     } else if (mode == kModeLinkLost) {
         ShowSystemLine(text, false);
+        // The caption tells it too, also while the window is not in front.
+        SetCaption(roomCaption_ + kLinkLostCaption);
         // The old engine is still inside this report: it is released once the
         // report has returned.
         engineReleased_ = true;
@@ -134,6 +142,13 @@ void TfrmRoom::Disconnected(const std::string& text, std::int32_t mode) {
             Defer([this] { RenewEngine(); });
         }
     }
+}
+
+bool TfrmRoom::RefuseWhileNotInRoom() {
+    if (inRoom_)
+        return false;
+    ShowSystemLine(kNotInRoomLine, false);
+    return true;
 }
 
 void TfrmRoom::RenewEngine() {

@@ -203,6 +203,30 @@ TEST_F(RoomChatSenderTest, TheRoomsSwitchesAreCheckedBeforeTheEditorIsRead) {
     }
 }
 
+// While the link is lost nothing goes out: each send says why and keeps
+// the text; once the room is entered again the same text goes.
+TEST_F(RoomChatSenderTest, NothingIsSentWhileTheLinkIsLostAndTheTextWaits) {
+    Engine().Report([](IClientViewSink& s) { s.OnDisconnected("与服务器连接已断开，稍后将自动重连...", 1); });
+    gui_.ProcessMessages();
+    engines_.calls.clear();
+    Editor().SetText("still there");
+    EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
+    Sender().frameChatViewbtnShakeSomeBodyClick();
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    EXPECT_NE(Private().find("与房间服务器的连接已断开，正在重连，请稍后再发言。"), std::string::npos)
+        << Private();
+    EXPECT_EQ(Private().find("still there"), std::string::npos) << "not echoed";
+    EXPECT_EQ(Editor().GetTextLength(), 11) << "the text waits in the editor";
+
+    Entered(2);
+    Engine().roomInfo.PublicChatOn = 1;
+    engines_.calls.clear();
+    gui_.Clock().Advance(1000);
+    EXPECT_TRUE(Sender().frameChatViewbtnSendMsgClick()) << Private();
+    EXPECT_EQ(Sent(),
+              std::vector<std::string>{std::string("SendChat 0 大家 0 0 ") + kFont + "still there</FONT>"});
+}
+
 TEST_F(RoomChatSenderTest, NoTargetChosenKeepsTheLine) {
     Chat().cbbNickNameTo->SetItemIndex(-1);
     Chat().cbbNickNameToChange(nullptr);

@@ -119,6 +119,8 @@ TEST_F(RoomTest, LostLinkRenewsTheEngineAfterTheReportAndReconnectsOnTheTimer) {
                      "private " + FormatSystemMessage("与服务器连接已断开，稍后将自动重连...") + "<BR>"}));
     EXPECT_EQ(room_->Engine(), nullptr);
     EXPECT_TRUE(engines_.calls.empty());  // the old engine is still in its report
+    EXPECT_EQ(room_->Caption(), "1234房间(小明) - 连接已断开，正在重连...") << "at once, in the caption too";
+    EXPECT_FALSE(room_->InRoom());
 
     gui_.ProcessMessages();
     EXPECT_EQ(engines_.calls, (Calls{"DetachSocket", "released", "CreateInstance", "SetViewSink"}));
@@ -148,6 +150,8 @@ TEST_F(RoomTest, LostLinkRenewsTheEngineAfterTheReportAndReconnectsOnTheTimer) {
     // In again: the timer stops, and a later failure closes with its box.
     Entered();
     EXPECT_FALSE(room_->ReconnectTimer().Enabled());
+    EXPECT_EQ(room_->Caption(), "1234房间(小明)");
+    EXPECT_TRUE(room_->InRoom());
     Engine().Report([](IClientViewSink& s) { s.OnEnterFailed("连接失败"); });
     gui_.ProcessMessages();
     gui_.ProcessMessages();
