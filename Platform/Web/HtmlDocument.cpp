@@ -8,6 +8,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocumentFragment>
+#include <QTextFrame>
 #include <QTextOption>
 #include <algorithm>
 #include <cctype>
@@ -230,7 +231,9 @@ bool THtmlDocument::ShownInView() const {
 void THtmlDocument::Render() {
     rendering_ = true;
     int scroll = ShownInView() ? view_->verticalScrollBar()->value() : 0;
-    richText_->setDefaultStyleSheet(QString::fromStdString(CollectStyleSheets(*root_)));
+    const std::string styleSheets = CollectStyleSheets(*root_);
+    richText_->setDefaultStyleSheet(QString::fromStdString(styleSheets));
+    overflow_ = PageOverflow(styleSheets, Body() != nullptr ? Body()->GetAttribute("style") : std::string());
     std::string body;
     if (designMode_) {
         // The body's own style is the text's default, not a format of each
@@ -257,8 +260,11 @@ void THtmlDocument::Render() {
     if (designMode_)
         forms_.Clear();
     richText_->setHtml(QString::fromStdString("<html>" + body + "</html>"));
-    if (ShownInView())
+    ApplySideMargin();
+    if (ShownInView()) {
+        view_->ApplyOverflow(overflow_);
         view_->verticalScrollBar()->setValue(scroll);
+    }
     rendering_ = false;
     editsPending_ = false;
     if (OnRendered)
@@ -371,6 +377,21 @@ void THtmlDocument::SetWordWrap(bool value) {
     richText_->setDefaultTextOption(option);
 }
 
+void THtmlDocument::SetSideMargin(int px) {
+    sideMargin_ = std::max(px, 0);
+    ApplySideMargin();
+}
+
+// A new rendering has a new root frame: the margins are set on each.
+void THtmlDocument::ApplySideMargin() {
+    QTextFrameFormat format = richText_->rootFrame()->frameFormat();
+    if (format.leftMargin() == sideMargin_ && format.rightMargin() == sideMargin_)
+        return;
+    format.setLeftMargin(sideMargin_);
+    format.setRightMargin(sideMargin_);
+    richText_->rootFrame()->setFrameFormat(format);
+}
+
 // --- the window ---------------------------------------------------------------------
 
 void THtmlDocument::Focus() {
@@ -387,6 +408,10 @@ void THtmlDocument::ScrollTo(int x, int y) {
 
 int THtmlDocument::ScrollTop() const {
     return ShownInView() ? view_->verticalScrollBar()->value() : 0;
+}
+
+int THtmlDocument::ScrollLeft() const {
+    return ShownInView() ? view_->horizontalScrollBar()->value() : 0;
 }
 
 THtmlElement* THtmlDocument::ElementFromPoint(int x, int y) const {

@@ -24,6 +24,7 @@
 #include "Platform/Web/HtmlElement.h"
 #include "Platform/Web/HtmlPageForms.h"
 #include "Platform/Web/HtmlTextRange.h"
+#include "Platform/Web/PageOverflow.h"
 
 namespace corvane {
 
@@ -80,10 +81,17 @@ public:
     // wrap every line is as long as its text, as a marquee shows it.
     void SetWordWrap(bool value);
 
+    // Blank margins of `px` pixels left and right of the page's text: a
+    // marquee's text then scrolls in from the right edge and out at the left.
+    void SetSideMargin(int px);
+    // Whether the page hides its scroll bars (its style, PageOverflow.h).
+    const TPageOverflow& Overflow() const { return overflow_; }
+
     // The document's window.
     void Focus();
     void ScrollTo(int x, int y);
     int ScrollTop() const;
+    int ScrollLeft() const;
 
     // --- the engine's side (browser control and elements)
     TRichTextDocument& RichText() const { return *richText_; }
@@ -119,6 +127,7 @@ private:
     void MeasureFields();
     std::string FieldMarkup(const THtmlElement& element) const;
     bool ShownInView() const;
+    void ApplySideMargin();
 
     std::string url_;
     std::string charset_ = "utf-8";
@@ -128,6 +137,8 @@ private:
     std::vector<std::unique_ptr<THtmlDocument>> frames_;
     TWebView* view_ = nullptr;
     bool designMode_ = false;
+    int sideMargin_ = 0;
+    TPageOverflow overflow_;
     bool rendering_ = false;
     bool editsPending_ = false;
 };

@@ -29,9 +29,15 @@ void TWebView::ShowDocument(THtmlDocument* document) {
         setDocument(&document->RichText());
     bool editable = document->DesignMode();
     setReadOnly(!editable);
+    // A page one reads shows no caret: its text is selected with the mouse.
     setTextInteractionFlags(editable ? Qt::TextEditorInteraction
-                                     : Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard |
-                                           Qt::LinksAccessibleByMouse);
+                                     : Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+    ApplyOverflow(document->Overflow());
+}
+
+void TWebView::ApplyOverflow(const TPageOverflow& overflow) {
+    setHorizontalScrollBarPolicy(overflow.HiddenX ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(overflow.HiddenY ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
 }
 
 void TWebView::SetTextColor(const QColor& color) {

@@ -10,6 +10,7 @@
 namespace corvane {
 
 class THtmlDocument;
+struct TPageOverflow;
 
 class TWebView : public QTextEdit {
 public:
@@ -20,6 +21,8 @@ public:
     THtmlDocument* ShownDocument() const { return shown_; }
     // The colour of text that has none of its own (the editable body's).
     void SetTextColor(const QColor& color);
+    // The page's scroll bars hidden or shown as its style asks.
+    void ApplyOverflow(const TPageOverflow& overflow);
     // Qt's own handling of an input event of the viewport, taken as done:
     // the control has translated it already, so it must not travel on to
     // the view itself.

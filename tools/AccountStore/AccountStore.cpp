@@ -72,9 +72,11 @@ TStoredAccount Row(const TSqliteStatement& s) {
 }  // namespace
 
 const std::vector<TAccountStore::TDemoSeed>& TAccountStore::DemoAccounts() {
+    // An ordinary member's room role follows his level (level div 100): a
+    // registered user is role 1, a VIP role 10; owners and managers have their own.
     static const std::vector<TDemoSeed> seeds = {
         {Demo(10001, "demo", "演示用户", 1, 100, 100000, 1000, 5000), "demo123"},
-        {Demo(10002, "alice", "爱丽丝", 1, 1010, 50000, 2000, 0), "alice123"},
+        {Demo(10002, "alice", "爱丽丝", 10, 1010, 50000, 2000, 0), "alice123"},
         {Demo(10003, "bob", "鲍勃", 1, 100, 1000, 100, 0), "bob123"},
         {Demo(10004, "manager", "管理员", 30, 100, 10000, 100, 0), "manager123"},
         {Demo(10005, "owner", "室主", 50, 1010, 1000000, 100, 0), "owner123"},

@@ -4,6 +4,7 @@
 #include "Client/ClientUI/Chat/FrameFont.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Client/ClientUI/Chat/ToolBarFlow.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Common/Utility/ChatText.h"
@@ -35,6 +36,7 @@ constexpr int kPrivateHeight = 80;
 constexpr int kFontBarHeight = 26;
 constexpr int kSplitterMinimum = 60;
 constexpr int kToolButtonSize = 22;
+constexpr int kToolBarMargin = 4;
 constexpr int kEditorMaxLength = 700;
 
 int NumberOrZero(const std::string& text) {
@@ -59,9 +61,18 @@ TframeChatView::TframeChatView(TComponent* owner)
     cbbNickNameTo->Items().Add(kEveryone);
     cbbNickNameTo->SetItemIndex(0);
     hcvPrivate->InitView("", 0);
+    built_ = true;
 }
 
 TframeChatView::~TframeChatView() = default;
+
+// After the frame's own alignment, so that the bottom panel can grow by the
+// tool bar's rows.
+void TframeChatView::Resize() {
+    TFrame::Resize();
+    if (built_)
+        LayoutToolBar();
+}
 
 TskSkinPanel* TframeChatView::NewPanel(TWinControl* parent, TAlign align, int size, const char* element,
                                        TskSkinData* skin) {
@@ -120,12 +131,12 @@ void TframeChatView::BuildBottom(TskSkinData* skin) {
 TskSkinSpeedButton* TframeChatView::NewToolButton(int index, const char* hint, TskSkinData* skin) {
     auto* button = new TskSkinSpeedButton(this);
     button->SetParent(skknpnlToolBar);
-    button->SetBounds(toolLeft_, 2, kToolButtonSize, kToolButtonSize);
+    button->SetBounds(0, 0, kToolButtonSize, kToolButtonSize);
     button->SetSkinDataName("toolbutton_chat_tool" + std::to_string(index));
     button->SetSkinData(skin);
     button->SetHint(hint);
     button->SetShowHint(true);
-    toolLeft_ += kToolButtonSize + 2;
+    toolButtons_.push_back(button);
     return button;
 }
 
@@ -133,21 +144,20 @@ void TframeChatView::BuildToolBar(TskSkinData* skin) {
     lblTo = new TskSkinStdLabel(this);
     lblTo->SetParent(skknpnlToolBar);
     lblTo->SetCaption("对");
-    lblTo->SetBounds(4, 7, 14, 14);
+    lblTo->SetBounds(0, 0, 14, 14);
     lblTo->SetSkinData(skin);
     cbbNickNameTo = new TskSkinComboBox(this);
     cbbNickNameTo->SetParent(skknpnlToolBar);
-    cbbNickNameTo->SetBounds(20, 3, 100, 21);
+    cbbNickNameTo->SetBounds(0, 0, 100, 21);
     cbbNickNameTo->SetSkinData(skin);
     cbbNickNameTo->OnChange = [this](TObject* s) { cbbNickNameToChange(s); };
     ckStealthily = new TskSkinCheckRadioBox(this);
     ckStealthily->SetParent(skknpnlToolBar);
     ckStealthily->SetCaption("悄悄话");
-    ckStealthily->SetBounds(124, 4, 62, 20);
+    ckStealthily->SetBounds(0, 0, 62, 20);
     ckStealthily->SetSkinData(skin);
     ckStealthily->SetEnabled(false);
 
-    toolLeft_ = 190;
     btnSelectFont = NewToolButton(1, "字体", skin);
     btnSelectEmotion = NewToolButton(2, "表情", skin);
     btnVIPEmotion = NewToolButton(3, "彩字", skin);
@@ -167,7 +177,7 @@ void TframeChatView::BuildToolBar(TskSkinData* skin) {
     ckScroll = new TskSkinCheckRadioBox(this);
     ckScroll->SetParent(skknpnlToolBar);
     ckScroll->SetCaption("滚屏");
-    ckScroll->SetBounds(toolLeft_ + 4, 4, 50, 20);
+    ckScroll->SetBounds(0, 0, 50, 20);
     ckScroll->SetSkinData(skin);
     ckScroll->SetChecked(true);
     ckScroll->OnClick = [this](TObject* s) { ckScrollClick(s); };
@@ -176,9 +186,44 @@ void TframeChatView::BuildToolBar(TskSkinData* skin) {
     btnAutoReply->SetCaption("自动回复");
     btnAutoReply->SetSkinDataName("button_room_chat_toolbar");
     btnAutoReply->SetSkinData(skin);
-    btnAutoReply->SetBounds(toolLeft_ + 58, 3, 64, 21);
+    btnAutoReply->SetBounds(0, 0, 64, 21);
     btnAutoReply->SetTag(1);
     btnAutoReply->OnClick = [this](TObject* s) { btnAutoReplyClick(s); };
+    LayoutToolBar();
+}
+
+// In their order on the bar, with the space after each.
+std::vector<TframeChatView::TToolControl> TframeChatView::ToolBarControls() const {
+    std::vector<TToolControl> controls{{lblTo, 2}, {cbbNickNameTo, 4}, {ckStealthily, 4}};
+    for (TControl* button : toolButtons_)
+        controls.push_back({button, 2});
+    controls.back().Gap = 4;
+    controls.push_back({ckScroll, 4});
+    controls.push_back({btnAutoReply, 0});
+    return controls;
+}
+
+void TframeChatView::LayoutToolBar() {
+    if (layingOut_)
+        return;
+    layingOut_ = true;
+    const std::vector<TToolControl> controls = ToolBarControls();
+    std::vector<TToolBarItem> items;
+    for (const TToolControl& c : controls)
+        items.push_back({c.Control->Width(), c.Control->Height(), c.Gap});
+    const TToolBarFlow flow =
+        FlowToolBar(skknpnlToolBar->ClientWidth(), items, kToolBarHeight, kToolBarMargin);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const TRect& r = flow.Bounds[i];
+        controls[i].Control->SetBounds(r.Left, r.Top, r.Width(), r.Height());
+    }
+    // The editor keeps its height: the bottom grows by the bar's extra rows.
+    const int extra = (flow.Rows - 1) * kToolBarHeight;
+    if (skknpnlToolBar->Height() != kToolBarHeight + extra) {
+        pnlBottom->SetHeight(kBottomHeight + extra);
+        skknpnlToolBar->SetHeight(kToolBarHeight + extra);
+    }
+    layingOut_ = false;
 }
 
 void TframeChatView::BuildMenus() {
@@ -210,9 +255,10 @@ void TframeChatView::SelectTarget(int userId, const std::string& nickName) {
         index = cbbNickNameTo->Items().Add(nickName);
     }
     // Chosen from code: the change handler does not run, the whisper box
-    // keeps its state.
+    // keeps its tick. A user can be whispered to, so the box is usable.
     cbbNickNameTo->SetItemIndex(index);
     target_ = {userId, nickName};
+    ckStealthily->SetEnabled(true);
 }
 
 void TframeChatView::cbbNickNameToChange(TObject*) {

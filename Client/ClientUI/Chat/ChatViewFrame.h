@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/GraphicsObjects.h"
@@ -144,6 +145,12 @@ public:
     void N2Click(corvane::TObject* sender);
     void N3Click(corvane::TObject* sender);
     void N5Click(corvane::TObject* sender);
+    // The tool bar's controls in rows for its width (ToolBarFlow.h); the
+    // bottom panel grows by the rows beyond the first.
+    void LayoutToolBar();
+
+protected:
+    void Resize() override;
 
 private:
     void BuildCenter(corvane::TskSkinData* skin);
@@ -155,8 +162,15 @@ private:
     corvane::TskSkinSpeedButton* NewToolButton(int index, const char* hint, corvane::TskSkinData* skin);
     void PopupAtCursor(corvane::TskSkinPopupMenu* menu);
     void ApplyFontToEditor(const corvane::TFont& font);
+    struct TToolControl {
+        corvane::TControl* Control;
+        int Gap;
+    };
+    std::vector<TToolControl> ToolBarControls() const;
 
     std::unique_ptr<corvane::TStringList> targetKeys_;
     TChatTarget target_;
-    int toolLeft_ = 0;
+    std::vector<corvane::TControl*> toolButtons_;
+    bool layingOut_ = false;
+    bool built_ = false;  // the frame is sized while it is being built
 };

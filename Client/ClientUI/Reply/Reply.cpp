@@ -49,6 +49,7 @@ void TReply::Load() {
     // One read of the whole file: the keys and their values come from the
     // same version of it.
     const corvane::TIniText ini = corvane::TIniFile(path).Load();
+    stamp_ = StampOf(fileName_);
     texts_.clear();
     for (const std::string& key : ini.Keys(section_))
         texts_.push_back(ini.Value(section_, key).value_or(""));
@@ -60,7 +61,35 @@ bool TReply::Save() {
     ini.EraseSection(section_);
     for (std::size_t i = 0; i < texts_.size(); ++i)
         ini.SetValue(section_, std::to_string(i + 1), texts_[i]);
-    return file.Save(ini);
+    if (!file.Save(ini))
+        return false;
+    stamp_ = StampOf(fileName_);
+    return true;
+}
+
+TReply::TStamp TReply::StampOf(const std::string& fileName) {
+    const std::string path = corvane::FindExistingPath(fileName);
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    const auto size = std::filesystem::file_size(path, error);
+    if (error)
+        return std::nullopt;
+    return std::make_pair(time, size);
+}
+
+bool TReply::ReloadIfChanged() {
+    const TStamp now = StampOf(fileName_);
+    if (now == stamp_)
+        return false;
+    if (!now) {
+        // The file is gone: the list stays as it is, as a missing file leaves it.
+        stamp_ = now;
+        return false;
+    }
+    Load();
+    return true;
 }
 
 std::string TReply::GetText(int index) const {
@@ -77,7 +106,8 @@ void TReply::FillMenu(corvane::TMenu& menu) const {
         item->SetRadioItem(true);
     }
     NewItem(menu, "-");
-    NewItem(menu, "编辑回复...");
+    // The reply editor is not part of the program yet.
+    NewItem(menu, "编辑回复...")->SetEnabled(false);
 }
 
 void TReply::FillListView(corvane::TCustomListView& view) const {

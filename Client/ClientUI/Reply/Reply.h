@@ -6,7 +6,11 @@
 // before it is edited, and a save replaces its section in one atomic write
 // of the whole file, leaving the other sections as they are.
 
+#include <cstdint>
+#include <filesystem>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace corvane {
@@ -31,11 +35,16 @@ public:
     // The list under the keys "1".."N"; false (the file unchanged) when it
     // could not be written.
     bool Save();
+    // Every room window keeps its lists from this one file: a list that
+    // another window saved since this one read it is read again. True when
+    // it was.
+    bool ReloadIfChanged();
     // Empty for an index outside the list.
     std::string GetText(int index) const;
 
     // The menu holds one radio item per text, cut to 24 bytes, then a
-    // separator and "编辑回复..." (always the last item).
+    // separator and "编辑回复..." (always the last item; disabled while the
+    // program has no reply editor).
     void FillMenu(corvane::TMenu& menu) const;
     void FillListView(corvane::TCustomListView& view) const;
     // The list becomes the view's captions in order, and is saved.
@@ -44,7 +53,13 @@ public:
     static constexpr int MenuTextBytes = 24;
 
 private:
+    // The file's last write time and size as read or written last; none
+    // while there is no file.
+    using TStamp = std::optional<std::pair<std::filesystem::file_time_type, std::uintmax_t>>;
+    static TStamp StampOf(const std::string& fileName);
+
     std::string section_;
     std::string fileName_;
     std::vector<std::string> texts_;
+    TStamp stamp_;
 };

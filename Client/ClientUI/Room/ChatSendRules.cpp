@@ -30,6 +30,12 @@ std::optional<std::string> RoomSwitchRefusal(const TRoomInfo& room, std::uint16_
     return std::nullopt;
 }
 
+std::optional<std::string> WhisperRefusal(std::uint16_t ownRole) {
+    if (ownRole == NoWhisperRole)
+        return "注册用户和游客不能使用私聊功能！请购买会员！";
+    return std::nullopt;
+}
+
 std::optional<std::string> ShakeRefusal(std::uint16_t ownRole, std::int32_t targetId, std::uint32_t now,
                                         std::optional<std::uint32_t> lastShakeTick) {
     if (ownRole < ShakeRoleMin)

@@ -18,6 +18,7 @@ constexpr std::uint32_t MinSendIntervalMs = 300;
 constexpr std::uint32_t MinShakeIntervalMs = 10000;
 constexpr std::uint16_t GuestRoleMax = 1;
 constexpr std::uint16_t ShakeRoleMin = 10;
+constexpr std::uint16_t NoWhisperRole = 1;
 // The role that passes the room's chat switches.
 constexpr std::uint16_t SwitchBypassRole = 255;
 
@@ -30,6 +31,10 @@ std::optional<std::string> SendRefusal(const TMyselfInfo& myself, std::uint32_t 
 
 // The room's public and private chat switches (role 255 passes both).
 std::optional<std::string> RoomSwitchRefusal(const TRoomInfo& room, std::uint16_t ownRole, bool stealthily);
+
+// A whisper from a user of `ownRole`: the engine sends none from role 1
+// (registered users); the window says so before it echoes the line.
+std::optional<std::string> WhisperRefusal(std::uint16_t ownRole);
 
 // A window shake to `targetId`: role 10 and up, a real user, one per ten
 // seconds.

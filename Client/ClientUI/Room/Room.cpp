@@ -1,5 +1,6 @@
 #include "Client/ClientUI/Room/Room.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -8,8 +9,17 @@
 #include "Client/ClientUI/Room/RoomViewSink.h"
 #include "Client/ClientUI/Room/WindowShake.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/ShellRoutines.h"
+#include "Common/ClientEngineInterfaces.h"
+#include "Common/Records/MyselfInfo.h"
+#include "Common/Records/RoomInfo.h"
+#include "Common/Utility/SiteUrl.h"
 #include "Platform/Base/Format.h"
+#include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/Image.h"
+#include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Label.h"
+#include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/WindowSystem.h"
@@ -31,6 +41,19 @@ constexpr int kTopHeight = 49;
 constexpr int kLeftWidth = 244;
 constexpr int kRightWidth = 250;
 constexpr int kVideoHeight = 206;
+// The microphone frame's buttons stand in its top 52 pixels.
+constexpr int kMicFrameHeight = 53;
+constexpr int kUserInfoHeight = 52;
+constexpr int kFaceSize = 40;
+constexpr int kHornHeight = 120;
+constexpr int kHornButtonsHeight = 28;
+constexpr int kGiftHeight = 160;
+constexpr int kSeparatorCommand = 98;
+constexpr int kAboutCommand = 99;
+// The site's page where cards are bought, with the room owner as agent.
+constexpr int kCardsSiteUrl = 4;
+// How far each new room window lies from the one opened before it.
+constexpr int kCascadeStep = 24;
 
 TskSkinData* ControlSkin() {
     return gKestrine != nullptr ? gKestrine->skinData1.get() : nullptr;
@@ -50,11 +73,44 @@ TskSkinPanel* MakePanel(TComponent* owner, TWinControl* parent, const char* elem
     return panel;
 }
 
-TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top) {
+TskSkinButton* MakeButton(TComponent* owner, TWinControl* parent, const char* element,
+                          const std::string& caption, const TRect& bounds) {
+    auto* button = new TskSkinButton(owner);
+    button->SetParent(parent);
+    button->SetSkinDataName(element);
+    button->SetSkinData(ControlSkin());
+    button->SetCaption(caption);
+    button->SetHint(caption);
+    button->SetShowHint(true);
+    button->SetBounds(bounds.Left, bounds.Top, bounds.Width(), bounds.Height());
+    return button;
+}
+
+// The left column sizes its video windows for the room it has before it
+// lays them out (TfrmRoom::VideoHeight).
+class TLeftColumn final : public TskSkinPanel {
+public:
+    TLeftColumn(TComponent* owner, TskSkinPanel* const (&videos)[3]) : TskSkinPanel(owner), videos_(videos) {}
+
+protected:
+    void AlignControls(TControl* control, TRect& rect) override {
+        const int height = TfrmRoom::VideoHeight(rect.Height());
+        for (TskSkinPanel* video : videos_)
+            if (video != nullptr && video->Height() != height)
+                video->SetHeight(height);
+        TskSkinPanel::AlignControls(control, rect);
+    }
+
+private:
+    TskSkinPanel* const (&videos_)[3];
+};
+
+TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top,
+                  int width) {
     auto* label = new TLabel(owner);
     label->SetParent(parent);
     label->SetCaption(caption);
-    label->SetBounds(left, top, 120, 16);
+    label->SetBounds(left, top, width, 16);
     return label;
 }
 
@@ -104,41 +160,116 @@ void TfrmRoom::BuildLayout() {
     SkinFrame_->MinHeight = kMinHeight;
     SkinFrame_->SetSkinData(gKestrine != nullptr ? gKestrine->skinData2.get() : nullptr);
     SetClientSize(kClientWidth, kClientHeight);
+    systemMenu_ = new TPopupMenu(this);
+    SkinFrame_->SetSystemMenu(systemMenu_);
+    AddSystemMenuItem("-", kSeparatorCommand);
+    AddSystemMenuItem("关于 Corvane (&A)  ", kAboutCommand);
 
+    BuildTopBar();
+    auto* pnlRoom = MakePanel(this, this, "conterpanelbg", alClient);
+    BuildLeftColumn(pnlRoom);
+    BuildRightColumn(pnlRoom);
+    places_.ChatFrame = MakePanel(this, pnlRoom, "conterpanelbg", alClient);
+    places_.ChatFrame->SetName("frameChatView");
+}
+
+void TfrmRoom::BuildTopBar() {
     pnlTop_ = MakePanel(this, this, "panel_room_top", alTop, kTopHeight);
+    pnlTop_->SetName("pnlTop");
     pnlTop_->OnDblClick = [this](TObject*) { TopBarDoubleClick(); };
     pnlTop_->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { TopBarMouseDown(); };
-    lblRoomName_ = MakeLabel(this, pnlTop_, "", 8, 6);
-    MakeLabel(this, pnlTop_, "帐号：", 8, 26);
-    lbID_ = MakeLabel(this, pnlTop_, "", 48, 26);
-    MakeLabel(this, pnlTop_, "昵称：", 170, 26);
-    lbName_ = MakeLabel(this, pnlTop_, "", 210, 26);
-    btnRoomOwnerSetting_ = new TskSkinButton(this);
-    btnRoomOwnerSetting_->SetParent(pnlTop_);
-    btnRoomOwnerSetting_->SetSkinDataName("button_top_owner_set");
-    btnRoomOwnerSetting_->SetSkinData(ControlSkin());
-    btnRoomOwnerSetting_->SetCaption("室主");
-    btnRoomOwnerSetting_->SetBounds(340, 12, 60, 24);
+    lblRoomName_ = MakeLabel(this, pnlTop_, "", 8, 6, NoteBounds.Left - 16);
+    MakeLabel(this, pnlTop_, "帐号：", 8, 26, 40);
+    lbID_ = MakeLabel(this, pnlTop_, "", 48, 26, 120);
+    MakeLabel(this, pnlTop_, "昵称：", 170, 26, 40);
+    lbName_ = MakeLabel(this, pnlTop_, "", 210, 26, 120);
+    btnRoomOwnerSetting_ = MakeButton(this, pnlTop_, "button_top_owner_set", "室主", {340, 12, 400, 36});
     btnRoomOwnerSetting_->SetVisible(false);
+    places_.TopBar = pnlTop_;
+}
 
-    // The video windows, the microphone frame and the gift panel come from
-    // their own pieces; until then their places stay empty panels. The views
-    // fill the places kept in places_.
-    auto* pnlRoom = MakePanel(this, this, "conterpanelbg", alClient);
-    auto* pnlLeft = MakePanel(this, pnlRoom, "panel_room_left", alLeft, kLeftWidth);
-    // The public video windows' places, frameAV1 at the top.
+// The video windows, the microphone frame and the gift panel come from their
+// own pieces; until then their places stay empty panels of their sizes.
+void TfrmRoom::BuildLeftColumn(TskSkinPanel* room) {
+    pnlLeft_ = new TLeftColumn(this, places_.Video);
+    pnlLeft_->SetParent(room);
+    pnlLeft_->SetSkinDataName("panel_room_left");
+    pnlLeft_->SetSkinData(ControlSkin());
+    pnlLeft_->SetWidth(kLeftWidth);
+    pnlLeft_->SetAlign(alLeft);
+    pnlLeft_->SetName("pnlLeft");
     for (int i = 0; i < TRoomMicTable::PublicSlots; ++i) {
-        TskSkinPanel* place = MakePanel(this, pnlLeft, "panel_room_left", alNone);
-        place->SetBounds(0, i * kVideoHeight, kLeftWidth, kVideoHeight);
-        place->SetAlign(alTop);
-        place->SetName("frameAV" + std::to_string(i + 1));
+        // Each below the one before, in microphone-index order from the top.
+        auto* video = new TskSkinPanel(this);
+        video->SetParent(pnlLeft_);
+        video->SetSkinDataName("panel_room_left");
+        video->SetSkinData(ControlSkin());
+        video->SetBounds(0, i * kVideoHeight + 1, kLeftWidth, kVideoHeight);
+        video->SetAlign(alTop);
+        video->SetName("frameAV" + std::to_string(i + 1));
+        places_.Video[i] = video;
     }
-    MakePanel(this, pnlLeft, "panel_room_left", alClient);  // microphone frame
-    auto* pnlRight = MakePanel(this, pnlRoom, "panel_room_left", alRight, kRightWidth);
-    places_.Horn = MakePanel(this, pnlRight, "panel_horn", alBottom, 120);
-    MakePanel(this, pnlRight, "panel_room_left", alBottom, 160);  // gift panel
+    places_.MicFrame = MakePanel(this, pnlLeft_, "panel_room_left", alClient);
+    places_.MicFrame->SetName("frameUserCtr");
+}
+
+void TfrmRoom::BuildRightColumn(TskSkinPanel* room) {
+    auto* pnlRight = MakePanel(this, room, "panel_room_left", alRight, kRightWidth);
+    pnlRight->SetName("pnlRight");
+    pnlUserInfo_ = MakePanel(this, pnlRight, "panel_room_left", alTop, kUserInfoHeight);
+    pnlUserInfo_->SetName("pnlUserInfo");
+    imgHead_ = new TImage(this);
+    imgHead_->SetParent(pnlUserInfo_);
+    imgHead_->SetBounds(6, 6, kFaceSize, kFaceSize);
+    imgHead_->SetName("imgHead");
+    lblName_ = MakeLabel(this, pnlUserInfo_, "", 6 + kFaceSize + 8, 18, 180);
+    pnlUserInfo_->SetVisible(false);
+
+    auto* pnlHorn = MakePanel(this, pnlRight, "panel_horn", alBottom, kHornHeight);
+    pnlHorn->SetName("pnlHorn");
+    auto* hornButtons = MakePanel(this, pnlHorn, "panel_horn", alBottom, kHornButtonsHeight);
+    btnModifyInfo_ = MakeButton(this, hornButtons, "button_modifyinfo", "修改资料", {4, 1, 84, 27});
+    btnAddCards_ = MakeButton(this, hornButtons, "button_addcard", "购买会员", {88, 1, 168, 27});
+    btnAddCards_->OnClick = [this](TObject*) { AddCardsClick(); };
+    // The own-information dialog is not part of the room yet.
+    btnModifyInfo_->SetEnabled(false);
+    places_.Horn = MakePanel(this, pnlHorn, "panel_horn", alClient);
+    places_.Horn->SetName("ChatHorn");
+
+    places_.Gift = MakePanel(this, pnlRight, "panel_room_left", alBottom, kGiftHeight);
+    places_.Gift->SetName("pnlGift");
     places_.UserList = MakePanel(this, pnlRight, "panel_room_left", alClient);
-    places_.ChatFrame = MakePanel(this, pnlRoom, "conterpanelbg", alClient);
+    places_.UserList->SetName("pnlUserList");
+}
+
+TRect TfrmRoom::NoteBoundsIn(int topBarWidth) {
+    const int right = std::max(topBarWidth - (kClientWidth - NoteBounds.Right), NoteBounds.Left);
+    return {NoteBounds.Left, NoteBounds.Top, right, NoteBounds.Bottom};
+}
+
+int TfrmRoom::VideoHeight(int columnHeight) {
+    const int room = (columnHeight - kMicFrameHeight) / TRoomMicTable::PublicSlots;
+    return std::clamp(room, 0, kVideoHeight);
+}
+
+void TfrmRoom::AddSystemMenuItem(const std::string& caption, int commandId) {
+    auto* item = new TMenuItem(systemMenu_);
+    item->SetCaption(caption);
+    if (caption != "-")
+        item->OnClick = [this, commandId](TObject*) {
+            PostMessage(Handle(), WM_SYSCOMMAND, static_cast<WPARAM>(commandId), 0);
+        };
+    systemMenu_->Items()->Add(item);
+}
+
+void TfrmRoom::ShowAbout() {
+    MessageBox(Handle(), "Corvane 视频聊天室客户端", "关于", MB_OK | MB_ICONINFORMATION);
+}
+
+void TfrmRoom::AddCardsClick() {
+    const TRoomInfo* room = Engine() != nullptr ? Engine()->GetRoomInfo() : nullptr;
+    const std::int32_t owner = room != nullptr ? static_cast<std::int32_t>(room->OwnerId) : 0;
+    OpenUrl(Format("%s?agentID=%d", {GetSiteUrl(kCardsSiteUrl), owner}));
 }
 
 // The top bar stands in for the caption: a double click maximises or
@@ -210,6 +341,7 @@ void TfrmRoom::BringRoomToFront() {
 }
 
 void TfrmRoom::DoShow() {
+    ShowOwnInfo();
     views_->InitPublicView();
     views_->ApplyChatFont(UserFont.Chat);
     HideSplash();
@@ -217,19 +349,49 @@ void TfrmRoom::DoShow() {
     TForm::DoShow();
 }
 
-TRect TfrmRoom::Placement(int screenWidth, const TRect& workArea, int width, int height) {
+// The own face and nickname; a face that cannot be drawn leaves the picture empty.
+void TfrmRoom::ShowOwnInfo() {
+    const TMyselfInfo* myself = Myself();
+    if (myself == nullptr)
+        return;
+    lblName_->SetCaption(myself->Nickname);
+    if (gKestrine == nullptr || gKestrine->FaceList == nullptr)
+        return;
+    TBitmap face;
+    if (gKestrine->FaceList->GetBitmap(myself->FaceIndex, face))
+        imgHead_->Picture().Bitmap().Assign(face);
+}
+
+TRect TfrmRoom::Placement(int screenWidth, const TRect& workArea, int width, int height, int openRooms) {
     if (screenWidth > 1024) {
-        const int top = workArea.Top + (workArea.Height() - height) / 2;
-        const int left = workArea.Left + (workArea.Width() - width) / 2;
+        int top = workArea.Top + (workArea.Height() - height) / 2;
+        int left = workArea.Left + (workArea.Width() - width) / 2;
+        // Each further room one step down and right of the last, starting
+        // again at the centre before one would leave the work area.
+        const int room = std::min(workArea.Right - (left + width), workArea.Bottom - (top + height));
+        const int steps = room > 0 ? room / kCascadeStep + 1 : 1;
+        const int step = (openRooms % steps) * kCascadeStep;
+        top += step;
+        left += step;
         return TRect{left, top, left + width, top + height};
     }
     return workArea;
 }
 
+int TfrmRoom::OpenRoomCount() const {
+    int count = 0;
+    for (int i = 0; Screen != nullptr && i < Screen->FormCount(); ++i) {
+        const auto* room = dynamic_cast<const TfrmRoom*>(Screen->Forms(i));
+        if (room != nullptr && room != this && room->Visible() && !room->Closing())
+            ++count;
+    }
+    return count;
+}
+
 void TfrmRoom::PlaceWindow() {
     if (Screen == nullptr)
         return;
-    SetBoundsRect(Placement(Screen->Width(), Screen->WorkAreaRect(), Width(), Height()));
+    SetBoundsRect(Placement(Screen->Width(), Screen->WorkAreaRect(), Width(), Height(), OpenRoomCount()));
 }
 
 void TfrmRoom::SetOwnNickname(const std::string& nickname) {

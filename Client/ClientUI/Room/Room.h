@@ -23,7 +23,9 @@
 #include "Platform/Media/Engine/IAVEngine.h"
 
 namespace corvane {
+class TImage;
 class TLabel;
+class TPopupMenu;
 class TTimer;
 class TskSkinButton;
 class TskSkinFrame;
@@ -42,12 +44,28 @@ public:
     using TPrivateMessageEvent =
         std::function<void(std::int32_t fromUserId, const std::string& fromNickname, bool stealthily)>;
 
-    // The empty places of the layout that the views fill.
+    // The places of the layout that the views and the media and gift parts
+    // fill; each is named as its part is ("frameAV1", "pnlGift" ...).
     struct TPlaces {
+        corvane::TskSkinPanel* TopBar = nullptr;  // the room note lies in it at NoteBounds
         corvane::TskSkinPanel* ChatFrame = nullptr;
         corvane::TskSkinPanel* UserList = nullptr;
         corvane::TskSkinPanel* Horn = nullptr;
+        // Empty until their parts come: the three public video windows, the
+        // microphone frame below them and the gift panel above the horn.
+        corvane::TskSkinPanel* Video[3] = {nullptr, nullptr, nullptr};
+        corvane::TskSkinPanel* MicFrame = nullptr;
+        corvane::TskSkinPanel* Gift = nullptr;
     };
+    // The room note's place in the top bar of the default window; it keeps
+    // its distance to the bar's right edge as the window is sized.
+    static constexpr corvane::TRect NoteBounds{460, 1, 460 + 269, 1 + 24};
+    static corvane::TRect NoteBoundsIn(int topBarWidth);
+    // The public video windows' height in a left column `columnHeight`
+    // high: their own 206 pixels while the microphone frame below keeps what
+    // the default window leaves it; shorter in a smaller window, so that
+    // the microphone frame stays whole.
+    static int VideoHeight(int columnHeight);
     // Makes the views inside the window's places, as components of the window.
     using TViewsFactory = std::function<std::unique_ptr<IRoomViews>(TfrmRoom& room)>;
 
@@ -82,13 +100,22 @@ public:
     void ResetRoomView();
     void PlaceWindow();
     // Where a window of `width` x `height` goes: centred in the work area on
-    // screens wider than 1024 pixels, else over the whole work area.
-    static corvane::TRect Placement(int screenWidth, const corvane::TRect& workArea, int width, int height);
+    // screens wider than 1024 pixels, cascaded below and right of the
+    // `openRooms` room windows open already; else over the whole work area.
+    static corvane::TRect Placement(int screenWidth, const corvane::TRect& workArea, int width, int height,
+                                    int openRooms = 0);
+    // The other room windows on the screen.
+    int OpenRoomCount() const;
 
     // --- the reports that drive the window's life --------------------------------
     void RoomEntered(const std::string& roomName, std::int32_t roomId, std::int32_t gold, std::int32_t score,
                      std::uint16_t role);
     void EnterFailed(const std::string& text);
+    // In the room: from its entry until a lost link or the end of the visit.
+    bool InRoom() const { return inRoom_; }
+    // Out of the room (the link lost, a reconnection under way): says so in
+    // the private view and gives true; nothing can be sent then.
+    bool RefuseWhileNotInRoom();
     void Disconnected(const std::string& text, std::int32_t mode);
 
     // --- what the view sink works with ------------------------------------------
@@ -138,6 +165,9 @@ public:
     const corvane::TskSkinButton& OwnerButton() const { return *btnRoomOwnerSetting_; }
     corvane::TskSkinPanel& TopBar() const { return *pnlTop_; }
     corvane::TskSkinFrame& Frame() const { return *SkinFrame_; }
+    corvane::TskSkinPanel& OwnInfoPanel() const { return *pnlUserInfo_; }
+    corvane::TskSkinButton& ModifyInfoButton() const { return *btnModifyInfo_; }
+    corvane::TskSkinButton& AddCardsButton() const { return *btnAddCards_; }
     const TPlaces& Places() const { return places_; }
 
 protected:
@@ -149,6 +179,13 @@ private:
     TfrmRoom(corvane::TComponent* owner, TParts parts);
 
     void BuildLayout();
+    void BuildTopBar();
+    void BuildLeftColumn(corvane::TskSkinPanel* room);
+    void BuildRightColumn(corvane::TskSkinPanel* room);
+    void AddSystemMenuItem(const std::string& caption, int commandId);
+    void ShowOwnInfo();
+    void ShowAbout();
+    void AddCardsClick();
     void TopBarDoubleClick();
     void TopBarMouseDown();
     // False when no engine could be had: the hall reports the failed creation.
@@ -178,6 +215,8 @@ private:
     bool renewPending_ = false;
 
     bool closing_ = false;
+    bool inRoom_ = false;
+    std::string roomCaption_;
     TGiftStatisticEvent onGiftStatistic_;
     TGiftStatistic giftStatistic_;
     TRoomLoginInfo loginInfo_;
@@ -198,4 +237,11 @@ private:
     corvane::TLabel* lbID_ = nullptr;
     corvane::TLabel* lbName_ = nullptr;
     corvane::TskSkinButton* btnRoomOwnerSetting_ = nullptr;
+    corvane::TskSkinPanel* pnlLeft_ = nullptr;
+    corvane::TskSkinPanel* pnlUserInfo_ = nullptr;
+    corvane::TImage* imgHead_ = nullptr;
+    corvane::TLabel* lblName_ = nullptr;
+    corvane::TskSkinButton* btnModifyInfo_ = nullptr;
+    corvane::TskSkinButton* btnAddCards_ = nullptr;
+    corvane::TPopupMenu* systemMenu_ = nullptr;
 };

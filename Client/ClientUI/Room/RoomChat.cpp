@@ -12,11 +12,18 @@
 using namespace corvane;
 
 bool TfrmRoom::ChatSwitchesAllow(bool stealthily) {
+    if (RefuseWhileNotInRoom())
+        return false;
     IClientEngine* engine = Engine();
     const TMyselfInfo* myself = Myself();
     if (engine == nullptr || myself == nullptr || engine->GetRoomInfo() == nullptr)
         return false;
     if (auto refusal = chatsend::RoomSwitchRefusal(*engine->GetRoomInfo(), myself->Role, stealthily)) {
+        ShowSystemLine(*refusal, false);
+        return false;
+    }
+    // The engine would refuse the whisper after the window echoed it as said.
+    if (auto refusal = stealthily ? chatsend::WhisperRefusal(myself->Role) : std::nullopt) {
         ShowSystemLine(*refusal, false);
         return false;
     }
@@ -34,6 +41,8 @@ bool TfrmRoom::ChatViewSendChat(std::int32_t toUserId, const std::string& toNick
 }
 
 void TfrmRoom::ShakeSomeBody(std::int32_t userId, const std::string& nickname) {
+    if (RefuseWhileNotInRoom())
+        return;
     IClientEngine* engine = Engine();
     const TMyselfInfo* myself = Myself();
     if (engine == nullptr || myself == nullptr)

@@ -97,6 +97,9 @@ std::string TRoomChatSender::EmotionFolder() {
 // --- the send button ----------------------------------------------------------------
 
 bool TRoomChatSender::frameChatViewbtnSendMsgClick() {
+    // Before the editor is read: the text waits there for the room to be back.
+    if (room_.RefuseWhileNotInRoom())
+        return false;
     const TMyselfInfo* myself = room_.Myself();
     if (myself == nullptr)
         return false;
@@ -111,7 +114,18 @@ bool TRoomChatSender::frameChatViewbtnSendMsgClick() {
         return false;
     }
     FLastSendTick = now;
+    // An empty editor offers the quick replies: without any, no menu opens.
+    if (editor.GetTextLength() == 0) {
+        ReloadShortCutReplies();
+        if (FShortCutReplies->Count() == 0)
+            return false;
+    }
     return frame_.btnSendMsgClick(nullptr);
+}
+
+void TRoomChatSender::ReloadShortCutReplies() {
+    if (FShortCutReplies->ReloadIfChanged())
+        FShortCutReplies->FillMenu(*frame_.popShortCutReply);
 }
 
 void TRoomChatSender::frameChatViewbtnShakeSomeBodyClick() {
@@ -179,6 +193,7 @@ void TRoomChatSender::EmotionSelected(const std::string& fileName, const std::st
 // --- quick replies ------------------------------------------------------------------
 
 void TRoomChatSender::frameChatViewpopShortCutReplyPopup() {
+    ReloadShortCutReplies();
     TMenu& menu = *frame_.popShortCutReply;
     for (int i = 0; i < menu.Items()->Count(); ++i) {
         TMenuItem* item = menu.Items()->Items(i);
@@ -210,6 +225,9 @@ void TRoomChatSender::frameChatViewbtnAutoReplyClick() {
     }
     TMenu& menu = *frame_.popAutoReply;
     const bool on = frame_.btnAutoReply->Tag() == kAutoReplyOnTag;
+    // Switching off keeps the menu; switching on offers the texts as they are now.
+    if (!on && FAutoReplies->ReloadIfChanged())
+        FAutoReplies->FillMenu(menu);
     for (int i = 0; i < menu.Items()->Count(); ++i) {
         TMenuItem* item = menu.Items()->Items(i);
         item->OnClick = [this, item](TObject*) { AutoReplyItemClick(item); };

@@ -63,6 +63,7 @@ public:
 
 private:
     void BindFrame();
+    void ReloadShortCutReplies();
     std::uint32_t Now() const;
     std::uint16_t OwnRole() const;
     std::uint16_t OwnLevel() const;

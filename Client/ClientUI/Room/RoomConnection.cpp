@@ -20,6 +20,11 @@ namespace {
 
 // Posted to the window: run what was deferred until the engine's report returned.
 constexpr UINT kRunDeferred = WM_USER + 0x301;
+// The system menu's "关于" item.
+constexpr WPARAM kAboutCommand = 99;
+
+constexpr const char* kLinkLostCaption = " - 连接已断开，正在重连...";
+constexpr const char* kNotInRoomLine = "与房间服务器的连接已断开，正在重连，请稍后再发言。";
 
 constexpr std::int32_t kModeServerEnded = 0;
 constexpr std::int32_t kModeLinkLost = 1;
@@ -88,7 +93,9 @@ void TfrmRoom::RoomEntered(const std::string& roomName, std::int32_t roomId, std
     const TMyselfInfo* myself = Myself();
     const std::string nickname = myself != nullptr ? myself->Nickname : std::string();
     const std::int32_t ownId = myself != nullptr ? myself->UserId : loginInfo_.UserId;
-    SetCaption(Format("%d房间(%s)", {roomId, nickname}));
+    roomCaption_ = Format("%d房间(%s)", {roomId, nickname});
+    SetCaption(roomCaption_);
+    inRoom_ = true;
     SetRoomName(roomId, roomName);
     views_->SetMoney(gold, score);
     const TRoomInfo* room = Engine() != nullptr ? Engine()->GetRoomInfo() : nullptr;
@@ -100,6 +107,9 @@ void TfrmRoom::RoomEntered(const std::string& roomName, std::int32_t roomId, std
     if (IsOwnerRole(role))
         btnRoomOwnerSetting_->SetVisible(true);
     Show();
+    // Typing starts in the chat editor, not in whichever surface took the
+    // focus first.
+    views_->FocusChatEditor();
     enterTick_ = TWindowSystem::Instance().Clock().TickCount();
     tmrReConnect_->SetEnabled(false);
 }
@@ -115,6 +125,7 @@ void TfrmRoom::EnterFailed(const std::string& text) {
 }
 
 void TfrmRoom::Disconnected(const std::string& text, std::int32_t mode) {
+    inRoom_ = false;
     ResetRoomView();
     if (mode == kModeServerEnded) {
         LeaveRoom();
@@ -124,6 +135,8 @@ void TfrmRoom::Disconnected(const std::string& text, std::int32_t mode) {
         });
     } else if (mode == kModeLinkLost) {
         ShowSystemLine(text, false);
+        // The caption tells it too, also while the window is not in front.
+        SetCaption(roomCaption_ + kLinkLostCaption);
         // The old engine is still inside this report: it is released once the
         // report has returned.
         engineReleased_ = true;
@@ -132,6 +145,13 @@ void TfrmRoom::Disconnected(const std::string& text, std::int32_t mode) {
             Defer([this] { RenewEngine(); });
         }
     }
+}
+
+bool TfrmRoom::RefuseWhileNotInRoom() {
+    if (inRoom_)
+        return false;
+    ShowSystemLine(kNotInRoomLine, false);
+    return true;
 }
 
 void TfrmRoom::RenewEngine() {
@@ -176,6 +196,13 @@ void TfrmRoom::Dispatch(TMessage& message) {
         return;
     }
     TForm::Dispatch(message);
+    if (message.Msg == WM_SYSCOMMAND && message.WParam == kAboutCommand)
+        ShowAbout();
+    // The marquees of the tip and note strips rest while nobody can see them.
+    if (views_ != nullptr && message.Msg == WM_SIZE)
+        views_->PauseStrips(message.WParam == SIZE_MINIMIZED);
+    if (views_ != nullptr && message.Msg == WM_SHOWWINDOW)
+        views_->PauseStrips(message.WParam == 0);
 }
 
 void TfrmRoom::DoClose(TCloseAction& action) {

@@ -1,19 +1,18 @@
 #include "Client/ClientUI/Room/RoomPartViews.h"
 
-#include <filesystem>
-#include <system_error>
-
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
+#include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Chat/UserFontStore.h"
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomChatSender.h"
 #include "Client/ClientUI/Room/SealTable.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/Tip/HTMLRoomNote.h"
 #include "Client/ClientUI/Tip/RollingTipPanel.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
-#include "Platform/Base/Paths.h"
+#include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
 
 using namespace corvane;
@@ -33,26 +32,32 @@ T* Place(T* control, TWinControl* parent, TAlign align, int height = 0) {
 
 TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
     const TfrmRoom::TPlaces& places = room.Places();
-    // Top to bottom: the note, the tip strip, the chat frame.
-    roomNote_ = Place(new THTMLRoomNote(&room), places.ChatFrame, alTop, NoteHeight);
-    rollingTip_ = Place(new TRollingTipPanel(&room), places.ChatFrame, alTop, TipHeight);
+    // The note lies in the top bar, the tip strip is the chat frame's own top panel.
+    roomNote_ = new THTMLRoomNote(&room);
+    roomNote_->SetName("HTMLRoomNote");
+    roomNote_->SetParent(places.TopBar);
+    roomNote_->SetBevelOuter(bvNone);
+    roomNote_->SetBoundsRect(TfrmRoom::NoteBoundsIn(places.TopBar->ClientWidth()));
+    places.TopBar->OnResize = [this, bar = places.TopBar](TObject*) {
+        roomNote_->SetBoundsRect(TfrmRoom::NoteBoundsIn(bar->ClientWidth()));
+    };
     chatFrame_ = Place(new TframeChatView(&room), places.ChatFrame, alClient);
+    rollingTip_ = Place(new TRollingTipPanel(&room), chatFrame_->pnlTop, alClient);
     hornView_ = Place(new THtmlChatView(&room), places.Horn, alClient);
     userList_ = Place(new TUserListPanel(&room), places.UserList, alClient);
     if (gKestrine != nullptr) {
         userList_->SetSkinData(gKestrine->skinData1.get());
         userList_->SetImageLists(gKestrine->imgLstUserOrder, gKestrine->PngSeal, gKestrine->pngUserList);
     }
+    BuildLookMe();
     LoadSeals();
     chatSender_ = std::make_unique<TRoomChatSender>(room, *chatFrame_,
                                                     TRoomChatSender::TSurfaces{hornView_, roomNote_});
     WireUserPicks();
     chatFrame_->OnChangeFont = [](const std::string& specText) {
-        // The account's file keeps the font; a missing one is not made here.
-        std::error_code error;
-        const bool stored =
-            !UserConfigFile.empty() && std::filesystem::exists(ToPlatformPath(UserConfigFile), error);
-        StoreUserFont(UserFont.Chat, "Chat", specText, stored ? UserConfigFile : std::string());
+        // The account's own file, the one the login reads the font back from
+        // (the account as typed, a name or a number); made when missing.
+        StoreUserFont(UserFont.Chat, "Chat", specText, gMaskOffSet.FileName());
     };
 }
 
@@ -60,6 +65,28 @@ TRoomPartViews::~TRoomPartViews() = default;
 
 std::unique_ptr<IRoomViews> TRoomPartViews::Make(TfrmRoom& room) {
     return std::make_unique<TRoomPartViews>(room);
+}
+
+// "我在哪儿" at the right end of the list's search bar finds the own row.
+void TRoomPartViews::BuildLookMe() {
+    btnLookMe_ = new TskSkinButton(userList_);
+    btnLookMe_->SetName("btnLookMe");
+    btnLookMe_->SetSkinDataName("button_finduser");
+    btnLookMe_->SetSkinData(gKestrine != nullptr ? gKestrine->skinData1.get() : nullptr);
+    btnLookMe_->SetHint("我在哪儿");
+    btnLookMe_->SetShowHint(true);
+    btnLookMe_->SetBounds(0, 0, LookMeSize, LookMeSize);
+    userList_->SetSearchBarButton(btnLookMe_);
+    btnLookMe_->OnClick = [this](TObject*) { userList_->LocateUser(userList_->UserID()); };
+}
+
+void TRoomPartViews::FocusChatEditor() {
+    chatFrame_->hceChat->SetEditorFocus();
+}
+
+void TRoomPartViews::PauseStrips(bool paused) {
+    rollingTip_->SetPaused(paused);
+    roomNote_->SetPaused(paused);
 }
 
 void TRoomPartViews::WireUserPicks() {

@@ -9,6 +9,10 @@
 
 #include "Client/ClientUI/Room/RoomViews.h"
 
+namespace corvane {
+class TskSkinButton;
+}  // namespace corvane
+
 class TfrmRoom;
 class TframeChatView;
 class THtmlChatView;
@@ -19,8 +23,7 @@ class TUserListPanel;
 
 class TRoomPartViews final : public IRoomViews {
 public:
-    static constexpr int TipHeight = 24;
-    static constexpr int NoteHeight = 90;
+    static constexpr int LookMeSize = 24;
 
     // Builds the parts into the room's places, owned by the room, and loads
     // the seal table the user list shows its seals from.
@@ -35,6 +38,7 @@ public:
     TRollingTipPanel& RollingTip() const { return *rollingTip_; }
     THTMLRoomNote& RoomNote() const { return *roomNote_; }
     TRoomChatSender& ChatSender() const { return *chatSender_; }
+    corvane::TskSkinButton& LookMeButton() const { return *btnLookMe_; }
 
     void AppendPublic(const std::string& html) override;
     void AppendPrivate(const std::string& html) override;
@@ -42,6 +46,8 @@ public:
     void InitPublicView() override;
     void ApplyChatFont(const std::string& specText) override;
     void InitHornView() override;
+    void FocusChatEditor() override;
+    void PauseStrips(bool paused) override;
     void SetRollingTip(const std::string& html) override;
     void SetRoomNote(const std::string& html) override;
     void InitRoomNote(const std::string& backgroundFile, const std::string& colour) override;
@@ -70,6 +76,7 @@ public:
 
 private:
     void LoadSeals();
+    void BuildLookMe();
     // Clicks on a user in the list or on a nickname link in a chat view
     // choose the chat target or find the user in the list.
     void WireUserPicks();
@@ -79,5 +86,6 @@ private:
     THtmlChatView* hornView_ = nullptr;
     TRollingTipPanel* rollingTip_ = nullptr;
     THTMLRoomNote* roomNote_ = nullptr;
+    corvane::TskSkinButton* btnLookMe_ = nullptr;
     std::unique_ptr<TRoomChatSender> chatSender_;
 };

@@ -8,6 +8,7 @@
 #include "Client/ClientUI/Room/PublicChatLine.h"
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
+#include "Client/ClientUI/Room/SealTable.h"
 #include "Client/ClientUI/Shell/DebugConsole.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
@@ -41,10 +42,11 @@ bool TRoomViewSink::SeesHiddenUsers(std::uint16_t ownRole) {
 }
 
 std::int32_t TRoomViewSink::SealImageIndex(std::int32_t sealId) {
-    if (sealId <= 0 || gSealList == nullptr)
+    // Without the data module's picture lists no seal has a picture.
+    if (sealId <= 0 || gSealList == nullptr || gKestrine == nullptr || gKestrine->imgSeal == nullptr ||
+        gKestrine->PngSeal == nullptr)
         return -1;
-    const TSealInfo* seal = gSealList->Find(std::to_string(sealId));
-    return seal != nullptr && seal->PngIndex >= 0 ? seal->PngIndex : -1;
+    return TSealTable(*gSealList, *gKestrine->imgSeal, *gKestrine->PngSeal, AppPath).SealImageIndex(sealId);
 }
 
 std::int32_t TRoomViewSink::QueryInterface(const TGUID& iid, void** object) {

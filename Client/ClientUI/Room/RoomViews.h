@@ -37,6 +37,10 @@ public:
     // The user's chat font text ("name,size,colour,bold,italic,underline").
     virtual void ApplyChatFont(const std::string& specText) = 0;
     virtual void InitHornView() = 0;
+    // The chat editor takes the focus (the room has just entered).
+    virtual void FocusChatEditor() {}
+    // The window was hidden or minimised (true), or is back (false).
+    virtual void PauseStrips(bool) {}
     virtual void SetRollingTip(const std::string& html) = 0;
     virtual void SetRoomNote(const std::string& html) = 0;
     // The note's background picture (empty: none) and colour ("#RRGGBB").

@@ -123,3 +123,11 @@ void THTMLRoomNote::SetBounds(int left, int top, int width, int height) {
     if (scroller_)
         scroller_->Restart();
 }
+
+void THTMLRoomNote::SetPaused(bool paused) {
+    scroller_->SetPaused(paused);
+}
+
+bool THTMLRoomNote::Scrolling() const {
+    return scroller_->Scrolling();
+}

@@ -35,6 +35,9 @@ public:
     void Init(int unused, const std::string& backgroundFile, const std::string& colour);
     // The page replaces the whole document.
     void SetNote(const std::string& html);
+    // Its marquee rests while the window is hidden or minimised.
+    void SetPaused(bool paused);
+    bool Scrolling() const;
     // Nothing while the browser has no document.
     void LoadHtml(const std::string& html);
     // Right presses and right double clicks inside the note are handled here,

@@ -36,26 +36,52 @@ void TMarqueeScroller::Restart() {
     corvane::THtmlElement* body = document ? document->Body() : nullptr;
     corvane::THtmlElement* marquee =
         body ? body->Find([](const corvane::THtmlElement& e) { return e.Name() == "marquee"; }) : nullptr;
-    if (document != nullptr)
-        document->SetWordWrap(marquee == nullptr);  // a marquee keeps its text on one line
-    if (marquee == nullptr)
+    marquee_ = marquee != nullptr;
+    if (document == nullptr)
+        return;
+    // A marquee keeps its text on one line, with a strip's width of blank
+    // page on either side to come in from and go out to.
+    document->SetWordWrap(!marquee_);
+    document->SetSideMargin(marquee_ ? strip_.ClientWidth() : 0);
+    document->ScrollTo(0, 0);
+    if (!marquee_)
         return;
     amount_ = NumberAttribute(*marquee, "scrollamount", DefaultAmount);
     const int delay = std::max(NumberAttribute(*marquee, "scrolldelay", DefaultDelay), MinDelay);
-    contentWidth_ = std::max(body->ScrollWidth(), strip_.ClientWidth());
-    offset_ = strip_.ClientWidth();
-    Place();
     timer_->SetInterval(static_cast<std::uint32_t>(delay));
-    timer_->SetEnabled(true);
+    Start();
+}
+
+void TMarqueeScroller::SetPaused(bool paused) {
+    paused_ = paused;
+    if (paused)
+        timer_->SetEnabled(false);
+    else
+        Start();
+}
+
+bool TMarqueeScroller::CanMove() const {
+    return marquee_ && !paused_ && strip_.Showing();
+}
+
+void TMarqueeScroller::Start() {
+    if (CanMove())
+        timer_->SetEnabled(true);
 }
 
 void TMarqueeScroller::Tick() {
-    offset_ -= amount_;
-    if (offset_ < -contentWidth_ || offset_ > strip_.ClientWidth())
-        offset_ = strip_.ClientWidth();
-    Place();
-}
-
-void TMarqueeScroller::Place() {
-    browser_.SetBounds(offset_, 0, contentWidth_, strip_.ClientHeight());
+    corvane::THtmlDocument* document = browser_.Document();
+    corvane::THtmlElement* body = document ? document->Body() : nullptr;
+    if (!CanMove() || body == nullptr) {
+        // Until the owner brings the strip back (SetPaused).
+        timer_->SetEnabled(false);
+        return;
+    }
+    // The page is the text between two blank strips: done once the text has
+    // gone out on the left.
+    const int range = body->ScrollWidth() - strip_.ClientWidth();
+    offset_ += amount_;
+    if (offset_ > range)
+        offset_ = 0;
+    document->ScrollTo(offset_, 0);
 }

@@ -63,3 +63,11 @@ void TRollingTipPanel::SetBounds(int left, int top, int width, int height) {
     if (scroller_)
         scroller_->Restart();
 }
+
+void TRollingTipPanel::SetPaused(bool paused) {
+    scroller_->SetPaused(paused);
+}
+
+bool TRollingTipPanel::Scrolling() const {
+    return scroller_->Scrolling();
+}

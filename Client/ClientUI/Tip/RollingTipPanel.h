@@ -23,6 +23,9 @@ public:
     // The page's body becomes `html`. A tip that comes before the tip page
     // is written is shown once it is.
     void SetTip(const std::string& html);
+    // Its marquee rests while the window is hidden or minimised.
+    void SetPaused(bool paused);
+    bool Scrolling() const;
 
     void SetBounds(int left, int top, int width, int height) override;
 

@@ -128,13 +128,40 @@ void TUserListPanel::CreateSearch() {
     edtSearch_ = new TskSkinEdit(this);
     edtSearch_->SetParent(pnlSearch_);
     edtSearch_->SetSkinDataName("edit");
-    edtSearch_->SetBounds(lbSearch_->Left() + lbSearch_->Width() + 3, 2, 180, 22);
+    edtSearch_->SetBounds(lbSearch_->Left() + lbSearch_->Width() + 3, 2, kSearchEditWidth, 22);
 
     btnSearch_ = new TskSkinButton(this);
     btnSearch_->SetParent(pnlSearch_);
     btnSearch_->SetSkinDataName("toolbutton");
     btnSearch_->SetBounds(edtSearch_->Left() + edtSearch_->Width() + 2, 5, 15, 15);
     btnSearch_->SetVisible(false);
+    pnlSearch_->OnResize = [this](TObject*) { FitSearchEdit(); };
+}
+
+// The edit keeps its width while the bar has room for it, and never runs
+// under the bar's right edge or the button at its end.
+int TUserListPanel::SearchEditWidth(int barWidth, int editLeft, int buttonWidth) {
+    const int reserved = kSearchRightMargin + (buttonWidth > 0 ? buttonWidth + kSearchRightMargin : 0);
+    return std::clamp(barWidth - editLeft - reserved, 0, kSearchEditWidth);
+}
+
+void TUserListPanel::SetSearchBarButton(TControl* button) {
+    searchBarButton_ = button;
+    button->SetParent(pnlSearch_);
+    button->SetAnchors(akTop | akRight);
+    FitSearchEdit();
+}
+
+void TUserListPanel::FitSearchEdit() {
+    const int barWidth = pnlSearch_->ClientWidth();
+    const int buttonWidth = searchBarButton_ != nullptr ? searchBarButton_->Width() : 0;
+    const int width = SearchEditWidth(barWidth, edtSearch_->Left(), buttonWidth);
+    if (edtSearch_->Width() != width)
+        edtSearch_->SetWidth(width);
+    if (searchBarButton_ != nullptr)
+        searchBarButton_->SetBounds(barWidth - kSearchRightMargin - buttonWidth,
+                                    (pnlSearch_->ClientHeight() - searchBarButton_->Height()) / 2,
+                                    buttonWidth, searchBarButton_->Height());
 }
 
 void TUserListPanel::CreateTabs() {

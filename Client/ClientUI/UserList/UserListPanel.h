@@ -102,7 +102,16 @@ public:
     // The first cell of the animated rank icon, -1 for none.
     static int RankIconBase(int role, int starTitle, int level);
 
+    // The search edit's width in a search bar `barWidth` wide, before a
+    // button of `buttonWidth` at the bar's end (0: none).
+    static int SearchEditWidth(int barWidth, int editLeft, int buttonWidth);
+    // A button of the room's at the search bar's right end.
+    void SetSearchBarButton(corvane::TControl* button);
+    static constexpr int kSearchEditWidth = 180;
+    static constexpr int kSearchRightMargin = 4;
+
 private:
+    void FitSearchEdit();
     void CreateParts();
     void CreateList(corvane::TWinControl* page);
     void CreateSearch();
@@ -146,6 +155,7 @@ private:
     corvane::TTimer* tmrUpdate_ = nullptr;
     TZorv_HintWindow* hintWindow_ = nullptr;
     corvane::TskSkinPanel* pnlSearch_ = nullptr;
+    corvane::TControl* searchBarButton_ = nullptr;
     corvane::TskSkinStdLabel* lbSearch_ = nullptr;
     corvane::TskSkinEdit* edtSearch_ = nullptr;
     corvane::TskSkinButton* btnSearch_ = nullptr;

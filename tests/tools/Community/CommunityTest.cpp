@@ -83,19 +83,38 @@ TEST_F(CommunityTest, SealsCostTheCataloguesPriceAndSealsItDoesNotListAreRefused
         demo.Send(w.Take());
     };
     const auto prices = ReadSealPrices(CORVANE_TEST_DATA "/../assets/data/Seal/seal.ini");
-    ASSERT_TRUE(prices && prices->contains(101));
-    seal(5);  // not a seal of the catalogue: dropped, nothing paid
-    seal(101);
+    ASSERT_TRUE(prices && prices->contains(1101));
+    seal(101);  // an id without its type is no seal key: dropped, nothing paid
+    seal(1101);
     ASSERT_TRUE(demo.WaitFor(CMD_SEAL_USER_ANS));
     EXPECT_EQ(demo.Count(CMD_SEAL_USER_ANS), 1u);
-    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000 - prices->at(101));
+    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000 - prices->at(1101));
 }
 
-TEST(SealPricesTest, ReadsEverySealWithItsPriceAndSkipsBrokenOnes) {
+TEST(SealPricesTest, PricesAreKeyedByTypeAndIdWithTheProgramsDefaults) {
+    struct Case {
+        const char* name;
+        const char* ini;
+        TSealPrices prices;
+    };
+    const Case cases[] = {
+        {"key is type x 1000 + id",
+         "[Count]\nCount=2\n[1]\nID=101\nType=1\nValue=250\n[2]\nID=7\nType=5\nValue=0\n",
+         {{1101, 250}, {5007, 0}}},
+        {"a section without keys is seal 1101 at 500", "[Count]\nCount=1\n[1]\n", {{1101, 500}}},
+        {"a price that is no number is the default",
+         "[Count]\nCount=1\n[1]\nID=102\nValue=x\n",
+         {{1102, 500}}},
+        {"the first of two sections with one key holds",
+         "[Count]\nCount=2\n[1]\nID=3\nType=2\nValue=10\n[2]\nID=3\nType=2\nValue=20\n",
+         {{2003, 10}}},
+    };
+    for (const Case& c : cases) {
+        TTempFolder folder;
+        folder.AddFile("seal.ini", c.ini);
+        EXPECT_EQ(ReadSealPrices(folder / "seal.ini"), c.prices) << c.name;
+    }
     TTempFolder folder;
-    folder.AddFile("seal.ini",
-                   "[Count]\nCount=3\n[1]\nID=101\nValue=250\n[2]\nID=102\nValue=x\n[3]\nID=103\nValue=0\n");
-    EXPECT_EQ(ReadSealPrices(folder / "seal.ini"), (TSealPrices{{101, 250}, {103, 0}}));
     folder.AddFile("empty.ini", "[Count]\nCount=0\n");
     EXPECT_FALSE(ReadSealPrices(folder / "empty.ini"));
     EXPECT_FALSE(ReadSealPrices(folder / "missing.ini"));

@@ -66,17 +66,22 @@ TEST_F(ChatViewFrameTest, ANewFrameTalksToEveryone) {
     EXPECT_EQ(chat->hcvPublic->wb()->Document(), nullptr) << "the room window readies the public view";
 }
 
-TEST_F(ChatViewFrameTest, ChosenUsersAreAddedOnceAndChosenWithoutTouchingTheWhisperBox) {
-    chat->SelectTarget(5, "Ann");
-    chat->SelectTarget(5, "Ann");
+TEST_F(ChatViewFrameTest, ChosenUsersAreAddedOnceAndMakeTheWhisperBoxUsableWithoutTickingIt) {
     chat->SelectTarget(0, "nobody");
+    EXPECT_FALSE(chat->ckStealthily->Enabled()) << "everyone is no one to whisper to";
+    chat->SelectTarget(5, "Ann");
+    chat->SelectTarget(5, "Ann");
     EXPECT_EQ(Items(), (std::vector<std::string>{"大家", "Ann"}));
     EXPECT_EQ(chat->cbbNickNameTo->ItemIndex(), 1);
     ExpectTarget(5, "Ann");
-    EXPECT_FALSE(chat->ckStealthily->Enabled());
+    EXPECT_TRUE(chat->ckStealthily->Enabled());
+    EXPECT_FALSE(chat->ckStealthily->Checked());
+    chat->ckStealthily->SetChecked(true);
+    chat->SelectTarget(7, "Bea");
+    EXPECT_TRUE(chat->ckStealthily->Checked()) << "the tick stays from one user to the next";
 
     chat->SelectTarget(9, "  ");
-    EXPECT_EQ(Items().size(), 2u) << "no item without a nickname";
+    EXPECT_EQ(Items().size(), 3u) << "no item without a nickname";
     EXPECT_EQ(chat->cbbNickNameTo->ItemIndex(), -1);
     ExpectTarget(9, "  ");
 }

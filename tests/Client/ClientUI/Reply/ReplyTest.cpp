@@ -148,6 +148,7 @@ TEST_F(ReplyTest, TheMenuShowsCutTextsAsOneRadioGroup) {
     EXPECT_EQ(items->Items(1)->Caption(), "短");
     EXPECT_TRUE(items->Items(2)->IsLine());
     EXPECT_EQ(items->Items(3)->Caption(), "编辑回复...");
+    EXPECT_FALSE(items->Items(3)->Enabled()) << "no reply editor yet: the item leads nowhere";
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(items->Items(i)->RadioItem());
         EXPECT_EQ(items->Items(i)->GroupIndex(), 0);
@@ -171,6 +172,31 @@ TEST_F(ReplyTest, TheListViewHoldsWholeTexts) {
     ASSERT_EQ(view.Items().Count(), 2);
     EXPECT_EQ(view.Items()[0]->Caption(), "0123456789abcdefghijklmnopq");
     EXPECT_EQ(view.Items()[1]->Caption(), "b");
+}
+
+}  // namespace
+
+namespace {
+
+// Every room window reads the one file: a window sees what another saved.
+TEST_F(ReplyTest, AListIsReadAgainOnlyWhenTheFileChangedSinceItWasRead) {
+    Write("[ShortCut]\r\n1=a\r\n");
+    TReply one(0, File());
+    TReply other(0, File());
+    EXPECT_FALSE(one.ReloadIfChanged()) << "nothing changed";
+    Write("[ShortCut]\r\n1=b\r\n2=c\r\n");
+    EXPECT_TRUE(one.ReloadIfChanged());
+    EXPECT_EQ(one.Texts(), (std::vector<std::string>{"b", "c"}));
+    EXPECT_FALSE(one.ReloadIfChanged()) << "read once";
+    // A window's own save is no change for it, but one for the others.
+    ASSERT_TRUE(one.Save());
+    EXPECT_FALSE(one.ReloadIfChanged());
+    EXPECT_TRUE(other.ReloadIfChanged());
+    EXPECT_EQ(other.Texts(), (std::vector<std::string>{"b", "c"}));
+    // A file removed leaves the list as it was.
+    std::filesystem::remove(File());
+    EXPECT_FALSE(one.ReloadIfChanged());
+    EXPECT_EQ(one.Texts(), (std::vector<std::string>{"b", "c"}));
 }
 
 }  // namespace

@@ -109,6 +109,16 @@ TEST(ChatSendRulesTest, ShakeNeedsRoleTargetAndTenSeconds) {
             << "role " << c.role << " target " << c.target << " now " << c.now;
 }
 
+TEST(ChatSendRulesTest, RegisteredUsersMayNotWhisper) {
+    struct Case {
+        std::uint16_t role;
+        const char* refusal;
+    };
+    for (const Case c : {Case{1, "注册用户和游客不能使用私聊功能！请购买会员！"}, Case{0, ""}, Case{2, ""},
+                         Case{10, ""}, Case{50, ""}, Case{255, ""}})
+        EXPECT_EQ(Text(WhisperRefusal(c.role)), c.refusal) << "role " << c.role;
+}
+
 TEST(ChatSendRulesTest, TheShakeLineEscapesTheNickname) {
     EXPECT_EQ(ShakeSentLine("小红", 1002), "您向小红(1002)发送了一个窗口抖动。");
     EXPECT_EQ(ShakeSentLine("<b>\"&", 3), "您向&lt;b&gt;&quot;&amp;(3)发送了一个窗口抖动。");

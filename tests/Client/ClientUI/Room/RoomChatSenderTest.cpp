@@ -23,6 +23,7 @@
 #include "Client/ClientUI/Room/WindowShake.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Platform/Base/IniFile.h"
 #include "Platform/Gui/Menus.h"
@@ -38,7 +39,7 @@
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
-#include "tests/Client/ClientUI/Room/RoomFixture.h"
+#include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace corvane;
@@ -49,45 +50,9 @@ namespace {
 // The room applies the user's chat font when it shows: a new account's is the
 // font bar's own, 9 points 宋体 in the window text colour.
 constexpr const char* kFont = "<FONT STYLE=\"font:9pt 宋体; color:#000000\">";
-constexpr std::uint32_t kEnteredAt = 100000;
 
-class RoomChatSenderTest : public RoomFixture {
+class RoomChatSenderTest : public RoomPartsFixture {
 protected:
-    void SetUp() override {
-        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
-        gKestrine = module_.get();
-        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
-        RoomFixture::SetUp();
-        engines_.myself.Role = 2;
-        engines_.myself.Level = 100;
-        gui_.Clock().Set(kEnteredAt);
-        hall_ = gui_.App().CreateForm<TForm>();
-        room_ = TfrmRoom::Create(
-            hall_, {std::make_unique<FakeLoader>(engines_), nullptr, &splash_, &TRoomPartViews::Make});
-        ASSERT_NE(room_, nullptr);
-        room_->OnDestroy = [this](TObject*) { room_ = nullptr; };
-        room_->EnterRoom({1234, 5001, "pw", "digest", 10090, 0});
-        Entered(2);
-        Engine().roomInfo.PublicChatOn = 1;
-        Engine().roomInfo.PrivateChatOn = 1;
-        Engine().roomInfo.AllowColorWords = 1;
-        gui_.ProcessMessages();
-        parts_ = dynamic_cast<TRoomPartViews*>(&room_->Views());
-        ASSERT_NE(parts_, nullptr);
-        gui_.Clock().Advance(1000);
-        engines_.calls.clear();
-    }
-    void TearDown() override {
-        if (room_ != nullptr)
-            room_->Free();
-        room_ = nullptr;
-        RoomFixture::TearDown();
-        module_->DataModuleDestroy();
-        module_.reset();
-        gKestrine = nullptr;
-        FinalizeKestrine();
-    }
-
     TframeChatView& Chat() const { return parts_->ChatFrame(); }
     THtmlChatEdit& Editor() const { return *Chat().hceChat; }
     TRoomChatSender& Sender() const { return parts_->ChatSender(); }
@@ -122,8 +87,6 @@ protected:
     }
     bool MenuShown() const { return room_->Frame().SkinMenu() && room_->Frame().SkinMenu()->MenuVisible(); }
 
-    std::unique_ptr<TgKestrine> module_;
-    TRoomPartViews* parts_ = nullptr;
     TTempFolder replyFolder_;
 };
 
@@ -204,12 +167,18 @@ TEST_F(RoomChatSenderTest, TheRoomsSwitchesAreCheckedBeforeTheEditorIsRead) {
         {false, 0, 1, 254, "本房间不允许公聊！"},
         {true, 0, 0, 255, ""},
         {false, 0, 0, 255, ""},
+        // A registered user (role 1) may speak to a user but not whisper; a
+        // VIP member (role 10) may.
+        {true, 1, 1, 1, "注册用户和游客不能使用私聊功能！请购买会员！"},
+        {false, 1, 1, 1, ""},
+        {true, 1, 1, 10, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.whisper ? "whisper" : "public") + " role " + std::to_string(c.role));
         Chat().hcvPrivate->Clear();
         engines_.calls.clear();
-        gui_.Clock().Advance(1000);
+        // Past a registered user's first ten seconds in the room.
+        gui_.Clock().Advance(10000);
         Chat().ckStealthily->SetChecked(false);
         if (c.whisper)
             Whisper(1002, "小红");
@@ -232,6 +201,30 @@ TEST_F(RoomChatSenderTest, TheRoomsSwitchesAreCheckedBeforeTheEditorIsRead) {
         EXPECT_EQ(Private().find("secret"), std::string::npos) << "a refused line is not echoed";
         EXPECT_EQ(Editor().ReadChatText(), "secret");
     }
+}
+
+// While the link is lost nothing goes out: each send says why and keeps
+// the text; once the room is entered again the same text goes.
+TEST_F(RoomChatSenderTest, NothingIsSentWhileTheLinkIsLostAndTheTextWaits) {
+    Engine().Report([](IClientViewSink& s) { s.OnDisconnected("与服务器连接已断开，稍后将自动重连...", 1); });
+    gui_.ProcessMessages();
+    engines_.calls.clear();
+    Editor().SetText("still there");
+    EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
+    Sender().frameChatViewbtnShakeSomeBodyClick();
+    EXPECT_EQ(Sent(), std::vector<std::string>{});
+    EXPECT_NE(Private().find("与房间服务器的连接已断开，正在重连，请稍后再发言。"), std::string::npos)
+        << Private();
+    EXPECT_EQ(Private().find("still there"), std::string::npos) << "not echoed";
+    EXPECT_EQ(Editor().GetTextLength(), 11) << "the text waits in the editor";
+
+    Entered(2);
+    Engine().roomInfo.PublicChatOn = 1;
+    engines_.calls.clear();
+    gui_.Clock().Advance(1000);
+    EXPECT_TRUE(Sender().frameChatViewbtnSendMsgClick()) << Private();
+    EXPECT_EQ(Sent(),
+              std::vector<std::string>{std::string("SendChat 0 大家 0 0 ") + kFont + "still there</FONT>"});
 }
 
 TEST_F(RoomChatSenderTest, NoTargetChosenKeepsTheLine) {
@@ -303,6 +296,23 @@ TEST_F(RoomChatSenderTest, AnEmptySendOpensTheQuickRepliesAndAQuickReplyTakesThe
     EXPECT_EQ(Sent(), std::vector<std::string>{});
     EXPECT_NE(Private().find("对不起，您说话太快了"), std::string::npos);
     EXPECT_EQ(Editor().GetTextLength(), 0);
+}
+
+TEST_F(RoomChatSenderTest, AnEmptySendOpensNoMenuWithoutQuickRepliesAndTheTextsAnotherWindowSaved) {
+    UseReplies(Sender().ShortCutReplies(), 0, *Chat().popShortCutReply, "[Auto]\n1=away\n");
+    EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
+    EXPECT_FALSE(MenuShown()) << "a menu of nothing but its editor item";
+
+    // Another room window saved quick replies to the shared file.
+    gui_.Clock().Advance(1000);
+    replyFolder_.AddFile("Reply.dat", "[ShortCut]\n1=hello all\n2=back soon\n");
+    EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
+    ASSERT_TRUE(MenuShown());
+    room_->Frame().SkinMenu()->CloseMenu();
+    TPopupMenu& menu = *Chat().popShortCutReply;
+    ASSERT_EQ(menu.Items()->Count(), 4);
+    EXPECT_EQ(Item(menu, 0)->Caption(), "hello all");
+    EXPECT_FALSE(Item(menu, 3)->Enabled());
 }
 
 TEST_F(RoomChatSenderTest, AutomaticRepliesAnswerOpenlyWhileOn) {
@@ -483,31 +493,41 @@ TEST_F(RoomChatSenderTest, AUserPickedInTheListOrOnALinkBecomesTheChatTarget) {
 namespace {
 
 // The stored chat font is applied when the window shows (the font bar then
-// hidden); a change on the font bar goes to the account's existing file only.
+// hidden); a change on the font bar goes to the file the login reads it back
+// from, the account's Config.dat under the account as typed (a name or a
+// number), made when it is missing.
 TEST_F(RoomChatSenderTest, TheChatFontIsAppliedOnShowAndAChangeIsStoredInTheAccountsFile) {
     EXPECT_FALSE(Chat().pnlFont->Visible());
     ASSERT_NE(Chat().frmFont->GetFont(), nullptr);
 
-    const std::string saved = UserFont.Chat, savedFile = UserConfigFile;
+    const std::string saved = UserFont.Chat, savedFile = gMaskOffSet.FileName();
     TTempFolder folder;
-    for (const bool fileExists : {true, false}) {
-        SCOPED_TRACE(fileExists);
-        const std::filesystem::path config = folder / (fileExists ? "Config.dat" : "Missing.dat");
-        if (fileExists)
-            folder.AddFile("Config.dat", "[Font]\r\n");
-        UserConfigFile = config.string();
+    struct Case {
+        const char* name;
+        const char* account;
+        bool fileExists;
+    };
+    for (const Case c :
+         {Case{"by number, file there", "10002", true}, Case{"by name, no file yet", "alice", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path config = folder / ("Users/" + std::string(c.account) + "/Config.dat");
+        if (c.fileExists)
+            folder.AddFile("Users/" + std::string(c.account) + "/Config.dat", "[MaskOff]\r\n");
+        gMaskOffSet.SetFileName(config.string());
         UserFont.Chat = "宋体,9,0,0,0,0";
         Chat().ApplyFont(UserFont.Chat);
         Chat().frmFont->btnBold->SetDown(true);
         Chat().frmFont->btnBoldClick(Chat().frmFont->btnBold);
         EXPECT_EQ(UserFont.Chat, "宋体,9,0,1,0,0");
-        EXPECT_EQ(std::filesystem::exists(config), fileExists);
-        if (fileExists) {
-            EXPECT_EQ(TIniFile(config.string()).ReadString("Font", "Chat", ""), "宋体,9,0,1,0,0");
-        }
+        EXPECT_EQ(TIniFile(config.string()).ReadString("Font", "Chat", ""), "宋体,9,0,1,0,0");
     }
+    // Before any login there is no account file: the font is kept for the run only.
+    gMaskOffSet.SetFileName("");
+    Chat().frmFont->btnBold->SetDown(false);
+    Chat().frmFont->btnBoldClick(Chat().frmFont->btnBold);
+    EXPECT_EQ(UserFont.Chat, "宋体,9,0,0,0,0");
     UserFont.Chat = saved;
-    UserConfigFile = savedFile;
+    gMaskOffSet.SetFileName(savedFile);
 }
 
 }  // namespace

@@ -119,6 +119,8 @@ TEST_F(RoomTest, LostLinkRenewsTheEngineAfterTheReportAndReconnectsOnTheTimer) {
                      "private " + FormatSystemMessage("与服务器连接已断开，稍后将自动重连...") + "<BR>"}));
     EXPECT_EQ(room_->Engine(), nullptr);
     EXPECT_TRUE(engines_.calls.empty());  // the old engine is still in its report
+    EXPECT_EQ(room_->Caption(), "1234房间(小明) - 连接已断开，正在重连...") << "at once, in the caption too";
+    EXPECT_FALSE(room_->InRoom());
 
     gui_.ProcessMessages();
     EXPECT_EQ(engines_.calls, (Calls{"DetachSocket", "released", "CreateInstance", "SetViewSink"}));
@@ -148,6 +150,8 @@ TEST_F(RoomTest, LostLinkRenewsTheEngineAfterTheReportAndReconnectsOnTheTimer) {
     // In again: the timer stops, and a later failure closes with its box.
     Entered();
     EXPECT_FALSE(room_->ReconnectTimer().Enabled());
+    EXPECT_EQ(room_->Caption(), "1234房间(小明)");
+    EXPECT_TRUE(room_->InRoom());
     Engine().Report([](IClientViewSink& s) { s.OnEnterFailed("连接失败"); });
     gui_.ProcessMessages();
     gui_.ProcessMessages();
@@ -234,6 +238,25 @@ TEST(RoomPlacementTest, CentredOnWideScreensElseTheWorkArea) {
     // Truncated toward zero when the window is larger than the work area.
     const TRect offset{10, 20, 1290, 720};
     EXPECT_EQ(TfrmRoom::Placement(1300, offset, 1283, 703), (TRect{9, 19, 1292, 722}));
+}
+
+TEST(RoomPlacementTest, FurtherRoomsCascadeAndStartAgainBeforeLeavingTheWorkArea) {
+    struct Case {
+        int openRooms;
+        int left, top;
+    };
+    // 112 pixels of room below the centred window: steps 0 to 4.
+    const TRect work{0, 0, 1280, 984};
+    for (const Case c :
+         {Case{0, 132, 112}, Case{1, 156, 136}, Case{4, 228, 208}, Case{5, 132, 112}, Case{6, 156, 136}}) {
+        EXPECT_EQ(TfrmRoom::Placement(1280, work, 1016, 760, c.openRooms),
+                  (TRect{c.left, c.top, c.left + 1016, c.top + 760}))
+            << c.openRooms;
+    }
+    const TRect small{0, 0, 1024, 728};
+    EXPECT_EQ(TfrmRoom::Placement(1024, small, 1016, 760, 3), small) << "a small screen: the work area";
+    EXPECT_EQ(TfrmRoom::Placement(1300, TRect{10, 20, 1290, 720}, 1283, 703, 2), (TRect{9, 19, 1292, 722}))
+        << "no room to cascade";
 }
 
 TEST(RoomEngineLibraryTest, TheBuiltLibraryGivesAnEngineAMissingOneNone) {

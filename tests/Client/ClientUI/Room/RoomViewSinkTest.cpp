@@ -1,6 +1,8 @@
 #include "Client/ClientUI/Room/RoomViewSink.h"
 
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Room/BadWordFilter.h"
@@ -9,6 +11,7 @@
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Strings.h"
+#include "Skin/Tabs/PngImageList.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,6 +26,10 @@ class RoomViewSinkTest : public RoomFixture {
 protected:
     void SetUp() override {
         RoomFixture::SetUp();
+        // The data module first: it sets the program-wide lists the test replaces.
+        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
+        gKestrine = module_.get();
+        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
         gMaskOffSet.SetFileName(folder_ / "Config.dat");
         gMaskOffSet.Load();
         filterWords_.Add("坏");
@@ -30,8 +37,17 @@ protected:
         filterWords_.Add("FONT");
         filterWords_.Add("ab");
         FilterWords = &filterWords_;
-        seals_.Add("2001", TSealInfo{2001, 7});
-        seals_.Add("2002", TSealInfo{2002, -1});
+        // Seal 2001's picture is loaded already; 2002's is loaded when it is
+        // first seen, from the program folder; 2003 has no picture file.
+        previousAppPath_ = AppPath;
+        AppPath = folder_.Path() + "/";
+        std::filesystem::create_directories(folder_ / "Seal");
+        std::filesystem::copy_file(std::filesystem::path(CORVANE_PROGRAM_DIR) / "Seal" / "202.png",
+                                   folder_ / "Seal/202.png");
+        firstNewSeal_ = module_->PngSeal->Count();
+        seals_.Add("2001", TSealInfo{2001, 7, 201});
+        seals_.Add("2002", TSealInfo{2002, -1, 202});
+        seals_.Add("2003", TSealInfo{2003, -1, 203});
         gSealList = &seals_;
         gGiftInfoManager = &gifts_;
         gWorldGiftInfoManager = &worldGifts_;
@@ -44,6 +60,9 @@ protected:
     void TearDown() override {
         FilterWords = nullptr;
         gSealList = nullptr;
+        AppPath = previousAppPath_;
+        gKestrine = nullptr;
+        module_.reset();
         gGiftInfoManager = nullptr;
         gWorldGiftInfoManager = nullptr;
         gMaskOffSet = TMaskOffSet();
@@ -71,6 +90,9 @@ protected:
     IClientViewSink& Sink() { return *Engine().Sink(); }
 
     TTempFolder folder_;
+    std::unique_ptr<TgKestrine> module_;
+    std::string previousAppPath_;
+    int firstNewSeal_ = 0;
     TStringList filterWords_;
     TSealList seals_;
     TGiftInfoManager gifts_;
@@ -159,7 +181,15 @@ TEST_F(RoomViewSinkTest, EachEventReachesItsPart) {
          {"ShowUserInfo 8 5 6 16777343"}},
         {"ban", [](IClientViewSink& s) { s.OnChatBanChanged(8, 3, 1); }, {"SetChatBanned 8 1"}},
         {"seal with a picture", [](IClientViewSink& s) { s.OnUserSealChanged(8, 2001); }, {"SetSeal 8 7"}},
-        {"seal not loaded", [](IClientViewSink& s) { s.OnUserSealChanged(8, 2002); }, {"SetSeal 8 -1"}},
+        {"seal loaded when first seen",
+         [](IClientViewSink& s) { s.OnUserSealChanged(8, 2002); },
+         {"SetSeal 8 " + std::to_string(firstNewSeal_)}},
+        {"seal seen again: its picture once",
+         [](IClientViewSink& s) { s.OnUserSealChanged(9, 2002); },
+         {"SetSeal 9 " + std::to_string(firstNewSeal_)}},
+        {"seal without a picture file",
+         [](IClientViewSink& s) { s.OnUserSealChanged(8, 2003); },
+         {"SetSeal 8 -1"}},
         {"unknown seal", [](IClientViewSink& s) { s.OnUserSealChanged(8, 9999); }, {"SetSeal 8 -1"}},
         {"no seal", [](IClientViewSink& s) { s.OnUserSealChanged(8, 0); }, {"SetSeal 8 -1"}},
         {"castle roles", [](IClientViewSink& s) { s.OnResetCastleRoles(); }, {"ResetCastleRoles"}},

@@ -127,9 +127,10 @@ TEST_F(HTMLRoomNoteTest, TheCastleClockCountsFromItsStartDate) {
 TEST_F(HTMLRoomNoteTest, TheCastleMarqueeScrolls) {
     note_->Init(0, "", "#FEE9BC");
     note_->SetNote(CastlePage(1));
-    EXPECT_EQ(note_->Browser()->Left(), 269);
+    EXPECT_EQ(Document()->ScrollLeft(), 0);
     gui_.Advance(60);
-    EXPECT_EQ(note_->Browser()->Left(), 267);
+    EXPECT_EQ(Document()->ScrollLeft(), 2);
+    EXPECT_EQ(note_->Browser()->BoundsRect(), (TRect{0, 0, 269, 24})) << "the page scrolls, not the control";
 }
 
 }  // namespace

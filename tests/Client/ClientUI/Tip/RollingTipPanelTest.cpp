@@ -70,30 +70,77 @@ TEST_F(RollingTipPanelTest, ATipBeforeThePageIsWrittenIsShownAfterIt) {
     EXPECT_EQ(Body()->InnerHTML(), "<B>early</B>");
 }
 
-TEST_F(RollingTipPanelTest, TheMarqueeMovesOnTheTimerAndComesBackFromTheRight) {
+TEST_F(RollingTipPanelTest, TheMarqueeScrollsTheTextInFromTheRightAndTheStripStaysPut) {
     gui_.ProcessMessages();
     TWebBrowser* browser = tip_->Browser();
+    THtmlDocument* document = browser->Document();
     // The strip's own page: 2 pixels every 90 ms.
-    EXPECT_EQ(browser->Left(), 200);
+    EXPECT_EQ(document->ScrollLeft(), 0);
     gui_.Advance(89);
-    EXPECT_EQ(browser->Left(), 200);
+    EXPECT_EQ(document->ScrollLeft(), 0);
     gui_.Advance(1);
-    EXPECT_EQ(browser->Left(), 198);
+    EXPECT_EQ(document->ScrollLeft(), 2);
 
     // A delay below 60 ms is taken as 60.
     tip_->SetTip(kLongTip);
-    const int width = browser->Width();
-    EXPECT_GT(width, 200);
-    EXPECT_EQ(browser->Left(), 200);
+    EXPECT_EQ(document->ScrollLeft(), 0);
     gui_.Advance(60);
-    EXPECT_EQ(browser->Left(), 196);
+    EXPECT_EQ(document->ScrollLeft(), 4);
+    EXPECT_EQ(browser->BoundsRect(), (TRect{0, 0, 200, 50})) << "the page scrolls, not the control";
 
-    // Right edge to fully out on the left, then in again at the right.
-    const int ticks = (200 + width) / 4;
-    gui_.Advance(60 * (ticks - 1));
-    EXPECT_EQ(browser->Left(), 200 - 4 * ticks);
+    // Right edge to fully out on the left (a strip's width of blank page on
+    // either side of the text), then in again at the right.
+    const int range = Body()->ScrollWidth() - 200;
+    EXPECT_GT(range, 200 + 120 * 5) << "the text and the blank page it comes in from";
+    const int ticks = range / 4 + 1;
+    gui_.Advance(60 * (ticks - 2));
+    EXPECT_EQ(document->ScrollLeft(), 4 * (ticks - 1));
     gui_.Advance(60);
-    EXPECT_EQ(browser->Left(), 200);
+    EXPECT_EQ(document->ScrollLeft(), 0);
+}
+
+// Only the page scrolls: the strip shows the page's white all across, no
+// grey of the panel beside a moved control and no scroll bar.
+TEST_F(RollingTipPanelTest, TheStripShowsOnlyItsPageWhileTheTextComesIn) {
+    gui_.ProcessMessages();
+    tip_->SetTip(kLongTip);
+    gui_.Advance(60 * 10);
+    const QImage strip = gui_.Render(tip_);
+    int notWhite = 0;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 0; x < 150; ++x)
+            if ((strip.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                ++notWhite;
+    EXPECT_EQ(notWhite, 0) << "the left of the strip is blank page until the text gets there";
+    int ink = 0;
+    for (int y = 0; y < strip.height(); ++y)
+        for (int x = 160; x < 200; ++x)
+            if ((strip.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+                ++ink;
+    EXPECT_GT(ink, 20) << "the text has come in at the right";
+}
+
+TEST_F(RollingTipPanelTest, TheMarqueeRestsWhileItsWindowIsHiddenOrPaused) {
+    gui_.ProcessMessages();
+    tip_->SetTip(kLongTip);
+    gui_.Advance(60);
+    ASSERT_TRUE(tip_->Scrolling());
+    THtmlDocument* document = tip_->Browser()->Document();
+    form_->Hide();
+    gui_.Advance(60);
+    const int at = document->ScrollLeft();
+    EXPECT_FALSE(tip_->Scrolling()) << "no timer while nobody sees the strip";
+    gui_.Advance(600);
+    EXPECT_EQ(document->ScrollLeft(), at);
+    form_->Show();
+    tip_->SetPaused(false);
+    EXPECT_TRUE(tip_->Scrolling());
+    tip_->SetPaused(true);
+    EXPECT_FALSE(tip_->Scrolling());
+    gui_.Advance(600);
+    tip_->SetPaused(false);
+    gui_.Advance(60);
+    EXPECT_EQ(document->ScrollLeft(), at + 4);
 }
 
 TEST_F(RollingTipPanelTest, ATipWithoutAMarqueeStandsStill) {
