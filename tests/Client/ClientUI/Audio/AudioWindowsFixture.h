@@ -8,8 +8,8 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Media/Devices/FakeCameraDevices.h"
 #include "Platform/Media/Wave/FakeWaveBackend.h"
-#include "tests/support/ShippedSkinModule.h"
 #include "tests/Client/ClientUI/Audio/SoundCard.h"
+#include "tests/support/ShippedSkinModule.h"
 #include "tests/support/TempFolder.h"
 
 namespace audio_test {

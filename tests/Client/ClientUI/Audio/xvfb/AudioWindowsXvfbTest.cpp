@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWindow>
+
 #include "Client/ClientUI/Audio/AVSetStore.h"
 #include "Client/ClientUI/Audio/AVWizardForm.h"
 #include "Client/ClientUI/Audio/ControlFrame.h"
@@ -19,7 +21,12 @@
 #include "Platform/Media/Devices/SyntheticSources.h"
 #include "Platform/Media/Wave/AudioIn.h"
 #include "Skin/BoxControls/SkinComboBox.h"
+#include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinTrackBar.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinMenuItem.h"
+#include "Skin/Menus/SkinPopupWindow.h"
 #include "XvfbFixture.h"
 #include "tests/support/PulseServer.h"
 #include "tests/support/ShippedSkinModule.h"
@@ -78,6 +85,40 @@ TEST_F(AudioWindowsXvfbTest, TheControlFrameAndTheAdvancedSettings) {
     ASSERT_TRUE(ShowAndWait(&settings));
     Screenshot("audio-expert-settings");
     settings.Close();
+}
+
+TEST_F(AudioWindowsXvfbTest, TheMicrophoneMenuTakenByRealInputAsksForItsMode) {
+    TForm* room = NewForm(Bounds(40, 200, 300, 160));
+    room->SetCaption("房间");
+    auto* skinFrame = new TskSkinFrame(room);
+    skinFrame->SetSkinData(Skin());
+    auto* frame = new TframeControl(room, Skin(), Devices());
+    frame->SetParent(room);
+    frame->SetBounds(10, 10, 235, 55);
+    std::vector<int> modes;
+    frame->OnMicModeSelect = [&](int mode) { modes.push_back(mode); };
+    room->Show();
+    ASSERT_TRUE(WaitFor(
+        [&] { return room->Widget()->windowHandle() && room->Widget()->windowHandle()->isExposed(); }));
+    ASSERT_TRUE(Click(frame->btnAddMic->ClientToScreen({40, 16})));
+    TskSkinMenu* engine = skinFrame->SkinMenu();
+    ASSERT_TRUE(WaitFor([&] {
+        if (engine->LevelCount() != 1)
+            return false;
+        QWindow* native = engine->Levels(0)->Widget()->windowHandle();
+        return native && native->isExposed();
+    }));
+    TskSkinPopupWindow* level = engine->Levels(0);
+    Screenshot("audio-microphone-menu");
+    // "私麦(VIP可连)", the third item, asks for mode 3.
+    const TRect third = level->Items(2)->ItemRect;
+    const QPoint origin = level->Widget()->mapToGlobal(QPoint(0, 0));
+    ASSERT_TRUE(Click({origin.x() + third.Left + 20, origin.y() + third.Top + third.Height() / 2}));
+    ASSERT_TRUE(WaitFor([&] { return !modes.empty(); }));
+    EXPECT_EQ(modes, (std::vector<int>{3}));
+    frame->SetMicState(3);
+    gui.ProcessEventsFor(50);
+    Screenshot("audio-microphone-state-3");
 }
 
 TEST_F(AudioWindowsXvfbTest, WithoutASoundServerTheVolumeControlsAreOffWithTheReason) {
