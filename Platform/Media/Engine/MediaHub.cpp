@@ -34,7 +34,7 @@ public:
 
     void Start(TSessionSetup setup) {
         TStreamShared* key = setup.Shared.get();
-        streams_.erase(key);
+        Retire(streams_.extract(key));
         try {
             std::unique_ptr<IMediaSource> source;
             if (setup.Publish) {
@@ -59,13 +59,17 @@ public:
     }
 
     void Stop(TStreamShared* key) {
-        streams_.erase(key);
+        auto node = streams_.extract(key);
         UpdateClocks();
+        Retire(std::move(node));
     }
 
     void Shutdown() {
+        auto old = std::move(streams_);
         streams_.clear();
         UpdateClocks();
+        while (!old.empty())
+            Retire(old.extract(old.begin()));
     }
 
 private:
@@ -78,6 +82,13 @@ private:
         TEntry& operator=(TEntry&&) = default;
         ~TEntry() { Notifier.reset(); }
     };
+
+    // Ends a stream that is already out of the table: closing Qt's audio
+    // devices runs a nested event loop, in which other calls of ours may run.
+    template <typename Node>
+    static void Retire(Node node) {
+        node = Node();
+    }
 
     void ForEach(void (TMediaSession::*call)()) {
         for (auto& [key, entry] : streams_)

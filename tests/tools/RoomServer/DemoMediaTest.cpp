@@ -38,7 +38,8 @@ protected:
     }
     // The holder's port as the room announced it, with both addresses checked.
     std::uint16_t AnnouncedPort(TRoomClient& watcher) {
-        corvane::ByteReader r(watcher.Last(CMD_MIC_TAKEN));
+        const Bytes taken = watcher.Last(CMD_MIC_TAKEN);
+        corvane::ByteReader r(taken);
         r.Seek(100);
         EXPECT_EQ(r.U32(), htonl(LineOne));
         EXPECT_EQ(r.U32(), htonl(LineTwo));
