@@ -173,6 +173,9 @@ void TRoomMicrophones::OpenPrivate(bool isMine, std::int32_t userId, const std::
                                    std::int32_t role, std::int32_t level, std::int32_t micKind,
                                    const std::string& address, std::int32_t port) {
     TframeAVShow* window = NewPrivateWindow(userId);
+    // The size of the first public window as it is now: the room lays its
+    // column out again when it is sized.
+    private_.SetWindowSize(public_[0]->Width(), public_[0]->Height());
     window->SetBounds(0, 0, private_.WindowWidth(), private_.WindowHeight());
     window->MakeMovable();
     WireEvents(*window, true);
