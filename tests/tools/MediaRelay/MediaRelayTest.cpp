@@ -5,7 +5,7 @@
 
 #include "Platform/Media/Core/RtpPacket.h"
 #include "Platform/Media/Core/UdpSocket.h"
-#include "tests/support/Media/MediaTestPeer.h"
+#include "tests/support/MediaPeer/MediaTestPeer.h"
 #include "tools/MediaRelay/MediaRelay.h"
 
 using namespace corvane::media;

@@ -5,7 +5,7 @@
 
 #include <arpa/inet.h>
 
-#include "tests/support/Media/MediaTestPeer.h"
+#include "tests/support/MediaPeer/MediaTestPeer.h"
 #include "tests/tools/RoomServer/DemoRoomFixture.h"
 #include "tools/MediaRelay/MediaRelay.h"
 
