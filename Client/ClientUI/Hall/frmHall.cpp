@@ -1,7 +1,9 @@
 #include "Client/ClientUI/Hall/frmHall.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <utility>
 
 #include "Client/ClientUI/Data/GiftCatalogueLoader.h"
 #include "Client/ClientUI/Hall/AccountLock.h"
@@ -26,6 +28,7 @@
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/BoxControls/SkinEdit.h"
@@ -108,7 +111,24 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
                                  {gWorldGiftInfoManager, Folder() + "GiftItem/WorldGift.xml"}});
     }
     SetBounds(0, 0, Width(), Height());
-    OnActivate = [this](TObject*) { SkinFrame->SetWindowState(wsMaximized); };
+    // Maximised once, and only where the hall does not fit: afterwards the
+    // user's own size and state stay.
+    OnActivate = [this](TObject*) {
+        if (std::exchange(placed_, true) || !Screen)
+            return;
+        if (MaximisedOn(Screen->Width()))
+            SkinFrame->SetWindowState(wsMaximized);
+    };
+}
+
+bool TfrmHall::MaximisedOn(int screenWidth) {
+    return screenWidth <= SmallScreenWidth;
+}
+
+TRect TfrmHall::Placement(const TRect& workArea, int width, int height) {
+    const int left = workArea.Left + std::max(0, (workArea.Width() - width) / 2);
+    const int top = workArea.Top + std::max(0, (workArea.Height() - height) / 2);
+    return TRect(left, top, left + width, top + height);
 }
 
 TfrmHall::~TfrmHall() {
@@ -227,6 +247,8 @@ void TfrmHall::BuildLeftColumn() {
     lstNavigate->SetHeaderSkinDataName("menuheader");
     lstNavigate->SetAlign(alClient);
     lstNavigate->SetImages(gKestrine ? gKestrine->imgLstNavigation : nullptr);
+    // A row holds its picture, or its name and online count below each other.
+    lstNavigate->SetItemHeight(NavigateRowHeight);
     lstNavigate->SetSkinData(settings_.Skin);
     lstNavigate->OnItemClick = [this](TObject*) { NavigateClick(); };
 }
@@ -345,6 +367,8 @@ void TfrmHall::ShowHall() {
         Application->SetTitle(Caption());
     navigateManager_->Start();
     SearchExit();
+    if (Screen && !MaximisedOn(Screen->Width()))
+        SetBoundsRect(Placement(Screen->WorkAreaRect(), Width(), Height()));
     Show();
 }
 
@@ -355,6 +379,8 @@ void TfrmHall::WaitForCatalogues() {
 
 TfrmPersonBank* TfrmHall::OpenPersonBank() {
     auto* bank = new TfrmPersonBank(this, settings_.CreateSocket, settings_.Skin);
+    // The top bar's gold follows what the bank moved.
+    bank->OnCarried = [this](std::int32_t carried) { lbGoldScore->SetCaption(std::to_string(carried)); };
     bank->Show();
     const std::vector<std::string>& servers = LoginServers();
     bank->SetConnection(userId_, servers.empty() ? std::string() : servers.front(), LoginServerPort());

@@ -269,11 +269,14 @@ bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& pas
     // Another program's windows may lie over this one.
     EXPECT_TRUE(Activate(*login));
     Screenshot("client-login");
+    // Ctrl+A first: a remembered account or password is typed over.
     EXPECT_TRUE(ClickAt(At(client, kAccountBox)));
     QThread::msleep(200);
+    EXPECT_TRUE(PressKeys({"ctrl+a"}));
     EXPECT_TRUE(TRealInput::Type(account));
     EXPECT_TRUE(ClickAt(At(client, kPasswordBox)));
     QThread::msleep(200);
+    EXPECT_TRUE(PressKeys({"ctrl+a"}));
     EXPECT_TRUE(TRealInput::Type(password));
     EXPECT_TRUE(ClickAt(At(client, kLoginButton)));
     return true;
