@@ -84,6 +84,8 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
     navigateView_ = std::make_unique<TNavigateListView>(*lstNavigate, *lbCount,
                                                         gKestrine ? gKestrine->imgLstNavigation : nullptr);
     navigateManager_ = std::make_unique<TNavigateManager>(*navigateView_, settings_.SiteUrl(10));
+    // The hall page shows the rooms' online counts too: it follows them.
+    navigateView_->OnCountChanged = [this] { ReloadHallPage(); };
 
     THallConnection::TSettings link;
     link.ClientVersion = VersionNumber(ProgramVersion).value_or(0);
@@ -342,12 +344,18 @@ void TfrmHall::OnLoggedIn(const TLoginAns& answer) {
     ResolveRoomServers();
     if (loginWindow_.FinishLogin)
         loginWindow_.FinishLogin(0);
-    wbHall->Navigate(Format(settings_.SiteUrl(3), {std::to_string(userId_), passwordDigest_}));
+    hallPage_ = Format(settings_.SiteUrl(3), {std::to_string(userId_), passwordDigest_});
+    wbHall->Navigate(hallPage_);
     SetCaption(Format("大厅(%s)", {answer.Nickname}));
     LoginLineCode = answer.LineCode;
     UserId = std::to_string(userId_);
     UserConfigFile = Folder() + "Users/" + UserId + "/Config.dat";
     ShowAccount(answer);
+}
+
+void TfrmHall::ReloadHallPage() {
+    if (!hallPage_.empty() && wbHall->LocationURL() == hallPage_ && !wbHall->Busy())
+        wbHall->Navigate(hallPage_);
 }
 
 void TfrmHall::ShowAccount(const TLoginAns& answer) {

@@ -174,6 +174,8 @@ private:
     void OnUpdateRequired();
     void OnLoginError(const std::string& text);
     void ShowAccount(const TLoginAns& answer);
+    // Loads the hall page again when it is the page shown.
+    void ReloadHallPage();
     void SearchEnter();
     void SearchExit();
     void Search();
@@ -189,6 +191,7 @@ private:
     std::uint16_t levelCode_ = 0;
     std::string passwordDigest_;
     std::string debugRoomAddress_;
+    std::string hallPage_;
     std::string pendingAccount_;
     std::string pendingPassword_;
     // The login-server file is read (and its host names resolved) off the

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
@@ -25,6 +26,14 @@ const fs::path kBuild = fs::path(CORVANE_PROGRAM_DIR).parent_path();
 const fs::path kSource = fs::path(CORVANE_TEST_DATA).parent_path();
 // Configuring and building (nothing to do) before the program starts.
 constexpr int kSetupMs = 240000;
+// Client sizes and points: the hall's bank button on its top bar, the exit
+// dialog's exit button.
+constexpr int kHallW = 997, kHallH = 632;
+constexpr TPoint kBankButton{910 + 32, 8 + 32};
+constexpr int kExitW = 300, kExitH = 110;
+constexpr TPoint kExitButton{160 + 58, 36 + 18};
+// The room request a member leaves with.
+constexpr int kLeaveRoomCommand = 0x204A;
 
 // Waits up to `ms` for a condition.
 bool WaitFor(const std::function<bool()>& done, int ms) {
@@ -34,6 +43,14 @@ bool WaitFor(const std::function<bool()>& done, int ms) {
         QThread::msleep(200);
     }
     return done();
+}
+
+// The process that shows a window.
+qint64 WindowPid(const TXWindow& window) {
+    return QString::fromStdString(
+               CommandOutput("xdotool", {"getwindowpid", QString::fromStdString(window.id)}))
+        .trimmed()
+        .toLongLong();
 }
 
 // The distinct files of the engine library mapped into a process.
@@ -64,6 +81,9 @@ void CopyProgramFolder(const fs::path& to) {
 class ClientRunCommandXvfbTest : public ClientXvfbFixture {
 protected:
     void TearDown() override {
+        // The program the run command started, should it still run.
+        if (clientPid_ > 0)
+            QProcess::execute("kill", {QString::number(clientPid_)});
         for (QProcess* process : {&setup_, &community_}) {
             if (process->state() == QProcess::NotRunning)
                 continue;
@@ -87,6 +107,13 @@ protected:
         return out.find("ready") != std::string::npos;
     }
 
+    // Everything the community wrote so far.
+    std::string CommunityOutput() {
+        community_.waitForReadyRead(50);
+        communityOut_ += community_.readAll().toStdString();
+        return communityOut_;
+    }
+
     void StopOwnCommunity() {
         community_.terminate();
         community_.waitForFinished(kWaitMs);
@@ -94,6 +121,8 @@ protected:
 
     QProcess setup_;
     QProcess community_;
+    std::string communityOut_;
+    qint64 clientPid_ = 0;
 };
 
 TEST_F(ClientRunCommandXvfbTest, TheReadmesRunCommandAsWrittenReachesTheHallWithTheDemoAccount) {
@@ -111,21 +140,28 @@ TEST_F(ClientRunCommandXvfbTest, TheReadmesRunCommandAsWrittenReachesTheHallWith
 
     ASSERT_TRUE(WaitFor([] { return WindowShown("用户登录"); }, kSetupMs)) << "no login window:\n"
                                                                            << FileText(log);
+    if (const std::optional<TXWindow> login = WaitForWindow("用户登录"))
+        clientPid_ = WindowPid(*login);
     ASSERT_TRUE(LogIn("10001", "demo123")) << "no login window";
     const std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
+    if (!hall)
+        Screenshot("run-command-no-hall");
     ASSERT_TRUE(hall) << "the hall did not show:\n" << FileText(log);
     QThread::msleep(1000);
     Screenshot("run-command-hall");
+    // The bank opens from the top bar and asks for the amounts at once.
+    const TPoint hallClient = hall->ClientOrigin(kHallW, kHallH);
+    ASSERT_TRUE(ClickAt(At(hallClient, kBankButton)));
+    const std::optional<TXWindow> bank = WaitForWindow("个人银行");
+    EXPECT_TRUE(bank) << "the bank did not open";
+    QThread::msleep(1500);
+    Screenshot("run-command-bank");
     EXPECT_TRUE(fs::is_directory(kBuild / "program" / "community-data")) << "the community's own data folder";
     EXPECT_EQ(FileText(log).find("cannot make the data folder"), std::string::npos) << FileText(log);
 
     // Closing the program ends the run command, which stops the community.
-    const qint64 client =
-        QString::fromStdString(CommandOutput("xdotool", {"getwindowpid", QString::fromStdString(hall->id)}))
-            .trimmed()
-            .toLongLong();
-    ASSERT_GT(client, 0);
-    QProcess::execute("kill", {QString::number(client)});
+    ASSERT_GT(clientPid_, 0);
+    QProcess::execute("kill", {QString::number(std::exchange(clientPid_, 0))});
     EXPECT_TRUE(setup_.waitForFinished(kWaitMs)) << "the run command did not end with the program";
     EXPECT_TRUE(HasLineWith(FileText(log), "community", "stopped")) << FileText(log);
 }
@@ -178,6 +214,29 @@ TEST_F(ClientRunCommandXvfbTest,
                       << FileText(trace) << "\nthe probe:\n"
                       << ProbeOutput();
     Screenshot("copied-folder-room-back");
+
+    // Closing the hall asks first; Escape keeps it open.
+    ASSERT_TRUE(Activate(*hall));
+    ASSERT_TRUE(PressKeys({"alt+F4"}));
+    std::optional<TXWindow> exit = WaitForWindow("系统提示");
+    ASSERT_TRUE(exit) << "no exit dialog";
+    QThread::msleep(500);
+    Screenshot("exit-dialog");
+    ASSERT_TRUE(PressKeys({"Escape"}));
+    EXPECT_TRUE(WaitFor([] { return !WindowShown("系统提示"); }, kWaitMs)) << "Escape left the dialog open";
+    EXPECT_TRUE(WindowShown("大厅(演示用户)"));
+    // The exit button closes the hall, whose room leaves its room first.
+    ASSERT_TRUE(Activate(*hall));
+    ASSERT_TRUE(PressKeys({"alt+F4"}));
+    exit = WaitForWindow("系统提示");
+    ASSERT_TRUE(exit) << "no exit dialog the second time";
+    ASSERT_TRUE(Activate(*exit));
+    ASSERT_TRUE(ClickAt(At(exit->ClientOrigin(kExitW, kExitH), kExitButton)));
+    EXPECT_TRUE(client.waitForFinished(kWaitMs)) << "the program did not end";
+    const std::string leave = "command " + std::to_string(kLeaveRoomCommand);
+    EXPECT_TRUE(WaitFor([&] { return CommunityOutput().find(leave) != std::string::npos; }, kWaitMs))
+        << "no leave reached the room server:\n"
+        << CommunityOutput();
 }
 
 }  // namespace

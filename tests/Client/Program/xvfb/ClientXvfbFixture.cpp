@@ -278,6 +278,8 @@ bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& pas
     QThread::msleep(200);
     EXPECT_TRUE(PressKeys({"ctrl+a"}));
     EXPECT_TRUE(TRealInput::Type(password));
+    QThread::msleep(200);
+    Screenshot("client-login-typed");
     EXPECT_TRUE(ClickAt(At(client, kLoginButton)));
     return true;
 }
