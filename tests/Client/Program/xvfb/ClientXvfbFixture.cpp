@@ -26,6 +26,13 @@ constexpr TPoint kAccountBox{205, 90 + 26};
 constexpr TPoint kPasswordBox{205, 90 + 58};
 constexpr TPoint kLoginButton{90, 90 + 159};
 
+// What running the program or the community leaves in a program folder:
+// each test's folder has its own.
+bool WrittenByARun(const std::string& name) {
+    return name == "loginsl.dat" || name == "Users" || name == "lastlogin.dat" || name == "community-data" ||
+           name == "Log" || name == "Debug.txt";
+}
+
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& done) {
@@ -238,7 +245,7 @@ std::string ClientXvfbFixture::ProgramFolder(const std::string& name) const {
         const fs::path target = folder / entry.path().filename();
         if (entry.path().filename() == "Client")
             fs::copy_file(entry.path(), target);
-        else if (entry.path().filename() != "loginsl.dat" && entry.path().filename() != "Users")
+        else if (!WrittenByARun(entry.path().filename().string()))
             fs::create_symlink(entry.path(), target);
     }
     std::ofstream(folder / "loginsl.dat")
