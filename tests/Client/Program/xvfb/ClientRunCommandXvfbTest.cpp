@@ -8,6 +8,7 @@
 
 #include <QRegularExpression>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -30,6 +31,8 @@ constexpr int kSetupMs = 240000;
 // dialog's exit button.
 constexpr int kHallW = 997, kHallH = 632;
 constexpr TPoint kBankButton{910 + 32, 8 + 32};
+// The text area of the search box at the bottom of the hall's left column.
+constexpr TArea kSearchText{12, kHallH - 36 + 9, 140, 18};
 constexpr int kExitW = 300, kExitH = 110;
 constexpr TPoint kExitButton{160 + 58, 36 + 18};
 // The room request a member leaves with.
@@ -149,8 +152,19 @@ TEST_F(ClientRunCommandXvfbTest, TheReadmesRunCommandAsWrittenReachesTheHallWith
     ASSERT_TRUE(hall) << "the hall did not show:\n" << FileText(log);
     QThread::msleep(1000);
     Screenshot("run-command-hall");
-    // The bank opens from the top bar and asks for the amounts at once.
     const TPoint hallClient = hall->ClientOrigin(kHallW, kHallH);
+    // The search box's placeholder is grey: its darkest ink is no darker.
+    const QImage hallShot = Screenshot("run-command-hall");
+    int darkest = 255;
+    for (int y = kSearchText.y; y < kSearchText.y + kSearchText.h; ++y)
+        for (int x = kSearchText.x; x < kSearchText.x + kSearchText.w; ++x) {
+            const QRgb c = hallShot.pixel(hallClient.X + x, hallClient.Y + y);
+            if (qRed(c) == qGreen(c) && qGreen(c) == qBlue(c))
+                darkest = std::min(darkest, qRed(c));
+        }
+    EXPECT_LT(darkest, 230) << "no placeholder in the search box";
+    EXPECT_GE(darkest, 120) << "the placeholder looks like typed text";
+    // The bank opens from the top bar and asks for the amounts at once.
     ASSERT_TRUE(ClickAt(At(hallClient, kBankButton)));
     const std::optional<TXWindow> bank = WaitForWindow("个人银行");
     EXPECT_TRUE(bank) << "the bank did not open";
