@@ -179,6 +179,9 @@ void TTarnwickSocket::DiscardLink(bool graceful) {
     if (graceful && link->state() == QAbstractSocket::ConnectedState && link->bytesToWrite() > 0) {
         // A closed socket still hands its last packets (a goodbye) to the peer,
         // for a while, even after this object is gone.
+        // What the system takes at once goes now: the program may end
+        // before its event loop runs again.
+        link->flush();
         link->setParent(QCoreApplication::instance());
         QObject::connect(link, &QTcpSocket::disconnected, link, &QObject::deleteLater);
         QTimer::singleShot(LingerMs, link, [link] {

@@ -2,10 +2,14 @@
 
 #include "Client/ClientUI/Emotion/FrmEmotion.h"
 #include "Client/ClientUI/Login/FrmExitMsg.h"
+#include "Client/ClientUI/Login/FrmNetChoose.h"
 #include "Client/ClientUI/Login/LoginWindow.h"
 #include "Client/ClientUI/Room/HallRooms.h"
+#include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Gui/Windows.h"
+#include "Skin/BoxControls/SkinEdit.h"
+#include "Skin/Controls/SkinSpeedButton.h"
 
 using namespace corvane;
 
@@ -18,6 +22,12 @@ TProgramHall::TProgramHall(TfrmHall::TSettings settings)
     hall_->SetOwnerWindow(GetDesktopWindow());
     hall_->OnCloseQuery = [this](TObject*, bool& canClose) {
         canClose = closeQuery_.CanClose(hall_->LoggedIn());
+    };
+    // Each room leaves its room before the hall goes.
+    hall_->OnClose = [this](TObject*, TCloseAction&) { rooms_->Opener().CloseAllRooms(); };
+    hall_->OnNetChoose = [this](TObject*) { ShowNetChoose(); };
+    hall_->btnInRoom->OnClick = [this](TObject*) {
+        rooms_->Opener().EnterDebugRoom(hall_->edtRoomID->Text(), hall_->DebugRoomAddress());
     };
     if (gEmotionManager) {
         emotion_ = std::make_unique<TfrmEmotion>(nullptr, *gEmotionManager, AppPath + "emotions/", skin_);
@@ -55,6 +65,12 @@ bool TProgramHall::LockAccount(const std::string& account) {
 
 void TProgramHall::ReleaseAccountMutex() {
     hall_->ReleaseAccountMutex();
+}
+
+void TProgramHall::ShowNetChoose() {
+    if (!netChoose_)
+        netChoose_ = new TfrmNetChoose(hall_.get(), skin_, RegistryFileName());
+    netChoose_->ShowModal();
 }
 
 int TProgramHall::ShowExitDialog() {

@@ -14,6 +14,7 @@
 class ILoginWindow;
 class TfrmEmotion;
 class TfrmExitMsg;
+class TfrmNetChoose;
 class THallRooms;
 
 class TProgramHall : public IStartupHall, private ILoginHall {
@@ -33,6 +34,7 @@ private:
     bool LockAccount(const std::string& account) override;
     void ReleaseAccountMutex() override;
     int ShowExitDialog();
+    void ShowNetChoose();
 
     corvane::TskSkinData* skin_;
     std::unique_ptr<TfrmHall> hall_;
@@ -40,5 +42,7 @@ private:
     std::unique_ptr<THallRooms> rooms_;
     std::unique_ptr<TfrmEmotion> emotion_;
     std::unique_ptr<TfrmExitMsg> exitMsg_;
+    // Made on first use, owned by the hall.
+    TfrmNetChoose* netChoose_ = nullptr;
     THallCloseQuery closeQuery_;
 };

@@ -10,10 +10,12 @@
 #include "Platform/Base/Paths.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/HostBridge.h"
+#include "Platform/Gui/QtTranslations.h"
 #include "Platform/Host/QtHost.h"
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
+    corvane::InstallQtTranslations(QLocale::system());
     corvane::TApplication application;
     corvane::TQtHost host;
     corvane::ConnectHost(host);

@@ -104,15 +104,21 @@ void TCustomEdit::ApplyAlignment() {
 }
 
 void TCustomEdit::ApplyColors() {
-    QPalette pal = Widget()->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        pal.setColor(group, QPalette::Text,
-                     ToQColor(group == QPalette::Disabled ? clGrayText : Font().Color()));
-        pal.setColor(group, QPalette::Highlight, ToQColor(clHighlight));
-        pal.setColor(group, QPalette::HighlightedText, ToQColor(clHighlightText));
-        pal.setBrush(group, QPalette::Base, Qt::transparent);
+    // The editor that draws the text may be another widget than the window's.
+    auto* editor = dynamic_cast<QWidget*>(editor_);
+    for (QWidget* widget : {Widget(), editor}) {
+        if (widget == nullptr || (widget == editor && editor == Widget()))
+            continue;
+        QPalette pal = widget->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Text,
+                         ToQColor(group == QPalette::Disabled ? clGrayText : Font().Color()));
+            pal.setColor(group, QPalette::Highlight, ToQColor(clHighlight));
+            pal.setColor(group, QPalette::HighlightedText, ToQColor(clHighlightText));
+            pal.setBrush(group, QPalette::Base, Qt::transparent);
+        }
+        widget->setPalette(pal);
     }
-    Widget()->setPalette(pal);
 }
 
 TRect TCustomEdit::FormatRect() const {

@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QList>
 #include <QStringList>
+#include <set>
 
 namespace corvane {
 
@@ -16,16 +17,28 @@ TFontFamily DescribeFontFamily(const std::string& name, const TFontFamilyTraits&
     return family;
 }
 
+std::string FamilyName(const std::string& databaseName) {
+    // The database tells families of several foundries apart as "Name [foundry]".
+    const std::size_t bracket = databaseName.rfind(" [");
+    if (bracket == std::string::npos || bracket == 0 || databaseName.back() != ']')
+        return databaseName;
+    return databaseName.substr(0, bracket);
+}
+
 std::vector<TFontFamily> EnumFontFamilies() {
     std::vector<TFontFamily> result;
+    std::set<std::string> seen;
     for (const QString& name : QFontDatabase::families()) {
+        const std::string family = FamilyName(name.toStdString());
+        if (!seen.insert(family).second)
+            continue;
         const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(name);
         TFontFamilyTraits traits;
         traits.Scalable = QFontDatabase::isSmoothlyScalable(name);
         traits.FixedPitch = QFontDatabase::isFixedPitch(name);
         traits.Latin = systems.contains(QFontDatabase::Latin);
         traits.Symbol = systems.contains(QFontDatabase::Symbol);
-        result.push_back(DescribeFontFamily(name.toStdString(), traits));
+        result.push_back(DescribeFontFamily(family, traits));
     }
     return result;
 }

@@ -32,7 +32,12 @@ struct TFontFamilyTraits {
 
 TFontFamily DescribeFontFamily(const std::string& name, const TFontFamilyTraits& traits);
 
-// The screen's font families, in the database's order, each once.
+// A family name as the user knows it: without the "[foundry]" the font
+// database adds when several foundries make a family of that name.
+std::string FamilyName(const std::string& databaseName);
+
+// The screen's font families by their family names, in the database's
+// order, each once.
 std::vector<TFontFamily> EnumFontFamilies();
 
 }  // namespace corvane

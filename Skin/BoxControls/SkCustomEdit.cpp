@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/Clipboard.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/WindowSystem.h"
 #include "Skin/BoxControls/EditBehaviour.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Menus/SkinMenuHost.h"
@@ -108,6 +109,13 @@ void TskCustomEdit::WndProc(TMessage& m) {
                 HandOverDialogChar(m);
                 return;
             }
+            break;
+        case WM_KEYDOWN:
+            // Ctrl+A selects all here, before a key filter of the owner can
+            // drop the control character it types.
+            if (m.WParam == 'A' &&
+                (TWindowSystem::Instance().KeyShift() & (ssShift | ssCtrl | ssAlt)) == ssCtrl)
+                SelectAll();
             break;
         case WM_CONTEXTMENU:
             if (!PopupMenu()) {

@@ -222,7 +222,8 @@ private:
     bool mouseIn_ = false;
     bool useSkinSize_ = true;
     bool toolButtonStyle_ = false;
-    bool editMouseIn_ = false;  // the pointer left the combo box for its edit
+    bool editMouseIn_ = false;       // the pointer left the combo box for its edit
+    std::uint16_t shortcutKey_ = 0;  // the key last pressed with Ctrl, until it comes up
     TWndMethod oldEditWindowProc_;
     TskSkinCustomComboBoxStyle style_ = skcbFixedStyle;
     bool inEditChange_ = false;

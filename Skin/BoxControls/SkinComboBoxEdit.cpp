@@ -2,6 +2,7 @@
 // typed text, its keys and wheel, and the completion of the typed text to
 // the first item it begins.
 #include <algorithm>
+#include <utility>
 
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Bitmap.h"
@@ -129,6 +130,9 @@ void TskSkinCustomComboBox::EditWindowProcHook(TMessage& m) {
             Invalidate();
             return;
         case WM_KEYDOWN:
+            // Its key may come up after Ctrl.
+            if ((TWindowSystem::Instance().KeyShift() & ssCtrl) != 0 && m.WParam != VK_CONTROL)
+                shortcutKey_ = static_cast<std::uint16_t>(m.WParam);
             switch (m.WParam) {
                 case VK_RETURN:
                     CloseUp(true);
@@ -190,8 +194,15 @@ bool TskSkinCustomComboBox::DoubleByteCharset() const {
 // the characters come from an input method whose keys say nothing of what
 // they typed, so every key but the deleting ones completes; the completion
 // left selected is dropped first (the selection only, never the text).
+// Shortcuts (keys with Ctrl, and Ctrl itself) type nothing: a selection made
+// with Ctrl+A stays.
 void TskSkinCustomComboBox::EditKeyUp(TMessage& m) {
     const auto key = static_cast<std::uint16_t>(m.WParam);
+    const bool shortcut = key == VK_CONTROL || (shortcutKey_ != 0 && key == std::exchange(shortcutKey_, 0));
+    if (shortcut) {
+        oldEditWindowProc_(m);
+        return;
+    }
     if (DoubleByteCharset()) {
         if (key != VK_DELETE && key != VK_BACK) {
             edit_->SetSelStart(edit_->SelStart() + edit_->SelLength());

@@ -235,6 +235,11 @@ void TskSkinPasswordEdit::KeyDown(std::uint16_t& key, TShiftState shift) {
             if (mods == ssShift)
                 PasteFromClipboard();
             return;
+        case 'A':
+            if (mods != ssCtrl)
+                return;
+            text_.SelectAll();
+            break;
         case 'V':
             if (mods == ssCtrl)
                 PasteFromClipboard();

@@ -18,7 +18,7 @@ std::optional<TCommunityOptions> TCommunityOptions::Parse(const std::vector<std:
                                                           const std::string& programFolder) {
     TCommunityOptions o;
     o.Config.ProgramFolder = programFolder;
-    o.Config.DataFolder = programFolder + "/community";
+    o.Config.DataFolder = programFolder + "/" + DefaultDataFolder;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();

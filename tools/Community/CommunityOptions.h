@@ -4,6 +4,7 @@
 //             [--room-port N] [--require-version a.b.c.d] [--no-banner] [--quiet]
 //   community [--data DIR] --add-account NAME PASSWORD [NICKNAME]
 //   community [--data DIR] --list-accounts
+// Without --data the accounts live in "community-data" beside the program.
 
 #include <optional>
 #include <string>
@@ -17,6 +18,9 @@ struct TCommunityOptions {
     TAction Action = TAction::Serve;
     TCommunityConfig Config;
     std::vector<std::string> AccountArgs;  // name, password, nickname
+
+    // Beside the program, under a name that is not the program's own.
+    static constexpr const char* DefaultDataFolder = "community-data";
 
     static constexpr const char* Usage =
         "usage: community [--data DIR] [--program DIR] [--login-port N] [--site-port N]\n"

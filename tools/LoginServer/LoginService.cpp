@@ -5,6 +5,13 @@
 #include "Common/Messages/LoginMessages.h"
 #include "tools/AccountStore/AccountStore.h"
 
+namespace {
+
+// MD5 of the empty text.
+constexpr const char* kEmptyTextDigest = "d41d8cd98f00b204e9800998ecf8427e";
+
+}  // namespace
+
 std::optional<std::uint32_t> TLoginService::ParseVersion(const std::string& text) {
     std::uint32_t version = 0;
     const char* at = text.data();
@@ -94,6 +101,15 @@ TPacketBytes TLoginService::Bank(TPacketView packet, bool& ok) {
     if (request->Operation > TBankReq::Query) {
         answer.Error = "不支持的银行操作！";
         return answer.Write();
+    }
+    // The bank window's first query carries the digest of its empty password
+    // box: it is answered with the amounts; moving gold takes the password.
+    if (request->Operation == TBankReq::Query && request->PasswordDigest == kEmptyTextDigest) {
+        if (const auto account = store_.Find(static_cast<std::int32_t>(request->UserId))) {
+            answer.Carried = account->Gold;
+            answer.Bank = account->Bank;
+            return answer.Write();
+        }
     }
     const TBankResult result =
         store_.Bank(static_cast<std::int32_t>(request->UserId), request->PasswordDigest,

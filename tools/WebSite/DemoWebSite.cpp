@@ -106,6 +106,9 @@ void TDemoWebSite::Route() {
     s.Get("/hall/rooms.html", [this](const httplib::Request& q, httplib::Response& r) {
         r.set_content(pages_->Hall(QueryOf(q)), kHtml);
     });
+    s.Get("/hall/area.html", [this](const httplib::Request& q, httplib::Response& r) {
+        r.set_content(pages_->Area(QueryOf(q)), kHtml);
+    });
     s.Get("/hall/search.html", [this](const httplib::Request& q, httplib::Response& r) {
         r.set_content(pages_->Search(QueryOf(q)), kHtml);
     });
@@ -130,7 +133,6 @@ void TDemoWebSite::Route() {
     s.Get("/apply.html", html(TSitePages::Plain("申请管理", "请联系社区客服。")));
     s.Get("/hall/star.html", html(TSitePages::Plain("明星", "暂无明星。")));
     s.Get("/hall/roomad.html", html(TSitePages::Plain("房间", "欢迎光临。")));
-    s.Get("/hall/area.html", html(TSitePages::Plain("大厅", "请在大厅页面中选择房间。")));
     s.Get("/findpass.html", html(TSitePages::Plain("找回密码", "请联系社区客服。")));
     s.Get("/ht/exchange.html", html(TSitePages::Plain("兑换", "积分可在房间中兑换金币。")));
     s.Get("/help.html", html(TSitePages::Plain("帮助", "登录后在大厅中点击房间即可进入。")));

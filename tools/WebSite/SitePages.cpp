@@ -97,6 +97,17 @@ std::string TSitePages::Hall(const TQuery& query) const {
     return RoomList("大厅", rooms);
 }
 
+std::string TSitePages::Area(const TQuery& query) const {
+    if (!LoggedIn(query))
+        return Plain("大厅", "请先登录。");
+    const std::optional<std::int32_t> area = Number(Value(query, "area"));
+    std::vector<const TSiteRoom*> rooms;
+    for (const TSiteRoom& room : rooms_)
+        if (area && room.AreaId == *area)
+            rooms.push_back(&room);
+    return RoomList(area ? "演示大厅" + std::to_string(*area) : "大厅", rooms);
+}
+
 std::string TSitePages::Search(const TQuery& query) const {
     if (!LoggedIn(query))
         return Plain("搜索房间", "请先登录。");

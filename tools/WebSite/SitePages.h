@@ -23,6 +23,8 @@ public:
 
     // Site 3: the hall page, the rooms as "room:" links, for a logged-in user.
     std::string Hall(const TQuery& query) const;
+    // An area of the navigation list: its rooms as on the hall page.
+    std::string Area(const TQuery& query) const;
     // Site 11: the rooms whose id or name holds the key.
     std::string Search(const TQuery& query) const;
     // Site 10: "response({...})" with the total online count and the areas.

@@ -40,6 +40,8 @@ TframeFont::TframeFont(TComponent* owner)
     btnColor->OnClick = [this](TObject* s) { btnColorClick(s); };
     cmbFontName->SetParent(this);
     cmbFontName->SetBounds(100, 2, 130, 22);
+    // Symbol fonts show no letters: they are no choice for chat text.
+    cmbFontName->SetOptions(foNoSymbolFonts);
     cmbFontName->OnChange = [this](TObject* s) { cmbFontNameChange(s); };
     cmbFontSize->SetParent(this);
     cmbFontSize->SetBounds(234, 2, 50, 22);

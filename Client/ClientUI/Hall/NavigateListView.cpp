@@ -19,7 +19,12 @@ TNavigateListView::TNavigateListView(TskSkinOfficeListBox& list, TskSkinStdLabel
     : list_(list), count_(count), pictures_(pictures) {}
 
 void TNavigateListView::SetCount(const std::string& text) {
+    if (text == count_.Caption())
+        return;
+    const bool shown = !count_.Caption().empty();
     count_.SetCaption(text);
+    if (shown && OnCountChanged)
+        OnCountChanged();
 }
 
 int TNavigateListView::AddEntry(const std::string& title, const std::string& caption, int pictureCell) {

@@ -3,6 +3,9 @@
 // office list box, known to the navigation manager by the item's id, which
 // stays the same while other items come and go.
 
+#include <functional>
+#include <string>
+
 #include "Client/ClientUI/Hall/NavigateView.h"
 
 namespace corvane {
@@ -26,6 +29,9 @@ public:
 
     // The entry shown by the list box's item at `index`; -1 for none.
     int EntryAt(int index) const;
+
+    // A reply brought another online count than the one shown.
+    std::function<void()> OnCountChanged;
 
 private:
     corvane::TskSkinOfficeListBox& list_;

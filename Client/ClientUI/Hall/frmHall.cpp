@@ -1,7 +1,9 @@
 #include "Client/ClientUI/Hall/frmHall.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
+#include <utility>
 
 #include "Client/ClientUI/Data/GiftCatalogueLoader.h"
 #include "Client/ClientUI/Hall/AccountLock.h"
@@ -26,6 +28,7 @@
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/BoxControls/SkinEdit.h"
@@ -81,6 +84,8 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
     navigateView_ = std::make_unique<TNavigateListView>(*lstNavigate, *lbCount,
                                                         gKestrine ? gKestrine->imgLstNavigation : nullptr);
     navigateManager_ = std::make_unique<TNavigateManager>(*navigateView_, settings_.SiteUrl(10));
+    // The hall page shows the rooms' online counts too: it follows them.
+    navigateView_->OnCountChanged = [this] { ReloadHallPage(); };
 
     THallConnection::TSettings link;
     link.ClientVersion = VersionNumber(ProgramVersion).value_or(0);
@@ -108,7 +113,24 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
                                  {gWorldGiftInfoManager, Folder() + "GiftItem/WorldGift.xml"}});
     }
     SetBounds(0, 0, Width(), Height());
-    OnActivate = [this](TObject*) { SkinFrame->SetWindowState(wsMaximized); };
+    // Maximised once, and only where the hall does not fit: afterwards the
+    // user's own size and state stay.
+    OnActivate = [this](TObject*) {
+        if (std::exchange(placed_, true) || !Screen)
+            return;
+        if (MaximisedOn(Screen->Width()))
+            SkinFrame->SetWindowState(wsMaximized);
+    };
+}
+
+bool TfrmHall::MaximisedOn(int screenWidth) {
+    return screenWidth <= SmallScreenWidth;
+}
+
+TRect TfrmHall::Placement(const TRect& workArea, int width, int height) {
+    const int left = workArea.Left + std::max(0, (workArea.Width() - width) / 2);
+    const int top = workArea.Top + std::max(0, (workArea.Height() - height) / 2);
+    return TRect(left, top, left + width, top + height);
 }
 
 TfrmHall::~TfrmHall() {
@@ -227,6 +249,8 @@ void TfrmHall::BuildLeftColumn() {
     lstNavigate->SetHeaderSkinDataName("menuheader");
     lstNavigate->SetAlign(alClient);
     lstNavigate->SetImages(gKestrine ? gKestrine->imgLstNavigation : nullptr);
+    // A row holds its picture, or its name and online count below each other.
+    lstNavigate->SetItemHeight(NavigateRowHeight);
     lstNavigate->SetSkinData(settings_.Skin);
     lstNavigate->OnItemClick = [this](TObject*) { NavigateClick(); };
 }
@@ -320,12 +344,18 @@ void TfrmHall::OnLoggedIn(const TLoginAns& answer) {
     ResolveRoomServers();
     if (loginWindow_.FinishLogin)
         loginWindow_.FinishLogin(0);
-    wbHall->Navigate(Format(settings_.SiteUrl(3), {std::to_string(userId_), passwordDigest_}));
+    hallPage_ = Format(settings_.SiteUrl(3), {std::to_string(userId_), passwordDigest_});
+    wbHall->Navigate(hallPage_);
     SetCaption(Format("大厅(%s)", {answer.Nickname}));
     LoginLineCode = answer.LineCode;
     UserId = std::to_string(userId_);
     UserConfigFile = Folder() + "Users/" + UserId + "/Config.dat";
     ShowAccount(answer);
+}
+
+void TfrmHall::ReloadHallPage() {
+    if (!hallPage_.empty() && wbHall->LocationURL() == hallPage_ && !wbHall->Busy())
+        wbHall->Navigate(hallPage_);
 }
 
 void TfrmHall::ShowAccount(const TLoginAns& answer) {
@@ -345,6 +375,8 @@ void TfrmHall::ShowHall() {
         Application->SetTitle(Caption());
     navigateManager_->Start();
     SearchExit();
+    if (Screen && !MaximisedOn(Screen->Width()))
+        SetBoundsRect(Placement(Screen->WorkAreaRect(), Width(), Height()));
     Show();
 }
 
@@ -355,6 +387,8 @@ void TfrmHall::WaitForCatalogues() {
 
 TfrmPersonBank* TfrmHall::OpenPersonBank() {
     auto* bank = new TfrmPersonBank(this, settings_.CreateSocket, settings_.Skin);
+    // The top bar's gold follows what the bank moved.
+    bank->OnCarried = [this](std::int32_t carried) { lbGoldScore->SetCaption(std::to_string(carried)); };
     bank->Show();
     const std::vector<std::string>& servers = LoginServers();
     bank->SetConnection(userId_, servers.empty() ? std::string() : servers.front(), LoginServerPort());

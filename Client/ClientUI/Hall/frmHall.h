@@ -49,6 +49,10 @@ public:
     static constexpr int HallClientHeight = 632;
     static constexpr const char* SearchPlaceholder = "房间号 / 名称";
     static constexpr corvane::TColor PlaceholderColor = 10066329;
+    // Screens up to this width show the hall maximised.
+    static constexpr int SmallScreenWidth = 1024;
+    // The navigation list's rows: a 41-pixel picture with room around it.
+    static constexpr int NavigateRowHeight = 56;
     static constexpr const char* UpdateQuestion = "您的软件需要更新才能够正常登录，请选择“是”";
     // The version the program carries.
     static constexpr const char* ProgramVersion = "4.0.0.2";
@@ -123,6 +127,10 @@ public:
     // A search text as a query value: UTF-8 bytes outside letters, digits and
     // "-_.~" written as "%XX".
     static std::string PercentEncode(const std::string& text);
+    // Whether the hall is maximised on a screen this wide.
+    static bool MaximisedOn(int screenWidth);
+    // The hall's place when it is not maximised: centred in the work area.
+    static corvane::TRect Placement(const corvane::TRect& workArea, int width, int height);
 
     // Published controls.
     corvane::TskSkinFrame* SkinFrame;
@@ -166,6 +174,8 @@ private:
     void OnUpdateRequired();
     void OnLoginError(const std::string& text);
     void ShowAccount(const TLoginAns& answer);
+    // Loads the hall page again when it is the page shown.
+    void ReloadHallPage();
     void SearchEnter();
     void SearchExit();
     void Search();
@@ -181,6 +191,7 @@ private:
     std::uint16_t levelCode_ = 0;
     std::string passwordDigest_;
     std::string debugRoomAddress_;
+    std::string hallPage_;
     std::string pendingAccount_;
     std::string pendingPassword_;
     // The login-server file is read (and its host names resolved) off the
@@ -195,6 +206,7 @@ private:
     std::unique_ptr<TNavigateManager> navigateManager_;
     std::unique_ptr<TGiftCatalogueLoader> giftLoader_;
     std::unique_ptr<TAccountLock> accountLock_;
+    bool placed_ = false;
 };
 
 extern TfrmHall* frmHall;

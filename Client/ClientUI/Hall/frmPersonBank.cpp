@@ -129,4 +129,6 @@ void TfrmPersonBank::ShowState() {
     lblTip5->SetCaption(bank_->Status());
     edtModifyScore->SetEnabled(bank_->InputsEnabled());
     edtPassword->SetEnabled(bank_->InputsEnabled());
+    if (OnCarried && bank_->Status() == TBankConnection::DoneText)
+        OnCarried(bank_->Carried());
 }

@@ -40,6 +40,9 @@ public:
     // Reconnects from scratch and asks for the balances.
     void RefreshData();
 
+    // The gold the user carries, after each answer that moved or showed it.
+    std::function<void(std::int32_t carried)> OnCarried;
+
     corvane::TskSkinFrame* SkinFrame;
     corvane::TskSkinStdLabel* lblCarryScore;
     corvane::TskSkinStdLabel* lblBankScore;

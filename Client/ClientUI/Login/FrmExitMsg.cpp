@@ -1,5 +1,6 @@
 #include "Client/ClientUI/Login/FrmExitMsg.h"
 
+#include "Platform/Base/Messages.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Frame/SkinFrame.h"
 
@@ -14,6 +15,14 @@ TfrmExitMsg::TfrmExitMsg(TComponent* owner, TskSkinData* skin) : TForm(owner), s
     skinFrame->SetSkinData(skin);
     btnChangeAccount = AddButton("button_changeaccount", 24, ChangeAccountResult);
     btnExit = AddButton("button_exit", 160, ExitResult);
+    // Escape leaves the dialog as closing it does: the hall stays.
+    SetKeyPreview(true);
+    OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState) {
+        if (key != VK_ESCAPE)
+            return;
+        key = 0;
+        SetModalResult(mrCancel);
+    };
     // The buttons' pictures follow the program's skin each time.
     OnShow = [this](TObject*) {
         btnChangeAccount->SetSkinData(skin_);

@@ -68,7 +68,11 @@ TfrmLogin::TfrmLogin(TComponent* owner, ILoginHall& hall, const std::string& app
     };
     skinFrame->SetSkinData(skin);
     BuildControls(skin);
-    OnShow = [this](TObject*) { EnableLogin(true); };
+    OnShow = [this](TObject*) {
+        EnableLogin(true);
+        // The account is what a user types first.
+        SetActiveControl(cbbUserID);
+    };
     LoadAccountList();
     if (Application)
         Application->SetTitle("");
@@ -118,13 +122,13 @@ TskSkinStdLabel* TfrmLogin::AddLabel(const char* text, int x, int y, TskSkinData
 }
 
 void TfrmLogin::BuildInputs(TskSkinData* skin) {
-    AddLabel("：用户名", 40, 19, skin);
+    AddLabel("用户名：", 40, 19, skin);
     cbbUserID = Place<TskSkinComboBox>(pnlLogin, skin, "combobox", TRect(120, 15, 290, 37));
     cbbUserID->SetStyle(skcbEditStyle);
     cbbUserID->OnChange = [this](TObject*) { ReadAccountSettings(AccountText()); };
     cbbUserID->OnKeyPress = [this](TObject*, char16_t& key) { AccountKeyPress(key); };
 
-    AddLabel("：登录密码", 40, 51, skin);
+    AddLabel("登录密码：", 40, 51, skin);
     edtPassword = Place<TskSkinPasswordEdit>(pnlLogin, skin, "edit_login", TRect(120, 47, 290, 69));
     edtPassword->OnKeyPress = [this](TObject*, char16_t& key) { PasswordKeyPress(key); };
 
@@ -141,7 +145,7 @@ void TfrmLogin::BuildInputs(TskSkinData* skin) {
     ckAutoLogin = Place<TskSkinCheckRadioBox>(pnlLogin, skin, "checkbox_loginform", TRect(210, 77, 290, 95));
     ckAutoLogin->SetCaption("自动登录");
 
-    AddLabel("：选择区域", 40, 107, skin);
+    AddLabel("选择区域：", 40, 107, skin);
     cbbServers = Place<TskSkinComboBox>(pnlLogin, skin, "combobox", TRect(120, 103, 290, 125));
     cbbServers->Items().Add("岚莓社区-电信登录点");
     cbbServers->Items().Add("岚莓社区-网通登录点");
@@ -287,6 +291,8 @@ void TfrmLogin::FinishLogin(int code) {
         accounts_.SaveLogin(AccountText(), PasswordText(), ckNotepwd->Checked(), loginKind_ == lkVisitor);
     if (config.empty())
         return;
+    // The fonts of the account that logs in, not of the one shown first.
+    UserFont = accounts_.ReadFont(TrimControls(AccountText())).value_or(TLoginAccounts::DefaultFonts());
     gMaskOffSet.SetFileName(config);
     gMaskOffSet.Load();
 }

@@ -82,6 +82,10 @@ std::optional<TLoginAccounts::TRemembered> TLoginAccounts::ReadRemembered(std::s
     return remembered;
 }
 
+TUserFont TLoginAccounts::DefaultFonts() {
+    return {DefaultFont, DefaultFont, DefaultFont, DefaultFont};
+}
+
 std::optional<TUserFont> TLoginAccounts::ReadFont(std::string_view account) const {
     if (!IsFolderName(account) || !Exists(ConfigFile(account)))
         return std::nullopt;

@@ -41,6 +41,8 @@ public:
     // Nothing when the account has no settings.
     std::optional<TRemembered> ReadRemembered(std::string_view account) const;
     std::optional<TUserFont> ReadFont(std::string_view account) const;
+    // Every font at DefaultFont.
+    static TUserFont DefaultFonts();
 
     // After an accepted login: the last user, the account's folder (made with
     // its fonts when new), the visitor mark and the remembered password.

@@ -8,6 +8,7 @@
 #include "Client/ClientUI/Data/ColorWordManager.h"
 #include "Client/ClientUI/Data/EmotionManager.h"
 #include "Client/ClientUI/Data/GiftInfoManager.h"
+#include "Client/ClientUI/Shell/InterfaceTexts.h"
 #include "Client/ClientUI/Shell/ResDll.h"
 #include "Common/Utility/LogWriter.h"
 #include "Platform/Base/Paths.h"
@@ -17,6 +18,7 @@
 #include "Platform/Gui/Strings.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Tabs/PngImage.h"
 #include "Skin/Tabs/PngImageList.h"
 #include "Skin/Tabs/PngImageStorage.h"
 
@@ -118,6 +120,9 @@ void TgKestrine::DataModuleCreate(const std::string& programFolder) {
     gResDll = resDll_.get();
     Step([&] { LoadSkin(*storedSkin1, *skinData1, AppPath + "SkinRes/Default/skin1.skn"); });
     Step([&] { LoadSkin(*storedSkin2, *skinData2, AppPath + "SkinRes/Default/skin2.skn"); });
+    interfaceTexts = ChineseInterfaceTexts();
+    skinData1->SetResourceStrData(interfaceTexts.get());
+    skinData2->SetResourceStrData(interfaceTexts.get());
     emotionManager_ = std::make_unique<TEmotionManager>();
     giftInfoManager_ = std::make_unique<TGiftInfoManager>();
     worldGiftInfoManager_ = std::make_unique<TGiftInfoManager>();
@@ -132,6 +137,18 @@ void TgKestrine::DataModuleCreate(const std::string& programFolder) {
     sealList_ = std::make_unique<TSealList>();
     gSealList = sealList_.get();
     Step([&] { FillImageLists(); });
+    Step([&] { LoadUserListBadge(); });
+}
+
+// The user list's manager badge, "PngImage0", kept in the resource pack.
+void TgKestrine::LoadUserListBadge() {
+    const std::optional<std::vector<std::uint8_t>> bytes = resDll_->GetResStream("PngImage0", "PNG");
+    TskPngImage badge;
+    if (!bytes || !badge.LoadFromBytes(*bytes))
+        return;
+    TskPngStorageImageItem* item = pngUserList->PngImages().Add();
+    item->SetName("PngImage0");
+    item->SetPngImage(badge);
 }
 
 void TgKestrine::LoadSkin(TskCompressedStoredSkin& stored, TskSkinData& data, const std::string& file) {

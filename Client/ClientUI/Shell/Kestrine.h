@@ -28,6 +28,7 @@ namespace corvane {
 class TCustomImageList;
 class TImageList;
 class TskCompressedStoredSkin;
+class TskResourceStrData;
 class TskPngImageList;
 class TskPngImageStorage;
 class TskSkinData;
@@ -69,6 +70,9 @@ public:
     corvane::TImageList* imgLstMicro;      // 16 x 16
     corvane::TskPngImageList* PngSeal;     // 45 x 22, filled by the room window
     corvane::TImageList* imgSeal;          // 65 x 32, filled by the room window
+    // The texts of the skin library's menus, hints and message box buttons;
+    // both skin data refer to them, so they outlive both.
+    std::unique_ptr<corvane::TskResourceStrData> interfaceTexts;
     // Each skin data refers to its stored skin, which therefore outlives it.
     std::unique_ptr<corvane::TskCompressedStoredSkin> storedSkin1;
     std::unique_ptr<corvane::TskSkinData> skinData1;
@@ -84,6 +88,7 @@ private:
                   const std::string& file);
     void LoadFilterWords(const std::string& file);
     void FillImageLists();
+    void LoadUserListBadge();
 
     TLog log_;
     bool handlerSet_ = false;

@@ -73,6 +73,8 @@ def paint(painter, out, args):
     elif painter == "badge_gif":
         size = int(args[1]) if len(args) > 1 else 16
         k.save_gif(badges.frames(args[0], size), out, 250)
+    elif painter == "badge_png":
+        k.save_image(badges.badge(args[0], int(args[1])), out, "PNG")
     elif painter == "badge_bmp":
         k.save_image(k.flatten(badges.badge(args[0]), k.WHITE), out, "BMP")
     elif painter == "emoji_gif":

@@ -46,6 +46,8 @@ BADGES = {
     "R255": ("star", (220, 40, 40), ""),
     "H49": ("house", (255, 140, 0), ""),
     "H50": ("house", (220, 50, 50), ""),
+    # the manager badge of the room's user list
+    "MANAGER": ("shield", (214, 48, 49), "M"),
 }
 for _code in range(2017, 2024):
     BADGES["L%d" % _code] = BADGES["L2016"]

@@ -48,7 +48,20 @@ TEST_F(FontFamiliesTest, EnumeratesEveryInstalledFamilyOnce) {
         EXPECT_TRUE(names.insert(f.Name).second) << f.Name;
     }
     for (const QString& name : QFontDatabase::families())
-        EXPECT_EQ(names.count(name.toStdString()), 1u) << name.toStdString();
+        EXPECT_EQ(names.count(FamilyName(name.toStdString())), 1u) << name.toStdString();
+    for (const std::string& name : names)
+        EXPECT_EQ(name.find(" ["), std::string::npos) << name;
+}
+
+TEST_F(FontFamiliesTest, AFamilyNameLeavesTheFoundryOut) {
+    const struct {
+        const char* database;
+        const char* family;
+    } cases[] = {{"C059 [UKWN]", "C059"},        {"Nimbus Sans [URW ]", "Nimbus Sans"},
+                 {"DejaVu Sans", "DejaVu Sans"}, {"[odd]", "[odd]"},
+                 {"Name [open", "Name [open"},   {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(FamilyName(c.database), c.family) << c.database;
 }
 
 TEST_F(FontFamiliesTest, MonospacedOutlineFamilyIsFixedTrueType) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QInputMethodEvent>
+#include <QKeyEvent>
 
 #include "BoxFixture.h"
 #include "Skin/BoxControls/SkCustomEdit.h"
@@ -132,6 +133,27 @@ TEST_F(ComboBoxEditTest, ChineseTextCompletesOnEveryKeyOfTheInputMethod) {
     gui.Advance(250);
     gui.Key(&Edit(), Qt::Key_Shift);
     EXPECT_EQ(Shown(), "北海道");
+}
+
+// Ctrl+A selects the whole text there too: its keys type nothing, so they
+// leave the selection; the next key typed replaces the text.
+TEST_F(ComboBoxEditTest, CtrlASelectsAllInAChineseBoxAndTheNextKeyReplacesIt) {
+    auto* c = Combo({"10001", "北京"});
+    c->DefaultFont().SetCharset(GB2312_CHARSET);
+    gui.Type(&Edit(), "10001");
+    gui.Advance(250);
+    // Ctrl may come up before the letter does.
+    const auto send = [&](QEvent::Type type, int key, const char* text, Qt::KeyboardModifiers mods) {
+        QKeyEvent event(type, key, mods, QString::fromUtf8(text));
+        QCoreApplication::sendEvent(Edit().ClientWidget(), &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Control, "", Qt::ControlModifier);
+    send(QEvent::KeyPress, Qt::Key_A, "\x01", Qt::ControlModifier);
+    send(QEvent::KeyRelease, Qt::Key_Control, "", Qt::NoModifier);
+    send(QEvent::KeyRelease, Qt::Key_A, "a", Qt::NoModifier);
+    EXPECT_EQ(Shown(), "[10001]");
+    gui.Type(&Edit(), "7");
+    EXPECT_EQ(Shown(), "7");
 }
 
 // An input method commits without any key message; the commit completes

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 
 #include <csignal>
+#include <filesystem>
 
 #include "Platform/Base/Crypto.h"
 #include "tests/support/QtEventLoop.h"
@@ -79,6 +80,21 @@ TEST(CommunityCommandTest, AddsAnAccountThatTheNextStartKnows) {
     const QString list = QString::fromUtf8(tool.readAllStandardOutput());
     EXPECT_TRUE(list.contains(" carol 卡罗 gold 1000")) << list.toStdString();
     EXPECT_TRUE(list.contains("10001 demo 演示用户")) << list.toStdString();
+}
+
+// Without --data the accounts live beside the program, in a folder whose
+// name is not the program's own: a fresh copy of the program works as is.
+TEST(CommunityCommandTest, WithoutADataFolderItKeepsItsAccountsBesideTheProgram) {
+    TTempFolder folder;
+    const std::filesystem::path program = std::filesystem::path(folder.Path()) / "community";
+    std::filesystem::copy_file(CORVANE_PROGRAM_DIR "/community", program);
+    QProcess tool;
+    tool.start(QString::fromStdString(program.string()), {"--list-accounts"});
+    ASSERT_TRUE(tool.waitForFinished(10000));
+    EXPECT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardOutput()).contains("10001 demo 演示用户"));
+    EXPECT_TRUE(
+        std::filesystem::exists(std::filesystem::path(folder.Path()) / "community-data" / "community.db"));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TEST(CommunityOptionsTest, DefaultsMatchTheProgramsFilesAndOptionsChangeThem) {
     EXPECT_EQ(defaults->Config.LoginPort, 7400);  // loginsl.dat
     EXPECT_EQ(defaults->Config.SitePort, 18080);  // the site address table
     EXPECT_EQ(defaults->Config.Rooms.front().Port, 10086);
-    EXPECT_EQ(defaults->Config.DataFolder, "/opt/program/community");
+    EXPECT_EQ(defaults->Config.DataFolder, "/opt/program/community-data");
     EXPECT_EQ(defaults->Config.RequiredVersion, 67108866u);
 
     const auto set =

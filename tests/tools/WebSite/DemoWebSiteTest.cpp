@@ -111,9 +111,21 @@ TEST_F(DemoWebSiteTest, TheNavigationReplyCarriesTheOnlineCountsOfTheRooms) {
     const std::string url = areas[0]["url"];
     EXPECT_EQ(url.rfind("http://127.0.0.1:" + std::to_string(site_->Port()) + "/hall/", 0), 0u) << url;
     httplib::Client client("127.0.0.1", site_->Port());
-    const auto area = client.Get(url.substr(url.find("/hall/")) + "&UserID=10001&UserPass=" + demoDigest_);
-    ASSERT_TRUE(area);
-    EXPECT_EQ(area->status, 200);
+    // Each area's page lists its own rooms as links the hall opens; without a
+    // login it lists none.
+    const auto roomsOf = [&](const std::string& areaUrl, const std::string& digest) {
+        const auto area =
+            client.Get(areaUrl.substr(areaUrl.find("/hall/")) + "&UserID=10001&UserPass=" + digest);
+        EXPECT_TRUE(area && area->status == 200);
+        std::vector<int> ids;
+        for (const std::string& link : Links(area ? area->body : std::string()))
+            if (const auto room = ReadRoomLink(link))
+                ids.push_back(room->RoomId);
+        return ids;
+    };
+    EXPECT_EQ(roomsOf(url, demoDigest_), (std::vector<int>{1001, 1002}));
+    EXPECT_EQ(roomsOf(areas[1]["url"], demoDigest_), std::vector<int>{1003});
+    EXPECT_TRUE(roomsOf(url, corvane::Md5HexOfText("wrong")).empty());
 }
 
 TEST_F(DemoWebSiteTest, TheBannerHasTheReadyElementUnlessToldOtherwise) {

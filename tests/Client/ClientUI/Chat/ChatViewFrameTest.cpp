@@ -9,6 +9,7 @@
 #include "Client/ClientUI/Chat/FrameFont.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Platform/Gui/FontFamilies.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/BoxControls/SkinComboBox.h"
@@ -162,6 +163,21 @@ TEST_F(ChatViewFrameTest, TheFontNameBoxShowsAnInstalledFamily) {
     chat->ApplyFont("DejaVu Sans,10,0,0,0,0");
     EXPECT_EQ(chat->frmFont->cmbFontName->FontName(), "DejaVu Sans");
     EXPECT_EQ(chat->hceChat->FontStyle, "font:10pt DejaVu Sans; color:#000000");
+}
+
+// Family names only, and no symbol fonts: their names would show no letters.
+TEST_F(ChatViewFrameTest, TheFontNameBoxListsFamilyNamesAndNoSymbolFonts) {
+    TskSkinFontComboBox& box = *chat->frmFont->cmbFontName;
+    ASSERT_GT(box.Items().Count(), 0);
+    std::set<std::string> symbol;
+    for (const TFontFamily& f : EnumFontFamilies())
+        if (f.CharSet == SYMBOL_CHARSET)
+            symbol.insert(f.Name);
+    for (int i = 0; i < box.Items().Count(); ++i) {
+        const std::string name = box.Items().Get(i);
+        EXPECT_EQ(name.find(" ["), std::string::npos) << name;
+        EXPECT_EQ(symbol.count(name), 0u) << name;
+    }
 }
 
 TEST_F(ChatViewFrameTest, ADamagedStoredFontIsTakenAsTheDefault) {

@@ -24,8 +24,11 @@
 #include "Common/Utility/SiteUrl.h"
 #include "Platform/Base/Crypto.h"
 #include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Host/ManualHost.h"
+#include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/HtmlElement.h"
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinSpeedButton.h"
@@ -209,10 +212,34 @@ TEST_F(HallWindowTest, TheNavigationListShowsTheSitesAreasAgainEachIntervalAndOp
     EXPECT_EQ(items.Items(0)->ImageIndex(), 0);
     EXPECT_EQ(items.Items(1)->ImageIndex(), 1);
 
+    // Each row holds its whole picture, and the online count shows below
+    // the name in the caption's grey.
+    hall_->lstNavigate->CalcItemRects();
+    const TRect row = items.Items(0)->ItemRect;
+    ASSERT_NE(gKestrine->imgLstNavigation, nullptr);
+    EXPECT_GE(row.Height(), gKestrine->imgLstNavigation->Height() + 4);
+    const QImage list = gui_.Render(hall_->lstNavigate);
+    int grey = 0;
+    for (int y = row.Top + row.Height() / 2; y < row.Bottom; ++y)
+        for (int x = row.Left; x < row.Right; ++x) {
+            const TColor c = TGuiHarness::PixelAt(list, x, y);
+            const int r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+            grey += r == g && g == b && r > 120 && r < 190 ? 1 : 0;
+        }
+    EXPECT_GT(grey, 10) << "no online count in the row's lower half";
+
     site_->SetOnline(1003, 5);
     gui_.Advance(TNavigateManager::RefreshIntervalMs);
     ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return hall_->lbCount->Caption() == "8"; }, 5000));
     EXPECT_EQ(items.Items(1)->Caption(), "当前在线人数:5");
+    // The hall page follows the new counts.
+    const auto pageText = [&] {
+        const THtmlDocument* page = hall_->wbHall->Document();
+        return page && page->Body() ? page->Body()->InnerText() : std::string();
+    };
+    EXPECT_TRUE(
+        gui_.ProcessEventsUntil([&] { return pageText().find("当前在线：5") != std::string::npos; }, 5000))
+        << pageText();
 
     hall_->lstNavigate->CalcItemRects();
     gui_.Click(hall_->lstNavigate, {items.Items(1)->ItemRect.Left + 4, items.Items(1)->ItemRect.Top + 4});
@@ -320,6 +347,17 @@ TEST_F(HallWindowTest, TheDebugRoomEntryShowsOnlyWithItsFile) {
         EXPECT_TRUE(c->Visible());
     EXPECT_EQ(debug->edtRoomID->Text(), "1234");
     EXPECT_EQ(debug->DebugRoomAddress(), "10.1.2.3");
+}
+
+TEST(HallWindowRoutines, OnlySmallScreensMaximiseTheHallOthersCentreIt) {
+    const struct {
+        int width;
+        bool maximised;
+    } cases[] = {{800, true}, {1024, true}, {1025, false}, {1920, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TfrmHall::MaximisedOn(c.width), c.maximised) << c.width;
+    EXPECT_EQ(TfrmHall::Placement(TRect(0, 0, 1280, 994), 1013, 700), TRect(133, 147, 1146, 847));
+    EXPECT_EQ(TfrmHall::Placement(TRect(10, 20, 1010, 620), 1013, 700), TRect(10, 20, 1023, 720));
 }
 
 TEST(HallWindowRoutines, TheVersionTextGivesOneNumberOrNone) {

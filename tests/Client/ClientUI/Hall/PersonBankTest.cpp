@@ -50,24 +50,26 @@ protected:
 
 TEST_F(PersonBankTest, OpeningQueriesAndTheRightPasswordShowsBothBalances) {
     TfrmPersonBank* bank = hall_->OpenPersonBank();
-    // The password box is empty at first: the server refuses the query.
-    ASSERT_TRUE(
-        gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == "密码错误，请重新输入！"; }, 5000));
-    ExpectShown(*bank, "0", "0", "密码错误，请重新输入！");
-    EXPECT_TRUE(bank->edtModifyScore->Enabled());
-    EXPECT_TRUE(bank->edtPassword->Enabled());
-
-    bank->edtPassword->SetText("demo123");
-    bank->btnRefresh->ButtonClick();
+    // The first query goes with the empty password box: the server shows
+    // the amounts.
     ASSERT_TRUE(
         gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == TBankConnection::DoneText; }, 5000));
     ExpectShown(*bank, "100000", "5000", TBankConnection::DoneText);
+    EXPECT_TRUE(bank->edtModifyScore->Enabled());
+    EXPECT_TRUE(bank->edtPassword->Enabled());
+
+    // A wrong password gets the server's text and leaves the amounts.
+    bank->edtPassword->SetText("wrong");
+    bank->btnRefresh->ButtonClick();
+    ASSERT_TRUE(
+        gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == "密码错误，请重新输入！"; }, 5000));
+    ExpectShown(*bank, "100000", "5000", "密码错误，请重新输入！");
 }
 
 TEST_F(PersonBankTest, DepositsWithdrawalsAndRefusalsEndInTheirStatusTexts) {
     TfrmPersonBank* bank = hall_->OpenPersonBank();
     ASSERT_TRUE(
-        gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == "密码错误，请重新输入！"; }, 5000));
+        gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == TBankConnection::DoneText; }, 5000));
     bank->edtPassword->SetText("demo123");
     const struct {
         int operation;
@@ -89,6 +91,8 @@ TEST_F(PersonBankTest, DepositsWithdrawalsAndRefusalsEndInTheirStatusTexts) {
         Answered(*bank, [&] { bank->btnConfirm->ButtonClick(); });
         ExpectShown(*bank, c.carried, c.inBank, c.status);
         EXPECT_EQ(bank->edtModifyScore->Text(), c.amountAfter) << c.amount;
+        // The hall's top bar carries what the bank says the user carries.
+        EXPECT_EQ(hall_->lbGoldScore->Caption(), c.carried) << c.amount;
     }
     // Amounts that are not above 0 never reach the server; the box is emptied.
     for (const char* amount : {"0", "-5", "abc", ""}) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 
 #include "Client/ClientUI/Shell/MaskOffSet.h"
@@ -22,6 +23,8 @@
 #include "Skin/BoxControls/SkinPasswordEdit.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Controls/SkinPanel.h"
+#include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Tabs/SkinLinkLabel.h"
 #include "tests/support/TempFolder.h"
 
@@ -114,6 +117,52 @@ TEST_F(FrmLoginTest, ListsTheKnownAccountsSelectsTheLastOneAndFillsItsRemembered
     EXPECT_EQ(login.ClientWidth(), TfrmLogin::ClientW);
     EXPECT_EQ(login.cbbServers->Items().Count(), 2);
     EXPECT_FALSE(login.lbFindPwd->URL().empty());
+}
+
+TEST_F(FrmLoginTest, TheAccountBoxHasTheFocusAndTheLabelsEndInTheirColons) {
+    Account("demo", "secret");
+    TfrmLogin& login = Open();
+    TWinControl* focused = login.ActiveControl();
+    EXPECT_TRUE(focused == login.cbbUserID || focused == login.cbbUserID->EditControl());
+    std::vector<std::string> labels;
+    for (int i = 0; i < login.pnlLogin->ControlCount(); ++i) {
+        auto* label = dynamic_cast<TskSkinStdLabel*>(login.pnlLogin->Controls(i));
+        if (label)
+            labels.push_back(label->Caption());
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"用户名：", "登录密码：", "选择区域："}));
+}
+
+// Ctrl+A selects the whole text, also in the account box, whose key filter
+// drops the control character the keys type; what is typed next replaces it.
+TEST_F(FrmLoginTest, CtrlASelectsAllInTheAccountAndPasswordBoxes) {
+    Account("demo", "secret");
+    TfrmLogin& login = Open();
+    struct TCase {
+        TWinControl* box;
+        std::function<std::string()> text;
+    };
+    const TCase cases[] = {
+        {login.cbbUserID->EditControl(), [&] { return login.AccountText(); }},
+        {login.edtPassword, [&] { return login.PasswordText(); }},
+    };
+    for (const TCase& c : cases) {
+        c.box->SetFocus();
+        gui_.Type(c.box, "12");
+        gui_.Key(c.box, Qt::Key_A, "\x01", Qt::ControlModifier);
+        gui_.Type(c.box, "7");
+        EXPECT_EQ(c.text(), "7");
+    }
+}
+
+TEST_F(FrmLoginTest, TheAccountThatLogsInHasItsOwnFontsNotThoseOfTheAccountShownFirst) {
+    Account("demo", "secret", "[Font]\r\nChat=黑体,12,0,0,0,0\r\n");
+    TfrmLogin& login = Open();
+    ASSERT_EQ(UserFont.Chat, "黑体,12,0,0,0,0");
+    login.LoginWith("10001", "demo123");
+    login.FinishLogin(ILoginWindow::LoginAccepted);
+    EXPECT_EQ(UserFont.Chat, TLoginAccounts::DefaultFont);
+    EXPECT_EQ(UserFont.SystemNotice, TLoginAccounts::DefaultFont);
 }
 
 TEST_F(FrmLoginTest, EmptyTextsAreRefusedAndAFilledFormAsksTheHallWithItsInputsDisabled) {

@@ -69,6 +69,8 @@ TEST_F(HallDialogsTest, TheExitDialogEndsWithSixForAnotherAccountOneForExitAndOt
          },
          TfrmExitMsg::ExitResult},
         {[&] { dialog.Close(); }, mrCancel},
+        {[&] { gui_.Key(&dialog, Qt::Key_Escape, "\x1b"); }, mrCancel},
+        {[&] { gui_.Key(dialog.btnExit, Qt::Key_Escape, "\x1b"); }, mrCancel},
     };
     for (const auto& [act, expected] : cases) {
         QTimer::singleShot(0, act);

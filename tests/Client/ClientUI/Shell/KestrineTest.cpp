@@ -20,6 +20,7 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Tabs/PngImageList.h"
+#include "Skin/Tabs/PngImageStorage.h"
 
 namespace fs = std::filesystem;
 using namespace corvane;
@@ -142,6 +143,20 @@ TEST_F(KestrineTest, CreatedWithTheShippedSkinsAndPack) {
     EXPECT_EQ(module_->PngSeal->PngHeight(), 22);
     EXPECT_EQ(module_->imgSeal->Count(), 0);
     EXPECT_EQ(module_->imgSeal->Width(), 65);
+    // The user list's manager badge: one picture, drawn in a 12 x 12 box.
+    ASSERT_EQ(module_->pngUserList->PngImages().Count(), 1);
+    EXPECT_EQ(module_->pngUserList->PngImages().Items(0)->Name(), "PngImage0");
+    EXPECT_EQ(module_->pngUserList->PngImages().Items(0)->PngWidth(), 12);
+    EXPECT_EQ(module_->pngUserList->PngImages().Items(0)->PngHeight(), 12);
+    // The skin library's menus and hints speak the program's language.
+    for (TskSkinData* data : {module_->skinData1.get(), module_->skinData2.get()}) {
+        ASSERT_NE(data->ResourceStrData(), nullptr);
+        EXPECT_EQ(data->ResourceStrData()->GetResStr("MI_CLOSECAPTION"), "关闭(&C)");
+        EXPECT_EQ(data->ResourceStrData()->GetResStr("EDIT_SELECTALL"), "全选");
+        // Texts the program does not translate keep the library's own.
+        EXPECT_EQ(data->ResourceStrData()->GetResStr("FIND_NEXT"),
+                  TskResourceStrData().GetResStr("FIND_NEXT"));
+    }
 }
 
 TEST_F(KestrineTest, ABrokenSkinIsLoggedAndEverythingElseIsStillMade) {
@@ -171,6 +186,7 @@ TEST_F(KestrineTest, AnEmptyProgramFolderLeavesEverythingEmpty) {
     EXPECT_EQ(FilterWords->Count(), 0);
     EXPECT_EQ(module_->imgLstUserOrder->Count(), 0);
     EXPECT_EQ(module_->FaceList->Count(), 0);
+    EXPECT_EQ(module_->pngUserList->PngImages().Count(), 0);
 }
 
 TEST_F(KestrineTest, SkinFileNamesAreFoundInAnyLetterCase) {

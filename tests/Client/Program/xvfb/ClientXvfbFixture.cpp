@@ -26,6 +26,13 @@ constexpr TPoint kAccountBox{205, 90 + 26};
 constexpr TPoint kPasswordBox{205, 90 + 58};
 constexpr TPoint kLoginButton{90, 90 + 159};
 
+// What running the program or the community leaves in a program folder:
+// each test's folder has its own.
+bool WrittenByARun(const std::string& name) {
+    return name == "loginsl.dat" || name == "Users" || name == "lastlogin.dat" || name == "community-data" ||
+           name == "Log" || name == "Debug.txt";
+}
+
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& done) {
@@ -238,7 +245,7 @@ std::string ClientXvfbFixture::ProgramFolder(const std::string& name) const {
         const fs::path target = folder / entry.path().filename();
         if (entry.path().filename() == "Client")
             fs::copy_file(entry.path(), target);
-        else if (entry.path().filename() != "loginsl.dat" && entry.path().filename() != "Users")
+        else if (!WrittenByARun(entry.path().filename().string()))
             fs::create_symlink(entry.path(), target);
     }
     std::ofstream(folder / "loginsl.dat")
@@ -269,12 +276,17 @@ bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& pas
     // Another program's windows may lie over this one.
     EXPECT_TRUE(Activate(*login));
     Screenshot("client-login");
+    // Ctrl+A first: a remembered account or password is typed over.
     EXPECT_TRUE(ClickAt(At(client, kAccountBox)));
     QThread::msleep(200);
+    EXPECT_TRUE(PressKeys({"ctrl+a"}));
     EXPECT_TRUE(TRealInput::Type(account));
     EXPECT_TRUE(ClickAt(At(client, kPasswordBox)));
     QThread::msleep(200);
+    EXPECT_TRUE(PressKeys({"ctrl+a"}));
     EXPECT_TRUE(TRealInput::Type(password));
+    QThread::msleep(200);
+    Screenshot("client-login-typed");
     EXPECT_TRUE(ClickAt(At(client, kLoginButton)));
     return true;
 }
