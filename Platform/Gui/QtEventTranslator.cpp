@@ -42,7 +42,7 @@ bool TQtEventTranslator::Translate(QWidget* source, QEvent* event) {
                 return !c.NativePainting() && Paint(source, event);
             if (source != c.widget_)
                 return false;
-            c.NonClient().Paint(source);  // the frame widget: the band
+            c.NonClient().Paint(source, static_cast<QPaintEvent*>(event)->region());  // the frame widget: the band
             return true;
         case QEvent::Move:
         case QEvent::Resize:

@@ -403,8 +403,12 @@ void TskSkinFrame::UpdateHotObject(int x, int y, bool inFrame) {
 }
 
 void TskSkinFrame::HoverTick() {
-    if (!formActive_)
+    // The timer only watches for the pointer leaving a hot object; a hit test
+    // over an object starts it again. An inactive or hidden form has none.
+    if (!formActive_ || !form_.Showing()) {
+        hoverTimer_->SetEnabled(false);
         return;
+    }
     const TPoint cursor = GetCursorPos();
     if (WindowFromPoint(cursor) != form_.Handle()) {
         hoverTimer_->SetEnabled(false);
@@ -421,6 +425,8 @@ void TskSkinFrame::HoverTick() {
         UpdateHotObject(p.X, p.Y, true);
     else if (hotObject_ != -1)
         UpdateHotObject(-1, -1, true);
+    if (hotObject_ == -1)
+        hoverTimer_->SetEnabled(false);
 }
 
 void TskSkinFrame::FadeTick() {
