@@ -120,6 +120,8 @@ public:
     bool QuickButtonsShowDivider = true;
     // The skinned hint window (not owned); none: no hints.
     IskFrameHint* SkinHint = nullptr;
+    // The caption objects show their hints through SkinHint.
+    bool ShowObjectHint = false;
     bool UseFormCursorInNCArea = false;
     bool DisableSystemMenu = false;
     bool UseDefaultObjectHint = true;
