@@ -237,6 +237,16 @@ bool TskSkinFrameProc::SkinMessage(TMessage& m) {
             if (f_.skinData_ && skin == f_.skinData_ && f_.form_.FormStyle() != fsMDIChild)
                 f_.ChangeSkinnable(f_.skinData_->SkinnableForm());
             return false;
+        case WM_CHANGE_RESSTRDATA:
+            // The caption buttons' hints come from the text table.
+            f_.UpdateObjectHints();
+            return false;
+        case WM_DISPLAYCHANGE:
+            // A smaller screen: the form lays itself out for its new limits.
+            if (f_.form_.BorderStyle() != bsNone &&
+                (f_.GetMaxWidth() < f_.form_.Width() || f_.GetMaxHeight() < f_.form_.Height()))
+                f_.NudgeWidth();
+            return false;
         default:
             return false;
     }

@@ -7,6 +7,8 @@
 #include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
+
+#include "Skin/Controls/SkinStatusBar.h"
 #include "Skin/Frame/TrayIcon.h"
 #include "Skin/Menus/SkinPopupMenu.h"
 
@@ -75,6 +77,8 @@ void TskSkinFrame::MaximizeFrame() {
         layerBorder_->Hide();
     }
     form_.SetBoundsRect(bounds);
+    if (statusBar_ && statusBar_->SizeGrip())
+        statusBar_->SetSizeGripActive(false);
     if (OnMaximize)
         OnMaximize(this);
 }
@@ -101,6 +105,8 @@ void TskSkinFrame::RestoreFrame() {
         NudgeWidth();
     form_.Repaint();
     restoreBounds_ = {};
+    if (statusBar_ && statusBar_->SizeGrip())
+        statusBar_->SetSizeGripActive(true);
     if (OnRestore)
         OnRestore(this);
 }

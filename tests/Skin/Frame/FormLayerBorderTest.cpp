@@ -635,3 +635,25 @@ TEST_F(FullBorderObjectsTest, OnTheStripTheDividerShowsWheneverTheSkinHasOne) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// Under a shown full border the objects are drawn into the border's image:
+// they never morph there, and morph again once the border is gone.
+TEST_F(FullBorderTest, ObjectsDoNotMorphWhileTheFullBorderShows) {
+    frame->SetSkinData(&skin);
+    TskActiveSkinObject& close = Object("closebutton");
+    ASSERT_TRUE(close.Morphing);
+    EXPECT_TRUE(close.CanMorph()) << "no border shown yet";
+    ShowBordered();
+    ASSERT_TRUE(border->Showing());
+    EXPECT_FALSE(close.CanMorph());
+    skin.SetShowLayeredBorders(false);
+    form->Perform(WM_CHANGE_LAYEREDBORDERS, reinterpret_cast<WPARAM>(&skin), 0);
+    ASSERT_FALSE(border->Showing());
+    EXPECT_TRUE(Object("closebutton").CanMorph());
+}
+
+}  // namespace
+}  // namespace corvane::test
