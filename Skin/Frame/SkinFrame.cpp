@@ -70,7 +70,7 @@ TskSkinFrame::~TskSkinFrame() {
     // The border's windows go with the frame, before the form they surround.
     delete layerBorder_;
     layerBorder_ = nullptr;
-    if (trayIcon_ && trayIcon_->PopupMenu == trayMenu_->Items())
+    if (trayIcon_ && trayIcon_->PopupMenu == trayMenu_.get())
         trayIcon_->PopupMenu = nullptr;
     StopTimers();
     glowLayers_->HideAll();

@@ -154,7 +154,7 @@ void TskSkinFrame::SetTrayIcon(TskTrayIcon* value) {
         value->SetIconVisible(false);
     value->MinimizeToTray = false;
     if (!value->PopupMenu)
-        value->PopupMenu = trayMenu_->Items();
+        value->PopupMenu = trayMenu_.get();
     if (!value->OnDblClick)
         value->OnDblClick = [this](TObject*) { RestoreFromTray(); };
 }
