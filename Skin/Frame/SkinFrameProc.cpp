@@ -369,10 +369,10 @@ void TskSkinFrameProc::Moving(TMessage& m) {
     }
     if (!f_.Magnetic)
         return;
-    int left = r->Left, top = r->Top;
-    const int w = r->Width(), h = r->Height();
-    f_.snap_.Apply(left, top, w, h, f_.MonitorRect(true), GetCursorPos(), f_.MagneticSize);
-    *r = Bounds(left, top, w, h);
+    // Dragged by its caption the form snaps as it does dragged by its
+    // border: by the shown layered border's outer edge.
+    const TPoint p = f_.MagneticPosition(r->Left, r->Top);
+    *r = Bounds(p.X, p.Y, r->Width(), r->Height());
 }
 
 void TskSkinFrameProc::Sizing(TMessage& m) {
