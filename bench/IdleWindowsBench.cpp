@@ -4,11 +4,13 @@
 // hidden for the other two), left alone for a while, beside an empty plain
 // Qt window of the same size measured the same way in the same run. Prints
 // CPU time and wake-ups (context switches) per second of each, and ratios.
-// Each window is measured twice: with the focus nowhere, and with an edit
-// of the window focused (its caret blinking) where the window has one.
+// Each window is measured twice: as it shows itself ("shown": the login
+// window focuses its account edit, so its caret blinks), and with the first
+// edit of the window focused ("edit"), beside a plain window with one line
+// edit focused.
 //
 //   IdleWindowsBench [seconds]     (default 30; needs DISPLAY, e.g. xvfb-run -a)
-//   (it starts itself with --measure <window> <seconds> [focus|rest] and
+//   (it starts itself with --measure <window> <seconds> [edit|shown] and
 //    --plain <width> <height> <seconds> for the measured runs)
 
 #include <spawn.h>
@@ -105,9 +107,6 @@ void Measure(corvane::TCustomForm& form, bool focus, int seconds) {
             std::_Exit(0);
         }
         edit->SetFocus();
-    } else {
-        form.SetActiveControl(nullptr);
-        form.SetFocus();
     }
     MeasureThenExit(form.Width(), form.Height(), seconds);
 }
@@ -236,7 +235,7 @@ int Report(int seconds) {
                 "ours cpu ms/s", "wakeups/s", "plain cpu ms/s", "wakeups/s", "cpu ratio", "wake ratio");
     const std::string duration = std::to_string(seconds);
     for (const char* window : {"login", "hall", "room"}) {
-        for (const char* focus : {"rest", "focus"}) {
+        for (const char* focus : {"shown", "edit"}) {
             TFigures ours;
             const std::string line = Spawn({"--measure", window, duration, focus});
             if (!Parse(line, ours)) {
@@ -266,10 +265,10 @@ int Report(int seconds) {
 int main(int argc, char** argv) {
     gSelf = argv[0];
     if (argc >= 5 && std::strcmp(argv[1], "--measure") == 0)
-        return RunWindow(1, argv, argv[2], std::atoi(argv[3]), std::strcmp(argv[4], "focus") == 0);
+        return RunWindow(1, argv, argv[2], std::atoi(argv[3]), std::strcmp(argv[4], "edit") == 0);
     if (argc >= 6 && std::strcmp(argv[1], "--plain") == 0)
         return RunPlain(1, argv, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
-                        std::strcmp(argv[5], "focus") == 0);
+                        std::strcmp(argv[5], "edit") == 0);
     if (!std::getenv("DISPLAY")) {
         std::printf("IdleWindowsBench needs an X display (run it in xvfb-run -a)\n");
         return 1;
