@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "Platform/Gui/ApplicationHints.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/WindowSystem.h"
@@ -31,10 +32,13 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
     Application = this;
     Screen = new TScreen(this);
     TWindowSystem::Instance();  // created on the main thread, before any post
+    hints_ = std::make_unique<TApplicationHints>(*this);
 }
 
 TApplication::~TApplication() {
+    hints_->ResetWindow();
     DestroyComponents();
+    hints_.reset();
     Screen = nullptr;
     if (Application == this)
         Application = nullptr;
@@ -46,6 +50,39 @@ void TApplication::Notification(TComponent* component, TOperation operation) {
         mainForm_ = nullptr;
     if (operation == opRemove && component == Screen)
         Screen = nullptr;
+}
+
+void TApplication::SetShowHint(bool value) {
+    if (value == showHint_)
+        return;
+    showHint_ = value;
+    if (!value)
+        hints_->ResetWindow();
+}
+
+void TApplication::SetHintWindowClass(THintWindowClass windowClass) {
+    hintWindowClass_ = std::move(windowClass);
+    hints_->ResetWindow();
+}
+
+void TApplication::HintMouseMessage(TControl* control, const TMessage& message) {
+    if (hints_)
+        hints_->MouseMessage(control, message);
+}
+
+void TApplication::CancelHint() {
+    if (hints_)
+        hints_->CancelHint();
+}
+
+void TApplication::HideHint() {
+    if (hints_)
+        hints_->HideHint();
+}
+
+void TApplication::ActivateHint(TPoint cursorPos) {
+    if (hints_)
+        hints_->ActivateHint(cursorPos);
 }
 
 void TApplication::Run() {

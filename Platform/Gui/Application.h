@@ -4,6 +4,7 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "Platform/Base/Clock.h"
@@ -12,8 +13,15 @@
 
 namespace corvane {
 
+class TApplicationHints;
+class TControl;
 class TCustomForm;
+class THintWindow;
 class TScreen;
+struct THintInfo;
+// Makes the hint window the application shows hints through (HintWindow.h).
+using THintWindowClass = std::function<THintWindow*(TComponent* owner)>;
+using TShowHintEvent = std::function<void(std::string& hintStr, bool& canShow, THintInfo& hintInfo)>;
 using TExceptionEvent = std::function<void(TObject* sender, const std::exception& e)>;
 using TMessageHook = std::function<bool(HWND wnd, TMessage& message)>;
 
@@ -79,7 +87,9 @@ public:
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }
     bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool value) { showHint_ = value; }
+    // Off hides the hint and lets its window go; on makes a new one of the
+    // hint window class for the next hint.
+    void SetShowHint(bool value);
     int HintPause() const { return hintPause_; }
     void SetHintPause(int ms) { hintPause_ = ms; }
     int HintHidePause() const { return hintHidePause_; }
@@ -88,6 +98,17 @@ public:
     void SetHintShortPause(int ms) { hintShortPause_ = ms; }
     TColor HintColor() const { return hintColor_; }
     void SetHintColor(TColor color) { hintColor_ = color; }
+    // The class of the hint window (THintWindow when unset).
+    const THintWindowClass& HintWindowClass() const { return hintWindowClass_; }
+    void SetHintWindowClass(THintWindowClass windowClass);
+    // Asked before each hint shows: may change its text and place, or refuse it.
+    TShowHintEvent OnShowHint;
+    // Controls tell the application of the pointer and the keys (ApplicationHints.h).
+    void HintMouseMessage(TControl* control, const TMessage& message);
+    void CancelHint();
+    void HideHint();
+    void ActivateHint(TPoint cursorPos);
+    TApplicationHints& Hints() { return *hints_; }
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
@@ -102,6 +123,8 @@ private:
     int hintHidePause_ = 2500;
     int hintShortPause_ = 50;
     TColor hintColor_ = clInfoBk;
+    THintWindowClass hintWindowClass_;
+    std::unique_ptr<TApplicationHints> hints_;
 };
 
 // The application and screen objects of the program, as the system names

@@ -1,5 +1,8 @@
 #include "Platform/Gui/Control.h"
 
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/ApplicationHints.h"
+
 #include <QWidget>
 
 #include "Platform/Gui/Form.h"
@@ -39,6 +42,8 @@ TControl::TControl(TComponent* owner) : TComponent(owner), font_(std::make_uniqu
 }
 
 TControl::~TControl() {
+    if (Application)
+        Application->Hints().ControlDestroyed(this);
     TWindowSystem::Instance().ForgetControl(this);
     if (parent_)
         parent_->RemoveControl(this);
@@ -53,7 +58,18 @@ LRESULT TControl::Perform(UINT msg, WPARAM wParam, LPARAM lParam) {
     return m.Result;
 }
 
+bool TControl::ShowHint() const {
+    return parentShowHint_ && parent_ ? parent_->ShowHint() : showHint_;
+}
+
 void TControl::WndProc(TMessage& message) {
+    if (Application) {
+        const UINT msg = message.Msg;
+        if ((msg >= WM_MOUSEMOVE && msg <= WM_MBUTTONDBLCLK) || msg == WM_KEYDOWN || msg == WM_SYSKEYDOWN)
+            Application->HintMouseMessage(this, message);
+        else if (msg == CM_MOUSELEAVE)
+            Application->Hints().MouseLeave(this);
+    }
     Dispatch(message);
 }
 

@@ -111,8 +111,15 @@ public:
     virtual void SetCursor(TCursor cursor);
     const std::string& Hint() const { return hint_; }
     void SetHint(const std::string& hint) { hint_ = hint; }
-    bool ShowHint() const { return showHint_; }
-    void SetShowHint(bool value) { showHint_ = value; }
+    // With ParentShowHint (the default) the parent's ShowHint; setting
+    // ShowHint switches ParentShowHint off.
+    bool ShowHint() const;
+    void SetShowHint(bool value) {
+        showHint_ = value;
+        parentShowHint_ = false;
+    }
+    bool ParentShowHint() const { return parentShowHint_; }
+    void SetParentShowHint(bool value) { parentShowHint_ = value; }
     TPopupMenu* PopupMenu() const { return popupMenu_; }
     void SetPopupMenu(TPopupMenu* menu);
     TControlState ControlState() const { return controlState_; }
@@ -216,6 +223,7 @@ private:
     TCursor cursor_ = crDefault;
     std::string hint_;
     bool showHint_ = false;
+    bool parentShowHint_ = true;
     TPopupMenu* popupMenu_ = nullptr;
     TControlState controlState_ = 0;
     TControlStyle controlStyle_ = csCaptureMouse | csClickEvents | csSetCaption | csDoubleClicks;

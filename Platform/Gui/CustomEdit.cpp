@@ -1,5 +1,7 @@
 #include "Platform/Gui/CustomEdit.h"
 
+#include <QWidget>
+
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/DeviceContext.h"
@@ -197,6 +199,11 @@ bool TCustomEdit::PaintBackground(QPainter& painter) {
     try {
         TMessage erase{WM_ERASEBKGND, reinterpret_cast<WPARAM>(&dc), 0, 0};
         TWindowSystem::Instance().Deliver(this, erase);
+        // A background the control erased whole hides whatever lies below,
+        // so Qt need not paint the parents under the next repaint (a caret
+        // blink then repaints the caret's rectangle of this window only).
+        if (auto* widget = dynamic_cast<QWidget*>(painter.device()))
+            widget->setAttribute(Qt::WA_OpaquePaintEvent, erase.Result != 0);
         TMessage paint{WM_PAINT, reinterpret_cast<WPARAM>(&dc), 0, 0};
         TWindowSystem::Instance().Deliver(this, paint);
     } catch (const std::exception& e) {

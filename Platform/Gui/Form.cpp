@@ -1,4 +1,5 @@
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/NonClientArea.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -639,7 +640,7 @@ bool TCustomForm::FeedSizeMoveLoop(QEvent* event) {
 // --- the frame ---------------------------------------------------------------------------
 
 void TCustomForm::InvalidateFrame() {
-    Widget()->update(QRegion(Widget()->rect()).subtracted(ClientWidget()->geometry()));
+    NonClient().Invalidate();
 }
 
 bool TCustomForm::IsShortCut(TMessage& message) {

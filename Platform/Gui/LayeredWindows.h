@@ -10,7 +10,10 @@
 namespace corvane {
 
 // X11: true while a compositing manager owns the _NET_WM_CM_S<screen>
-// selection, asked each time (one can start or stop at any moment).
+// selection. The answer is kept until the screens change or the selection
+// changes hands (its owner's window goes, it is cleared, or a manager
+// announces itself with the MANAGER message); one older than two seconds is
+// asked again at the next call, for managers that announce nothing.
 bool IsLayeredWindowsAvailable();
 // Pins the answer (tests of both paths on any platform); std::nullopt asks
 // the window system again.

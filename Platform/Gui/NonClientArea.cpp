@@ -14,6 +14,7 @@ void TNonClientArea::EnsureSize() {
     QSize size(std::max(control_.Width(), 1), std::max(control_.Height(), 1));
     if (image_.size() == size)
         return;
+    valid_ = false;
     image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
     image_.fill(ToQColor(control_.Color()));
 }
@@ -37,14 +38,26 @@ void TNonClientArea::ReleaseWindowDC(HDC dc) {
         control_.Widget()->update(Band());
 }
 
-void TNonClientArea::Paint(QWidget* frame) {
+void TNonClientArea::Invalidate() {
+    valid_ = false;
+    control_.Widget()->update(Band());
+}
+
+void TNonClientArea::Paint(QWidget* frame, const QRegion& region) {
+    const QRegion band = Band().intersected(region);
+    if (band.isEmpty())
+        return;
     EnsureSize();
-    painting_ = true;
-    TMessage nc{WM_NCPAINT, 1, 0, 0};
-    TWindowSystem::Instance().Deliver(&control_, nc);
-    painting_ = false;
+    if (!valid_) {
+        // Set first: a handler that invalidates the band again is heard.
+        valid_ = true;
+        painting_ = true;
+        TMessage nc{WM_NCPAINT, 1, 0, 0};
+        TWindowSystem::Instance().Deliver(&control_, nc);
+        painting_ = false;
+    }
     QPainter painter(frame);
-    painter.setClipRegion(Band());
+    painter.setClipRegion(band);
     painter.drawImage(0, 0, image_);
 }
 

@@ -30,8 +30,14 @@ public:
     // Drawing done outside the band's own paint shows at once: the band (not
     // the client) is repainted.
     void ReleaseWindowDC(HDC dc);
-    // The frame widget's paint: WM_NCPAINT, then the window surface.
-    void Paint(QWidget* frame);
+    // The frame widget's paint of `region`: the band's part of it from the
+    // window surface, asking WM_NCPAINT first only when the band is invalid.
+    // A paint that does not reach the band (a child's repaint showing
+    // through) draws nothing.
+    void Paint(QWidget* frame, const QRegion& region);
+    // The band is painted again (WM_NCPAINT) at the next paint.
+    void Invalidate();
+    bool Valid() const { return valid_; }
 
 private:
     void EnsureSize();
@@ -40,6 +46,7 @@ private:
     TWinControl& control_;
     QImage image_;
     bool painting_ = false;
+    bool valid_ = false;
 };
 
 }  // namespace corvane

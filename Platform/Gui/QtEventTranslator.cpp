@@ -42,7 +42,8 @@ bool TQtEventTranslator::Translate(QWidget* source, QEvent* event) {
                 return !c.NativePainting() && Paint(source, event);
             if (source != c.widget_)
                 return false;
-            c.NonClient().Paint(source);  // the frame widget: the band
+            // The frame widget: the band.
+            c.NonClient().Paint(source, static_cast<QPaintEvent*>(event)->region());
             return true;
         case QEvent::Move:
         case QEvent::Resize:

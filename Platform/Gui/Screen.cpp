@@ -8,11 +8,37 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/WindowWidget.h"
+#include "Platform/Gui/Windows.h"
 
 namespace corvane {
 
-TScreen::TScreen(TComponent* owner) : TComponent(owner) {
+TScreen::TScreen(TComponent* owner) : TComponent(owner), screenWatch_(std::make_unique<QObject>()) {
     fonts_.SetSorted(true);
+    if (!qGuiApp)
+        return;
+    for (QScreen* screen : QGuiApplication::screens())
+        WatchScreen(screen);
+    QObject::connect(qGuiApp, &QGuiApplication::screenAdded, screenWatch_.get(), [this](QScreen* screen) {
+        WatchScreen(screen);
+        DisplayChanged();
+    });
+    QObject::connect(qGuiApp, &QGuiApplication::screenRemoved, screenWatch_.get(),
+                     [this] { DisplayChanged(); });
+}
+
+TScreen::~TScreen() = default;
+
+void TScreen::WatchScreen(QScreen* screen) {
+    QObject::connect(screen, &QScreen::geometryChanged, screenWatch_.get(), [this] { DisplayChanged(); });
+}
+
+void TScreen::DisplayChanged() {
+    const LPARAM size = MakeLParam(Width(), Height());
+    // A form may go while another handles the message.
+    const std::vector<TCustomForm*> forms = forms_;
+    for (TCustomForm* form : forms)
+        if (std::find(forms_.begin(), forms_.end(), form) != forms_.end())
+            SendMessage(form->Handle(), WM_DISPLAYCHANGE, 24, size);
 }
 
 TCustomForm* TScreen::Forms(int index) const {

@@ -2,12 +2,16 @@
 // The screen object: the forms, the active form and control, the cursor, the
 // monitors and their work areas.
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/Strings.h"
 #include "Platform/Gui/Types.h"
+
+class QObject;
+class QScreen;
 
 namespace corvane {
 
@@ -23,7 +27,9 @@ struct TMonitor {
 
 class TScreen : public TComponent {
 public:
+    // Every form hears of a change of the screens (WM_DISPLAYCHANGE).
     explicit TScreen(TComponent* owner);
+    ~TScreen() override;
 
     int FormCount() const { return static_cast<int>(forms_.size()); }
     TCustomForm* Forms(int index) const;
@@ -50,7 +56,12 @@ public:
     void SetActiveForm(TCustomForm* form);
 
 private:
+    void DisplayChanged();
+    void WatchScreen(QScreen* screen);
+
     std::vector<TCustomForm*> forms_;
+    // Holds the connections to the screens' signals for this object's life.
+    std::unique_ptr<QObject> screenWatch_;
     TCustomForm* activeForm_ = nullptr;
     TCursor cursor_ = 0;
     TStringList fonts_;

@@ -407,7 +407,7 @@ void TWinControl::SelectNext(TWinControl* current, bool forward, bool checkTabSt
 void TWinControl::Invalidate() {
     clientWidget_->update();
     if (widget_ != clientWidget_)
-        widget_->update();
+        NonClient().Invalidate();
 }
 
 void TWinControl::InvalidateRect(const TRect& r) {
@@ -416,6 +416,8 @@ void TWinControl::InvalidateRect(const TRect& r) {
 
 void TWinControl::Repaint() {
     // The client widget is a child of the frame widget: one repaint paints both.
+    if (widget_ != clientWidget_)
+        NonClient().Invalidate();
     if (widget_->isVisible())
         widget_->repaint();
 }

@@ -236,6 +236,8 @@ void TWinControl::SplitFrame() {
 void TWinControl::FrameChanged() {
     UpdateNonClient();
     Realign();
+    if (widget_ != clientWidget_)
+        NonClient().Invalidate();
     widget_->update();
 }
 

@@ -63,7 +63,8 @@ bool TskActiveSkinObject::MorphUnderWay() const {
 }
 
 bool TskActiveSkinObject::CanMorph() const {
-    return Morphing && HasSkin() && SkinData->EnableSkinEffects;
+    // A shown full layered border draws the objects into its own image.
+    return Morphing && HasSkin() && SkinData->EnableSkinEffects && !Parent.LayeredFullBorderShowing();
 }
 
 void TskActiveSkinObject::StartMorph() {

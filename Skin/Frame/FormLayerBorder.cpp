@@ -346,7 +346,7 @@ void TskFormLayerBorder::TestActive(int x, int y) {
     hotObject_ = pressedObject_ != -1 && pressedObject_ != found ? -1 : found;
     if (hotObject_ == oldHotObject_)
         return;
-    IskFrameHint* hint = frame_.SkinHint;
+    IskFrameHint* hint = frame_.ShowObjectHint ? frame_.SkinHint : nullptr;
     TskActiveSkinObject* old = ObjectAt(oldHotObject_);
     if (old && old->Enabled && old->Visible) {
         old->MouseLeave();
@@ -356,7 +356,7 @@ void TskFormLayerBorder::TestActive(int x, int y) {
     TskActiveSkinObject* hot = ObjectAt(hotObject_);
     if (hot && hot->Enabled && hot->Visible) {
         hot->MouseEnter();
-        if (hint && !hot->Hint.empty())
+        if (hint && frame_.GetFormActive() && !hot->Hint.empty())
             hint->ShowDelayedHint(hot->Hint);
     }
 }

@@ -1,16 +1,6 @@
 #pragma once
 // What the frame asks of the skinned hint window: a text shown after the
-// application's hint pause, and hiding it.
+// application's hint pause, and hiding it. The skinned hint of the menus
+// library answers it.
 
-#include <string>
-
-namespace corvane {
-
-class IskFrameHint {
-public:
-    virtual ~IskFrameHint() = default;
-    virtual void ShowDelayedHint(const std::string& text) = 0;
-    virtual void HideHint() = 0;
-};
-
-}  // namespace corvane
+#include "Skin/Menus/SkinHintInterface.h"

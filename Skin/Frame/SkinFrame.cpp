@@ -1,5 +1,7 @@
 #include "Skin/Frame/SkinFrame.h"
 
+#include "Skin/Controls/SkinStatusBar.h"
+
 #include <typeinfo>
 
 #include "Platform/Gui/Application.h"
@@ -68,7 +70,7 @@ TskSkinFrame::~TskSkinFrame() {
     // The border's windows go with the frame, before the form they surround.
     delete layerBorder_;
     layerBorder_ = nullptr;
-    if (trayIcon_ && trayIcon_->PopupMenu == trayMenu_->Items())
+    if (trayIcon_ && trayIcon_->PopupMenu == trayMenu_.get())
         trayIcon_->PopupMenu = nullptr;
     StopTimers();
     glowLayers_->HideAll();
@@ -85,6 +87,12 @@ void TskSkinFrame::Loaded() {
         SetWindowState(windowState_);
 }
 
+void TskSkinFrame::SetStatusBar(TskSkinStatusBar* value) {
+    statusBar_ = value;
+    if (value)
+        value->FreeNotification(this);
+}
+
 void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation == opRemove && component == quickImageList_)
@@ -93,6 +101,8 @@ void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
         inactivePanel_ = nullptr;
     if (operation == opRemove && component == trayIcon_)
         trayIcon_ = nullptr;
+    if (operation == opRemove && component == statusBar_)
+        statusBar_ = nullptr;
     if (operation == opRemove && component == systemMenu_)
         systemMenu_ = nullptr;
     if (operation == opRemove && component == layerBorder_)
@@ -449,12 +459,11 @@ bool TskSkinFrame::PopupObjectMenu(TMenuItem* item, const TRect& screenRect, boo
         return false;
     if (skinMenu_->MenuVisible())
         SkinMenuClose();
-    SkinMenuOpen();
     skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0, screenRect, item, popupUp);
-    if (!skinMenu_->MenuVisible()) {
-        SkinMenuClose();
+    // Only a menu that opened is reported (and then closed).
+    if (!skinMenu_->MenuVisible())
         return false;
-    }
+    SkinMenuOpen();
     return true;
 }
 

@@ -44,6 +44,7 @@ class TskQuickButtonItems;
 class TskSkinPopupMenu;
 class TskTrayIcon;
 class TTimer;
+class TskSkinStatusBar;
 class TskActiveSkinObject;
 class TskFormLayerBorder;
 class TskSkinData;
@@ -126,6 +127,8 @@ public:
     bool QuickButtonsShowDivider = true;
     // The skinned hint window (not owned); none: no hints.
     IskFrameHint* SkinHint = nullptr;
+    // The caption objects show their hints through SkinHint.
+    bool ShowObjectHint = false;
     bool UseFormCursorInNCArea = false;
     bool DisableSystemMenu = false;
     bool UseDefaultObjectHint = true;
@@ -170,6 +173,9 @@ public:
     // Nothing without a tray icon.
     TskTrayIcon* TrayIcon() const { return trayIcon_; }
     void SetTrayIcon(TskTrayIcon* value);
+    // Its size grip is switched off while the form is maximised.
+    TskSkinStatusBar* StatusBar() const { return statusBar_; }
+    void SetStatusBar(TskSkinStatusBar* value);
     void MinimizeToTray();
     void RestoreFromTray();
     // Redraws one object at once, over the window.
@@ -298,6 +304,8 @@ public:
     void MinimizeFrame();
     void NudgeWidth();
     void CentreInMonitor();
+    // A full layered border is shown: it draws the frame and its objects.
+    bool LayeredFullBorderShowing() const;
     // The command handlers of the system menu and the caption buttons.
     void RestoreCommand();
     void CloseCommand();
@@ -402,7 +410,6 @@ private:
     void PaintFrame();
     // The layered border draws the whole frame now (no non-client area).
     bool LayeredFullBorder() const;
-    bool LayeredFullBorderShowing() const;
     void ShowLayerBorder(bool fadeIn);
     void LayerBorderShowWindow(bool show);
     void LayerBorderActivate();
@@ -475,6 +482,7 @@ private:
     TCustomImageList* quickImageList_ = nullptr;
     TskClientInActivePanel* inactivePanel_ = nullptr;  // owned as a component
     TskTrayIcon* trayIcon_ = nullptr;
+    TskSkinStatusBar* statusBar_ = nullptr;
     TskFormLayerBorder* layerBorder_ = nullptr;  // owned as a component
     bool borderSuspended_ = false;
     // Bounds kept by SaveFrameBounds: widened by a full border's extents or plain.

@@ -16,6 +16,8 @@
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinFrame.h"
+
+#include "Skin/Frame/FrameHint.h"
 #include "Skin/Frame/SkinFrameGlowLayers.h"
 
 namespace corvane {
@@ -396,15 +398,29 @@ void TskSkinFrame::UpdateHotObject(int x, int y, bool inFrame) {
         return i >= 0 && i < static_cast<int>(skinObjects_.size()) && skinObjects_[std::size_t(i)]->Enabled &&
                skinObjects_[std::size_t(i)]->Visible;
     };
-    if (usable(oldHotObject_))
-        skinObjects_[std::size_t(oldHotObject_)]->MouseLeave();
-    if (usable(hotObject_))
-        skinObjects_[std::size_t(hotObject_)]->MouseEnter();
+    IskFrameHint* hint = ShowObjectHint ? SkinHint : nullptr;
+    if (usable(oldHotObject_)) {
+        TskActiveSkinObject& old = *skinObjects_[std::size_t(oldHotObject_)];
+        old.MouseLeave();
+        if (hint && !old.Hint.empty())
+            hint->HideHint();
+    }
+    if (usable(hotObject_)) {
+        TskActiveSkinObject& hot = *skinObjects_[std::size_t(hotObject_)];
+        // Entering may switch a button's hint to its restore text.
+        hot.MouseEnter();
+        if (hint && formActive_ && !hot.Hint.empty())
+            hint->ShowDelayedHint(hot.Hint);
+    }
 }
 
 void TskSkinFrame::HoverTick() {
-    if (!formActive_)
+    // The timer only watches for the pointer leaving a hot object; a hit test
+    // over an object starts it again. An inactive or hidden form has none.
+    if (!formActive_ || !form_.Showing()) {
+        hoverTimer_->SetEnabled(false);
         return;
+    }
     const TPoint cursor = GetCursorPos();
     if (WindowFromPoint(cursor) != form_.Handle()) {
         hoverTimer_->SetEnabled(false);
@@ -421,6 +437,8 @@ void TskSkinFrame::HoverTick() {
         UpdateHotObject(p.X, p.Y, true);
     else if (hotObject_ != -1)
         UpdateHotObject(-1, -1, true);
+    if (hotObject_ == -1)
+        hoverTimer_->SetEnabled(false);
 }
 
 void TskSkinFrame::FadeTick() {
@@ -472,6 +490,8 @@ void TskSkinFrame::ObjectMouseDown(TMouseButton button, int x, int y) {
     if (!dynamic_cast<TskSkinCaptionObject*>(&o))
         SetCapture(form_.Handle());
     capturedObject_ = hotObject_;
+    if (ShowObjectHint && SkinHint)
+        SkinHint->HideHint();
     o.MouseDown(x, y, button);
 }
 

@@ -240,6 +240,16 @@ bool TskSkinFrameProc::SkinMessage(TMessage& m) {
             if (f_.skinData_ && skin == f_.skinData_ && f_.form_.FormStyle() != fsMDIChild)
                 f_.ChangeSkinnable(f_.skinData_->SkinnableForm());
             return false;
+        case WM_CHANGE_RESSTRDATA:
+            // The caption buttons' hints come from the text table.
+            f_.UpdateObjectHints();
+            return false;
+        case WM_DISPLAYCHANGE:
+            // A smaller screen: the form lays itself out for its new limits.
+            if (f_.form_.BorderStyle() != bsNone &&
+                (f_.GetMaxWidth() < f_.form_.Width() || f_.GetMaxHeight() < f_.form_.Height()))
+                f_.NudgeWidth();
+            return false;
         default:
             return false;
     }
@@ -362,10 +372,10 @@ void TskSkinFrameProc::Moving(TMessage& m) {
     }
     if (!f_.Magnetic)
         return;
-    int left = r->Left, top = r->Top;
-    const int w = r->Width(), h = r->Height();
-    f_.snap_.Apply(left, top, w, h, f_.MonitorRect(true), GetCursorPos(), f_.MagneticSize);
-    *r = Bounds(left, top, w, h);
+    // Dragged by its caption the form snaps as it does dragged by its
+    // border: by the shown layered border's outer edge.
+    const TPoint p = f_.MagneticPosition(r->Left, r->Top);
+    *r = Bounds(p.X, p.Y, r->Width(), r->Height());
 }
 
 void TskSkinFrameProc::Sizing(TMessage& m) {

@@ -7,6 +7,8 @@
 #include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
+
+#include "Skin/Controls/SkinStatusBar.h"
 #include "Skin/Frame/TrayIcon.h"
 #include "Skin/Menus/SkinPopupMenu.h"
 
@@ -79,6 +81,8 @@ void TskSkinFrame::MaximizeFrame() {
         layerBorder_->Hide();
     }
     form_.SetBoundsRect(bounds);
+    if (statusBar_ && statusBar_->SizeGrip())
+        statusBar_->SetSizeGripActive(false);
     if (OnMaximize)
         OnMaximize(this);
 }
@@ -105,6 +109,8 @@ void TskSkinFrame::RestoreFrame() {
         NudgeWidth();
     form_.Repaint();
     restoreBounds_ = {};
+    if (statusBar_ && statusBar_->SizeGrip())
+        statusBar_->SetSizeGripActive(true);
     if (OnRestore)
         OnRestore(this);
 }
@@ -152,7 +158,7 @@ void TskSkinFrame::SetTrayIcon(TskTrayIcon* value) {
         value->SetIconVisible(false);
     value->MinimizeToTray = false;
     if (!value->PopupMenu)
-        value->PopupMenu = trayMenu_->Items();
+        value->PopupMenu = trayMenu_.get();
     if (!value->OnDblClick)
         value->OnDblClick = [this](TObject*) { RestoreFromTray(); };
 }

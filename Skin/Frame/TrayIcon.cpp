@@ -1,5 +1,7 @@
 #include "Skin/Frame/TrayIcon.h"
 
+#include "Skin/Menus/SkinPopupMenu.h"
+
 #include "Platform/Base/Messages.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Form.h"
@@ -162,6 +164,8 @@ void TskTrayIcon::HandleIconMessage(UINT message) {
             if (OnMouseDown)
                 OnMouseDown(this, mbLeft);
             clickStart_ = true;
+            if (PopupByLeftButton)
+                PopupAtCursor();
             break;
         case WM_LBUTTONUP:
             if (clickStart_) {
@@ -181,13 +185,15 @@ void TskTrayIcon::HandleIconMessage(UINT message) {
             isDblClick_ = true;
             if (OnDblClick)
                 OnDblClick(this);
-            if (PopupMenu && !PopupByLeftButton)
+            if (PopupMenu && PopupMenu->AutoPopup() && !PopupByLeftButton)
                 ClickDefaultItem();
             break;
         case WM_RBUTTONDOWN:
         case WM_MBUTTONDOWN:
             if (OnMouseDown)
                 OnMouseDown(this, message == WM_RBUTTONDOWN ? mbRight : mbMiddle);
+            if (message == WM_RBUTTONDOWN)
+                PopupAtCursor();
             break;
         case WM_RBUTTONUP:
         case WM_MBUTTONUP:
@@ -208,9 +214,17 @@ void TskTrayIcon::ClickTimerTick() {
     isDblClick_ = false;
 }
 
+void TskTrayIcon::PopupAtCursor() {
+    if (!PopupMenu || !PopupMenu->AutoPopup())
+        return;
+    const TPoint p = GetCursorPos();
+    PopupMenu->Popup(p.X, p.Y);
+}
+
 void TskTrayIcon::ClickDefaultItem() {
-    for (int i = 0; i < PopupMenu->Count(); ++i)
-        if (TMenuItem* item = PopupMenu->Items(i); item->Default()) {
+    const TMenuItem* items = PopupMenu->Items();
+    for (int i = 0; i < items->Count(); ++i)
+        if (TMenuItem* item = items->Items(i); item->Default()) {
             item->Click();
             return;
         }

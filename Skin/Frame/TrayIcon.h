@@ -18,6 +18,8 @@
 
 namespace corvane {
 
+class TskSkinPopupMenu;
+
 class ISystemTrayIcon;
 class TCustomImageList;
 class TMenuItem;
@@ -59,8 +61,9 @@ public:
     void SetDoubleClickTime(unsigned ms);
 
     bool Enabled = true;
-    // The items of the icon's menu (not owned).
-    TMenuItem* PopupMenu = nullptr;
+    // The icon's menu (not owned): shown at the pointer on a right click
+    // (a left one with PopupByLeftButton).
+    TskSkinPopupMenu* PopupMenu = nullptr;
     bool PopupByLeftButton = false;
     bool MinimizeToTray = true;
     TNotifyEvent OnClick, OnDblClick, OnBalloonHintClick;
@@ -83,6 +86,7 @@ private:
     void TimerCycle();
     void DoClick();
     void ClickDefaultItem();
+    void PopupAtCursor();
 
     std::unique_ptr<ISystemTrayIcon> backend_;
     TPixelImage icon_;

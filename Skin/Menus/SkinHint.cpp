@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/ApplicationHints.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/GraphicSkinControl.h"
@@ -28,14 +29,38 @@ TskSkinHint* FindActiveSkinHint() {
     return nullptr;
 }
 
-TskSkinHint::TskSkinHint(TComponent* owner) : TComponent(owner), defaultFont_(std::make_unique<TFont>()) {
+TskSkinHint::TskSkinHint(TComponent* owner)
+    : TComponent(owner),
+      defaultFont_(std::make_unique<TFont>()),
+      self_(std::make_shared<TskSkinHint*>(this)) {
     ownHintWindow_.reset(new TskSkinHintWindow(nullptr));
     HoldHintSettings();
+    if (!Application)
+        return;
+    Application->SetHintWindowClass([](TComponent* o) -> THintWindow* { return new TskSkinHintWindow(o); });
+    // Off and on again: the next hint comes in a window of the new class.
+    Application->SetShowHint(false);
+    Application->SetShowHint(true);
+    TakeApplicationHints();
 }
 
 // The application's hint settings are given back.
 TskSkinHint::~TskSkinHint() {
+    *self_ = nullptr;
     ReleaseHintSettings();
+}
+
+void TskSkinHint::TakeApplicationHints() {
+    if (!Application)
+        return;
+    Application->OnShowHint = [self = self_](std::string& text, bool& canShow, THintInfo& info) {
+        TskSkinHint* hint = *self;
+        if (!hint)
+            return;
+        hint->PrepareHintFor(info.HintControl);
+        if (hint->OnShowHint)
+            hint->OnShowHint(text, canShow, info);
+    };
 }
 
 void TskSkinHint::SetActive(bool value) {
@@ -46,6 +71,7 @@ void TskSkinHint::SetActive(bool value) {
     }
     // Held before the others let go, so the settings never flicker back.
     HoldHintSettings();
+    TakeApplicationHints();
     if (TCustomForm* form = Application ? Application->MainForm() : nullptr) {
         for (int i = 0; i < form->ComponentCount(); ++i)
             if (auto* other = dynamic_cast<TskSkinHint*>(form->Components(i));

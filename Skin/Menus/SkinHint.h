@@ -7,9 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "Platform/Gui/Application.h"
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/GraphicsObjects.h"
 #include "Platform/Gui/Timer.h"
+#include "Skin/Menus/SkinHintInterface.h"
 
 namespace corvane {
 
@@ -18,10 +20,16 @@ class TCustomImageList;
 class TskSkinData;
 class TskSkinHintWindow;
 
-class TskSkinHint : public TComponent {
+// Made, it becomes the application's way of showing hints: its hint
+// window class (TskSkinHintWindow) and its OnShowHint, which picks up the
+// title and image of skinned controls.
+class TskSkinHint : public TComponent, public IskFrameHint {
 public:
     explicit TskSkinHint(TComponent* owner);
     ~TskSkinHint() override;
+
+    // Called from the application's hint handler with the same arguments.
+    TShowHintEvent OnShowHint;
 
     bool Active() const { return active_; }
     // Activating one deactivates every other active one on the main form.
@@ -43,8 +51,8 @@ public:
     void PrepareHintFor(const TControl* control);
     // Shows `text` near the cursor after the application's hint pause and
     // hides it after the hide pause; a second call starts over.
-    void ShowDelayedHint(const std::string& text);
-    void HideHint();
+    void ShowDelayedHint(const std::string& text) override;
+    void HideHint() override;
 
     const std::string& HintTitleText() const { return hintTitleText_; }
     int HintPictureIndex() const { return hintPictureIndex_; }
@@ -53,6 +61,8 @@ public:
 
 private:
     void ShowPendingHint();
+    // The application's OnShowHint becomes this component's handler.
+    void TakeApplicationHints();
     void ClearTitle();
     // The application's short hint pause is 100 ms while an active component
     // holds it; the last one to let go gives back the value found first.
@@ -70,6 +80,9 @@ private:
     int hintPictureIndex_ = 0;
     TCustomImageList* hintPictureList_ = nullptr;
     int savedHintShortPause_ = -1;
+    // Cleared when the component goes: a handler left with the application
+    // then does nothing.
+    std::shared_ptr<TskSkinHint*> self_;
 };
 
 // The active skinned hint of the main form, else null.

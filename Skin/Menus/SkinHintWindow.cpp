@@ -42,23 +42,12 @@ bool ValidImage(const TCustomImageList* images, int index) {
 
 }  // namespace
 
-TskSkinHintWindow::TskSkinHintWindow(TComponent* owner) : TCustomControl(owner), fade_(this) {
-    SetVisible(false);
-}
+TskSkinHintWindow::TskSkinHintWindow(TComponent* owner) : THintWindow(owner), fade_(this) {}
 
 void TskSkinHintWindow::CreateParams(TCreateParams& params) {
-    TCustomControl::CreateParams(params);
-    params.Style = WS_POPUP;
-    params.ExStyle |= WS_EX_TOOLWINDOW;
+    THintWindow::CreateParams(params);
+    params.Style &= ~static_cast<std::uint32_t>(WS_BORDER);
     params.WindowClass.style |= CS_SAVEBITS | CS_DROPSHADOW;
-}
-
-void TskSkinHintWindow::WndProc(TMessage& message) {
-    if (message.Msg == WM_MOUSEACTIVATE) {
-        message.Result = MA_NOACTIVATE;
-        return;
-    }
-    TCustomControl::WndProc(message);
 }
 
 void TskSkinHintWindow::ApplyFont(TFont& font) const {
@@ -117,6 +106,7 @@ void TskSkinHintWindow::Activate(const TRect& r, const std::string& hint, bool w
     ApplyRegion();
     SetTopmost(true);
     ShowWindow(true, false);
+    DropOwner();
     if (hintComponent_->AlphaBlend && hintComponent_->AlphaBlendAnimation)
         fade_.Start(Opacity(), Opacity() / 10);
     Invalidate();

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Gui/CustomControl.h"
+#include "Platform/Gui/HintWindow.h"
 #include "Skin/Menus/OpacityFade.h"
 
 namespace corvane {
@@ -16,13 +16,13 @@ class TCustomImageList;
 class TskSkinData;
 class TskSkinHint;
 
-class TskSkinHintWindow : public TCustomControl {
+class TskSkinHintWindow : public THintWindow {
 public:
     explicit TskSkinHintWindow(TComponent* owner);
 
     // Shows `hint` with its top-left at `r`'s top-left; nothing without an
     // active skinned hint component on the main form.
-    void ActivateHint(const TRect& r, const std::string& hint);
+    void ActivateHint(const TRect& r, const std::string& hint) override;
     // The same with a bold title above and an image beside the text.
     void ActivateHintWithTitle(const TRect& r, const std::string& hint, const std::string& title,
                                TCustomImageList* images, int imageIndex);
@@ -33,7 +33,6 @@ public:
 
 protected:
     void CreateParams(TCreateParams& params) override;
-    void WndProc(TMessage& message) override;
     void Paint() override;
 
 private:

@@ -40,12 +40,14 @@ void TskSkinPopupMenu::Show(TControl* control, const TRect& anchor, bool popupUp
         return;
     if (engine->MenuVisible())
         host->SkinMenuClose();
-    host->SkinMenuOpen();
     SkinPopupPoint = Point(anchor.Left, anchor.Top);
     engine->Popup(control, skinData_, 0, anchor, Items(), popupUp);
-    // A menu that showed nothing has nothing to report: its handler must not
-    // fire at the close of some later menu.
-    if (OnMenuClose && engine->MenuVisible())
+    // A menu that showed nothing has nothing to report: neither its frame's
+    // open event nor its handler at the close of some later menu.
+    if (!engine->MenuVisible())
+        return;
+    host->SkinMenuOpen();
+    if (OnMenuClose)
         engine->OnMenuClose = OnMenuClose;
 }
 

@@ -36,6 +36,7 @@
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Menus/SkinHint.h"
 #include "Skin/Tabs/SkinOfficeListBox.h"
 
 using namespace corvane;
@@ -154,6 +155,9 @@ std::string TfrmHall::Folder() const {
 void TfrmHall::BuildControls() {
     SkinFrame = new TskSkinFrame(this);
     SkinFrame->SetSkinData(settings_.Skin);
+    // The main form's skinned hint draws every hint of the program.
+    auto* skinHint = new TskSkinHint(this);
+    skinHint->SetSkinData(settings_.Skin);
     // The page comes first in the focus order: the search box keeps its
     // placeholder when the hall is shown.
     wbHall = new TWebBrowser(this);

@@ -74,8 +74,10 @@ void DrawArrowImage(TCanvas& canvas, const TRect& rect, TColor color, int kind) 
 }
 
 void DrawRadioImage(TCanvas& canvas, int x, int y, TColor color) {
+    // A round dot of six pixels: the square without its corners.
     Solid(canvas, color);
-    canvas.Rectangle(x, y, x + 6, y + 6);
+    canvas.Rectangle(x + 1, y, x + 5, y + 6);
+    canvas.Rectangle(x, y + 1, x + 6, y + 5);
 }
 
 void DrawCheckImage(TCanvas& canvas, int x, int y, TColor color) {

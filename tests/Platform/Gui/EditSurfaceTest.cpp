@@ -110,6 +110,48 @@ TEST_F(EditSurfaceTest, BackgroundIsPaintedInTheEraseStepUnderQtText) {
     }
 }
 
+// A caret blink repaints a few pixels of the edit: when the control erased
+// its whole background, the form under it is not painted again; when it did
+// not, the form must show through, and is.
+TEST_F(EditSurfaceTest, ACaretRepaintPaintsTheFormBelowOnlyWhenTheEditIsNotOpaque) {
+    for (bool erased : {true, false}) {
+        SCOPED_TRACE(erased ? "background erased" : "background left to the form");
+        TEdit* edit = Make<TEdit>("WWW", Bounds(10, 10, 200, 24));
+        int formPaints = 0;
+        TWndMethod formProc = form->WindowProc;
+        form->WindowProc = [&](TMessage& m) {
+            if (m.Msg == WM_PAINT)
+                ++formPaints;
+            formProc(m);
+        };
+        TWndMethod editProc = edit->WindowProc;
+        edit->WindowProc = [&, erased](TMessage& m) {
+            if (m.Msg == WM_ERASEBKGND) {
+                ++erases;
+                if (erased)
+                    reinterpret_cast<HDC>(m.WParam)->Painter()->fillRect(QRect(0, 0, 1000, 1000),
+                                                                         ToQColor(kErase));
+                m.Result = erased ? 1 : 0;
+                return;
+            }
+            editProc(m);
+        };
+        form->Show();
+        ASSERT_TRUE(gui.ProcessEventsUntil([&] { return erases > 0 && formPaints > 0; }, 5000));
+        gui.ProcessEventsFor(50);
+        erases = formPaints = 0;
+        edit->ClientWidget()->update(QRect(4, 4, 7, 14));  // what Qt's caret blink asks
+        ASSERT_TRUE(gui.ProcessEventsUntil([&] { return erases > 0; }, 5000));
+        gui.ProcessEventsFor(50);
+        EXPECT_EQ(erases, 1);
+        EXPECT_EQ(formPaints, erased ? 0 : 1);
+        form->WindowProc = formProc;
+        form->Hide();
+        delete edit;
+        erases = 0;
+    }
+}
+
 TEST_F(EditSurfaceTest, PaintIntoAnotherDeviceContextDrawsOnlyTheText) {
     for (bool memo : {false, true}) {
         TCustomEdit* edit = memo ? static_cast<TCustomEdit*>(Make<TMemo>("WWW", Bounds(0, 0, 120, 40)))

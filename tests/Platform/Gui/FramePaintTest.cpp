@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "GuiTestForms.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/PlainFramePainter.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
@@ -53,21 +57,73 @@ TEST_F(FramePaintTest, RepaintPaintsTheFrameAndTheClientOnce) {
     EXPECT_EQ(ncPaints, 1);
 }
 
-TEST_F(FramePaintTest, DrawingThroughTheWindowDCRepaintsOnlyTheBand) {
+TEST_F(FramePaintTest, DrawingThroughTheWindowDCShowsWithoutAskingTheBandAgain) {
     CountPaints();
     form->Show();
     ASSERT_TRUE(gui.ProcessEventsUntil([&] { return paints > 0 && ncPaints > 0; }, 5000));
     gui.ProcessEventsFor(100);
     paints = ncPaints = 0;
-    // Outside the frame's own paint (a caption button lighting up, say).
+    // Outside the frame's own paint (a caption button lighting up, say): the
+    // drawing is what the band shows; neither the band nor the client is
+    // asked to paint again.
     HDC dc = GetWindowDC(form->Handle());
     ASSERT_NE(dc, nullptr);
+    TCanvas c;
+    c.SetHandle(dc);
+    c.Brush().SetColor(clBlue);
+    c.FillRect(Rect(0, 0, 4, 4));
+    c.SetHandle(nullptr);
     ReleaseDC(form->Handle(), dc);
-    EXPECT_TRUE(gui.ProcessEventsUntil([&] { return ncPaints > 0; }, 5000));
-    gui.ProcessEventsFor(100);
-    EXPECT_EQ(ncPaints, 1);
+    gui.ProcessEventsFor(200);
+    EXPECT_EQ(ncPaints, 0);
     EXPECT_EQ(paints, 0);
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.RenderWindow(form), 1, 1), clBlue);
 }
+
+// What makes the band invalid asks WM_NCPAINT once at the next paint; what
+// only repaints the client (a child's repaint showing through, a caret
+// blink) never does.
+struct TBandCase {
+    const char* name;
+    std::function<void(TCustomForm&)> act;
+    int ncPaints;
+};
+
+class BandInvalidationTest : public FramePaintTest, public ::testing::WithParamInterface<TBandCase> {};
+
+TEST_P(BandInvalidationTest, AsksTheBandOnlyWhenInvalid) {
+    CountPaints();
+    form->Show();
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return paints > 0 && ncPaints > 0; }, 5000));
+    gui.ProcessEventsFor(100);
+    paints = ncPaints = 0;
+    GetParam().act(*form);
+    gui.ProcessEventsFor(200);
+    EXPECT_EQ(ncPaints, GetParam().ncPaints);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BandInvalidationTest,
+    ::testing::Values(TBandCase{"ClientRectangleInvalidated",
+                                [](TCustomForm& f) { f.InvalidateRect(Rect(10, 10, 20, 20)); }, 0},
+                      TBandCase{"ChildRepainted",
+                                [](TCustomForm& f) {
+                                    auto* child = new TCustomControl(&f);
+                                    child->SetParent(&f);
+                                    child->SetBounds(10, 10, 40, 20);
+                                    child->Repaint();
+                                },
+                                0},
+                      TBandCase{"FramePositionChanged",
+                                [](TCustomForm& f) {
+                                    SetWindowPos(f.Handle(), nullptr, 0, 0, 0, 0,
+                                                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+                                },
+                                1},
+                      TBandCase{"Resized", [](TCustomForm& f) { f.SetBounds(100, 100, 320, 220); }, 1},
+                      TBandCase{"CaptionChanged", [](TCustomForm& f) { f.SetCaption("Another caption"); }, 1},
+                      TBandCase{"FrameChanged", [](TCustomForm& f) { f.FrameChanged(); }, 1}),
+    [](const ::testing::TestParamInfo<TBandCase>& info) { return std::string(info.param.name); });
 
 // A colour as a pixel of it reads.
 TColor Rgb(TColor color) {

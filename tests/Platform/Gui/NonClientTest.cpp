@@ -150,8 +150,10 @@ TEST_F(NonClientTest, TheFrameIsPaintedThroughTheWindowDc) {
     c.FillRect(Rect(0, 0, 4, 4));
     c.SetHandle(nullptr);
     ReleaseDC(framed->Handle(), dc);
-    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 21, 31),
-              clLime);  // the next paint paints the frame again
+    // The band shows the drawing until something makes it invalid.
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 21, 31), clBlue);
+    framed->Invalidate();
+    EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 21, 31), clLime);
 }
 
 struct TNcCase {

@@ -492,3 +492,54 @@ TEST(CaptionTextAlphaTest, TextBecomesOpaqueWhileTheRestKeepsTheStripsAlpha) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// The caption buttons' hints: shown through the frame's skinned hint when the
+// pointer makes a button hot (ShowObjectHint on, the form active), hidden when
+// it leaves and when the button is pressed.
+TEST_F(FrameTest, CaptionButtonsShowTheirHintsThroughTheFrame) {
+    struct TCase {
+        const char* name;
+        bool showObjectHint;
+        bool active;
+        std::optional<std::string> shown;
+    };
+    for (const TCase& c :
+         {TCase{"shown", true, true, "Close"}, TCase{"object hints off", false, true, std::nullopt},
+          TCase{"inactive form", true, false, std::nullopt}}) {
+        SCOPED_TRACE(c.name);
+        FakeHint hint;
+        frame->SkinHint = &hint;
+        frame->ShowObjectHint = c.showObjectHint;
+        frame->SetSkinData(&skin);
+        ShowForm();
+        if (!c.active) {
+            form->Perform(WM_NCACTIVATE, 0, 0);
+            form->Perform(WM_ACTIVATE, WA_INACTIVE, 0);
+        }
+        const TPoint close = Centre(Object("closebutton"));
+        gui.MouseMoveAt(form, close);
+        gui.Advance(50);
+        EXPECT_EQ(hint.shown, c.shown);
+        if (c.shown) {
+            gui.MouseMoveAt(form, {100, 80});
+            gui.Advance(50);
+            EXPECT_EQ(hint.shown, std::nullopt) << "hidden on leaving";
+            gui.MouseMoveAt(form, close);
+            gui.Advance(50);
+            EXPECT_EQ(hint.shown, c.shown);
+            gui.MouseDownAt(form, close);
+            EXPECT_EQ(hint.shown, std::nullopt) << "hidden on the press";
+            gui.MouseUpAt(form, {100, 80});
+        }
+        frame->SkinHint = nullptr;
+        form->Hide();
+        gui.MouseMoveAt(form, {100, 80});
+        gui.Advance(100);
+    }
+}
+
+}  // namespace
+}  // namespace corvane::test

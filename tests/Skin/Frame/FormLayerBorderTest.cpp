@@ -635,3 +635,47 @@ TEST_F(FullBorderObjectsTest, OnTheStripTheDividerShowsWheneverTheSkinHasOne) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// Under a shown full border the objects are drawn into the border's image:
+// they never morph there, and morph again once the border is gone.
+TEST_F(FullBorderTest, ObjectsDoNotMorphWhileTheFullBorderShows) {
+    frame->SetSkinData(&skin);
+    TskActiveSkinObject& close = Object("closebutton");
+    ASSERT_TRUE(close.Morphing);
+    EXPECT_TRUE(close.CanMorph()) << "no border shown yet";
+    ShowBordered();
+    ASSERT_TRUE(border->Showing());
+    EXPECT_FALSE(close.CanMorph());
+    skin.SetShowLayeredBorders(false);
+    form->Perform(WM_CHANGE_LAYEREDBORDERS, reinterpret_cast<WPARAM>(&skin), 0);
+    ASSERT_FALSE(border->Showing());
+    EXPECT_TRUE(Object("closebutton").CanMorph());
+}
+
+}  // namespace
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// Dragged by its own caption (WM_MOVING), a form with a shown shadow border
+// snaps by the border's outer edge, as it does dragged by the border.
+TEST_F(FormLayerBorderTest, DraggedByItsCaptionAMagneticFormSnapsByTheBordersOuterEdge) {
+    frame->Magnetic = true;
+    ShowBordered();
+    ASSERT_TRUE(border->Showing());
+    const int outer = border->BorderLeft();
+    ASSERT_GT(outer, 0);
+    const TRect area = Screen->MonitorFromPoint({form->Left() + 1, form->Top() + 1}).WorkareaRect;
+    // The border's edge 2 pixels from the work area's left: snapped there.
+    TRect r = Bounds(area.Left + outer + 2, 300, form->Width(), form->Height());
+    form->Perform(WM_MOVING, 0, reinterpret_cast<LPARAM>(&r));
+    EXPECT_EQ(r.Left, area.Left + outer);
+    EXPECT_EQ(r.Width(), 200);
+}
+
+}  // namespace
+}  // namespace corvane::test

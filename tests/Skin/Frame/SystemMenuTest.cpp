@@ -189,7 +189,7 @@ TEST_F(SystemMenuTest, TheTrayMenuRestoresAndCloses) {
     EXPECT_EQ(tray->Items(2)->ShortCut(), kAltF4);
     auto* icon = new TskTrayIcon(form);
     frame->SetTrayIcon(icon);
-    EXPECT_EQ(icon->PopupMenu, frame->TrayMenu()->Items()) << "an icon without a menu gets the frame's";
+    EXPECT_EQ(icon->PopupMenu, frame->TrayMenu()) << "an icon without a menu gets the frame's";
 }
 
 TEST_F(SystemMenuTest, CaptionButtonsGetTheirHintsByCommand) {

@@ -4,6 +4,8 @@
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/SystemTrayIcon.h"
 #include "Skin/Frame/TrayIcon.h"
+#include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinPopupMenu.h"
 #include "tests/Skin/Frame/FrameFixture.h"
 
 namespace corvane::test {
@@ -74,16 +76,16 @@ TEST_F(TrayIconTest, SlowReleaseReportsTheClickAtTheRelease) {
 }
 
 TEST_F(TrayIconTest, DoubleClickNeverClicksAndClicksTheMenusDefaultItem) {
-    TMenuItem menu(nullptr);
+    TskSkinPopupMenu menu(form);
     std::vector<std::string> clicked;
     for (const char* name : {"Open", "Restore", "Exit"}) {
-        auto* item = new TMenuItem(&menu);
+        auto* item = new TMenuItem(nullptr);
         item->SetCaption(name);
         item->OnClick = [&clicked, name](TObject*) { clicked.push_back(name); };
-        menu.Add(item);
+        menu.Items()->Add(item);
     }
-    menu.Items(1)->SetDefault(true);
-    menu.Items(2)->SetDefault(true);
+    menu.Items()->Items(1)->SetDefault(true);
+    menu.Items()->Items(2)->SetDefault(true);
     tray->PopupMenu = &menu;
     Send(WM_LBUTTONDOWN);
     Send(WM_LBUTTONUP);
@@ -97,6 +99,28 @@ TEST_F(TrayIconTest, DoubleClickNeverClicksAndClicksTheMenusDefaultItem) {
     tray->PopupByLeftButton = true;
     Send(WM_LBUTTONDBLCLK);
     EXPECT_TRUE(clicked.empty()) << "a left-button menu has no default action";
+    tray->PopupMenu = nullptr;
+}
+
+// A right click on the icon opens the frame's tray menu (Restore, Close) at
+// the pointer; without automatic pop-up nothing opens.
+TEST_F(TrayIconTest, ARightClickShowsTheFramesTrayMenuAtThePointer) {
+    frame->SetSkinData(&skin);
+    frame->SetTrayIcon(tray);
+    ShowForm();
+    ASSERT_EQ(tray->PopupMenu, frame->TrayMenu());
+    gui.MovePointer({400, 300});
+    std::vector<std::string> events;
+    frame->OnSkinMenuOpen = [&](TObject*) { events.emplace_back("open"); };
+    frame->TrayMenu()->SetAutoPopup(false);
+    Send(WM_RBUTTONDOWN);
+    EXPECT_TRUE(events.empty());
+    frame->TrayMenu()->SetAutoPopup(true);
+    Send(WM_RBUTTONDOWN);
+    EXPECT_EQ(events, std::vector<std::string>{"open"});
+    ASSERT_TRUE(frame->SkinMenu()->MenuVisible());
+    EXPECT_EQ(frame->TrayMenu()->SkinPopupPoint, Point(400, 300));
+    frame->SkinMenu()->CloseMenu();
 }
 
 TEST_F(TrayIconTest, DisabledIconIgnoresTheMouse) {

@@ -2,6 +2,7 @@
 // the fake clock, the one active component, titles of skinned controls.
 
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/ApplicationHints.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinControl.h"
 #include "Skin/Menus/SkinHint.h"
@@ -159,6 +160,36 @@ TEST_F(HintTest, SkinnedControlGivesItsTitleAndImage) {
         for (int x = 2; x < window->Width() - 2; ++x)
             ink |= TGuiHarness::PixelAt(shot, x, y) == static_cast<TColor>(ColorToRGB(clInfoText));
     EXPECT_TRUE(ink);
+}
+
+// The application's own hints (a control's Hint after the pause) come in a
+// skinned hint window, with the title of a skinned control.
+TEST_F(HintTest, TheApplicationShowsControlHintsThroughTheSkinnedWindow) {
+    ASSERT_EQ(gui.App().MainForm(), form);
+    gui.App().SetHintPause(500);
+    auto* control = new TskSkinControl(form);
+    control->SetParent(form);
+    control->SetBounds(10, 10, 60, 30);
+    control->SetHint("body");
+    control->SetShowHint(true);
+    control->HintTitle = "Title";
+    const TPoint at{20, 20};
+    gui.MovePointer(control->ClientToScreen(at));
+    gui.MouseMove(control, at);
+    gui.Advance(500);
+    auto* shown = dynamic_cast<TskSkinHintWindow*>(gui.App().Hints().HintWindow());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(IsWindowVisible(shown->Handle()));
+    EXPECT_EQ("body", shown->Text());
+    EXPECT_TRUE(shown->WithTitle());
+    gui.MouseDown(control, at);
+    EXPECT_FALSE(IsWindowVisible(shown->Handle()));
+    // The component gone, the application's handler does nothing.
+    delete hint;
+    hint = nullptr;
+    gui.MouseMove(form, {150, 150});
+    gui.MouseMove(control, at);
+    gui.Advance(500);
 }
 
 TEST_F(HintTest, SkinnedControlsImageWidensTheHintAndIsDrawnBesideTheText) {

@@ -1,7 +1,7 @@
 #pragma once
 // Takes and gives up the _NET_WM_CM_S0 selection the way a compositing
-// manager announces itself, so both answers of IsLayeredWindowsAvailable can
-// be seen in one X server.
+// manager announces itself (the selection, then the MANAGER message), so
+// both answers of IsLayeredWindowsAvailable can be seen in one X server.
 
 namespace corvane {
 

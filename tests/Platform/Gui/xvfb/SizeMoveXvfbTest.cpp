@@ -133,9 +133,10 @@ TEST_F(XvfbTest, LayeredWindowsAreAvailableOnlyWhileACompositingManagerRuns) {
     // Claiming the manager's selection is what a compositing manager does.
     TForm* manager = NewForm(Bounds(0, 0, 10, 10), bsNone);
     ASSERT_TRUE(TCompositingSelection::Claim(manager));
-    EXPECT_TRUE(IsLayeredWindowsAvailable());
+    // Heard through the window system's events, not by asking on every call.
+    EXPECT_TRUE(WaitFor([] { return IsLayeredWindowsAvailable(); }));
     TCompositingSelection::Release();
-    EXPECT_FALSE(IsLayeredWindowsAvailable());
+    EXPECT_TRUE(WaitFor([] { return !IsLayeredWindowsAvailable(); }));
 }
 
 }  // namespace

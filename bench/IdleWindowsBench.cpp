@@ -1,0 +1,278 @@
+// What the program's windows cost at rest on a real X server: the login
+// window, the hall and a room window, each shown alone in a process of its
+// own (the program's start-up with its hidden windows, the login window
+// hidden for the other two), left alone for a while, beside an empty plain
+// Qt window of the same size measured the same way in the same run. Prints
+// CPU time and wake-ups (context switches) per second of each, and ratios.
+// Each window is measured twice: as it shows itself ("shown": the login
+// window focuses its account edit, so its caret blinks), and with the first
+// edit of the window focused ("edit"), beside a plain window with one line
+// edit focused.
+//
+//   IdleWindowsBench [seconds]     (default 30; needs DISPLAY, e.g. xvfb-run -a)
+//   (it starts itself with --measure <window> <seconds> [edit|shown] and
+//    --plain <width> <height> <seconds> for the measured runs)
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTimer>
+#include <QWidget>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/RoomEngineLibrary.h"
+#include "Client/ClientUI/Room/RoomPartViews.h"
+#include "Client/Program/ClientStartup.h"
+#include "Client/Program/ProgramHall.h"
+#include "Client/Program/ProgramParts.h"
+#include "Corvane/Library/CorvaneExports.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/CustomEdit.h"
+#include "Platform/Gui/Form.h"
+#include "Platform/Gui/HostBridge.h"
+#include "Platform/Host/QtHost.h"
+
+extern char** environ;
+
+namespace {
+
+// Time for the window to settle (first paints, pages, fonts) before the
+// measured span starts.
+constexpr int kSettleMs = 2000;
+
+std::string gSelf;
+
+struct TUsage {
+    double cpuSeconds = 0;
+    long switches = 0;
+};
+
+TUsage Now() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    TUsage u;
+    u.cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                   static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    u.switches = usage.ru_nvcsw + usage.ru_nivcsw;
+    return u;
+}
+
+// After the settle time, measures `seconds` of rest and prints
+// "width height cpu-ms-per-s wakeups-per-s" on one line, then ends.
+void MeasureThenExit(int width, int height, int seconds) {
+    QTimer::singleShot(kSettleMs, [=] {
+        auto start = std::make_shared<TUsage>(Now());
+        QTimer::singleShot(seconds * 1000, [=] {
+            const TUsage end = Now();
+            std::printf("%d %d %.3f %.2f\n", width, height,
+                        (end.cpuSeconds - start->cpuSeconds) * 1000.0 / seconds,
+                        static_cast<double>(end.switches - start->switches) / seconds);
+            std::fflush(stdout);
+            std::_Exit(0);
+        });
+    });
+}
+
+// The first edit of the form, to give the focus to.
+corvane::TWinControl* FirstEdit(corvane::TWinControl& parent) {
+    for (int n = 0; n < parent.ControlCount(); ++n) {
+        auto* control = dynamic_cast<corvane::TWinControl*>(parent.Controls(n));
+        if (!control || !control->Visible())
+            continue;
+        if (dynamic_cast<corvane::TCustomEdit*>(control))
+            return control;
+        if (auto* found = FirstEdit(*control))
+            return found;
+    }
+    return nullptr;
+}
+
+void Measure(corvane::TCustomForm& form, bool focus, int seconds) {
+    if (focus) {
+        corvane::TWinControl* edit = FirstEdit(form);
+        if (!edit) {
+            std::printf("no-edit\n");
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        edit->SetFocus();
+    }
+    MeasureThenExit(form.Width(), form.Height(), seconds);
+}
+
+int RunWindow(int argc, char** argv, const std::string& window, int seconds, bool focus) {
+    QApplication qt(argc, argv);
+    corvane::TApplication application;
+    corvane::TQtHost host;
+    corvane::ConnectHost(host);
+    SetApplication(&host);
+    TProgramParts parts(CORVANE_PROGRAM_DIR "/", &host);
+    TClientStartup::TParts steps = parts.Steps();
+    TfrmRoom* room = nullptr;
+    steps.CreateLogin = [&, create = steps.CreateLogin](IStartupHall& hall) {
+        std::unique_ptr<corvane::TCustomForm> login = create(hall);
+        corvane::TCustomForm* shownLogin = login.get();
+        login->OnShow = [&, shownLogin, shown = login->OnShow](corvane::TObject* sender) {
+            if (shown)
+                shown(sender);
+            // After the show has finished: the other windows replace the login window.
+            QTimer::singleShot(0, [&, shownLogin] {
+                if (window == "login") {
+                    Measure(*shownLogin, focus, seconds);
+                    return;
+                }
+                shownLogin->Hide();
+                if (window == "hall") {
+                    corvane::TCustomForm& form = parts.Hall->Form();
+                    form.Show();
+                    Measure(form, focus, seconds);
+                    return;
+                }
+                TfrmRoom::TParts roomParts;
+                roomParts.EngineLoader = std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR);
+                roomParts.MakeViews = &TRoomPartViews::Make;
+                room = TfrmRoom::Create(nullptr, std::move(roomParts));
+                if (!room) {
+                    std::printf("no-room\n");
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                }
+                room->Show();
+                Measure(*room, focus, seconds);
+            });
+        };
+        return login;
+    };
+    TClientStartup startup(application, std::move(steps));
+    startup.Run();
+    return 1;  // the login window never showed
+}
+
+int RunPlain(int argc, char** argv, int width, int height, int seconds, bool focus) {
+    QApplication qt(argc, argv);
+    QWidget window;
+    window.resize(width, height);
+    // With the focus: one line edit, so its caret blinks as ours do.
+    std::unique_ptr<QLineEdit> edit;
+    if (focus) {
+        edit = std::make_unique<QLineEdit>(&window);
+        edit->setGeometry(20, 20, 160, 22);
+    }
+    window.show();
+    if (edit) {
+        window.activateWindow();
+        edit->setFocus();
+    }
+    MeasureThenExit(width, height, seconds);
+    return qt.exec();
+}
+
+// Starts this program with `args`; its one line of output, empty on failure.
+std::string Spawn(const std::vector<std::string>& args) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0)
+        return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+    std::vector<char*> argv{gSelf.data()};
+    std::vector<std::string> copies = args;
+    for (std::string& arg : copies)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, gSelf.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(pipeEnds[1]);
+    std::string out;
+    char buffer[256];
+    ssize_t got = 0;
+    while (spawned == 0 && (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0)
+        out.append(buffer, static_cast<std::size_t>(got));
+    close(pipeEnds[0]);
+    if (spawned == 0) {
+        int status = 0;
+        waitpid(child, &status, 0);
+    }
+    // The program's own output may precede the figures: keep the last line.
+    while (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    const auto lastLine = out.rfind('\n');
+    return lastLine == std::string::npos ? out : out.substr(lastLine + 1);
+}
+
+struct TFigures {
+    int width = 0;
+    int height = 0;
+    double cpuMsPerSecond = 0;
+    double wakeupsPerSecond = 0;
+};
+
+bool Parse(const std::string& line, TFigures& figures) {
+    return std::sscanf(line.c_str(), "%d %d %lf %lf", &figures.width, &figures.height,
+                       &figures.cpuMsPerSecond, &figures.wakeupsPerSecond) == 4;
+}
+
+double Ratio(double ours, double plain) {
+    // A plain window at rest may take no measurable CPU at all.
+    return plain > 0 ? ours / plain : (ours > 0 ? 99.0 : 1.0);
+}
+
+int Report(int seconds) {
+    std::printf("%-6s %-5s %9s | %14s %11s | %14s %11s | %9s %9s\n", "window", "focus", "size",
+                "ours cpu ms/s", "wakeups/s", "plain cpu ms/s", "wakeups/s", "cpu ratio", "wake ratio");
+    const std::string duration = std::to_string(seconds);
+    for (const char* window : {"login", "hall", "room"}) {
+        for (const char* focus : {"shown", "edit"}) {
+            TFigures ours;
+            const std::string line = Spawn({"--measure", window, duration, focus});
+            if (!Parse(line, ours)) {
+                std::printf("%-6s %-5s not measured (%s)\n", window, focus, line.c_str());
+                continue;
+            }
+            TFigures plain;
+            if (!Parse(Spawn({"--plain", std::to_string(ours.width), std::to_string(ours.height), duration,
+                              focus}),
+                       plain)) {
+                std::printf("%-6s %-5s the plain window was not measured\n", window, focus);
+                continue;
+            }
+            std::printf("%-6s %-5s %4dx%-4d | %14.3f %11.2f | %14.3f %11.2f | %9.2f %9.2f\n", window, focus,
+                        ours.width, ours.height, ours.cpuMsPerSecond, ours.wakeupsPerSecond,
+                        plain.cpuMsPerSecond, plain.wakeupsPerSecond,
+                        Ratio(ours.cpuMsPerSecond, plain.cpuMsPerSecond),
+                        Ratio(ours.wakeupsPerSecond, plain.wakeupsPerSecond));
+            std::fflush(stdout);
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gSelf = argv[0];
+    if (argc >= 5 && std::strcmp(argv[1], "--measure") == 0)
+        return RunWindow(1, argv, argv[2], std::atoi(argv[3]), std::strcmp(argv[4], "edit") == 0);
+    if (argc >= 6 && std::strcmp(argv[1], "--plain") == 0)
+        return RunPlain(1, argv, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                        std::strcmp(argv[5], "edit") == 0);
+    if (!std::getenv("DISPLAY")) {
+        std::printf("IdleWindowsBench needs an X display (run it in xvfb-run -a)\n");
+        return 1;
+    }
+    const int seconds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 30;
+    return Report(seconds);
+}
