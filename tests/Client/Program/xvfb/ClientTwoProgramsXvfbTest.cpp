@@ -240,7 +240,7 @@ protected:
         const std::string waiting = "while-out-" + name;
         SayUntil(
             b_, waiting, [&] { return HasLineWith(FileText(b_.trace), "请稍后再发言", ""); }, 1);
-        EXPECT_TRUE(HasLineWith(FileText(b_.trace), "与房间服务器的连接已断开，正在重连，请稍后再发言。", ""))
+        EXPECT_TRUE(WaitForLineWith(b_.trace, "与房间服务器的连接已断开，正在重连，请稍后再发言。", ""))
             << FileText(b_.trace);
         ASSERT_TRUE(RestartCommunity()) << "the community did not come up on its ports again";
         for (TProgram* program : {&a_, &b_}) {
@@ -338,7 +338,7 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     SayUntil(
         b_, refused, [&] { return HasLineWith(FileText(b_.trace), "注册用户和游客不能使用私聊功能", ""); },
         1);
-    EXPECT_TRUE(HasLineWith(FileText(b_.trace), "注册用户和游客不能使用私聊功能", "")) << FileText(b_.trace);
+    EXPECT_TRUE(WaitForLineWith(b_.trace, "注册用户和游客不能使用私聊功能", "")) << FileText(b_.trace);
     EXPECT_FALSE(HasLineWith(FileText(b_.trace), refused, "")) << "the refused whisper was echoed";
     Screenshot("client-two-whisper-refused");
     ASSERT_TRUE(ClickAt(At(b_.Origin(), kWhisperBox)));
