@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <utility>
 
 #include "Client/ClientUI/Data/ColorWordManager.h"
@@ -48,6 +49,8 @@ constexpr int kFaceSize = 40;
 constexpr int kHornHeight = 120;
 constexpr int kHornButtonsHeight = 28;
 constexpr int kGiftHeight = 160;
+// The user list's tabs, search bar and five rows.
+constexpr int kUserListMinHeight = 30 + 26 + 5 * 22 + 8;
 constexpr int kSeparatorCommand = 98;
 constexpr int kAboutCommand = 99;
 // The site's page where cards are bought, with the room owner as agent.
@@ -86,24 +89,27 @@ TskSkinButton* MakeButton(TComponent* owner, TWinControl* parent, const char* el
     return button;
 }
 
-// The left column sizes its video windows for the room it has before it
-// lays them out (TfrmRoom::VideoHeight).
-class TLeftColumn final : public TskSkinPanel {
+// A column that sizes some of its parts for the room it has (the height of
+// its alignment area) right before it lays them out.
+class TFittingColumn final : public TskSkinPanel {
 public:
-    TLeftColumn(TComponent* owner, TskSkinPanel* const (&videos)[3]) : TskSkinPanel(owner), videos_(videos) {}
+    TFittingColumn(TComponent* owner, std::function<void(int height)> fit)
+        : TskSkinPanel(owner), fit_(std::move(fit)) {}
 
 protected:
     void AlignControls(TControl* control, TRect& rect) override {
-        const int height = TfrmRoom::VideoHeight(rect.Height());
-        for (TskSkinPanel* video : videos_)
-            if (video != nullptr && video->Height() != height)
-                video->SetHeight(height);
+        fit_(rect.Height());
         TskSkinPanel::AlignControls(control, rect);
     }
 
 private:
-    TskSkinPanel* const (&videos_)[3];
+    std::function<void(int)> fit_;
 };
+
+void FitHeight(TControl* control, int height) {
+    if (control != nullptr && control->Height() != height)
+        control->SetHeight(height);
+}
 
 TLabel* MakeLabel(TComponent* owner, TWinControl* parent, const std::string& caption, int left, int top,
                   int width) {
@@ -191,7 +197,10 @@ void TfrmRoom::BuildTopBar() {
 // The video windows, the microphone frame and the gift panel come from their
 // own pieces; until then their places stay empty panels of their sizes.
 void TfrmRoom::BuildLeftColumn(TskSkinPanel* room) {
-    pnlLeft_ = new TLeftColumn(this, places_.Video);
+    pnlLeft_ = new TFittingColumn(this, [this](int height) {
+        for (TskSkinPanel* video : places_.Video)
+            FitHeight(video, VideoHeight(height));
+    });
     pnlLeft_->SetParent(room);
     pnlLeft_->SetSkinDataName("panel_room_left");
     pnlLeft_->SetSkinData(ControlSkin());
@@ -214,7 +223,13 @@ void TfrmRoom::BuildLeftColumn(TskSkinPanel* room) {
 }
 
 void TfrmRoom::BuildRightColumn(TskSkinPanel* room) {
-    auto* pnlRight = MakePanel(this, room, "panel_room_left", alRight, kRightWidth);
+    auto* pnlRight =
+        new TFittingColumn(this, [this](int height) { FitHeight(places_.Gift, GiftHeight(height)); });
+    pnlRight->SetParent(room);
+    pnlRight->SetSkinDataName("panel_room_left");
+    pnlRight->SetSkinData(ControlSkin());
+    pnlRight->SetWidth(kRightWidth);
+    pnlRight->SetAlign(alRight);
     pnlRight->SetName("pnlRight");
     pnlUserInfo_ = MakePanel(this, pnlRight, "panel_room_left", alTop, kUserInfoHeight);
     pnlUserInfo_->SetName("pnlUserInfo");
@@ -245,6 +260,10 @@ void TfrmRoom::BuildRightColumn(TskSkinPanel* room) {
 TRect TfrmRoom::NoteBoundsIn(int topBarWidth) {
     const int right = std::max(topBarWidth - (kClientWidth - NoteBounds.Right), NoteBounds.Left);
     return {NoteBounds.Left, NoteBounds.Top, right, NoteBounds.Bottom};
+}
+
+int TfrmRoom::GiftHeight(int columnHeight) {
+    return std::clamp(columnHeight - kHornHeight - kUserListMinHeight, 0, kGiftHeight);
 }
 
 int TfrmRoom::VideoHeight(int columnHeight) {

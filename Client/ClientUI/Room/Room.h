@@ -66,6 +66,10 @@ public:
     // the default window leaves it; shorter in a smaller window, so that
     // the microphone frame stays whole.
     static int VideoHeight(int columnHeight);
+    // The gift panel's height in a right column `columnHeight` high: its own
+    // 160 pixels while the user list keeps room for five rows; shorter in a
+    // smaller window.
+    static int GiftHeight(int columnHeight);
     // Makes the views inside the window's places, as components of the window.
     using TViewsFactory = std::function<std::unique_ptr<IRoomViews>(TfrmRoom& room)>;
 

@@ -118,8 +118,8 @@ void THTMLRoomNote::HandleAppMessage(corvane::HWND wnd, const corvane::TMessage&
     }
 }
 
-void THTMLRoomNote::SetBounds(int left, int top, int width, int height) {
-    TPanel::SetBounds(left, top, width, height);
+void THTMLRoomNote::Resize() {
+    TPanel::Resize();
     if (scroller_)
         scroller_->Restart();
 }

@@ -44,10 +44,12 @@ public:
     // so no context menu opens.
     void HandleAppMessage(corvane::HWND wnd, const corvane::TMessage& message, bool& handled) const;
 
-    void SetBounds(int left, int top, int width, int height) override;
-
     corvane::TWebBrowser* Browser() const { return browser_; }
     static std::string StylePage(const std::string& backgroundFile, const std::string& colour);
+
+protected:
+    // The strip was sized, by its owner or by its parent's alignment.
+    void Resize() override;
 
 private:
     void StartCastleClock();

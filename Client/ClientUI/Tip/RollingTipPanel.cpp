@@ -58,8 +58,8 @@ void TRollingTipPanel::SetTip(const std::string& html) {
     scroller_->Restart();
 }
 
-void TRollingTipPanel::SetBounds(int left, int top, int width, int height) {
-    TskSkinPanel::SetBounds(left, top, width, height);
+void TRollingTipPanel::Resize() {
+    TskSkinPanel::Resize();
     if (scroller_)
         scroller_->Restart();
 }

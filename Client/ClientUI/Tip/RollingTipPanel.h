@@ -27,11 +27,13 @@ public:
     void SetPaused(bool paused);
     bool Scrolling() const;
 
-    void SetBounds(int left, int top, int width, int height) override;
-
     corvane::TWebBrowser* Browser() const { return browser_; }
     // The page the strip starts with.
     static std::string TipPage();
+
+protected:
+    // The strip was sized, by its owner or by its parent's alignment.
+    void Resize() override;
 
 private:
     void NavigateComplete(const std::string& url);

@@ -69,12 +69,16 @@ TEST_F(RoomLayoutTest, EveryControlWholeAndNoneOverAnotherFromTheSmallestSizeUp)
         const char* name;
         int width, height;
     };
-    const Case cases[] = {{"smallest", 800, 480}, {"default", 1008, 720}, {"maximised", 1600, 1000}};
+    // The smallest is the frame's minimum, the whole window; the others client sizes.
+    const Case cases[] = {{"smallest", 0, 0}, {"default", 1008, 720}, {"maximised", 1600, 1000}};
     const TfrmRoom::TPlaces& places = room_->Places();
     TframeChatView& chat = parts_->ChatFrame();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        room_->SetClientSize(c.width, c.height);
+        if (c.width == 0)
+            room_->SetBounds(0, 0, room_->Frame().MinWidth, room_->Frame().MinHeight);
+        else
+            room_->SetClientSize(c.width, c.height);
         gui_.ProcessMessages();
         ExpectLaidOut(*places.TopBar, "top bar");
         ExpectLaidOut(Parent(*places.Video[0]), "left column");
@@ -137,6 +141,15 @@ TEST(RoomLayoutRulesTest, VideoWindowsGiveWayToTheMicrophoneFrameOnlyInSmallWind
     for (const Case c : {Case{2000, 206}, Case{3 * 206 + 53, 206}, Case{3 * 206 + 52, 205}, Case{427, 124},
                          Case{53, 0}, Case{10, 0}})
         EXPECT_EQ(TfrmRoom::VideoHeight(c.column), c.video) << c.column;
+}
+
+TEST(RoomLayoutRulesTest, TheGiftPanelGivesWayToTheUserListOnlyInSmallWindows) {
+    struct Case {
+        int column, gift;
+    };
+    for (const Case c : {Case{2000, 160}, Case{120 + 174 + 160, 160}, Case{120 + 174 + 159, 159},
+                         Case{400, 106}, Case{294, 0}, Case{10, 0}})
+        EXPECT_EQ(TfrmRoom::GiftHeight(c.column), c.gift) << c.column;
 }
 
 TEST(RoomLayoutRulesTest, TheNoteKeepsItsDistanceToTheTopBarsRightEdge) {

@@ -5,6 +5,7 @@
 
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Platform/Gui/Label.h"
+#include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Timer.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
@@ -257,6 +258,22 @@ TEST(RoomPlacementTest, FurtherRoomsCascadeAndStartAgainBeforeLeavingTheWorkArea
     EXPECT_EQ(TfrmRoom::Placement(1024, small, 1016, 760, 3), small) << "a small screen: the work area";
     EXPECT_EQ(TfrmRoom::Placement(1300, TRect{10, 20, 1290, 720}, 1283, 703, 2), (TRect{9, 19, 1292, 722}))
         << "no room to cascade";
+}
+
+TEST_F(RoomTest, TheSystemMenuEndsWithAnAboutItem) {
+    EnterRoom();
+    Entered();
+    corvane::TMenuItem* menu = room_->Frame().GetSystemMenu();
+    corvane::TMenuItem* about = nullptr;
+    for (int i = 0; i < menu->Count(); ++i)
+        if (menu->Items(i)->Caption().starts_with("关于"))
+            about = menu->Items(i);
+    ASSERT_NE(about, nullptr);
+    EXPECT_NE(about->Caption().find("(&A)"), std::string::npos);
+    about->Click();
+    gui_.ProcessMessages();
+    ASSERT_EQ(dialogs_.size(), 1u);
+    EXPECT_EQ(dialogs_[0].caption, "关于");
 }
 
 TEST(RoomEngineLibraryTest, TheBuiltLibraryGivesAnEngineAMissingOneNone) {

@@ -143,6 +143,18 @@ TEST_F(RollingTipPanelTest, TheMarqueeRestsWhileItsWindowIsHiddenOrPaused) {
     EXPECT_EQ(document->ScrollLeft(), at + 4);
 }
 
+// Sized by its parent's alignment (a maximised window), the page still
+// fills the whole strip.
+TEST_F(RollingTipPanelTest, ThePageFillsTheStripWhenItsParentSizesIt) {
+    gui_.ProcessMessages();
+    tip_->SetTip(kLongTip);
+    tip_->SetAlign(alTop);
+    form_->SetBounds(0, 0, 900, 100);
+    gui_.ProcessMessages();
+    ASSERT_EQ(tip_->Width(), 900);
+    EXPECT_EQ(tip_->Browser()->BoundsRect(), (TRect{0, 0, tip_->ClientWidth(), tip_->ClientHeight()}));
+}
+
 TEST_F(RollingTipPanelTest, ATipWithoutAMarqueeStandsStill) {
     gui_.ProcessMessages();
     tip_->SetTip("<B>still</B>");

@@ -1,12 +1,20 @@
 // Two real programs in one room of the demo community, in an X server with a
 // window manager: each logs in with real input and opens the room from its
-// hall page; each sees the other come in; a line typed into one program's
-// chat editor reaches the other's public view; the first picks the second
-// in its user list and whispers a line with an emotion to it; the second program finds the
-// first in its user list by the pinyin initials of its nickname; a gift a
-// third member (the room probe) gives shows in both. Each program's debug
-// console writes its chat lines to a trace file of its own; the user list is
-// read from the screen.
+// hall page; each sees the other come in; lines typed into each program's
+// chat editor reach the other's public view; the first (a VIP member) picks
+// the second in its user list and whispers a line with an emotion to it;
+// the second (a registered user) is refused a whisper before it is echoed
+// and its text stays in the editor to go out openly; it sends an emotion of
+// the default tab; it finds the first in its user list by the pinyin
+// initials of the nickname; a third member (the room probe, as the room's
+// owner) stamps a seal on the second, which shows in both user lists, and
+// gives a world gift, whose marquee runs in both tip strips. The room window
+// is shot at its smallest, default and maximised sizes. Then the community is
+// killed and started again, and later stopped cleanly and started again:
+// both rooms show the loss in their captions and chat views, refuse lines
+// while out, and come back in on their reconnect timers. Each program's
+// debug console writes its chat lines to a trace file of its own; the user
+// lists and strips are read from the screen.
 
 #include <QRegularExpression>
 #include <QThread>
@@ -29,14 +37,25 @@ namespace fs = std::filesystem;
 constexpr int kSearchBarH = 26;
 constexpr TPoint kSearchBox{kRoomW - kRightW + 157, kTopH + kUserListH - 21};
 constexpr TPoint kChatEditor{kLeftW + 150, kRoomH - 30};
-// The "悄悄话" check box on the chat tool bar above the editor, and the
-// user list's first two rows.
-constexpr TPoint kWhisperBox{kLeftW + 137, kRoomH - 83};
-constexpr TPoint kEmotionButton{kLeftW + 228, kRoomH - 83};
-// The emotion picker's client size and its first cell below the tab strip.
+// The chat tool bar's first row (the default window's chat column gives it
+// two): the "悄悄话" check box and the emotion button.
+constexpr int kToolRowY = kRoomH - 104;
+constexpr TPoint kWhisperBox{kLeftW + 140, kToolRowY};
+constexpr TPoint kEmotionButton{kLeftW + 226, kToolRowY};
+// The emotion picker's client size, its "默认" tab (the second) and the
+// first cell of a tab's grid below the tab strip.
 constexpr int kPickerW = 460, kPickerH = 244;
+constexpr TPoint kDefaultTab{52, 12};
 constexpr TPoint kFirstEmotion{20, 26 + 20};
+// The user list's first two rows, and its nickname column over three rows
+// (the rank icons beside it move).
 constexpr TPoint kUserRows[] = {{kRoomW - kRightW + 100, kTopH + 60}, {kRoomW - kRightW + 100, kTopH + 83}};
+constexpr TArea kNickColumn{kRoomW - kRightW + 72, kTopH + 50, 100, 3 * 22 + 4};
+// The room window's smallest size, and its caption's maximise button from
+// the window's right edge.
+constexpr int kMinW = 800, kMinH = 480;
+constexpr int kMaxButtonFromRight = 46, kCaptionButtonY = 14;
+constexpr const char* kLinkLost = " - 连接已断开，正在重连...";
 
 QImage Part(const QImage& screen, const TArea& area) {
     return screen.copy(area.x, area.y, area.w, area.h);
@@ -75,6 +94,15 @@ struct TProgram {
     TArea UserList() const {
         const TPoint origin = Origin();
         return {origin.X + kRoomW - kRightW, origin.Y + kTopH, kRightW, kUserListH - kSearchBarH};
+    }
+    TArea NickColumn() const {
+        const TPoint origin = Origin();
+        return {origin.X + kNickColumn.x, origin.Y + kNickColumn.y, kNickColumn.w, kNickColumn.h};
+    }
+    // The room window's title once in the room: "<room>房间(<nickname>)".
+    std::string InTitle() const {
+        return "^[0-9]+房间\\(" + QRegularExpression::escape(QString::fromStdString(nickname)).toStdString() +
+               "\\)$";
     }
 };
 
@@ -145,13 +173,108 @@ protected:
         return shown;
     }
 
-    // The first is a room owner of a VIP level: the engine lets registered
-    // users and guests whisper to nobody, and the picker's emotions are for VIPs.
-    TProgram a_{"10005", "owner123", "室主"};
-    TProgram b_{"10002", "alice123", "爱丽丝"};
+    // Types `text` into the program's chat editor and presses Enter until
+    // `arrived` holds (a registered user may speak ten seconds after coming
+    // in: earlier lines are refused and stay in the editor).
+    static bool SayUntil(const TProgram& program, const std::string& text,
+                         const std::function<bool()>& arrived, int tries = 15) {
+        EXPECT_TRUE(Activate(*program.room));
+        EXPECT_TRUE(ClickAt(At(program.Origin(), kChatEditor)));
+        QThread::msleep(200);
+        if (!text.empty()) {
+            EXPECT_TRUE(TRealInput::Type(text));
+        }
+        QThread::msleep(300);
+        for (int t = 0; t < tries; ++t) {
+            EXPECT_TRUE(PressKeys({"Return"}));
+            for (int waited = 0; waited < 2000; waited += 100) {
+                QThread::msleep(100);
+                if (arrived())
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    // Picks the other member in the program's user list (a click on the own
+    // row picks nobody).
+    static void PickTheOther(const TProgram& program) {
+        ASSERT_TRUE(Activate(*program.room));
+        for (const TPoint row : kUserRows) {
+            ASSERT_TRUE(ClickAt(At(program.Origin(), row)));
+            QThread::msleep(300);
+        }
+    }
+
+    // Opens the program's emotion picker and picks the first emotion of a
+    // tab (the first tab when `tab` is null).
+    static void PickEmotion(const TProgram& program, const TPoint* tab, const std::string& shot) {
+        ASSERT_TRUE(ClickAt(At(program.Origin(), kEmotionButton)));
+        const std::optional<TXWindow> picker = WaitForWindow("选择表情", program.pid);
+        ASSERT_TRUE(picker) << "the emotion picker did not show";
+        QThread::msleep(1000);
+        const TPoint origin = picker->ClientOrigin(kPickerW, kPickerH);
+        if (tab != nullptr) {
+            ASSERT_TRUE(ClickAt(At(origin, *tab)));
+            QThread::msleep(500);
+        }
+        Screenshot(shot);
+        ASSERT_TRUE(ClickAt(At(origin, kFirstEmotion)));
+        QThread::msleep(300);
+    }
+
+    // Both rooms show the lost link in their captions, refuse a line while
+    // out, and come back in once the community is up again.
+    void LoseTheLinkAndComeBack(bool kill, const std::string& name) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(StopCommunity(kill));
+        for (TProgram* program : {&a_, &b_}) {
+            std::string title;
+            EXPECT_TRUE(WaitForWindowMatching(
+                ("^[0-9]+房间\\(" + program->nickname + "\\)" + kLinkLost + "$"), &title, program->pid))
+                << program->nickname << ": the caption does not show the lost link";
+            EXPECT_TRUE(WaitForLineWith(program->trace, "与服务器连接已断开", ""))
+                << FileText(program->trace);
+        }
+        Screenshot("client-two-" + name + "-lost");
+        const std::string waiting = "while-out-" + name;
+        SayUntil(
+            b_, waiting, [&] { return HasLineWith(FileText(b_.trace), "请稍后再发言", ""); }, 1);
+        EXPECT_TRUE(WaitForLineWith(b_.trace, "与房间服务器的连接已断开，正在重连，请稍后再发言。", ""))
+            << FileText(b_.trace);
+        ASSERT_TRUE(RestartCommunity()) << "the community did not come up on its ports again";
+        for (TProgram* program : {&a_, &b_}) {
+            EXPECT_TRUE(WaitForWindowMatching(program->InTitle(), nullptr, program->pid))
+                << program->nickname << ": not back in the room";
+            EXPECT_TRUE(WaitForLineWith(program->trace, "正在重连服务器....", ""));
+        }
+        // The line that waited in the editor goes once the room is back.
+        EXPECT_TRUE(SayUntil(
+            b_, "", [&] { return HasLineWith(FileText(a_.trace), waiting, b_.nickname); }, 10))
+            << "the line kept while out did not go once back:\n"
+            << FileText(a_.trace);
+        ASSERT_TRUE(Activate(*a_.room));
+        QThread::msleep(500);
+        Screenshot("client-two-" + name + "-back");
+    }
+
+    // The room window of `program` shot at `name` once it has been resized.
+    static void ShootSized(const TProgram& program, int width, int height, const std::string& name) {
+        CommandOutput("xdotool", {"windowsize", QString::fromStdString(program.room->id),
+                                  QString::number(width), QString::number(height)});
+        QThread::msleep(1500);
+        Screenshot(name);
+    }
+
+    // The first is a VIP member (role 10): it may whisper and use the
+    // members' emotions. The second is a registered user (role 1): the
+    // room refuses his whispers and the members' emotions, but not the
+    // default ones. The probe is the room's owner.
+    TProgram a_{"10002", "alice123", "爱丽丝"};
+    TProgram b_{"10003", "bob123", "鲍勃"};
 };
 
-TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomSeeEachOtherChatAndFindEachOther) {
+TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBackAfterTheCommunityRestarts) {
     ASSERT_TRUE(StartCommunity());
     ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
@@ -175,103 +298,148 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomSeeEachOtherChatAndFindEac
     ASSERT_TRUE(Activate(*b_.room));
     Screenshot("client-two-b-room");
 
-    // A public line typed into the first program's chat editor and sent with
-    // Enter reaches the second's public view.
-    const std::string said = "hello-from-demo-4711";
-    ASSERT_TRUE(Activate(*a_.room));
-    ASSERT_TRUE(ClickAt(At(a_.Origin(), kChatEditor)));
-    QThread::msleep(200);
-    ASSERT_TRUE(TRealInput::Type(said));
-    QThread::msleep(300);
-    Screenshot("client-two-typed");
-    // A guest may speak ten seconds after coming in: the program refuses
-    // earlier lines and keeps them in the editor, and the user tries again.
-    bool arrived = false;
-    for (int tries = 0; tries < 15 && !arrived; ++tries) {
-        ASSERT_TRUE(PressKeys({"Return"}));
-        for (int waited = 0; waited < 2000 && !arrived; waited += 100) {
-            QThread::msleep(100);
-            arrived = HasLineWith(FileText(b_.trace), said, a_.nickname);
-        }
-    }
-    EXPECT_TRUE(arrived) << "the line did not reach the second program:\n" << FileText(b_.trace);
+    // Public lines both ways, typed into the chat editors and sent with Enter.
+    const std::string fromA = "hello-from-demo-4711", fromB = "hello-back-4715";
+    EXPECT_TRUE(SayUntil(a_, fromA, [&] { return HasLineWith(FileText(b_.trace), fromA, a_.nickname); }))
+        << "the line did not reach the second program:\n"
+        << FileText(b_.trace);
+    EXPECT_TRUE(SayUntil(b_, fromB, [&] { return HasLineWith(FileText(a_.trace), fromB, b_.nickname); }))
+        << "the line did not reach the first program:\n"
+        << FileText(a_.trace);
     ASSERT_TRUE(Activate(*b_.room));
     QThread::msleep(500);
     Screenshot("client-two-public");
 
-    // The first program picks the second in its user list (a click on its own
-    // row picks nobody) and whispers to it: the line reaches the second's
-    // private view.
-    const std::string whispered = "whisper-to-alice-4712";
-    ASSERT_TRUE(Activate(*a_.room));
-    for (const TPoint row : kUserRows) {
-        ASSERT_TRUE(ClickAt(At(a_.Origin(), row)));
-        QThread::msleep(300);
-    }
+    // The VIP member picks the second in its user list and whispers a line
+    // with one of the members' emotions: it reaches the second as a whisper.
+    const std::string whispered = "whisper-to-bob-4712";
+    PickTheOther(a_);
     ASSERT_TRUE(ClickAt(At(a_.Origin(), kWhisperBox)));
     QThread::msleep(300);
     ASSERT_TRUE(ClickAt(At(a_.Origin(), kChatEditor)));
     ASSERT_TRUE(TRealInput::Type(whispered));
-    // An emotion picked from the picker goes into the editor after the text.
-    ASSERT_TRUE(ClickAt(At(a_.Origin(), kEmotionButton)));
-    const std::optional<TXWindow> picker = WaitForWindow("选择表情", a_.pid);
-    ASSERT_TRUE(picker) << "the emotion picker did not show";
-    QThread::msleep(1000);
-    Screenshot("client-two-emotions");
-    ASSERT_TRUE(ClickAt(At(picker->ClientOrigin(kPickerW, kPickerH), kFirstEmotion)));
-    QThread::msleep(300);
+    PickEmotion(a_, nullptr, "client-two-emotions");
     Screenshot("client-two-whisper-typed");
-    bool whisperArrived = false;
-    for (int tries = 0; tries < 5 && !whisperArrived; ++tries) {
-        ASSERT_TRUE(PressKeys({"Return"}));
-        for (int waited = 0; waited < 2000 && !whisperArrived; waited += 100) {
-            QThread::msleep(100);
-            whisperArrived = HasLineWith(FileText(b_.trace), whispered, "emotions/");
-        }
-    }
-    EXPECT_TRUE(whisperArrived) << "the whisper did not reach the second program:\n" << FileText(b_.trace);
-    Screenshot("client-two-whisper-a");
+    EXPECT_TRUE(SayUntil(
+        a_, "", [&] { return HasLineWith(FileText(b_.trace), whispered, "悄悄说"); }, 5))
+        << "the whisper did not reach the second program:\n"
+        << FileText(b_.trace);
+    EXPECT_TRUE(HasLineWith(FileText(b_.trace), whispered, "emotions/")) << "the emotion went with it";
     ASSERT_TRUE(Activate(*b_.room));
     QThread::msleep(500);
     Screenshot("client-two-whisper");
+
+    // The registered user's whisper is refused before it is echoed; the text
+    // stays in the editor and goes out openly once the box is unticked.
+    const std::string refused = "whisper-refused-4713";
+    PickTheOther(b_);
+    ASSERT_TRUE(ClickAt(At(b_.Origin(), kWhisperBox)));
+    QThread::msleep(300);
+    SayUntil(
+        b_, refused, [&] { return HasLineWith(FileText(b_.trace), "注册用户和游客不能使用私聊功能", ""); },
+        1);
+    EXPECT_TRUE(WaitForLineWith(b_.trace, "注册用户和游客不能使用私聊功能", "")) << FileText(b_.trace);
+    EXPECT_FALSE(HasLineWith(FileText(b_.trace), refused, "")) << "the refused whisper was echoed";
+    Screenshot("client-two-whisper-refused");
+    ASSERT_TRUE(ClickAt(At(b_.Origin(), kWhisperBox)));
+    QThread::msleep(300);
+    EXPECT_TRUE(SayUntil(
+        b_, "", [&] { return HasLineWith(FileText(a_.trace), refused, b_.nickname); }, 3))
+        << "the kept text did not go out openly:\n"
+        << FileText(a_.trace);
+    EXPECT_FALSE(HasLineWith(FileText(a_.trace), refused, "悄悄说"));
+
+    // The registered user sends an emotion of the default tab.
+    const std::string withEmotion = "default-emotion-4714";
+    ASSERT_TRUE(ClickAt(At(b_.Origin(), kChatEditor)));
+    ASSERT_TRUE(TRealInput::Type(withEmotion));
+    PickEmotion(b_, &kDefaultTab, "client-two-default-emotions");
+    EXPECT_TRUE(SayUntil(
+        b_, "", [&] { return HasLineWith(FileText(a_.trace), withEmotion, "emotions/"); }, 5))
+        << "the default emotion did not reach the first program:\n"
+        << FileText(a_.trace) << "\nthe second:\n"
+        << FileText(b_.trace);
+    EXPECT_FALSE(HasLineWith(FileText(b_.trace), "您还不能发送会员表情", ""));
 
     // The second program's user list searched by real typing: the first's
     // initials keep one row, not the row its own initials keep; a text that
     // matches nobody keeps none.
     ASSERT_TRUE(Activate(*b_.room));
     const QImage all = Part(Screenshot("client-two-users"), b_.UserList());
-    const QImage first = SearchUserList(b_, "sz");
-    const QImage second = SearchUserList(b_, "als");
+    const QImage first = SearchUserList(b_, "als");
+    const QImage second = SearchUserList(b_, "bb");
     const QImage nobody = SearchUserList(b_, "qqqq");
     EXPECT_GT(Ink(first), Ink(nobody) + 50) << "the first program's row is not shown";
     EXPECT_GT(Ink(second), Ink(nobody) + 50) << "the second program's own row is not shown";
     EXPECT_LT(Ink(first), Ink(all) - 50) << "the search kept both rows";
     EXPECT_GT(DifferentPixels(first, second), 200) << "the initials of both nicknames kept the same row";
 
-    // A third member (the room probe) gives the second a rose: the gift line
-    // shows in both programs' public views.
+    // The room's owner (the room probe) comes in, stamps a seal on the second
+    // and gives it a world gift: the seal shows in both user lists, the gift
+    // line in both public views and its marquee in both tip strips.
     ASSERT_LT(static_cast<std::size_t>(a_.roomId - kFirstRoomId), RoomPorts().size());
-    ASSERT_TRUE(StartProbe(RoomPorts()[a_.roomId - kFirstRoomId], a_.roomId, 10003, "bob123"));
+    ASSERT_TRUE(StartProbe(RoomPorts()[a_.roomId - kFirstRoomId], a_.roomId, 10005, "owner123"));
+    ASSERT_TRUE(WaitForLineWith(a_.trace, "室主(10005)", "进入房间"));
+    QThread::msleep(1000);
+    QImage before[2];
+    for (int i = 0; i < 2; ++i) {
+        TProgram& program = i == 0 ? a_ : b_;
+        ASSERT_TRUE(Activate(*program.room));
+        QThread::msleep(300);
+        before[i] = Part(Screenshot("client-two-before-seal"), program.NickColumn());
+    }
+    ProbeSays("SealUser " + b_.account + " 1101 " + b_.nickname);
+    for (int i = 0; i < 2; ++i) {
+        TProgram& program = i == 0 ? a_ : b_;
+        ASSERT_TRUE(Activate(*program.room));
+        EXPECT_TRUE(WaitUntil([&] {
+            return DifferentPixels(before[i], Part(Screenshot("client-two-seal"), program.NickColumn())) >
+                   150;
+        })) << program.nickname
+            << ": no seal in the user list";
+        Screenshot(i == 0 ? "client-two-seal-a" : "client-two-seal-b");
+    }
     // The engine refuses a gift within 200 ms of the last one, and of its
     // clock's start: the probe tries again while it is told so.
     for (int tries = 0; tries < 10; ++tries) {
-        ProbeSays("SendGift " + b_.account + " 1 1 \"\" 0");
+        ProbeSays("SendGift " + b_.account + " 1 1 \"\" 1");
         QThread::msleep(500);
         if (ProbeOutput().find("送礼的速度太快") == std::string::npos)
             break;
     }
-    const std::string giver = "鲍勃(10003)</a>赠送给", taker = "id:" + b_.account + ":" + b_.nickname;
+    const std::string giver = "室主(10005)</a>赠送给", taker = "id:" + b_.account + ":" + b_.nickname;
     EXPECT_TRUE(WaitForLineWith(b_.trace, giver, taker)) << "no gift line in the second program:\n"
                                                          << FileText(b_.trace) << "\nthe probe:\n"
                                                          << ProbeOutput();
     EXPECT_TRUE(WaitForLineWith(a_.trace, giver, taker)) << "no gift line in the first program:\n"
                                                          << FileText(a_.trace);
-    ASSERT_TRUE(Activate(*a_.room));
-    QThread::msleep(500);
-    Screenshot("client-two-gift-a");
     ASSERT_TRUE(Activate(*b_.room));
     QThread::msleep(500);
     Screenshot("client-two-gift");
+
+    // The first room window at its default, smallest and maximised sizes,
+    // with its members, the castle note and the gift marquee running.
+    ASSERT_TRUE(Activate(*a_.room));
+    QThread::msleep(1000);
+    Screenshot("client-two-room-default");
+    ShootSized(a_, kMinW, kMinH, "client-two-room-minimum");
+    ShootSized(a_, a_.room->w, a_.room->h, "client-two-room-restored");
+    // Maximised with the caption's maximise button, and back.
+    ASSERT_TRUE(Activate(*a_.room));
+    ASSERT_TRUE(ClickAt({a_.room->x + a_.room->w - kMaxButtonFromRight, a_.room->y + kCaptionButtonY}));
+    QThread::msleep(1500);
+    Screenshot("client-two-room-maximised");
+    const std::optional<TXWindow> maximised = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
+    ASSERT_TRUE(maximised);
+    EXPECT_GT(maximised->w, a_.room->w) << "the window did not maximise";
+    ASSERT_TRUE(ClickAt({maximised->x + maximised->w - kMaxButtonFromRight, maximised->y + kCaptionButtonY}));
+    QThread::msleep(1500);
+    a_.room = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
+    ASSERT_TRUE(a_.room);
+
+    // The community ends as a crash would end it, and later cleanly.
+    LoseTheLinkAndComeBack(true, "killed");
+    LoseTheLinkAndComeBack(false, "stopped");
 }
 
 }  // namespace

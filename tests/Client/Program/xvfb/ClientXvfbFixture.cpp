@@ -217,11 +217,33 @@ std::string ClientXvfbFixture::ProbeOutput() {
     return probe_.readAllStandardOutput().toStdString() + probe_.readAllStandardError().toStdString();
 }
 
+bool ClientXvfbFixture::StopCommunity(bool kill) {
+    if (kill)
+        community_.kill();
+    else
+        community_.terminate();
+    return community_.waitForFinished(kWaitMs);
+}
+
+bool ClientXvfbFixture::RestartCommunity() {
+    if (roomPorts_.empty())
+        return false;
+    const std::uint16_t login = loginPort_, room = roomPorts_.front();
+    loginPort_ = 0;
+    roomPorts_.clear();
+    return StartCommunity(login, room) && loginPort_ == login && !roomPorts_.empty() &&
+           roomPorts_.front() == room;
+}
+
 bool ClientXvfbFixture::StartCommunity() {
+    return StartCommunity(0, 0);
+}
+
+bool ClientXvfbFixture::StartCommunity(std::uint16_t loginPort, std::uint16_t roomPort) {
     community_.start(QString::fromStdString((kProgram / "community").string()),
                      {"--data", QString::fromStdString(folder_ / "data"), "--program",
-                      QString::fromStdString(kProgram.string()), "--login-port", "0", "--site-port",
-                      kSitePort, "--room-port", "0"});
+                      QString::fromStdString(kProgram.string()), "--login-port", QString::number(loginPort),
+                      "--site-port", kSitePort, "--room-port", QString::number(roomPort)});
     std::string out;
     for (int waited = 0; waited < kWaitMs && out.find("ready") == std::string::npos; waited += 50) {
         community_.waitForReadyRead(50);

@@ -87,6 +87,12 @@ protected:
 
     // Starts the community; false when it did not come up.
     bool StartCommunity();
+    // Ends the running community: a clean stop, or killed (SIGKILL) as a
+    // crash would end it; true once it has ended.
+    bool StopCommunity(bool kill);
+    // Starts the community again on the ports it had (its login server and
+    // the first room's server), with the same data.
+    bool RestartCommunity();
     std::uint16_t LoginPort() const { return loginPort_; }
     // The room servers' ports, the first room's first.
     const std::vector<std::uint16_t>& RoomPorts() const { return roomPorts_; }
@@ -112,6 +118,9 @@ protected:
     QProcess& Client() { return *clients_.front(); }
 
 private:
+    // On the given ports, 0: chosen by the system.
+    bool StartCommunity(std::uint16_t loginPort, std::uint16_t roomPort);
+
     TTempFolder folder_;
     std::unique_ptr<QGuiApplication> app_;
     QProcess community_;
