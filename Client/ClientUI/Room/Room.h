@@ -19,6 +19,7 @@
 #include "Client/ClientUI/Room/RoomOpenerHost.h"
 #include "Client/ClientUI/Room/RoomSplash.h"
 #include "Client/ClientUI/Room/RoomViews.h"
+#include "Client/ClientUI/Room/VideoRequests.h"
 #include "Platform/Gui/Form.h"
 
 namespace corvane {
@@ -120,6 +121,8 @@ public:
     const TMyselfInfo* Myself() const;
     IRoomViews& Views() const { return *views_; }
     TRoomMicTable& Mics() { return mics_; }
+    // Requests to watch the own video the engine put to the user, unanswered.
+    TVideoRequests& VideoRequests() { return videoRequests_; }
     IClientViewSink& ViewSink() const;
     // A system line (kind 0) in the public or private view, through the
     // window's own chat-line handling.
@@ -197,6 +200,7 @@ private:
 
     std::unique_ptr<IRoomEngineLoader> engineLoader_;
     TPlaces places_;
+    TVideoRequests videoRequests_;
     std::unique_ptr<IRoomViews> ownViews_;
     IRoomViews* views_;
     IRoomSplash* splash_;

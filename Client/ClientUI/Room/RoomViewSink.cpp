@@ -84,6 +84,9 @@ void TRoomViewSink::OnChatLine(const char* html, std::uint8_t isPublic, std::int
     if (isPublic != 0) {
         room_.Views().AppendPublic(text + kLineBreak);
     } else {
+        // Only the engine's own lines may put a video request to the user.
+        if (kind == LineSystem)
+            room_.VideoRequests().Announce(text);
         room_.Views().AppendPrivate(text + kLineBreak);
         room_.FlashWhenInactive();
     }
@@ -131,6 +134,7 @@ void TRoomViewSink::OnUserLeave(std::int32_t userId) {
     views.RemoveTarget(userId);
     views.RemoveReceiver(userId);
     room_.Mics().RemoveUser(userId);
+    room_.VideoRequests().Forget(userId);
 }
 
 void TRoomViewSink::OnUserMicChanged(std::int32_t userId, const char*, std::int32_t, std::int32_t,

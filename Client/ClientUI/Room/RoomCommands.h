@@ -1,0 +1,66 @@
+#pragma once
+// The room window's commands on users: the user list's menu with its items
+// by role and level, the links of the chat views (user links, the answers to
+// video requests, microphone links) and the dice and favourite buttons of
+// the chat frame. Each ends in a call of the room's engine.
+//
+// The menu takes the user's id when it opens; a click looks him up again, so
+// a user who left meanwhile gets nothing and no other user is hit.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Client/ClientUI/Room/UserMenuRules.h"
+
+namespace corvane {
+class TMenuItem;
+class TObject;
+class TskSkinPopupMenu;
+}  // namespace corvane
+
+class TfrmRoom;
+class TframeChatView;
+class TUserListPanel;
+struct TUserListEntry;
+
+class TRoomCommands {
+public:
+    TRoomCommands(TfrmRoom& room, TUserListPanel& userList, TframeChatView& chatFrame);
+    TRoomCommands(const TRoomCommands&) = delete;
+    TRoomCommands& operator=(const TRoomCommands&) = delete;
+
+    corvane::TskSkinPopupMenu& UserMenu() const { return *popUserList_; }
+    corvane::TMenuItem& Item(TUserMenuItem item) const { return *items_[static_cast<std::size_t>(item)]; }
+    // The user the open menu acts on, if any.
+    std::optional<std::int32_t> MenuUserId() const { return menuUserId_; }
+
+    // The menu opens on the selected user.
+    void PopUserListPopup();
+    void RunItem(TUserMenuItem item);
+    // An address clicked in the public or the private chat view.
+    void SelectLink(const std::string& address);
+    void BetClick();
+
+    static TUserMenuTarget TargetOf(const TUserListEntry& entry);
+
+private:
+    void BuildMenu();
+    void WireLinks();
+    TUserMenuViewer Viewer() const;
+    void AnswerVideoRequest(const std::string& rest);
+    void RequestVideo(const std::string& rest, const char* elementPrefix);
+    // Empties the private view's element `id` of its links: it keeps its
+    // text (`keepText`) or loses its content, and its id either way.
+    void DropElementLinks(const std::string& id, bool keepText);
+    // Window-side items: no engine call.
+    void RunLocalItem(TUserMenuItem item, const TUserMenuTarget& target);
+
+    TfrmRoom& room_;
+    TUserListPanel& userList_;
+    TframeChatView& chatFrame_;
+    corvane::TskSkinPopupMenu* popUserList_ = nullptr;
+    std::array<corvane::TMenuItem*, kUserMenuItemCount> items_{};
+    std::optional<std::int32_t> menuUserId_;
+};
