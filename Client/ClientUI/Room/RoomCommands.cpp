@@ -8,6 +8,8 @@
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Client/ClientUI/Room/FrmExchangeMoney.h"
+#include "Client/ClientUI/Room/FrmUserInfo.h"
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/UserMenuCommands.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
@@ -24,7 +26,7 @@ using namespace corvane;
 
 namespace {
 
-// Dice are open from this level code on.
+// Dice and the points exchange are open from this level code on.
 constexpr std::int16_t kDiceLevel = 1010;
 
 // The number the text starts with, 0 when it starts with none.
@@ -150,6 +152,29 @@ void TRoomCommands::BetClick() {
         engine->PlayDice(1);
     else
         room_.ShowVipHint();
+}
+
+void TRoomCommands::ExchangeClick() {
+    const TMyselfInfo* myself = room_.Myself();
+    if (myself == nullptr)
+        return;
+    if (Viewer().Level < kDiceLevel) {
+        room_.ShowVipHint();
+        return;
+    }
+    auto* dialog = new TfrmExchangeMoney(&room_);
+    dialog->OnExchange = [this](std::int32_t amount) {
+        if (IClientEngine* engine = room_.Engine())
+            engine->ExchangeScore(amount);
+    };
+    dialog->Ask(myself->Score);
+}
+
+void TRoomCommands::ShowUserInfo(std::int32_t userId, std::int32_t score, std::int32_t gold,
+                                 std::uint32_t ip) {
+    if (frmUserInfo_ == nullptr)
+        frmUserInfo_ = new TfrmUserInfo(&room_);
+    frmUserInfo_->ShowUser(userId, score, userList_.FindUser(userId), ip, gold);
 }
 
 void TRoomCommands::SelectLink(const std::string& address) {

@@ -21,6 +21,7 @@ class TskSkinPopupMenu;
 }  // namespace corvane
 
 class TfrmRoom;
+class TfrmUserInfo;
 class TframeChatView;
 class TUserListPanel;
 struct TUserListEntry;
@@ -42,6 +43,12 @@ public:
     // An address clicked in the public or the private chat view.
     void SelectLink(const std::string& address);
     void BetClick();
+    // The gift panel's exchange: the points exchange dialog for VIP levels.
+    void ExchangeClick();
+    // The server's answer to a user-information query, shown without a
+    // modal loop (it arrives inside the engine's packet dispatch).
+    void ShowUserInfo(std::int32_t userId, std::int32_t score, std::int32_t gold, std::uint32_t ip);
+    TfrmUserInfo* UserInfoWindow() const { return frmUserInfo_; }
 
     static TUserMenuTarget TargetOf(const TUserListEntry& entry);
 
@@ -63,4 +70,5 @@ private:
     corvane::TskSkinPopupMenu* popUserList_ = nullptr;
     std::array<corvane::TMenuItem*, kUserMenuItemCount> items_{};
     std::optional<std::int32_t> menuUserId_;
+    TfrmUserInfo* frmUserInfo_ = nullptr;  // made on first use, owned by the room
 };

@@ -113,6 +113,11 @@ void TRoomPartViews::LoadSeals() {
     TSealTable(*gSealList, *gKestrine->imgSeal, *gKestrine->PngSeal, AppPath).LoadSealTable();
 }
 
+void TRoomPartViews::ShowUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
+                                  std::uint32_t ip) {
+    commands_->ShowUserInfo(userId, giftScore, gold, ip);
+}
+
 void TRoomPartViews::AppendPublic(const std::string& html) {
     chatFrame_->hcvPublic->AppendHtml(html);
 }

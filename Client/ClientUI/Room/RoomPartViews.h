@@ -74,7 +74,8 @@ public:
     void SetMicState(std::int32_t) override {}
     void SetPrivateMicManagerEnabled(bool) override {}
 
-    void ShowUserInfo(std::int32_t, std::int32_t, std::int32_t, std::uint32_t) override {}
+    void ShowUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
+                      std::uint32_t ip) override;
 
 private:
     void LoadSeals();
