@@ -1,0 +1,90 @@
+// The room owner's commands with real input, in an X server with a window
+// manager: the owner (the real program) and a member (the room probe) in one
+// room of the demo community. The owner selects the member in the user list
+// and opens its menu with the right button (screenshot kept), kicks the member
+// from it (the member's engine reports the kick), then changes the own
+// nickname in the own-information dialog (screenshot kept) and the server
+// confirms it.
+
+#include <QRegularExpression>
+#include <QThread>
+#include <fstream>
+
+#include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
+#include "tests/Platform/Gui/xvfb/RealInput.h"
+
+namespace corvane::test {
+namespace {
+
+// The user list's second row (the owner ranks first) and the "修改资料"
+// button below the horn view, in the room window's client area.
+constexpr TPoint kSecondRow{kRoomW - kRightW + 100, kTopH + 83};
+constexpr TPoint kModifyInfoButton{kRoomW - kRightW + 44, kRoomH - 14};
+// The own-information dialog's client size, its nickname box and OK button.
+constexpr int kInfoW = 284, kInfoH = 269;
+constexpr TPoint kNicknameBox{175, 49};
+constexpr TPoint kInfoOk{97, 244};
+// "踢出房间" is the fifth item the owner sees in the user menu, which opens
+// with its top-left at the pointer: the items' middles from there.
+constexpr int kKickItem = 5;
+constexpr int kMenuItemX = 60, kFirstItemY = 22, kMenuItemH = 24;
+
+class ClientCommandsXvfbTest : public ClientXvfbFixture {};
+
+TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHimself) {
+    ASSERT_TRUE(StartCommunity());
+    const std::string folder = ProgramFolder("owner");
+    std::ofstream(folder + "/Debug.txt").put('\n');
+    const std::string trace = Folder() / "owner-trace.txt";
+    const qint64 pid = StartClient(folder, trace).processId();
+    ASSERT_TRUE(LogIn("10005", "owner123", pid));
+    const std::optional<TXWindow> hall = WaitForWindow("大厅(室主)", pid);
+    ASSERT_TRUE(hall) << "the hall did not show";
+    ASSERT_TRUE(Activate(*hall));
+    const TArea hallArea{hall->x, hall->y, hall->w, hall->h};
+    std::optional<TPoint> link;
+    ASSERT_TRUE(WaitUntil(
+        [&] { return (link = FirstLink(Screenshot("client-commands-hall"), hallArea)).has_value(); }));
+    ASSERT_TRUE(ClickAt(*link));
+    std::string title;
+    const std::optional<TXWindow> room = WaitForWindowMatching("^[0-9]+房间\\(室主\\)$", &title, pid);
+    ASSERT_TRUE(room) << "the room did not show entered";
+    const int roomId = std::stoi(title);
+    ASSERT_LT(static_cast<std::size_t>(roomId - kFirstRoomId), RoomPorts().size());
+    ASSERT_TRUE(StartProbe(RoomPorts()[roomId - kFirstRoomId], roomId, 10003, "bob123"));
+    ASSERT_TRUE(WaitForLineWith(trace, "鲍勃(10003)", "进入房间")) << FileText(trace);
+
+    // The member's row selected, then the menu with the right button.
+    const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
+    ASSERT_TRUE(Activate(*room));
+    ASSERT_TRUE(ClickAt(At(origin, kSecondRow)));
+    QThread::msleep(300);
+    ASSERT_TRUE(TRealInput::MoveTo(At(origin, kSecondRow)) && TRealInput::Press(3) && TRealInput::Release(3));
+    QThread::msleep(800);
+    Screenshot("client-commands-user-menu-owner");
+    const TPoint menuAt = At(origin, kSecondRow);
+    ASSERT_TRUE(ClickAt({menuAt.X + kMenuItemX, menuAt.Y + kFirstItemY + (kKickItem - 1) * kMenuItemH}));
+    ASSERT_TRUE(WaitUntil([&] { return ProbeOutput().find("OnDisconnected") != std::string::npos; }))
+        << "the member was not kicked";
+    ASSERT_TRUE(WaitForLineWith(trace, "鲍勃(10003)", "请出房间")) << FileText(trace);
+    Screenshot("client-commands-kicked");
+
+    // The own nickname changed in the own-information dialog.
+    ASSERT_TRUE(ClickAt(At(origin, kModifyInfoButton)));
+    const std::optional<TXWindow> info = WaitForWindow("个人设置", pid);
+    ASSERT_TRUE(info) << "the own-information dialog did not show";
+    QThread::msleep(500);
+    const TPoint infoOrigin = info->ClientOrigin(kInfoW, kInfoH);
+    ASSERT_TRUE(ClickAt(At(infoOrigin, kNicknameBox)));
+    ASSERT_TRUE(PressKeys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}));
+    ASSERT_TRUE(TRealInput::Type("boss"));
+    QThread::msleep(300);
+    Screenshot("client-commands-own-info");
+    ASSERT_TRUE(ClickAt(At(infoOrigin, kInfoOk)));
+    ASSERT_TRUE(WaitForLineWith(trace, "您的个人资料修改成功!", "")) << FileText(trace);
+    QThread::msleep(500);
+    Screenshot("client-commands-renamed");
+}
+
+}  // namespace
+}  // namespace corvane::test
