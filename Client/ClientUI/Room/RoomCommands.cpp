@@ -79,6 +79,11 @@ void TRoomCommands::WireLinks() {
     for (THtmlChatView* view : {chatFrame_.hcvPublic, chatFrame_.hcvPrivate})
         view->OnSelect = [this](TObject*, const std::string& address) { SelectLink(address); };
     chatFrame_.btnBet->OnClick = [this](TObject*) { BetClick(); };
+    chatFrame_.btnLaba->OnClick = [this](TObject*) { LabaClick(); };
+    chatFrame_.popNotify->OnPopup = [this](TObject*) { NotifyMenuPopup(); };
+    chatFrame_.miLaba->OnClick = [this](TObject*) { HornItemClick(); };
+    chatFrame_.miSendSystem->OnClick = [this](TObject*) { SystemNoticeItemClick(); };
+    chatFrame_.btnRoomNotice->OnClick = [this](TObject*) { RoomNoticeClick(); };
     chatFrame_.btnFavorites->OnClick = [this](TObject*) {
         if (IClientEngine* engine = room_.Engine())
             engine->AddFavoriteRoom();
@@ -152,6 +157,40 @@ void TRoomCommands::BetClick() {
         engine->PlayDice(1);
     else
         room_.ShowVipHint();
+}
+
+void TRoomCommands::LabaClick() {
+    if (Viewer().Role < 236)
+        HornItemClick();
+    else
+        chatFrame_.btnLabaClick(nullptr);
+}
+
+void TRoomCommands::NotifyMenuPopup() {
+    chatFrame_.miSendSystem->SetVisible(Viewer().Role >= 235);
+}
+
+void TRoomCommands::HornItemClick() {
+    if (Viewer().Level < kDiceLevel)
+        room_.ShowVipHint();
+    else if (OnOpenHorn)
+        OnOpenHorn();
+}
+
+void TRoomCommands::SystemNoticeItemClick() {
+    if (Viewer().Role >= 235 && OnOpenSystemNotice)
+        OnOpenSystemNotice();
+}
+
+void TRoomCommands::RoomNoticeClick() {
+    const std::int16_t role = Viewer().Role;
+    const TRoomInfo* info = room_.Engine() != nullptr ? room_.Engine()->GetRoomInfo() : nullptr;
+    if (role < 30)
+        room_.ShowSystemLine("您没有发送临时公告的权限。", false);
+    else if ((info == nullptr || info->TempNoticeOn == 0) && role <= 234)
+        room_.ShowSystemLine("本房间目前不允许发送临时公告。", false);
+    else if (OnOpenTempNotice)
+        OnOpenTempNotice();
 }
 
 void TRoomCommands::ExchangeClick() {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -43,6 +44,21 @@ public:
     // An address clicked in the public or the private chat view.
     void SelectLink(const std::string& address);
     void BetClick();
+    // The horn button: the horn for members, a menu of horn and system
+    // notice from role 236 on; the horn itself from level 1010 on.
+    void LabaClick();
+    void NotifyMenuPopup();
+    void HornItemClick();
+    void SystemNoticeItemClick();
+    // The temporary notice: from role 30, and only where the room allows it
+    // unless the role is above 234.
+    void RoomNoticeClick();
+    // The composers these commands open (the horn, the system notice and the
+    // temporary notice); unset, nothing opens.
+    std::function<void()> OnOpenHorn;
+    std::function<void()> OnOpenSystemNotice;
+    std::function<void()> OnOpenTempNotice;
+
     // The gift panel's exchange: the points exchange dialog for VIP levels.
     void ExchangeClick();
     // The server's answer to a user-information query, shown without a

@@ -198,3 +198,70 @@ TEST_F(RoomCommandsTest, DiceFromLevel1010) {
 
 }  // namespace
 }  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+class RoomNoticeCommandsTest : public RoomPartsFixture {
+protected:
+    std::string LastPrivateLine() {
+        const corvane::THtmlDocument* document = parts_->ChatFrame().hcvPrivate->wb()->Document();
+        return document != nullptr ? document->Body()->InnerText() : "";
+    }
+};
+
+TEST_F(RoomNoticeCommandsTest, TheTemporaryNoticeByRoleAndRoomSwitch) {
+    const struct {
+        std::uint16_t role;
+        std::uint8_t tempNoticeOn;
+        const char* line;  // "" opens the composer
+    } cases[] = {
+        {29, 1, "您没有发送临时公告的权限。"},
+        {30, 0, "本房间目前不允许发送临时公告。"},
+        {234, 0, "本房间目前不允许发送临时公告。"},
+        {30, 1, ""},
+        {235, 0, ""},
+    };
+    for (const auto& c : cases) {
+        Engine().myself.Role = c.role;
+        Engine().roomInfo.TempNoticeOn = c.tempNoticeOn;
+        int opened = 0;
+        parts_->Commands().OnOpenTempNotice = [&] { ++opened; };
+        const std::string before = LastPrivateLine();
+        parts_->Commands().RoomNoticeClick();
+        const std::string added = LastPrivateLine().substr(before.size());
+        EXPECT_EQ(opened, std::string(c.line).empty() ? 1 : 0) << c.role;
+        EXPECT_NE(added.find(c.line), std::string::npos) << c.role << " " << added;
+        if (std::string(c.line).empty()) {
+            EXPECT_EQ(added, "") << c.role;
+        }
+    }
+}
+
+TEST_F(RoomNoticeCommandsTest, TheHornForVipLevelsAndTheSystemNoticeFromRole235) {
+    int horns = 0, notices = 0;
+    parts_->Commands().OnOpenHorn = [&] { ++horns; };
+    parts_->Commands().OnOpenSystemNotice = [&] { ++notices; };
+    Engine().myself.Role = 1;
+    Engine().myself.Level = 1009;
+    parts_->Commands().LabaClick();
+    EXPECT_EQ(horns, 0);
+    EXPECT_NE(LastPrivateLine().find("请升级成VIP用户"), std::string::npos);
+    Engine().myself.Level = 1010;
+    parts_->Commands().LabaClick();
+    EXPECT_EQ(horns, 1);
+
+    Engine().myself.Role = 234;
+    parts_->Commands().NotifyMenuPopup();
+    EXPECT_FALSE(parts_->ChatFrame().miSendSystem->Visible());
+    parts_->Commands().SystemNoticeItemClick();
+    EXPECT_EQ(notices, 0);
+    Engine().myself.Role = 235;
+    parts_->Commands().NotifyMenuPopup();
+    EXPECT_TRUE(parts_->ChatFrame().miSendSystem->Visible());
+    parts_->Commands().SystemNoticeItemClick();
+    EXPECT_EQ(notices, 1);
+}
+
+}  // namespace
+}  // namespace roomtest
