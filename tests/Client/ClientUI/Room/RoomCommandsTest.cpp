@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+
 #include <string>
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
@@ -18,7 +21,10 @@
 #include "Platform/Web/HtmlElement.h"
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/Controls/SkinSpeedButton.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
+#include "Skin/Menus/SkinPopupWindow.h"
 #include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
 
 namespace roomtest {
@@ -261,6 +267,30 @@ TEST_F(RoomNoticeCommandsTest, TheHornForVipLevelsAndTheSystemNoticeFromRole235)
     EXPECT_TRUE(parts_->ChatFrame().miSendSystem->Visible());
     parts_->Commands().SystemNoticeItemClick();
     EXPECT_EQ(notices, 1);
+}
+
+}  // namespace
+}  // namespace roomtest
+
+namespace roomtest {
+namespace {
+
+// The user menu as each role sees it on a member, kept as pictures.
+TEST_F(RoomCommandsTest, TheUserMenuOfEachRoleIsKeptAsAPicture) {
+    QDir().mkpath(CORVANE_ARTIFACTS_DIR);
+    Enter(kMember, 1, 2, false);
+    for (const std::uint16_t role : {1, 29, 30, 50, 80, 255}) {
+        Engine().myself.Role = role;
+        OpenMenuOn(kMember);
+        corvane::TskSkinMenu* engine = room_->Frame().SkinMenu();
+        ASSERT_NE(engine, nullptr);
+        ASSERT_TRUE(engine->MenuVisible()) << role;
+        const QImage picture = gui_.Render(engine->Levels(0));
+        EXPECT_FALSE(picture.isNull()) << role;
+        picture.save(QString(CORVANE_ARTIFACTS_DIR) + "/user-menu-role-" + QString::number(role) + ".png");
+        room_->Frame().SkinMenuClose();
+        gui_.ProcessMessages();
+    }
 }
 
 }  // namespace

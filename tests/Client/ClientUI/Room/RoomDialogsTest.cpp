@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QImage>
+
 #include <cstdlib>
 #include <string>
 
@@ -245,6 +248,42 @@ TEST_F(RoomDialogsTest, TheAboutBoxCentresItsTextsAndClosesOnAClick) {
     about->lbCompanyEn->Click();
     gui_.ProcessMessages();
     EXPECT_TRUE(freed);
+}
+
+// The three small windows and the own-information dialog with its picker,
+// kept as pictures; each shows more than its background.
+TEST_F(RoomDialogsTest, TheWindowsAreKeptAsPictures) {
+    QDir().mkpath(CORVANE_ARTIFACTS_DIR);
+    Engine().Report([](IClientViewSink& s) {
+        s.OnUserEnter(5002, "小红", 3, 30, 1010, 0, -1, 0, 0, 0, 0);
+        s.OnUserInfo(5002, 1234, 567, 0x0100007F);
+    });
+    const auto keep = [&](corvane::TCustomForm* form, const char* name) {
+        const QImage picture = gui_.RenderWindow(form);
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_GT(picture.width(), 100) << name;
+        picture.save(QString(CORVANE_ARTIFACTS_DIR) + "/" + name + ".png");
+    };
+    keep(parts_->Commands().UserInfoWindow(), "user-info");
+    auto* exchange = new TfrmExchangeMoney(room_);
+    exchange->Prepare(1500);
+    exchange->edtGiftExchange->SetText("1200");
+    exchange->Show();
+    keep(exchange, "exchange");
+    exchange->Free();
+    auto* info = new TfrmMyInfoSet(room_);
+    info->Fill(5001, 7, "d", "小明");
+    info->Show();
+    keep(info, "own-info");
+    info->Free();
+    auto* about = new TfrmAbout(room_);
+    about->Show();
+    keep(about, "about");
+    about->Free();
+    TfrmSelectFace picker(room_, nullptr);
+    picker.PopupAt(10, 10);
+    picker.GridMouseMove(50, 50);
+    keep(&picker, "avatar-picker");
 }
 
 }  // namespace
