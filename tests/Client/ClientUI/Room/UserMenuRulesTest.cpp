@@ -45,79 +45,82 @@ std::string Listed(const TUserMenuState& state, bool TUserMenuItemState::*flag) 
 constexpr std::int32_t kOwn = 5001;
 constexpr std::int32_t kOther = 5002;
 
+// The user the menu opened on, as the list has him.
+struct MenuUser {
+    std::int32_t id;
+    std::int16_t role, micKind;
+    bool chatBanned;
+    std::int32_t seal;
+};
+
 struct MenuCase {
     const char* name;
     TUserMenuViewer viewer;
-    TUserMenuTarget target;
-    std::string visible;
-    std::string enabled;
+    MenuUser user;
+    const char* visible;
+    const char* enabled;
 };
 
 constexpr const char* kMembersItems = "SelectGiveUser GiftAttachMessage Seal ClearSeal SelectToChat ReqMic";
-const std::string kAllButInfoAndIpBan =
-    std::string(
-        "AddMic AddRoomManager AddTmpManager InquiryIP DropUser BlackUser DropAndBalckUser "
-        "CancelPriMic ") +
-    kMembersItems + " BanChat AddVIPMic";
-const std::string kAllVisible =
-    std::string(
-        "AddMic AddRoomManager AddTmpManager InquiryIP DropUser BlackUser DropAndBalckUser DropAndBlackIP "
-        "CancelPriMic UserInfo ") +
-    kMembersItems + " BanChat AddVIPMic";
+constexpr const char* kAllButInfoAndIpBan =
+    "AddMic AddRoomManager AddTmpManager InquiryIP DropUser BlackUser DropAndBalckUser CancelPriMic "
+    "SelectGiveUser GiftAttachMessage Seal ClearSeal SelectToChat ReqMic BanChat AddVIPMic";
 
 class UserMenuRules : public testing::TestWithParam<MenuCase> {};
 
 TEST_P(UserMenuRules, ShowsAndEnablesItemsByRoleAndLevel) {
     const MenuCase& c = GetParam();
-    const TUserMenuState state = UserMenuState(c.viewer, c.target);
+    const TUserMenuTarget target{c.user.id, "m", c.user.role, c.user.micKind, c.user.chatBanned, c.user.seal};
+    const TUserMenuState state = UserMenuState(c.viewer, target);
     EXPECT_EQ(Listed(state, &TUserMenuItemState::Visible), c.visible);
     EXPECT_EQ(Listed(state, &TUserMenuItemState::Enabled), c.enabled);
 }
 
-const MenuCase kMenuCases[] = {
+constexpr MenuCase kMenuCases[] = {
     {"room manager on a member",
      {kOwn, 30, 100, false},
-     {kOther, "m", 1, -1, false, -1},
+     {kOther, 1, -1, false, -1},
      kAllButInfoAndIpBan,
      "AddMic AddTmpManager DropUser UserInfo SelectGiveUser GiftAttachMessage Seal SelectToChat BanChat"},
     {"site manager on a private microphone",
      {kOwn, 255, 100, false},
-     {kOther, "m", 1, 2, false, -1},
-     kAllVisible,
+     {kOther, 1, 2, false, -1},
+     "AddMic AddRoomManager AddTmpManager InquiryIP DropUser BlackUser DropAndBalckUser DropAndBlackIP "
+     "CancelPriMic UserInfo SelectGiveUser GiftAttachMessage Seal ClearSeal SelectToChat ReqMic BanChat "
+     "AddVIPMic",
      "AddMic AddRoomManager AddTmpManager InquiryIP DropUser BlackUser DropAndBalckUser DropAndBlackIP "
      "CancelPriMic UserInfo SelectGiveUser GiftAttachMessage Seal SelectToChat ReqMic BanChat AddVIPMic"},
     {"temporary manager kicks and silences only",
      {kOwn, 29, 100, false},
-     {kOther, "m", 1, -1, false, -1},
+     {kOther, 1, -1, false, -1},
      kAllButInfoAndIpBan,
      "DropUser UserInfo SelectGiveUser GiftAttachMessage Seal SelectToChat BanChat"},
     {"role 28 sees no manager items",
      {kOwn, 28, 100, false},
-     {kOther, "m", 1, -1, false, -1},
+     {kOther, 1, -1, false, -1},
      kMembersItems,
      "UserInfo SelectGiveUser GiftAttachMessage Seal SelectToChat"},
     {"own entry with a seal",
      {kOwn, 30, 100, false},
-     {kOwn, "me", 30, -1, false, 3},
+     {kOwn, 30, -1, false, 3},
      kAllButInfoAndIpBan,
      "UserInfo ClearSeal"},
     {"VIP of level 1065 on a VIP microphone",
      {kOwn, 1, 1065, false},
-     {kOther, "m", 1, 3, false, -1},
+     {kOther, 1, 3, false, -1},
      kMembersItems,
      "InquiryIP BlackUser DropAndBalckUser CancelPriMic UserInfo SelectGiveUser GiftAttachMessage Seal "
      "SelectToChat ReqMic AddVIPMic"},
     {"address banner of role 80 on a temporary manager",
      {kOwn, 80, 100, false},
-     {kOther, "m", 29, -1, true, -1},
-     (std::string("AddMic AddRoomManager AddTmpManager InquiryIP DropUser BlackUser DropAndBalckUser "
-                  "DropAndBlackIP CancelPriMic ") +
-      kMembersItems + " BanChat AddVIPMic"),
+     {kOther, 29, -1, true, -1},
+     "AddMic AddRoomManager AddTmpManager InquiryIP DropUser BlackUser DropAndBalckUser DropAndBlackIP "
+     "CancelPriMic SelectGiveUser GiftAttachMessage Seal ClearSeal SelectToChat ReqMic BanChat AddVIPMic",
      "AddMic AddTmpManager InquiryIP DropUser BlackUser DropAndBalckUser DropAndBlackIP UserInfo "
      "SelectGiveUser GiftAttachMessage Seal SelectToChat BanChat AddVIPMic"},
     {"room manager on a room manager",
      {kOwn, 49, 100, false},
-     {kOther, "m", 30, 1, false, -1},
+     {kOther, 30, 1, false, -1},
      kAllButInfoAndIpBan,
      "AddMic AddRoomManager DropUser BlackUser DropAndBalckUser DropAndBlackIP UserInfo SelectGiveUser "
      "GiftAttachMessage Seal SelectToChat BanChat AddVIPMic"},
