@@ -1,10 +1,10 @@
 // The room owner's commands with real input, in an X server with a window
 // manager: the owner (the real program) and a member (the room probe) in one
 // room of the demo community. The owner selects the member in the user list
-// and opens its menu with the right button (screenshot kept), kicks the member
-// from it (the member's engine reports the kick), then changes the own
-// nickname in the own-information dialog (screenshot kept) and the server
-// confirms it.
+// and opens its menu with the right button (screenshots kept): hands him the
+// microphone and cuts it, makes him a room manager and kicks him; the
+// member's engine reports each. Then the owner changes the own nickname in
+// the own-information dialog (screenshot kept) and the server confirms it.
 
 #include <QRegularExpression>
 #include <QThread>
@@ -24,9 +24,10 @@ constexpr TPoint kModifyInfoButton{kRoomW - kRightW + 44, kRoomH - 14};
 constexpr int kInfoW = 284, kInfoH = 269;
 constexpr TPoint kNicknameBox{175, 49};
 constexpr TPoint kInfoOk{97, 244};
-// "踢出房间" is the fifth item the owner sees in the user menu, which opens
-// with its top-left at the pointer: the items' middles from there.
-constexpr int kKickItem = 5;
+// Items of the owner's user menu: "邀请主持节目" (or "取消主持节目"),
+// "任命房间管理员" and "踢出房间". The menu opens with its top-left at the
+// pointer: the items' middles from there.
+constexpr int kMicItem = 1, kManagerItem = 2, kKickItem = 5;
 constexpr int kMenuItemX = 60, kFirstItemY = 22, kMenuItemH = 24;
 
 class ClientCommandsXvfbTest : public ClientXvfbFixture {};
@@ -54,18 +55,33 @@ TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHims
     ASSERT_TRUE(StartProbe(RoomPorts()[roomId - kFirstRoomId], roomId, 10003, "bob123"));
     ASSERT_TRUE(WaitForLineWith(trace, "鲍勃(10003)", "进入房间")) << FileText(trace);
 
-    // The member's row selected, then the menu with the right button.
+    // The member's row selected, the menu opened on it with the right button
+    // and item `index` (counted from 1) clicked; what the member's engine
+    // reports is gathered.
     const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
-    ASSERT_TRUE(Activate(*room));
-    ASSERT_TRUE(ClickAt(At(origin, kSecondRow)));
-    QThread::msleep(300);
-    ASSERT_TRUE(TRealInput::MoveTo(At(origin, kSecondRow)) && TRealInput::Press(3) && TRealInput::Release(3));
-    QThread::msleep(800);
-    Screenshot("client-commands-user-menu-owner");
-    const TPoint menuAt = At(origin, kSecondRow);
-    ASSERT_TRUE(ClickAt({menuAt.X + kMenuItemX, menuAt.Y + kFirstItemY + (kKickItem - 1) * kMenuItemH}));
-    ASSERT_TRUE(WaitUntil([&] { return ProbeOutput().find("OnDisconnected") != std::string::npos; }))
-        << "the member was not kicked";
+    const TPoint row = At(origin, kSecondRow);
+    std::string heard;
+    const auto probeSaid = [&](const std::string& text) {
+        return WaitUntil([&] {
+            heard += ProbeOutput();
+            return heard.find(text) != std::string::npos;
+        });
+    };
+    const auto runItem = [&](int index, const std::string& picture) {
+        return Activate(*room) && ClickAt(row) && (QThread::msleep(300), true) && TRealInput::MoveTo(row) &&
+               TRealInput::Press(3) && TRealInput::Release(3) && (QThread::msleep(800), true) &&
+               !Screenshot(picture).isNull() &&
+               ClickAt({row.X + kMenuItemX, row.Y + kFirstItemY + (index - 1) * kMenuItemH});
+    };
+    // A microphone handed over and cut, a room manager made, then the kick.
+    ASSERT_TRUE(runItem(kMicItem, "client-commands-user-menu-owner"));
+    ASSERT_TRUE(probeSaid("OnUserMicChanged 10003 \"鲍勃\" 1 100 1")) << heard;
+    ASSERT_TRUE(runItem(kMicItem, "client-commands-user-menu-on-mic"));
+    ASSERT_TRUE(probeSaid("OnUserMicChanged 10003 \"鲍勃\" -1 -1 -1")) << heard;
+    ASSERT_TRUE(runItem(kManagerItem, "client-commands-user-menu-appoint"));
+    ASSERT_TRUE(probeSaid("OnUserRoleChanged 10003 30")) << heard;
+    ASSERT_TRUE(runItem(kKickItem, "client-commands-user-menu-kick"));
+    ASSERT_TRUE(probeSaid("OnDisconnected")) << "the member was not kicked:\n" << heard;
     ASSERT_TRUE(WaitForLineWith(trace, "鲍勃(10003)", "请出房间")) << FileText(trace);
     Screenshot("client-commands-kicked");
 
