@@ -4,14 +4,17 @@
 // and opens its menu with the right button (screenshots kept): hands him the
 // microphone and cuts it, makes him a room manager and kicks him; the
 // member's engine reports each. Then the owner changes the own nickname in
-// the own-information dialog (screenshot kept) and the server confirms it.
+// the own-information dialog with a new password (screenshot kept); the
+// server confirms it and the community's store holds both.
 
 #include <QRegularExpression>
 #include <QThread>
 #include <fstream>
 
+#include "Platform/Base/Crypto.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
+#include "tools/AccountStore/AccountStore.h"
 
 namespace corvane::test {
 namespace {
@@ -24,6 +27,8 @@ constexpr TPoint kModifyInfoButton{kRoomW - kRightW + 44, kRoomH - 14};
 constexpr int kInfoW = 284, kInfoH = 269;
 constexpr TPoint kNicknameBox{175, 49};
 constexpr TPoint kInfoOk{97, 244};
+constexpr TPoint kChangePasswordBox{97, 76};
+constexpr TPoint kOldPasswordBox{175, 101}, kNewPasswordBox{175, 129}, kConfirmBox{175, 157};
 // Items of the owner's user menu: "邀请主持节目" (or "取消主持节目"),
 // "任命房间管理员" and "踢出房间". The menu opens with its top-left at the
 // pointer: the items' middles from there.
@@ -94,10 +99,23 @@ TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHims
     ASSERT_TRUE(ClickAt(At(infoOrigin, kNicknameBox)));
     ASSERT_TRUE(PressKeys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}));
     ASSERT_TRUE(TRealInput::Type("boss"));
+    ASSERT_TRUE(ClickAt(At(infoOrigin, kChangePasswordBox)));
+    const std::pair<TPoint, const char*> passwords[] = {
+        {kOldPasswordBox, "owner123"}, {kNewPasswordBox, "owner456"}, {kConfirmBox, "owner456"}};
+    for (const auto& [box, text] : passwords) {
+        ASSERT_TRUE(ClickAt(At(infoOrigin, box)));
+        ASSERT_TRUE(TRealInput::Type(text));
+    }
     QThread::msleep(300);
     Screenshot("client-commands-own-info");
     ASSERT_TRUE(ClickAt(At(infoOrigin, kInfoOk)));
     ASSERT_TRUE(WaitForLineWith(trace, "您的个人资料修改成功!", "")) << FileText(trace);
+    // Stored: the next login takes the new password and the new nickname.
+    const auto store = TAccountStore::Open((Folder() / "data" / "community.db").string());
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->Check(10005, Md5HexOfText("owner456")));
+    EXPECT_FALSE(store->Check(10005, Md5HexOfText("owner123")));
+    EXPECT_EQ(store->Find(10005)->Nickname, "boss");
     QThread::msleep(500);
     Screenshot("client-commands-renamed");
 }
