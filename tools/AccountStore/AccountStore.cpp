@@ -237,6 +237,20 @@ bool TAccountStore::SaveBalances(std::span<const TStoredBalance> balances, const
     return false;
 }
 
+bool TAccountStore::SaveProfile(std::int32_t userId, const std::string& nickname, std::int16_t face,
+                                const std::string& newDigest) {
+    std::lock_guard lock(mutex_);
+    TSqliteStatement update(db_, newDigest.empty()
+                                     ? "UPDATE accounts SET nickname = ?, face = ? WHERE id = ?"
+                                     : "UPDATE accounts SET nickname = ?, face = ?, digest = ? WHERE id = ?");
+    update.Bind(1, nickname).Bind(2, face);
+    if (newDigest.empty())
+        update.Bind(3, userId);
+    else
+        update.Bind(3, newDigest).Bind(4, userId);
+    return update.Run();
+}
+
 std::int64_t TAccountStore::SumGifts(const char* column, std::int32_t userId) {
     std::lock_guard lock(mutex_);
     TSqliteStatement s(db_,

@@ -56,6 +56,10 @@ public:
     // Writes the balances of several accounts, and the gift that moved them
     // if any, in one transaction.
     bool SaveBalances(std::span<const TStoredBalance> balances, const TStoredGift* gift = nullptr);
+    // Writes the account's nickname and face, and its password digest when
+    // `newDigest` is not empty; false when the store refused.
+    bool SaveProfile(std::int32_t userId, const std::string& nickname, std::int16_t face,
+                     const std::string& newDigest);
     // Gifts given and received by an account: count of gifts and their value.
     std::int64_t GiftsGivenValue(std::int32_t userId);
     std::int64_t GiftsReceivedValue(std::int32_t userId);

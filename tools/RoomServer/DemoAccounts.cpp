@@ -41,3 +41,14 @@ bool TDemoAccounts::Commit(std::initializer_list<std::int32_t> userIds, const TS
     }
     return store_->SaveBalances(balances, gift);
 }
+
+bool TDemoAccounts::SaveProfile(std::int32_t userId, const std::string& nickname, std::uint16_t face,
+                                const std::string& newDigest) {
+    if (store_ != nullptr &&
+        !store_->SaveProfile(userId, nickname, static_cast<std::int16_t>(face), newDigest))
+        return false;
+    TDemoAccount& account = Get(userId);
+    account.Nickname = nickname;
+    account.FaceIndex = face;
+    return true;
+}

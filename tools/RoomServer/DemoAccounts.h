@@ -40,6 +40,11 @@ public:
     // not be answered as done).
     bool Commit(std::initializer_list<std::int32_t> userIds, const TStoredGift* gift = nullptr);
 
+    // Writes the nickname and face, and the password digest when `newDigest`
+    // is not empty; false when the store refused.
+    bool SaveProfile(std::int32_t userId, const std::string& nickname, std::uint16_t face,
+                     const std::string& newDigest);
+
 private:
     std::map<std::int32_t, TDemoAccount> accounts_;
     TAccountStore* store_ = nullptr;

@@ -17,6 +17,11 @@ namespace {
 std::string LocationOf(std::uint32_t address) {
     return (address & 0xFF) == 127 ? "本机" : "";
 }
+
+// A password digest as clients send it: 32 hexadecimal digits.
+bool IsDigest(const std::string& text) {
+    return text.size() == 32 && text.find_first_not_of("0123456789abcdefABCDEF") == std::string::npos;
+}
 }  // namespace
 
 TDemoSettings::TDemoSettings(const TRoomContext& room, TDepartFunction depart)
@@ -79,6 +84,12 @@ void TDemoSettings::OnModifyInfo(TRoomMember& member, const TModifyInfo& request
         return room_.Members.Send(member, ModifyInfoAnswer("原密码错误"));
     if (corvane::TrimControls(request.Nickname).empty())
         return room_.Members.Send(member, ModifyInfoAnswer("昵称不能为空"));
+    if (!request.NewPasswordDigest.empty() && !IsDigest(request.NewPasswordDigest))
+        return room_.Members.Send(member, ModifyInfoAnswer("新密码无效"));
+    // Stored before the answer: the next login must find what was confirmed.
+    if (!room_.Accounts.SaveProfile(member.Id(), request.Nickname, request.FaceIndex,
+                                    request.NewPasswordDigest))
+        return room_.Members.Send(member, ModifyInfoAnswer("资料保存失败，请稍后再试"));
     if (!request.NewPasswordDigest.empty())
         member.PasswordDigest = request.NewPasswordDigest;
     room_.Members.Send(member, ModifyInfoAnswer(""));

@@ -7,6 +7,7 @@
 
 #include "Client/ClientUI/Data/ColorWordManager.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
+#include "Client/ClientUI/Room/FrmAbout.h"
 #include "Client/ClientUI/Room/RoomViewSink.h"
 #include "Client/ClientUI/Room/WindowShake.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
@@ -246,8 +247,7 @@ void TfrmRoom::BuildRightColumn(TskSkinPanel* room) {
     btnModifyInfo_ = MakeButton(this, hornButtons, "button_modifyinfo", "修改资料", {4, 1, 84, 27});
     btnAddCards_ = MakeButton(this, hornButtons, "button_addcard", "购买会员", {88, 1, 168, 27});
     btnAddCards_->OnClick = [this](TObject*) { AddCardsClick(); };
-    // The own-information dialog is not part of the room yet.
-    btnModifyInfo_->SetEnabled(false);
+    btnModifyInfo_->OnClick = [this](TObject*) { ModifyInfoClick(); };
     places_.Horn = MakePanel(this, pnlHorn, "panel_horn", alClient);
     places_.Horn->SetName("ChatHorn");
 
@@ -282,7 +282,7 @@ void TfrmRoom::AddSystemMenuItem(const std::string& caption, int commandId) {
 }
 
 void TfrmRoom::ShowAbout() {
-    MessageBox(Handle(), "Corvane 视频聊天室客户端", "关于", MB_OK | MB_ICONINFORMATION);
+    (new TfrmAbout(this))->Show();
 }
 
 void TfrmRoom::AddCardsClick() {

@@ -19,6 +19,7 @@
 #include "Client/ClientUI/Room/RoomOpenerHost.h"
 #include "Client/ClientUI/Room/RoomSplash.h"
 #include "Client/ClientUI/Room/RoomViews.h"
+#include "Client/ClientUI/Room/VideoRequests.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Media/Engine/IAVEngine.h"
 
@@ -131,6 +132,16 @@ public:
     TRoomMicTable& Mics() { return mics_; }
     // The video windows, the private microphones and their viewers.
     TRoomMicrophones& Microphones() const { return *microphones_; }
+    // Requests to watch the own video the engine put to the user, unanswered.
+    TVideoRequests& VideoRequests() { return videoRequests_; }
+    // The own-information dialog, then its result to the engine.
+    void ModifyInfoClick();
+    void SendOwnInfo(const std::string& digest, const std::string& nickname, const std::string& newDigest,
+                     std::uint16_t face);
+    // The server confirmed the own information: a new password digest sent
+    // with it is the one later reconnections log in with. Until then, and
+    // after a refusal, the old one stays.
+    void OwnInfoSaved();
     IClientViewSink& ViewSink() const;
     // A system line (kind 0) in the public or private view, through the
     // window's own chat-line handling.
@@ -208,6 +219,8 @@ private:
 
     std::unique_ptr<IRoomEngineLoader> engineLoader_;
     TPlaces places_;
+    TVideoRequests videoRequests_;
+    std::string pendingDigest_;  // sent with the own information, not yet confirmed
     std::unique_ptr<IRoomViews> ownViews_;
     IRoomViews* views_;
     IRoomSplash* splash_;

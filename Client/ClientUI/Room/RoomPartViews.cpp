@@ -6,6 +6,7 @@
 #include "Client/ClientUI/Chat/UserFontStore.h"
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomChatSender.h"
+#include "Client/ClientUI/Room/RoomCommands.h"
 #include "Client/ClientUI/Room/SealTable.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
@@ -54,6 +55,7 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
     chatSender_ = std::make_unique<TRoomChatSender>(room, *chatFrame_,
                                                     TRoomChatSender::TSurfaces{hornView_, roomNote_});
     WireUserPicks();
+    commands_ = std::make_unique<TRoomCommands>(room, *userList_, *chatFrame_);
     chatFrame_->OnChangeFont = [](const std::string& specText) {
         // The account's own file, the one the login reads the font back from
         // (the account as typed, a name or a number); made when missing.
@@ -109,6 +111,11 @@ void TRoomPartViews::LoadSeals() {
         gKestrine->PngSeal == nullptr)
         return;
     TSealTable(*gSealList, *gKestrine->imgSeal, *gKestrine->PngSeal, AppPath).LoadSealTable();
+}
+
+void TRoomPartViews::ShowUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
+                                  std::uint32_t ip) {
+    commands_->ShowUserInfo(userId, giftScore, gold, ip);
 }
 
 void TRoomPartViews::AppendPublic(const std::string& html) {

@@ -18,6 +18,7 @@ class TframeChatView;
 class THtmlChatView;
 class THTMLRoomNote;
 class TRollingTipPanel;
+class TRoomCommands;
 class TRoomChatSender;
 class TUserListPanel;
 
@@ -38,6 +39,7 @@ public:
     TRollingTipPanel& RollingTip() const { return *rollingTip_; }
     THTMLRoomNote& RoomNote() const { return *roomNote_; }
     TRoomChatSender& ChatSender() const { return *chatSender_; }
+    TRoomCommands& Commands() const { return *commands_; }
     corvane::TskSkinButton& LookMeButton() const { return *btnLookMe_; }
 
     void AppendPublic(const std::string& html) override;
@@ -72,7 +74,8 @@ public:
     void SetMicState(std::int32_t) override {}
     void SetPrivateMicManagerEnabled(bool) override {}
 
-    void ShowUserInfo(std::int32_t, std::int32_t, std::int32_t, std::uint32_t) override {}
+    void ShowUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
+                      std::uint32_t ip) override;
 
 private:
     void LoadSeals();
@@ -88,4 +91,5 @@ private:
     THTMLRoomNote* roomNote_ = nullptr;
     corvane::TskSkinButton* btnLookMe_ = nullptr;
     std::unique_ptr<TRoomChatSender> chatSender_;
+    std::unique_ptr<TRoomCommands> commands_;
 };

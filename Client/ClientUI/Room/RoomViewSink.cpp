@@ -22,6 +22,11 @@
 using namespace corvane;
 
 namespace {
+// The engine's line for the server's confirmation of the own information.
+constexpr std::string_view kOwnInfoSaved = "您的个人资料修改成功!";
+}  // namespace
+
+namespace {
 
 constexpr const char* kLineBreak = "<BR>";
 constexpr const char* kDefaultGiftUnit = "个";
@@ -85,6 +90,12 @@ void TRoomViewSink::OnChatLine(const char* html, std::uint8_t isPublic, std::int
     if (isPublic != 0) {
         room_.Views().AppendPublic(text + kLineBreak);
     } else {
+        // Only the engine's own lines may put a video request to the user.
+        if (kind == LineSystem) {
+            room_.VideoRequests().Announce(text);
+            if (text.find(kOwnInfoSaved) != std::string::npos)
+                room_.OwnInfoSaved();
+        }
         room_.Views().AppendPrivate(text + kLineBreak);
         room_.FlashWhenInactive();
     }
@@ -133,6 +144,7 @@ void TRoomViewSink::OnUserLeave(std::int32_t userId) {
     views.RemoveReceiver(userId);
     room_.Mics().RemoveUser(userId);
     room_.Microphones().UserLeft(userId);
+    room_.VideoRequests().Forget(userId);
 }
 
 void TRoomViewSink::OnUserMicChanged(std::int32_t userId, const char*, std::int32_t, std::int32_t,

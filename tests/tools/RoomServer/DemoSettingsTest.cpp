@@ -6,7 +6,10 @@
 
 #include "Common/Records/CastleRecord.h"
 #include "Common/Records/RoomInfo.h"
+#include "Platform/Base/Crypto.h"
+#include "tests/support/TempFolder.h"
 #include "tests/tools/RoomServer/DemoRoomFixture.h"
+#include "tools/AccountStore/AccountStore.h"
 
 using namespace room_test;
 
@@ -100,6 +103,41 @@ TEST_F(DemoSettingsTest, TheOwnInformationChangesWithTheLoginPassword) {
     renamed.Seek(20).I32(Ming).ShortString("明明", 31).Seek(56).U16(7);
     EXPECT_EQ(hong.Last(CMD_USER_RENAMED), renamed.Buffer());
     EXPECT_EQ(room_->Account(Ming).Nickname, "明明");
+}
+
+TEST_F(DemoSettingsTest, ANewNicknameAndPasswordAreStoredForTheNextLogin) {
+    TTempFolder folder;
+    auto store = TAccountStore::Open(folder / "community.db");
+    ASSERT_TRUE(store);
+    room_->SetAccountStore(store.get());
+    constexpr std::int32_t kOwner = 10005;
+    const std::string oldDigest = corvane::Md5HexOfText("owner123");
+    const std::string newDigest = corvane::Md5HexOfText("new456");
+    TRoomClient owner(kOwner);
+    owner.SetDigest(oldDigest);
+    ASSERT_TRUE(owner.Enter(server_.Port(), RoomId));
+    const auto modify = [&](const std::string& digest, const std::string& nick, const std::string& next) {
+        corvane::ByteWriter w = owner.Standard(CMD_MODIFY_INFO, 130);
+        w.ShortString(digest, 33).ShortString(nick, 31).ShortString(next, 33).U16(4);
+        owner.Send(w.Take());
+    };
+    modify(oldDigest, "坏密码", "not a digest");
+    modify(oldDigest, "新室主", newDigest);
+    ASSERT_TRUE(owner.WaitFor(CMD_MODIFY_INFO_ANS, 2));
+    EXPECT_EQ(owner.PacketsOf(CMD_MODIFY_INFO_ANS),
+              (std::vector<Bytes>{ModifyAnswer("新密码无效"), ModifyAnswer("")}));
+    EXPECT_EQ(store->Find(kOwner)->Nickname, "新室主");
+    EXPECT_EQ(store->Find(kOwner)->FaceIndex, 4);
+    EXPECT_TRUE(store->Check(kOwner, newDigest));
+    EXPECT_FALSE(store->Check(kOwner, oldDigest));
+
+    // The old password is refused from now on, the new one lets him in.
+    TRoomClient stale(kOwner);
+    stale.SetDigest(oldDigest);
+    EXPECT_FALSE(stale.Enter(server_.Port(), RoomId));
+    TRoomClient again(kOwner);
+    again.SetDigest(newDigest);
+    EXPECT_TRUE(again.Enter(server_.Port(), RoomId));
 }
 
 TEST_F(DemoSettingsTest, LookUpsOfAUserNeedTheirRights) {

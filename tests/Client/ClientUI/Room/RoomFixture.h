@@ -57,10 +57,10 @@ public:
     const TMyselfInfo* GetMyself() override { return &myself; }
     const TRoomInfo* GetRoomInfo() override { return &roomInfo; }
 
-    void RequestMic(std::int16_t mode) override { calls_.push_back("RequestMic " + std::to_string(mode)); }
-    void InviteToMic(std::int16_t, std::int32_t) override {}
+    void RequestMic(std::int16_t mode) override { Call("RequestMic", mode); }
+    void InviteToMic(std::int16_t kind, std::int32_t id) override { Call("InviteToMic", kind, id); }
     void ReleaseMic() override { calls_.push_back("ReleaseMic"); }
-    void CancelUserMic(std::int32_t id) override { calls_.push_back("CancelUserMic " + std::to_string(id)); }
+    void CancelUserMic(std::int32_t id) override { Call("CancelUserMic", id); }
     void SetHasVideoDevice(std::uint8_t) override {}
     void SendChat(std::int32_t toUserId, const char* toNickname, std::uint8_t stealthily,
                   std::uint8_t autoReply, const char* html) override {
@@ -73,33 +73,48 @@ public:
                          std::to_string(count));
     }
     void GiveCheque(std::int32_t, std::uint16_t, std::uint16_t, const char*) override {}
-    void ModifyMyInfo(const char*, const char*, const char*, std::uint16_t) override {}
-    void ExchangeScore(std::int32_t) override {}
-    void PlayDice(std::uint16_t) override {}
-    void AddFavoriteRoom() override {}
-    void QueryUserInfo(std::int32_t) override {}
+    void ModifyMyInfo(const char* digest, const char* nick, const char* newDigest,
+                      std::uint16_t face) override {
+        calls_.push_back(std::string("ModifyMyInfo ") + digest + " " + nick + " " + newDigest + " " +
+                         std::to_string(face));
+    }
+    void ExchangeScore(std::int32_t amount) override { Call("ExchangeScore", amount); }
+    void PlayDice(std::uint16_t value) override { Call("PlayDice", value); }
+    void AddFavoriteRoom() override { calls_.push_back("AddFavoriteRoom"); }
+    void QueryUserInfo(std::int32_t id) override { Call("QueryUserInfo", id); }
     void SealUser(std::int32_t, std::int32_t, const char*) override {}
     void ClearSeal(std::int32_t, const char*) override {}
-    void QueryUserIP(std::int32_t) override {}
-    void AddTempManager(std::int32_t) override {}
-    void RemoveTempManager(std::int32_t) override {}
-    void AddRoomManager(std::int32_t) override {}
-    void PunishUser(std::uint8_t, std::int32_t) override {}
+    void QueryUserIP(std::int32_t id) override { Call("QueryUserIP", id); }
+    void AddTempManager(std::int32_t id) override { Call("AddTempManager", id); }
+    void RemoveTempManager(std::int32_t id) override { Call("RemoveTempManager", id); }
+    void AddRoomManager(std::int32_t id) override { Call("AddRoomManager", id); }
+    void PunishUser(std::uint8_t kind, std::int32_t id) override { Call("PunishUser", kind, id); }
     void SendTempNotice(const char*) override {}
     void SendSystemNotice(const char*) override {}
     void SendHorn(const char*, std::uint16_t) override {}
     const TRoomNotices* GetRoomNotices() override { return nullptr; }
     void SaveRoomSettings(const TRoomInfo*, std::uint8_t, const TRoomNotices*, std::uint8_t) override {}
-    void RequestVideo(std::int32_t) override {}
-    void CloseVideo(std::int32_t id) override { calls_.push_back("CloseVideo " + std::to_string(id)); }
-    void CutPersonMic(std::int32_t id) override { calls_.push_back("CutPersonMic " + std::to_string(id)); }
-    void AnswerVideoRequest(std::int32_t, std::uint8_t) override {}
-    void BanChat(std::int32_t, std::int32_t, std::int32_t, std::uint8_t) override {}
+    void RequestVideo(std::int32_t id) override { Call("RequestVideo", id); }
+    void CloseVideo(std::int32_t id) override { Call("CloseVideo", id); }
+    void CutPersonMic(std::int32_t id) override { Call("CutPersonMic", id); }
+    void AnswerVideoRequest(std::int32_t id, std::uint8_t agree) override {
+        Call("AnswerVideoRequest", id, agree);
+    }
+    void BanChat(std::int32_t id, std::int32_t kind, std::int32_t ms, std::uint8_t on) override {
+        Call("BanChat", id, kind, ms, on);
+    }
     void ShakeWindow(std::int32_t userId) override {
         calls_.push_back("ShakeWindow " + std::to_string(userId));
     }
 
 protected:
+    // "Name a b c": the call with its numbers.
+    template <class... A>
+    void Call(const char* name, A... args) {
+        std::string line = name;
+        ((line += " " + std::to_string(static_cast<long long>(args))), ...);
+        calls_.push_back(line);
+    }
     ~FakeEngine() override {
         EXPECT_FALSE(inReport_) << "engine released inside its own report";
         calls_.push_back("released");
