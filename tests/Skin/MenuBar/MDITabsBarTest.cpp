@@ -119,6 +119,7 @@ TEST_F(MDITabsBarTest, ASkinWithoutABackgroundPartFillsTheRow) {
     // Past the one tab of 100: the face colour, no columns of a 0-wide part.
     EXPECT_EQ(TabsPixel(300, 10), TabsPixel(400, 2));
     EXPECT_NE(TabsPixel(300, 10), TColor(mbskin::TabsBack));
+    tabs->SetSkinData(nullptr);  // the skin goes with this test; the bar stays with the fixture
 }
 
 TEST_F(MDITabsBarTest, AClickShowsAndRestoresTheChild) {

@@ -1,5 +1,7 @@
 #include "Client/ClientUI/Room/Room.h"
 
+#include "Client/ClientUI/Room/FrmAbout.h"
+
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 
@@ -272,8 +274,14 @@ TEST_F(RoomTest, TheSystemMenuEndsWithAnAboutItem) {
     EXPECT_NE(about->Caption().find("(&A)"), std::string::npos);
     about->Click();
     gui_.ProcessMessages();
-    ASSERT_EQ(dialogs_.size(), 1u);
-    EXPECT_EQ(dialogs_[0].caption, "关于");
+    // The About box is a window of its own, owned by the room, not a message box.
+    EXPECT_TRUE(dialogs_.empty());
+    TfrmAbout* shown = nullptr;
+    for (int i = 0; i < room_->ComponentCount(); ++i)
+        if (auto* box = dynamic_cast<TfrmAbout*>(room_->Components(i)))
+            shown = box;
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->Visible());
 }
 
 TEST(RoomEngineLibraryTest, TheBuiltLibraryGivesAnEngineAMissingOneNone) {
