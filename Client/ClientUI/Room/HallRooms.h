@@ -18,7 +18,7 @@ namespace corvane {
 class TComponent;
 }  // namespace corvane
 
-class TAudioDevices;
+struct TAudioDevices;
 class TfrmHall;
 class TfrmLoginHint;
 

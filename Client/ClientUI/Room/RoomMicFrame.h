@@ -6,7 +6,7 @@
 
 #include "Platform/Gui/Component.h"
 
-class TAudioDevices;
+struct TAudioDevices;
 class TframeControl;
 class TfrmExpertSettings;
 class TfrmRoom;

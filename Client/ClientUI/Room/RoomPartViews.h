@@ -13,7 +13,7 @@ namespace corvane {
 class TskSkinButton;
 }  // namespace corvane
 
-class TAudioDevices;
+struct TAudioDevices;
 class TfrmRoom;
 class TframeChatView;
 class TRoomMicFrame;
