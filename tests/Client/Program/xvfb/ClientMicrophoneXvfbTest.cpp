@@ -63,6 +63,18 @@ int DifferentPixels(const QImage& one, const QImage& other) {
     return count;
 }
 
+// The spectrum bars over a video window are the only green in it (the
+// synthetic camera's picture is grey, black and white): how many pixels are.
+int GreenPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 60 ? 1 : 0;
+        }
+    return count;
+}
+
 // The synthetic camera's frame counter in a grab of a video window, nothing
 // when the picture carries none.
 std::optional<std::uint16_t> Counter(const QImage& grab) {
@@ -155,6 +167,11 @@ TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst
         })) << "the frame counter does not increase from "
             << *counter;
     }
+    // The first's tone is heard: the spectrum of the sound played rises over the picture.
+    EXPECT_EQ(GreenPixels(empty), 0);
+    EXPECT_TRUE(WaitUntil([&] {
+        return GreenPixels(Part(Screenshot("client-mic-b-sound"), b_.Video())) > 20;
+    })) << "no spectrum over the second program's video window";
     Screenshot("client-room-live-microphone");
 
     // Leaving the microphone closes both sides.
