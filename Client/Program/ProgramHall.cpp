@@ -26,8 +26,10 @@ TProgramHall::TProgramHall(TfrmHall::TSettings settings)
       closeQuery_([this] { return ShowExitDialog(); }, [] { THallCloseQuery::StartOwnExecutable(); }) {
     frmHall = hall_.get();
     rooms_ = std::make_unique<THallRooms>(*hall_);
-    if (hub_)
+    if (hub_) {
+        sound_->SetSendSwitches(hub_.get());
         rooms_->SetMediaParts(hub_->Factory(), &sound_->Devices());
+    }
     hall_->SetOwnerWindow(GetDesktopWindow());
     hall_->OnCloseQuery = [this](TObject*, bool& canClose) {
         canClose = closeQuery_.CanClose(hall_->LoggedIn());
