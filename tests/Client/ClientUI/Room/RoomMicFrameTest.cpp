@@ -11,9 +11,13 @@
 #include "Client/ClientUI/Audio/ControlFrame.h"
 #include "Client/ClientUI/Audio/FrmExpertSettings.h"
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
+#include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Room/RoomMicFrame.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Platform/Gui/Menus.h"
+#include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/WebBrowser.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
@@ -74,6 +78,12 @@ TEST_F(RoomMicFrameTest, ThePrivateMicManagerFollowsTheRoomAndTheAdvancedSetting
     EXPECT_FALSE(Frame().btnPersonMicmanager->Enabled());
     parts_->SetPrivateMicManagerEnabled(true);
     EXPECT_TRUE(Frame().btnPersonMicmanager->Enabled());
+    // Without a private microphone of his own the user is told so.
+    Frame().btnPersonMicmanager->ButtonClick();
+    gui_.ProcessMessages();
+    const THtmlDocument* privateView = parts_->ChatFrame().hcvPrivate->wb()->Document();
+    ASSERT_NE(privateView, nullptr);
+    EXPECT_NE(privateView->Body()->InnerText().find("您没有上私麦，不能查看私麦管理。"), std::string::npos);
 
     EXPECT_EQ(parts_->MicFrame()->ExpertSettings(), nullptr);
     Frame().btnAdvanceSet->ButtonClick();
