@@ -1,5 +1,6 @@
 #include "Client/Program/ProgramHall.h"
 
+#include "Client/ClientUI/Audio/SoundDevices.h"
 #include "Client/ClientUI/Emotion/FrmEmotion.h"
 #include "Client/ClientUI/Login/FrmExitMsg.h"
 #include "Client/ClientUI/Login/FrmNetChoose.h"
@@ -10,15 +11,28 @@
 #include "Platform/Gui/Windows.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinSpeedButton.h"
+#include "Platform/Media/Engine/MediaHub.h"
 
 using namespace corvane;
 
 TProgramHall::TProgramHall(TfrmHall::TSettings settings)
     : skin_(settings.Skin),
+      hub_(settings.Host != nullptr ? std::make_unique<media::TMediaHub>(
+                                          *settings.Host, media::TMediaSettings::FromEnvironment({}))
+                                    : nullptr),
+      sound_(settings.Host != nullptr
+                 ? std::make_unique<TSoundDevices>(
+                       *settings.Host, settings.ProgramFolder.empty() ? AppPath : settings.ProgramFolder,
+                       RegistryFileName())
+                 : nullptr),
       hall_(std::make_unique<TfrmHall>(nullptr, std::move(settings))),
       closeQuery_([this] { return ShowExitDialog(); }, [] { THallCloseQuery::StartOwnExecutable(); }) {
     frmHall = hall_.get();
     rooms_ = std::make_unique<THallRooms>(*hall_);
+    if (hub_) {
+        sound_->SetSendSwitches(hub_.get());
+        rooms_->SetMediaParts(hub_->Factory(), &sound_->Devices());
+    }
     hall_->SetOwnerWindow(GetDesktopWindow());
     hall_->OnCloseQuery = [this](TObject*, bool& canClose) {
         canClose = closeQuery_.CanClose(hall_->LoggedIn());

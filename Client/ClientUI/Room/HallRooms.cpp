@@ -44,6 +44,11 @@ void THallRooms::Forget(const TComponent* window) {
     std::erase_if(rooms_, [window](const TRoom& room) { return room.Component == window; });
 }
 
+void THallRooms::SetMediaParts(media::AVEngineFactory engines, const TAudioDevices* devices) {
+    avEngines_ = std::move(engines);
+    audioDevices_ = devices;
+}
+
 std::vector<IRoomWindow*> THallRooms::RoomWindows() {
     std::vector<IRoomWindow*> open;
     for (const TRoom& room : rooms_) {
@@ -62,7 +67,13 @@ IRoomWindow* THallRooms::CreateRoomWindow() {
         TfrmRoom::TParts parts;
         parts.EngineLoader = std::make_unique<TRoomEngineLibrary>();
         parts.Splash = this;
-        parts.MakeViews = &TRoomPartViews::Make;
+        parts.AVEngines = avEngines_;
+        if (audioDevices_ != nullptr)
+            parts.MakeViews = [devices = audioDevices_](TfrmRoom& made) {
+                return TRoomPartViews::MakeWithMicFrame(made, *devices);
+            };
+        else
+            parts.MakeViews = &TRoomPartViews::Make;
         room = TfrmRoom::Create(&hall_, std::move(parts));
     }
     if (room == nullptr)

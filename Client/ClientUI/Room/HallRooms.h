@@ -12,11 +12,13 @@
 #include "Client/ClientUI/Room/RoomOpenerHost.h"
 #include "Client/ClientUI/Room/RoomSplash.h"
 #include "Platform/Gui/Component.h"
+#include "Platform/Media/Engine/IAVEngine.h"
 
 namespace corvane {
 class TComponent;
 }  // namespace corvane
 
+struct TAudioDevices;
 class TfrmHall;
 class TfrmLoginHint;
 
@@ -34,6 +36,10 @@ public:
     THallRooms& operator=(const THallRooms&) = delete;
 
     TRoomOpener& Opener() { return opener_; }
+    // What the real room windows made from now on get: the media engines of
+    // their video windows and the sound devices of their microphone frame
+    // (null: no frame). Both must outlive the rooms.
+    void SetMediaParts(corvane::media::AVEngineFactory engines, const TAudioDevices* devices);
 
     // IRoomOpenerHost
     std::vector<IRoomWindow*> RoomWindows() override;
@@ -62,6 +68,8 @@ private:
 
     TfrmHall& hall_;
     TRoomFactory factory_;
+    corvane::media::AVEngineFactory avEngines_;
+    const TAudioDevices* audioDevices_ = nullptr;
     TRoomOpener opener_;
     std::unique_ptr<TRoomWatch> watch_;
     // A window's component side is kept from its creation: a window going

@@ -4,9 +4,12 @@
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Chat/UserFontStore.h"
+#include "Client/ClientUI/Gift/FrmSimpleGift.h"
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomChatSender.h"
 #include "Client/ClientUI/Room/RoomCommands.h"
+#include "Client/ClientUI/Room/RoomMicFrame.h"
+#include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Room/SealTable.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
@@ -56,6 +59,7 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
                                                     TRoomChatSender::TSurfaces{hornView_, roomNote_});
     WireUserPicks();
     commands_ = std::make_unique<TRoomCommands>(room, *userList_, *chatFrame_);
+    WireVideoPicks(room);
     chatFrame_->OnChangeFont = [](const std::string& specText) {
         // The account's own file, the one the login reads the font back from
         // (the account as typed, a name or a number); made when missing.
@@ -67,6 +71,38 @@ TRoomPartViews::~TRoomPartViews() = default;
 
 std::unique_ptr<IRoomViews> TRoomPartViews::Make(TfrmRoom& room) {
     return std::make_unique<TRoomPartViews>(room);
+}
+
+std::unique_ptr<IRoomViews> TRoomPartViews::MakeWithMicFrame(TfrmRoom& room, const TAudioDevices& devices) {
+    auto views = std::make_unique<TRoomPartViews>(room);
+    views->micFrame_ = std::make_unique<TRoomMicFrame>(room, devices);
+    return views;
+}
+
+void TRoomPartViews::SetMicState(std::int32_t micKind) {
+    if (micFrame_)
+        micFrame_->SetMicState(micKind);
+}
+
+void TRoomPartViews::SetPrivateMicManagerEnabled(bool enabled) {
+    if (micFrame_)
+        micFrame_->SetPrivateMicManagerEnabled(enabled);
+}
+
+void TRoomPartViews::WireVideoPicks(TfrmRoom& room) {
+    TRoomMicrophones& mics = room.Microphones();
+    mics.OnSelectUserToChat = [this](int userId, const std::string& nickname) {
+        if (userId != userList_->UserID())
+            chatFrame_->SelectTarget(userId, nickname);
+    };
+    mics.OnFindUserInUserList = [this](int userId, const std::string&) { userList_->LocateUser(userId); };
+    // The quick gifts pop up where the gift button was clicked.
+    mics.OnSelectGift = [](TPoint point) {
+        if (frmSimpleGift == nullptr)
+            return;
+        frmSimpleGift->SetBounds(point.X, point.Y, TfrmSimpleGift::PopupWidth, TfrmSimpleGift::PopupHeight);
+        frmSimpleGift->Show();
+    };
 }
 
 // "我在哪儿" at the right end of the list's search bar finds the own row.

@@ -13,8 +13,10 @@ namespace corvane {
 class TskSkinButton;
 }  // namespace corvane
 
+struct TAudioDevices;
 class TfrmRoom;
 class TframeChatView;
+class TRoomMicFrame;
 class THtmlChatView;
 class THTMLRoomNote;
 class TRollingTipPanel;
@@ -32,6 +34,8 @@ public:
     ~TRoomPartViews() override;
     // For the room window's parts.
     static std::unique_ptr<IRoomViews> Make(TfrmRoom& room);
+    // The same with the microphone frame over `devices` below the video windows.
+    static std::unique_ptr<IRoomViews> MakeWithMicFrame(TfrmRoom& room, const TAudioDevices& devices);
 
     TframeChatView& ChatFrame() const { return *chatFrame_; }
     TUserListPanel& UserList() const { return *userList_; }
@@ -41,6 +45,8 @@ public:
     TRoomChatSender& ChatSender() const { return *chatSender_; }
     TRoomCommands& Commands() const { return *commands_; }
     corvane::TskSkinButton& LookMeButton() const { return *btnLookMe_; }
+    // Null in a room without the microphone frame.
+    TRoomMicFrame* MicFrame() const { return micFrame_.get(); }
 
     void AppendPublic(const std::string& html) override;
     void AppendPrivate(const std::string& html) override;
@@ -71,8 +77,8 @@ public:
     void RemoveReceiver(std::int32_t) override {}
     void RenameReceiver(std::int32_t, const std::string&) override {}
 
-    void SetMicState(std::int32_t) override {}
-    void SetPrivateMicManagerEnabled(bool) override {}
+    void SetMicState(std::int32_t micKind) override;
+    void SetPrivateMicManagerEnabled(bool enabled) override;
 
     void ShowUserInfo(std::int32_t userId, std::int32_t giftScore, std::int32_t gold,
                       std::uint32_t ip) override;
@@ -83,6 +89,9 @@ private:
     // Clicks on a user in the list or on a nickname link in a chat view
     // choose the chat target or find the user in the list.
     void WireUserPicks();
+    // The video windows' picks: the chat target, the user in the list, the
+    // quick-gift pop-up.
+    void WireVideoPicks(TfrmRoom& room);
 
     TframeChatView* chatFrame_ = nullptr;
     TUserListPanel* userList_ = nullptr;
@@ -92,4 +101,5 @@ private:
     corvane::TskSkinButton* btnLookMe_ = nullptr;
     std::unique_ptr<TRoomChatSender> chatSender_;
     std::unique_ptr<TRoomCommands> commands_;
+    std::unique_ptr<TRoomMicFrame> micFrame_;
 };

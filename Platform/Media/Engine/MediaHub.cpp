@@ -11,6 +11,7 @@
 #include "Platform/Media/Engine/AudioOutput.h"
 #include "Platform/Media/Engine/DeviceSource.h"
 #include "Platform/Media/Engine/MediaEngine.h"
+#include "Platform/Media/Engine/SwitchedSource.h"
 #include "Platform/Media/Engine/SyntheticSource.h"
 
 namespace corvane::media {
@@ -21,7 +22,8 @@ constexpr int ControlIntervalMs = 50;
 
 class TMediaHub::TWorker final : public QObject {
 public:
-    TWorker(IHostApplication& host, const TMediaSettings& settings) : host_(host), settings_(settings) {
+    TWorker(IHostApplication& host, const TMediaSettings& settings, const TSendSwitches& switches)
+        : host_(host), settings_(settings), switches_(switches) {
         audioTimer_.setTimerType(Qt::PreciseTimer);
         videoTimer_.setTimerType(Qt::PreciseTimer);
         audioTimer_.setInterval(static_cast<int>(TJitterBuffer::FrameMs));
@@ -37,13 +39,17 @@ public:
         Retire(streams_.extract(key));
         try {
             std::unique_ptr<IMediaSource> source;
-            if (setup.Publish) {
-                if (settings_.Source == EMediaSource::Synthetic)
-                    source = std::make_unique<TSyntheticSource>(settings_.Width, settings_.Height);
-                else
-                    source = std::make_unique<TDeviceSource>(settings_);
-            }
             TEntry entry;
+            if (setup.Publish) {
+                std::unique_ptr<IMediaSource> device;
+                if (settings_.Source == EMediaSource::Synthetic)
+                    device = std::make_unique<TSyntheticSource>(settings_.Width, settings_.Height);
+                else
+                    device = std::make_unique<TDeviceSource>(settings_);
+                auto switched = std::make_unique<TSwitchedSource>(std::move(device), switches_, played_);
+                entry.Switched = switched.get();
+                source = std::move(switched);
+            }
             entry.Session = std::make_unique<TMediaSession>(std::move(setup), host_, SystemClock::Instance(),
                                                             std::move(source));
             entry.Notifier = std::make_unique<QSocketNotifier>(entry.Session->Fd(), QSocketNotifier::Read);
@@ -76,6 +82,7 @@ private:
     struct TEntry {
         std::unique_ptr<TMediaSession> Session;
         std::unique_ptr<QSocketNotifier> Notifier;
+        TSwitchedSource* Switched = nullptr;  // the session's source when it publishes
         // The notifier goes first: it watches the session's socket.
         TEntry() = default;
         TEntry(TEntry&&) = default;
@@ -97,10 +104,22 @@ private:
 
     void OnAudio() {
         std::vector<TAudioFrame> frames;
-        for (auto& [key, entry] : streams_)
+        for (auto& [key, entry] : streams_) {
             if (auto frame = entry.Session->OnAudioTick())
                 frames.push_back(std::move(*frame));
-        if (frames.empty() || !settings_.PlayAudio)
+            if (entry.Switched != nullptr)
+                if (auto own = entry.Switched->TakeSideTone())
+                    frames.push_back(std::move(*own));
+        }
+        played_.clear();
+        if (frames.empty())
+            return;
+        std::vector<std::span<const std::int16_t>> spans(frames.begin(), frames.end());
+        TAudioFrame mixed(AudioFrameSamples);
+        MixStreams(spans, mixed);
+        // What the stereo mix sends with the next frame.
+        played_ = mixed;
+        if (!settings_.PlayAudio)
             return;
         if (!output_ && !outputTried_) {
             outputTried_ = true;
@@ -108,9 +127,6 @@ private:
         }
         if (!output_)
             return;
-        std::vector<std::span<const std::int16_t>> spans(frames.begin(), frames.end());
-        TAudioFrame mixed(AudioFrameSamples);
-        MixStreams(spans, mixed);
         output_->Write(mixed);
     }
 
@@ -136,6 +152,8 @@ private:
 
     IHostApplication& host_;
     TMediaSettings settings_;
+    const TSendSwitches& switches_;
+    TAudioFrame played_;
     QTimer audioTimer_{this};
     QTimer videoTimer_{this};
     QTimer controlTimer_{this};
@@ -148,7 +166,7 @@ TMediaHub::TMediaHub(IHostApplication& host, TMediaSettings settings)
     : host_(host), settings_(TMediaSettings::FromEnvironment(std::move(settings))) {
     thread_ = std::make_unique<QThread>();
     thread_->setObjectName("media");
-    worker_ = new TWorker(host_, settings_);
+    worker_ = new TWorker(host_, settings_, switches_);
     worker_->moveToThread(thread_.get());
     thread_->start();
 }

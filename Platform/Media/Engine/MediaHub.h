@@ -11,15 +11,17 @@
 #include "Platform/Media/Engine/IAVEngine.h"
 #include "Platform/Media/Engine/MediaSession.h"
 #include "Platform/Media/Engine/MediaSettings.h"
+#include "Platform/Media/Engine/SendSwitches.h"
+#include "Platform/Media/Mixer/AudioSendSwitches.h"
 
 class QThread;
 
 namespace corvane::media {
 
-class TMediaHub {
+class TMediaHub final : public IAudioSendSwitches {
 public:
     TMediaHub(IHostApplication& host, TMediaSettings settings);
-    ~TMediaHub();
+    ~TMediaHub() override;
     TMediaHub(const TMediaHub&) = delete;
     TMediaHub& operator=(const TMediaHub&) = delete;
 
@@ -34,11 +36,19 @@ public:
     void Start(TSessionSetup setup);
     void Stop(const std::shared_ptr<TStreamShared>& shared);
 
+    // What the published streams send and the user hears of his microphone;
+    // they apply from the next 20 ms of sound.
+    void SetSendMicrophone(bool on) override { switches_.Microphone = on; }
+    void SetSendStereoMix(bool on) override { switches_.StereoMix = on; }
+    void SetSideTone(bool on) override { switches_.SideTone = on; }
+    const TSendSwitches& SendSwitches() const { return switches_; }
+
 private:
     class TWorker;
 
     IHostApplication& host_;
     TMediaSettings settings_;
+    TSendSwitches switches_;
     std::unique_ptr<QThread> thread_;
     TWorker* worker_ = nullptr;  // lives on the media thread; deleted after it ends
 };

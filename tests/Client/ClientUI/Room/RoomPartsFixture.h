@@ -25,8 +25,8 @@ protected:
         engines_.myself.Level = 100;
         gui_.Clock().Set(kEnteredAt);
         hall_ = gui_.App().CreateForm<corvane::TForm>();
-        room_ = TfrmRoom::Create(
-            hall_, {std::make_unique<FakeLoader>(engines_), nullptr, &splash_, &TRoomPartViews::Make});
+        room_ =
+            TfrmRoom::Create(hall_, {std::make_unique<FakeLoader>(engines_), nullptr, &splash_, makeViews_});
         ASSERT_NE(room_, nullptr);
         room_->OnDestroy = [this](corvane::TObject*) { room_ = nullptr; };
         room_->EnterRoom({1234, 5001, "pw", "digest", 10090, 0});
@@ -53,6 +53,8 @@ protected:
 
     std::unique_ptr<TgKestrine> module_;
     TRoomPartViews* parts_ = nullptr;
+    // How the room makes its views; a fixture may set it before SetUp.
+    TfrmRoom::TViewsFactory makeViews_ = &TRoomPartViews::Make;
 };
 
 }  // namespace roomtest

@@ -1,24 +1,24 @@
 // Two real programs in one room of the demo community, in an X server with a
 // window manager, with the media engine and the room servers' media relay:
 // the first takes a public microphone through its microphone button; the
-// second's first video window shows the first's moving pictures; the first
+// second's first video window shows the first's pictures, whose frame
+// counters (the synthetic camera's, read back from a grab) increase; the first
 // leaves the microphone and the second's window goes back to its background.
 // Screenshots of the room with the live microphone go to the artifacts.
 //
-// It runs once the program's room windows get a media engine factory (the
-// build sets CORVANE_AV_END_TO_END to 1 then); until then it is skipped.
+// The programs run with the synthetic camera and tone
+// (CORVANE_MEDIA_SOURCE=synthetic, set by the test's environment).
 
 #include <QRegularExpression>
 #include <QThread>
 #include <fstream>
 #include <set>
 
+#include "Platform/Media/Engine/TestPattern.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 
 namespace corvane::test {
 namespace {
-
-constexpr bool kMediaEngineWired = CORVANE_AV_END_TO_END != 0;
 
 // The first public video window's picture (above its 20-pixel name bar) in
 // the left column, and the microphone button of the frame below the three
@@ -63,6 +63,38 @@ int DifferentPixels(const QImage& one, const QImage& other) {
     return count;
 }
 
+// The spectrum bars over a video window are the only green in it (the
+// synthetic camera's picture is grey, black and white): how many pixels are.
+int GreenPixels(const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            count += qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 60 ? 1 : 0;
+        }
+    return count;
+}
+
+// The synthetic camera's frame counter in a grab of a video window, nothing
+// when the picture carries none.
+std::optional<std::uint16_t> Counter(const QImage& grab) {
+    const QImage argb = grab.convertToFormat(QImage::Format_ARGB32);
+    media::TAVPicture picture;
+    picture.Width = argb.width();
+    picture.Height = argb.height();
+    picture.Bgra.resize(static_cast<std::size_t>(picture.Width) * picture.Height * 4);
+    for (int y = 0; y < picture.Height; ++y)
+        for (int x = 0; x < picture.Width; ++x) {
+            const QRgb pixel = argb.pixel(x, y);
+            std::uint8_t* out = &picture.Bgra[(static_cast<std::size_t>(y) * picture.Width + x) * 4];
+            out[0] = static_cast<std::uint8_t>(qBlue(pixel));
+            out[1] = static_cast<std::uint8_t>(qGreen(pixel));
+            out[2] = static_cast<std::uint8_t>(qRed(pixel));
+            out[3] = 255;
+        }
+    return media::TTestPattern::ReadCounter(picture);
+}
+
 class ClientMicrophoneXvfbTest : public ClientXvfbFixture {
 protected:
     bool StartAndLogIn(TProgram& program, const std::string& name) {
@@ -101,9 +133,6 @@ protected:
 };
 
 TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst) {
-    if (!kMediaEngineWired)
-        GTEST_SKIP() << "the program's room windows have no media engine factory yet: the video windows show "
-                        "their pictures only";
     ASSERT_TRUE(StartCommunity());
     ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
@@ -125,6 +154,24 @@ TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst
     EXPECT_TRUE(WaitUntil([&] {
         return DifferentPixels(Part(Screenshot("client-mic-b-moving"), b_.Video()), first) > 100;
     })) << "the pictures do not move";
+    // They are the first's camera: its frame counter, read back, goes up.
+    std::optional<std::uint16_t> counter;
+    EXPECT_TRUE(WaitUntil([&] {
+        return (counter = Counter(Part(Screenshot("client-mic-b-counter"), b_.Video()))).has_value();
+    })) << "no frame counter in the second program's video window";
+    if (counter) {
+        std::optional<std::uint16_t> later;
+        EXPECT_TRUE(WaitUntil([&] {
+            later = Counter(Part(Screenshot("client-mic-b-counter"), b_.Video()));
+            return later && *later > *counter;
+        })) << "the frame counter does not increase from "
+            << *counter;
+    }
+    // The first's tone is heard: the spectrum of the sound played rises over the picture.
+    EXPECT_EQ(GreenPixels(empty), 0);
+    EXPECT_TRUE(WaitUntil([&] {
+        return GreenPixels(Part(Screenshot("client-mic-b-sound"), b_.Video())) > 20;
+    })) << "no spectrum over the second program's video window";
     Screenshot("client-room-live-microphone");
 
     // Leaving the microphone closes both sides.

@@ -1,0 +1,34 @@
+#pragma once
+// The room's microphone strip: the microphone frame in its placeholder
+// (frameUserCtr), its mode choice and "私麦管理" bound to the room's
+// microphones, "高级设置" opening the advanced sound settings, made on the
+// first click and kept by the room.
+
+#include "Platform/Gui/Component.h"
+
+struct TAudioDevices;
+class TframeControl;
+class TfrmExpertSettings;
+class TfrmRoom;
+
+class TRoomMicFrame {
+public:
+    TRoomMicFrame(TfrmRoom& room, const TAudioDevices& devices);
+    TRoomMicFrame(const TRoomMicFrame&) = delete;
+    TRoomMicFrame& operator=(const TRoomMicFrame&) = delete;
+
+    TframeControl& Frame() const { return *frame_; }
+    // The own microphone's kind, 0 when it is left.
+    void SetMicState(int micKind);
+    void SetPrivateMicManagerEnabled(bool enabled);
+    // Null until "高级设置" was first clicked.
+    TfrmExpertSettings* ExpertSettings() const { return expert_; }
+
+private:
+    void ShowExpertSettings();
+
+    TfrmRoom& room_;
+    const TAudioDevices& devices_;
+    TframeControl* frame_;                  // owned by the room
+    TfrmExpertSettings* expert_ = nullptr;  // owned by the room
+};
