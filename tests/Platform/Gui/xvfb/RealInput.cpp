@@ -4,6 +4,7 @@
 
 #include <QProcess>
 #include <QStringList>
+#include <algorithm>
 
 namespace corvane {
 
@@ -33,7 +34,13 @@ bool TRealInput::Release(int button) {
 }
 
 bool TRealInput::Type(const std::string& text) {
-    return Run({"type", "--delay", "20", text});
+    // A character outside the keyboard map is typed by remapping a spare key
+    // for it; a busy client can read that key before it has seen the new
+    // map and lose the character. Such text goes slower, one character at a
+    // time after the map has settled.
+    const bool keyboardOnly =
+        std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return Run({"type", "--delay", keyboardOnly ? "20" : "150", text});
 }
 
 bool TRealInput::Key(const std::vector<std::string>& keys) {
