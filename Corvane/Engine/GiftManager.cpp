@@ -24,7 +24,7 @@ void TGiftManager::QueueGift(const TGiftParty& sender, const TGiftParty& receive
     });
     if (same != pending_.end()) {
         same->Remaining = SaturatedSum(same->Remaining, count);
-    } else {
+    } else if (pending_.size() < MaxPending) {
         TGiftLine gift{.Sender = sender,
                        .Receiver = receiver,
                        .GiftId = giftId,

@@ -4,6 +4,7 @@
 // with a running total per receiver and gift. Entries hold copies of the two
 // users, so a user leaving the table never leaves an entry pointing at him.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -34,6 +35,10 @@ struct TGiftLine {
 
 class TGiftManager {
 public:
+    // Pending entries kept at most; a flood of distinct gifts past it is not
+    // shown line by line (the totals still count it).
+    static constexpr std::size_t MaxPending = 4096;
+
     void QueueGift(const TGiftParty& sender, const TGiftParty& receiver, std::int32_t giftId,
                    std::int32_t count, std::int32_t receiverTotal, std::int32_t carried,
                    std::int16_t giftKind, const std::string& giftName);

@@ -84,6 +84,8 @@ void TRoomEntryCommands::OnSessionInfo(const TSessionInfo& m) {
 void TRoomEntryCommands::OnUserList(const TUserList& m) {
     for (const TRoomUserInfo& user : m.Users) {
         room_.Users().AddUser(&user);
+        if (room_.Users().FindUser(static_cast<std::int32_t>(user.UserId)) == nullptr)
+            continue;  // past the table's bound
         ReportUserEnter(user);
         if (room_.RoomInfo().ShowEnterLeave != 0 && user.Hidden == 0 &&
             (room_.IsMyself(user.UserId) || IsGreetedWhenListed(user))) {
@@ -95,6 +97,8 @@ void TRoomEntryCommands::OnUserList(const TUserList& m) {
 void TRoomEntryCommands::OnUserEnter(const TUserEnter& m) {
     const TRoomUserInfo& user = m.User;
     room_.Users().AddUser(&user);
+    if (room_.Users().FindUser(static_cast<std::int32_t>(user.UserId)) == nullptr)
+        return;  // past the table's bound
     ReportUserEnter(user);
     if (room_.RoomInfo().ShowEnterLeave != 0 && !room_.IsMyself(user.UserId) && user.Hidden == 0) {
         view_.ReportChatLine(EnterGreeting(html_, user), true, IClientViewSink::LineEnterLeave);

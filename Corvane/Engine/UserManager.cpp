@@ -1,7 +1,5 @@
 #include "Corvane/Engine/UserManager.h"
 
-#include <algorithm>
-
 namespace {
 constexpr std::uint16_t CastleKingRole = 100;
 constexpr std::uint16_t CastleQueenRole = 200;
@@ -18,20 +16,18 @@ void TUserManager::AddUser(const TRoomUserInfo* user) {
         *kept = *user;
         return;
     }
-    users_.push_back(std::make_unique<TRoomUserInfo>(*user));
+    if (users_.size() >= MaxUsers)
+        return;
+    users_.emplace(user->UserId, std::make_unique<TRoomUserInfo>(*user));
 }
 
 TRoomUserInfo* TUserManager::FindUser(std::int32_t userId) {
-    const auto id = static_cast<std::uint32_t>(userId);
-    for (const auto& user : users_)
-        if (user->UserId == id)
-            return user.get();
-    return nullptr;
+    const auto found = users_.find(static_cast<std::uint32_t>(userId));
+    return found == users_.end() ? nullptr : found->second.get();
 }
 
 void TUserManager::RemoveUser(std::int32_t userId) {
-    const auto id = static_cast<std::uint32_t>(userId);
-    std::erase_if(users_, [id](const auto& user) { return user->UserId == id; });
+    users_.erase(static_cast<std::uint32_t>(userId));
 }
 
 void TUserManager::ClearUsers() {
@@ -48,7 +44,7 @@ void TUserManager::SetUserRole(std::int32_t userId, std::uint16_t role) {
 }
 
 void TUserManager::ResetCastleRoles() {
-    for (const auto& user : users_)
+    for (const auto& [id, user] : users_)
         if (user->Role == CastleKingRole || user->Role == CastleQueenRole)
             user->Role = static_cast<std::uint16_t>(user->Level / 100);
 }

@@ -1,16 +1,21 @@
 #pragma once
 // The engine's table of the users present in the room: one kept copy of each
-// user's record, in order of arrival. A user added again takes the new content
-// in place, so the kept record stays at its address.
+// user's record, found by id. A user added again takes the new content in
+// place, so the kept record stays at its address. The table is bounded: a
+// server that lists more users than any room holds is not followed past it.
 
+#include <cstddef>
 #include <memory>
-#include <vector>
+#include <unordered_map>
 
 #include "Common/ClientEngineInterfaces.h"
 #include "Common/Records/RoomUserInfo.h"
 
 class TUserManager final : public corvane::TInterfacedObject<IUserManager> {
 public:
+    // More than a room server admits; users past it are not kept.
+    static constexpr std::size_t MaxUsers = 20000;
+
     TUserManager() = default;
 
     void AddUser(const TRoomUserInfo* user) override;
@@ -24,5 +29,5 @@ public:
 private:
     ~TUserManager() override;
 
-    std::vector<std::unique_ptr<TRoomUserInfo>> users_;
+    std::unordered_map<std::uint32_t, std::unique_ptr<TRoomUserInfo>> users_;
 };

@@ -19,7 +19,12 @@ constexpr std::size_t kMaxTitleLength = 200;
 
 constexpr std::array<std::string_view, 5> kPictureFolders = {"Emotions/", "VIPEmotions/", "GiftItem/", "Dat/",
                                                              "Seal/"};
-constexpr std::array<std::string_view, 5> kLinkSchemes = {"id:", "rm:agree_", "rm:refuse_", "mic:", "mic1:"};
+// The user-link ("id:") and video-answer ("rm:") schemes and the line classes
+// are the engine's own marks of who wrote a line and what it asks: text that
+// users write may not carry them, or one member's line could pass for another's
+// or answer a video request in the reader's name.
+constexpr std::array<std::string_view, 2> kLinkSchemes = {"mic:", "mic1:"};
+constexpr std::array<std::string_view, 2> kLineClasses = {"nickrgb", "red"};
 
 constexpr std::array<std::string_view, 15> kContainerElements = {
     "font", "b", "strong", "i", "em", "u", "s", "strike", "sub", "sup", "big", "small", "span", "p", "a"};
@@ -46,6 +51,28 @@ bool IsDigit(unsigned char c) {
 
 bool IsClassChar(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '-' || c == ' ';
+}
+
+// The class list without the engine's line classes; empty when none is left.
+std::string UserClasses(std::string_view value) {
+    std::string kept;
+    std::size_t at = 0;
+    while (at < value.size()) {
+        std::size_t end = value.find(' ', at);
+        if (end == std::string_view::npos)
+            end = value.size();
+        std::string_view name = value.substr(at, end - at);
+        const bool lineClass =
+            std::any_of(kLineClasses.begin(), kLineClasses.end(),
+                        [name](std::string_view c) { return EqualsIgnoreAsciiCase(name, c); });
+        if (!name.empty() && !lineClass) {
+            if (!kept.empty())
+                kept += ' ';
+            kept.append(name);
+        }
+        at = end + 1;
+    }
+    return kept;
 }
 
 bool IsFaceChar(unsigned char c) {
@@ -138,7 +165,8 @@ private:
                 if (!css.empty())
                     Add(attrs, name, css);
             } else if (name == "class" && value.size() <= 32 && AllOf(value, IsClassChar)) {
-                Add(attrs, name, value);
+                if (std::string classes = UserClasses(value); !classes.empty())
+                    Add(attrs, name, classes);
             } else if (el == "font" && name == "color") {
                 std::string color = SanitizeColorValue(value);
                 if (!color.empty())
@@ -179,7 +207,8 @@ private:
                 if (THtmlSanitizer::IsAllowedLink(value))
                     Add(attrs, name, value);
             } else if (name == "class" && value.size() <= 32 && AllOf(value, IsClassChar)) {
-                Add(attrs, name, value);
+                if (std::string classes = UserClasses(value); !classes.empty())
+                    Add(attrs, name, classes);
             } else if (name == "title" && value.size() <= kMaxTitleLength) {
                 Add(attrs, name, value);
             } else if (name == "style") {

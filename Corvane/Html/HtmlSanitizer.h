@@ -7,7 +7,10 @@
 //   - simple formatting elements (font, b, i, u, s, span, p, br, ...) with
 //     their presentation attributes and a simple inline style;
 //   - pictures only from the program's picture folders;
-//   - links only in the system's own schemes ("id:", "rm:", "mic:", "mic1:");
+//   - links only to private microphones ("mic:", "mic1:"); the user links
+//     ("id:"), the video answers ("rm:") and the line classes "nickrgb" and
+//     "red" mark a line's sender and are the engine's alone, so no member's
+//     text can pass for another member's line;
 //   - no script, style, object, embed, frames or forms, and no event
 //     attributes; the content of script-like elements is dropped;
 //   - every element left open is closed at the end, so one line cannot restyle
@@ -32,7 +35,7 @@ public:
     // any case, as files are), without "..", queries or escapes.
     bool IsAllowedPicture(std::string_view src) const;
 
-    // An address in one of the system's link schemes.
+    // An address that text written by users may link to.
     static bool IsAllowedLink(std::string_view href);
 
 private:

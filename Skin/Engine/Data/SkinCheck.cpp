@@ -176,7 +176,7 @@ std::vector<std::string> CheckCompressedSkin(const TskCompressedStoredSkin& skin
         std::vector<std::uint8_t> bytes;
         skin.DecompressToStream(bytes);
         TskSkinStream stream;
-        if (!ReadSkinStream(bytes, stream))
+        if (!ReadSkinStream(bytes, stream, SkinPictureBudget(skin.CompressedStream().size())))
             return {"skin stream version " + std::to_string(stream.Version) + " is not supported"};
         return CheckSkinStream(stream);
     } catch (const EskSkinError& e) {

@@ -120,7 +120,7 @@ void TskSkinData::ReadSkin(const TskCompressedStoredSkin& source) {
     std::vector<std::uint8_t> bytes;
     source.DecompressToStream(bytes);
     TskSkinStream stream;
-    if (!ReadSkinStream(bytes, stream)) {
+    if (!ReadSkinStream(bytes, stream, SkinPictureBudget(source.CompressedStream().size()))) {
         if (log_)
             log_("skin stream version " + std::to_string(stream.Version) + " is not supported");
         return;

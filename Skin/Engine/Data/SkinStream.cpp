@@ -76,6 +76,13 @@ bool ReadSkinStream(std::span<const std::uint8_t> bytes, TskSkinStream& out, std
     return true;
 }
 
+std::uint64_t SkinPictureBudget(std::size_t compressedBytes) {
+    constexpr std::uint64_t kBase = std::uint64_t{16} << 20;
+    constexpr std::uint64_t kPerCompressedByte = 64;
+    const std::uint64_t budget = kBase + kPerCompressedByte * compressedBytes;
+    return budget < kMaxSkinPictureBytes ? budget : kMaxSkinPictureBytes;
+}
+
 std::vector<std::uint8_t> WriteSkinStream(const TskSkinStream& stream) {
     ByteWriter out;
     out.I32(kSkinStreamVersion);

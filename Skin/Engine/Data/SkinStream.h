@@ -27,6 +27,12 @@ constexpr std::int32_t kMaxSkinPictures = 65536;
 // gigabytes.
 constexpr std::uint64_t kMaxSkinPictureBytes = std::uint64_t{256} << 20;
 
+// What the pictures of a skin stored in `compressedBytes` may take decoded:
+// 16 MiB and 64 times the compressed size, at most kMaxSkinPictureBytes. Real
+// skins decode to a few dozen times their stored size; a crafted one of a few
+// kilobytes would otherwise decode to hundreds of megabytes.
+std::uint64_t SkinPictureBudget(std::size_t compressedBytes);
+
 struct TskSkinStream {
     std::int32_t Version = kSkinStreamVersion;
     TPixelImage Picture;  // empty: absent

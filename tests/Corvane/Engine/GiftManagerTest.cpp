@@ -163,3 +163,13 @@ TEST(GiftManagerTest, CountsAndTotalsAtTheTopOfTheRangeStayThere) {
     EXPECT_EQ(gifts.PendingCount(), 1u) << "the merged gift still has units to show";
     EXPECT_EQ(gifts.NextGift()->Total, Max);
 }
+
+TEST(GiftManagerTest, TheQueueStopsAtItsBoundAndMergesStillCount) {
+    TGiftManager gifts;
+    for (std::int32_t id = 1; id <= static_cast<std::int32_t>(TGiftManager::MaxPending) + 10; ++id)
+        gifts.QueueGift(Party(id), Party(0), 5, 1, 0, 0, 0, "g");
+    EXPECT_EQ(gifts.PendingCount(), TGiftManager::MaxPending);
+    gifts.QueueGift(Party(1), Party(0), 5, 2, 0, 0, 0, "g");  // merges into the first entry
+    EXPECT_EQ(gifts.PendingCount(), TGiftManager::MaxPending);
+    EXPECT_EQ(Drain(gifts).size(), TGiftManager::MaxPending + 2);
+}

@@ -69,3 +69,25 @@ TEST(UserManagerTest, RolesAndCastleReset) {
     EXPECT_EQ(users->FindUser(1)->Role, 200);
     users->SetUserRole(99, 200);  // absent: ignored
 }
+
+TEST(UserManagerTest, TheTableStopsAtItsBoundButPresentUsersStillChange) {
+    auto users = NewTable();
+    for (std::uint32_t id = 1; id <= TUserManager::MaxUsers; ++id) {
+        const TRoomUserInfo u = MakeUser(id, "n", 1, 100);
+        users->AddUser(&u);
+    }
+    const TRoomUserInfo extra = MakeUser(TUserManager::MaxUsers + 1, "late", 1, 100);
+    users->AddUser(&extra);
+    EXPECT_EQ(users->GetUserCount(), static_cast<std::int32_t>(TUserManager::MaxUsers));
+    EXPECT_EQ(users->FindUser(static_cast<std::int32_t>(TUserManager::MaxUsers + 1)), nullptr);
+
+    TRoomUserInfo* kept = users->FindUser(7);
+    const TRoomUserInfo again = MakeUser(7, "again", 30, 100);
+    users->AddUser(&again);
+    EXPECT_EQ(users->FindUser(7), kept);  // same address, new content
+    EXPECT_EQ(kept->Role, 30);
+
+    users->RemoveUser(7);
+    users->AddUser(&extra);  // room again
+    EXPECT_NE(users->FindUser(static_cast<std::int32_t>(TUserManager::MaxUsers + 1)), nullptr);
+}

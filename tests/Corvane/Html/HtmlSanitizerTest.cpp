@@ -32,11 +32,9 @@ TEST_F(SanitizerTest, KeepsWhatChatLinesAreMadeOf) {
         {"<b>bold</b><I>it</I><u>u</u><br><BR/>", "<b>bold</b><i>it</i><u>u</u><br><br>"},
         {"<font color=ff0000 size=+2 face=\"宋体, Arial\">c</font>",
          "<font color=\"#ff0000\" size=\"+2\" face=\"宋体, Arial\">c</font>"},
-        {"<span class=\"nickrgb\">n</span>", "<span class=\"nickrgb\">n</span>"},
-        {"<a href=\"id:12:小明\" class=\"nickrgb\">小明(12)</a>",
-         "<a href=\"id:12:小明\" class=\"nickrgb\">小明(12)</a>"},
-        {"<a href=\"mic:5_77\">看</a><a href=\"mic1:5_77\">问</a><a href=\"rm:agree_5\">同意</a>",
-         "<a href=\"mic:5_77\">看</a><a href=\"mic1:5_77\">问</a><a href=\"rm:agree_5\">同意</a>"},
+        {"<span class=\"big\">n</span>", "<span class=\"big\">n</span>"},
+        {"<a href=\"mic:5_77\">看</a><a href=\"mic1:5_77\">问</a>",
+         "<a href=\"mic:5_77\">看</a><a href=\"mic1:5_77\">问</a>"},
         {"<img src=\"{P}Emotions/5.gif\">", "<img src=\"{P}Emotions/5.gif\">"},
         // Folders are named in any case, as the program's files are.
         {"<img src=\"{P}emotions/5.gif\">", "<img src=\"{P}emotions/5.gif\">"},
@@ -67,7 +65,7 @@ TEST_F(SanitizerTest, RemovesWhatCouldRunOrEscape) {
         {"<a href=\"javascript:alert(1)\">x</a>", "<a>x</a>"},
         {"<a href=\"http://evil.example/\">x</a>", "<a>x</a>"},
         {"<a href=\"&#106;avascript:alert(1)\">x</a>", "<a>x</a>"},
-        {"<a href=\"id:1:x\" target=\"_top\">x</a>", "<a href=\"id:1:x\">x</a>"},
+        {"<a href=\"mic:1_2\" target=\"_top\">x</a>", "<a href=\"mic:1_2\">x</a>"},
         {"<img src=\"http://evil.example/track.gif\">", ""},
         {"<img src=\"file:///etc/passwd\">", ""},
         {"<img src=\"{P}Emotions/../../secret.gif\">", ""},
@@ -97,8 +95,8 @@ TEST_F(SanitizerTest, RemovesWhatCouldRunOrEscape) {
         {"<a <b>x</b>", "&lt;a <b>x</b>"},
         {"<b title=x<i>y", "&lt;b title=x<i>y</i>"},
         // An attribute cannot break out of its quotes.
-        {"<a href='id:1:\"><script>x' class=nickrgb>x</a>",
-         "<a href=\"id:1:&quot;&gt;&lt;script&gt;x\" class=\"nickrgb\">x</a>"},
+        {"<a href='mic:1_\"><script>x' class=big>x</a>",
+         "<a href=\"mic:1_&quot;&gt;&lt;script&gt;x\" class=\"big\">x</a>"},
     };
     for (const TCase& c : cases) {
         EXPECT_EQ(context_.Sanitizer().Sanitize(P(c.Input)), P(c.Expected)) << c.Input;
@@ -106,15 +104,31 @@ TEST_F(SanitizerTest, RemovesWhatCouldRunOrEscape) {
     EXPECT_EQ(context_.Sanitizer().Sanitize(std::string_view("a\0b", 3)), "ab");
 }
 
+TEST_F(SanitizerTest, UserTextCannotCarryTheMarksOfALinesSender) {
+    // A member's line dressed up as another member's: the user link, the
+    // line classes and a video answer in the reader's name all go.
+    const TCase cases[] = {
+        {"<a href=\"id:12:小明\" class=\"nickrgb\">小明(12)</a><FONT class=\"nickrgb\"> 对 </FONT>",
+         "<a>小明(12)</a><font> 对 </font>"},
+        {"<span class=\"RED\">悄悄说</span>", "<span>悄悄说</span>"},
+        {"<span class=\"big nickrgb small\">x</span>", "<span class=\"big small\">x</span>"},
+        {"<a href=\"rm:agree_5\">同意</a><a href=\"rm:refuse_5\">拒绝</a>", "<a>同意</a><a>拒绝</a>"},
+        {"<a href=\"ID:1:x\">x</a>", "<a>x</a>"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(context_.Sanitizer().Sanitize(P(c.Input)), P(c.Expected)) << c.Input;
+    }
+}
+
 TEST_F(SanitizerTest, DropsEveryZeroCharacter) {
     // Written or referred to, in text or in an attribute: a zero would end the
     // line as a C text, so none comes out.
     using namespace std::string_literals;
     const std::pair<std::string, std::string> cases[] = {
-        {"<a href=\"id:1\0x\">n</a>"s, "<a href=\"id:1x\">n</a>"},
-        {"<a href=\"id:1&#0;x\" title=\"t&#x0;u\">n</a>", "<a href=\"id:1x\" title=\"tu\">n</a>"},
+        {"<a href=\"mic:1\0x\">n</a>"s, "<a href=\"mic:1x\">n</a>"},
+        {"<a href=\"mic:1&#0;x\" title=\"t&#x0;u\">n</a>", "<a href=\"mic:1x\" title=\"tu\">n</a>"},
         {"<img src=\"{P}Emotions/5.gif\" alt=\"a\0b\">"s, "<img src=\"{P}Emotions/5.gif\" alt=\"ab\">"},
-        {"<a href=id:2\0y>n</a>"s, "<a href=\"id:2y\">n</a>"},
+        {"<a href=mic:2\0y>n</a>"s, "<a href=\"mic:2y\">n</a>"},
         {"x&#0;y&#00000000;z&#x00;w", "xyzw"},
         {"&#65;&#x42;", "&#65;&#x42;"},
     };

@@ -128,9 +128,10 @@ TEST_F(SknTool, CheckReportsASkinWhosePicturesExpandBeyondTheBudget) {
                static_cast<std::streamsize>(container.size()));
     ToolRun check = Tool({"check", skn.string()});
     EXPECT_EQ(check.code, 1);
-    EXPECT_NE(check.err.find("picture 5: the pictures of the skin take more than 268435456 bytes"),
-              std::string::npos)
-        << check.err;
+    // The budget follows the file's size: the first picture is already too much.
+    const std::string expected = "picture 0: the pictures of the skin take more than " +
+                                 std::to_string(SkinPictureBudget(skin.CompressedStream().size())) + " bytes";
+    EXPECT_NE(check.err.find(expected), std::string::npos) << check.err;
 }
 
 TEST_F(SknTool, BadFilesAndArgumentsFailWithAMessage) {

@@ -224,6 +224,15 @@ TEST_F(SkinDataTest, EmptyHolderAndNewerVersionLoadNothing) {
     EXPECT_EQ(logLines.size(), 1u);
 }
 
+TEST_F(SkinDataTest, ASmallFileThatExpandsFarBeyondItsSizeIsRefused) {
+    // Four one-bit 2048 x 2048 pictures: a few kilobytes stored, 64 MiB decoded.
+    TskCompressedStoredSkin small;
+    small.SetSkinStream(test::OneBitPictureStream(4, 2048));
+    ASSERT_LT(small.CompressedStream().size(), 64u * 1024);
+    EXPECT_THROW(data.LoadCompressedStoredSkin(small), EskSkinError);
+    EXPECT_TRUE(data.Empty());
+}
+
 TEST_F(SkinDataTest, FailedLoadIsCatchableAndLeavesTheSkinEmpty) {
     std::vector<std::uint8_t> badBmp = EncodeBmp(TPixelImage(2, 2, 24));
     badBmp[28] = 7;  // bit count 7

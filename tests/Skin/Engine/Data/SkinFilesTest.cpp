@@ -249,6 +249,20 @@ TEST(SkinStream, PicturesBeyondTheBudgetAreRefusedBeforeTheyAreDecoded) {
     static_assert(kMaxSkinPictureBytes >= 64u << 20, "room for the largest real skins");
 }
 
+TEST(SkinStream, TheBudgetFollowsTheStoredSizeUpToItsCeiling) {
+    struct Case {
+        std::size_t Compressed;
+        std::uint64_t Budget;
+    };
+    const Case cases[] = {{0, 16u << 20},
+                          {10 * 1024, (16u << 20) + 640 * 1024},
+                          {154 * 1024, (16u << 20) + 64 * 154 * 1024},  // our first skin
+                          {4u << 20, kMaxSkinPictureBytes},
+                          {std::size_t{1} << 40, kMaxSkinPictureBytes}};
+    for (const Case& c : cases)
+        EXPECT_EQ(SkinPictureBudget(c.Compressed), c.Budget) << c.Compressed;
+}
+
 TEST(SkinBuilder, BuildsFromTheTestSkinFolder) {
     Holder h;
     TskSkinResult r = h.skin.LoadFromSkinFile(SkinDataDir() + "testskin/skin.ini");
