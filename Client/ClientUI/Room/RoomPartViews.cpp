@@ -7,6 +7,7 @@
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomChatSender.h"
 #include "Client/ClientUI/Room/SealTable.h"
+#include "Client/ClientUI/RoomEdit/RoomWriting.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/Tip/HTMLRoomNote.h"
@@ -53,6 +54,7 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
     LoadSeals();
     chatSender_ = std::make_unique<TRoomChatSender>(room, *chatFrame_,
                                                     TRoomChatSender::TSurfaces{hornView_, roomNote_});
+    writing_ = std::make_unique<TRoomWriting>(room, *chatFrame_);
     WireUserPicks();
     chatFrame_->OnChangeFont = [](const std::string& specText) {
         // The account's own file, the one the login reads the font back from

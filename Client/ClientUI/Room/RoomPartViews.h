@@ -19,6 +19,7 @@ class THtmlChatView;
 class THTMLRoomNote;
 class TRollingTipPanel;
 class TRoomChatSender;
+class TRoomWriting;
 class TUserListPanel;
 
 class TRoomPartViews final : public IRoomViews {
@@ -38,6 +39,7 @@ public:
     TRollingTipPanel& RollingTip() const { return *rollingTip_; }
     THTMLRoomNote& RoomNote() const { return *roomNote_; }
     TRoomChatSender& ChatSender() const { return *chatSender_; }
+    TRoomWriting& Writing() const { return *writing_; }
     corvane::TskSkinButton& LookMeButton() const { return *btnLookMe_; }
 
     void AppendPublic(const std::string& html) override;
@@ -88,4 +90,5 @@ private:
     THTMLRoomNote* roomNote_ = nullptr;
     corvane::TskSkinButton* btnLookMe_ = nullptr;
     std::unique_ptr<TRoomChatSender> chatSender_;
+    std::unique_ptr<TRoomWriting> writing_;
 };
