@@ -191,6 +191,8 @@ void TfrmRoomInfo::BuildWelcomePage() {
     CmbWelcomeStyle->SetParent(page);
     CmbWelcomeStyle->SetBounds(kMargin, top, 150, 22);
     CmbWelcomeStyle->SetSkinData(skin_);
+    // The welcome's font is the readers' to have: a name this machine lacks stays.
+    CmbWelcomeStyle->SetStyle(skcbEditStyle);
     CmbWelcomeShape = new TskSkinComboBox(this);
     CmbWelcomeShape->SetParent(page);
     CmbWelcomeShape->SetBounds(kMargin + 156, top, 70, 22);
