@@ -36,6 +36,9 @@ bool TDemoCommunity::Start() {
     store_ = TAccountStore::Open(StorePath(config_.DataFolder));
     if (!store_)
         return false;
+    roomStore_ = TRoomSettingsStore::Open(StorePath(config_.DataFolder));
+    if (!roomStore_)
+        return false;
     if (!StartRooms())
         return false;
 
@@ -85,6 +88,8 @@ bool TDemoCommunity::StartRooms() {
         running.Room->SetGiftCatalog(*catalog);
         running.Room->SetSealPrices(*seals);
         running.Room->SetNotice(0, "欢迎来到" + config.Name);
+        // What the owner saved before a restart replaces the defaults.
+        running.Room->SetRoomStore(roomStore_.get());
         rooms_.push_back(std::move(running));
     }
     return true;
@@ -108,5 +113,6 @@ void TDemoCommunity::Stop() {
     rooms_.clear();
     site_.reset();
     login_.reset();
+    roomStore_.reset();
     store_.reset();
 }
