@@ -29,7 +29,7 @@ constexpr int kEditWidth = 190;
 constexpr int kSetLeft = 290;
 constexpr int kSetWidth = 95;
 constexpr int kEditHeight = 21;
-constexpr int kPageHeight = 350;
+constexpr int kPageHeight = 375;
 constexpr int kNoticeBytes = static_cast<int>(roomtext::NoticeBytes);
 constexpr const char* kSpeeds[] = {"慢速", "中速", "快速", "超快", "特快"};
 constexpr const char* kShapes[] = {"常规", "粗体", "斜体"};
@@ -124,7 +124,7 @@ TskSkinCheckRadioBox* TfrmRoomInfo::AddCheck(const char* caption, int index) {
     check->SetParent(tsFunction);
     check->SetSkinData(skin_);
     check->SetCaption(caption);
-    const int top = kMargin + 9 * kRow + (index / 3) * 22;
+    const int top = kMargin + 9 * kRow + 16 + (index / 3) * 22;
     check->SetBounds(kMargin + (index % 3) * 140, top, 136, 20);
     return check;
 }
@@ -149,8 +149,8 @@ void TfrmRoomInfo::BuildFunctionPage() {
     top += 20;
     row("房间名：", editRoomName, btnSetRoomName, "修改房间名", static_cast<int>(roomtext::RoomNameBytes));
     row("房间密码：", edtPwd, btnSetRoomPwd, "修改密码", static_cast<int>(roomtext::RoomPasswordBytes));
-    roomdialog::AddLabel(page, skin_, "(不填写表示没有密码)", Bounds(kEditLeft, top - 6, 250, 16));
-    top += 10;
+    roomdialog::AddLabel(page, skin_, "(不填写表示没有密码)", Bounds(kEditLeft, top - 3, 250, 16));
+    top += 16;
     roomdialog::AddLabel(page, skin_, "礼品速度：", Bounds(kMargin, top + 3, kEditLeft - kMargin, 16));
     cbbSpeed = new TskSkinComboBox(this);
     cbbSpeed->SetParent(page);

@@ -33,7 +33,7 @@ public:
                                           const TRoomNotices& notices)>;
 
     static constexpr int DialogWidth = 470;
-    static constexpr int DialogHeight = 420;
+    static constexpr int DialogHeight = 445;
 
     explicit TfrmRoomInfo(corvane::TComponent* owner, corvane::TskSkinData* skin = nullptr);
     ~TfrmRoomInfo() override;
