@@ -246,6 +246,8 @@ void TfrmRoomInfo::FillControls() {
     if (welcome.Style)
         ShowWelcomeStyle(roomtext::FormatWelcomeStyle(*welcome.Style));
     memoRoomNotify->SetText(welcome.Text);
+    shownWelcome_ = memoRoomNotify->Text();
+    shownStyle_ = WelcomeStyleText();
     for (std::size_t i = 0; i < MemoNotifies.size(); ++i)
         MemoNotifies[i]->SetText(TextOf(notices_.Notices[i + 1]));
 
@@ -367,8 +369,11 @@ TRoomInfo TfrmRoomInfo::RoomFromControls() const {
 
 TRoomNotices TfrmRoomInfo::NoticesFromControls() const {
     TRoomNotices notices;
-    notices.Notices[0] =
-        roomtext::EncodeWelcome(memoRoomNotify->Text(), roomtext::ParseWelcomeStyle(WelcomeStyleText()));
+    if (memoRoomNotify->Text() == shownWelcome_ && WelcomeStyleText() == shownStyle_)
+        notices.Notices[0] = TextOf(notices_.Notices[0]);
+    else
+        notices.Notices[0] =
+            roomtext::EncodeWelcome(memoRoomNotify->Text(), roomtext::ParseWelcomeStyle(WelcomeStyleText()));
     for (std::size_t i = 0; i < MemoNotifies.size(); ++i)
         notices.Notices[i + 1] = roomtext::NoticeOf(MemoNotifies[i]->Text());
     return notices;

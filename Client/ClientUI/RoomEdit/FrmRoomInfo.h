@@ -105,4 +105,7 @@ private:
     corvane::TskSkinData* skin_;
     TRoomInfo room_;
     TRoomNotices notices_;
+    // The welcome as the controls showed it: untouched, notice 0 stays as it came.
+    std::string shownWelcome_;
+    std::string shownStyle_;
 };

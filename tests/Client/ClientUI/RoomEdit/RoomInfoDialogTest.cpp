@@ -93,12 +93,20 @@ TEST_F(RoomInfoDialogTest, FillsFromTheRecords) {
 }
 
 TEST_F(RoomInfoDialogTest, OKWithoutChangesReportsNoChange) {
-    Open();
-    gui.Click(dialog_->btnOK, {5, 5});
-    ASSERT_EQ(saved_.size(), 1u);
-    EXPECT_FALSE(saved_[0].settings);
-    EXPECT_FALSE(saved_[0].notices);
-    EXPECT_FALSE(dialog_->Showing());
+    // A welcome with its style, and one as a server may have it: no style, markup.
+    const std::string welcomes[] = {notices_.Notices[0], "欢迎<b>光临</b> &amp; 再见"};
+    for (const std::string& welcome : welcomes) {
+        SCOPED_TRACE(welcome);
+        saved_.clear();
+        notices_.Notices[0] = welcome;
+        Open();
+        gui.Click(dialog_->btnOK, {5, 5});
+        ASSERT_EQ(saved_.size(), 1u);
+        EXPECT_FALSE(saved_[0].settings);
+        EXPECT_FALSE(saved_[0].notices);
+        EXPECT_EQ(saved_[0].texts.Notices[0], welcome);
+        EXPECT_FALSE(dialog_->Showing());
+    }
 }
 
 TEST_F(RoomInfoDialogTest, ANoticeWithoutStyleKeepsTheWelcomeControlsAndShowsWhole) {
