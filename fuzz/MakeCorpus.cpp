@@ -189,6 +189,15 @@ void MarkupAndTextSeeds(const TCorpusWriter& out) {
         "\xF0\x9F\x98\x80 emoji"};
     for (std::size_t i = 0; i < std::size(texts); ++i)
         out.Seed("text", "text-" + std::to_string(i), Text(texts[i]));
+    const char* notices[] = {
+        "\x20"
+        "hi<br>two{style}font:bold 12pt Arial;color:#00FF00",
+        "\x40"
+        "\xBB\xB6\xD3\xAD&lt;{style}font:italic 99pt ;color:#GG",
+        "\x05"
+        "\\e112&amp;<b>x</b>{style}"};
+    for (std::size_t i = 0; i < std::size(notices); ++i)
+        out.Seed("welcome-notice", "notice-" + std::to_string(i), Text(notices[i]));
     out.Regression("text", "bad-lead-byte",
                    Text("\x08"
                         "\xE4"

@@ -36,6 +36,9 @@ bool TDemoCommunity::Start() {
     store_ = TAccountStore::Open(StorePath(config_.DataFolder));
     if (!store_)
         return false;
+    roomStore_ = TRoomSettingsStore::Open(StorePath(config_.DataFolder));
+    if (!roomStore_)
+        return false;
     if (!StartRooms())
         return false;
 
@@ -90,6 +93,8 @@ bool TDemoCommunity::StartRooms() {
             .FirstPort = static_cast<std::uint16_t>(MediaPortBase + rooms_.size() * MediaPortsPerRoom),
             .PortCount = MediaPortsPerRoom});
         running.Room->SetMediaRelay(running.Relay.get());
+        // What the owner saved before a restart replaces the defaults.
+        running.Room->SetRoomStore(roomStore_.get());
         rooms_.push_back(std::move(running));
     }
     return true;
@@ -114,5 +119,6 @@ void TDemoCommunity::Stop() {
     rooms_.clear();
     site_.reset();
     login_.reset();
+    roomStore_.reset();
     store_.reset();
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tools/AccountStore/AccountStore.h"
+#include "tools/AccountStore/RoomSettingsStore.h"
 #include "tools/Community/CommunityConfig.h"
 #include "tools/LoginServer/LoginServer.h"
 #include "tools/MediaRelay/MediaRelay.h"
@@ -58,6 +59,7 @@ private:
 
     TCommunityConfig config_;
     std::unique_ptr<TAccountStore> store_;
+    std::unique_ptr<TRoomSettingsStore> roomStore_;
     std::unique_ptr<TLoginServer> login_;
     std::vector<TRunningRoom> rooms_;
     std::unique_ptr<TDemoWebSite> site_;

@@ -5,6 +5,7 @@
 
 #include "Common/Commands.h"
 #include "Common/Records/MyselfInfo.h"
+#include "tools/AccountStore/RoomSettingsStore.h"
 #include "tools/RoomAnswers/MicAnswers.h"
 #include "tools/RoomAnswers/ModerationAnswers.h"
 #include "tools/RoomAnswers/RoomAnswers.h"
@@ -50,6 +51,28 @@ TDemoRoom::~TDemoRoom() = default;
 void TDemoRoom::SetNotice(std::size_t index, std::string text) {
     if (index < records_.Notices.size())
         records_.Notices[index] = std::move(text);
+}
+
+void TDemoRoom::SetRoomStore(TRoomSettingsStore* store) {
+    records_.OnSettingsSaved = {};
+    if (store == nullptr)
+        return;
+    const std::uint32_t id = records_.Room.RoomId;
+    if (const std::optional<TStoredRoom> saved = store->Load(id)) {
+        corvane::ByteReader reader(saved->Record);
+        const TRoomInfo room = TRoomInfo::Read(reader);
+        if (reader.Ok()) {
+            records_.Room = room;
+            records_.Room.RoomId = id;
+        }
+        records_.Notices = saved->Notices;
+    }
+    records_.OnSettingsSaved = [this, store, id] {
+        corvane::ByteWriter writer;
+        records_.Room.Write(writer);
+        if (!store->Save(id, TStoredRoom{writer.Buffer(), records_.Notices}))
+            qInfo("roomserver: the settings of room %u could not be kept", id);
+    };
 }
 
 void TDemoRoom::SetGiftCatalog(TDemoGiftCatalog catalog) {

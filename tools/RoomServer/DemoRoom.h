@@ -31,6 +31,7 @@
 
 class QObject;
 class TAccountStore;
+class TRoomSettingsStore;
 class TDemoGiftCatalog;
 class TDemoRoomServer;
 class TRoomConnection;
@@ -56,6 +57,9 @@ public:
     void AddAccount(const TDemoAccount& account) { accounts_.Add(account); }
     // The community's store: accounts, passwords and balances come from it.
     void SetAccountStore(TAccountStore* store) { accounts_.SetStore(store); }
+    // The community's saved rooms: settings and notices saved before take
+    // the place of those set so far, and every later save is kept there.
+    void SetRoomStore(TRoomSettingsStore* store);
     void SetGiftCatalog(TDemoGiftCatalog catalog);
     void SetSealPrices(std::map<std::int32_t, std::int32_t> prices);
     // The account with its balances (made on first use).

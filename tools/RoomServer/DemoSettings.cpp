@@ -48,6 +48,8 @@ void TDemoSettings::OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfo& req
     room = saved;
     for (const TRoomMember* present : room_.Members.InOrder())
         room_.Members.Send(*present, RoomInfoChanged(room_.Records.SeenBy(*present)));
+    if (room_.Records.OnSettingsSaved)
+        room_.Records.OnSettingsSaved();
     if (closing)
         CloseRoom();
 }
@@ -77,6 +79,8 @@ void TDemoSettings::OnSaveNotice(TRoomMember& member, const TSaveRoomNotice& req
         return;
     notice = std::move(text);
     room_.Members.Broadcast(RoomNotice(request.Index, notice));
+    if (room_.Records.OnSettingsSaved)
+        room_.Records.OnSettingsSaved();
 }
 
 void TDemoSettings::OnModifyInfo(TRoomMember& member, const TModifyInfo& request) {

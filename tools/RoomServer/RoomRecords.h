@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <set>
 #include <string>
@@ -24,6 +25,8 @@ struct TRoomRecords {
     std::set<std::int32_t> Blacklist;
     std::set<std::string> BannedMacs;
     bool GiftsForbidden = false;
+    // Told when a manager saved the settings or a notice, to keep them.
+    std::function<void()> OnSettingsSaved;
 
     // The room as `member` sees it: a room of id 0 takes every room id and
     // shows each member the one he asked for.

@@ -106,8 +106,7 @@ void TReply::FillMenu(corvane::TMenu& menu) const {
         item->SetRadioItem(true);
     }
     NewItem(menu, "-");
-    // The reply editor is not part of the program yet.
-    NewItem(menu, "编辑回复...")->SetEnabled(false);
+    NewItem(menu, "编辑回复...");
 }
 
 void TReply::FillListView(corvane::TCustomListView& view) const {

@@ -43,8 +43,7 @@ public:
     std::string GetText(int index) const;
 
     // The menu holds one radio item per text, cut to 24 bytes, then a
-    // separator and "编辑回复..." (always the last item; disabled while the
-    // program has no reply editor).
+    // separator and "编辑回复..." (always the last item, opening the editor).
     void FillMenu(corvane::TMenu& menu) const;
     void FillListView(corvane::TCustomListView& view) const;
     // The list becomes the view's captions in order, and is saved.

@@ -178,6 +178,7 @@ public:
     const corvane::TLabel& IdLabel() const { return *lbID_; }
     const corvane::TLabel& NameLabel() const { return *lbName_; }
     const corvane::TskSkinButton& OwnerButton() const { return *btnRoomOwnerSetting_; }
+    corvane::TskSkinButton& OwnerButton() { return *btnRoomOwnerSetting_; }
     corvane::TskSkinPanel& TopBar() const { return *pnlTop_; }
     corvane::TskSkinFrame& Frame() const { return *SkinFrame_; }
     corvane::TskSkinPanel& OwnInfoPanel() const { return *pnlUserInfo_; }

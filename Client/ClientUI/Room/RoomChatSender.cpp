@@ -10,6 +10,7 @@
 #include "Client/ClientUI/Room/BadWordFilter.h"
 #include "Client/ClientUI/Room/ChatSendRules.h"
 #include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/RoomEdit/FrmReplyEdit.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Tip/HTMLRoomNote.h"
 #include "Common/ClientEngineInterfaces.h"
@@ -203,9 +204,10 @@ void TRoomChatSender::frameChatViewpopShortCutReplyPopup() {
 
 void TRoomChatSender::ShortCutReplyClick(TMenuItem* item) {
     TMenu& menu = *frame_.popShortCutReply;
-    // The last item opens the reply editor, which is not part of the room yet.
-    if (IsLastItem(menu, item))
+    if (IsLastItem(menu, item)) {
+        EditReplies(*FShortCutReplies, menu);
         return;
+    }
     const int index = menu.Items()->IndexOf(item);
     if (index < 0)
         return;
@@ -214,6 +216,18 @@ void TRoomChatSender::ShortCutReplyClick(TMenuItem* item) {
     // A refused quick reply does not stay in the editor.
     if (!frameChatViewbtnSendMsgClick())
         frame_.hceChat->Clear();
+}
+
+TfrmReplyEdit& TRoomChatSender::ReplyEditor() {
+    if (FReplyEdit == nullptr)
+        FReplyEdit = new TfrmReplyEdit(&room_);
+    return *FReplyEdit;
+}
+
+void TRoomChatSender::EditReplies(TReply& replies, TMenu& menu) {
+    ReplyEditor().SetReply(&replies);
+    if (ReplyEditor().ShowModal() == mrOk)
+        replies.FillMenu(menu);
 }
 
 // --- automatic replies --------------------------------------------------------------
@@ -245,8 +259,10 @@ void TRoomChatSender::frameChatViewbtnAutoReplyClick() {
 
 void TRoomChatSender::AutoReplyItemClick(TMenuItem* item) {
     TMenu& menu = *frame_.popAutoReply;
-    if (IsLastItem(menu, item))
+    if (IsLastItem(menu, item)) {
+        EditReplies(*FAutoReplies, menu);
         return;
+    }
     item->SetChecked(!item->Checked());
     frame_.FAutoReplyOn = item->Checked() ? 1 : 0;
     if (item->Checked()) {

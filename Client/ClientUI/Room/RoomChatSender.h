@@ -15,6 +15,7 @@
 #include "Platform/Gui/Application.h"
 
 namespace corvane {
+class TMenu;
 class TMenuItem;
 class TObject;
 }  // namespace corvane
@@ -24,6 +25,7 @@ class TframeChatView;
 class THtmlChatView;
 class THTMLRoomNote;
 class TReply;
+class TfrmReplyEdit;
 struct TFaceInfo;
 
 class TRoomChatSender {
@@ -60,10 +62,13 @@ public:
     TReply& AutoReplies() const { return *FAutoReplies; }
     // The emotion folder under the program folder, with its closing separator.
     static std::string EmotionFolder();
+    // The reply editor ("编辑回复..." of both reply menus), made on first use.
+    TfrmReplyEdit& ReplyEditor();
 
 private:
     void BindFrame();
     void ReloadShortCutReplies();
+    void EditReplies(TReply& replies, corvane::TMenu& menu);
     std::uint32_t Now() const;
     std::uint16_t OwnRole() const;
     std::uint16_t OwnLevel() const;
@@ -73,6 +78,7 @@ private:
     TSurfaces surfaces_;
     std::optional<std::uint32_t> FLastSendTick;
     corvane::TPoint FEmotionPoint;
+    TfrmReplyEdit* FReplyEdit = nullptr;  // owned by the room window
     std::unique_ptr<TReply> FShortCutReplies;
     std::unique_ptr<TReply> FAutoReplies;
     corvane::THookRegistration hook_;

@@ -11,6 +11,7 @@
 #include "Client/ClientUI/Room/RoomMicFrame.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Room/SealTable.h"
+#include "Client/ClientUI/RoomEdit/RoomWriting.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/Tip/HTMLRoomNote.h"
@@ -57,6 +58,7 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
     LoadSeals();
     chatSender_ = std::make_unique<TRoomChatSender>(room, *chatFrame_,
                                                     TRoomChatSender::TSurfaces{hornView_, roomNote_});
+    writing_ = std::make_unique<TRoomWriting>(room, *chatFrame_);
     WireUserPicks();
     commands_ = std::make_unique<TRoomCommands>(room, *userList_, *chatFrame_);
     WireVideoPicks(room);

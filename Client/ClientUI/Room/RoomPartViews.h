@@ -22,6 +22,7 @@ class THTMLRoomNote;
 class TRollingTipPanel;
 class TRoomCommands;
 class TRoomChatSender;
+class TRoomWriting;
 class TUserListPanel;
 
 class TRoomPartViews final : public IRoomViews {
@@ -44,6 +45,7 @@ public:
     THTMLRoomNote& RoomNote() const { return *roomNote_; }
     TRoomChatSender& ChatSender() const { return *chatSender_; }
     TRoomCommands& Commands() const { return *commands_; }
+    TRoomWriting& Writing() const { return *writing_; }
     corvane::TskSkinButton& LookMeButton() const { return *btnLookMe_; }
     // Null in a room without the microphone frame.
     TRoomMicFrame* MicFrame() const { return micFrame_.get(); }
@@ -102,4 +104,5 @@ private:
     std::unique_ptr<TRoomChatSender> chatSender_;
     std::unique_ptr<TRoomCommands> commands_;
     std::unique_ptr<TRoomMicFrame> micFrame_;
+    std::unique_ptr<TRoomWriting> writing_;
 };

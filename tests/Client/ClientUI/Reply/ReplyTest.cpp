@@ -148,7 +148,7 @@ TEST_F(ReplyTest, TheMenuShowsCutTextsAsOneRadioGroup) {
     EXPECT_EQ(items->Items(1)->Caption(), "短");
     EXPECT_TRUE(items->Items(2)->IsLine());
     EXPECT_EQ(items->Items(3)->Caption(), "编辑回复...");
-    EXPECT_FALSE(items->Items(3)->Enabled()) << "no reply editor yet: the item leads nowhere";
+    EXPECT_TRUE(items->Items(3)->Enabled()) << "the item opens the reply editor";
     for (int i = 0; i < 2; ++i) {
         EXPECT_TRUE(items->Items(i)->RadioItem());
         EXPECT_EQ(items->Items(i)->GroupIndex(), 0);

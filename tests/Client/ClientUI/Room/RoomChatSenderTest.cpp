@@ -312,7 +312,7 @@ TEST_F(RoomChatSenderTest, AnEmptySendOpensNoMenuWithoutQuickRepliesAndTheTextsA
     TPopupMenu& menu = *Chat().popShortCutReply;
     ASSERT_EQ(menu.Items()->Count(), 4);
     EXPECT_EQ(Item(menu, 0)->Caption(), "hello all");
-    EXPECT_FALSE(Item(menu, 3)->Enabled());
+    EXPECT_TRUE(Item(menu, 3)->Enabled());
 }
 
 TEST_F(RoomChatSenderTest, AutomaticRepliesAnswerOpenlyWhileOn) {

@@ -1,0 +1,73 @@
+#include "Client/ClientUI/RoomEdit/RoomDialogParts.h"
+
+#include "Client/ClientUI/Emotion/FrmEmotion.h"
+#include "Client/ClientUI/Shell/ClientUtils.h"
+#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Form.h"
+#include "Skin/Controls/SkinButton.h"
+#include "Skin/Controls/SkinStdLabel.h"
+#include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/SkinFrame.h"
+
+using namespace corvane;
+
+namespace roomdialog {
+
+TskSkinData* SkinOr(TskSkinData* skin) {
+    if (skin != nullptr || gKestrine == nullptr)
+        return skin;
+    return gKestrine->skinData1.get();
+}
+
+TskSkinFrame* SetUpDialog(TForm& form, TComponent* owner, TskSkinData* skin, int width, int height) {
+    form.SetBorderStyle(bsDialog);
+    form.SetBorderIcons(biSystemMenu);
+    form.SetPosition(poOwnerFormCenter);
+    if (auto* room = dynamic_cast<TCustomForm*>(owner))
+        form.SetOwnerWindow(room->Handle());
+    auto* frame = new TskSkinFrame(&form);
+    frame->SetName("SkinFrame");
+    frame->SetBorderIcons(biSystemMenu);
+    frame->SetSkinData(skin);
+    // The skin's frame decides the border; the client area keeps its size.
+    form.SetClientSize(width, height);
+    return frame;
+}
+
+TskSkinStdLabel* AddLabel(TWinControl* parent, TskSkinData* skin, const std::string& caption, TRect bounds) {
+    auto* label = new TskSkinStdLabel(parent);
+    label->SetParent(parent);
+    label->SetBoundsRect(bounds);
+    label->SetCaption(caption);
+    label->SetSkinData(skin);
+    return label;
+}
+
+TskSkinButton* AddButton(TWinControl* parent, TskSkinData* skin, const std::string& caption, TRect bounds,
+                         int modalResult) {
+    auto* button = new TskSkinButton(parent);
+    button->SetParent(parent);
+    button->SetBoundsRect(bounds);
+    button->SetCaption(caption);
+    button->SetSkinData(skin);
+    button->SetModalResult(modalResult);
+    return button;
+}
+
+std::string EmotionFolder() {
+    return AppPath + "emotions/";
+}
+
+void OpenEmotionPicker(TPoint at, std::function<void(const TFaceInfo&)> onSelect) {
+    if (frmEmotion == nullptr) {
+        if (gEmotionManager == nullptr)
+            return;
+        // Shared by every window: the application, not one dialog, keeps it.
+        frmEmotion = new TfrmEmotion(Application, *gEmotionManager, EmotionFolder());
+    }
+    frmEmotion->OnSelect = std::move(onSelect);
+    frmEmotion->PopupAt(at);
+}
+
+}  // namespace roomdialog
