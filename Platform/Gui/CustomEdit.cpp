@@ -104,7 +104,9 @@ void TCustomEdit::ApplyAlignment() {
 }
 
 void TCustomEdit::ApplyColors() {
-    QPalette pal = Widget()->palette();
+    // The editor itself draws the text, also once a frame widget surrounds it.
+    QWidget* editor = ClientWidget();
+    QPalette pal = editor->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         pal.setColor(group, QPalette::Text,
                      ToQColor(group == QPalette::Disabled ? clGrayText : Font().Color()));
@@ -112,7 +114,7 @@ void TCustomEdit::ApplyColors() {
         pal.setColor(group, QPalette::HighlightedText, ToQColor(clHighlightText));
         pal.setBrush(group, QPalette::Base, Qt::transparent);
     }
-    Widget()->setPalette(pal);
+    editor->setPalette(pal);
 }
 
 TRect TCustomEdit::FormatRect() const {
