@@ -13,11 +13,30 @@
 #include "Skin/Tabs/SkinLinkLabel.h"
 #include "Skin/Tabs/SkinPageControl.h"
 #include "Skin/Tabs/SkinTabSheet.h"
-#include "tests/Skin/Tabs/TabTestSkin.h"
 #include "tests/support/Skin/ControlsFixture.h"
 
 namespace corvane::test {
 namespace {
+
+constexpr TTestColor kPage = 0xC0E0F0;
+
+// A small "tab" element: a 40 x 40 frame whose client part is the page colour.
+void AddTabElement(TTestSkinBuilder& b) {
+    const int p = b.AddPicture(120, 40, 0x000000);
+    b.PaintState(p, 0, 0, 40, 40, 0x406080, tskin::Marker);
+    b.Fill(p, 3, 4, 35, 34, kPage);
+    b.Fill(p, 40, 0, 100, 20, 0x30A030);
+    b.AddControl("tab", "tab",
+                 {{"pictureindex", std::to_string(p)},
+                  {"skinrect", Rc(0, 0, 40, 40)},
+                  {"clientrect", Rc(3, 4, 35, 34)},
+                  {"lefttoppoint", Pt(3, 4)},
+                  {"righttoppoint", Pt(35, 4)},
+                  {"leftbottompoint", Pt(3, 34)},
+                  {"rightbottompoint", Pt(35, 34)},
+                  {"tabrect", Rc(40, 0, 100, 20)},
+                  {"activetabrect", Rc(40, 0, 100, 20)}});
+}
 
 class SkinChangeWalkTest : public ControlsTest {
 protected:
@@ -85,7 +104,7 @@ protected:
     }
     void ExpectPlain(const TLooks& looks) {
         EXPECT_NE(looks.list, TColor(tskin::ListBack));
-        EXPECT_NE(looks.page, TColor(tabskin::Page));
+        EXPECT_NE(looks.page, TColor(kPage));
         EXPECT_NE(looks.panel, TColor(tskin::Normal));
         EXPECT_EQ(looks.linkText, 0);
         EXPECT_EQ(looks.labelText, 0);
@@ -108,7 +127,7 @@ TEST_F(SkinChangeWalkTest, AReloadReachesEveryKindOfControl) {
     NotifyChangeSkinData(&data, form);
     const TLooks looks = Drawn();
     EXPECT_EQ(looks.list, TColor(tskin::ListBack));
-    EXPECT_EQ(looks.page, TColor(tabskin::Page));
+    EXPECT_EQ(looks.page, TColor(kPage));
     EXPECT_EQ(looks.panel, TColor(tskin::Normal));
     EXPECT_GT(looks.linkText, 0);
     EXPECT_GT(looks.labelText, 0);
