@@ -11,8 +11,11 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/HostBridge.h"
 #include "Platform/Host/QtHost.h"
+#include "Skin/Tabs/SkinShellUnit.h"
 
 int main(int argc, char** argv) {
+    // The skin library's start-up runs before anything of the program's own.
+    corvane::TskShellUnit shellUnit;
     QApplication qt(argc, argv);
     corvane::TApplication application;
     corvane::TQtHost host;
