@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "BoxFixture.h"
+#include "DrawnInk.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/BoxControls/SkinComboBox.h"
@@ -19,46 +20,6 @@ namespace corvane::test {
 namespace {
 
 constexpr const char* kSample = "Hkg";
-
-// The ink of a rectangle of an image: the box of pixels that differ clearly
-// from the background, and the one that differs most.
-struct TInk {
-    QRect box;
-    QColor strongest;
-};
-
-int Distance(QColor a, QColor b) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
-}
-
-TInk InkOf(const QImage& image, const QRect& area, QColor background) {
-    TInk ink;
-    int best = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            const int d = Distance(c, background);
-            if (d < 90)
-                continue;
-            ink.box |= QRect(x, y, 1, 1);
-            if (d > best)
-                best = d, ink.strongest = c;
-        }
-    return ink;
-}
-
-// The sample drawn the plain way in `font`.
-TInk ReferenceInk(const TFont& font) {
-    QImage image(400, 120, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter p(&image);
-        p.setFont(ToQFont(font));
-        p.setPen(Qt::black);
-        p.drawText(QPoint(20, 80), QString::fromLatin1(kSample));
-    }
-    return InkOf(image, image.rect(), Qt::white);
-}
 
 TFont MakeFont(const char* name, int height, TColor color) {
     TFont f;
@@ -101,7 +62,7 @@ protected:
     }
     void ExpectDrawnIn(TWinControl* c, const TFont& font, TColor color, const std::string& what) {
         SCOPED_TRACE(what + " in " + font.Name() + " " + std::to_string(font.Height()));
-        const TInk drawn = Drawn(c), reference = ReferenceInk(font);
+        const TInk drawn = Drawn(c), reference = ReferenceInk(font, kSample);
         ASSERT_FALSE(drawn.box.isEmpty());
         EXPECT_NEAR(drawn.box.height(), reference.box.height(), 1);
         EXPECT_NEAR(drawn.box.width(), reference.box.width(), 2);
