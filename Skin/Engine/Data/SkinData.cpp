@@ -47,7 +47,6 @@ TskSkinData::TskSkinData(ISkinFormList* forms, ISkinForm* ownerForm)
       log_([](const std::string& line) { std::cerr << "skin: " << line << "\n"; }) {}
 
 TskSkinData::~TskSkinData() {
-    SendSkinDataMessage(WM_SKINDATA_FREED);
     empty_ = true;
     ClearLists();
 }

@@ -11,8 +11,7 @@
 // The numbers of the skin messages (WM_BEFORE_CHANGE_SKINDATA 1225,
 // WM_CHANGE_SKINDATA 1226, WM_AFTER_CHANGE_SKINDATA 1227, WM_CHANGE_RESSTRDATA
 // 1274, WM_CHANGE_FORMSKINNABLE 1294, WM_CHANGE_LAYEREDBORDERS 1427,
-// WM_CHANGE_AEROBLUR 1428, WM_SKINDATA_FREED 1429) live in the platform's one
-// table of messages.
+// WM_CHANGE_AEROBLUR 1428) live in the platform's one table of messages.
 #include "Platform/Base/Messages.h"
 
 namespace corvane {

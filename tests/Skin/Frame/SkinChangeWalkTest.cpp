@@ -8,8 +8,6 @@
 #include "Skin/Controls/SkinListView.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinStdLabel.h"
-#include "Skin/Engine/Window/SkScreenFormList.h"
-#include "Skin/Frame/SkinFrame.h"
 #include "Skin/Tabs/SkinLinkLabel.h"
 #include "Skin/Tabs/SkinPageControl.h"
 #include "Skin/Tabs/SkinTabSheet.h"
@@ -146,28 +144,6 @@ TEST_F(SkinChangeWalkTest, AFreedSkinLeavesEveryKindInItsPlainLook) {
     EXPECT_EQ(link->SkinData(), nullptr);
     EXPECT_EQ(label->SkinData(), nullptr);
     EXPECT_EQ(panel->SkinData(), nullptr);
-}
-
-TEST_F(SkinChangeWalkTest, DestroyingTheSkinAnnouncesItToTheFormsControls) {
-    TskScreenFormList forms;
-    auto doomed = std::make_unique<TskSkinData>(&forms);
-    TTestSkinBuilder full = StandardTestSkin();
-    AddTabElement(full);
-    full.LoadInto(*doomed);
-    auto* frame = new TskSkinFrame(form);
-    frame->SetSkinData(doomed.get());
-    list->SetSkinData(doomed.get());
-    pages->SetSkinData(doomed.get());
-    link->SetSkinData(doomed.get());
-    label->SetSkinData(doomed.get());
-    panel->SetSkinData(doomed.get());
-    ASSERT_EQ(Drawn().list, TColor(tskin::ListBack));
-    doomed.reset();
-    EXPECT_EQ(frame->SkinData(), nullptr);
-    EXPECT_EQ(list->SkinData(), nullptr);
-    EXPECT_EQ(pages->SkinData(), nullptr);
-    EXPECT_EQ(panel->SkinData(), nullptr);
-    ExpectPlain(Drawn());
 }
 
 }  // namespace
