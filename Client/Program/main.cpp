@@ -12,8 +12,11 @@
 #include "Platform/Gui/HostBridge.h"
 #include "Platform/Gui/QtTranslations.h"
 #include "Platform/Host/QtHost.h"
+#include "Skin/Tabs/SkinShellUnit.h"
 
 int main(int argc, char** argv) {
+    // The skin library's start-up runs before anything of the program's own.
+    corvane::TskShellUnit shellUnit;
     QApplication qt(argc, argv);
     corvane::InstallQtTranslations(QLocale::system());
     corvane::TApplication application;

@@ -294,8 +294,10 @@ void TWinControl::CMEnabledChanged(TMessage& m) {
 }
 
 void TWinControl::CMFontChanged(TMessage& m) {
+    // A native widget keeps its own font once set, so after the window got a
+    // frame around it the font must go to it rather than to the frame.
     if (nativeWidget_)
-        widget_->setFont(ToQFont(Font()));
+        clientWidget_->setFont(ToQFont(Font()));
     NotifyControls(CM_PARENTFONTCHANGED);
     TControl::CMFontChanged(m);
 }

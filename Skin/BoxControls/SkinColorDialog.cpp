@@ -1,6 +1,7 @@
 #include "Skin/BoxControls/SkinColorDialog.h"
 
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Image.h"
 #include "Skin/BoxControls/ColorPalette.h"
 #include "Skin/BoxControls/HsvConversion.h"
@@ -18,6 +19,9 @@ namespace {
 
 constexpr int kClientWidth = 378;
 constexpr int kEditWidth = 50, kEditHeight = 21;
+// The widest value an edit shows and the edit's own margins around its text.
+constexpr const char* kWidestValue = "888";
+constexpr int kTextMargins = 2;
 enum { EditR, EditG, EditB, EditH, EditS, EditL };
 
 struct TEditSpec {
@@ -148,6 +152,17 @@ void TskSkinColorDialog::BuildPalette(TForm& form) {
     controls_.palette = image;
 }
 
+// A skin's edit element may leave little of the width for the text (an
+// edit button, wide ends): the edit grows until three digits fit.
+void TskSkinColorDialog::FitThreeDigits(TskSkinTrackEdit& edit) {
+    TBitmap probe(1, 1);
+    probe.Canvas().Font().Assign(edit.Font());
+    const int needed = probe.Canvas().TextWidth(kWidestValue) + kTextMargins;
+    const int room = edit.ClientWidth();
+    if (room < needed)
+        edit.SetWidth(edit.Width() + needed - room);
+}
+
 void TskSkinColorDialog::BuildEdits(TForm& form) {
     const int gridBottom = Bottom(controls_.basicGrid);
     const int paletteLeft = controls_.paletteBox->Left();
@@ -173,6 +188,7 @@ void TskSkinColorDialog::BuildEdits(TForm& form) {
         label->SetTop(first ? gridBottom + 12 : Bottom(above) + 12);
         const int editLeft = first ? Right(label) + 5 : above->Left();
         edit->SetBounds(editLeft, first ? gridBottom + 10 : Bottom(above) + 10, kEditWidth, kEditHeight);
+        FitThreeDigits(*edit);
         edit->SetValue(0);
         edit->OnChange = [this, i](TObject*) {
             if (i < 3)

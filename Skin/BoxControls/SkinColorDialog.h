@@ -82,6 +82,7 @@ private:
     void BuildGrids(TForm& form);
     void BuildPalette(TForm& form);
     void BuildEdits(TForm& form);
+    static void FitThreeDigits(TskSkinTrackEdit& edit);
     void BuildButtons(TForm& form);
     std::string Text(const char* key, const char* builtIn) const;
 

@@ -217,6 +217,19 @@ void TskSkinCustomComboBox::SetTextQuietly(const std::string& value) {
     quietText_ = false;
 }
 
+// The edit draws the text, so every change of the fonts it takes from reaches it.
+void TskSkinCustomComboBox::CMFontChanged(TMessage& m) {
+    TskSkinCustomControl::CMFontChanged(m);
+    ApplyEditFont();
+    PlaceEdit();
+    Invalidate();
+}
+
+void TskSkinCustomComboBox::DefaultFontChanged() {
+    ApplyEditFont();
+    PlaceEdit();
+}
+
 void TskSkinCustomComboBox::SetDropDownCount(int value) {
     if (value > 0)
         dropDownCount_ = value;

@@ -150,6 +150,8 @@ protected:
     void CMTextChanged(TMessage& m) override;
     void CMMouseEnter(TMessage& m) override;
     void CMEnabledChanged(TMessage& m) override;
+    void CMFontChanged(TMessage& m) override;
+    void DefaultFontChanged() override;
     void CMMouseLeave(TMessage& m) override;
 
 private:

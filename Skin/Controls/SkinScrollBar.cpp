@@ -31,9 +31,17 @@ void TskSkinScrollBar::SetPosition(int value) {
         OnChange(this);
 }
 
+// Lists set the whole range after every paint of theirs; a bar lying over
+// such a list repaints only when a value really changed, or the two would
+// repaint each other forever.
 void TskSkinScrollBar::SetRange(int min, int max, int position, int pageSize) {
-    range_ = {min, max, position, pageSize};
-    range_.Position = ClampScrollPosition(range_, position);
+    auto range = range_;
+    range = {min, max, position, pageSize};
+    range.Position = ClampScrollPosition(range, position);
+    if (range.Min == range_.Min && range.Max == range_.Max && range.Position == range_.Position &&
+        range.PageSize == range_.PageSize)
+        return;
+    range_ = range;
     Repaint();
 }
 
@@ -59,11 +67,15 @@ void TskSkinScrollBar::SetPageSize(int value) {
 }
 
 void TskSkinScrollBar::SetSmallChange(int value) {
+    if (value == smallChange_)
+        return;
     smallChange_ = value;
     Repaint();
 }
 
 void TskSkinScrollBar::SetLargeChange(int value) {
+    if (value == largeChange_)
+        return;
     largeChange_ = value;
     Repaint();
 }

@@ -9,8 +9,11 @@
 #include "Skin/Controls/SkinBevel.h"
 #include "Skin/Controls/SkinChangeable.h"
 #include "Skin/Controls/SkinControl.h"
+#include "Skin/Controls/SkinCustomListView.h"
 #include "Skin/Controls/SkinSplitter.h"
 #include "Skin/Controls/SkinStdLabel.h"
+#include "Skin/Tabs/SkinLinkLabel.h"
+#include "Skin/Tabs/SkinPageControl.h"
 
 namespace corvane {
 
@@ -33,6 +36,27 @@ void Walk(TWinControl* root, const std::function<void(TControl*)>& visit) {
         if (auto* windowed = dynamic_cast<TWinControl*>(child))
             Walk(windowed, visit);
     }
+}
+
+// The controls that re-read their skin through a plain ChangeSkinData of
+// their own class: true when `c` is a T (whether bound to `skin` or not).
+template <class T>
+bool ChangeIf(TControl* c, TskSkinData* skin) {
+    auto* t = dynamic_cast<T*>(c);
+    if (t && Bound(t->SkinData(), skin))
+        t->ChangeSkinData();
+    return t != nullptr;
+}
+
+// Their fallback when their skin goes away: no skin, the plain look.
+template <class T>
+bool DropIf(TControl* c, TskSkinData* skin) {
+    auto* t = dynamic_cast<T*>(c);
+    if (t && t->SkinData() == skin) {
+        t->SetSkinData(nullptr);
+        t->ChangeSkinData();
+    }
+    return t != nullptr;
 }
 
 }  // namespace
@@ -72,6 +96,8 @@ void NotifyChangeSkinData(TskSkinData* skin, TWinControl* root) {
         } else if (auto* box = dynamic_cast<IskSkinChangeable*>(c)) {
             if (Bound(box->SkinData(), skin))
                 box->ChangeSkinData();
+        } else if (!ChangeIf<TskSkinCustomListView>(c, skin) && !ChangeIf<TskSkinPageControl>(c, skin)) {
+            ChangeIf<TskSkinLinkLabel>(c, skin);
         }
     });
 }
@@ -92,6 +118,8 @@ void NotifySkinDataFreed(TskSkinData* skin, TWinControl* root) {
             bevel->SetSkinData(nullptr);
         else if (auto* box = dynamic_cast<IskSkinChangeable*>(c); box && box->SkinData() == skin)
             box->SkinDataFreed();
+        else if (!DropIf<TskSkinCustomListView>(c, skin) && !DropIf<TskSkinPageControl>(c, skin))
+            DropIf<TskSkinLinkLabel>(c, skin);
     });
 }
 

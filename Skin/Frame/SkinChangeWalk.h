@@ -11,7 +11,8 @@ class TWinControl;
 // Before the load: only windowed skinned controls forget their element.
 void NotifyBeforeChangeSkinData(TskSkinData* skin, TWinControl* root);
 // After the load: windowed and windowless skinned controls, edits, memos,
-// labels, splitters and bevels re-read their elements and repaint.
+// labels, list views, page controls, link labels, splitters and bevels
+// re-read their elements and repaint.
 void NotifyChangeSkinData(TskSkinData* skin, TWinControl* root);
 // The skin object is going away: every control bound to it drops it and
 // shows its plain look.

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "BoxFixture.h"
+#include "DrawnInk.h"
 #include "Platform/Gui/Image.h"
 #include "Skin/BoxControls/BasicColors.h"
 #include "Skin/BoxControls/ColorPalette.h"
@@ -55,17 +56,20 @@ TEST_F(ColorDialogTest, ControlsLieWhereTheDialogPutsThem) {
         EXPECT_EQ(c.labels[0]->Top(), 212);
         EXPECT_EQ(r->Left(), c.labels[0]->Left() + c.labels[0]->Width() + 5);
         EXPECT_EQ(r->Top(), 210);
-        EXPECT_EQ(r->Width(), 50);  // the edits keep the height their font gives them
+        // 50 wide, or wider where three digits need more; the edits keep
+        // the height their font gives them.
+        const int w = r->Width();
+        EXPECT_GE(w, 50);
         const int h = r->Height();
-        EXPECT_EQ(c.edits[1]->BoundsRect(), Bounds(r->Left(), 210 + h + 10, 50, h));
-        EXPECT_EQ(c.edits[2]->BoundsRect(), Bounds(r->Left(), 210 + 2 * (h + 10), 50, h));
+        EXPECT_EQ(c.edits[1]->BoundsRect(), Bounds(r->Left(), 210 + h + 10, w, h));
+        EXPECT_EQ(c.edits[2]->BoundsRect(), Bounds(r->Left(), 210 + 2 * (h + 10), w, h));
         EXPECT_EQ(c.labels[1]->Top(), 210 + h + 12);
-        const int hLabel = r->Left() + 50 + 5;
+        const int hLabel = r->Left() + w + 5;
         EXPECT_EQ(c.labels[3]->Left(), hLabel);
         EXPECT_EQ(c.edits[3]->Left(), hLabel + c.labels[3]->Width() + 5);
         EXPECT_EQ(c.edits[5]->Top(), 210 + 2 * (h + 10));
         EXPECT_EQ(c.labels[4]->Left(), hLabel);
-        const int viewerLeft = c.edits[3]->Left() + 55;
+        const int viewerLeft = c.edits[3]->Left() + w + 5;
         EXPECT_EQ(c.viewer->BoundsRect(), Bounds(viewerLeft, 210, 372 - viewerLeft, 372 - viewerLeft));
         const int buttons = 210 + 3 * h + 20 + 15;
         EXPECT_EQ(c.ok->BoundsRect(), Bounds(5, buttons, 70, 25));
@@ -180,6 +184,36 @@ TEST(ColorPaletteTest, MarkersToggleAndDragsFollowTheRules) {
     EXPECT_TRUE(p.RingAction(10, 97));  // the left: 89 of 359
     EXPECT_EQ(p.Color().HByte(), 63);
     EXPECT_FALSE(p.RingAction(10, 97));  // the same hue again changes nothing
+}
+
+}  // namespace
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// However little of its width a skin's edit element leaves for the text,
+// every field shows a three-digit value whole.
+TEST_F(ColorDialogTest, FieldsShowThreeDigitsWithEverySkin) {
+    for (TskSkinData* data : {static_cast<TskSkinData*>(nullptr), &skin}) {
+        dialog.SetCtrlSkinData(data);
+        Run([&](const TskColorDialogControls& c) {
+            for (auto* edit : c.edits) {
+                if (edit->Focused())
+                    continue;  // its selection would hide the text's extent
+                edit->SetValue(100);
+                gui.ProcessMessages();
+                const QImage shot = gui.Render(c.form);
+                const TRect client = edit->ClientRectInWindow();
+                const QRect area(edit->Left() + client.Left, edit->Top() + client.Top, client.Width(),
+                                 client.Height());
+                const TInk drawn = InkOf(shot, area, shot.pixelColor(area.topLeft()));
+                const TInk reference = ReferenceInk(edit->Font(), "100");
+                EXPECT_GE(drawn.box.width(), reference.box.width() - 1) << (data ? "skinned" : "plain");
+            }
+            return mrCancel;
+        });
+    }
 }
 
 }  // namespace

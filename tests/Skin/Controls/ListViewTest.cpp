@@ -286,3 +286,51 @@ TEST_F(ListViewTest, IconViewWithLargeImages) {
 
 }  // namespace
 }  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// Every paint of the view asks its bars for an update; a bar lying over the
+// view must not answer with a repaint that paints the view again.
+TEST_F(ListViewTest, OverlappingBarsLetTheEventLoopComeToRest) {
+    struct TLayout {
+        TRect vertical, horizontal;
+    };
+    const TLayout layouts[] = {
+        {Bounds(190, 10, 19, 120), Bounds(10, 130, 200, 19)},  // the vertical bar over the view
+        {Bounds(210, 10, 19, 120), Bounds(10, 110, 200, 19)},  // the horizontal bar over it
+        {Bounds(150, 40, 19, 60), Bounds(40, 80, 120, 19)},    // both, in its middle
+    };
+    int paints = 0;
+    TWndMethod original = lv->WindowProc;
+    lv->WindowProc = [&](TMessage& m) {
+        if (m.Msg == WM_PAINT)
+            ++paints;
+        original(m);
+    };
+    Fill(50);
+    lv->Columns()[2]->SetWidth(200);
+    for (const TLayout& layout : layouts) {
+        vbar->SetBoundsRect(layout.vertical);
+        hbar->SetBoundsRect(layout.horizontal);
+        vbar->BringToFront();
+        hbar->BringToFront();
+        lv->Invalidate();
+        // At rest a whole pass of the loop paints nothing.
+        int seen = -1;
+        const bool rested = gui.ProcessEventsUntil(
+            [&] {
+                const bool still = paints == seen;
+                seen = paints;
+                return still;
+            },
+            5000);
+        EXPECT_TRUE(rested) << "still painting after " << paints << " paints";
+        EXPECT_TRUE(vbar->Visible());
+        EXPECT_TRUE(hbar->Visible());
+    }
+    lv->WindowProc = original;
+}
+
+}  // namespace
+}  // namespace corvane::test
