@@ -4,6 +4,7 @@
 
 #include "Client/ClientUI/AV/AVShowFrame.h"
 #include "Client/ClientUI/AV/FrmPersonMic.h"
+#include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/ListItem.h"
@@ -300,6 +301,25 @@ TEST_F(RoomMicrophonesTest, WindowEventsBecomeEngineCallsAndLines) {
     MicOpened(true, 5001, 1, 1);
     Mics().PublicWindow(1)->NameClick();  // the own user is no chat target
     EXPECT_EQ(picks, (std::vector<std::string>{"chat 601u601", "find 601", "find 5001"}));
+}
+
+TEST_F(RoomMicrophonesTest, TheGiftButtonSendsTheDefaultGiftToTheHolder) {
+    MicOpened(false, 601, 1, 0);
+    MicOpened(false, 777, 2, -1);
+    // Without a gift catalogue there is nothing to send.
+    Mics().PublicWindow(0)->btnGift1Click();
+    EXPECT_FALSE(std::any_of(engines_.calls.begin(), engines_.calls.end(),
+                             [](const std::string& c) { return c.rfind("SendGift", 0) == 0; }));
+
+    TGiftInfoManager gifts;
+    gifts.SetDefaultGiftId(7);
+    gifts.SetDefaultCount(3);
+    gGiftInfoManager = &gifts;
+    Mics().PublicWindow(0)->btnGift1Click();
+    Mics().Private().Window(777)->btnGift1Click();
+    gGiftInfoManager = nullptr;
+    EXPECT_TRUE(EngineCalled("SendGift 601 7 3"));
+    EXPECT_TRUE(EngineCalled("SendGift 777 7 3"));
 }
 
 }  // namespace

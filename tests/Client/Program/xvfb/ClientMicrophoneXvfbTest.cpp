@@ -6,16 +6,26 @@
 // leaves the microphone and the second's window goes back to its background.
 // Screenshots of the room with the live microphone go to the artifacts.
 //
+// A private microphone that needs its holder's consent: the first takes it
+// through the same menu; the second asks to watch it from its user list's
+// menu (right click); the first agrees through the link of the request line
+// in its chat, sees the second among its viewers ("私麦管理"), and the
+// second's private video window shows the first's camera until the first
+// leaves the microphone, which closes the windows on both sides.
+//
 // The programs run with the synthetic camera and tone
 // (CORVANE_MEDIA_SOURCE=synthetic, set by the test's environment).
 
 #include <QRegularExpression>
 #include <QThread>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <set>
 
 #include "Platform/Media/Engine/TestPattern.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
+#include "tests/Platform/Gui/xvfb/RealInput.h"
 
 namespace corvane::test {
 namespace {
@@ -28,6 +38,23 @@ constexpr TArea kFirstVideo{2, kTopH + 2, kLeftW - 4, kVideoH - kNameBarH - 4};
 constexpr TPoint kMicButton{kLeftW / 3, kTopH + 3 * kVideoH + 17};
 constexpr TPoint kPublicMicItem{30, 12};
 constexpr TPoint kReleaseMicItem{30, 12 + 4 * 22};
+// "私麦(需我同意可连)", the fourth item; the frame's "私麦管理" button.
+constexpr TPoint kConsentMicItem{30, 12 + 3 * 22};
+constexpr TPoint kViewersButton{154 + 38, kTopH + 3 * kVideoH + 4 + 11};
+// The first private video window's picture: private windows are laid out
+// over the room (the first one's picture inside its border here), as large
+// as the public ones.
+constexpr TArea kFirstPrivateVideo{247, 104, kLeftW - 6, kVideoH - kNameBarH - 6};
+// The rows of the user list, and "私麦视频连接" of the menu a right click
+// opens on one, for a member who manages nothing: five items of 24
+// pixels (after a divider) above it.
+constexpr TPoint kUserRows[] = {{kRoomW - kRightW + 100, kTopH + 60}, {kRoomW - kRightW + 100, kTopH + 83}};
+constexpr TPoint kReqMicItem{40, 29 + 5 * 24};
+// The chat column, where request lines show.
+constexpr TArea kChatColumn{kLeftW + 2, kTopH, kRoomW - kLeftW - kRightW - 4, kRoomH - kTopH - 120};
+// The list of the viewers' dialog ("我的私麦"), in its client area.
+constexpr int kViewersW = 364, kViewersH = 301;
+constexpr TArea kViewerList{10, 30, kViewersW - 20, kViewersH - 76};
 
 struct TProgram {
     std::string account, password, nickname;
@@ -35,9 +62,11 @@ struct TProgram {
     std::optional<TXWindow> hall, room;
 
     TPoint Origin() const { return room->ClientOrigin(kRoomW, kRoomH); }
-    TArea Video() const {
+    TArea Video() const { return In(kFirstVideo); }
+    TArea PrivateVideo() const { return In(kFirstPrivateVideo); }
+    TArea In(const TArea& a) const {
         const TPoint o = Origin();
-        return {o.X + kFirstVideo.x, o.Y + kFirstVideo.y, kFirstVideo.w, kFirstVideo.h};
+        return {o.X + a.x, o.Y + a.y, a.w, a.h};
     }
 };
 
@@ -95,6 +124,27 @@ std::optional<std::uint16_t> Counter(const QImage& grab) {
     return media::TTestPattern::ReadCounter(picture);
 }
 
+// The agree link of the lowest request line in an area: links are pure
+// blue, "同意" is the first of its line.
+std::optional<TPoint> LowestLink(const QImage& screen, const TArea& area) {
+    auto blue = [&](int x, int y) {
+        const QRgb p = screen.pixel(x, y);
+        return qBlue(p) > 200 && qRed(p) < 60 && qGreen(p) < 60;
+    };
+    for (int y = area.y + area.h - 1; y >= area.y; --y)
+        for (int x = area.x; x < area.x + area.w; ++x)
+            if (screen.valid(x, y) && blue(x, y)) {
+                // The leftmost blue of the few rows above, the same line.
+                int left = x;
+                for (int row = y; row > y - 8; --row)
+                    for (int col = area.x; col < left; ++col)
+                        if (screen.valid(col, row) && blue(col, row))
+                            left = col;
+                return TPoint{left + 3, y - 4};
+            }
+    return std::nullopt;
+}
+
 class ClientMicrophoneXvfbTest : public ClientXvfbFixture {
 protected:
     bool StartAndLogIn(TProgram& program, const std::string& name) {
@@ -126,6 +176,19 @@ protected:
             return false;
         QThread::msleep(400);
         return ClickAt({button.X + item.X, button.Y + item.Y});
+    }
+
+    static bool RightClickAt(TPoint screen) {
+        return TRealInput::MoveTo(screen) && TRealInput::Press(3) && TRealInput::Release(3);
+    }
+    // Whether `done` holds within a few seconds.
+    static bool Soon(const std::function<bool()>& done) {
+        for (int waited = 0; waited < 4000; waited += 100) {
+            if (done())
+                return true;
+            QThread::msleep(100);
+        }
+        return false;
     }
 
     TProgram a_{"10005", "owner123", "室主"};
@@ -180,6 +243,96 @@ TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst
     EXPECT_TRUE(WaitUntil([&] {
         return DifferentPixels(Part(Screenshot("client-mic-b-closed"), b_.Video()), empty) < 50;
     })) << "the second program's window did not go back to its background";
+}
+
+TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsent) {
+    ASSERT_TRUE(StartCommunity());
+    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
+    ASSERT_TRUE(StartAndLogIn(b_, "program-b")) << "the second program's hall did not show";
+    ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
+
+    ASSERT_TRUE(Activate(*b_.room));
+    const QImage emptyB = Part(Screenshot("client-pmic-b-empty"), b_.PrivateVideo());
+    ASSERT_TRUE(ChooseMicItem(a_, kConsentMicItem)) << "the first program's microphone menu";
+    // The holder's own window shows its camera over its room.
+    ASSERT_TRUE(Activate(*a_.room));
+    EXPECT_TRUE(WaitUntil([&] {
+        return Counter(Part(Screenshot("client-pmic-a-own"), a_.PrivateVideo())).has_value();
+    })) << "the holder's own private window shows no camera";
+
+    // The viewers' dialog, empty for now.
+    ASSERT_TRUE(ClickAt(At(a_.Origin(), kViewersButton)));
+    const std::optional<TXWindow> viewers = WaitForWindow("我的私麦", a_.pid);
+    ASSERT_TRUE(viewers) << "the viewers' dialog did not show";
+    const TPoint listOrigin = viewers->ClientOrigin(kViewersW, kViewersH);
+    const TArea list{listOrigin.X + kViewerList.x, listOrigin.Y + kViewerList.y, kViewerList.w,
+                     kViewerList.h};
+    QThread::msleep(500);
+    const QImage emptyList = Part(Screenshot("client-pmic-a-viewers-empty"), list);
+
+    // The second asks from its user list's menu, on the first's row (the
+    // own row's item is disabled).
+    std::optional<TPoint> agree;
+    for (const TPoint row : kUserRows) {
+        ASSERT_TRUE(Activate(*b_.room));
+        const TPoint at = At(b_.Origin(), row);
+        ASSERT_TRUE(ClickAt(at));
+        QThread::msleep(300);
+        ASSERT_TRUE(RightClickAt(at));
+        QThread::msleep(600);
+        Screenshot("client-pmic-b-menu");
+        ASSERT_TRUE(ClickAt({at.X + kReqMicItem.X, at.Y + kReqMicItem.Y}));
+        QThread::msleep(300);
+        PressKeys({"Escape"});
+        ASSERT_TRUE(Activate(*a_.room));
+        if (Soon([&] {
+                return (agree = LowestLink(Screenshot("client-pmic-a-request"), a_.In(kChatColumn)))
+                    .has_value();
+            }))
+            break;
+    }
+    ASSERT_TRUE(agree) << "no request line in the holder's chat";
+    Screenshot("client-pmic-a-request-line");
+    ASSERT_TRUE(ClickAt(*agree));
+
+    // The second's private window shows the first's camera, counting up.
+    ASSERT_TRUE(Activate(*b_.room));
+    std::optional<std::uint16_t> counter;
+    EXPECT_TRUE(WaitUntil([&] {
+        return (counter = Counter(Part(Screenshot("client-pmic-b-live"), b_.PrivateVideo()))).has_value();
+    })) << "no pictures in the second program's private window";
+    if (counter) {
+        std::optional<std::uint16_t> later;
+        EXPECT_TRUE(WaitUntil([&] {
+            later = Counter(Part(Screenshot("client-pmic-b-counter"), b_.PrivateVideo()));
+            return later && *later > *counter;
+        })) << "the frame counter does not increase from "
+            << *counter;
+    }
+    Screenshot("client-room-private-microphone");
+
+    // The viewer is listed in the holder's dialog.
+    ASSERT_TRUE(Activate(*viewers));
+    EXPECT_TRUE(WaitUntil([&] {
+        return DifferentPixels(Part(Screenshot("client-pmic-a-viewers"), list), emptyList) > 50;
+    })) << "the viewer is not listed";
+    Screenshot("client-pmic-a-viewer-listed");
+
+    // Leaving the microphone closes both sides.
+    ASSERT_TRUE(ChooseMicItem(a_, kReleaseMicItem)) << "the first program's microphone menu";
+    EXPECT_TRUE(WaitUntil([&] {
+        return !Counter(Part(Screenshot("client-pmic-a-closed"), a_.PrivateVideo())).has_value();
+    })) << "the holder's own window stayed";
+    // The chat under the window shows again (its lower half: new lines come
+    // in above).
+    ASSERT_TRUE(Activate(*b_.room));
+    const TArea window = b_.PrivateVideo();
+    const TArea lowerHalf{window.x, window.y + window.h / 2, window.w, window.h / 2};
+    const QImage emptyLower = emptyB.copy(0, window.h / 2, window.w, window.h / 2);
+    EXPECT_TRUE(WaitUntil([&] {
+        return DifferentPixels(Part(Screenshot("client-pmic-b-closed"), lowerHalf), emptyLower) < 50;
+    })) << "the second program's private window stayed";
 }
 
 }  // namespace
