@@ -1,5 +1,8 @@
 #include "Platform/Gui/CustomEdit.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QWidget>
 
 #include "Platform/Base/Text.h"
@@ -106,10 +109,12 @@ void TCustomEdit::ApplyAlignment() {
 }
 
 void TCustomEdit::ApplyColors() {
-    // The editor that draws the text may be another widget than the window's.
-    auto* editor = dynamic_cast<QWidget*>(editor_);
-    for (QWidget* widget : {Widget(), editor}) {
-        if (widget == nullptr || (widget == editor && editor == Widget()))
+    // The editor that draws the text may be another widget than the window's
+    // (a frame widget surrounds it once the edit has a non-client area).
+    QWidget* const widgets[] = {Widget(), dynamic_cast<QWidget*>(editor_), ClientWidget()};
+    for (std::size_t i = 0; i < std::size(widgets); ++i) {
+        QWidget* widget = widgets[i];
+        if (widget == nullptr || std::find(widgets, widgets + i, widget) != widgets + i)
             continue;
         QPalette pal = widget->palette();
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
