@@ -9,9 +9,9 @@
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Gui/Windows.h"
+#include "Platform/Media/Engine/MediaHub.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinSpeedButton.h"
-#include "Platform/Media/Engine/MediaHub.h"
 
 using namespace corvane;
 

@@ -6,8 +6,8 @@
 #include <utility>
 
 #include "Client/ClientUI/Data/ColorWordManager.h"
-#include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Room/FrmAbout.h"
+#include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Room/RoomViewSink.h"
 #include "Client/ClientUI/Room/WindowShake.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
