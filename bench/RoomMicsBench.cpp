@@ -97,7 +97,6 @@ void Measure(TGuiHarness& gui, int seconds, const std::vector<media::IAVEngine*>
     for (std::size_t i = 0; i < first.size(); ++i)
         live += last[i] != first[i] ? 1 : 0;
     std::printf("result %f %ld %ld %d\n", cpu / seconds, StatusKb("VmRSS"), StatusKb("VmHWM"), live);
-    std::fprintf(stderr, "debug engines %zu\n", engines.size());
     std::fflush(stdout);
 }
 
@@ -171,7 +170,6 @@ private:
 // Child: the room window entering the room, asking for the private streams.
 int RunWindow(std::uint16_t port, int seconds) {
     TGuiHarness gui;
-    int code = 0;
     {
         TProgramParts parts;
         if (!parts.Ready())
@@ -194,15 +192,16 @@ int RunWindow(std::uint16_t port, int seconds) {
             return 3;
         for (std::size_t i = kPublic; i < kHolders.size(); ++i)
             hall.room->Engine()->RequestVideo(kHolders[i]);
-        std::printf("requested\n");
-        std::fflush(stdout);
         // The private streams opened (their windows' engines), and the public ones.
-        gui.ProcessEventsUntil([&] { return made.size() >= kHolders.size(); }, kWaitMs);
+        if (!gui.ProcessEventsUntil([&] { return made.size() >= kHolders.size(); }, kWaitMs))
+            return 4;
+        std::printf("watching\n");
+        std::fflush(stdout);
         Measure(gui, seconds, made);
         hall.room->Free();
         gui.ProcessEventsFor(200);
     }
-    return code;
+    return 0;
 }
 
 // Child: the bare media engine viewing the five streams (ports in argv).
@@ -348,30 +347,24 @@ int RunParent(const std::string& self, int seconds) {
     engineArgs.push_back("--seconds");
     engineArgs.push_back(secondsArg);
     TChild window = Spawn({self, "--window", std::to_string(server.Port()), secondsArg});
-    // The window's requests for the private streams, answered yes by their
-    // holders; the children's lines are read aside while the parent's loop
-    // serves the room and publishes.
-    std::atomic<bool> requested{false};
+    // The window asks for the private streams and their holders' engines
+    // agree; the children's lines are read aside while the parent's loop
+    // serves the room and publishes. The bare engines start once the window
+    // has all five, so that both are measured over the same seconds.
+    std::atomic<bool> watching{false};
     std::atomic<bool> done{false};
     std::optional<TFigures> windowFigures;
     std::optional<TFigures> engineFigures;
     TChild engines;
     std::atomic<bool> enginesStarted{false};
     std::thread reader([&] {
-        requested = ReadLine(window, "requested").has_value();
+        watching = ReadLine(window, "watching").has_value();
         windowFigures = ReadResult(window);
         done = true;
     });
-    gui.ProcessEventsUntil([&] { return requested || done; }, kWaitMs * 2);
-    const bool watching = gui.ProcessEventsUntil(
-        [&] {
-            const TRoomMember* a = room->Member(kHolders[3]);
-            const TRoomMember* b = room->Member(kHolders[4]);
-            return a->Viewers.count(kViewerId) != 0 && b->Viewers.count(kViewerId) != 0;
-        },
-        kWaitMs);
-    std::fprintf(stderr, "debug requested %d watching %d\n", requested ? 1 : 0, watching ? 1 : 0);
-    engines = Spawn(engineArgs);
+    gui.ProcessEventsUntil([&] { return watching || done; }, kWaitMs * 3);
+    if (watching)
+        engines = Spawn(engineArgs);
     std::thread engineReader([&] {
         engineFigures = ReadResult(engines);
         enginesStarted = true;
@@ -382,16 +375,19 @@ int RunParent(const std::string& self, int seconds) {
     for (const std::int32_t id : kHolders)
         viewers.push_back(relay.Viewers(port(id)));
     gui.ProcessEventsUntil([&] { return done && enginesStarted; }, (seconds + 60) * 1000);
+    // Ended children close their pipes, which ends the readers.
+    for (TChild* c : {&window, &engines})
+        if (c->pid > 0) {
+            kill(c->pid, SIGTERM);
+            waitpid(c->pid, nullptr, 0);
+        }
     reader.join();
     engineReader.join();
-    for (TChild* c : {&window, &engines}) {
-        kill(c->pid, SIGTERM);
-        waitpid(c->pid, nullptr, 0);
-        if (c->out)
+    for (TChild* c : {&window, &engines})
+        if (c->out != nullptr)
             fclose(c->out);
-    }
     std::printf("Three public and two private microphones (320x240 at 15/s, Opus), %d s measured%s:\n",
-                seconds, requested && watching ? "" : " (the window does not watch the private ones!)");
+                seconds, watching ? "" : " (the window did not open all five!)");
     if (!windowFigures || !engineFigures) {
         std::printf("  (a viewer did not report)\n");
         return 1;
