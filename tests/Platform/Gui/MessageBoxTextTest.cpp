@@ -42,7 +42,15 @@ TSeenBox ShowAndRead(const std::string& text) {
     });
     probe.start();
     const TDialogResponder previous = SetDialogResponder(nullptr);
-    EXPECT_EQ(MessageBox(nullptr, text, "提示", MB_OK | MB_ICONERROR), IDOK);
+    // Shown from the application's own loop: a quit asked for by an earlier
+    // test would end a modal loop started outside it at once.
+    int answer = 0;
+    QTimer::singleShot(0, [&] {
+        answer = MessageBox(nullptr, text, "提示", MB_OK | MB_ICONERROR);
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+    EXPECT_EQ(answer, IDOK);
     SetDialogResponder(previous);
     return seen;
 }
