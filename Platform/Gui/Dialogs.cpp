@@ -34,6 +34,8 @@ int MessageBox(HWND owner, const std::string& text, const std::string& caption, 
         return Responder()({TDialogRequest::MessageBox, text, caption, flags, {}}).result;
     QMessageBox box(OwnerWidget(owner));
     box.setWindowTitle(QString::fromStdString(caption));
+    // Texts often come from servers; markup in them is shown, never followed.
+    box.setTextFormat(Qt::PlainText);
     box.setText(QString::fromStdString(text));
     switch (flags & 0xF0) {
         case MB_ICONERROR:

@@ -165,7 +165,8 @@ void THtmlDocument::Write(std::string_view html) {
 
 void THtmlDocument::LoadPage(std::string_view bytes, const std::string& url, const std::string& charset) {
     bool gbk = false;
-    std::string page = DecodePage(bytes, charset, gbk);
+    // Cut before decoding too: a huge page costs no more than a capped one.
+    std::string page = DecodePage(bytes.substr(0, kMaxHtmlBytes), charset, gbk);
     charset_ = gbk ? "gbk" : "utf-8";
     ReplacePage(ParseHtmlPage(page), url);
 }

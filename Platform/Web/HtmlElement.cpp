@@ -14,7 +14,19 @@ namespace corvane {
 THtmlElement::THtmlElement(TKind kind, std::string name, std::string data)
     : kind_(kind), name_(std::move(name)), data_(std::move(data)) {}
 
-THtmlElement::~THtmlElement() = default;
+THtmlElement::~THtmlElement() {
+    // Frees the subtree with a list of its own rather than by recursion, so a
+    // deep tree cannot overflow the stack: each node's children are taken
+    // before the node goes, so none of them frees another subtree.
+    std::vector<std::unique_ptr<THtmlElement>> pending = std::move(children_);
+    while (!pending.empty()) {
+        std::unique_ptr<THtmlElement> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : node->children_)
+            pending.push_back(std::move(child));
+        node->children_.clear();
+    }
+}
 
 std::unique_ptr<THtmlElement> THtmlElement::MakeElement(std::string name, TAttributes attributes) {
     auto element = std::unique_ptr<THtmlElement>(new THtmlElement(TKind::Element, AsciiLower(name), {}));

@@ -240,6 +240,10 @@ private:
             ReadRawText(added);
             return;
         }
+        // Past the nesting bound an element is kept but what follows goes
+        // beside it: trees are walked recursively when shown and written.
+        if (open_.size() > kMaxHtmlDepth)
+            return;
         open_.push_back(added);
     }
 
@@ -323,6 +327,13 @@ std::string DecodeHtmlEntities(std::string_view text) {
 }
 
 std::vector<std::unique_ptr<THtmlElement>> ParseHtmlFragment(std::string_view html) {
+    if (html.size() > kMaxHtmlBytes) {
+        // Cut on a whole character: never the middle of a UTF-8 sequence.
+        std::size_t end = kMaxHtmlBytes;
+        while (end > 0 && (static_cast<unsigned char>(html[end]) & 0xC0) == 0x80)
+            --end;
+        html = html.substr(0, end);
+    }
     return TTreeBuilder(html).Build();
 }
 

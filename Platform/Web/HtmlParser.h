@@ -5,6 +5,7 @@
 // style, title and textarea is read as plain text, comments are kept.
 // Attribute values and texts come decoded.
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -13,6 +14,12 @@
 #include "Platform/Web/HtmlElement.h"
 
 namespace corvane {
+
+// What is read of a page or fragment: the text beyond the first bytes is
+// dropped, and elements nested deeper hold nothing (what follows them goes
+// beside them). Pages come from sites the program does not control.
+inline constexpr std::size_t kMaxHtmlBytes = 2 * 1024 * 1024;
+inline constexpr std::size_t kMaxHtmlDepth = 256;
 
 std::vector<std::unique_ptr<THtmlElement>> ParseHtmlFragment(std::string_view html);
 

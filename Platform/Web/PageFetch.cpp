@@ -4,6 +4,8 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 
+#include "Platform/Web/HtmlParser.h"
+
 namespace corvane {
 namespace {
 
@@ -29,6 +31,10 @@ TPageFetch::TPageFetch(const std::string& url, TDone done, std::optional<std::st
         reply_ = network_->get(request);
     }
     QObject::connect(reply_, &QNetworkReply::finished, [this] { Finished(); });
+    QObject::connect(reply_, &QNetworkReply::readyRead, [this] {
+        if (reply_->bytesAvailable() > static_cast<qint64>(kMaxHtmlBytes))
+            Finished();
+    });
 }
 
 TPageFetch::~TPageFetch() {
@@ -42,8 +48,14 @@ TPageFetch::~TPageFetch() {
 void TPageFetch::Finished() {
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
-    bool ok = reply->error() == QNetworkReply::NoError;
-    QByteArray body = reply->readAll();
+    QObject::disconnect(reply, nullptr, nullptr, nullptr);
+    // A page past the cap (an endless one included) ends there: what is read
+    // of it is shown, the rest is never taken from the network.
+    const bool full = reply->bytesAvailable() > static_cast<qint64>(kMaxHtmlBytes);
+    bool ok = full || reply->error() == QNetworkReply::NoError;
+    QByteArray body = reply->read(static_cast<qint64>(kMaxHtmlBytes));
+    if (full)
+        reply->abort();
     std::string charset = CharsetOf(reply->header(QNetworkRequest::ContentTypeHeader).toString());
     reply->deleteLater();
     // The callback may destroy this fetch: nothing of it is used afterwards.

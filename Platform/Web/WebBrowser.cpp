@@ -8,6 +8,7 @@
 
 #include "Platform/Base/Text.h"
 #include "Platform/Web/Forms/FormSubmission.h"
+#include "Platform/Web/HtmlParser.h"
 #include "Platform/Web/PageFetch.h"
 #include "Platform/Web/PageForms.h"
 #include "Platform/Web/PlainFormControls.h"
@@ -214,7 +215,8 @@ void TWebBrowser::Load(const std::string& address, const std::string* postBody) 
                            ? QString::fromStdString(address)
                            : TRichTextDocument::LocalPath(QUrl(QString::fromStdString(address)));
         QFile file(path);
-        QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        QByteArray bytes =
+            file.open(QIODevice::ReadOnly) ? file.read(static_cast<qint64>(kMaxHtmlBytes)) : QByteArray();
         ShowPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
                  QUrl::fromLocalFile(path).toString().toStdString());
     }

@@ -38,6 +38,32 @@ TNavigateItem ItemOf(const nlohmann::json& area, std::int32_t id) {
     return item;
 }
 
+// Whether arrays and objects nest no deeper than `limit` (brackets inside
+// strings do not count); the JSON reader walks nested values recursively.
+bool NestsWithin(std::string_view text, int limit) {
+    int depth = 0;
+    bool inString = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (c == '\\')
+                escaped = true;
+            else if (c == '"')
+                inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit)
+                return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
 // The JSON object between "response(" and the last ")".
 std::optional<nlohmann::json> ObjectOf(std::string_view text) {
     text = corvane::TrimControls(text);
@@ -45,6 +71,8 @@ std::optional<nlohmann::json> ObjectOf(std::string_view text) {
     if (!text.starts_with(call) || !text.ends_with(')'))
         return std::nullopt;
     text = text.substr(call.size(), text.size() - call.size() - 1);
+    if (!NestsWithin(text, TNavigateReply::MaxDepth))
+        return std::nullopt;
     nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
     if (object.is_discarded() || !object.is_object())
         return std::nullopt;
@@ -55,6 +83,8 @@ std::optional<nlohmann::json> ObjectOf(std::string_view text) {
 
 TNavigateReply TNavigateReply::Parse(std::string_view text) {
     TNavigateReply reply;
+    if (text.size() > MaxBytes)
+        return reply;
     const std::optional<nlohmann::json> object = ObjectOf(text);
     if (!object)
         return reply;

@@ -12,7 +12,11 @@ struct TCurlDeleter {
 };
 
 std::size_t Append(char* data, std::size_t size, std::size_t count, void* reply) {
-    static_cast<std::string*>(reply)->append(data, size * count);
+    auto& text = *static_cast<std::string*>(reply);
+    // Taking less than given ends the transfer as failed.
+    if (size * count > TThrdHTTP::MaxReplyBytes - text.size())
+        return 0;
+    text.append(data, size * count);
     return size * count;
 }
 

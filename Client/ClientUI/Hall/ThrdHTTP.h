@@ -6,6 +6,7 @@
 // thread is owned and joined: destruction aborts a fetch in progress.
 
 #include <condition_variable>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -16,6 +17,8 @@ public:
     using TResultHandler = std::function<void(const std::string& reply)>;
 
     static constexpr long ConnectTimeoutMs = 5000;
+    // A longer reply fails rather than filling memory.
+    static constexpr std::size_t MaxReplyBytes = 1024 * 1024;
     // A stalled read ends the fetch rather than the worker.
     static constexpr long DefaultTransferTimeoutMs = 20000;
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Web/HtmlDocument.h"
@@ -60,11 +64,82 @@ TEST(HtmlTree, PagesGetOneHeadAndOneBody) {
         EXPECT_EQ(WriteOuterHtml(*ParseHtmlPage(c.in)), c.out) << c.in;
 }
 
+// The deepest chain of elements below `node`, walked without recursion.
+std::size_t DepthBelow(const THtmlElement& node) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const THtmlElement*, std::size_t>> pending{{&node, 0}};
+    while (!pending.empty()) {
+        const auto [at, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        for (int i = 0; i < at->ChildCount(); ++i)
+            pending.emplace_back(at->Child(i), depth + 1);
+    }
+    return deepest;
+}
+
+std::string Repeated(std::string_view piece, std::size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (std::size_t i = 0; i < times; ++i)
+        out += piece;
+    return out;
+}
+
+TEST(HtmlTree, AVeryDeepTreeIsFreedWithoutOverflowingTheStack) {
+    auto top = THtmlElement::MakeElement("div");
+    THtmlElement* at = top.get();
+    for (int i = 0; i < 300000; ++i)
+        at = at->AppendChild(THtmlElement::MakeElement(i % 2 ? "span" : "div"));
+    at->AppendChild(THtmlElement::MakeText("end"));
+    top.reset();
+    SUCCEED();
+}
+
+TEST(HtmlTree, NestingIsBoundedAndWhatLiesBeyondIsKeptBesideIt) {
+    const std::string html = Repeated("<div>", 50000) + "deep" + Repeated("</div>", 50000) + "after";
+    const auto nodes = ParseHtmlFragment(html);
+    ASSERT_FALSE(nodes.empty());
+    EXPECT_LE(DepthBelow(*nodes.front()), kMaxHtmlDepth + 1);
+    std::string text;
+    for (const auto& node : nodes)
+        text += node->InnerText();
+    EXPECT_NE(text.find("deep"), std::string::npos);
+    EXPECT_NE(text.find("after"), std::string::npos);
+    // Shallow pages keep their shape.
+    const std::string shallow = Repeated("<span>", 100) + "x" + Repeated("</span>", 100);
+    EXPECT_EQ(RoundTrip(shallow), Repeated("<SPAN>", 100) + "x" + Repeated("</SPAN>", 100));
+}
+
+TEST(HtmlTree, OnlyTheCappedStartOfAHugePageIsReadAndCutOnAWholeCharacter) {
+    // 3-byte characters from an odd start: the cap falls inside one.
+    const std::string html = "<p>a" + Repeated("字", kMaxHtmlBytes / 3 + 1000) + "</p><p>tail</p>";
+    const auto nodes = ParseHtmlFragment(html);
+    ASSERT_EQ(nodes.size(), 1u);
+    const std::string text = nodes.front()->InnerText();
+    EXPECT_LE(text.size(), kMaxHtmlBytes);
+    EXPECT_EQ((text.size() - 1) % 3, 0u) << "no part of a character is kept";
+    EXPECT_EQ(text.find("tail"), std::string::npos);
+}
+
 class HtmlDocumentTest : public ::testing::Test {
 protected:
     TGuiHarness gui;
     THtmlDocument doc;
 };
+
+TEST_F(HtmlDocumentTest, AHugeOrDeeplyNestedPageLoadsAndIsReplacedWithoutCrashing) {
+    doc.LoadFromStream(Repeated("<div><span>", 25000) + "<b id=\"mark\">m</b>" +
+                       Repeated("</span></div>", 25000));
+    ASSERT_NE(doc.Body(), nullptr);
+    EXPECT_LE(DepthBelow(*doc.Body()), kMaxHtmlDepth + 1);
+    // 50 MB of markup: only the capped start is read.
+    doc.LoadFromStream(Repeated("<p>line of a huge page</p>", 50 * 1024 * 1024 / 26));
+    ASSERT_NE(doc.Body(), nullptr);
+    EXPECT_LE(static_cast<std::size_t>(doc.Body()->ChildCount()), kMaxHtmlBytes / 26 + 1);
+    doc.Write("<p id=\"small\">small</p>");
+    EXPECT_NE(doc.GetElementById("small"), nullptr);
+}
 
 TEST_F(HtmlDocumentTest, ElementsAreFoundByIdAndNameAndTheirContentRewritten) {
     doc.Write(

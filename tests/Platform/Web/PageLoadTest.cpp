@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Platform/Base/Text.h"
+#include "Platform/Web/HtmlParser.h"
 #include "WebTestForm.h"
 #include "tests/support/TempFolder.h"
 
@@ -41,6 +42,21 @@ TEST_F(PageLoadTest, APageOfTheProgramFolderWithItsPictures) {
     EXPECT_EQ(completed, std::vector<std::string>{program / "Dat/page.html"});
     EXPECT_EQ(doc->Url(), "file://" + (program / "Dat/page.html"));
     EXPECT_GE(RedPixels(), 9);
+}
+
+TEST_F(PageLoadTest, AHugePageFileIsReadOnlyUpToTheCap) {
+    TTempFolder program;
+    std::string page = "<body><p id=first>first</p><p>";
+    while (page.size() < 50 * 1024 * 1024)
+        page += "<b>more</b>";
+    page += "<p id=last>last</p>";
+    program.AddFile("Dat/huge.html", page);
+    THtmlDocument* doc = Open(program / "Dat/huge.html");
+    ASSERT_NE(doc, nullptr);
+    ASSERT_NE(doc->GetElementById("first"), nullptr);
+    EXPECT_EQ(doc->GetElementById("last"), nullptr);
+    EXPECT_LE(static_cast<std::size_t>(doc->GetElementById("first")->Parent()->ChildCount()),
+              kMaxHtmlBytes / 11 + 2);
 }
 
 TEST_F(PageLoadTest, AMissingFileGivesABlankPage) {

@@ -86,6 +86,34 @@ TEST(NavigateReplyTest, AReplyThatDoesNotParseGivesNothingAndOneWithoutAreasOnly
     EXPECT_TRUE(noAreas.Areas.empty());
 }
 
+TEST(NavigateReplyTest, DeepNestingIsRefusedWithoutCrashingAndModestNestingStillReads) {
+    const auto nested = [](int depth) {
+        return R"(response({"total":1,"x":)" + std::string(static_cast<std::size_t>(depth), '[') +
+               std::string(static_cast<std::size_t>(depth), ']') + R"(,"area":[{"itemid":1,"name":"a"}]}))";
+    };
+    EXPECT_FALSE(TNavigateReply::Parse(nested(100000)).Total.has_value());
+    EXPECT_FALSE(TNavigateReply::Parse(nested(TNavigateReply::MaxDepth)).Total.has_value());
+    // The object and "area" count: the value may nest up to the rest.
+    const TNavigateReply modest = TNavigateReply::Parse(nested(TNavigateReply::MaxDepth - 1));
+    EXPECT_EQ(modest.Total, "1");
+    // Brackets inside strings are text, not nesting.
+    const TNavigateReply quoted = TNavigateReply::Parse(
+        R"(response({"total":"2","area":[{"itemid":5,"name":")" + std::string(200, '[') + R"(\"{"}]}))");
+    ASSERT_EQ(quoted.Areas.size(), 1u);
+    EXPECT_EQ(quoted.Total, "2");
+}
+
+TEST(NavigateReplyTest, AReplyLargerThanTheCapIsNotRead) {
+    const std::string head = R"(response({"total":3,"area":[{"itemid":1,"name":"a"}],"pad":")";
+    const std::string tail = R"("}))";
+    const std::string fits =
+        head + std::string(TNavigateReply::MaxBytes - head.size() - tail.size(), 'p') + tail;
+    EXPECT_EQ(TNavigateReply::Parse(fits).Total, "3");
+    const std::string over =
+        head + std::string(TNavigateReply::MaxBytes + 1 - head.size() - tail.size(), 'p') + tail;
+    EXPECT_FALSE(TNavigateReply::Parse(over).Total.has_value());
+}
+
 class NavigateManagerTest : public ::testing::Test {
 protected:
     TGuiHarness gui_;

@@ -35,9 +35,13 @@ public:
     }
     std::uint16_t Port() const { return port_; }
     // Waits for a link and reads its request's head.
-    std::string AcceptRequest() {
+    std::string AcceptRequest() { return ReadHead(Accept()); }
+    int Accept() {
         const int link = ::accept(fd_, nullptr, nullptr);
         links_.push_back(link);
+        return link;
+    }
+    static std::string ReadHead(int link) {
         std::string request;
         char buffer[512];
         while (request.find("\r\n\r\n") == std::string::npos) {
@@ -63,6 +67,28 @@ TEST(ThrdHTTPTest, AWorkerWhoseFetchHangsEndsWithoutWaitingForItsTimeOut) {
         TThrdHTTP http([&](const std::string&) { ++handed; }, 24L * 3600 * 1000);
         http.Fetch("http://127.0.0.1:" + std::to_string(server.Port()) + "/hall/nav.json");
         EXPECT_NE(server.AcceptRequest().find("GET /hall/nav.json"), std::string::npos);
+    }
+    EXPECT_EQ(handed, 0);
+}
+
+TEST(ThrdHTTPTest, AnEndlessReplyEndsTheFetchAtTheCapAndIsNotHandedOn) {
+    TSilentServer server;
+    std::atomic<int> handed{0};
+    TThrdHTTP http([&](const std::string&) { ++handed; });
+    http.Fetch("http://127.0.0.1:" + std::to_string(server.Port()) + "/hall/nav.json");
+    const int link = server.Accept();
+    TSilentServer::ReadHead(link);
+    const std::string head = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\n";
+    ASSERT_EQ(::send(link, head.data(), head.size(), MSG_NOSIGNAL), static_cast<ssize_t>(head.size()));
+    // Sends until the worker hangs up; without a cap it would read forever.
+    const std::string chunk(64 * 1024, 'x');
+    std::size_t sent = 0;
+    for (;;) {
+        const ssize_t n = ::send(link, chunk.data(), chunk.size(), MSG_NOSIGNAL);
+        if (n <= 0)
+            break;
+        sent += static_cast<std::size_t>(n);
+        ASSERT_LT(sent, 64 * TThrdHTTP::MaxReplyBytes) << "the worker kept reading";
     }
     EXPECT_EQ(handed, 0);
 }
