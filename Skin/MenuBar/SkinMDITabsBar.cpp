@@ -235,30 +235,27 @@ bool TskSkinMDITabsBar::HasToolButtonElement() const {
     return FindSkinElement(SkinData(), "resizetoolbutton") >= 0;
 }
 
+TskSkinMenuSpeedButton* TskSkinMDITabsBar::NewMenuButton(TAlign align, TskSkinPopupMenu* menu, int arrow,
+                                                         std::function<void()> onShow) {
+    auto* button = new TskSkinMenuSpeedButton(this);
+    button->SetNewStyle(HasToolButtonElement());
+    button->SetSkinData(SkinData());
+    button->SetWidth(kEndRoom);
+    button->SetAlign(align);
+    button->SetParent(this);
+    button->SetSkinPopupMenu(menu);
+    button->UseArrowImage = true;
+    button->ArrowImageKind = arrow;
+    button->OnShowTrackMenu = [onShow = std::move(onShow)](TObject*) { onShow(); };
+    return button;
+}
+
 void TskSkinMDITabsBar::ShowChildrenButton() {
-    childrenButton_ = new TskSkinMenuSpeedButton(this);
-    childrenButton_->SetNewStyle(HasToolButtonElement());
-    childrenButton_->SetSkinData(SkinData());
-    childrenButton_->SetWidth(kEndRoom);
-    childrenButton_->SetAlign(alLeft);
-    childrenButton_->SetParent(this);
-    childrenButton_->SetSkinPopupMenu(childrenMenu_.get());
-    childrenButton_->UseArrowImage = true;
-    childrenButton_->ArrowImageKind = akArrowDown;
-    childrenButton_->OnShowTrackMenu = [this](TObject*) { FillChildrenMenu(); };
+    childrenButton_ = NewMenuButton(alLeft, childrenMenu_.get(), akArrowDown, [this] { FillChildrenMenu(); });
 }
 
 void TskSkinMDITabsBar::ShowHiddenButton() {
-    hiddenButton_ = new TskSkinMenuSpeedButton(this);
-    hiddenButton_->SetNewStyle(HasToolButtonElement());
-    hiddenButton_->SetSkinData(SkinData());
-    hiddenButton_->SetWidth(kEndRoom);
-    hiddenButton_->SetAlign(alRight);
-    hiddenButton_->SetParent(this);
-    hiddenButton_->SetSkinPopupMenu(hiddenMenu_.get());
-    hiddenButton_->UseArrowImage = true;
-    hiddenButton_->ArrowImageKind = akArrowRight;
-    hiddenButton_->OnShowTrackMenu = [this](TObject*) { FillHiddenMenu(); };
+    hiddenButton_ = NewMenuButton(alRight, hiddenMenu_.get(), akArrowRight, [this] { FillHiddenMenu(); });
     hiddenButton_->Repaint();
 }
 

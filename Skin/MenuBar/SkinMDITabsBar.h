@@ -103,6 +103,9 @@ private:
     bool HasToolButtonElement() const;
     void ShowChildrenButton();
     void ShowHiddenButton();
+    // One of the two menu buttons at the row's ends; `arrow` is a glyph kind.
+    TskSkinMenuSpeedButton* NewMenuButton(TAlign align, TskSkinPopupMenu* menu, int arrow,
+                                          std::function<void()> onShow);
     void ShowChild(TCustomForm* child);
     void ChildItemClick(TCustomForm* child);
     void ApplyTabFont(TFont& font, TColor color) const;

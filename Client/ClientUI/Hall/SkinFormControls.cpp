@@ -29,10 +29,12 @@ void SubmitOnEnter(TWinControl& control, std::function<void()> submit) {
     };
 }
 
-class TSkinEditField : public IFormControl {
+// A text or password field: the skin's edit of that kind, sending on Enter.
+template <typename TEditKind>
+class TSkinTextField : public IFormControl {
 public:
-    TSkinEditField(TskSkinData* skin, const TFormField& field, std::function<void()> submit)
-        : edit_(Skinned<TskSkinEdit>(skin, "edit")) {
+    TSkinTextField(TskSkinData* skin, const TFormField& field, std::function<void()> submit)
+        : edit_(Skinned<TEditKind>(skin, "edit")) {
         edit_->SetMaxLength(field.MaxLength);
         edit_->SetText(field.Value);
         SubmitOnEnter(*edit_, std::move(submit));
@@ -41,23 +43,10 @@ public:
     std::string Text() const override { return edit_->Text(); }
 
 private:
-    std::unique_ptr<TskSkinEdit> edit_;
+    std::unique_ptr<TEditKind> edit_;
 };
-
-class TSkinPasswordField : public IFormControl {
-public:
-    TSkinPasswordField(TskSkinData* skin, const TFormField& field, std::function<void()> submit)
-        : edit_(Skinned<TskSkinPasswordEdit>(skin, "edit")) {
-        edit_->SetMaxLength(field.MaxLength);
-        edit_->SetText(field.Value);
-        SubmitOnEnter(*edit_, std::move(submit));
-    }
-    TWinControl& Control() override { return *edit_; }
-    std::string Text() const override { return edit_->Text(); }
-
-private:
-    std::unique_ptr<TskSkinPasswordEdit> edit_;
-};
+using TSkinEditField = TSkinTextField<TskSkinEdit>;
+using TSkinPasswordField = TSkinTextField<TskSkinPasswordEdit>;
 
 class TSkinSubmitField : public IFormControl {
 public:
