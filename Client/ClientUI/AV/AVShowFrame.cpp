@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Client/ClientUI/AV/AVEngine2.h"
-#include "Client/ClientUI/AV/SpectrumPanel.h"
+#include "Client/ClientUI/AV/FrequencyBarsPanel.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/ResDll.h"
 #include "Platform/Gui/GifImage.h"

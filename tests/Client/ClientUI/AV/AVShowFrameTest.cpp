@@ -7,7 +7,7 @@
 #include "Client/ClientUI/AV/AVEngine2.h"
 #include "Client/ClientUI/AV/AVShowFrame.h"
 #include "Client/ClientUI/AV/AVZoomView.h"
-#include "Client/ClientUI/AV/SpectrumPanel.h"
+#include "Client/ClientUI/AV/FrequencyBarsPanel.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Image.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "Client/ClientUI/AV/SpectrumPanel.h"
+#include "Client/ClientUI/AV/FrequencyBarsPanel.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "tests/support/Skin/TestSkinBuilder.h"

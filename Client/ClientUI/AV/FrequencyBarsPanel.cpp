@@ -1,4 +1,4 @@
-#include "Client/ClientUI/AV/SpectrumPanel.h"
+#include "Client/ClientUI/AV/FrequencyBarsPanel.h"
 
 #include <algorithm>
 #include <cmath>
