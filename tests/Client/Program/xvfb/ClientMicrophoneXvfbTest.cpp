@@ -54,6 +54,9 @@ constexpr TPoint kReqMicItem{40, 29 + 5 * 24};
 constexpr TArea kChatColumn{kLeftW + 2, kTopH, kRoomW - kLeftW - kRightW - 4, kRoomH - kTopH - 120};
 // The list of the viewers' dialog ("我的私麦"), in its client area.
 constexpr int kViewersW = 364, kViewersH = 301;
+// How long a user-list row is given to bring a request line: the own
+// row's item is disabled and brings none.
+constexpr int kRowTryMs = 4000;
 constexpr TArea kViewerList{10, 30, kViewersW - 20, kViewersH - 76};
 
 struct TProgram {
@@ -70,10 +73,6 @@ struct TProgram {
     }
 };
 
-QImage Part(const QImage& screen, const TArea& a) {
-    return screen.copy(a.x, a.y, a.w, a.h);
-}
-
 // How many distinct colours a picture has: the background picture has a
 // few, a camera picture many.
 int Colours(const QImage& image) {
@@ -82,14 +81,6 @@ int Colours(const QImage& image) {
         for (int x = 0; x < image.width(); x += 2)
             seen.insert(image.pixel(x, y));
     return static_cast<int>(seen.size());
-}
-
-int DifferentPixels(const QImage& one, const QImage& other) {
-    int count = 0;
-    for (int y = 0; y < std::min(one.height(), other.height()); ++y)
-        for (int x = 0; x < std::min(one.width(), other.width()); ++x)
-            count += one.pixel(x, y) != other.pixel(x, y) ? 1 : 0;
-    return count;
 }
 
 // The spectrum bars over a video window are the only green in it (the
@@ -180,15 +171,6 @@ protected:
 
     static bool RightClickAt(TPoint screen) {
         return TRealInput::MoveTo(screen) && TRealInput::Press(3) && TRealInput::Release(3);
-    }
-    // Whether `done` holds within a few seconds.
-    static bool Soon(const std::function<bool()>& done) {
-        for (int waited = 0; waited < 4000; waited += 100) {
-            if (done())
-                return true;
-            QThread::msleep(100);
-        }
-        return false;
     }
 
     TProgram a_{"10005", "owner123", "室主"};
@@ -286,10 +268,12 @@ TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsen
         QThread::msleep(300);
         PressKeys({"Escape"});
         ASSERT_TRUE(Activate(*a_.room));
-        if (Soon([&] {
-                return (agree = LowestLink(Screenshot("client-pmic-a-request"), a_.In(kChatColumn)))
-                    .has_value();
-            }))
+        if (WaitUntil(
+                [&] {
+                    return (agree = LowestLink(Screenshot("client-pmic-a-request"), a_.In(kChatColumn)))
+                        .has_value();
+                },
+                kRowTryMs))
             break;
     }
     ASSERT_TRUE(agree) << "no request line in the holder's chat";

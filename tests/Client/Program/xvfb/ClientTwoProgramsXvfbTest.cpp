@@ -57,10 +57,6 @@ constexpr int kMinW = 800, kMinH = 480;
 constexpr int kMaxButtonFromRight = 46, kCaptionButtonY = 14;
 constexpr const char* kLinkLost = " - 连接已断开，正在重连...";
 
-QImage Part(const QImage& screen, const TArea& area) {
-    return screen.copy(area.x, area.y, area.w, area.h);
-}
-
 // Pixels that are not the image's most common colour: text, icons, lines.
 int Ink(const QImage& image) {
     std::map<QRgb, int> colours;
@@ -71,15 +67,6 @@ int Ink(const QImage& image) {
     for (const auto& [colour, count] : colours)
         most = std::max(most, count);
     return image.width() * image.height() - most;
-}
-
-int DifferentPixels(const QImage& one, const QImage& other) {
-    int count = 0;
-    for (int y = 0; y < std::min(one.height(), other.height()); ++y)
-        for (int x = 0; x < std::min(one.width(), other.width()); ++x)
-            if (one.pixel(x, y) != other.pixel(x, y))
-                ++count;
-    return count;
 }
 
 // One running program: its process, its trace and its windows.

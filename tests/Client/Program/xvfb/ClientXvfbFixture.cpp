@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -35,13 +36,26 @@ bool WrittenByARun(const std::string& name) {
 
 }  // namespace
 
-bool WaitUntil(const std::function<bool()>& done) {
-    for (int waited = 0; waited < kWaitMs; waited += 100) {
+bool WaitUntil(const std::function<bool()>& done, int ms) {
+    for (int waited = 0; waited < ms; waited += 100) {
         if (done())
             return true;
         QThread::msleep(100);
     }
     return false;
+}
+
+QImage Part(const QImage& screen, const TArea& area) {
+    return screen.copy(area.x, area.y, area.w, area.h);
+}
+
+int DifferentPixels(const QImage& one, const QImage& other) {
+    int count = 0;
+    for (int y = 0; y < std::min(one.height(), other.height()); ++y)
+        for (int x = 0; x < std::min(one.width(), other.width()); ++x)
+            if (one.pixel(x, y) != other.pixel(x, y))
+                ++count;
+    return count;
 }
 
 TPoint At(TPoint origin, TPoint point) {

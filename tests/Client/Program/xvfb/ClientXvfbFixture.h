@@ -48,8 +48,8 @@ inline constexpr int kTopH = 49, kLeftW = 244, kRightW = 250, kUserListH = 720 -
 // The first room of the demo community, the one its hall page lists first.
 inline constexpr int kFirstRoomId = 1001;
 
-// True once `done` holds, polled every 100 ms for up to kWaitMs.
-bool WaitUntil(const std::function<bool()>& done);
+// True once `done` holds, polled every 100 ms for up to `ms` (kWaitMs unless given).
+bool WaitUntil(const std::function<bool()>& done, int ms = kWaitMs);
 // `point` of an area whose top-left is `origin`.
 TPoint At(TPoint origin, TPoint point);
 
@@ -77,6 +77,10 @@ bool WaitForLineWith(const std::string& path, const std::string& one, const std:
 QImage Screenshot(const std::string& name);
 // The first link of a page area of the screen: Qt draws links in pure blue.
 std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area);
+// The part of a screenshot an area covers.
+QImage Part(const QImage& screen, const TArea& area);
+// How many pixels two pictures differ in, over the size they share.
+int DifferentPixels(const QImage& one, const QImage& other);
 // A left click with real input at a screen point.
 bool ClickAt(TPoint screen);
 
