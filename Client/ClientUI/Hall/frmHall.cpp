@@ -339,6 +339,18 @@ void TfrmHall::OnUpdateRequired() {
     Close();
 }
 
+void TfrmHall::AdoptPasswordDigest(const std::string& digest) {
+    if (digest.empty() || userId_ == 0)
+        return;
+    // The shown hall page carries the old digest in its address; a reload of
+    // it would no longer log in to the site.
+    const bool showingHallPage = !hallPage_.empty() && wbHall->LocationURL() == hallPage_;
+    passwordDigest_ = digest;
+    hallPage_ = Format(settings_.SiteUrl(3), {std::to_string(userId_), passwordDigest_});
+    if (showingHallPage)
+        wbHall->Navigate(hallPage_);
+}
+
 void TfrmHall::OnLoggedIn(const TLoginAns& answer) {
     loginTimer_->SetEnabled(false);
     userId_ = answer.UserId;

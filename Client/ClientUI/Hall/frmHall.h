@@ -111,6 +111,9 @@ public:
     std::uint16_t LevelCode() const { return levelCode_; }
     // The MD5 digest of the password the login used, lower-case hexadecimal.
     const std::string& PasswordDigest() const { return passwordDigest_; }
+    // The password was changed in a room: rooms opened and pages asked for
+    // from now on carry the new digest.
+    void AdoptPasswordDigest(const std::string& digest);
     const std::vector<TRoomServerEntry>& RoomServers() const;
     // The room servers' addresses in list order, those that did not resolve
     // left out. Resolving starts at the login; this waits only for what is

@@ -74,7 +74,12 @@ IRoomWindow* THallRooms::CreateRoomWindow() {
             };
         else
             parts.MakeViews = &TRoomPartViews::Make;
-        room = TfrmRoom::Create(&hall_, std::move(parts));
+        TfrmRoom* made = TfrmRoom::Create(&hall_, std::move(parts));
+        if (made != nullptr)
+            made->OnPasswordDigestChanged = [this](const std::string& digest) {
+                AdoptPasswordDigest(digest);
+            };
+        room = made;
     }
     if (room == nullptr)
         return nullptr;
@@ -95,6 +100,12 @@ std::uint16_t THallRooms::UserRole() const {
 
 std::int32_t THallRooms::UserId() const {
     return static_cast<std::int32_t>(hall_.UserID());
+}
+
+void THallRooms::AdoptPasswordDigest(const std::string& digest) {
+    hall_.AdoptPasswordDigest(digest);
+    for (IRoomWindow* room : RoomWindows())
+        room->AdoptPasswordDigest(digest);
 }
 
 std::string THallRooms::PasswordDigest() const {

@@ -57,6 +57,10 @@ public:
     // IRoomSplash
     void SetHintText(const std::string& text) override;
 
+    // A password changed in one room: the hall and every open room use the
+    // new digest from now on.
+    void AdoptPasswordDigest(const std::string& digest);
+
     // The splash's progress text, empty when no room is being created.
     const std::string& SplashText() const { return splashText_; }
 

@@ -99,6 +99,10 @@ public:
     std::int32_t RoomId() const override { return loginInfo_.RoomId; }
     void BringRoomToFront() override;
     void CloseRoom() override { Close(); }
+    void AdoptPasswordDigest(const std::string& digest) override { loginInfo_.PasswordDigest = digest; }
+    // Told the new digest once the server confirmed a password change made in
+    // this window, so that the hall and the other rooms log in with it too.
+    std::function<void(const std::string& digest)> OnPasswordDigestChanged;
 
     void ConnectRoom();
     void LeaveRoom();

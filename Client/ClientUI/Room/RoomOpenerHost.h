@@ -30,6 +30,9 @@ public:
     virtual void AddServerAddress(std::int32_t address) = 0;
     virtual void SetReconnectInterval(std::uint32_t ms) = 0;
     virtual void EnterRoom(const TRoomLoginInfo& info) = 0;
+    // The user's password changed in some room: later reconnections log in
+    // with this digest.
+    virtual void AdoptPasswordDigest(const std::string& digest) { (void)digest; }
 };
 
 class IRoomOpenerHost {

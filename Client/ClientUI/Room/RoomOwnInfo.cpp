@@ -1,6 +1,8 @@
 // The room window's own-information command: the dialog, the request and
 // the new password digest adopted once the server confirmed it.
 
+#include <utility>
+
 #include "Client/ClientUI/Room/FrmMyInfoSet.h"
 #include "Client/ClientUI/Room/Room.h"
 #include "Common/ClientEngineInterfaces.h"
@@ -29,6 +31,8 @@ void TfrmRoom::SendOwnInfo(const std::string& digest, const std::string& nicknam
 void TfrmRoom::OwnInfoSaved() {
     if (pendingDigest_.empty())
         return;
-    loginInfo_.PasswordDigest = pendingDigest_;
-    pendingDigest_.clear();
+    const std::string digest = std::exchange(pendingDigest_, {});
+    loginInfo_.PasswordDigest = digest;
+    if (OnPasswordDigestChanged)
+        OnPasswordDigestChanged(digest);
 }

@@ -29,6 +29,7 @@ public:
     }
     void SetReconnectInterval(std::uint32_t ms) override { interval = ms; }
     void EnterRoom(const TRoomLoginInfo& i) override { info = i; }
+    void AdoptPasswordDigest(const std::string& digest) override { info.PasswordDigest = digest; }
 
     TRoomLoginInfo info;
     std::vector<std::uint32_t> servers;
@@ -67,6 +68,21 @@ protected:
     bool failCreation_ = false;
     IRoomSplash* splash_ = nullptr;
 };
+
+TEST_F(HallRoomsTest, APasswordChangedInARoomIsUsedByTheHallAndTheRoomsOpenedLater) {
+    hall_->OnRoomLink("room:1001,0,10090,0");
+    ASSERT_EQ(made_.size(), 1u);
+    const std::string changed = "0123456789abcdef0123456789abcdef";
+    ASSERT_NE(hall_->PasswordDigest(), changed);
+    rooms_->AdoptPasswordDigest(changed);
+    EXPECT_EQ(hall_->PasswordDigest(), changed);
+    EXPECT_EQ(made_[0]->info.PasswordDigest, changed);
+    // The demo user may have one room open: the next one after this closes.
+    made_[0]->CloseRoom();
+    hall_->OnRoomLink("room:1003,0,10090,0");
+    ASSERT_EQ(made_.size(), 2u);
+    EXPECT_EQ(made_[1]->info.PasswordDigest, changed);
+}
 
 TEST_F(HallRoomsTest, ARoomLinkOpensARoomWindowOwnedByTheHallWithTheHallsUser) {
     ASSERT_TRUE(hall_->OnRoomLink);

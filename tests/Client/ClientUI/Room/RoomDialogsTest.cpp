@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Client/ClientUI/Room/FrmAbout.h"
 #include "Client/ClientUI/Room/FrmExchangeMoney.h"
@@ -139,6 +140,8 @@ TEST_F(RoomDialogsTest, TheNewDigestIsAdoptedOnlyOnTheServersConfirmation) {
     const auto line = [&](const char* html) {
         Engine().Report([&](IClientViewSink& s) { s.OnChatLine(html, 0, IClientViewSink::LineSystem); });
     };
+    std::vector<std::string> told;
+    room_->OnPasswordDigestChanged = [&](const std::string& digest) { told.push_back(digest); };
     room_->SendOwnInfo("digest", "小明", "0123456789abcdef0123456789abcdef", 3);
     EXPECT_EQ(engines_.calls.back(), "ModifyMyInfo digest 小明 0123456789abcdef0123456789abcdef 3");
     line("原密码错误");
@@ -153,6 +156,8 @@ TEST_F(RoomDialogsTest, TheNewDigestIsAdoptedOnlyOnTheServersConfirmation) {
     room_->SendOwnInfo("0123456789abcdef0123456789abcdef", "小明", "", 3);
     line("您的个人资料修改成功!");
     EXPECT_EQ(room_->LoginInfo().PasswordDigest, "0123456789abcdef0123456789abcdef");
+    // Only the confirmed change is passed on, once.
+    EXPECT_EQ(told, std::vector<std::string>{"0123456789abcdef0123456789abcdef"});
 }
 
 TEST_F(RoomDialogsTest, ExchangeNeedsAThousandPointsAndNoMoreThanThereAre) {
