@@ -14,8 +14,18 @@ TskRibbon* TskRibbonTab::Ribbon() const {
 
 void TskRibbonTab::SetPage(TskRibbonPage* value) {
     page_ = value;
-    if (value && value->Ribbon())
+    if (!value)
+        return;
+    if (value->Ribbon()) {
         value->Ribbon()->SetTabIndex(Index());
+        return;
+    }
+    // A page built in code joins this tab's ribbon, hidden until selected.
+    if (TskRibbon* ribbon = Ribbon()) {
+        value->SetRibbon(ribbon);
+        if (Index() != ribbon->TabIndex())
+            value->Hide();
+    }
 }
 
 std::string TskRibbonTab::Caption() const {

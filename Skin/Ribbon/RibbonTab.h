@@ -15,7 +15,8 @@ public:
     explicit TskRibbonTab(TCollection* collection) : TCollectionItem(collection) {}
 
     TskRibbonPage* Page() const { return page_; }
-    // When the page already belongs to a ribbon, that ribbon selects this tab.
+    // When the page already belongs to a ribbon, that ribbon selects this
+    // tab; a page of no ribbon joins this tab's, hidden unless selected.
     void SetPage(TskRibbonPage* value);
     bool Visible() const { return visible_; }
     void SetVisible(bool value);
