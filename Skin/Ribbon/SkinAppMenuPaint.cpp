@@ -96,7 +96,8 @@ void TskAppMenu::DrawSkinImage(TBitmap& bitmap) {
     const TskDataSkinAppMenu& d = *description_;
     TCanvas& c = bitmap.Canvas();
     const TRect all(0, 0, bitmap.Width(), bitmap.Height());
-    c.Brush().SetColor(clBtnShadow);
+    // Where no picture reaches, the skin's face colour.
+    c.Brush().SetColor(ButtonColors(SkinData()).Face);
     c.FillRect(all);
     if (background_)
         DrawBackgroundPicture(c, all, *background_, d.BGStretchEffect, 0);

@@ -7,6 +7,7 @@
 #include "Platform/Gui/Panel.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Ribbon/AppButton.h"
 #include "Skin/Ribbon/AppMenuPage.h"
 #include "Skin/Ribbon/RibbonPage.h"
 #include "Skin/Ribbon/SkinAppMenu.h"
@@ -30,6 +31,7 @@ TRibbonDemoForm::TRibbonDemoForm(TComponent* owner, TskSkinData* skin) : TForm(o
     ribbon_->SetParent(this);
     ribbon_->SetFrame(frame_);
     ribbon_->SetSkinData(skin);
+    ribbon_->AppButton()->SetCaption("File");
     home_ = AddPage("Home", {"Paste", "Cut", "Copy", "Bold", "Italic", "Underline", "Left", "Centre", "Right",
                              "Bullets", "Numbers", "Find", "Replace", "Select"});
     AddPage("Insert", {"Picture", "Table", "Link"});
