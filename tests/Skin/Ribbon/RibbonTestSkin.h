@@ -18,6 +18,7 @@ constexpr TTestColor Pressed = 0xB000B0;
 constexpr TTestColor Close = 0x1010E0;
 constexpr TTestColor Item = 0x40E040;
 constexpr TTestColor PageItem = 0xE04040;
+constexpr TTestColor PageItemActive = 0x4040E0;
 }  // namespace rbskin
 
 struct TRibbonSkinOptions {
@@ -25,6 +26,8 @@ struct TRibbonSkinOptions {
     int backgroundIndex = -1;
     bool activeTab = true;
     bool emptyClient = false;
+    // bgpictureindex of "appmenu".
+    int menuBackgroundIndex = -1;
 };
 
 inline TTestSkinBuilder RibbonTestSkin(TRibbonSkinOptions o = {}) {
@@ -66,7 +69,7 @@ inline TTestSkinBuilder RibbonTestSkin(TRibbonSkinOptions o = {}) {
     b.Fill(m, 3, 3, 57, 37, rbskin::PageBack);
     b.Fill(m, 60, 0, 160, 28, rbskin::Item);
     b.Fill(m, 60, 30, 160, 65, rbskin::PageItem);
-    b.Fill(m, 60, 65, 160, 100, rbskin::PageItem);
+    b.Fill(m, 60, 65, 160, 100, rbskin::PageItemActive);
     b.AddControl("appmenu", "appmenu",
                  {{"pictureindex", std::to_string(m)},
                   {"skinrect", Rc(0, 0, 60, 40)},
@@ -77,7 +80,9 @@ inline TTestSkinBuilder RibbonTestSkin(TRibbonSkinOptions o = {}) {
                   {"rightbottompoint", Pt(57, 37)},
                   {"itemrect", Rc(60, 0, 160, 28)},
                   {"pageitemrect", Rc(60, 30, 160, 65)},
-                  {"pageitemactiverect", Rc(60, 65, 160, 100)}});
+                  {"pageitemactiverect", Rc(60, 65, 160, 100)},
+                  {"bgpictureindex", std::to_string(o.menuBackgroundIndex)}});
+    b.SetSkinColor("cbtnface", tskin::BtnFace);
     const int q = b.AddPicture(40, 20, 0);
     b.Fill(q, 0, 0, 20, 20, rbskin::Hover);
     b.Fill(q, 20, 0, 40, 20, rbskin::Pressed);
