@@ -212,5 +212,19 @@ TEST_F(AppMenuTest, GripSizesTheFormFromTheMenusCorner) {
     EXPECT_FALSE(menu->GripShown());
 }
 
+TEST_F(AppMenuTest, TabOnAPageItemFocusesThePagesFirstControl) {
+    TskAppMenuPage* page = PageItem("Recent");
+    auto* first = new TskRibbonPage(form);  // any windowed control on the page
+    first->SetCanScroll(false);
+    first->SetBounds(5, 5, 50, 20);
+    first->SetParent(page);
+    page->FirstActiveControl = first;
+    ribbon->ShowAppMenu();
+    ASSERT_EQ(menu->ItemIndex(), 0);
+    gui.Key(menu, Qt::Key_Tab);
+    EXPECT_TRUE(first->Focused());
+    EXPECT_TRUE(menu->Visible());
+}
+
 }  // namespace
 }  // namespace corvane::test

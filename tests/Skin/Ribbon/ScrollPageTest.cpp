@@ -129,5 +129,39 @@ TEST_F(ScrollPageTest, ArrowStripsAnswerTheirHitCodes) {
     EXPECT_EQ(page->HitTest({origin.X + 150, origin.Y + 10}), HTCLIENT);
 }
 
+TEST_F(ScrollPageTest, HoverScrollsUntilThePointerLeavesOrEntersTheClient) {
+    PageWithChild(500);
+    page->HotScroll = true;
+    page->SetScrollOffset(20);
+    const TPoint arrow = page->ClientToScreen({310, 10});
+    gui.MovePointer(arrow);
+    // Client coordinates past the client's width: the end strip. The hit
+    // test also starts the check that the pointer is still over the page.
+    ASSERT_EQ(page->HitTest(arrow), TskScrollPage::kHitEnd);
+    page->Perform(WM_NCMOUSEMOVE, TskScrollPage::kHitEnd, 0);
+    EXPECT_TRUE(page->Arrow(1).MouseIn);
+    EXPECT_EQ(page->ScrollDirection(), TskScrollPage::kEnd);
+    gui.Advance(100);
+    EXPECT_EQ(page->Position(), 40);
+    // Into the client area: the hover ends and the scroll with it.
+    page->Perform(WM_MOUSEMOVE, 0, 0);
+    EXPECT_FALSE(page->Arrow(1).MouseIn);
+    EXPECT_EQ(page->ScrollDirection(), TskScrollPage::kNone);
+    gui.Advance(100);
+    EXPECT_EQ(page->Position(), 40);
+    // Hovering again, then the pointer leaves the page: the leave check
+    // (every 100 ms) ends it.
+    ASSERT_EQ(page->HitTest(page->ClientToScreen({-5, 10})), TskScrollPage::kHitStart);
+    page->Perform(WM_NCMOUSEMOVE, TskScrollPage::kHitStart, 0);
+    EXPECT_EQ(page->ScrollDirection(), TskScrollPage::kStart);
+    gui.MovePointer({5000, 5000});
+    gui.Advance(100);
+    EXPECT_FALSE(page->Arrow(0).MouseIn);
+    EXPECT_EQ(page->ScrollDirection(), TskScrollPage::kNone);
+    const int stopped = page->Position();
+    gui.Advance(200);
+    EXPECT_EQ(page->Position(), stopped);
+}
+
 }  // namespace
 }  // namespace corvane::test
