@@ -2,6 +2,8 @@
 // keys and wheel, tab visibility, the quick-access and MDI buttons, and the
 // application button's settings.
 
+#include "Skin/Menus/SkinHint.h"
+#include "Skin/Menus/SkinHintWindow.h"
 #include "Skin/Ribbon/RibbonLayout.h"
 #include "tests/Skin/Ribbon/RibbonFixture.h"
 
@@ -244,6 +246,23 @@ TEST_F(RibbonTest, DeletingATabFreesItsPage) {
     EXPECT_EQ(ribbon->Tabs().Items(0)->Page(), nullptr);
     ribbon->LayoutStrip();
     EXPECT_EQ(ribbon->Tabs().Items(0)->Caption(), "");
+}
+
+TEST_F(RibbonTest, QuickButtonHintsShowAfterThePauseAndGoWithThePointer) {
+    auto* hint = new TskSkinHint(form);
+    ribbon->SetSkinHint(hint);
+    ribbon->ButtonsShowHint = true;
+    AddTab("Home");
+    ribbon->SetButtonsImageList(Glyphs(1));
+    AddButton("save")->Hint = "Save the file";
+    ribbon->LayoutStrip();
+    gui.MouseMove(ribbon, Centre(ribbon->Buttons().Items(0)->ItemRect));
+    gui.Advance(static_cast<std::uint32_t>(gui.App().HintPause()) + 10);
+    ASSERT_NE(hint->OwnHintWindow(), nullptr);
+    EXPECT_TRUE(hint->OwnHintWindow()->Visible());
+    EXPECT_EQ(hint->OwnHintWindow()->Text(), "Save the file");
+    gui.MouseMove(ribbon, {300, 60});
+    EXPECT_FALSE(hint->OwnHintWindow()->Visible());
 }
 
 }  // namespace
