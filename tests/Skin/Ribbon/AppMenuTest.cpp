@@ -67,6 +67,15 @@ TEST_F(AppMenuTest, ScrollBarComesWhenTheListOutgrowsTheMenu) {
     ASSERT_NE(menu->ScrollBar(), nullptr);
     EXPECT_EQ(menu->ScrollBar()->Max(), 287);
     EXPECT_EQ(menu->ScrollBar()->PageSize(), 243);
+    // Selecting an item out of sight scrolls the list to it, and back.
+    menu->SetItemIndex(9);
+    EXPECT_GT(menu->ListScroll(), 0);
+    EXPECT_EQ(menu->ScrollBar()->Position(), menu->ListScroll());
+    menu->LayoutItems();
+    EXPECT_LE(menu->Items().Items(9)->ItemRect.Bottom, menu->Height());
+    menu->SetItemIndex(0);
+    menu->LayoutItems();
+    EXPECT_GE(menu->Items().Items(0)->ItemRect.Top, 0);
     menu->SetBounds(0, 0, 250, 400);
     EXPECT_EQ(menu->ScrollBar(), nullptr);
 }

@@ -106,6 +106,14 @@ TEST_F(RibbonTest, ClickingATabShowsItsPageAndHidesThePrevious) {
     ribbon->SetTabIndex(-1);
     EXPECT_EQ(ribbon->TabIndex(), 1);
     EXPECT_EQ(changes, 2);
+    // Writing the active page selects its tab, shown again when hidden.
+    ribbon->Tabs().Items(0)->SetVisible(false);
+    ribbon->SetActivePage(home);
+    EXPECT_EQ(ribbon->TabIndex(), 0);
+    EXPECT_TRUE(ribbon->Tabs().Items(0)->Visible());
+    EXPECT_TRUE(home->Visible());
+    ribbon->SetActivePage(nullptr);
+    EXPECT_EQ(ribbon->ActivePage(), home);
 }
 
 TEST_F(RibbonTest, KeysAndWheelWalkTheVisibleTabs) {
