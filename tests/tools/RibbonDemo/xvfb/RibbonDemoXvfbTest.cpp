@@ -1,5 +1,5 @@
 // The ribbon demonstration under a window manager with real input, on both
-// program skins: tabs chosen by clicks, the Home page scrolled by its arrows,
+// program skins and in the plain look: tabs chosen by clicks, the Home page scrolled by its arrows,
 // the application menu used by keys and by the mouse and closed by Escape,
 // the form sized from the menu's grip, and a quick-access button. Each step
 // leaves a screenshot; the last test puts them on one contact sheet.
@@ -44,15 +44,23 @@ TPoint Centre(const TRect& r) {
 class RibbonDemoXvfbTest : public XvfbTest {
 protected:
     void Run(const std::string& skinName) {
-        TskCompressedStoredSkin stored;
-        const std::string file = std::string(CORVANE_PROGRAM_DIR) + "/SkinRes/Default/" + skinName + ".skn";
-        ASSERT_TRUE(stored.LoadFromCompressedFile(file).Ok()) << file;
-        skin.LoadCompressedStoredSkin(stored);
-        form = new TRibbonDemoForm(&gui.App(), &skin);
+        // "plain": no skin at all, every part in its plain look.
+        TskSkinData* used = nullptr;
+        if (skinName != "plain") {
+            TskCompressedStoredSkin stored;
+            const std::string file =
+                std::string(CORVANE_PROGRAM_DIR) + "/SkinRes/Default/" + skinName + ".skn";
+            ASSERT_TRUE(stored.LoadFromCompressedFile(file).Ok()) << file;
+            skin.LoadCompressedStoredSkin(stored);
+            used = &skin;
+        }
+        form = new TRibbonDemoForm(&gui.App(), used);
         gui.App().SetMainForm(form);
         form->AfterConstruction();
         ribbon = form->Ribbon();
         menu = form->AppMenu();
+        EXPECT_EQ(ribbon->SkinDescription() != nullptr, used != nullptr);
+        EXPECT_EQ(menu->SkinDescription() != nullptr, used != nullptr);
         ASSERT_TRUE(ShowAndWait(form));
         const auto window = static_cast<std::uint32_t>(form->Widget()->window()->winId());
         ASSERT_TRUE(WaitFor([&] { return TWindowManagerState::ActiveWindow() == window; }));
@@ -150,7 +158,11 @@ TEST_F(RibbonDemoXvfbTest, Skin2) {
     Run("skin2");
 }
 
-// Last: every step of both skins on one sheet, two columns.
+TEST_F(RibbonDemoXvfbTest, Plain) {
+    Run("plain");
+}
+
+// Last: every step of every run on one sheet, a column each.
 TEST_F(RibbonDemoXvfbTest, ContactSheet) {
     const std::vector<TShot>& shots = Shots();
     ASSERT_FALSE(shots.empty());
@@ -159,11 +171,12 @@ TEST_F(RibbonDemoXvfbTest, ContactSheet) {
         cellW = std::max(cellW, s.image.width() / 2);
         cellH = std::max(cellH, s.image.height() / 2 + 20);
     }
-    const int perSkin = (static_cast<int>(shots.size()) + 1) / 2;
-    QImage sheet(2 * cellW, perSkin * cellH, QImage::Format_RGB32);
+    constexpr int kRuns = 3;
+    const int perSkin = (static_cast<int>(shots.size()) + kRuns - 1) / kRuns;
+    QImage sheet(kRuns * cellW, perSkin * cellH, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
-    // Skin1's steps down the left column, skin2's down the right.
+    // One column per run: skin1, skin2, then the plain look.
     for (int i = 0; i < static_cast<int>(shots.size()); ++i) {
         const int column = i / perSkin, row = i % perSkin;
         const QRect cell(column * cellW, row * cellH, cellW, cellH);
