@@ -51,6 +51,7 @@ class TskSkinData;
 class TskSkinFrameGlowLayers;
 class IskMainMenuBar;
 class IskMDITabsBar;
+class IskRibbon;
 class TMDIClient;
 class TskMDIClientHook;
 
@@ -328,6 +329,9 @@ public:
     // The MDI tabs bar listing the children (not owned; it unlinks itself).
     IskMDITabsBar* MDITabsBar() const { return mdiTabsBar_; }
     void SetMDITabsBar(IskMDITabsBar* value) { mdiTabsBar_ = value; }
+    // The ribbon at the top of the form (not owned; it unlinks itself).
+    IskRibbon* SkinRibbon() const { return skinRibbon_; }
+    void SetSkinRibbon(IskRibbon* value) { skinRibbon_ = value; }
     // A child's frame may keep its child off the tabs bar.
     TskAcceptToMDITabsBarEvent OnAcceptToMDITabsBar;
     bool MDIChildMaximized() const { return mdiChildMaximized_; }
@@ -368,6 +372,7 @@ private:
     void MainMenuClosed();
     IskMainMenuBar* mainMenuBar_ = nullptr;
     IskMDITabsBar* mdiTabsBar_ = nullptr;
+    IskRibbon* skinRibbon_ = nullptr;
     bool mainMenuActive_ = false;
     bool altPending_ = false;
     bool keepKeyboardMode_ = false;

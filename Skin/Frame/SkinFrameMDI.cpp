@@ -14,6 +14,7 @@
 #include "Skin/Frame/MDIFrames.h"
 #include "Skin/Frame/MDITabsBarLink.h"
 #include "Skin/Frame/MainMenuBarLink.h"
+#include "Skin/Frame/RibbonLink.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 
@@ -137,6 +138,8 @@ void TskSkinFrame::ApplyMDIChildState(TWindowState value) {
 bool TskSkinFrame::MDIHookMessage(TMessage& m) {
     switch (m.Msg) {
         case WM_SYSCOMMAND:
+            if ((m.WParam & 0xFFF0) == SC_KEYMENU && skinRibbon_)
+                skinRibbon_->SystemMenuKey();
             if ((m.WParam & 0xFFF0) != SC_KEYMENU || !mainMenuBar_)
                 return false;
             if (!mainMenuActive_)
@@ -158,6 +161,8 @@ bool TskSkinFrame::MDIHookMessage(TMessage& m) {
             RedrawFrame();
             if (mainMenuBar_)
                 mainMenuBar_->ShowMDIButtons();
+            if (skinRibbon_)
+                skinRibbon_->MDIChildMaximized();
             return true;
         case WM_MDICHILD_RESTORED:
             if (!GetMaximizedChild()) {
@@ -166,6 +171,8 @@ bool TskSkinFrame::MDIHookMessage(TMessage& m) {
             }
             if (mainMenuBar_)
                 mainMenuBar_->HideMDIButtons();
+            if (skinRibbon_)
+                skinRibbon_->MDIChildRestored();
             return true;
         default:
             break;
@@ -235,6 +242,8 @@ void TskSkinFrame::MDIChildGone(TCustomForm* child) {
         RedrawFrame();
         if (mainMenuBar_)
             mainMenuBar_->HideMDIButtons();
+        if (skinRibbon_)
+            skinRibbon_->MDIChildRestored();
     }
     RefreshTabsBar();
     RefreshMenuBar();

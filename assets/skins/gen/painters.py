@@ -800,6 +800,94 @@ def menubar(t):
     return s.img
 
 
+# --- ribbon: tab faces 60 x 26 at y 0: normal (the strip), selected,
+# focused, hover at x 0, 60, 120, 180; page frame 40 x 40 at 0,26 (corners
+# 4,4 .. 36,36, client 2,2 .. 38,38); strip background 20 x 26 at 40,26; MDI
+# buttons 18 x 18 at x 60 + 18 * state (normal, hover, down), y 26 + 18 *
+# kind (close, restore, minimise); quick-access faces 22 x 22 normal, hover,
+# down at x 114, 136, 158 y 26; the application button 54 x 24 normal, hover,
+# down at 180, y 26, 50, 74 (corners 6). Application menu: command item 96 x 28
+# at 0,98; page item 100 x 35 at 96,98; active page item 100 x 35 at 0,133;
+# size grip 12 x 12 at 100,133.
+RIBBON_MDI = ["close", "restore", "minimize"]
+
+
+def _ribbon_strip(t, w, h):
+    c = Cell(w, h, t["toolbar"])
+    c.vgrad((0, 0, w, h), 0, t["window"], t["toolbar"])
+    c.rect((0, h - 1, w, h), fill=t["border"])
+    return c
+
+
+def ribbon(t):
+    s = Sheet(256, 168, t["toolbar"])
+    strip = _ribbon_strip(t, 60, 26)
+    for i in range(4):
+        c = _ribbon_strip(t, 60, 26)
+        if i in (1, 2):
+            c.rrect((0, 1, 60, 34), 5, fill=t["border"])
+            c.rrect((1, 2, 59, 34), 4, fill=t["panel"])
+            if i == 2:
+                c.rect((8, 2, 52, 4), fill=t["accent"])
+        elif i == 3:
+            c.rrect((1, 3, 59, 33), 4, fill=t["hover"])
+            c.rect((0, 25, 60, 26), fill=t["border"])
+        s.put(i * 60, 0, c)
+    f = Cell(40, 40, t["panel"])
+    f.rect((0, 0, 40, 40), fill=t["border"])
+    f.vgrad((1, 1, 39, 39), 0, t["panel"], t["window"])
+    s.put(0, 26, f)
+    s.put(40, 26, _ribbon_strip(t, 20, 26))
+    for row, kind in enumerate(RIBBON_MDI):
+        for state in range(3):
+            c = Cell(18, 18, t["toolbar"])
+            if state:
+                fill = t["hover"] if state == 1 else t["pressed"]
+                if kind == "close":
+                    fill = t["close_hover"] if state == 1 else t["close_pressed"]
+                c.rrect((1, 1, 17, 17), 3, fill=fill)
+            ink = (255, 255, 255) if state and (kind == "close" or t["hover"][0] < 128) else t["text"]
+            if kind == "close":
+                c.line([(5, 5), (13, 13)], ink, 1.4)
+                c.line([(13, 5), (5, 13)], ink, 1.4)
+            elif kind == "restore":
+                c.rect((5, 7, 12, 14), outline=ink, width=1)
+                c.line([(7, 7), (7, 4.5), (14.5, 4.5), (14.5, 11), (12, 11)], ink, 1)
+            else:
+                c.line([(5, 12), (13, 12)], ink, 1.4)
+            s.put(60 + state * 18, 26 + row * 18, c)
+    for i, fill in enumerate([None, t["hover"], t["pressed"]]):
+        c = Cell(22, 22, t["toolbar"])
+        if fill:
+            c.rrect((1, 1, 21, 21), 4, fill=fill, outline=t["accent"] if i == 2 else None)
+        s.put(114 + i * 22, 26, c)
+    for i, fill in enumerate([t["accent"], mix(t["accent"], (255, 255, 255), 0.25), t["accent_dark"]]):
+        c = Cell(54, 24, t["toolbar"])
+        c.rrect((0, 0, 54, 24), 6, fill=fill)
+        s.put(180, 26 + i * 24, c)
+    item = Cell(96, 28, t["window"])
+    item.rrect((0, 1, 96, 27), 4, fill=t["hover"])
+    s.put(0, 98, item)
+    page = Cell(100, 35, t["window"])
+    page.rect((0, 0, 100, 35), fill=t["hover"])
+    page.rect((0, 0, 3, 35), fill=t["accent"])
+    s.put(96, 98, page)
+    active = Cell(100, 35, t["window"])
+    active.rect((0, 0, 100, 35), fill=t["panel"])
+    active.rect((0, 0, 100, 1), fill=t["border"])
+    active.rect((0, 34, 100, 35), fill=t["border"])
+    active.rect((0, 0, 3, 35), fill=t["accent"])
+    s.put(0, 133, active)
+    # The grip is drawn pixel-exact: its key colour must survive untouched.
+    d = ImageDraw.Draw(s.img)
+    d.rectangle((100, 133, 111, 144), fill=(255, 0, 255))
+    for i in range(3):
+        for j in range(3 - i):
+            x, y = 100 + 9 - 3 * i, 133 + 9 - 3 * j
+            d.rectangle((x, y, x + 1, y + 1), fill=t["muted"])
+    return s.img
+
+
 PAINTERS = {name: fn for name, fn in globals().items()
             if callable(fn) and not name.startswith("_") and name not in
             ("Cell", "Sheet", "Image", "coverage", "draw_text", "keyed", "mix", "shadow")}

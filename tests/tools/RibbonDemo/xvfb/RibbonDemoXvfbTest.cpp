@@ -1,0 +1,196 @@
+// The ribbon demonstration under a window manager with real input, on both
+// program skins and in the plain look: tabs chosen by clicks, the Home page scrolled by its arrows,
+// the application menu used by keys and by the mouse and closed by Escape,
+// the form sized from the menu's grip, and a quick-access button. Each step
+// leaves a screenshot; the last test puts them on one contact sheet.
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QPainter>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "RealInput.h"
+#include "Skin/Engine/Data/CompressedStoredSkin.h"
+#include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/Ribbon/AppButton.h"
+#include "Skin/Ribbon/AppMenuPage.h"
+#include "Skin/Ribbon/RibbonPage.h"
+#include "Skin/Ribbon/SkinAppMenu.h"
+#include "Skin/Ribbon/SkinRibbon.h"
+#include "WindowManagerState.h"
+#include "XvfbFixture.h"
+#include "tools/RibbonDemo/RibbonDemoForm.h"
+
+namespace corvane {
+namespace {
+
+struct TShot {
+    std::string label;
+    QImage image;
+};
+std::vector<TShot>& Shots() {
+    static std::vector<TShot> shots;
+    return shots;
+}
+
+TPoint Centre(const TRect& r) {
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+class RibbonDemoXvfbTest : public XvfbTest {
+protected:
+    void Run(const std::string& skinName) {
+        // "plain": no skin at all, every part in its plain look.
+        TskSkinData* used = nullptr;
+        if (skinName != "plain") {
+            TskCompressedStoredSkin stored;
+            const std::string file =
+                std::string(CORVANE_PROGRAM_DIR) + "/SkinRes/Default/" + skinName + ".skn";
+            ASSERT_TRUE(stored.LoadFromCompressedFile(file).Ok()) << file;
+            skin.LoadCompressedStoredSkin(stored);
+            used = &skin;
+        }
+        form = new TRibbonDemoForm(&gui.App(), used);
+        gui.App().SetMainForm(form);
+        form->AfterConstruction();
+        ribbon = form->Ribbon();
+        menu = form->AppMenu();
+        EXPECT_EQ(ribbon->SkinDescription() != nullptr, used != nullptr);
+        EXPECT_EQ(menu->SkinDescription() != nullptr, used != nullptr);
+        ASSERT_TRUE(ShowAndWait(form));
+        const auto window = static_cast<std::uint32_t>(form->Widget()->window()->winId());
+        ASSERT_TRUE(WaitFor([&] { return TWindowManagerState::ActiveWindow() == window; }));
+
+        // Tabs by the mouse.
+        ribbon->LayoutStrip();
+        ASSERT_TRUE(Click(ribbon->ClientToScreen(Centre(ribbon->Tabs().Items(1)->ItemRect))));
+        ASSERT_TRUE(WaitFor([&] { return ribbon->TabIndex() == 1; }));
+        Shot(skinName, "insert-tab");
+        ASSERT_TRUE(Click(ribbon->ClientToScreen(Centre(ribbon->Tabs().Items(0)->ItemRect))));
+        ASSERT_TRUE(WaitFor([&] { return ribbon->TabIndex() == 0 && form->HomePage()->Visible(); }));
+
+        // The Home page's content is wider than the page: its end arrow
+        // scrolls one page width per click, its start arrow back.
+        TskRibbonPage* home = form->HomePage();
+        ASSERT_TRUE(home->ArrowsShown());
+        const int mid = home->ClientHeight() / 2;
+        const TPoint endArrow = home->ClientToScreen({home->ClientWidth() + 6, mid});
+        const TPoint startArrow = home->ClientToScreen({-6, mid});
+        ASSERT_TRUE(Click(endArrow));
+        ASSERT_TRUE(WaitFor([&] { return home->Position() > 0 && home->ScrollDirection() == 0; }));
+        const int first = home->Position();
+        EXPECT_EQ(first, std::min(home->ClientWidth(), home->Extent() - home->ClientAtCheck() + 1));
+        Shot(skinName, "scrolled");
+        ASSERT_TRUE(Click(startArrow));
+        ASSERT_TRUE(WaitFor([&] { return home->Position() == 0; }));
+
+        // The application menu by the keyboard: Down on the focused button
+        // opens it on the active page's item; Up, Up, Return runs "Open".
+        ribbon->AppButton()->SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return ribbon->AppButton()->Focused(); }));
+        ASSERT_TRUE(TRealInput::Key({"Down"}));
+        ASSERT_TRUE(WaitFor([&] { return ribbon->AppMenuShown(); }));
+        EXPECT_EQ(menu->ItemIndex(), 3);
+        ASSERT_TRUE(TRealInput::Key({"Up"}));
+        ASSERT_TRUE(WaitFor([&] { return menu->ActivePage() == form->RecentPage(); }));
+        Shot(skinName, "menu-keys");
+        ASSERT_TRUE(TRealInput::Key({"Up", "Return"}));
+        ASSERT_TRUE(WaitFor([&] { return !ribbon->AppMenuShown() && form->LastCommand() == "Open"; }));
+
+        // By the mouse: the button opens it, a click on "New" runs it.
+        ASSERT_TRUE(Click(ribbon->AppButton()->ClientToScreen({10, 10})));
+        ASSERT_TRUE(WaitFor([&] { return ribbon->AppMenuShown(); }));
+        menu->LayoutItems();
+        ASSERT_TRUE(Click(menu->ClientToScreen(Centre(menu->Items().Items(0)->ItemRect))));
+        ASSERT_TRUE(WaitFor([&] { return !ribbon->AppMenuShown() && form->LastCommand() == "New"; }));
+
+        // Escape closes it without a command.
+        const int commands = form->CommandCount();
+        ASSERT_TRUE(Click(ribbon->AppButton()->ClientToScreen({10, 10})));
+        ASSERT_TRUE(WaitFor([&] { return ribbon->AppMenuShown(); }));
+        ASSERT_TRUE(TRealInput::Key({"Escape"}));
+        ASSERT_TRUE(WaitFor([&] { return !ribbon->AppMenuShown(); }));
+        EXPECT_EQ(form->CommandCount(), commands);
+
+        // The menu's grip sizes the form.
+        ASSERT_TRUE(Click(ribbon->AppButton()->ClientToScreen({10, 10})));
+        ASSERT_TRUE(WaitFor([&] { return ribbon->AppMenuShown(); }));
+        ASSERT_TRUE(menu->GripShown());
+        const int width = form->Width(), height = form->Height();
+        const TPoint grip = menu->ClientToScreen({menu->Width() - 3, menu->Height() - 3});
+        ASSERT_TRUE(Drag(grip, {grip.X + 80, grip.Y + 50}));
+        ASSERT_TRUE(WaitFor([&] { return form->Width() > width + 40 && form->Height() > height + 20; }));
+        ASSERT_TRUE(WaitFor([&] { return menu->Width() == form->ClientWidth(); }));
+        Shot(skinName, "sized");
+        ASSERT_TRUE(TRealInput::Key({"Escape"}));
+        ASSERT_TRUE(WaitFor([&] { return !ribbon->AppMenuShown(); }));
+
+        // A quick-access button.
+        ribbon->LayoutStrip();
+        ASSERT_TRUE(Click(ribbon->ClientToScreen(Centre(ribbon->Buttons().Items(0)->ItemRect))));
+        ASSERT_TRUE(WaitFor([&] { return form->LastCommand() == "Save"; }));
+        Shot(skinName, "quick-access");
+    }
+
+    void Shot(const std::string& skinName, const std::string& step) {
+        gui.ProcessEventsFor(50);
+        const QImage screen = Screenshot("ribbondemo-" + skinName + "-" + step);
+        const TPoint origin = ScreenPoint(form, {0, 0});
+        Shots().push_back(
+            {skinName + ": " + step, screen.copy(origin.X, origin.Y, form->Width(), form->Height())});
+    }
+
+    TskSkinData skin;
+    TRibbonDemoForm* form = nullptr;
+    TskRibbon* ribbon = nullptr;
+    TskAppMenu* menu = nullptr;
+};
+
+TEST_F(RibbonDemoXvfbTest, Skin1) {
+    Run("skin1");
+}
+
+TEST_F(RibbonDemoXvfbTest, Skin2) {
+    Run("skin2");
+}
+
+TEST_F(RibbonDemoXvfbTest, Plain) {
+    Run("plain");
+}
+
+// Last: every step of every run on one sheet, a column each.
+TEST_F(RibbonDemoXvfbTest, ContactSheet) {
+    const std::vector<TShot>& shots = Shots();
+    ASSERT_FALSE(shots.empty());
+    int cellW = 0, cellH = 0;
+    for (const TShot& s : shots) {
+        cellW = std::max(cellW, s.image.width() / 2);
+        cellH = std::max(cellH, s.image.height() / 2 + 20);
+    }
+    constexpr int kRuns = 3;
+    const int perSkin = (static_cast<int>(shots.size()) + kRuns - 1) / kRuns;
+    QImage sheet(kRuns * cellW, perSkin * cellH, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter p(&sheet);
+    // One column per run: skin1, skin2, then the plain look.
+    for (int i = 0; i < static_cast<int>(shots.size()); ++i) {
+        const int column = i / perSkin, row = i % perSkin;
+        const QRect cell(column * cellW, row * cellH, cellW, cellH);
+        p.drawText(cell.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
+                   QString::fromStdString(shots[i].label));
+        const QImage& img = shots[i].image;
+        p.drawImage(QRect(cell.left(), cell.top() + 20, img.width() / 2, img.height() / 2), img);
+    }
+    p.end();
+    if (const char* dir = std::getenv("CORVANE_ARTIFACTS"); dir && *dir) {
+        QDir().mkpath(QString::fromUtf8(dir));
+        EXPECT_TRUE(sheet.save(QDir(QString::fromUtf8(dir)).filePath("ribbondemo-contact-sheet.png")));
+    }
+}
+
+}  // namespace
+}  // namespace corvane
