@@ -112,7 +112,7 @@ TEST_F(MDITabsBarTest, TheTabsShowTheirChildsStateInEitherLook) {
 
 TEST_F(MDITabsBarTest, ASkinWithoutABackgroundPartFillsTheRow) {
     TskSkinData bare;
-    MenuBarTestSkin(false).LoadInto(bare);
+    MenuBarTestSkin({.tabsBackground = false}).LoadInto(bare);
     tabs->SetSkinData(&bare);
     AddChildren(1);
     ASSERT_TRUE(tabs->IsSkinned());
