@@ -655,23 +655,22 @@ void TskSkinMainMenuBar::ButtonCommand(int command) {
 void TskSkinMainMenuBar::PopupHiddenItems() {
     if (!skinFrame_ || !skinFrame_->SkinMenu() || !mainMenu_)
         return;
-    // The menu starts at the first hidden item's own place in the main menu,
-    // so items the bar does not show before it do not shift the list.
-    int start = -1;
+    // The menu lists the hidden bar items themselves: counting bar items
+    // into the main menu would shift the list past items the bar does not
+    // show, and a merged bar's order (and its replaced groups) is its own.
+    std::vector<TMenuItem*> hidden;
     for (int i = mdiButtonsCount_; i < ObjectCount(); ++i) {
         auto* item = static_cast<TskSkinMainMenuBarItem*>(Objects(i));
-        if (!item->ItemVisible && item->MenuItem) {
-            start = item->MenuItem->MenuIndex();
-            break;
-        }
+        if (!item->ItemVisible && item->MenuItem)
+            hidden.push_back(item->MenuItem);
     }
-    if (start < 0)
+    if (hidden.empty())
         return;
     const TRect mark = GetTrackMarkRect();
     const TPoint p = ClientToScreen(mark.TopLeft());
     const TRect screen(p.X, p.Y, p.X + mark.Width(), p.Y + mark.Height());
     skinFrame_->SkinMenuOpen();
-    skinFrame_->SkinMenu()->Popup(nullptr, SkinData(), start, screen, mainMenu_->Items(), false);
+    skinFrame_->SkinMenu()->PopupList(nullptr, SkinData(), screen, hidden, false);
 }
 
 }  // namespace corvane

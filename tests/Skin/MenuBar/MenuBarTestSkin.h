@@ -19,6 +19,7 @@ constexpr TTestColor Minimize = 0xE01010;
 constexpr TTestColor SysMenu = 0x10E0E0;
 constexpr TTestColor TabsBack = 0x808000;
 constexpr TTestColor Frames[] = {0x2060A0, 0xA02060, 0x60A020};
+constexpr TTestColor ButtonText = 0x000000, ButtonHotText = 0x0000FF, ButtonDownText = 0xFFFFFF;
 constexpr int ItemWidth = 40, ItemHeight = 20;
 }  // namespace mbskin
 
@@ -29,12 +30,16 @@ struct TMenuBarSkinOptions {
     bool inActiveAnimation = false;
     bool itemTransparent = false;
     bool barTransparent = false;
+    bool tabsTransparent = false;
+    // The "resizebutton" and "resizetoolbutton" elements (30 x 20 nine-part
+    // buttons: normal, active, down) of button-kind tabs and close buttons.
+    bool buttonElements = false;
 };
 
 inline TTestSkinBuilder MenuBarTestSkin(const TMenuBarSkinOptions& o = {}) {
     TTestSkinBuilder b;
-    if (o.barTransparent)
-        b.SetFormInfo({{"mainmenubartransparent", "1"}});
+    b.SetFormInfo({{"mainmenubartransparent", o.barTransparent ? "1" : "0"},
+                   {"mditabstransparent", o.tabsTransparent ? "1" : "0"}});
     const int bar = b.AddPicture(100, 24, mbskin::Bar);
     b.AddControl("mainmenubar", "mainmenubar",
                  {{"pictureindex", std::to_string(bar)},
@@ -108,6 +113,26 @@ inline TTestSkinBuilder MenuBarTestSkin(const TMenuBarSkinOptions& o = {}) {
                   {"fontcolor", Col(0x000000)},
                   {"focusfontcolor", Col(0xFFFFFF)},
                   {"mouseinfontcolor", Col(0x000000)}});
+    if (o.buttonElements) {
+        const int buttons = b.AddPicture(30, 60, 0);
+        b.PaintState(buttons, 0, 0, 30, 20, tskin::Normal, tskin::Marker);
+        b.PaintState(buttons, 0, 20, 30, 40, tskin::Active, tskin::Marker);
+        b.PaintState(buttons, 0, 40, 30, 60, tskin::Down, tskin::Marker);
+        for (const char* name : {"resizebutton", "resizetoolbutton"})
+            b.AddControl(name, "button",
+                         {{"pictureindex", std::to_string(buttons)},
+                          {"skinrect", Rc(0, 0, 30, 20)},
+                          {"activeskinrect", Rc(0, 20, 30, 40)},
+                          {"downskinrect", Rc(0, 40, 30, 60)},
+                          {"lefttoppoint", Pt(3, 3)},
+                          {"righttoppoint", Pt(27, 3)},
+                          {"leftbottompoint", Pt(3, 17)},
+                          {"rightbottompoint", Pt(27, 17)},
+                          {"clientrect", Rc(3, 3, 27, 17)},
+                          {"fontcolor", Col(mbskin::ButtonText)},
+                          {"activefontcolor", Col(mbskin::ButtonHotText)},
+                          {"downfontcolor", Col(mbskin::ButtonDownText)}});
+    }
     return b;
 }
 
