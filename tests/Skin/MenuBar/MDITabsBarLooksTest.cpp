@@ -3,6 +3,7 @@
 // what lies behind it, which looks let the owner change a tab's canvas, and
 // captions shortened with "..." to their tab.
 
+#include "Platform/Gui/Panel.h"
 #include "Skin/Engine/Graphics/TextUtils.h"
 #include "tests/Skin/MenuBar/MDITabsBarFixture.h"
 
@@ -117,14 +118,18 @@ TEST_F(MDITabsBarLooksTest, StretchedTabsFillTheirWholeTab) {
 
 TEST_F(MDITabsBarLooksTest, ATransparentBarShowsWhatLiesBehindIt) {
     UseTabsSkin({.tabsTransparent = true});
-    form->SetColor(clTeal);
+    // The bar on a teal panel: the panel shows past the tabs.
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(0, 40, 415, 30);
+    panel->SetColor(clTeal);
+    tabs->SetParent(panel);
+    tabs->SetBounds(0, 0, 415, 21);
     AddChildren(1);
-    const QImage shot = gui.Render(form);
-    ASSERT_GT(shot.width(), 300);
-    const TColor behind = TGuiHarness::PixelAt(shot, tabs->Left() + 300, tabs->Top() + tabs->Height() + 4);
-    EXPECT_EQ(TabsPixel(300, 10), behind);
-    EXPECT_NE(TabsPixel(300, 10), TColor(mbskin::TabsBack));
+    EXPECT_EQ(TabsPixel(300, 10), TColor(ColorToRGB(clTeal)));
     EXPECT_EQ(TabFill(0), TColor(tskin::Focused));
+    UseTabsSkin({});
+    EXPECT_EQ(TabsPixel(300, 10), TColor(mbskin::TabsBack));
 }
 
 // The rendered tab of a child with `caption`.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "Platform/Base/Colors.h"
+#include "Platform/Gui/Panel.h"
 #include "tests/Skin/MenuBar/MenuBarFixture.h"
 
 namespace corvane::test {
@@ -184,15 +185,19 @@ TEST_F(MenuBarEffectsTest, TransparentItemsAtRestShowTheBarBehindThem) {
 
 TEST_F(MenuBarEffectsTest, ATransparentBarShowsWhatLiesBehindIt) {
     UseSkin({.barTransparent = true});
-    form->SetColor(clTeal);
+    // The bar on a teal panel: the panel shows where the bar has no item.
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(0, 0, 300, 40);
+    panel->SetColor(clTeal);
+    bar->SetParent(panel);
     gui.ProcessMessages();
     bar->Layout();
-    const TRect last = Item(4).ObjectRect;
-    const TColor behind = TGuiHarness::PixelAt(gui.Render(form), bar->Left() + bar->Width() - 2,
-                                               bar->Top() + bar->Height() + 4);
-    EXPECT_EQ(BarPixel(bar->Width() - 2, 12), behind);
-    EXPECT_NE(BarPixel(bar->Width() - 2, 12), TColor(mbskin::Bar));
-    EXPECT_EQ(ItemFill(Item(4)), TColor(tskin::Normal)) << last.Left;
+    EXPECT_EQ(BarPixel(bar->Width() - 2, 12), TColor(ColorToRGB(clTeal)));
+    EXPECT_EQ(ItemFill(Item(4)), TColor(tskin::Normal));
+    // Without the skin's flag the bar's own picture.
+    UseSkin({});
+    EXPECT_EQ(BarPixel(bar->Width() - 2, 12), TColor(mbskin::Bar));
 }
 
 TEST_F(MenuBarEffectsTest, AMenuItemsOwnHandlerDrawsItsItem) {
