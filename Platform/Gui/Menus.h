@@ -15,8 +15,14 @@ class QMenu;
 
 namespace corvane {
 
+class TCanvas;
 class TCustomImageList;
 class TMenu;
+
+// Draws an item in place of its owner's own drawing: Sender is what shows
+// the item, Rect the text's place on Canvas, Selected whether it is hot.
+using TMenuDrawItemEvent =
+    std::function<void(TObject* sender, TCanvas& canvas, const TRect& rect, bool selected)>;
 
 // Modifier bits of a shortcut.
 enum : std::uint16_t { scShift = 0x2000, scCtrl = 0x4000, scAlt = 0x8000 };
@@ -73,6 +79,7 @@ public:
     // Runs the item's command: AutoCheck toggles, then OnClick.
     virtual void Click();
     TNotifyEvent OnClick;
+    TMenuDrawItemEvent OnDrawItem;
 
 private:
     std::string caption_;

@@ -297,6 +297,9 @@ public:
     void PaintSkinFrame(TCanvas& canvas);
     void PaintPlainFrame(TCanvas& canvas);
     void PaintClientBackground(TCanvas& canvas);
+    // The MDI client window's background: the skin's MDI picture when it has
+    // one, else the form's background; the logo in the middle.
+    void PaintMDIClientBackground(TCanvas& canvas);
     void SetCaptionActive(bool animate);
 
     // --- window states ---------------------------------------------------------------------
@@ -359,6 +362,11 @@ public:
     void MDIClientWndProc(TMessage& m);
 
 private:
+    // A client background over `width` x `height`: `plain` without a skin,
+    // else the skin's piece (`mdiPiece` when given, with the MDI stretch),
+    // then the logo centred.
+    void PaintBackground(TCanvas& canvas, int width, int height, TColor plain, const TPixelImage* mdiPiece);
+    void DrawLogo(TCanvas& canvas, int width, int height);
     bool IsMDIChildForm() const;
     // The main form's frame, for a child's frame.
     TskSkinFrame* MainFormFrame() const;

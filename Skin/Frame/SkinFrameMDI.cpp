@@ -10,6 +10,7 @@
 #include "Platform/Gui/MDIClient.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Windows.h"
+#include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/MDIClientHook.h"
 #include "Skin/Frame/MDIFrames.h"
 #include "Skin/Frame/MDITabsBarLink.h"
@@ -259,10 +260,18 @@ void TskSkinFrame::InstallMDIClientHook() {
 
 void TskSkinFrame::MDIClientWndProc(TMessage& m) {
     switch (m.Msg) {
-        case WM_SIZE:
+        case WM_SIZE: {
             mdiHook_->CallOld(m);
             RealignChildren();
+            // A centred logo and a stretched background move with the size.
+            const TskFormInfo* info = skinUsed_ ? &skinData_->FormInfo() : nullptr;
+            const bool mdiPicture = info && info->MDIBGPictureIndex != -1;
+            if (!logo_.Image().Empty() || (info && info->StretchEffect && !mdiPicture) ||
+                (info && info->MDIBGStretchEffect && mdiPicture))
+                if (TMDIClient* client = mdiHook_->Client())
+                    client->Invalidate();
             return;
+        }
         case WM_NCCALCSIZE:
         case WM_NCPAINT:
             return;
@@ -270,7 +279,7 @@ void TskSkinFrame::MDIClientWndProc(TMessage& m) {
             if (m.WParam) {
                 TCanvas canvas;
                 canvas.SetHandle(reinterpret_cast<HDC>(m.WParam));
-                PaintClientBackground(canvas);
+                PaintMDIClientBackground(canvas);
                 canvas.SetHandle(nullptr);
             }
             m.Result = 1;

@@ -240,57 +240,7 @@ void TskSkinFrame::PaintPlainFrame(TCanvas& canvas) {
 }
 
 void TskSkinFrame::PaintClientBackground(TCanvas& canvas) {
-    const int cw = form_.ClientWidth(), ch = form_.ClientHeight();
-    const TRect all = Rect(0, 0, cw, ch);
-    auto plain = [&] {
-        canvas.Brush().SetColor(clBtnFace);
-        canvas.FillRect(all);
-    };
-    if (!skinUsed_) {
-        plain();
-    } else {
-        const TskFormInfo& info = skinData_->FormInfo();
-        TPixelImage piece;
-        if (info.BGPictureIndex == -1) {
-            if (info.ClientRect.IsEmpty()) {
-                plain();
-                return;
-            }
-            piece = TPixelImage(info.ClientRect.Width(), info.ClientRect.Height(), 32);
-            DrawOnImage(piece, [&](TCanvas& c) {
-                c.DrawPixels(Rect(0, 0, piece.Width(), piece.Height()), skinData_->Picture(),
-                             info.ClientRect);
-            });
-        } else if (const TPixelImage* p = skinData_->ActivePicture(info.BGPictureIndex)) {
-            piece = *p;
-        }
-        const int pw = piece.Width(), ph = piece.Height();
-        // A piece of no size cannot be tiled: the plain colour instead.
-        if (pw <= 0 || ph <= 0) {
-            plain();
-        } else if (cw > 0 && ch > 0) {
-            const TRect src = Rect(0, 0, pw, ph);
-            if (!info.StretchEffect) {
-                for (int col = 0; col <= cw / pw; ++col)
-                    for (int row = 0; row <= ch / ph; ++row)
-                        canvas.DrawPixels(Bounds(col * pw, row * ph, pw, ph), piece, src);
-            } else if (info.StretchType == TskStretchType::Full) {
-                canvas.DrawPixels(all, piece, src);
-            } else if (info.StretchType == TskStretchType::Horz) {
-                for (int i = 0; i <= frameWidth_ / pw; ++i)
-                    canvas.DrawPixels(Bounds(i * pw, 0, pw, frameHeight_), piece, src);
-            } else {
-                for (int i = 0; i <= frameHeight_ / ph; ++i)
-                    canvas.DrawPixels(Bounds(0, i * ph, frameWidth_, ph), piece, src);
-            }
-        }
-    }
-    if (!logo_.Image().Empty()) {
-        const int x = std::max(0, cw / 2 - logo_.Width() / 2);
-        const int y = std::max(0, ch / 2 - logo_.Height() / 2);
-        logo_.SetTransparent(LogoBitMapTransparent);
-        canvas.Draw(x, y, logo_);
-    }
+    PaintBackground(canvas, form_.ClientWidth(), form_.ClientHeight(), clBtnFace, nullptr);
 }
 
 void TskSkinFrame::DrawFormIcon(TCanvas& canvas, int x, int y) {

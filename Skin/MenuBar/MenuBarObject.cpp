@@ -6,6 +6,12 @@
 #include "Skin/MenuBar/SkinMainMenuBar.h"
 
 namespace corvane {
+namespace {
+
+// One tick of the morph timer moves this far.
+constexpr double kMorphStep = 0.2;
+
+}  // namespace
 
 TskMenuBarObject::TskMenuBarObject(TskSkinMainMenuBar& parent, const TskDataSkinObject* d,
                                    const TskSkinData* skin)
@@ -15,13 +21,43 @@ TskMenuBarObject::TskMenuBarObject(TskSkinMainMenuBar& parent, const TskDataSkin
     IDName = d->IDName;
     SkinRect = ToSkRect(d->SkinRect);
     ActiveSkinRect = DownRect = ToSkRect(d->ActiveSkinRect);
+    Morphing = d->Morphing && !ActiveSkinRect.IsEmpty();
+    MorphKind = static_cast<int>(d->MorphKind);
     ObjectRect = SkinRect;
     if (skin)
         Picture = skin->ActivePicture(d->ActivePictureIndex);
 }
 
-void TskMenuBarObject::ReDraw() {
+bool TskMenuBarObject::EnableMorphing() const {
+    const TskSkinData* skin = Parent.SkinData();
+    return Morphing && skin && !skin->Empty() && skin->EnableSkinEffects;
+}
+
+bool TskMenuBarObject::CanMorphing() const {
+    return (!Down || DownRect.IsEmpty()) && ((Active && MorphKf < 1) || (!Active && MorphKf > 0));
+}
+
+bool TskMenuBarObject::MorphUnderWay() const {
+    return (Active && MorphKf != 1) || (!Active && MorphKf != 0);
+}
+
+void TskMenuBarObject::SetMorphKf(double value) {
+    // Steps of 0.2 do not add up exactly: the ends are snapped to, so that
+    // the morph stops after its five steps.
+    constexpr double kEnd = 1e-9;
+    MorphKf = value < kEnd ? 0.0 : value > 1 - kEnd ? 1.0 : value;
+}
+
+void TskMenuBarObject::DoMorph() {
+    SetMorphKf(MorphKf + (Active ? kMorphStep : -kMorphStep));
     Parent.DrawObject(*this);
+}
+
+void TskMenuBarObject::ReDraw() {
+    if (EnableMorphing() && CanMorphing())
+        Parent.StartMorph();
+    else
+        Parent.DrawObject(*this);
 }
 
 void TskMenuBarObject::MouseEnter() {

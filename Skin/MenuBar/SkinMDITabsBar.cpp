@@ -430,6 +430,9 @@ void TskSkinMDITabsBar::WndProc(TMessage& m) {
     TskSkinControl::WndProc(m);
     if (m.Msg == CM_MOUSELEAVE)
         TestActive(-1, -1);
+    // What shows through has moved or changed.
+    if (BackgroundTransparent() && (m.Msg == WM_PARENT_BG_CHANGED || (m.Msg == WM_MOVE && Align() == alNone)))
+        Invalidate();
 }
 
 void TskSkinMDITabsBar::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {

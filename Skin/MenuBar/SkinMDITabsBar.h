@@ -16,6 +16,7 @@
 namespace corvane {
 
 class TMenuItem;
+class TskDataSkinButtonControl;
 class TskSkinFrame;
 class TskSkinMenuSpeedButton;
 class TskSkinPopupMenu;
@@ -97,6 +98,18 @@ protected:
 private:
     void DrawTabs(TCanvas& canvas);
     void DrawTab(TskMDITab& tab, TCanvas& canvas);
+    // The tab's look onto `canvas` (w x h) with its close button; the text's
+    // place and colour. False: the look's element is missing, nothing drawn.
+    bool DrawTabFace(TskMDITab& tab, TCanvas& canvas, int w, int h, TRect& text, TColor& color);
+    // A skin button element whose picture exists, or null.
+    const TskDataSkinButtonControl* ButtonElement(const char* name) const;
+    // Button element `e` in its state over `area`: its client part on the
+    // area and the state's font colour.
+    TRect DrawButtonFace(const TskDataSkinButtonControl& e, TCanvas& canvas, const TRect& area, bool down,
+                         bool in, TColor& color) const;
+    int ActiveTabExtra() const;
+    // What lies behind the bar (the skin's "mditabstransparent").
+    bool BackgroundTransparent() const;
     void DrawCloseButton(TskMDITab& tab, TCanvas& canvas, const TRect& area);
     void DrawInsertionMark(TCanvas& canvas);
     void TestActive(int x, int y);

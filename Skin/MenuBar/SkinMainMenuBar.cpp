@@ -27,6 +27,7 @@ constexpr UINT kBarCommand = WM_USER + 900;
 enum : WPARAM { kRunItem, kRunButton, kCloseMenuThenButton };
 
 constexpr int kHoverInterval = 50;
+constexpr int kMorphInterval = 25;
 // The arrow mark's width at the items' right end.
 constexpr int kTrackMarkWidth = 5;
 // The plain look's inset of the items.
@@ -40,7 +41,10 @@ bool StrictlyContains(const TRect& r, int x, int y) {
 }  // namespace
 
 TskSkinMainMenuBar::TskSkinMainMenuBar(TComponent* owner)
-    : TskSkinControl(owner), hoverTimer_(std::make_unique<TTimer>(nullptr)) {
+    : TskSkinControl(owner),
+      hoverTimer_(std::make_unique<TTimer>(nullptr)),
+      morphTimer_(std::make_unique<TTimer>(nullptr)),
+      animateTimer_(std::make_unique<TTimer>(nullptr)) {
     SetAlign(alTop);
     SetHeight(defaultHeight_);
     SetSkinDataName("mainmenubar");
@@ -50,10 +54,18 @@ TskSkinMainMenuBar::TskSkinMainMenuBar(TComponent* owner)
     hoverTimer_->SetEnabled(false);
     hoverTimer_->SetInterval(kHoverInterval);
     hoverTimer_->OnTimer = [this](TObject*) { HoverTick(); };
+    morphTimer_->SetEnabled(false);
+    morphTimer_->SetInterval(kMorphInterval);
+    morphTimer_->OnTimer = [this](TObject*) { MorphTick(); };
+    animateTimer_->SetEnabled(false);
+    animateTimer_->SetInterval(kMorphInterval);
+    animateTimer_->OnTimer = [this](TObject*) { AnimateTick(); };
 }
 
 TskSkinMainMenuBar::~TskSkinMainMenuBar() {
     hoverTimer_->SetEnabled(false);
+    morphTimer_->SetEnabled(false);
+    animateTimer_->SetEnabled(false);
     if (skinFrame_ && skinFrame_->MainMenuBar() == this)
         skinFrame_->SetMainMenuBar(nullptr);
     ClearObjects();
@@ -148,6 +160,7 @@ void TskSkinMainMenuBar::FetchSkinParams() {
     trackMarkActiveColor_ = SkinColorToColor(e->TrackMarkActiveColor);
     picture_ = SkinData()->ActivePicture(e->PictureIndex);
     stretchEffect_ = e->StretchEffect;
+    itemTransparent_ = e->ItemTransparent;
     // Without its picture the element draws nothing: the plain look stands in.
     skinned_ = picture_ != nullptr && !skinRect_.IsEmpty();
 }
@@ -182,6 +195,8 @@ void TskSkinMainMenuBar::SetDefaultHeight(int value) {
 
 void TskSkinMainMenuBar::ClearObjects() {
     objects_.clear();
+    morphTimer_->SetEnabled(false);
+    animateTimer_->SetEnabled(false);
     mdiButtonsCount_ = 0;
     activeObject_ = oldActiveObject_ = captureObject_ = -1;
 }
@@ -458,6 +473,13 @@ void TskSkinMainMenuBar::WndProc(TMessage& m) {
             TskSkinControl::WndProc(m);
             CalcItemsRect();
             return;
+        case WM_MOVE:
+        case WM_PARENT_BG_CHANGED:
+            // What shows through has moved or changed.
+            TskSkinControl::WndProc(m);
+            if (BackgroundTransparent() && (m.Msg == WM_PARENT_BG_CHANGED || Align() == alNone))
+                Invalidate();
+            return;
         default:
             TskSkinControl::WndProc(m);
     }
@@ -492,6 +514,47 @@ void TskSkinMainMenuBar::DblClick() {
     TskSkinControl::DblClick();
     if (TskMenuBarObject* o = Objects(activeObject_))
         o->DblClick();
+}
+
+// --- morph and animation -------------------------------------------------------------------
+
+void TskSkinMainMenuBar::StartMorph() {
+    morphTimer_->SetEnabled(true);
+}
+
+void TskSkinMainMenuBar::StartAnimation(int interval) {
+    animateTimer_->SetInterval(static_cast<std::uint32_t>(std::max(1, interval)));
+    animateTimer_->SetEnabled(true);
+}
+
+void TskSkinMainMenuBar::MorphTick() {
+    bool stepped = false;
+    for (const auto& o : objects_)
+        if (o->EnableMorphing() && o->CanMorphing()) {
+            o->DoMorph();
+            stepped = true;
+        }
+    if (!stepped)
+        morphTimer_->SetEnabled(false);
+}
+
+void TskSkinMainMenuBar::AnimateTick() {
+    bool stepped = false;
+    for (const auto& o : objects_) {
+        auto* item = dynamic_cast<TskSkinMainMenuBarItem*>(o.get());
+        if (!item || !item->CanAnimate())
+            continue;
+        if (item->Active && item->CurrentFrame <= item->FrameCount)
+            ++item->CurrentFrame;
+        else if (!item->Active && item->CurrentFrame > 0)
+            --item->CurrentFrame;
+        else
+            continue;
+        stepped = true;
+        DrawObject(*item);
+    }
+    if (!stepped)
+        animateTimer_->SetEnabled(false);
 }
 
 // --- items and the menu engine -------------------------------------------------------------------
@@ -592,23 +655,22 @@ void TskSkinMainMenuBar::ButtonCommand(int command) {
 void TskSkinMainMenuBar::PopupHiddenItems() {
     if (!skinFrame_ || !skinFrame_->SkinMenu() || !mainMenu_)
         return;
-    // The menu starts at the first hidden item's own place in the main menu,
-    // so items the bar does not show before it do not shift the list.
-    int start = -1;
+    // The menu lists the hidden bar items themselves: counting bar items
+    // into the main menu would shift the list past items the bar does not
+    // show, and a merged bar's order (and its replaced groups) is its own.
+    std::vector<TMenuItem*> hidden;
     for (int i = mdiButtonsCount_; i < ObjectCount(); ++i) {
         auto* item = static_cast<TskSkinMainMenuBarItem*>(Objects(i));
-        if (!item->ItemVisible && item->MenuItem) {
-            start = item->MenuItem->MenuIndex();
-            break;
-        }
+        if (!item->ItemVisible && item->MenuItem)
+            hidden.push_back(item->MenuItem);
     }
-    if (start < 0)
+    if (hidden.empty())
         return;
     const TRect mark = GetTrackMarkRect();
     const TPoint p = ClientToScreen(mark.TopLeft());
     const TRect screen(p.X, p.Y, p.X + mark.Width(), p.Y + mark.Height());
     skinFrame_->SkinMenuOpen();
-    skinFrame_->SkinMenu()->Popup(nullptr, SkinData(), start, screen, mainMenu_->Items(), false);
+    skinFrame_->SkinMenu()->PopupList(nullptr, SkinData(), screen, hidden, false);
 }
 
 }  // namespace corvane

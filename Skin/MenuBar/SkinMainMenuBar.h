@@ -87,8 +87,19 @@ public:
     // main form, or null.
     TMainMenu* GetChildMainMenu() const;
 
+    // Items at rest show the bar's background (from the skin element).
+    bool ItemTransparent() const { return skinned_ && itemTransparent_; }
+    // The bar's background of its last paint under `r` onto `canvas` at 0, 0.
+    void CopyBackground(TCanvas& canvas, const TRect& r) const;
+    bool MorphTimerRunning() const { return morphTimer_->Enabled(); }
+    bool AnimateTimerRunning() const { return animateTimer_->Enabled(); }
+
     // --- what the objects call -----------------------------------------------------------
     void DrawObject(TskMenuBarObject& object);
+    // The morph timer runs until no object has a step left.
+    void StartMorph();
+    // The animation timer runs at `interval` until no item has a frame left.
+    void StartAnimation(int interval);
     TskSkinMainMenuBarItem* DownItem() const;
     void LeaveOtherItems(const TskSkinMainMenuBarItem* item);
     void ItemEntered(TskSkinMainMenuBarItem& item);
@@ -126,6 +137,10 @@ private:
     void DrawTrackMark(TCanvas& canvas);
     void TestActive(int x, int y);
     void HoverTick();
+    void MorphTick();
+    void AnimateTick();
+    // What lies behind the bar (the skin's "mainmenubartransparent").
+    bool BackgroundTransparent() const;
     void RunPostedCommand(const TMessage& m);
     void ApplyHeight();
     std::vector<TskSkinMainMenuBarItem*> KeyItems() const;
@@ -146,7 +161,9 @@ private:
     int oldActiveObject_ = -1;
     int captureObject_ = -1;
     TRect itemsRect_;
-    std::unique_ptr<TTimer> hoverTimer_;
+    std::unique_ptr<TTimer> hoverTimer_, morphTimer_, animateTimer_;
+    // The background of the last paint, under the items at rest.
+    TPixelImage background_;
     std::vector<std::unique_ptr<TskMenuBarObject>> objects_;
     TBitmap measure_;
     TMenuItem* pendingItem_ = nullptr;
@@ -156,6 +173,7 @@ private:
     TColor trackMarkColor_ = 0, trackMarkActiveColor_ = 0;
     const TPixelImage* picture_ = nullptr;
     bool stretchEffect_ = false;
+    bool itemTransparent_ = false;
 };
 
 }  // namespace corvane

@@ -47,11 +47,25 @@ void TskSkinMainMenuBarButton::Draw(TCanvas& canvas) {
         return;
     }
     TRect part = SkinRect;
-    if (Down && MouseIn && !DownRect.IsEmpty())
+    if (Down && MouseIn && !DownRect.IsEmpty()) {
         part = DownRect;
-    else if (Active && !ActiveSkinRect.IsEmpty())
+    } else if (EnableMorphing() && MorphUnderWay()) {
+        const int w = ObjectRect.Width(), h = ObjectRect.Height();
+        const TPixelImage morphed =
+            MorphFaces(PartImage(SkinRect, w, h), PartImage(ActiveSkinRect, w, h), MorphKind, MorphKf);
+        canvas.DrawPixels(ObjectRect, morphed, TRect(0, 0, w, h));
+        return;
+    } else if (Active && !ActiveSkinRect.IsEmpty()) {
         part = ActiveSkinRect;
+    }
     DrawPicturePart(canvas, ObjectRect.Left, ObjectRect.Top, *Picture, part);
+}
+
+TPixelImage TskSkinMainMenuBarButton::PartImage(const TRect& part, int width, int height) const {
+    TBitmap image;
+    image.SetSize(width, height);
+    image.Canvas().DrawPixels(TRect(0, 0, width, height), *Picture, part);
+    return image.Image();
 }
 
 void TskSkinMainMenuBarButton::DrawPlain(TCanvas& canvas) {
@@ -95,7 +109,9 @@ void TskSkinMainMenuBarButton::MouseDown(int, int, TMouseButton button) {
     if (button != mbLeft || !Enabled || Down)
         return;
     Down = true;
-    ReDraw();
+    if (EnableMorphing() && !DownRect.IsEmpty())
+        MorphKf = 1;
+    Parent.DrawObject(*this);
     if (Command == mbcSysMenu)
         Parent.ButtonCommand(Command);
 }
@@ -104,7 +120,9 @@ void TskSkinMainMenuBarButton::MouseUp(int, int, TMouseButton button) {
     if (button != mbLeft || Command == mbcSysMenu || !Down)
         return;
     Down = false;
-    ReDraw();
+    Parent.DrawObject(*this);
+    if (EnableMorphing())
+        ReDraw();
     // Restore and close rebuild the bar and free this button: the command
     // runs after this call has returned.
     if (Active)
@@ -127,6 +145,8 @@ void TskSkinMainMenuBarButton::MouseEnter() {
 void TskSkinMainMenuBarButton::MouseLeave() {
     if (Command == mbcSysMenu && Down) {
         Active = MouseIn = false;
+        if (EnableMorphing())
+            MorphKf = 1;
         return;
     }
     TskMenuBarObject::MouseLeave();

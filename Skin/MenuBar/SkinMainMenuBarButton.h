@@ -30,6 +30,8 @@ public:
 
 private:
     void DrawPlain(TCanvas& canvas);
+    // A part of the picture stretched to the button's size.
+    TPixelImage PartImage(const TRect& part, int width, int height) const;
 };
 
 }  // namespace corvane

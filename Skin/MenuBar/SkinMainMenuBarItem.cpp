@@ -39,10 +39,46 @@ TskSkinMainMenuBarItem::TskSkinMainMenuBarItem(TskSkinMainMenuBar& parent,
         ItemLeftOffset = d->ItemLeftOffset;
         ItemRightOffset = d->ItemRightOffset;
         StretchEffect = d->StretchEffect;
+        AnimateSkinRect = ToSkRect(d->AnimateSkinRect);
+        FrameCount = d->FrameCount;
+        AnimateInterval = d->AnimateInterval;
+        InActiveAnimation = d->InActiveAnimation;
         if (ItemDownRect.IsEmpty())
             ItemDownRect = ActiveSkinRect.IsEmpty() ? SkinRect : ActiveSkinRect;
     }
     OldEnabled = Enabled;
+}
+
+bool TskSkinMainMenuBarItem::CanAnimate() const {
+    const TskSkinData* skin = Parent.SkinData();
+    return !AnimateSkinRect.IsEmpty() && FrameCount > 0 && Picture && skin && !skin->Empty() &&
+           skin->EnableSkinEffects;
+}
+
+TRect TskSkinMainMenuBarItem::GetAnimateFrameRect(int frame) const {
+    const TRect& a = AnimateSkinRect;
+    if (FrameCount <= 0)
+        return {};
+    if (a.Height() > SkinRect.Height()) {
+        const int h = a.Height() / FrameCount;
+        return TRect(a.Left, a.Top + (frame - 1) * h, a.Right, a.Top + frame * h);
+    }
+    const int w = a.Width() / FrameCount;
+    return TRect(a.Left + (frame - 1) * w, a.Top, a.Left + frame * w, a.Bottom);
+}
+
+void TskSkinMainMenuBarItem::ResetAnimation() {
+    if (CanAnimate() && !InActiveAnimation) {
+        CurrentFrame = 0;
+        Parent.DrawObject(*this);
+    }
+}
+
+void TskSkinMainMenuBarItem::ReDraw() {
+    if (CanAnimate())
+        Parent.StartAnimation(AnimateInterval);
+    else
+        TskMenuBarObject::ReDraw();
 }
 
 std::string TskSkinMainMenuBarItem::Caption() const {
@@ -97,36 +133,59 @@ void TskSkinMainMenuBarItem::Draw(TCanvas& canvas) {
 void TskSkinMainMenuBarItem::DrawSkinned(TCanvas& canvas) {
     if (SkinRect.IsEmpty() || TextRect.IsEmpty())
         return;
-    const int w = ObjectRect.Width(), h = ObjectRect.Height();
-    TRect state = SkinRect;
-    bool active = false;
+    TPixelImage image;
     if (Down) {
-        state = ItemDownRect;
-        active = true;
+        image = ComposeImage(ItemDownRect, true);
+    } else if (CanAnimate() && CurrentFrame >= 1 && CurrentFrame <= FrameCount) {
+        image = ComposeImage(GetAnimateFrameRect(CurrentFrame), true);
+    } else if (EnableMorphing() && MorphUnderWay()) {
+        image =
+            MorphFaces(ComposeImage(SkinRect, false), ComposeImage(ActiveSkinRect, true), MorphKind, MorphKf);
     } else if (Active && !ActiveSkinRect.IsEmpty()) {
-        state = ActiveSkinRect;
-        active = true;
+        image = ComposeImage(ActiveSkinRect, true);
+    } else {
+        image = ComposeImage(SkinRect, false);
     }
+    canvas.DrawPixels(ObjectRect, image, TRect(0, 0, image.Width(), image.Height()));
+}
+
+TPixelImage TskSkinMainMenuBarItem::ComposeImage(const TRect& state, bool active) {
+    const int w = ObjectRect.Width(), h = ObjectRect.Height();
     TBitmap image;
-    TPixelImage composed;
-    skin::CreateHSkinImage(ItemLeftOffset, ItemRightOffset, composed, *Picture, state, w, h,
-                           active && StretchEffect);
-    image.SetImage(ScreenImage(std::move(composed)));
+    if (Parent.ItemTransparent() && state == SkinRect) {
+        // The item at rest shows the bar's own background.
+        image.SetSize(w, h);
+        Parent.CopyBackground(image.Canvas(), ObjectRect);
+    } else {
+        TPixelImage composed;
+        skin::CreateHSkinImage(ItemLeftOffset, ItemRightOffset, composed, *Picture, state, w, h,
+                               active && StretchEffect);
+        image.SetImage(ScreenImage(std::move(composed)));
+    }
     TCanvas& c = image.Canvas();
     ApplyFont(c.Font());
-    TColor color = FontColor;
+    TColor color = UnEnabledFontColor;
     if (Down)
         color = DownFontColor;
     else if (active)
         color = ActiveFontColor;
-    else if (!MenuItem || !MenuItem->Enabled())
-        color = UnEnabledFontColor;
+    else if (MenuItem && MenuItem->Enabled())
+        color = FontColor;
     c.Font().SetColor(color);
-    c.Brush().SetStyle(bsClear);
     TRect text = TextRect;
-    text.Right = w - (SkinRect.Width() - TextRect.Right);
-    c.DrawText(Caption(), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-    canvas.Draw(ObjectRect.Left, ObjectRect.Top, image);
+    c.DrawText(Caption(), text, DT_CALCRECT | DT_CENTER | DT_SINGLELINE);
+    text.Right += 2;
+    DrawCaption(c, text, active, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    return image.Image();
+}
+
+void TskSkinMainMenuBarItem::DrawCaption(TCanvas& c, TRect text, bool selected, unsigned flags) {
+    c.Brush().SetStyle(bsClear);
+    if (MenuItem && MenuItem->OnDrawItem) {
+        MenuItem->OnDrawItem(this, c, text, selected);
+        return;
+    }
+    c.DrawText(Caption(), text, flags);
 }
 
 void TskSkinMainMenuBarItem::DrawPlain(TCanvas& canvas) {
@@ -135,11 +194,11 @@ void TskSkinMainMenuBarItem::DrawPlain(TCanvas& canvas) {
     image.SetSize(w, h);
     TCanvas& c = image.Canvas();
     const TRect all(0, 0, w, h);
+    TRect inner = all;
     if (Down || MouseIn) {
         c.Brush().SetColor(kNavy);
         c.FrameRect(all);
         c.Brush().SetColor(Down ? kDownFill : kHotFill);
-        TRect inner = all;
         inner.Inflate(-1, -1);
         c.FillRect(inner);
     } else {
@@ -149,11 +208,13 @@ void TskSkinMainMenuBarItem::DrawPlain(TCanvas& canvas) {
     c.Font().Assign(Parent.DefItemFont());
     if (MenuItem && !MenuItem->Enabled())
         c.Font().SetColor(clBtnShadow);
-    c.Brush().SetStyle(bsClear);
-    TRect text = all;
+    TRect measure(0, 0, 0, 0);
+    c.DrawText(Caption(), measure, DT_CALCRECT | DT_CENTER | DT_SINGLELINE);
+    const int top = inner.Top + (inner.Height() - measure.Height()) / 2;
+    TRect text(inner.Left, top, inner.Right, top + measure.Height());
     if (Down)
         text.Offset(1, 1);
-    c.DrawText(Caption(), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    DrawCaption(c, text, Down || MouseIn, DT_CENTER | DT_SINGLELINE);
     canvas.Draw(ObjectRect.Left, ObjectRect.Top, image);
 }
 
@@ -165,6 +226,8 @@ void TskSkinMainMenuBarItem::MouseEnter() {
             return;
         down->SetDown(false);
         Active = MouseIn = true;
+        if (EnableMorphing())
+            MorphKf = 1;
         SetDown(true);
         return;
     }
@@ -176,6 +239,9 @@ void TskSkinMainMenuBarItem::MouseEnter() {
 
 void TskSkinMainMenuBarItem::MouseLeave() {
     Active = MouseIn = false;
+    ResetAnimation();
+    if (Down && EnableMorphing())
+        MorphKf = 0;
     ReDraw();
     Parent.ItemLeft(*this);
 }
@@ -200,11 +266,26 @@ void TskSkinMainMenuBarItem::MouseDown(int, int, TMouseButton button) {
 void TskSkinMainMenuBarItem::SetDown(bool value) {
     if (!value) {
         Down = Active = false;
-        ReDraw();
+        if (CanAnimate()) {
+            // Back through the frames, or straight to the item at rest.
+            if (InActiveAnimation) {
+                CurrentFrame = FrameCount + 1;
+                ReDraw();
+            } else {
+                CurrentFrame = 0;
+                Parent.DrawObject(*this);
+            }
+        } else if (EnableMorphing()) {
+            MorphKf = 1;
+            ReDraw();
+        } else {
+            Parent.DrawObject(*this);
+        }
         return;
     }
     Down = true;
-    ReDraw();
+    MorphKf = 1;
+    Parent.DrawObject(*this);
     TskSkinFrame* frame = Parent.SkinFrame();
     if (frame && !frame->MainMenuActive() && frame->OnMainMenuEnter)
         frame->OnMainMenuEnter(&Parent);

@@ -131,6 +131,7 @@ void TskSkinMainMenuBar::ResetMainMenuItems() {
         auto* item = dynamic_cast<TskSkinMainMenuBarItem*>(o.get());
         if (item && (item->Down || item->Active)) {
             item->Active = item->MouseIn = item->Down = false;
+            item->ResetAnimation();
             item->ReDraw();
             break;
         }

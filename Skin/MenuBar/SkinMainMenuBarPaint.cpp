@@ -9,6 +9,7 @@
 #include "Skin/Engine/Data/SkinBoxControls.h"
 #include "Skin/Engine/Data/SkinDataObject.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
+#include "Skin/Engine/Window/ParentImage.h"
 #include "Skin/Engine/Window/VectorGlyphs.h"
 #include "Skin/Frame/MDIFrames.h"
 #include "Skin/Frame/SkinFrame.h"
@@ -28,22 +29,41 @@ void TskSkinMainMenuBar::DrawDefaultImage(TBitmap& bitmap) {
     DrawObjects(bitmap);
 }
 
+bool TskSkinMainMenuBar::BackgroundTransparent() const {
+    return skinned_ && SkinData() && SkinData()->FormInfo().MainMenuBarTransparent;
+}
+
 void TskSkinMainMenuBar::DrawSkinImage(TBitmap& bitmap) {
     if (!skinned_) {
         DrawDefaultImage(bitmap);
         return;
     }
-    TPixelImage background;
-    skin::CreateHSkinImage(skinItemsRect_.Left, skinRect_.Width() - skinItemsRect_.Right, background,
-                           *picture_, skinRect_, Width(), Height(), stretchEffect_);
-    TBitmap image;
-    image.SetImage(ScreenImage(std::move(background)));
-    bitmap.Canvas().Draw(0, 0, image);
+    if (BackgroundTransparent()) {
+        DrawParentImage(this, bitmap.Canvas());
+    } else {
+        TPixelImage background;
+        skin::CreateHSkinImage(skinItemsRect_.Left, skinRect_.Width() - skinItemsRect_.Right, background,
+                               *picture_, skinRect_, Width(), Height(), stretchEffect_);
+        TBitmap image;
+        image.SetImage(ScreenImage(std::move(background)));
+        bitmap.Canvas().Draw(0, 0, image);
+    }
     DrawObjects(bitmap);
+}
+
+void TskSkinMainMenuBar::CopyBackground(TCanvas& canvas, const TRect& r) const {
+    if (background_.Empty())
+        return;
+    canvas.DrawPixels(TRect(0, 0, r.Width(), r.Height()), background_, r);
 }
 
 void TskSkinMainMenuBar::DrawObjects(TBitmap& bitmap) {
     Layout();
+    // Items at rest of a bar with transparent items copy what lies under them.
+    if (ItemTransparent())
+        background_ = bitmap.Image();
+    else
+        background_ = TPixelImage();
     TCanvas& c = bitmap.Canvas();
     for (const auto& o : objects_)
         if (o->Visible)
@@ -60,7 +80,8 @@ void TskSkinMainMenuBar::DrawTrackMark(TCanvas& canvas) {
 }
 
 void TskSkinMainMenuBar::DrawObject(TskMenuBarObject&) {
-    // Objects draw in the bar's one pass, over its background.
+    // Objects draw in the bar's one pass over its background, so that a
+    // transparent item or one between two looks never shows a stale image.
     Invalidate();
 }
 

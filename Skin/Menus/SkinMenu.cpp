@@ -1,5 +1,7 @@
 #include "Skin/Menus/SkinMenu.h"
 
+#include <algorithm>
+
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Control.h"
 #include "Platform/Gui/Form.h"
@@ -49,8 +51,7 @@ void TskSkinMenu::SetDropControl(TControl* control) {
         control->FreeNotification(this);
 }
 
-void TskSkinMenu::Popup(TControl* dropControl, TskSkinData* skin, int startIndex, const TRect& r,
-                        TMenuItem* items, bool popupUp) {
+void TskSkinMenu::BeginPopup(TControl* dropControl, TskSkinData* skin) {
     firstLevelOpening_ = !menuVisible_;
     // The open chain belongs to the control that dropped it: it is told of
     // the close before the new control is recorded.
@@ -58,9 +59,38 @@ void TskSkinMenu::Popup(TControl* dropControl, TskSkinData* skin, int startIndex
     SetDropControl(dropControl);
     monitorWorkArea_ = GetWorkArea();
     skinData_ = skin;
+}
+
+void TskSkinMenu::Popup(TControl* dropControl, TskSkinData* skin, int startIndex, const TRect& r,
+                        TMenuItem* items, bool popupUp) {
+    BeginPopup(dropControl, skin);
     if (items && items->Count() > 0 && startIndex < items->Count()) {
         menuVisible_ = true;
         OpenLevel(r, items, startIndex, false, popupUp);
+    }
+    firstLevelOpening_ = false;
+}
+
+void TskSkinMenu::PopupMerged(TControl* dropControl, TskSkinData* skin, int startIndex, const TRect& r,
+                              TMenuItem* items, TMenuItem* secondItems, bool popupUp) {
+    const int first = items ? items->Count() : 0;
+    const int second = secondItems ? secondItems->Count() : 0;
+    std::vector<TMenuItem*> entries;
+    if (first > 0 && startIndex < first + second) {
+        for (int i = std::max(startIndex, 0); i < first; ++i)
+            entries.push_back(items->Items(i));
+        for (int i = std::max(startIndex - first, 0); i < second; ++i)
+            entries.push_back(secondItems->Items(i));
+    }
+    PopupList(dropControl, skin, r, entries, popupUp);
+}
+
+void TskSkinMenu::PopupList(TControl* dropControl, TskSkinData* skin, const TRect& r,
+                            const std::vector<TMenuItem*>& entries, bool popupUp) {
+    BeginPopup(dropControl, skin);
+    if (!entries.empty()) {
+        menuVisible_ = true;
+        OpenLevel(r, entries, false, popupUp);
     }
     firstLevelOpening_ = false;
 }
@@ -75,10 +105,18 @@ TRect TskSkinMenu::GetWorkArea() const {
 }
 
 void TskSkinMenu::OpenLevel(const TRect& r, TMenuItem* items, int startIndex, bool subMenu, bool popupUp) {
+    std::vector<TMenuItem*> entries;
+    for (int i = std::max(startIndex, 0); i < items->Count(); ++i)
+        entries.push_back(items->Items(i));
+    OpenLevel(r, entries, subMenu, popupUp);
+}
+
+void TskSkinMenu::OpenLevel(const TRect& r, const std::vector<TMenuItem*>& entries, bool subMenu,
+                            bool popupUp) {
     const TskDataSkinPopupWindow* description =
         (skinData_ && !skinData_->Empty()) ? &skinData_->PopupWindow() : nullptr;
     levels_.emplace_back(new TskSkinPopupWindow(this, description));
-    levels_.back()->Show(r, items, startIndex, subMenu, popupUp);
+    levels_.back()->Show(r, entries, subMenu, popupUp);
 }
 
 int TskSkinMenu::IndexOfLevel(const TskSkinPopupWindow* level) const {

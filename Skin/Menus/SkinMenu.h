@@ -31,6 +31,13 @@ public:
     // closed first, and told to the control that dropped it.
     void Popup(TControl* dropControl, TskSkinData* skin, int startIndex, const TRect& r, TMenuItem* items,
                bool popupUp);
+    // The children of `items` from `startIndex` on, then those of
+    // `secondItems` from `startIndex` less the first's count, in one level.
+    void PopupMerged(TControl* dropControl, TskSkinData* skin, int startIndex, const TRect& r,
+                     TMenuItem* items, TMenuItem* secondItems, bool popupUp);
+    // The given entries, of one menu or several, in one level.
+    void PopupList(TControl* dropControl, TskSkinData* skin, const TRect& r,
+                   const std::vector<TMenuItem*>& entries, bool popupUp);
     // Closes everything and tells the form and the dropping control.
     void CloseMenu();
     // Frees the levels from `fromLevel` on; from 0 the menu is closed.
@@ -39,6 +46,7 @@ public:
     // The engine's one decision point for an item entered or chosen.
     void CheckItem(TskSkinPopupWindow* level, TskSkinMenuItem* item, bool execute, bool byKey);
     void OpenLevel(const TRect& r, TMenuItem* items, int startIndex, bool subMenu, bool popupUp);
+    void OpenLevel(const TRect& r, const std::vector<TMenuItem*>& entries, bool subMenu, bool popupUp);
     // The work area of the monitor of the owner form.
     TRect GetWorkArea() const;
 
@@ -73,6 +81,8 @@ private:
     void StopSubMenuTimer();
     void SendToControl(TControl* control, UINT msg);
     void SetDropControl(TControl* control);
+    // What every showing does before its first level opens.
+    void BeginPopup(TControl* dropControl, TskSkinData* skin);
 
     bool firstLevelOpening_ = false;
     std::unique_ptr<TFont> defMenuItemFont_;

@@ -119,7 +119,19 @@ void TskSkinPopupWindow::ApplyItemFont(TFont& font) const {
 
 void TskSkinPopupWindow::Show(const TRect& anchor, TMenuItem* items, int startIndex, bool subMenu,
                               bool popupUp) {
-    BuildItems(items, startIndex);
+    std::vector<TMenuItem*> entries;
+    for (int i = std::max(startIndex, 0); i < items->Count(); ++i)
+        entries.push_back(items->Items(i));
+    Show(anchor, entries, subMenu, popupUp);
+}
+
+void TskSkinPopupWindow::Show(const TRect& anchor, const std::vector<TMenuItem*>& entries, bool subMenu,
+                              bool popupUp) {
+    BuildItems(entries);
+    ShowBuilt(anchor, subMenu, popupUp);
+}
+
+void TskSkinPopupWindow::ShowBuilt(const TRect& anchor, bool subMenu, bool popupUp) {
     Size();
     FrameGeometry();
     Layout();
@@ -140,11 +152,10 @@ void TskSkinPopupWindow::Show(const TRect& anchor, TMenuItem* items, int startIn
     SelectFirst();
 }
 
-void TskSkinPopupWindow::BuildItems(TMenuItem* items, int startIndex) {
-    TMenu* menu = items->GetParentMenu();
+void TskSkinPopupWindow::BuildItems(const std::vector<TMenuItem*>& entries) {
+    TMenu* menu = entries.empty() ? nullptr : entries.front()->GetParentMenu();
     images_ = menu ? menu->Images() : nullptr;
-    for (int i = std::max(startIndex, 0); i < items->Count(); ++i) {
-        TMenuItem* child = items->Items(i);
+    for (TMenuItem* child : entries) {
         if (child->Visible())
             items_.push_back(std::make_unique<TskSkinMenuItem>(this, menuItemSkin_, child));
     }

@@ -31,6 +31,8 @@ public:
     // Builds the items, sizes, places and shows the level, and selects the
     // first enabled item.
     void Show(const TRect& anchor, TMenuItem* items, int startIndex, bool subMenu, bool popupUp);
+    // The same with the entries given one by one (items of several menus).
+    void Show(const TRect& anchor, const std::vector<TMenuItem*>& entries, bool subMenu, bool popupUp);
 
     // A key-down code while the menu is shown (this is the last level).
     void MenuKeyDown(int key);
@@ -77,7 +79,8 @@ protected:
 
 private:
     bool Skinned() const { return popupWindowSkin_ != nullptr; }
-    void BuildItems(TMenuItem* items, int startIndex);
+    void BuildItems(const std::vector<TMenuItem*>& entries);
+    void ShowBuilt(const TRect& anchor, bool subMenu, bool popupUp);
     void Size();
     void FrameGeometry();
     void Layout();

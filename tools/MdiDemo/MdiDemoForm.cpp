@@ -1,6 +1,7 @@
 #include "tools/MdiDemo/MdiDemoForm.h"
 
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Menus.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/MenuBar/SkinMDITabsBar.h"
@@ -15,6 +16,9 @@ TMdiDemoForm::TMdiDemoForm(TComponent* owner, TskSkinData* skin) : TForm(owner),
     SetBounds(80, 60, 720, 520);
     frame_ = new TskSkinFrame(this);
     frame_->SetSkinData(skin);
+    DrawLogo(frame_->LogoBitMap());
+    // Its corner colour is left out: the client's background shows around it.
+    frame_->LogoBitMapTransparent = true;
 
     menu_ = new TMainMenu(this);
     TMenuItem* file = AddItem(menu_->Items(), "&File", nullptr);
@@ -46,6 +50,25 @@ TMdiDemoForm::TMdiDemoForm(TComponent* owner, TskSkinData* skin) : TForm(owner),
     tabsBar_->ShowCloseButtons = true;
     tabsBar_->SetSkinData(skin);
     tabsBar_->SetSkinFrame(frame_);
+}
+
+void TMdiDemoForm::DrawLogo(TBitmap& logo) {
+    // Two overlapping windows and the program's name, in the middle of the
+    // MDI client behind the children.
+    logo.SetSize(132, 72);
+    TCanvas& c = logo.Canvas();
+    c.Brush().SetColor(clAppWorkSpace);
+    c.FillRect(TRect(0, 0, 132, 72));
+    c.Pen().SetColor(clGray);
+    c.Brush().SetColor(clSilver);
+    c.RoundRect(8, 6, 70, 46, 8, 8);
+    c.Brush().SetColor(clWhite);
+    c.RoundRect(30, 16, 92, 56, 8, 8);
+    c.Brush().SetStyle(bsClear);
+    c.Font().SetName("Arial");
+    c.Font().SetHeight(14);
+    c.Font().SetColor(clGray);
+    c.TextOut(60, 54, "MdiDemo");
 }
 
 TMenuItem* TMdiDemoForm::AddItem(TMenuItem* parent, const std::string& caption, TNotifyEvent click) {

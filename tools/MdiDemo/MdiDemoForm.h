@@ -1,12 +1,13 @@
 #pragma once
 // The MDI demonstration's main form: a skinned frame, a skinned main menu
 // bar (File, Window, Help), an MDI tabs bar with close buttons, and the MDI
-// client holding the document windows.
+// client holding the document windows over the demonstration's logo.
 
 #include "Platform/Gui/Form.h"
 
 namespace corvane {
 
+class TBitmap;
 class TMainMenu;
 class TMenuItem;
 class TMdiDemoChild;
@@ -30,6 +31,7 @@ public:
     int ChildrenMade() const { return made_; }
 
 private:
+    static void DrawLogo(TBitmap& logo);
     TMenuItem* AddItem(TMenuItem* parent, const std::string& caption, TNotifyEvent click);
 
     TskSkinData* skin_;

@@ -108,4 +108,12 @@ TskFormInfo FrameTestFormInfo() {
     return data.FormInfo();
 }
 
+TTestSkinBuilder FrameTestSkinWithFormInfo(const TTestSkinBuilder::TKeys& extra) {
+    TTestSkinBuilder b = FrameTestSkin();
+    TTestSkinBuilder::TKeys keys = FormInfoKeys();
+    keys.insert(keys.end(), extra.begin(), extra.end());
+    b.SetFormInfo(keys);
+    return b;
+}
+
 }  // namespace corvane::test

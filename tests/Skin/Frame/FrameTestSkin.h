@@ -38,6 +38,8 @@ TTestSkinBuilder FrameTestSkin();
 // The same skin rendering an inactive form through the effect named by `word`
 // ("iebrightness", "iegrayscale" ...).
 TTestSkinBuilder FrameTestSkinWithInactiveEffect(const char* word);
+// The same skin with further keys of its FORMINFO section.
+TTestSkinBuilder FrameTestSkinWithFormInfo(const TTestSkinBuilder::TKeys& extra);
 // The FORMINFO of the frame test skin, as the loader reads it.
 TskFormInfo FrameTestFormInfo();
 

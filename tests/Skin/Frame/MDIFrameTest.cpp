@@ -3,6 +3,8 @@
 // each shown child has a window-menu item linked to it, and the tabs bar
 // hears of the children its frames accept.
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +16,12 @@
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Panel.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/ActiveSkinObject.h"
 #include "Skin/Frame/MDIFrames.h"
 #include "Skin/Frame/MDITabsBarLink.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "tests/Skin/Frame/FrameTestSkin.h"
 
 namespace corvane::test {
 namespace {
@@ -198,6 +202,112 @@ TEST_F(MDIFrameTest, TheChildsOwnMaximiseButtonMaximisesIt) {
     gui.ProcessMessages();
     EXPECT_TRUE(frame->FrameMaximized());
     EXPECT_EQ(child->BoundsRect(), ClientArea());
+}
+
+// The MDI client's background: a picture of four flat quarters (20 x 10)
+// tiled or stretched, and the logo in the middle of the client.
+namespace mdibg {
+constexpr TTestColor TopLeft = 0x2040C0, TopRight = 0xC04020, BottomLeft = 0x20C040, BottomRight = 0x808020;
+}
+
+class MDIClientBackgroundTest : public MDIFrameTest {
+protected:
+    void UseSkin(const TTestSkinBuilder::TKeys& keys, bool mdiPicture) {
+        // The piece is the skin's next picture, whose index the keys name.
+        const int index = FrameTestSkin().AddPicture(1, 1, 0);
+        TTestSkinBuilder::TKeys all = keys;
+        if (mdiPicture)
+            all.emplace_back("mdibgpictureindex", std::to_string(index));
+        TTestSkinBuilder b = FrameTestSkinWithFormInfo(all);
+        const int piece = b.AddPicture(20, 10, mdibg::TopLeft);
+        b.Fill(piece, 10, 0, 20, 5, mdibg::TopRight);
+        b.Fill(piece, 0, 5, 10, 10, mdibg::BottomLeft);
+        b.Fill(piece, 10, 5, 20, 10, mdibg::BottomRight);
+        b.LoadInto(skin);
+        mainFrame->SetSkinData(&skin);
+        gui.ProcessMessages();
+    }
+    TColor ClientPixel(int x, int y) { return TGuiHarness::PixelAt(gui.Render(main->MDIClient()), x, y); }
+    int W() const { return main->MDIClient()->ClientWidth(); }
+    int H() const { return main->MDIClient()->ClientHeight(); }
+
+    TskSkinData skin;
+};
+
+TEST_F(MDIClientBackgroundTest, ThePlainClientShowsTheWorkspaceColourAndTheLogoInItsMiddle) {
+    TBitmap& logo = mainFrame->LogoBitMap();
+    logo.SetSize(10, 10);
+    logo.Canvas().Brush().SetColor(clRed);
+    logo.Canvas().FillRect(TRect(0, 0, 10, 10));
+    main->MDIClient()->Invalidate();
+    gui.ProcessMessages();
+    EXPECT_EQ(ClientPixel(2, 2), TColor(ColorToRGB(clAppWorkSpace)));
+    EXPECT_EQ(ClientPixel(W() / 2, H() / 2), TColor(clRed));
+    // A larger form: the logo moves to the new middle.
+    const TPoint oldMiddle = {W() / 2 - 4, H() / 2 - 4};
+    main->SetBounds(50, 50, 600, 480);
+    gui.ProcessMessages();
+    EXPECT_EQ(ClientPixel(W() / 2, H() / 2), TColor(clRed));
+    EXPECT_EQ(ClientPixel(oldMiddle.X, oldMiddle.Y), TColor(ColorToRGB(clAppWorkSpace)));
+}
+
+TEST_F(MDIClientBackgroundTest, TheSkinsMDIPictureIsTiledOrStretched) {
+    struct TSample {
+        // A point of the client, as a function of its size.
+        std::function<TPoint(int w, int h)> at;
+        TTestColor color;
+    };
+    struct TCase {
+        const char* name;
+        TTestSkinBuilder::TKeys keys;
+        std::vector<TSample> samples;
+    };
+    const int frameHeight = 400;
+    const TCase cases[] = {
+        {"tiled",
+         {{"mdibgstretcheffect", "0"}},
+         {{[](int, int) {
+               return TPoint{25, 12};
+           },
+           mdibg::TopLeft},
+          {[](int, int) {
+               return TPoint{35, 17};
+           },
+           mdibg::BottomRight}}},
+        {"stretched over the client",
+         {{"mdibgstretcheffect", "1"}, {"mdibgstretchtype", "stfull"}},
+         {{[](int w, int h) {
+               return TPoint{w / 4, h / 4};
+           },
+           mdibg::TopLeft},
+          {[](int w, int h) {
+               return TPoint{w * 3 / 4, h * 3 / 4};
+           },
+           mdibg::BottomRight}}},
+        {"stretched down and repeated across",
+         {{"mdibgstretcheffect", "1"}, {"mdibgstretchtype", "sthorz"}},
+         {{[](int, int) {
+               return TPoint{25, 12};
+           },
+           mdibg::TopLeft},
+          {[](int, int h) {
+               return TPoint{35, std::min(h - 1, frameHeight * 3 / 4)};
+           },
+           mdibg::BottomRight}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        UseSkin(c.keys, true);
+        for (const TSample& s : c.samples) {
+            const TPoint p = s.at(W(), H());
+            EXPECT_EQ(ClientPixel(p.X, p.Y), TColor(s.color)) << p.X << "," << p.Y;
+        }
+    }
+}
+
+TEST_F(MDIClientBackgroundTest, WithoutAnMDIPictureTheFormsClientPartFillsTheClient) {
+    UseSkin({}, false);
+    EXPECT_EQ(ClientPixel(W() / 2, H() / 2), TColor(fskin::Client));
 }
 
 }  // namespace

@@ -2,42 +2,11 @@
 // clicks, close buttons, reordering by dragging, and tabs going away while
 // one is hot or dragged.
 
-#include "Skin/MenuBar/SkinMDITabsBar.h"
 #include "Skin/Menus/SkinPopupMenu.h"
-#include "tests/Skin/MenuBar/MenuBarFixture.h"
+#include "tests/Skin/MenuBar/MDITabsBarFixture.h"
 
 namespace corvane::test {
 namespace {
-
-class MDITabsBarTest : public MenuBarTest {
-protected:
-    void SetUp() override {
-        MenuBarTest::SetUp();
-        tabs = new TskSkinMDITabsBar(form);
-        tabs->SetParent(form);
-        tabs->SetBounds(0, 40, 415, 21);
-        tabs->SetSkinFrame(frame);
-    }
-
-    std::vector<TForm*> AddChildren(int count) {
-        std::vector<TForm*> children;
-        for (int i = 0; i < count; ++i)
-            children.push_back(AddChild("Doc" + std::to_string(i + 1)));
-        return children;
-    }
-
-    std::vector<std::string> TabCaptions() {
-        std::vector<std::string> out;
-        for (int i = 0; i < tabs->TabCount(); ++i)
-            out.push_back(tabs->Tabs(i)->Child->Caption());
-        return out;
-    }
-
-    TPoint TabCentre(int index) { return Centre(tabs->Tabs(index)->ObjectRect); }
-    TColor TabsPixel(int x, int y) { return TGuiHarness::PixelAt(gui.Render(tabs), x, y); }
-
-    TskSkinMDITabsBar* tabs = nullptr;
-};
 
 TEST_F(MDITabsBarTest, TabsShareTheRowOrHideBehindTheMenuButton) {
     struct TCase {
@@ -112,7 +81,7 @@ TEST_F(MDITabsBarTest, TheTabsShowTheirChildsStateInEitherLook) {
 
 TEST_F(MDITabsBarTest, ASkinWithoutABackgroundPartFillsTheRow) {
     TskSkinData bare;
-    MenuBarTestSkin(false).LoadInto(bare);
+    MenuBarTestSkin({.tabsBackground = false}).LoadInto(bare);
     tabs->SetSkinData(&bare);
     AddChildren(1);
     ASSERT_TRUE(tabs->IsSkinned());

@@ -111,6 +111,12 @@ protected:
         gui.ProcessMessages();
     }
 
+    // The skin with other options, before it is first used.
+    void UseSkin(const TMenuBarSkinOptions& options) {
+        MenuBarTestSkin(options).LoadInto(skin);
+        UseSkin();
+    }
+
     TskSkinMainMenuBarItem& Item(int index) {
         int seen = 0;
         for (int i = 0; i < bar->ObjectCount(); ++i)

@@ -104,5 +104,60 @@ TEST_F(MenuBarTest, TheActiveChildsMenuMergesByGroup) {
     EXPECT_EQ(bar->ObjectCount(), 5);
 }
 
+TEST_F(MenuBarTest, AMergedBarsOverflowListsItsOwnHiddenItems) {
+    menu->Items()->Items(1)->SetGroupIndex(1);
+    menu->Items()->Items(2)->SetGroupIndex(1);
+    menu->Items()->Items(3)->SetGroupIndex(5);
+    menu->Items()->Items(4)->SetGroupIndex(9);
+    TForm* child = AddChild("Doc");
+    auto* childMenu = new TMainMenu(child);
+    AddItem(childMenu->Items(), "&Format", "Format", {"Bold"}, 1);
+    AddItem(childMenu->Items(), "&Tools", "Tools", {"Spell"}, 7);
+    AddChild("Other");
+    ActivateChild(child);
+    gui.ProcessMessages();
+    ASSERT_TRUE(bar->Merged());
+    // The owner wants the arrow mark back; the bar is too narrow for two items.
+    bar->ScrollMenu = true;
+    bar->Layout();
+    const int width = Item(3).ObjectRect.Left + 6 + (bar->Width() - bar->ItemsRect().Right);
+    bar->SetAlign(alNone);
+    bar->SetWidth(width);
+    bar->Layout();
+    ASSERT_TRUE(bar->HiddenItems());
+    const TRect mark = bar->GetTrackMarkRect();
+    gui.MouseDown(bar, Centre(mark));
+    gui.MouseUp(bar, Centre(mark));
+    gui.ProcessMessages();
+    // Bar order, not the main menu followed by the child's: the replaced
+    // Edit and View groups stay out.
+    EXPECT_EQ(OpenMenu(), (std::vector<std::string>{"&Tools", "&Help"}));
+}
+
+TEST_F(MenuBarTest, AMergedLevelTakesBothListsFromOneStart) {
+    auto* second = new TMainMenu(form);
+    AddItem(second->Items(), "A", "A", {});
+    AddItem(second->Items(), "B", "B", {});
+    struct TCase {
+        int start;
+        std::vector<std::string> shown;
+    };
+    const TCase cases[] = {
+        {3, {"&Window", "&Help", "A", "B"}},
+        {6, {"B"}},
+        {7, {}},
+        {0, {"&File", "&Edit", "&View", "&Window", "&Help", "A", "B"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.start);
+        Engine().PopupMerged(nullptr, nullptr, c.start, TRect(100, 100, 100, 100), menu->Items(),
+                             second->Items(), false);
+        gui.ProcessMessages();
+        EXPECT_EQ(OpenMenu(), c.shown);
+        Engine().CloseMenu();
+        gui.ProcessMessages();
+    }
+}
+
 }  // namespace
 }  // namespace corvane::test

@@ -1,7 +1,9 @@
 // The MDI demonstration under a window manager with real input, on both
-// program skins: children opened from the main menu bar, tiled, one
+// program skins: children opened from the main menu bar over the client's
+// logo, an item morphing under the pointer, the children tiled, one
 // maximised into the bar and restored from it, the bar's keyboard mode,
-// tabs reordered by dragging and a child closed from its tab. Each step
+// tabs reordered by dragging, a child closed from its tab, and the tabs
+// shown as the skin's buttons. Each step
 // leaves a screenshot; the last test puts them on one contact sheet.
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QPainter>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -77,6 +80,23 @@ protected:
         EXPECT_EQ(tabs->TabCount(), 3);
         Shot(skinName, "opened");
 
+        // The pointer over Help: the item morphs into its hot look, and the
+        // morph timer stops once it is there (the harness's clock drives the
+        // timers: it moves on while the test waits).
+        TskSkinMainMenuBarItem* help = Item("&Help");
+        ASSERT_NE(help, nullptr);
+        // GetCursorPos reads the harness's pointer: it goes where the real one does.
+        const TPoint overHelp = ControlPoint(bar, Centre(help->ObjectRect));
+        gui.MovePointer(overHelp);
+        ASSERT_TRUE(MovePointer(overHelp));
+        ASSERT_TRUE(
+            WaitTicking([&] { return help->Active && help->MorphKf == 1 && !bar->MorphTimerRunning(); }));
+        Shot(skinName, "hot item");
+        const TPoint away = ScreenPoint(form, {form->Width() / 2, form->Height() - 20});
+        gui.MovePointer(away);
+        ASSERT_TRUE(MovePointer(away));
+        ASSERT_TRUE(WaitTicking([&] { return help->MorphKf == 0 && !bar->MorphTimerRunning(); }));
+
         // Window, Tile.
         ASSERT_TRUE(ClickItem("&Window"));
         ASSERT_TRUE(WaitFor([&] { return form->Frame()->SkinMenu()->MenuVisible(); }));
@@ -141,6 +161,32 @@ protected:
         ASSERT_TRUE(Click(ControlPoint(tabs, Centre(button))));
         ASSERT_TRUE(WaitFor([&] { return form->MDIChildCount() == 2 && tabs->TabCount() == 2; }));
         Shot(skinName, "closed");
+
+        // The tabs as the skin's buttons: a click on the other child's tab
+        // presses it.
+        tabs->SetTabKind(sktkButton);
+        tabs->CalcTabRects();
+        const int other = tabs->Tabs(0)->Active ? 1 : 0;
+        ASSERT_TRUE(Click(ControlPoint(tabs, Centre(tabs->Tabs(other)->ObjectRect))));
+        ASSERT_TRUE(WaitFor([&] { return tabs->Tabs(other)->Active; }));
+        Shot(skinName, "button tabs");
+    }
+
+    // Waits with the harness's clock moving on, so that the program's timers run.
+    bool WaitTicking(const std::function<bool()>& done) {
+        return WaitFor([&] {
+            gui.Advance(25);
+            return done();
+        });
+    }
+
+    TskSkinMainMenuBarItem* Item(const std::string& caption) {
+        bar->Layout();
+        for (int i = 0; i < bar->ObjectCount(); ++i)
+            if (auto* item = dynamic_cast<TskSkinMainMenuBarItem*>(bar->Objects(i));
+                item && item->MenuItem->Caption() == caption)
+                return item;
+        return nullptr;
     }
 
     bool ClickItem(const std::string& caption) {
@@ -154,6 +200,10 @@ protected:
     }
 
     void Shot(const std::string& skinName, const std::string& step) {
+        // The bar's morphs run to their ends first, as they would have by
+        // the time anyone looked.
+        EXPECT_TRUE(WaitTicking([&] { return !bar->MorphTimerRunning() && !bar->AnimateTimerRunning(); }));
+        gui.ProcessMessages();
         const QImage screen = Screenshot("mdidemo-" + skinName + "-" + step);
         const TPoint origin = ScreenPoint(form, {0, 0});
         Shots().push_back(
