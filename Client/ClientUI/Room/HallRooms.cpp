@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Client/ClientUI/Gift/FrmMyGift.h"
 #include "Client/ClientUI/Hall/frmHall.h"
 #include "Client/ClientUI/Login/FrmLoginHint.h"
 #include "Client/ClientUI/Room/HideLogon.h"
@@ -38,9 +39,13 @@ THallRooms::~THallRooms() {
     for (const TRoom& room : rooms_)
         if (room.Component != nullptr)
             room.Component->RemoveFreeNotification(watch_.get());
+    if (lastGiftWindow_ != nullptr)
+        lastGiftWindow_->RemoveFreeNotification(watch_.get());
 }
 
 void THallRooms::Forget(const TComponent* window) {
+    if (window == lastGiftWindow_)
+        lastGiftWindow_ = nullptr;
     std::erase_if(rooms_, [window](const TRoom& room) { return room.Component == window; });
 }
 
@@ -57,6 +62,18 @@ std::vector<IRoomWindow*> THallRooms::RoomWindows() {
             open.push_back(room.Window);
     }
     return open;
+}
+
+void THallRooms::ShowGiftStatistic(const TGiftStatistic& statistic) {
+    if (statistic.Empty())
+        return;
+    // The window keeps its own copy: the room that gathered the tallies is
+    // freed right after.
+    auto* window = new TfrmMyGift(&hall_, TfrmMyGift::TOnClose::Free);
+    window->FreeNotification(watch_.get());
+    window->LoadStatistic(statistic);
+    window->Show();
+    lastGiftWindow_ = window;
 }
 
 IRoomWindow* THallRooms::CreateRoomWindow() {
@@ -78,6 +95,8 @@ IRoomWindow* THallRooms::CreateRoomWindow() {
     }
     if (room == nullptr)
         return nullptr;
+    if (auto* window = dynamic_cast<TfrmRoom*>(room))
+        window->SetOnGiftStatistic([this](const TGiftStatistic& statistic) { ShowGiftStatistic(statistic); });
     auto* component = dynamic_cast<TComponent*>(room);
     if (component != nullptr)
         component->FreeNotification(watch_.get());

@@ -21,6 +21,8 @@ class TComponent;
 struct TAudioDevices;
 class TfrmHall;
 class TfrmLoginHint;
+class TfrmMyGift;
+class TGiftStatistic;
 
 class THallRooms final : public IRoomOpenerHost, public IRoomSplash {
 public:
@@ -57,6 +59,12 @@ public:
     // IRoomSplash
     void SetHintText(const std::string& text) override;
 
+    // A closing room's gift tallies: when it holds any, a my-gifts window of
+    // the hall shows a copy of them (it frees itself when closed).
+    void ShowGiftStatistic(const TGiftStatistic& statistic);
+    // The last my-gifts window shown for a finished visit, null before.
+    TfrmMyGift* LastGiftWindow() const { return lastGiftWindow_; }
+
     // The splash's progress text, empty when no room is being created.
     const std::string& SplashText() const { return splashText_; }
 
@@ -67,6 +75,7 @@ private:
     TfrmLoginHint& Splash();
 
     TfrmHall& hall_;
+    TfrmMyGift* lastGiftWindow_ = nullptr;
     TRoomFactory factory_;
     corvane::media::AVEngineFactory avEngines_;
     const TAudioDevices* audioDevices_ = nullptr;
