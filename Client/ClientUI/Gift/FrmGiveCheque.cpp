@@ -43,6 +43,7 @@ TfrmGiveCheque::TfrmGiveCheque(TComponent* owner, TskSkinData* skin)
     edtUserID = gift_dialog::AddEdit(this, skin_, kLeft, 132, kEditWidth);
     lbHint = gift_dialog::AddLabel(this, skin_, kLeft, 164, "");
     lbHint->Font().SetColor(clRed);
+    lbHint->DefaultFont().SetColor(clRed);
     lbHint->SetUseSkinColor(false);
     btnOK = gift_dialog::AddButton(this, skin_, 40, DialogHeight - 38, "确认");
     btnOK->OnClick = [this](TObject*) { Confirm(); };
