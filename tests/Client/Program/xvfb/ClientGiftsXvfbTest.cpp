@@ -5,9 +5,9 @@
 // and gives a rose from the gift panel: the member's program shows it and
 // the community's store moved both balances by the catalogue's price. The
 // owner then gives a group gift to the five members, paced, and each of
-// them gets it; writes a cheque to the member; and after the room closes
-// the hall shows the visit's gifts. Screenshots of the panel and of each
-// dialog are kept.
+// them gets it; writes a cheque to the member; stamps a seal on him from
+// the user menu and clears it; and after the room closes the hall shows
+// the visit's gifts. Screenshots of the panel and of each dialog are kept.
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -43,6 +43,13 @@ constexpr TPoint kSecondRow{kRoomW - kRightW + 100, kTopH + 83};
 // The group gift dialog: its client size and "全选" and "发送".
 constexpr int kGroupW = 453, kGroupH = 444;
 constexpr TPoint kSelectAll{120, 18}, kGroupSend{453 - 2 * 75 - 20 + 37, 444 - 34 + 12};
+// The user menu of the member's row, which opens at the pointer: the
+// middles of "盖章" and "清除印章" below it (ten items and a separator
+// above the first), and the seal and clear-seal dialogs.
+constexpr TPoint kMemberRow{kRoomW - kRightW + 100, kTopH + 105};
+constexpr int kMenuItemX = 60, kSealItemY = 17 + 10 * 24 + 7, kClearSealItemY = kSealItemY + 24;
+constexpr int kSealW = 441, kSealH = 253, kClearW = 306, kClearH = 113;
+constexpr TPoint kFirstSeal{40, 40}, kClearOk{60 + 37, 113 - 40 + 12};
 // The cheque dialog: its client size, the confirming id box and "确认".
 constexpr int kChequeW = 254, kChequeH = 243;
 constexpr TPoint kChequeId{100, 143}, kChequeOk{40 + 37, 243 - 38 + 12};
@@ -214,6 +221,40 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     EXPECT_TRUE(WaitUntil([&] { return Balances().at(10003).first == memberGold + 500000; }))
         << "the cheque did not move its gold";
     EXPECT_EQ(Balances().at(10005).first, ownerGold - 500000);
+
+    // A seal stamped on the member from the user menu, then cleared; both
+    // are paid from the owner's stored gold.
+    const auto runItem = [&](int offsetY, const std::string& picture) {
+        const TPoint row = At(origin, kMemberRow);
+        return Activate(*room) && ClickAt(row) && (QThread::msleep(300), true) && TRealInput::MoveTo(row) &&
+               TRealInput::Press(3) && TRealInput::Release(3) && (QThread::msleep(800), true) &&
+               !Screenshot(picture).isNull() && ClickAt({row.X + kMenuItemX, row.Y + offsetY});
+    };
+    TProbe& watcher = probes_.front();
+    const int goldBeforeSeal = Balances().at(10005).first;
+    ASSERT_TRUE(runItem(kSealItemY, "client-gifts-user-menu"));
+    const std::optional<TXWindow> seal = WaitForWindow("盖章", owner);
+    ASSERT_TRUE(seal) << "the seal dialog did not show";
+    QThread::msleep(500);
+    Screenshot("client-gifts-seal-dialog");
+    ASSERT_TRUE(ClickAt(At(seal->ClientOrigin(kSealW, kSealH), kFirstSeal)));
+    EXPECT_TRUE(WaitUntil([&] {
+        return watcher.Read().find("OnUserSealChanged 10003") != std::string::npos;
+    })) << watcher.output;
+    EXPECT_TRUE(WaitUntil([&] { return Balances().at(10005).first < goldBeforeSeal; }));
+    PressKeys({"Escape"});
+    const int goldBeforeClear = Balances().at(10005).first;
+    ASSERT_TRUE(runItem(kClearSealItemY, "client-gifts-user-menu-sealed"));
+    const std::optional<TXWindow> clear = WaitForWindow("清除印章", owner);
+    ASSERT_TRUE(clear) << "the clear-seal question did not show";
+    QThread::msleep(500);
+    Screenshot("client-gifts-clear-seal-dialog");
+    ASSERT_TRUE(ClickAt(At(clear->ClientOrigin(kClearW, kClearH), kClearOk)));
+    EXPECT_TRUE(WaitUntil([&] {
+        const std::string& out = watcher.Read();
+        return out.find("OnUserSealChanged 10003") != out.rfind("OnUserSealChanged 10003");
+    })) << watcher.output;
+    EXPECT_TRUE(WaitUntil([&] { return Balances().at(10005).first < goldBeforeClear; }));
 
     // The room closes: the hall shows the visit's gifts.
     ASSERT_TRUE(Activate(*room));
