@@ -45,7 +45,7 @@ std::vector<TSealInfo> SealsOfTable() {
 TRoomGifts::TRoomGifts(TfrmRoom& room, TUserListPanel& userList, TRoomCommands& commands)
     : room_(room), userList_(userList) {
     panel_ = new TGiftPanel(&room);
-    panel_->SetName("pnlGift_");
+    panel_->SetName("GiftPanel");
     panel_->SetParent(room.Places().Gift);
     panel_->SetAlign(alClient);
     panel_->SetSkinData(gKestrine != nullptr ? gKestrine->skinData1.get() : nullptr);
@@ -65,6 +65,10 @@ TRoomGifts::TRoomGifts(TfrmRoom& room, TUserListPanel& userList, TRoomCommands& 
     commands.OnGiftItem = [this](TUserMenuItem item, const TUserMenuTarget& target) {
         MenuItem(item, target);
     };
+}
+
+TRoomGifts::~TRoomGifts() {
+    *alive_ = false;
 }
 
 std::int32_t TRoomGifts::OwnId() const {
@@ -206,7 +210,8 @@ void TRoomGifts::AskClearSeal(const TUserMenuTarget& target) {
         frmClearSeal_ = new TfrmClearSeal(&room_);
     const std::int32_t userId = target.UserId;
     const std::string nick = target.Nickname;
-    if (frmClearSeal_->ShowModal() != mrOk)
+    const std::shared_ptr<bool> alive = alive_;
+    if (frmClearSeal_->ShowModal() != mrOk || !*alive)
         return;
     // The engine may have gone while the question was open.
     if (IClientEngine* engine = room_.Engine())

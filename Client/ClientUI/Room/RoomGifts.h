@@ -6,6 +6,7 @@
 // the gifts of the visit are tallied for the my-gifts window.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "Client/ClientUI/Room/UserMenuRules.h"
@@ -26,6 +27,7 @@ struct TGiftInfo;
 class TRoomGifts {
 public:
     TRoomGifts(TfrmRoom& room, TUserListPanel& userList, TRoomCommands& commands);
+    ~TRoomGifts();
     TRoomGifts(const TRoomGifts&) = delete;
     TRoomGifts& operator=(const TRoomGifts&) = delete;
 
@@ -63,6 +65,8 @@ private:
 
     TfrmRoom& room_;
     TUserListPanel& userList_;
+    // Cleared when the room's gifts go: a modal question may outlive them.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     TGiftPanel* panel_ = nullptr;
     TfrmMyGift* frmMyGift_ = nullptr;
     TfrmGiveGroupGift* frmGroupGift_ = nullptr;
