@@ -27,6 +27,7 @@ constexpr std::int16_t kGroupGiftType = 7;
 constexpr std::int16_t kSpecialGiftType = 5;
 constexpr int kCaptionHeight = 21;
 constexpr int kTabWidth = 38;
+constexpr int kTabHeight = 18;
 constexpr int kScrollWidth = 20;
 constexpr int kIconSpacingX = 43;
 constexpr int kIconSpacingY = 54;
@@ -135,6 +136,8 @@ void TGiftPanel::BuildPages() {
     pcGift_->SetSkinDataName("tab");
     pcGift_->SetAlign(alClient);
     pcGift_->SetTabWidth(kTabWidth);
+    // Low tabs leave the room's 160 pixels a whole row of gifts with their names.
+    pcGift_->SetTabHeight(kTabHeight);
     for (const char* caption : kPageCaptions) {
         auto* sheet = new TskSkinTabSheet(this);
         sheet->SetPageControl(pcGift_);
