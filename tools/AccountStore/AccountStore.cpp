@@ -251,6 +251,52 @@ bool TAccountStore::SaveProfile(std::int32_t userId, const std::string& nickname
     return update.Run();
 }
 
+std::optional<TTransferResult> TAccountStore::Transfer(const TStoredTransfer& transfer,
+                                                       const TStoredGift* gift) {
+    std::lock_guard lock(mutex_);
+    if (transfer.Cost < 0 || transfer.PayeeGold < 0 || transfer.PayeeScore < 0 || !Exec("BEGIN IMMEDIATE;"))
+        return std::nullopt;
+    if (ApplyTransfer(transfer, gift)) {
+        const auto payer = BalanceLocked(transfer.PayerId);
+        const auto payee = transfer.PayeeId != 0 ? BalanceLocked(transfer.PayeeId)
+                                                 : std::optional<TStoredBalance>(TStoredBalance{});
+        if (payer && payee && Exec("COMMIT;"))
+            return TTransferResult{*payer, *payee};
+    }
+    Exec("ROLLBACK;");
+    return std::nullopt;
+}
+
+bool TAccountStore::ApplyTransfer(const TStoredTransfer& transfer, const TStoredGift* gift) {
+    // Each update touches its row only when the balance stays whole and in
+    // 32 bits; an untouched row refuses the whole transfer.
+    TSqliteStatement pay(db_, "UPDATE accounts SET gold = gold - ?1 WHERE id = ?2 AND gold >= ?1");
+    if (!pay.Bind(1, transfer.Cost).Bind(2, transfer.PayerId).Run() || sqlite3_changes(db_) != 1)
+        return false;
+    if (transfer.PayeeId != 0) {
+        TSqliteStatement earn(db_,
+                              "UPDATE accounts SET gold = gold + ?1, score = score + ?2 WHERE id = ?3 "
+                              "AND gold + ?1 <= 2147483647 AND score + ?2 <= 2147483647");
+        earn.Bind(1, transfer.PayeeGold).Bind(2, transfer.PayeeScore).Bind(3, transfer.PayeeId);
+        if (!earn.Run() || sqlite3_changes(db_) != 1)
+            return false;
+    }
+    if (gift == nullptr)
+        return true;
+    TSqliteStatement insert(db_,
+                            "INSERT INTO gifts (giver, receiver, gift, count, value) VALUES (?,?,?,?,?)");
+    insert.Bind(1, gift->GiverId).Bind(2, gift->ReceiverId).Bind(3, gift->GiftId);
+    return insert.Bind(4, gift->Count).Bind(5, gift->Value).Run();
+}
+
+std::optional<TStoredBalance> TAccountStore::BalanceLocked(std::int32_t userId) {
+    TSqliteStatement s(db_, "SELECT gold, score FROM accounts WHERE id = ?");
+    s.Bind(1, userId);
+    if (!s.Step())
+        return std::nullopt;
+    return TStoredBalance{userId, static_cast<std::int32_t>(s.Int(0)), static_cast<std::int32_t>(s.Int(1))};
+}
+
 std::int64_t TAccountStore::SumGifts(const char* column, std::int32_t userId) {
     std::lock_guard lock(mutex_);
     TSqliteStatement s(db_,

@@ -60,6 +60,12 @@ public:
     // `newDigest` is not empty; false when the store refused.
     bool SaveProfile(std::int32_t userId, const std::string& nickname, std::int16_t face,
                      const std::string& newDigest);
+    // Moves the transfer's gold and points, and records the gift if any, in
+    // one transaction on the balances the store holds at that moment;
+    // nothing (and nothing changed) when the payer cannot pay the cost, a
+    // balance would leave 32 bits, or the store refused.
+    std::optional<TTransferResult> Transfer(const TStoredTransfer& transfer,
+                                            const TStoredGift* gift = nullptr);
     // Gifts given and received by an account: count of gifts and their value.
     std::int64_t GiftsGivenValue(std::int32_t userId);
     std::int64_t GiftsReceivedValue(std::int32_t userId);
@@ -76,6 +82,8 @@ private:
     std::optional<TStoredAccount> AddLocked(TStoredAccount account, const std::string& password);
     bool Insert(const TStoredAccount& account);
     std::int64_t SumGifts(const char* column, std::int32_t userId);
+    bool ApplyTransfer(const TStoredTransfer& transfer, const TStoredGift* gift);
+    std::optional<TStoredBalance> BalanceLocked(std::int32_t userId);
 
     std::mutex mutex_;
     sqlite3* db_;

@@ -25,6 +25,23 @@ struct TStoredBalance {
     std::int32_t Score = 0;
 };
 
+// Gold paid by one account, and what another account gets for it (no
+// other account when PayeeId is 0).
+struct TStoredTransfer {
+    std::int32_t PayerId = 0;
+    std::int64_t Cost = 0;
+    std::int32_t PayeeId = 0;
+    std::int64_t PayeeGold = 0;
+    std::int64_t PayeeScore = 0;
+};
+
+// The two accounts' balances after a transfer (the payee's are zero
+// without one).
+struct TTransferResult {
+    TStoredBalance Payer;
+    TStoredBalance Payee;
+};
+
 // One gift given in a room.
 struct TStoredGift {
     std::int32_t GiverId = 0;

@@ -1,5 +1,7 @@
 #include "tools/RoomServer/DemoAccounts.h"
 
+#include <limits>
+#include <optional>
 #include <vector>
 
 #include "tools/AccountStore/AccountStore.h"
@@ -40,6 +42,34 @@ bool TDemoAccounts::Commit(std::initializer_list<std::int32_t> userIds, const TS
         balances.push_back({id, account.Gold, account.Score});
     }
     return store_->SaveBalances(balances, gift);
+}
+
+bool TDemoAccounts::Transfer(const TStoredTransfer& transfer, const TStoredGift* gift) {
+    TDemoAccount& payer = Get(transfer.PayerId);
+    TDemoAccount* payee = transfer.PayeeId != 0 ? &Get(transfer.PayeeId) : nullptr;
+    if (store_ != nullptr) {
+        const std::optional<TTransferResult> result = store_->Transfer(transfer, gift);
+        if (!result)
+            return false;
+        payer.Gold = result->Payer.Gold;
+        payer.Score = result->Payer.Score;
+        if (payee != nullptr) {
+            payee->Gold = result->Payee.Gold;
+            payee->Score = result->Payee.Score;
+        }
+        return true;
+    }
+    const std::int64_t limit = std::numeric_limits<std::int32_t>::max();
+    if (transfer.Cost < 0 || payer.Gold < transfer.Cost ||
+        (payee != nullptr &&
+         (payee->Gold + transfer.PayeeGold > limit || payee->Score + transfer.PayeeScore > limit)))
+        return false;
+    payer.Gold -= static_cast<std::int32_t>(transfer.Cost);
+    if (payee != nullptr) {
+        payee->Gold += static_cast<std::int32_t>(transfer.PayeeGold);
+        payee->Score += static_cast<std::int32_t>(transfer.PayeeScore);
+    }
+    return true;
 }
 
 bool TDemoAccounts::SaveProfile(std::int32_t userId, const std::string& nickname, std::uint16_t face,

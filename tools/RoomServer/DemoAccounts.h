@@ -40,6 +40,13 @@ public:
     // not be answered as done).
     bool Commit(std::initializer_list<std::int32_t> userIds, const TStoredGift* gift = nullptr);
 
+    // Takes `transfer.Cost` gold from the payer and gives the payee its gold
+    // and points, with the gift that moved them, in one transaction on what
+    // the store holds then; the accounts here take the balances the store
+    // has afterwards. False (nothing moved) when the payer cannot pay or the
+    // store refused.
+    bool Transfer(const TStoredTransfer& transfer, const TStoredGift* gift = nullptr);
+
     // Writes the nickname and face, and the password digest when `newDigest`
     // is not empty; false when the store refused.
     bool SaveProfile(std::int32_t userId, const std::string& nickname, std::uint16_t face,

@@ -50,18 +50,20 @@ void TDemoGifts::OnGift(TRoomMember& sender, const TGift& request) {
 
 void TDemoGifts::Give(TRoomMember& sender, TRoomMember& receiver, const TDemoGift& gift, std::int32_t count,
                       const TGift& request) {
-    TDemoAccount& giver = room_.Accounts.Get(sender.Id());
-    TDemoAccount& taker = room_.Accounts.Get(receiver.Id());
     const std::int32_t value = gift.Price * count;
     const bool paysCoins = gift.Kind == 3 || gift.Kind == 5;
     const std::int32_t earned = paysCoins ? value / 2 : value;
-    giver.Gold -= value;
-    (paysCoins ? taker.Gold : taker.Score) += earned;
+    // The gold moves on what the store holds now: the bank or another room
+    // may have moved the giver's gold since it was read.
+    const TStoredTransfer transfer{sender.Id(), value, receiver.Id(), paysCoins ? earned : 0,
+                                   paysCoins ? 0 : earned};
     const TStoredGift stored{sender.Id(), receiver.Id(), gift.Id, count, value};
-    if (!room_.Accounts.Commit({sender.Id(), receiver.Id()}, &stored)) {
-        qWarning("roomserver: the gift of %d to %d was not stored; dropped", sender.Id(), receiver.Id());
-        return;
+    if (!room_.Accounts.Transfer(transfer, &stored)) {
+        qInfo("roomserver: the gift of %d to %d could not be paid; refused", sender.Id(), receiver.Id());
+        return room_.Members.Send(sender, GiftRefused(GiftNoMoney));
     }
+    const TDemoAccount& giver = room_.Accounts.Get(sender.Id());
+    const TDemoAccount& taker = room_.Accounts.Get(receiver.Id());
     std::uint32_t& total = totals_[{receiver.Id(), gift.Id}];
     const std::uint32_t before = total;
     total += static_cast<std::uint32_t>(count);
@@ -137,14 +139,8 @@ void TDemoGifts::OnCheque(TRoomMember& sender, const TGiveCheque& request) {
     if (receiver->Id() == sender.Id())
         return answer(2);
     const std::int64_t cost = ChequeUnit * request.Amount;
-    if (giver.Gold < cost)
+    if (giver.Gold < cost || !room_.Accounts.Transfer({sender.Id(), cost, receiver->Id(), cost, 0}))
         return answer(MoneyShort);
-    giver.Gold -= static_cast<std::int32_t>(cost);
-    room_.Accounts.Get(receiver->Id()).Gold += static_cast<std::int32_t>(cost);
-    if (!room_.Accounts.Commit({sender.Id(), receiver->Id()})) {
-        qWarning("roomserver: the cheque of %d was not stored; dropped", sender.Id());
-        return;
-    }
     answer(MoneyOk);
 
     TChequeRecord cheque;

@@ -28,11 +28,8 @@ void TDemoSeals::OnSeal(TRoomMember& actor, const TSealUser& request) {
     if (target == nullptr)
         return answer(SealNoUser);
     const std::int32_t price = prices_ ? priced->second : SealPrice;
-    if (account.Gold < price)
+    if (account.Gold < price || !room_.Accounts.Transfer({actor.Id(), price}))
         return answer(MoneyShort);
-    account.Gold -= price;
-    if (!room_.Accounts.Commit({actor.Id()}))
-        return;
     answer(MoneyOk);
     target->User.SealId = request.SealId;
     room_.Members.Broadcast(SealApplied(RefOf(actor), RefOf(*target), request.SealId));
@@ -48,11 +45,8 @@ void TDemoSeals::OnClear(TRoomMember& actor, const TClearSeal& request) {
         return answer(SealNoUser);
     if (target->User.SealId < 0)
         return answer(SealNone);
-    if (account.Gold < ClearPrice)
+    if (account.Gold < ClearPrice || !room_.Accounts.Transfer({actor.Id(), ClearPrice}))
         return answer(MoneyShort);
-    account.Gold -= ClearPrice;
-    if (!room_.Accounts.Commit({actor.Id()}))
-        return;
     answer(MoneyOk);
     const std::int32_t seal = std::exchange(target->User.SealId, -1);
     room_.Members.Broadcast(SealCleared(RefOf(actor), RefOf(*target), seal));

@@ -13,4 +13,5 @@ struct TSealInfo {
     std::string Name;            // at most 20 GBK bytes
     std::int32_t Value = 0;      // price in gold coins
     std::int32_t Time = 0;       // minutes the seal lasts
+    std::int16_t BmpIndex = -1;  // picture in the seal dialog's bitmaps; -1 when its file is missing
 };

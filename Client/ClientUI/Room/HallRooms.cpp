@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Client/ClientUI/Gift/FrmMyGift.h"
 #include "Client/ClientUI/Hall/frmHall.h"
 #include "Client/ClientUI/Login/FrmLoginHint.h"
 #include "Client/ClientUI/Room/HideLogon.h"
@@ -38,9 +39,13 @@ THallRooms::~THallRooms() {
     for (const TRoom& room : rooms_)
         if (room.Component != nullptr)
             room.Component->RemoveFreeNotification(watch_.get());
+    if (lastGiftWindow_ != nullptr)
+        lastGiftWindow_->RemoveFreeNotification(watch_.get());
 }
 
 void THallRooms::Forget(const TComponent* window) {
+    if (window == lastGiftWindow_)
+        lastGiftWindow_ = nullptr;
     std::erase_if(rooms_, [window](const TRoom& room) { return room.Component == window; });
 }
 
@@ -59,6 +64,18 @@ std::vector<IRoomWindow*> THallRooms::RoomWindows() {
     return open;
 }
 
+void THallRooms::ShowGiftStatistic(const TGiftStatistic& statistic) {
+    if (statistic.Empty())
+        return;
+    // The window keeps its own copy: the room that gathered the tallies is
+    // freed right after.
+    auto* window = new TfrmMyGift(&hall_, TfrmMyGift::TOnClose::Free);
+    window->FreeNotification(watch_.get());
+    window->LoadStatistic(statistic);
+    window->Show();
+    lastGiftWindow_ = window;
+}
+
 IRoomWindow* THallRooms::CreateRoomWindow() {
     IRoomWindow* room = nullptr;
     if (factory_) {
@@ -74,15 +91,14 @@ IRoomWindow* THallRooms::CreateRoomWindow() {
             };
         else
             parts.MakeViews = &TRoomPartViews::Make;
-        TfrmRoom* made = TfrmRoom::Create(&hall_, std::move(parts));
-        if (made != nullptr)
-            made->OnPasswordDigestChanged = [this](const std::string& digest) {
-                AdoptPasswordDigest(digest);
-            };
-        room = made;
+        room = TfrmRoom::Create(&hall_, std::move(parts));
     }
     if (room == nullptr)
         return nullptr;
+    if (auto* window = dynamic_cast<TfrmRoom*>(room)) {
+        window->SetOnGiftStatistic([this](const TGiftStatistic& statistic) { ShowGiftStatistic(statistic); });
+        window->OnPasswordDigestChanged = [this](const std::string& digest) { AdoptPasswordDigest(digest); };
+    }
     auto* component = dynamic_cast<TComponent*>(room);
     if (component != nullptr)
         component->FreeNotification(watch_.get());

@@ -21,6 +21,8 @@ class TComponent;
 struct TAudioDevices;
 class TfrmHall;
 class TfrmLoginHint;
+class TfrmMyGift;
+class TGiftStatistic;
 
 class THallRooms final : public IRoomOpenerHost, public IRoomSplash {
 public:
@@ -61,6 +63,12 @@ public:
     // new digest from now on.
     void AdoptPasswordDigest(const std::string& digest);
 
+    // A closing room's gift tallies: when it holds any, a my-gifts window of
+    // the hall shows a copy of them (it frees itself when closed).
+    void ShowGiftStatistic(const TGiftStatistic& statistic);
+    // The last my-gifts window shown for a finished visit, null before.
+    TfrmMyGift* LastGiftWindow() const { return lastGiftWindow_; }
+
     // The splash's progress text, empty when no room is being created.
     const std::string& SplashText() const { return splashText_; }
 
@@ -71,6 +79,7 @@ private:
     TfrmLoginHint& Splash();
 
     TfrmHall& hall_;
+    TfrmMyGift* lastGiftWindow_ = nullptr;
     TRoomFactory factory_;
     corvane::media::AVEngineFactory avEngines_;
     const TAudioDevices* audioDevices_ = nullptr;

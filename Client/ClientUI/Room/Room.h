@@ -93,6 +93,10 @@ public:
 
     // --- called by the hall, in this order -------------------------------------
     void SetOnGiftStatistic(TGiftStatisticEvent handler) { onGiftStatistic_ = std::move(handler); }
+    // A gift the local user gave (received false) or received in this
+    // visit; the views hear of the changed tallies.
+    void RecordGift(const TGiftTally& tally, bool received);
+    const TGiftStatistic& GiftTallies() const { return giftStatistic_; }
     void AddServerAddress(std::int32_t address) override;
     void SetReconnectInterval(std::uint32_t ms) override;
     void EnterRoom(const TRoomLoginInfo& info) override;

@@ -143,7 +143,12 @@ void TRoomCommands::RunItem(TUserMenuItem item) {
 }
 
 void TRoomCommands::RunLocalItem(TUserMenuItem item, const TUserMenuTarget& target) {
-    if (item != TUserMenuItem::SelectToChat || target.UserId == Viewer().UserId)
+    if (item != TUserMenuItem::SelectToChat) {
+        if (OnGiftItem)
+            OnGiftItem(item, target);
+        return;
+    }
+    if (target.UserId == Viewer().UserId)
         return;
     chatFrame_.SelectTarget(target.UserId, target.Nickname);
     chatFrame_.hceChat->SetEditorFocus();

@@ -58,6 +58,10 @@ public:
     std::function<void()> OnOpenHorn;
     std::function<void()> OnOpenSystemNotice;
     std::function<void()> OnOpenTempNotice;
+    // The gift and seal items of the user menu (the receiver pick, the gift
+    // with a message, the world gift, the seal and its clearing), on the
+    // user the menu opened on.
+    std::function<void(TUserMenuItem item, const TUserMenuTarget& target)> OnGiftItem;
 
     // The gift panel's exchange: the points exchange dialog for VIP levels.
     void ExchangeClick();

@@ -83,6 +83,11 @@ void TfrmRoom::ResetRoomView() {
     views_->ClearUsers();
 }
 
+void TfrmRoom::RecordGift(const TGiftTally& tally, bool received) {
+    giftStatistic_.Add(tally, received);
+    views_->GiftTalliesChanged();
+}
+
 void TfrmRoom::ShowSystemLine(const std::string& html, bool isPublic) {
     sink_->OnChatLine(FormatSystemMessage(html).c_str(), isPublic ? 1 : 0, IClientViewSink::LineSystem);
 }

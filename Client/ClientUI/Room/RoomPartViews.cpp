@@ -8,6 +8,7 @@
 #include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomChatSender.h"
 #include "Client/ClientUI/Room/RoomCommands.h"
+#include "Client/ClientUI/Room/RoomGifts.h"
 #include "Client/ClientUI/Room/RoomMicFrame.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Room/SealTable.h"
@@ -61,6 +62,8 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
     writing_ = std::make_unique<TRoomWriting>(room, *chatFrame_);
     WireUserPicks();
     commands_ = std::make_unique<TRoomCommands>(room, *userList_, *chatFrame_);
+    gifts_ = std::make_unique<TRoomGifts>(room, *userList_, *commands_);
+    WireGiftPicks();
     WireVideoPicks(room);
     chatFrame_->OnChangeFont = [](const std::string& specText) {
         // The account's own file, the one the login reads the font back from
@@ -98,6 +101,9 @@ void TRoomPartViews::WireVideoPicks(TfrmRoom& room) {
             chatFrame_->SelectTarget(userId, nickname);
     };
     mics.OnFindUserInUserList = [this](int userId, const std::string&) { userList_->LocateUser(userId); };
+    mics.OnSelectUserToGift = [this](int userId, const std::string& nickname) {
+        gifts_->SelectReceiver(userId, nickname);
+    };
     // The quick gifts pop up where the gift button was clicked.
     mics.OnSelectGift = [](TPoint point) {
         if (frmSimpleGift == nullptr)
@@ -142,6 +148,32 @@ void TRoomPartViews::WireUserPicks() {
             userList_->LocateUser(userId);
         };
     }
+}
+
+void TRoomPartViews::WireGiftPicks() {
+    userList_->OnSelectUserToGift = [this](TObject*, int userId, const std::string& nickname) {
+        gifts_->SelectReceiver(userId, nickname);
+    };
+    for (THtmlChatView* view : {chatFrame_->hcvPublic, chatFrame_->hcvPrivate, hornView_})
+        view->OnSelectToGift = [this](TObject*, int userId, const std::string& nickname) {
+            gifts_->SelectReceiver(userId, nickname);
+        };
+}
+
+void TRoomPartViews::SetMoney(std::int32_t gold, std::int32_t score) {
+    gifts_->SetMoney(gold, score);
+}
+
+void TRoomPartViews::RemoveReceiver(std::int32_t userId) {
+    gifts_->RemoveReceiver(userId);
+}
+
+void TRoomPartViews::RenameReceiver(std::int32_t userId, const std::string& nickname) {
+    gifts_->RenameReceiver(userId, nickname);
+}
+
+void TRoomPartViews::GiftTalliesChanged() {
+    gifts_->TalliesChanged();
 }
 
 void TRoomPartViews::LoadSeals() {

@@ -1,8 +1,7 @@
 #pragma once
 // The room window's views over its real parts: the chat frame with the public
 // and private views, the rolling tip and the room note above it, the user
-// list and the horn view. Parts not built yet (gift panel, microphone frame,
-// user-information dialog) ignore their calls.
+// list, the horn view and the gift panel with its dialogs.
 
 #include <memory>
 #include <string>
@@ -21,6 +20,7 @@ class THtmlChatView;
 class THTMLRoomNote;
 class TRollingTipPanel;
 class TRoomCommands;
+class TRoomGifts;
 class TRoomChatSender;
 class TRoomWriting;
 class TUserListPanel;
@@ -46,6 +46,7 @@ public:
     TRoomChatSender& ChatSender() const { return *chatSender_; }
     TRoomCommands& Commands() const { return *commands_; }
     TRoomWriting& Writing() const { return *writing_; }
+    TRoomGifts& Gifts() const { return *gifts_; }
     corvane::TskSkinButton& LookMeButton() const { return *btnLookMe_; }
     // Null in a room without the microphone frame.
     TRoomMicFrame* MicFrame() const { return micFrame_.get(); }
@@ -75,9 +76,10 @@ public:
 
     void RemoveTarget(std::int32_t userId) override;
     void RenameTarget(std::int32_t userId, const std::string& nickname) override;
-    void SetMoney(std::int32_t, std::int32_t) override {}
-    void RemoveReceiver(std::int32_t) override {}
-    void RenameReceiver(std::int32_t, const std::string&) override {}
+    void SetMoney(std::int32_t gold, std::int32_t score) override;
+    void RemoveReceiver(std::int32_t userId) override;
+    void RenameReceiver(std::int32_t userId, const std::string& nickname) override;
+    void GiftTalliesChanged() override;
 
     void SetMicState(std::int32_t micKind) override;
     void SetPrivateMicManagerEnabled(bool enabled) override;
@@ -94,6 +96,9 @@ private:
     // The video windows' picks: the chat target, the user in the list, the
     // quick-gift pop-up.
     void WireVideoPicks(TfrmRoom& room);
+    // Double clicks in the list and the chat views' gift links choose the
+    // gift panel's receiver.
+    void WireGiftPicks();
 
     TframeChatView* chatFrame_ = nullptr;
     TUserListPanel* userList_ = nullptr;
@@ -105,4 +110,5 @@ private:
     std::unique_ptr<TRoomCommands> commands_;
     std::unique_ptr<TRoomMicFrame> micFrame_;
     std::unique_ptr<TRoomWriting> writing_;
+    std::unique_ptr<TRoomGifts> gifts_;
 };

@@ -245,8 +245,23 @@ void TRoomViewSink::OnChatBanChanged(std::int32_t userId, std::int32_t, std::uin
     room_.Views().SetChatBanned(userId, banned != 0);
 }
 
-void TRoomViewSink::OnGiftRecord(std::int32_t, std::int32_t, const char*, const char*, std::int32_t,
-                                 std::int16_t, std::int32_t, const char*, std::int32_t, std::int32_t) {}
+void TRoomViewSink::OnGiftRecord(std::int32_t senderId, std::int32_t receiverId, const char* senderNick,
+                                 const char* receiverNick, std::int32_t giftId, std::int16_t giftKind,
+                                 std::int32_t count, const char* giftName, std::int32_t value,
+                                 std::int32_t received) {
+    const TMyselfInfo* myself = room_.Myself();
+    const bool given = myself != nullptr && senderId == myself->UserId;
+    TGiftTally tally;
+    tally.OtherUserId = given ? receiverId : senderId;
+    tally.OtherNickName = Text(given ? receiverNick : senderNick);
+    tally.GiftId = giftId;
+    tally.GiftKind = giftKind;
+    tally.GiftName = Text(giftName);
+    tally.Count = count;
+    tally.Cost = value;
+    tally.Gain = received;
+    room_.RecordGift(tally, !given);
+}
 
 void TRoomViewSink::OnPersonMicViewer(std::int32_t userId, const char* nickname, std::int32_t level,
                                       std::int32_t role, std::int32_t op) {

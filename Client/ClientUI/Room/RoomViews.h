@@ -64,6 +64,8 @@ public:
     virtual void SetMoney(std::int32_t gold, std::int32_t score) = 0;
     virtual void RemoveReceiver(std::int32_t userId) = 0;
     virtual void RenameReceiver(std::int32_t userId, const std::string& nickname) = 0;
+    // The room's gift tallies changed.
+    virtual void GiftTalliesChanged() {}
 
     // Microphone frame.
     virtual void SetMicState(std::int32_t micKind) = 0;

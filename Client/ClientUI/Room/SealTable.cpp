@@ -48,8 +48,10 @@ void TSealTable::LoadSealTable() {
         TSealInfo seal = ReadSealSection(ini, i);
         corvane::TBitmap bitmap;
         const std::string bmp = ExistingFile(SealFile(seal.ID, "bmp"));
+        // Each seal keeps its own picture's place: a missing file leaves
+        // that seal without one instead of shifting the later seals' pictures.
         if (!bmp.empty() && bitmap.LoadFromBytes(corvane::ReadFileBytes(bmp)))
-            imgSeal_.Add(bitmap, nullptr);
+            seal.BmpIndex = static_cast<std::int16_t>(imgSeal_.Add(bitmap, nullptr));
         list_.Add(std::to_string(seal.Key), std::move(seal));
     }
 }

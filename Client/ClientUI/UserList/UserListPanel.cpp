@@ -302,6 +302,14 @@ TskSkinListView* TUserListPanel::ListView() const {
     return lvList_;
 }
 
+std::vector<const TUserListEntry*> TUserListPanel::Users() const {
+    std::vector<const TUserListEntry*> users;
+    users.reserve(userList_.size());
+    for (const auto& entry : userList_)
+        users.push_back(entry.get());
+    return users;
+}
+
 TUserListEntry* TUserListPanel::FindUser(int userId) const {
     auto it = byId_.find(userId);
     return it == byId_.end() ? nullptr : it->second;

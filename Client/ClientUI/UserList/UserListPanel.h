@@ -59,6 +59,8 @@ public:
     void RemoveUser(int userId);
     void ClearUsers();
     TUserListEntry* FindUser(int userId) const;
+    // Every listed user, in order of arrival.
+    std::vector<const TUserListEntry*> Users() const;
     TUserListEntry* SelectedUser() const;
     void SetChatBanned(int userId, bool flag);
     void SetSeal(int userId, int sealPicture);

@@ -62,6 +62,62 @@ TEST_F(AccountStoreTest, WhatIsWrittenSurvivesReopeningAndTheDemoAccountsAreNotA
     EXPECT_EQ(store->All().size(), TAccountStore::DemoAccounts().size() + 1);
 }
 
+TEST_F(AccountStoreTest, TransfersMoveGoldOnWhatTheStoreHoldsOrNothingAtAll) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    // bob (10003) holds 1000 gold and 100 points, alice (10002) 50000 and 2000.
+    struct Case {
+        const char* name;
+        TStoredTransfer transfer;
+        bool moved;
+        std::int32_t payerGold, payeeGold, payeeScore;
+    } cases[] = {
+        {"a gift earning points", {10003, 300, 10002, 0, 300}, true, 700, 50000, 2300},
+        {"a gift earning coins", {10003, 200, 10002, 100, 0}, true, 500, 50100, 2300},
+        {"exactly what is left", {10003, 500, 10002, 500, 0}, true, 0, 50600, 2300},
+        {"more than is left", {10003, 1, 10002, 1, 0}, false, 0, 50600, 2300},
+        {"a seal: no payee", {10002, 600, 0, 0, 0}, true, 50000, 0, 0},
+        {"an unknown payee", {10002, 10, 99999, 10, 0}, false, 50000, 0, 0},
+        {"a negative cost", {10002, -10, 10003, 0, 0}, false, 50000, 0, 0},
+        {"past 32 bits", {10002, 1, 10003, 2147483648LL, 0}, false, 50000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TStoredGift gift{c.transfer.PayerId, c.transfer.PayeeId, 1, 1, c.transfer.Cost};
+        const std::int64_t givenBefore = store->GiftsGivenValue(c.transfer.PayerId);
+        const auto result = store->Transfer(c.transfer, c.transfer.PayeeId != 0 ? &gift : nullptr);
+        ASSERT_EQ(result.has_value(), c.moved);
+        EXPECT_EQ(store->Find(c.transfer.PayerId)->Gold, c.payerGold);
+        if (c.moved) {
+            EXPECT_EQ(result->Payer.Gold, c.payerGold);
+            EXPECT_EQ(result->Payee.Gold, c.payeeGold);
+            EXPECT_EQ(result->Payee.Score, c.payeeScore);
+        }
+        if (c.moved && c.transfer.PayeeId != 0) {
+            EXPECT_EQ(store->Find(c.transfer.PayeeId)->Gold, c.payeeGold);
+            EXPECT_EQ(store->Find(c.transfer.PayeeId)->Score, c.payeeScore);
+        }
+        // A refused transfer records no gift either.
+        EXPECT_EQ(store->GiftsGivenValue(c.transfer.PayerId) - givenBefore,
+                  c.moved && c.transfer.PayeeId != 0 ? c.transfer.Cost : 0);
+    }
+}
+
+TEST_F(AccountStoreTest, ATransferSeesGoldThatAnotherWriterMovedMeanwhile) {
+    auto room = Open();
+    auto other = Open();  // another server on the same file
+    ASSERT_TRUE(room && other);
+    ASSERT_EQ(room->Find(10003)->Gold, 1000);
+    const std::vector<TStoredBalance> spent = {{10003, 100, 100}};
+    ASSERT_TRUE(other->SaveBalances(spent));
+    // The room read 1000 gold before; the store holds 100 now.
+    EXPECT_FALSE(room->Transfer({10003, 300, 10002, 0, 300}));
+    const auto paid = room->Transfer({10003, 100, 10002, 0, 100});
+    ASSERT_TRUE(paid);
+    EXPECT_EQ(paid->Payer.Gold, 0);
+    EXPECT_EQ(other->Find(10003)->Gold, 0);
+}
+
 TEST_F(AccountStoreTest, TheBankMovesGoldWithinTheAccountsMeans) {
     auto store = Open();
     ASSERT_TRUE(store);

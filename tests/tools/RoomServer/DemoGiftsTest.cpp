@@ -5,6 +5,9 @@
 
 #include "Common/Records/ChequeRecord.h"
 #include "Common/Records/GiftShowRecord.h"
+#include "Platform/Base/Crypto.h"
+#include "tests/support/TempFolder.h"
+#include "tools/AccountStore/AccountStore.h"
 
 #include "tests/tools/RoomServer/DemoRoomFixture.h"
 
@@ -217,4 +220,38 @@ TEST_F(DemoGiftsTest, TheScoreExchange) {
               (std::vector<Bytes>{answer("积分大于1000才能兑换！", 50000, 5000),
                                   answer("兑换的积分不能超过现有礼品积分！", 50000, 5000),
                                   answer("", 51600, 3000)}));
+}
+
+TEST_F(DemoGiftsTest, WithTheStoreTheGoldMovesOnWhatTheStoreHolds) {
+    TTempFolder folder;
+    auto store = TAccountStore::Open(folder / "community.db");
+    ASSERT_TRUE(store);
+    room_->SetAccountStore(store.get());
+    constexpr std::int32_t kBob = 10003, kAlice = 10002;
+    const auto enter = [&](std::int32_t id, const char* password) {
+        auto client = std::make_unique<TRoomClient>(id);
+        client->SetDigest(corvane::Md5HexOfText(password));
+        EXPECT_TRUE(client->Enter(server_.Port(), RoomId));
+        return client;
+    };
+    auto bob = enter(kBob, "bob123");
+    auto alice = enter(kAlice, "alice123");
+    // Five roses at 10: bob's 1000 gold less 50, alice's 2000 points and 50.
+    bob->Send(Gift(*bob, kAlice, 1, 5));
+    ASSERT_TRUE(alice->WaitFor(CMD_GIFT_RECORD));
+    EXPECT_EQ(store->Find(kBob)->Gold, 950);
+    EXPECT_EQ(store->Find(kAlice)->Score, 2050);
+    EXPECT_EQ(store->Find(kAlice)->Gold, 50000);
+    EXPECT_EQ(store->GiftsGivenValue(kBob), 50);
+
+    // Another server leaves bob 20 gold: three roses are more than the
+    // store holds, two are what he can pay.
+    const std::vector<TStoredBalance> spent = {{kBob, 20, 100}};
+    ASSERT_TRUE(store->SaveBalances(spent));
+    bob->Send(Gift(*bob, kAlice, 1, 3));
+    ASSERT_TRUE(alice->WaitFor(CMD_GIFT_RECORD, 2));
+    EXPECT_EQ(store->Find(kBob)->Gold, 0);
+    EXPECT_EQ(store->Find(kAlice)->Score, 2070);
+    TPacketReader record(alice->Last(CMD_GIFT_RECORD));
+    EXPECT_EQ(record.Seek(20 + 4 + 4 + 32 + 4 + 32).I32(), 0) << "the giver's gold as the store has it";
 }

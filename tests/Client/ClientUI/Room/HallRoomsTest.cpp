@@ -9,8 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "Client/ClientUI/Gift/FrmMyGift.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/ListItem.h"
+#include "Platform/Gui/ListItems.h"
+#include "Skin/Controls/SkinListView.h"
 #include "tests/support/HallWindowFixture.h"
 
 using namespace corvane;
@@ -140,3 +144,31 @@ TEST_F(HallRoomsTest, TheHallForgetsTheLinkHandlerWithTheRooms) {
 }
 
 }  // namespace
+
+TEST_F(HallRoomsTest, AFinishedVisitsTalliesShowInAWindowOfTheHallsOwn) {
+    rooms_->ShowGiftStatistic(TGiftStatistic{});
+    EXPECT_EQ(rooms_->LastGiftWindow(), nullptr) << "no window for a visit without gifts";
+    {
+        // The room's tallies go with the room, right after it hands them over.
+        TGiftStatistic tallies;
+        TGiftTally tally;
+        tally.OtherUserId = 10003;
+        tally.OtherNickName = "鲍勃";
+        tally.GiftId = 1;
+        tally.GiftName = "玫瑰";
+        tally.Count = 5;
+        tally.Cost = -50;
+        tallies.Add(tally, false);
+        rooms_->ShowGiftStatistic(tallies);
+    }
+    TfrmMyGift* window = rooms_->LastGiftWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->Owner(), hall_);
+    EXPECT_TRUE(window->Visible());
+    ASSERT_EQ(window->lvGiveGift->Items().Count(), 2);
+    EXPECT_EQ(window->lvGiveGift->Items()[0]->SubItems()[2], "50");
+    EXPECT_EQ(window->lvGiveGift->Items()[1]->Caption(), "总计");
+    window->Close();
+    EXPECT_TRUE(gui_.ProcessEventsUntil([&] { return rooms_->LastGiftWindow() == nullptr; }, 5000))
+        << "the hall's window frees itself when closed";
+}

@@ -72,7 +72,10 @@ public:
         calls_.push_back("SendGift " + std::to_string(to) + " " + std::to_string(gift) + " " +
                          std::to_string(count));
     }
-    void GiveCheque(std::int32_t, std::uint16_t, std::uint16_t, const char*) override {}
+    void GiveCheque(std::int32_t to, std::uint16_t picture, std::uint16_t amount, const char* nick) override {
+        calls_.push_back("GiveCheque " + std::to_string(to) + " " + std::to_string(picture) + " " +
+                         std::to_string(amount) + " " + nick);
+    }
     void ModifyMyInfo(const char* digest, const char* nick, const char* newDigest,
                       std::uint16_t face) override {
         calls_.push_back(std::string("ModifyMyInfo ") + digest + " " + nick + " " + newDigest + " " +
@@ -82,8 +85,12 @@ public:
     void PlayDice(std::uint16_t value) override { Call("PlayDice", value); }
     void AddFavoriteRoom() override { calls_.push_back("AddFavoriteRoom"); }
     void QueryUserInfo(std::int32_t id) override { Call("QueryUserInfo", id); }
-    void SealUser(std::int32_t, std::int32_t, const char*) override {}
-    void ClearSeal(std::int32_t, const char*) override {}
+    void SealUser(std::int32_t id, std::int32_t seal, const char* nick) override {
+        calls_.push_back("SealUser " + std::to_string(id) + " " + std::to_string(seal) + " " + nick);
+    }
+    void ClearSeal(std::int32_t id, const char* nick) override {
+        calls_.push_back("ClearSeal " + std::to_string(id) + " " + nick);
+    }
     void QueryUserIP(std::int32_t id) override { Call("QueryUserIP", id); }
     void AddTempManager(std::int32_t id) override { Call("AddTempManager", id); }
     void RemoveTempManager(std::int32_t id) override { Call("RemoveTempManager", id); }

@@ -162,6 +162,42 @@ TEST_F(SealTableTest, ABitmapMissingShiftsTheLaterOnes) {
     EXPECT_EQ(imgSeal_.Cell(1)->Pixel(10, 10) & 0xFFFFFFu, third);
 }
 
+TEST_F(SealTableTest, EachSealKeepsItsOwnBitmapIndexWhateverIsMissing) {
+    struct Case {
+        const char* name;
+        std::vector<bool> present;  // seals 101, 102, ... with a bitmap file
+    } cases[] = {
+        {"all there", {true, true, true}},           {"the first missing", {false, true, true}},
+        {"the middle missing", {true, false, true}}, {"the last missing", {true, true, false}},
+        {"none there", {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        list_.Clear();
+        imgSeal_.Clear();
+        std::string ini = "[Count]\nCount=" + std::to_string(c.present.size()) + "\n";
+        std::vector<std::uint32_t> colours;
+        for (std::size_t i = 0; i < c.present.size(); ++i) {
+            const std::string id = std::to_string(101 + i);
+            ini += "[" + std::to_string(i + 1) + "]\nID=" + id + "\n";
+            fs::remove(folder_ / "Seal" / (id + ".bmp"));
+            colours.push_back(c.present[i] ? PaintBitmap(id + ".bmp", 0x100000u * (i + 1) + 0x40) : 0);
+        }
+        WriteIni(ini);
+        Table().LoadSealTable();
+        ASSERT_EQ(list_.Count(), static_cast<int>(c.present.size()));
+        for (std::size_t i = 0; i < c.present.size(); ++i) {
+            const TSealInfo& seal = list_[static_cast<int>(i)];
+            if (!c.present[i]) {
+                EXPECT_EQ(seal.BmpIndex, -1) << seal.ID;
+                continue;
+            }
+            ASSERT_GE(seal.BmpIndex, 0) << seal.ID;
+            EXPECT_EQ(imgSeal_.Cell(seal.BmpIndex)->Pixel(10, 10) & 0xFFFFFFu, colours[i]) << seal.ID;
+        }
+    }
+}
+
 TEST_F(SealTableTest, PictureNamesHaveAtLeastThreeDigits) {
     WriteIni("[Count]\nCount=2\n[1]\nID=7\n[2]\nID=1234\n");
     ShipPicture("101.png", "007.png");
