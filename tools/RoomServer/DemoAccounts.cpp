@@ -27,8 +27,8 @@ TDemoAccount& TDemoAccounts::Get(std::int32_t userId) {
     return accounts_.emplace(userId, account).first->second;
 }
 
-bool TDemoAccounts::Admits(std::int32_t userId, const std::string& digest) const {
-    return store_ == nullptr || store_->Check(userId, digest).has_value();
+bool TDemoAccounts::Admits(std::int32_t userId, const std::string& digest, std::uint32_t address) const {
+    return store_ == nullptr || store_->Check(userId, digest, address).has_value();
 }
 
 bool TDemoAccounts::Commit(std::initializer_list<std::int32_t> userIds, const TStoredGift* gift) {

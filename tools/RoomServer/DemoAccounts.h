@@ -33,8 +33,9 @@ public:
     void Add(const TDemoAccount& account) { accounts_[account.UserId] = account; }
     // The account, made when it does not exist yet.
     TDemoAccount& Get(std::int32_t userId);
-    // Whether the room login's password digest opens the account.
-    bool Admits(std::int32_t userId, const std::string& digest) const;
+    // Whether the room login's password digest opens the account (failures
+    // are counted per account and client address, network byte order).
+    bool Admits(std::int32_t userId, const std::string& digest, std::uint32_t address) const;
     // Writes the balances of the accounts, with the gift that moved them, in
     // one transaction; false when the store refused (the request must then
     // not be answered as done).

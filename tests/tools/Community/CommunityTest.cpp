@@ -121,3 +121,54 @@ TEST(SealPricesTest, PricesAreKeyedByTypeAndIdWithTheProgramsDefaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether the login server accepts the password of the account.
+bool LoginAccepted(std::uint16_t port, std::uint32_t account, const std::string& password) {
+    TRoomClient client(0);
+    if (!client.Connect(port))
+        return false;
+    client.Send(LoginReq(account, password));
+    if (!client.WaitFor(CMD_LOGIN_ANS))
+        return false;
+    room_test::TPacketReader answer(client.Last(CMD_LOGIN_ANS));
+    return answer.Seek(24).U8() == 0;
+}
+
+TEST_F(CommunityTest, APasswordChangedInARoomLogsInAfterwardsAndTheOldOneDoesNot) {
+    Start();
+    TRoomClient& bob = Enter(10003, "bob123");
+    corvane::ByteWriter w = bob.Standard(CMD_MODIFY_INFO, 130);
+    w.ShortString(corvane::Md5HexOfText("bob123"), 33).ShortString("新鲍勃", 31);
+    w.ShortString(corvane::Md5HexOfText("bobnew9"), 33).U16(3);
+    bob.Send(w.Take());
+    ASSERT_TRUE(bob.WaitFor(CMD_MODIFY_INFO_ANS));
+    EXPECT_TRUE(LoginAccepted(community_->LoginPort(), 10003, "bobnew9"));
+    EXPECT_FALSE(LoginAccepted(community_->LoginPort(), 10003, "bob123"));
+    EXPECT_EQ(community_->Store().Find(10003)->Nickname, "新鲍勃");
+    // The rooms and the bank take the new one alone as well.
+    TRoomClient stale(10003);
+    stale.SetDigest(corvane::Md5HexOfText("bob123"));
+    EXPECT_FALSE(stale.Enter(community_->RoomPorts()[1], 1002));
+    TRoomClient fresh(10003);
+    fresh.SetDigest(corvane::Md5HexOfText("bobnew9"));
+    EXPECT_TRUE(fresh.Enter(community_->RoomPorts()[1], 1002));
+    EXPECT_EQ(community_->Store()
+                  .Bank(10003, corvane::Md5HexOfText("bobnew9"), TAccountStore::TBankOperation::Query, 0)
+                  .Error,
+              "");
+}
+
+TEST_F(CommunityTest, GuessingAPasswordAtTheLoginServerSoonWaitsWhateverItSends) {
+    Start();
+    for (int i = 0; i < TLoginThrottle::AccountFailures; ++i)
+        EXPECT_FALSE(LoginAccepted(community_->LoginPort(), 10003, "guess" + std::to_string(i)));
+    EXPECT_FALSE(LoginAccepted(community_->LoginPort(), 10003, "bob123")) << "the right one waits too";
+    EXPECT_TRUE(LoginAccepted(community_->LoginPort(), 10002, "alice123")) << "others log in";
+    // The server answered at once each time, and the wait ends.
+    EXPECT_TRUE(corvane::test::PumpUntil(
+        [&] { return LoginAccepted(community_->LoginPort(), 10003, "bob123"); }, std::chrono::seconds(10)));
+}
+
+}  // namespace
