@@ -18,5 +18,8 @@ void TLoginServer::OnPacket(TRoomConnection& link, std::span<const std::uint8_t>
         link.Drop();
         return;
     }
+    // A link that asked something may rest as long as a room's member (the
+    // bank window keeps its link while it is open).
+    link.SetLoggedIn();
     link.Send(*answer);
 }

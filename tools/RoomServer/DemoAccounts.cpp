@@ -1,5 +1,6 @@
 #include "tools/RoomServer/DemoAccounts.h"
 
+#include <limits>
 #include <vector>
 
 #include "tools/AccountStore/AccountStore.h"
@@ -40,6 +41,11 @@ bool TDemoAccounts::Commit(std::initializer_list<std::int32_t> userIds, const TS
         balances.push_back({id, account.Gold, account.Score});
     }
     return store_->SaveBalances(balances, gift);
+}
+
+bool TDemoAccounts::Fits(std::int32_t balance, std::int64_t amount) {
+    const std::int64_t after = std::int64_t{balance} + amount;
+    return after >= 0 && after <= std::numeric_limits<std::int32_t>::max();
 }
 
 bool TDemoAccounts::SaveProfile(std::int32_t userId, const std::string& nickname, std::uint16_t face,

@@ -41,6 +41,9 @@ public:
     // not be answered as done).
     bool Commit(std::initializer_list<std::int32_t> userIds, const TStoredGift* gift = nullptr);
 
+    // Whether `amount` more leaves a balance within its 32 bits.
+    static bool Fits(std::int32_t balance, std::int64_t amount);
+
     // Writes the nickname and face, and the password digest when `newDigest`
     // is not empty; false when the store refused.
     bool SaveProfile(std::int32_t userId, const std::string& nickname, std::uint16_t face,

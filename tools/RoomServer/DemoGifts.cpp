@@ -55,6 +55,11 @@ void TDemoGifts::Give(TRoomMember& sender, TRoomMember& receiver, const TDemoGif
     const std::int32_t value = gift.Price * count;
     const bool paysCoins = gift.Kind == 3 || gift.Kind == 5;
     const std::int32_t earned = paysCoins ? value / 2 : value;
+    if (!TDemoAccounts::Fits(paysCoins ? taker.Gold : taker.Score, earned)) {
+        qInfo("roomserver: the gift of %d would take %d past the largest balance; dropped", sender.Id(),
+              receiver.Id());
+        return;
+    }
     giver.Gold -= value;
     (paysCoins ? taker.Gold : taker.Score) += earned;
     const TStoredGift stored{sender.Id(), receiver.Id(), gift.Id, count, value};
@@ -139,6 +144,11 @@ void TDemoGifts::OnCheque(TRoomMember& sender, const TGiveCheque& request) {
     const std::int64_t cost = ChequeUnit * request.Amount;
     if (giver.Gold < cost)
         return answer(MoneyShort);
+    if (!TDemoAccounts::Fits(room_.Accounts.Get(receiver->Id()).Gold, cost)) {
+        qInfo("roomserver: the cheque of %d would take %d past the largest balance; dropped", sender.Id(),
+              receiver->Id());
+        return;
+    }
     giver.Gold -= static_cast<std::int32_t>(cost);
     room_.Accounts.Get(receiver->Id()).Gold += static_cast<std::int32_t>(cost);
     if (!room_.Accounts.Commit({sender.Id(), receiver->Id()})) {
@@ -168,9 +178,11 @@ void TDemoGifts::OnExchange(TRoomMember& member, const TExchangeScore& request) 
         return answer("积分大于1000才能兑换！");
     if (request.Amount > account.Score)
         return answer("兑换的积分不能超过现有礼品积分！");
+    const std::int64_t gold = static_cast<std::int64_t>(request.Amount) * ExchangePercent / 100;
+    if (!TDemoAccounts::Fits(account.Gold, gold))
+        return answer("兑换失败，请稍后再试！");
     account.Score -= request.Amount;
-    account.Gold +=
-        static_cast<std::int32_t>(static_cast<std::int64_t>(request.Amount) * ExchangePercent / 100);
+    account.Gold += static_cast<std::int32_t>(gold);
     if (!room_.Accounts.Commit({member.Id()}))
         return answer("兑换失败，请稍后再试！");
     answer("");

@@ -2,6 +2,8 @@
 // password, what a room moves is in the store at once, survives a restart
 // and shows at the next login.
 
+#include <limits>
+
 #include "tests/tools/Community/CommunityFixture.h"
 #include "tools/RoomServer/DemoSealPrices.h"
 
@@ -158,6 +160,23 @@ TEST_F(CommunityTest, APasswordChangedInARoomLogsInAfterwardsAndTheOldOneDoesNot
                   .Bank(10003, corvane::Md5HexOfText("bobnew9"), TAccountStore::TBankOperation::Query, 0)
                   .Error,
               "");
+}
+
+TEST_F(CommunityTest, AGiftThatWouldTakeABalanceOutside32BitsIsNotStored) {
+    Start();
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max() - 10;
+    const std::vector<TStoredBalance> top = {{10003, 1000, kTop}};
+    ASSERT_TRUE(community_->Store().SaveBalances(top));
+    TRoomClient& demo = Enter(10001, "demo123");
+    Enter(10003, "bob123");
+    // 跑车 (gift 6) gives the receiver 10000 points each.
+    demo.Send(Gift(demo, 10003, 6, 1));
+    demo.Send(demo.Standard(CMD_KEEPALIVE, 28).Take());
+    ASSERT_TRUE(demo.WaitFor(CMD_KEEPALIVE_ANS));
+    EXPECT_EQ(demo.Count(CMD_GIFT_RECORD), 0u);
+    EXPECT_EQ(community_->Store().Find(10003)->Score, kTop);
+    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000);
+    EXPECT_EQ(community_->Store().GiftsGivenValue(10001), 0);
 }
 
 TEST_F(CommunityTest, GuessingAPasswordAtTheLoginServerSoonWaitsWhateverItSends) {
