@@ -43,8 +43,9 @@ std::size_t ClosedCount(std::vector<std::unique_ptr<TRawLink>>& links) {
 
 // The first bytes of a packet of 100 bytes: its length and ten more.
 Bytes HalfPacket() {
-    Bytes bytes = {100, 0, 0, 0};
-    bytes.resize(14, 0x20);
+    Bytes bytes(14, 0x20);
+    bytes[0] = 100;
+    bytes[1] = bytes[2] = bytes[3] = 0;
     return bytes;
 }
 
