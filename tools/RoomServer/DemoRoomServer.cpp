@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 TDemoRoomServer::TDemoRoomServer() : context_(std::make_unique<QObject>()) {
     listener_ = new QTcpServer(context_.get());
@@ -65,8 +66,22 @@ bool TDemoRoomServer::SendRaw(int connection, std::span<const std::uint8_t> byte
 }
 
 void TDemoRoomServer::SendFrame(std::span<const int> connections, std::span<const std::uint8_t> frame) {
-    for (const int connection : connections)
-        SendRaw(connection, frame);
+    if (queued_.empty() && !connections.empty())
+        QMetaObject::invokeMethod(
+            context_.get(), [this] { FlushQueued(); }, Qt::QueuedConnection);
+    for (const int connection : connections) {
+        TRoomConnection* link = Connection(connection);
+        if (link != nullptr && link->Queue(frame))
+            queued_.push_back(connection);
+    }
+}
+
+void TDemoRoomServer::FlushQueued() {
+    std::sort(queued_.begin(), queued_.end());
+    queued_.erase(std::unique(queued_.begin(), queued_.end()), queued_.end());
+    for (const int connection : std::exchange(queued_, {}))
+        if (TRoomConnection* link = Connection(connection))
+            link->Flush();
 }
 
 void TDemoRoomServer::Drop(int connection, int delayMs) {

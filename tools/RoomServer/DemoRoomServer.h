@@ -87,7 +87,9 @@ public:
     // Unsolicited packets and drops, at once or after `delayMs`.
     bool Send(int connection, std::span<const std::uint8_t> packet, int delayMs = 0);
     bool SendRaw(int connection, std::span<const std::uint8_t> bytes);
-    // The same framed bytes to several links (a broadcast encoded once).
+    // The same framed bytes to several links (a broadcast encoded once);
+    // they are written when the loop next turns, with whatever else the
+    // links are sent until then.
     void SendFrame(std::span<const int> connections, std::span<const std::uint8_t> frame);
     void Drop(int connection, int delayMs = 0);
 
@@ -106,6 +108,7 @@ private:
     bool Admit(TRoomConnection& connection);
     void Forget(int connection);
     void Sweep();
+    void FlushQueued();
 
     // Destroyed last: the listener, the links and the pending timers are its children.
     std::unique_ptr<QObject> context_;
@@ -124,6 +127,8 @@ private:
     // Open links, in all and per client address.
     std::size_t open_ = 0;
     std::map<std::uint32_t, std::size_t> perAddress_;
+    // Links with broadcasts not yet written.
+    std::vector<int> queued_;
     // Closes timed-out links; runs while links are open.
     QTimer* sweeper_ = nullptr;
     int lastId_ = 0;

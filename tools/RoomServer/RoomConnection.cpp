@@ -36,6 +36,18 @@ bool TRoomConnection::Send(std::span<const std::uint8_t> packet) {
 }
 
 bool TRoomConnection::SendRaw(std::span<const std::uint8_t> bytes) {
+    if (!Queue(bytes))
+        return false;
+    Flush();
+    return true;
+}
+
+void TRoomConnection::Flush() {
+    if (socket_ != nullptr)
+        socket_->flush();
+}
+
+bool TRoomConnection::Queue(std::span<const std::uint8_t> bytes) {
     if (socket_ == nullptr)
         return false;
     if (sendLimit_ > 0 && Pending() + bytes.size() > sendLimit_) {
@@ -44,7 +56,6 @@ bool TRoomConnection::SendRaw(std::span<const std::uint8_t> bytes) {
         return false;
     }
     socket_->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    socket_->flush();
     return true;
 }
 

@@ -39,6 +39,10 @@ public:
     bool Send(std::span<const std::uint8_t> packet);
     // Bytes as they are, for bad or split frames.
     bool SendRaw(std::span<const std::uint8_t> bytes);
+    // Bytes kept until Flush (or the next send that goes at once): what a
+    // link is sent in one turn of the loop leaves in one write.
+    bool Queue(std::span<const std::uint8_t> bytes);
+    void Flush();
     // Closes the link from the server's side; what was written still goes out.
     void Drop();
     // Closes the link at once, throwing away what it has not taken yet (a
