@@ -271,7 +271,7 @@ TEST_F(HostileClientsTest, AMemberWhoDoesNotReadIsDroppedAndTheRoomGoesOn) {
         return std::find(members.begin(), members.end(), 10004) != members.end();
     };
     ASSERT_TRUE(PumpUntil(stuckIsIn));
-    const long startKb = ResidentKb();
+    [[maybe_unused]] const long startKb = ResidentKb();
 
     // Long lines, each heard back by their sender, until the stuck member is gone.
     const std::string line(30000, 'x');
@@ -288,7 +288,10 @@ TEST_F(HostileClientsTest, AMemberWhoDoesNotReadIsDroppedAndTheRoomGoesOn) {
         },
         kTimeOutDeadline));
     EXPECT_LT(sent * line.size(), 16u << 20) << "dropped long before the room wrote 16 MB to him";
+#ifndef __SANITIZE_ADDRESS__
+    // (The address sanitizer holds freed memory back for a while: no measure there.)
     EXPECT_LT(ResidentKb() - startKb, 32 * 1024) << "the server's memory stays bounded";
+#endif
     EXPECT_TRUE(PumpUntil([&] { return stuck.Closed(); }));
     // The room goes on.
     reader.Forget();
