@@ -226,7 +226,8 @@ bool TAccountStore::Admits(const std::optional<TStoredAccount>& account, std::in
     if (!throttle_.Allows(userId, address, now))
         return false;
     if (!account || !TPasswordHash::Matches(account->PasswordHash, digest)) {
-        throttle_.Failed(userId, address, now);
+        // Unknown accounts share one record: guessing ids cannot grow the table.
+        throttle_.Failed(account ? userId : 0, address, now);
         return false;
     }
     throttle_.Succeeded(userId);
