@@ -10,6 +10,7 @@
 #include "Common/Messages/LoginMessages.h"
 #include "FuzzCheck.h"
 #include "tools/AccountStore/AccountStore.h"
+#include "tools/AccountStore/PasswordHash.h"
 #include "tools/LoginServer/LoginService.h"
 
 namespace {
@@ -31,7 +32,8 @@ void CheckAnswer(std::span<const std::uint8_t> packet, const TPacketBytes& answe
         if (login->Error.empty()) {
             const auto request = TLoginReq::Read(packet);
             const auto account = Store().Find(static_cast<std::int32_t>(login->UserId));
-            FUZZ_CHECK(request && account && account->PasswordDigest == request->PasswordDigest);
+            FUZZ_CHECK(request && account &&
+                       TPasswordHash::Matches(account->PasswordHash, request->PasswordDigest));
         }
     } else {
         FUZZ_CHECK(cmd == CMD_BANK_REQ);

@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
+#include "Common/Commands.h"
 #include "Common/Messages/LoginMessages.h"
+#include "Common/MsgHeader.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Records/RoomInfo.h"
 #include "Common/Records/RoomUserInfo.h"
@@ -215,6 +217,47 @@ TBytes LengthPrefixed(const std::vector<TBytes>& packets) {
     return out;
 }
 
+// A room request of `size` bytes: the header and the standard prefix (the
+// fuzz target writes the sender's session values over them), the writer
+// standing after the prefix.
+corvane::ByteWriter RoomRequest(std::uint32_t cmd, std::size_t size) {
+    corvane::ByteWriter w(size);
+    w.U32(PACKET_MARKER).U32(cmd);
+    w.Seek(28);
+    return w;
+}
+
+// Packets for the room-dispatch target: each a sender byte (bit 0: member,
+// bit 1: his session values written over the prefix), a length in two bytes.
+TBytes FromMembers(const std::vector<std::pair<std::uint8_t, TBytes>>& packets) {
+    TBytes out;
+    for (const auto& [sender, p] : packets) {
+        out.push_back(sender);
+        out.push_back(static_cast<std::uint8_t>(p.size() & 0xFF));
+        out.push_back(static_cast<std::uint8_t>(p.size() >> 8));
+        out.insert(out.end(), p.begin(), p.end());
+    }
+    return out;
+}
+
+void RoomDispatchSeeds(const TCorpusWriter& out) {
+    const auto chat = [](const std::string& text) {
+        corvane::ByteWriter w = RoomRequest(CMD_CHAT, 70);
+        w.I32(0).ShortString("大家", 31).U8(0).U8(0).CountedText(text);
+        return w.Take();
+    };
+    TBytes shortChat = chat("短");
+    shortChat.resize(40);
+    const TBytes keepalive = RoomRequest(CMD_KEEPALIVE, 28).Take();
+    const TBytes dice = RoomRequest(CMD_DICE, 28).Take();
+    const TBytes leave = RoomRequest(CMD_LEAVE_ROOM, 28).Take();
+    out.Seed("room-dispatch", "chat",
+             FromMembers({{2, chat("你好")}, {3, chat("<b>大家好</b>")}, {2, keepalive}}));
+    out.Seed("room-dispatch", "refused",
+             FromMembers({{2, shortChat}, {1, chat("冒名")}, {3, TBytes{1, 2, 3}}}));
+    out.Seed("room-dispatch", "leave", FromMembers({{2, dice}, {3, leave}, {3, chat("还在吗")}}));
+}
+
 void CommunitySeeds(const TCorpusWriter& out) {
     // The digest of the demo account's password "demo123".
     const std::string digest = "62cc2d8b4bf2d8728120d052163a77df";
@@ -234,6 +277,7 @@ void CommunitySeeds(const TCorpusWriter& out) {
     out.Seed("site-pages", "search", Text("key=1001&UserID=10001&UserPass=" + digest));
     out.Seed("site-pages", "sign-up", Text("mode=0&name=newbie&password=secret7&nickname=<b>新人</b>"));
     out.Seed("site-pages", "visitor", Text("mode=2&promotion=0"));
+    RoomDispatchSeeds(out);
     out.Regression("site-pages", "tag-in-a-nickname-does-not-reach-the-page",
                    Text("mode=0&name=newbie&password=secret7&nickname=<script>x</script>"));
 }

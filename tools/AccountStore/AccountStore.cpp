@@ -3,9 +3,13 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <limits>
 
 #include "Platform/Base/Crypto.h"
+#include "tools/AccountStore/AccountNames.h"
+#include "tools/AccountStore/PasswordHash.h"
 #include "tools/AccountStore/SqliteStatement.h"
 
 namespace {
@@ -38,6 +42,17 @@ constexpr const char* kColumns =
 
 constexpr std::int32_t kFirstId = 10001;
 
+constexpr const char* kBankUnavailable = "银行暂时无法使用，请稍后再试！";
+
+std::int64_t SteadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+bool FitsIn32Bits(std::int64_t value) {
+    return value >= 0 && value <= std::numeric_limits<std::int32_t>::max();
+}
+
 TStoredAccount Demo(std::int32_t id, const char* name, const char* nickname, std::uint16_t role,
                     std::uint16_t level, std::int32_t gold, std::int32_t score, std::int32_t bank) {
     TStoredAccount a;
@@ -57,7 +72,7 @@ TStoredAccount Row(const TSqliteStatement& s) {
     TStoredAccount a;
     a.UserId = static_cast<std::int32_t>(s.Int(0));
     a.Name = s.Text(1);
-    a.PasswordDigest = s.Text(2);
+    a.PasswordHash = s.Text(2);
     a.Nickname = s.Text(3);
     a.FaceIndex = static_cast<std::int16_t>(s.Int(4));
     a.Role = static_cast<std::uint16_t>(s.Int(5));
@@ -118,10 +133,12 @@ bool TAccountStore::Exec(const char* sql) {
 
 bool TAccountStore::CreateSchema() {
     std::lock_guard lock(mutex_);
-    // A commit reaches the disk before the call returns.
-    if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;") || !Exec("BEGIN IMMEDIATE;"))
+    // A commit reaches the disk before the call returns; what is replaced
+    // (a bare digest, an old hash) is overwritten, not left in free pages.
+    if (!Exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL; PRAGMA secure_delete=ON;") ||
+        !Exec("BEGIN IMMEDIATE;"))
         return false;
-    if (!Exec(kSchema)) {
+    if (!Exec(kSchema) || !Migrate()) {
         Exec("ROLLBACK;");
         return false;
     }
@@ -129,7 +146,7 @@ bool TAccountStore::CreateSchema() {
     if (count.Step() && count.Int(0) == 0) {
         for (const TDemoSeed& seed : DemoAccounts()) {
             TStoredAccount account = seed.Account;
-            account.PasswordDigest = corvane::Md5HexOfText(seed.Password);
+            account.PasswordHash = TPasswordHash::Make(corvane::Md5HexOfText(seed.Password));
             if (!Insert(account)) {
                 Exec("ROLLBACK;");
                 return false;
@@ -137,6 +154,37 @@ bool TAccountStore::CreateSchema() {
         }
     }
     return Exec("COMMIT;");
+}
+
+bool TAccountStore::Migrate() {
+    // Stores from before: the folded names' column, and hashes for bare digests.
+    bool hasFolded = false;
+    TSqliteStatement columns(db_, "PRAGMA table_info(accounts)");
+    while (columns.Step())
+        hasFolded = hasFolded || columns.Text(1) == "folded";
+    if (!hasFolded && !Exec("ALTER TABLE accounts ADD COLUMN folded TEXT NOT NULL DEFAULT '';"))
+        return false;
+    if (!Exec("CREATE INDEX IF NOT EXISTS accounts_folded ON accounts (folded);"))
+        return false;
+    struct TOld {
+        std::int64_t Id;
+        std::string Name;
+        std::string Digest;
+    };
+    std::vector<TOld> old;
+    TSqliteStatement rows(db_, "SELECT id, name, digest, folded FROM accounts");
+    while (rows.Step())
+        if (!TPasswordHash::IsHash(rows.Text(2)) || rows.Text(3).empty())
+            old.push_back({rows.Int(0), rows.Text(1), rows.Text(2)});
+    for (const TOld& row : old) {
+        const std::string hash =
+            TPasswordHash::IsHash(row.Digest) ? row.Digest : TPasswordHash::Make(row.Digest);
+        TSqliteStatement update(db_, "UPDATE accounts SET digest = ?, folded = ? WHERE id = ?");
+        if (hash.empty() ||
+            !update.Bind(1, hash).Bind(2, TAccountNames::Folded(row.Name)).Bind(3, row.Id).Run())
+            return false;
+    }
+    return true;
 }
 
 std::optional<TStoredAccount> TAccountStore::Select(const char* where, std::int64_t id,
@@ -163,15 +211,32 @@ std::optional<TStoredAccount> TAccountStore::FindByName(const std::string& name)
     return Select("WHERE name = ?", 0, name);
 }
 
-std::optional<TStoredAccount> TAccountStore::Check(std::int32_t userId, const std::string& digest) {
-    auto account = Find(userId);
-    if (!account || digest.empty() || account->PasswordDigest != digest)
+std::optional<TStoredAccount> TAccountStore::Check(std::int32_t userId, const std::string& digest,
+                                                   std::uint32_t address) {
+    std::lock_guard lock(mutex_);
+    auto account = Select("WHERE id = ?", userId, {});
+    if (!Admits(account, userId, digest, address))
         return std::nullopt;
     return account;
 }
 
+bool TAccountStore::Admits(const std::optional<TStoredAccount>& account, std::int32_t userId,
+                           const std::string& digest, std::uint32_t address) {
+    const std::int64_t now = SteadyMs();
+    if (!throttle_.Allows(userId, address, now))
+        return false;
+    if (!account || !TPasswordHash::Matches(account->PasswordHash, digest)) {
+        // Unknown accounts share one record: guessing ids cannot grow the table.
+        throttle_.Failed(account ? userId : 0, address, now);
+        return false;
+    }
+    throttle_.Succeeded(userId);
+    return true;
+}
+
 std::optional<TStoredAccount> TAccountStore::Add(TStoredAccount account, const std::string& password) {
-    if (account.Name.empty() || password.empty())
+    if (account.Name.empty() || password.empty() || !TAccountNames::IsFit(account.Name) ||
+        !TAccountNames::IsFit(account.Nickname))
         return std::nullopt;
     std::lock_guard lock(mutex_);
     if (!Exec("BEGIN IMMEDIATE;"))
@@ -188,7 +253,12 @@ std::optional<TStoredAccount> TAccountStore::AddLocked(TStoredAccount account, c
     TSqliteStatement next(db_, "SELECT MAX(id) FROM accounts");
     const std::int64_t last = next.Step() ? next.Int(0) : 0;
     account.UserId = static_cast<std::int32_t>(std::max<std::int64_t>(last + 1, kFirstId));
-    account.PasswordDigest = corvane::Md5HexOfText(password);
+    TSqliteStatement taken(db_, "SELECT 1 FROM accounts WHERE folded = ?");
+    if (taken.Bind(1, TAccountNames::Folded(account.Name)).Step())
+        return std::nullopt;
+    account.PasswordHash = TPasswordHash::Make(corvane::Md5HexOfText(password));
+    if (account.PasswordHash.empty())
+        return std::nullopt;
     if (account.Nickname.empty())
         account.Nickname = account.Name;
     if (!Insert(account))
@@ -199,11 +269,11 @@ std::optional<TStoredAccount> TAccountStore::AddLocked(TStoredAccount account, c
 bool TAccountStore::Insert(const TStoredAccount& account) {
     TSqliteStatement insert(db_,
                             "INSERT INTO accounts (id, name, digest, nickname, face, role, level, star, "
-                            "gold, score, bank) VALUES (?,?,?,?,?,?,?,?,?,?,?)");
-    insert.Bind(1, account.UserId).Bind(2, account.Name).Bind(3, account.PasswordDigest);
+                            "gold, score, bank, folded) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
+    insert.Bind(1, account.UserId).Bind(2, account.Name).Bind(3, account.PasswordHash);
     insert.Bind(4, account.Nickname).Bind(5, account.FaceIndex).Bind(6, account.Role);
     insert.Bind(7, account.Level).Bind(8, account.StarTitle).Bind(9, account.Gold);
-    insert.Bind(10, account.Score).Bind(11, account.Bank);
+    insert.Bind(10, account.Score).Bind(11, account.Bank).Bind(12, TAccountNames::Folded(account.Name));
     return insert.Run();
 }
 
@@ -217,6 +287,10 @@ std::vector<TStoredAccount> TAccountStore::All() {
 }
 
 bool TAccountStore::SaveBalances(std::span<const TStoredBalance> balances, const TStoredGift* gift) {
+    // A balance outside 32 bits has wrapped round: nothing of it is stored.
+    for (const TStoredBalance& b : balances)
+        if (b.Gold < 0 || b.Score < 0)
+            return false;
     std::lock_guard lock(mutex_);
     if (!Exec("BEGIN IMMEDIATE;"))
         return false;
@@ -239,6 +313,9 @@ bool TAccountStore::SaveBalances(std::span<const TStoredBalance> balances, const
 
 bool TAccountStore::SaveProfile(std::int32_t userId, const std::string& nickname, std::int16_t face,
                                 const std::string& newDigest) {
+    const std::string hash = newDigest.empty() ? std::string() : TPasswordHash::Make(newDigest);
+    if (!newDigest.empty() && hash.empty())
+        return false;
     std::lock_guard lock(mutex_);
     TSqliteStatement update(db_, newDigest.empty()
                                      ? "UPDATE accounts SET nickname = ?, face = ? WHERE id = ?"
@@ -247,8 +324,8 @@ bool TAccountStore::SaveProfile(std::int32_t userId, const std::string& nickname
     if (newDigest.empty())
         update.Bind(3, userId);
     else
-        update.Bind(3, newDigest).Bind(4, userId);
-    return update.Run();
+        update.Bind(3, hash).Bind(4, userId);
+    return update.Run() && sqlite3_changes(db_) == 1;
 }
 
 std::optional<TTransferResult> TAccountStore::Transfer(const TStoredTransfer& transfer,
@@ -314,15 +391,15 @@ std::int64_t TAccountStore::GiftsReceivedValue(std::int32_t userId) {
 }
 
 TBankResult TAccountStore::Bank(std::int32_t userId, const std::string& digest, TBankOperation operation,
-                                std::int32_t amount) {
+                                std::int32_t amount, std::uint32_t address) {
     std::lock_guard lock(mutex_);
     TBankResult result;
     if (!Exec("BEGIN IMMEDIATE;")) {
-        result.Error = "银行暂时无法使用，请稍后再试！";
+        result.Error = kBankUnavailable;
         return result;
     }
     const auto account = Select("WHERE id = ?", userId, {});
-    if (!account || digest.empty() || account->PasswordDigest != digest) {
+    if (!Admits(account, userId, digest, address)) {
         Exec("ROLLBACK;");
         result.Error = "密码错误，请重新输入！";
         return result;
@@ -337,17 +414,19 @@ TBankResult TAccountStore::Bank(std::int32_t userId, const std::string& digest, 
             result.Error = "携带的金币不足！";
         else if (!deposit && amount > account->Bank)
             result.Error = "银行中的金币不足！";
+        else if (!FitsIn32Bits(std::int64_t{deposit ? account->Bank : account->Gold} + amount))
+            result.Error = "您输入的金币数量不正确，请重新输入！";
         if (result.Error.empty()) {
             result.Carried += deposit ? -amount : amount;
             result.Bank += deposit ? amount : -amount;
             TSqliteStatement update(db_, "UPDATE accounts SET gold = ?, bank = ? WHERE id = ?");
             if (!update.Bind(1, result.Carried).Bind(2, result.Bank).Bind(3, userId).Run()) {
                 Exec("ROLLBACK;");
-                return TBankResult{"银行暂时无法使用，请稍后再试！", account->Gold, account->Bank};
+                return TBankResult{kBankUnavailable, account->Gold, account->Bank};
             }
         }
     }
     if (!Exec("COMMIT;"))
-        return TBankResult{"银行暂时无法使用，请稍后再试！", account->Gold, account->Bank};
+        return TBankResult{kBankUnavailable, account->Gold, account->Bank};
     return result;
 }

@@ -5,7 +5,12 @@
 // answered is lost when the process dies right after. Calls may come from any
 // thread.
 //
-// A new file gets its tables and the demo accounts (DemoAccounts).
+// A new file gets its tables and the demo accounts (DemoAccounts). A file
+// from before passwords were hashed has its bare digests replaced by hashes
+// when it is opened.
+//
+// Every check of a password digest counts failures per account and per
+// client address (TLoginThrottle): a guesser soon waits between tries.
 
 #include <cstdint>
 #include <memory>
@@ -15,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/AccountStore/LoginThrottle.h"
 #include "tools/AccountStore/StoredAccount.h"
 
 struct sqlite3;
@@ -46,10 +52,13 @@ public:
 
     std::optional<TStoredAccount> Find(std::int32_t userId);
     std::optional<TStoredAccount> FindByName(const std::string& name);
-    // The account when the digest is its password's.
-    std::optional<TStoredAccount> Check(std::int32_t userId, const std::string& digest);
+    // The account when the digest is its password's, and the check is not
+    // held back by earlier failures of the account or the address (0: unknown).
+    std::optional<TStoredAccount> Check(std::int32_t userId, const std::string& digest,
+                                        std::uint32_t address = 0);
     // Adds an account under the next free id (its UserId is ignored); nothing
-    // when the name is taken or empty.
+    // when the name is empty, taken (in any case, with any spaces) or not fit
+    // to show (TAccountNames), or the nickname is not.
     std::optional<TStoredAccount> Add(TStoredAccount account, const std::string& password);
     std::vector<TStoredAccount> All();
 
@@ -70,13 +79,17 @@ public:
     std::int64_t GiftsGivenValue(std::int32_t userId);
     std::int64_t GiftsReceivedValue(std::int32_t userId);
 
-    // The personal bank: the password digest is checked first.
+    // The personal bank: the password digest is checked first (as Check
+    // does). No amount may leave either balance outside 32 bits.
     TBankResult Bank(std::int32_t userId, const std::string& digest, TBankOperation operation,
-                     std::int32_t amount);
+                     std::int32_t amount, std::uint32_t address = 0);
 
 private:
     explicit TAccountStore(sqlite3* db);
     bool CreateSchema();
+    bool Migrate();
+    bool Admits(const std::optional<TStoredAccount>& account, std::int32_t userId, const std::string& digest,
+                std::uint32_t address);
     bool Exec(const char* sql);
     std::optional<TStoredAccount> Select(const char* where, std::int64_t id, const std::string& text);
     std::optional<TStoredAccount> AddLocked(TStoredAccount account, const std::string& password);
@@ -87,4 +100,5 @@ private:
 
     std::mutex mutex_;
     sqlite3* db_;
+    TLoginThrottle throttle_;
 };

@@ -6,8 +6,10 @@
 
 struct TStoredAccount {
     std::int32_t UserId = 0;
-    std::string Name;            // the login name, unique
-    std::string PasswordDigest;  // MD5 of the password, 32 lower-case hexadecimal digits
+    std::string Name;  // the login name, unique
+    // A salted slow hash of the password's MD5 digest (TPasswordHash): the
+    // digest itself, which logs in, is not kept.
+    std::string PasswordHash;
     std::string Nickname;
     std::int16_t FaceIndex = 0;
     std::uint16_t Role = 1;

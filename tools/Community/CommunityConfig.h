@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "tools/LoginServer/LoginService.h"
+#include "tools/RoomServer/DemoRoomServer.h"
 
 struct TCommunityRoom {
     std::uint32_t RoomId = 0;
@@ -29,6 +30,8 @@ struct TCommunityConfig {
         {1003, "音乐厅", 10088, 2},
     };
     std::uint32_t RequiredVersion = TLoginService::ClientVersion;
+    // What the login server and every room server allow each link.
+    TDemoRoomServer::TLimits Limits;
     bool BannerReady = true;
     bool Verbose = true;
 };

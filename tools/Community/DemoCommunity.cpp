@@ -42,7 +42,7 @@ bool TDemoCommunity::Start() {
     if (!StartRooms())
         return false;
 
-    login_ = std::make_unique<TLoginServer>(*store_, TDemoRoomServer::TLimits{}, SteadyMs);
+    login_ = std::make_unique<TLoginServer>(*store_, config_.Limits, SteadyMs);
     login_->SetVerbose(config_.Verbose);
     login_->Service().SetRequiredVersion(config_.RequiredVersion);
     // One host serves every room; the hall page's links carry the rooms' ports.
@@ -80,7 +80,7 @@ bool TDemoCommunity::StartRooms() {
         TRunningRoom running;
         running.Server = std::make_unique<TDemoRoomServer>();
         running.Server->SetVerbose(config_.Verbose);
-        running.Server->ServeWithLimits(TDemoRoomServer::TLimits{}, SteadyMs);
+        running.Server->ServeWithLimits(config_.Limits, SteadyMs);
         if (!running.Server->Listen(config.Port))
             return false;
         running.Room = std::make_unique<TDemoRoom>(*running.Server, DemoRoomInfo(config.RoomId, config.Name));

@@ -11,12 +11,15 @@ TLoginServer::TLoginServer(TAccountStore& store, const TDemoRoomServer::TLimits&
 }
 
 void TLoginServer::OnPacket(TRoomConnection& link, std::span<const std::uint8_t> packet) {
-    const auto answer = service_.Answer(packet);
+    const auto answer = service_.Answer(packet, link.PeerAddress());
     if (!answer) {
         qWarning("loginserver: connection %d sent a packet of %zu bytes it may not; dropping it", link.Id(),
                  packet.size());
         link.Drop();
         return;
     }
+    // A link that asked something may rest as long as a room's member (the
+    // bank window keeps its link while it is open).
+    link.SetLoggedIn();
     link.Send(*answer);
 }

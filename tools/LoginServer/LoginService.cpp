@@ -34,7 +34,7 @@ std::optional<std::uint32_t> TLoginService::ParseVersion(const std::string& text
     return version;
 }
 
-std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet) {
+std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet, std::uint32_t address) {
     if (packet.size() < 8 || packet.size() > MaxRequest)
         return std::nullopt;
     corvane::ByteReader r(packet);
@@ -52,10 +52,10 @@ std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet) {
             }
             break;
         case CMD_LOGIN_REQ:
-            answer = Login(packet, ok);
+            answer = Login(packet, address, ok);
             break;
         case CMD_BANK_REQ:
-            answer = Bank(packet, ok);
+            answer = Bank(packet, address, ok);
             break;
         default:
             break;
@@ -65,17 +65,20 @@ std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet) {
     return answer;
 }
 
-TPacketBytes TLoginService::Login(TPacketView packet, bool& ok) {
+TPacketBytes TLoginService::Login(TPacketView packet, std::uint32_t address, bool& ok) {
     const auto request = TLoginReq::Read(packet);
     if (!request)
         return {};
     ok = true;
-    const auto account = request->ByName != 0 ? store_.FindByName(request->AccountName)
-                                              : store_.Find(static_cast<std::int32_t>(request->Account));
+    const auto named = request->ByName != 0 ? store_.FindByName(request->AccountName) : std::nullopt;
+    // An unknown name counts against no account but the address.
+    const std::int32_t id =
+        request->ByName != 0 ? (named ? named->UserId : 0) : static_cast<std::int32_t>(request->Account);
+    const auto account = store_.Check(id, request->PasswordDigest, address);
     TLoginAns answer;
-    // The same text for an unknown account and a wrong password: the answer
-    // does not tell which accounts exist.
-    if (!account || request->PasswordDigest.empty() || account->PasswordDigest != request->PasswordDigest) {
+    // The same text for an unknown account, a wrong password and one tried
+    // too often: the answer does not tell which accounts exist.
+    if (!account) {
         answer.Error = BadLogin;
         return answer.Write();
     }
@@ -92,7 +95,7 @@ TPacketBytes TLoginService::Login(TPacketView packet, bool& ok) {
     return answer.Write();
 }
 
-TPacketBytes TLoginService::Bank(TPacketView packet, bool& ok) {
+TPacketBytes TLoginService::Bank(TPacketView packet, std::uint32_t address, bool& ok) {
     const auto request = TBankReq::Read(packet);
     if (!request)
         return {};
@@ -113,7 +116,7 @@ TPacketBytes TLoginService::Bank(TPacketView packet, bool& ok) {
     }
     const TBankResult result =
         store_.Bank(static_cast<std::int32_t>(request->UserId), request->PasswordDigest,
-                    static_cast<TAccountStore::TBankOperation>(request->Operation), request->Amount);
+                    static_cast<TAccountStore::TBankOperation>(request->Operation), request->Amount, address);
     answer.Error = result.Error;
     answer.Carried = result.Carried;
     answer.Bank = result.Bank;

@@ -33,15 +33,17 @@ public:
     }
     void SetLineCode(std::uint16_t line) { lineCode_ = line; }
 
-    // The answer to one received packet; nothing for a packet to refuse.
-    std::optional<TPacketBytes> Answer(TPacketView packet);
+    // The answer to one received packet from a client address (network byte
+    // order, 0: unknown; failed logins are counted per address); nothing for
+    // a packet to refuse.
+    std::optional<TPacketBytes> Answer(TPacketView packet, std::uint32_t address = 0);
 
     // "a.b.c.d" as a version number; nothing when it is not four numbers below 256.
     static std::optional<std::uint32_t> ParseVersion(const std::string& text);
 
 private:
-    TPacketBytes Login(TPacketView packet, bool& ok);
-    TPacketBytes Bank(TPacketView packet, bool& ok);
+    TPacketBytes Login(TPacketView packet, std::uint32_t address, bool& ok);
+    TPacketBytes Bank(TPacketView packet, std::uint32_t address, bool& ok);
 
     TAccountStore& store_;
     std::uint32_t requiredVersion_ = ClientVersion;

@@ -29,8 +29,8 @@ TDemoAccount& TDemoAccounts::Get(std::int32_t userId) {
     return accounts_.emplace(userId, account).first->second;
 }
 
-bool TDemoAccounts::Admits(std::int32_t userId, const std::string& digest) const {
-    return store_ == nullptr || store_->Check(userId, digest).has_value();
+bool TDemoAccounts::Admits(std::int32_t userId, const std::string& digest, std::uint32_t address) const {
+    return store_ == nullptr || store_->Check(userId, digest, address).has_value();
 }
 
 bool TDemoAccounts::Commit(std::initializer_list<std::int32_t> userIds, const TStoredGift* gift) {
@@ -70,6 +70,11 @@ bool TDemoAccounts::Transfer(const TStoredTransfer& transfer, const TStoredGift*
         payee->Score += static_cast<std::int32_t>(transfer.PayeeScore);
     }
     return true;
+}
+
+bool TDemoAccounts::Fits(std::int32_t balance, std::int64_t amount) {
+    const std::int64_t after = std::int64_t{balance} + amount;
+    return after >= 0 && after <= std::numeric_limits<std::int32_t>::max();
 }
 
 bool TDemoAccounts::SaveProfile(std::int32_t userId, const std::string& nickname, std::uint16_t face,

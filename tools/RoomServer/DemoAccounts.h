@@ -33,8 +33,9 @@ public:
     void Add(const TDemoAccount& account) { accounts_[account.UserId] = account; }
     // The account, made when it does not exist yet.
     TDemoAccount& Get(std::int32_t userId);
-    // Whether the room login's password digest opens the account.
-    bool Admits(std::int32_t userId, const std::string& digest) const;
+    // Whether the room login's password digest opens the account (failures
+    // are counted per account and client address, network byte order).
+    bool Admits(std::int32_t userId, const std::string& digest, std::uint32_t address) const;
     // Writes the balances of the accounts, with the gift that moved them, in
     // one transaction; false when the store refused (the request must then
     // not be answered as done).
@@ -46,6 +47,9 @@ public:
     // has afterwards. False (nothing moved) when the payer cannot pay or the
     // store refused.
     bool Transfer(const TStoredTransfer& transfer, const TStoredGift* gift = nullptr);
+
+    // Whether `amount` more leaves a balance within its 32 bits.
+    static bool Fits(std::int32_t balance, std::int64_t amount);
 
     // Writes the nickname and face, and the password digest when `newDigest`
     // is not empty; false when the store refused.

@@ -164,9 +164,11 @@ void TDemoGifts::OnExchange(TRoomMember& member, const TExchangeScore& request) 
         return answer("积分大于1000才能兑换！");
     if (request.Amount > account.Score)
         return answer("兑换的积分不能超过现有礼品积分！");
+    const std::int64_t gold = static_cast<std::int64_t>(request.Amount) * ExchangePercent / 100;
+    if (!TDemoAccounts::Fits(account.Gold, gold))
+        return answer("兑换失败，请稍后再试！");
     account.Score -= request.Amount;
-    account.Gold +=
-        static_cast<std::int32_t>(static_cast<std::int64_t>(request.Amount) * ExchangePercent / 100);
+    account.Gold += static_cast<std::int32_t>(gold);
     if (!room_.Accounts.Commit({member.Id()}))
         return answer("兑换失败，请稍后再试！");
     answer("");

@@ -95,13 +95,13 @@ void TDemoRoom::ExpireSeal(std::int32_t userId) {
     seals_->Expire(userId);
 }
 
-std::optional<std::string> TDemoRoom::RefusalFor(const TRoomLogin& login) {
+std::optional<std::string> TDemoRoom::RefusalFor(const TRoomLogin& login, std::uint32_t address) {
     const TRoomInfo& room = records_.Room;
     if (refusal_)
         return refusal_;
     if (room.RoomId != 0 && static_cast<std::uint32_t>(login.RoomId) != room.RoomId)
         return std::string("房间不存在");
-    if (!accounts_.Admits(login.UserId, login.PasswordDigest))
+    if (!accounts_.Admits(login.UserId, login.PasswordDigest, address))
         return std::string("密码错误，请重新登录！");
     if (room.HasPassword != 0 && login.RoomPassword != room.RoomPassword)
         return std::string("房间密码错误");
@@ -125,7 +125,7 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
         server_.Drop(connection);
         return;
     }
-    if (const auto refusal = RefusalFor(*login)) {
+    if (const auto refusal = RefusalFor(*login, link.PeerAddress())) {
         server_.Send(connection, LoginRefused(*refusal));
         return;
     }
@@ -170,6 +170,7 @@ void TDemoRoom::Accept(TRoomConnection& link, const TRoomLogin& login) {
     myself.Score = account.Score;
     myself.SessionA = member.SessionA;
     myself.SessionB = member.SessionB;
+    link.SetLoggedIn();
     const TRoomMember& added = members_.Add(std::move(member));
     server_.Send(connection, LoginAccepted(added.Session, records_.SeenBy(added), myself));
 }
@@ -177,10 +178,10 @@ void TDemoRoom::Accept(TRoomConnection& link, const TRoomLogin& login) {
 void TDemoRoom::OnEnter(TRoomConnection& link, const TRoomPacket& packet) {
     TRoomMember* member = members_.AtConnection(link.Id());
     if (member == nullptr || member->Entered)
-        return;
+        return server_.Refuse(link, "entered before logging in, or twice");
     const auto enter = TEnterRoom::Read(packet.bytes);
     if (!enter)
-        return;
+        return server_.Refuse(link, "sent a short entry");
     const TStandardPrefix& from = enter->Prefix;
     if (from.SessionA != member->SessionA || from.SessionB != member->SessionB ||
         from.Session != member->Session || from.UserId != member->Id() ||
@@ -218,7 +219,11 @@ void TDemoRoom::SendEntry(const TRoomMember& member) {
 }
 
 void TDemoRoom::OnKeepalive(TRoomConnection& link, const TRoomPacket&) {
-    server_.Send(link.Id(), KeepaliveAnswer());
+    // Keepalives do not hold a place for a link that never logs in.
+    if (members_.AtConnection(link.Id()) == nullptr)
+        server_.Refuse(link, "sent a keepalive before logging in");
+    if (link.IsOpen())
+        server_.Send(link.Id(), KeepaliveAnswer());
 }
 
 void TDemoRoom::OnLeave(TRoomConnection& link, const TRoomPacket&) {

@@ -100,7 +100,7 @@ private:
     void Accept(TRoomConnection& link, const TRoomLogin& login);
     void SendEntry(const TRoomMember& member);
     void Depart(int connection, const TDeparture& departure);
-    std::optional<std::string> RefusalFor(const TRoomLogin& login);
+    std::optional<std::string> RefusalFor(const TRoomLogin& login, std::uint32_t address);
 
     TDemoRoomServer& server_;
     // Calls posted to the event loop die with the room.

@@ -5,6 +5,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
+
 TDemoRoomServer::TDemoRoomServer() : context_(std::make_unique<QObject>()) {
     listener_ = new QTcpServer(context_.get());
     QObject::connect(listener_, &QTcpServer::newConnection, context_.get(), [this] { OnNewConnections(); });
@@ -16,6 +19,8 @@ TDemoRoomServer::~TDemoRoomServer() {
 }
 
 bool TDemoRoomServer::Listen(std::uint16_t port) {
+    // Room for a crowd connecting at once while the loop is busy.
+    listener_->setListenBacklogSize(1024);
     if (!listener_->listen(QHostAddress::LocalHost, port)) {
         qWarning("roomserver: cannot listen on port %u: %s", port, qPrintable(listener_->errorString()));
         return false;
@@ -60,6 +65,25 @@ bool TDemoRoomServer::SendRaw(int connection, std::span<const std::uint8_t> byte
     return link != nullptr && link->SendRaw(bytes);
 }
 
+void TDemoRoomServer::SendFrame(std::span<const int> connections, std::span<const std::uint8_t> frame) {
+    if (queued_.empty() && !connections.empty())
+        QMetaObject::invokeMethod(
+            context_.get(), [this] { FlushQueued(); }, Qt::QueuedConnection);
+    for (const int connection : connections) {
+        TRoomConnection* link = Connection(connection);
+        if (link != nullptr && link->Queue(frame))
+            queued_.push_back(connection);
+    }
+}
+
+void TDemoRoomServer::FlushQueued() {
+    std::sort(queued_.begin(), queued_.end());
+    queued_.erase(std::unique(queued_.begin(), queued_.end()), queued_.end());
+    for (const int connection : std::exchange(queued_, {}))
+        if (TRoomConnection* link = Connection(connection))
+            link->Flush();
+}
+
 void TDemoRoomServer::Drop(int connection, int delayMs) {
     if (delayMs > 0) {
         Later(delayMs, [this, connection] { Drop(connection); });
@@ -96,15 +120,12 @@ void TDemoRoomServer::OnNewConnections() {
             [this](TRoomConnection& link) { OnClosed(link); });
         TRoomConnection& link = *connection;
         connections_.emplace(id, std::move(connection));
+        ++open_;
+        ++perAddress_[link.PeerAddress()];
         if (verbose_)
             qInfo("roomserver: connection %d accepted", id);
-        if (limits_ && OpenConnections().size() > limits_->MaxLinks) {
-            qWarning("roomserver: connection %d refused: %zu links are open", id, limits_->MaxLinks);
-            link.Drop();
+        if (limits_ && !Admit(link))
             continue;
-        }
-        if (limits_)
-            rates_.emplace(id, TRateLimit(limits_->PacketsPerSecond, limits_->Burst));
         if (closeOnAccept_) {
             link.Drop();
             continue;
@@ -131,18 +152,31 @@ void TDemoRoomServer::OnPacket(TRoomConnection& connection, std::vector<std::uin
     if (!packet.header || packet.header->Marker != PACKET_MARKER) {
         qWarning("roomserver: connection %d sent a packet of %zu bytes without a header", connection.Id(),
                  packet.bytes.size());
-        return;
+        return Refuse(connection, "sent a packet without a header");
     }
     if (verbose_)
         qInfo("roomserver: connection %d: command %u, %zu bytes", connection.Id(), packet.header->Cmd,
               packet.bytes.size());
-    script_.Run(
+    const bool known = script_.Run(
         connection, packet,
         [this](int id, std::vector<std::uint8_t> answer, int delayMs) { Send(id, answer, delayMs); },
         [this](int id, int delayMs) { Drop(id, delayMs); });
+    if (!known)
+        Refuse(connection, "sent a command the server does not know");
+}
+
+void TDemoRoomServer::Refuse(TRoomConnection& connection, const char* why) {
+    if (!limits_ || !connection.IsOpen())
+        return;
+    qWarning("roomserver: connection %d %s; closing it", connection.Id(), why);
+    connection.Drop();
 }
 
 void TDemoRoomServer::OnClosed(TRoomConnection& connection) {
+    --open_;
+    const auto address = perAddress_.find(connection.PeerAddress());
+    if (address != perAddress_.end() && --address->second == 0)
+        perAddress_.erase(address);
     if (verbose_)
         qInfo("roomserver: connection %d closed%s", connection.Id(),
               connection.DroppedByServer() ? " by the server" : "");
@@ -159,6 +193,54 @@ void TDemoRoomServer::ServeWithLimits(const TLimits& limits, std::function<std::
     limits_ = limits;
     clockMs_ = std::move(clockMs);
     received_.clear();
+    // Often enough that a link outlives its time by a quarter of it at most.
+    const std::int64_t shortest = std::min({limits.LoginMs, limits.IdleMs, limits.PartialPacketMs});
+    if (sweeper_ == nullptr) {
+        sweeper_ = new QTimer(context_.get());
+        QObject::connect(sweeper_, &QTimer::timeout, context_.get(), [this] { Sweep(); });
+    }
+    sweeper_->setInterval(static_cast<int>(std::clamp<std::int64_t>(shortest / 4, 10, 1000)));
+}
+
+bool TDemoRoomServer::Admit(TRoomConnection& connection) {
+    const int id = connection.Id();
+    if (open_ > limits_->MaxLinks) {
+        qWarning("roomserver: connection %d refused: %zu links are open", id, limits_->MaxLinks);
+        connection.Abort();
+        return false;
+    }
+    if (perAddress_[connection.PeerAddress()] > limits_->MaxLinksPerAddress) {
+        qWarning("roomserver: connection %d refused: its address has %zu links open", id,
+                 limits_->MaxLinksPerAddress);
+        connection.Abort();
+        return false;
+    }
+    rates_.emplace(id, TRateLimit(limits_->PacketsPerSecond, limits_->Burst));
+    connection.Watch(clockMs_);
+    connection.SetSendLimit(limits_->SendQueueBytes);
+    if (!sweeper_->isActive())
+        sweeper_->start();
+    return true;
+}
+
+void TDemoRoomServer::Sweep() {
+    const std::int64_t now = clockMs_();
+    std::vector<TRoomConnection*> late;
+    for (const auto& [id, connection] : connections_) {
+        if (!connection->IsOpen())
+            continue;
+        const std::int64_t quiet = connection->LoggedIn() ? limits_->IdleMs : limits_->LoginMs;
+        const std::int64_t partial = connection->PartialSinceMs();
+        if (now - connection->LastPacketMs() >= quiet ||
+            (partial >= 0 && now - partial >= limits_->PartialPacketMs))
+            late.push_back(connection.get());
+    }
+    for (TRoomConnection* connection : late) {
+        qInfo("roomserver: connection %d timed out", connection->Id());
+        connection->Abort();
+    }
+    if (open_ == 0)
+        sweeper_->stop();
 }
 
 bool TDemoRoomServer::OverLimit(TRoomConnection& connection) {

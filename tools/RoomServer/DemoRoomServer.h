@@ -18,6 +18,7 @@
 
 class QObject;
 class QTcpServer;
+class QTimer;
 
 class TDemoRoomServer {
 public:
@@ -38,13 +39,29 @@ public:
 
     // How a long-running server guards itself against hostile clients.
     struct TLimits {
-        std::size_t MaxLinks = 512;    // open links; more are closed at once
-        double PacketsPerSecond = 50;  // per link, on average ...
-        double Burst = 200;            // ... and at once; a link over it is dropped
+        std::size_t MaxLinks = 2000;           // open links; more are closed at once
+        std::size_t MaxLinksPerAddress = 256;  // open links from one client address
+        double PacketsPerSecond = 50;          // per link, on average ...
+        double Burst = 200;                    // ... and at once; a link over it is dropped
+        // A link that has not logged in is closed this long after its last
+        // whole packet (or its acceptance) ...
+        std::int64_t LoginMs = 30'000;
+        // ... and one that has, after this long: the program sends a
+        // keepalive every 30 s and gives the link up after 120 s.
+        std::int64_t IdleMs = 120'000;
+        // A packet begun must be whole within this time.
+        std::int64_t PartialPacketMs = 15'000;
+        // Bytes a link may leave unread; a client over it does not read and
+        // is dropped.
+        std::size_t SendQueueBytes = 1 << 20;
     };
-    // Serves for good: links are limited, nothing received is kept and closed
-    // links are forgotten. `clockMs` gives the time for the rate limits.
+    // Serves for good: links are limited and timed out, nothing received is
+    // kept, closed links are forgotten, and a packet the server cannot use
+    // (headerless, of no known command, before the login, naming another
+    // sender) closes its link. `clockMs` gives the time for the limits.
     void ServeWithLimits(const TLimits& limits, std::function<std::int64_t()> clockMs);
+    // A request the room refuses: logged, and its link closed when serving for good.
+    void Refuse(TRoomConnection& connection, const char* why);
 
     // The script: what each command id gets.
     TRoomScript& Script() { return script_; }
@@ -70,6 +87,10 @@ public:
     // Unsolicited packets and drops, at once or after `delayMs`.
     bool Send(int connection, std::span<const std::uint8_t> packet, int delayMs = 0);
     bool SendRaw(int connection, std::span<const std::uint8_t> bytes);
+    // The same framed bytes to several links (a broadcast encoded once);
+    // they are written when the loop next turns, with whatever else the
+    // links are sent until then.
+    void SendFrame(std::span<const int> connections, std::span<const std::uint8_t> frame);
     void Drop(int connection, int delayMs = 0);
 
     // Every packet received, in order of arrival.
@@ -83,10 +104,13 @@ private:
     void OnClosed(TRoomConnection& connection);
     void Later(int delayMs, std::function<void()> action);
 
-    // Destroyed last: the listener, the links and the pending timers are its children.
     bool OverLimit(TRoomConnection& connection);
+    bool Admit(TRoomConnection& connection);
     void Forget(int connection);
+    void Sweep();
+    void FlushQueued();
 
+    // Destroyed last: the listener, the links and the pending timers are its children.
     std::unique_ptr<QObject> context_;
     QTcpServer* listener_ = nullptr;
     std::map<int, std::unique_ptr<TRoomConnection>> connections_;
@@ -100,5 +124,12 @@ private:
     std::optional<TLimits> limits_;
     std::function<std::int64_t()> clockMs_;
     std::map<int, TRateLimit> rates_;
+    // Open links, in all and per client address.
+    std::size_t open_ = 0;
+    std::map<std::uint32_t, std::size_t> perAddress_;
+    // Links with broadcasts not yet written.
+    std::vector<int> queued_;
+    // Closes timed-out links; runs while links are open.
+    QTimer* sweeper_ = nullptr;
     int lastId_ = 0;
 };

@@ -36,21 +36,58 @@ bool TRoomConnection::Send(std::span<const std::uint8_t> packet) {
 }
 
 bool TRoomConnection::SendRaw(std::span<const std::uint8_t> bytes) {
+    if (!Queue(bytes))
+        return false;
+    Flush();
+    return true;
+}
+
+void TRoomConnection::Flush() {
+    if (socket_ != nullptr)
+        socket_->flush();
+}
+
+bool TRoomConnection::Queue(std::span<const std::uint8_t> bytes) {
     if (socket_ == nullptr)
         return false;
+    if (sendLimit_ > 0 && Pending() + bytes.size() > sendLimit_) {
+        qWarning("roomserver: connection %d does not read (%zu bytes wait); dropping it", id_, Pending());
+        Abort();
+        return false;
+    }
     socket_->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
-    socket_->flush();
     return true;
+}
+
+std::size_t TRoomConnection::Pending() const {
+    return socket_ == nullptr ? 0 : static_cast<std::size_t>(socket_->bytesToWrite());
 }
 
 void TRoomConnection::Drop() {
     if (socket_ == nullptr)
         return;
-    droppedByServer_ = true;
     // What was written before the drop still goes out.
     socket_->flush();
+    Close();
+}
+
+void TRoomConnection::Abort() {
+    if (socket_ == nullptr)
+        return;
+    QObject::disconnect(socket_, nullptr, socket_, nullptr);
+    socket_->abort();
+    Close();
+}
+
+void TRoomConnection::Close() {
+    droppedByServer_ = true;
     Release();
     onClosed_(*this);
+}
+
+void TRoomConnection::Watch(std::function<std::int64_t()> clockMs) {
+    clockMs_ = std::move(clockMs);
+    lastPacketMs_ = clockMs_();
 }
 
 void TRoomConnection::OnReadyRead() {
@@ -63,9 +100,18 @@ void TRoomConnection::OnReadyRead() {
                                static_cast<std::size_t>(bytes.size())),
                      [this](std::span<const std::uint8_t> packet) {
                          // A handler may have dropped the link: the rest is not for anyone.
-                         if (IsOpen())
-                             onPacket_(*this, std::vector<std::uint8_t>(packet.begin(), packet.end()));
+                         if (!IsOpen())
+                             return;
+                         if (clockMs_)
+                             lastPacketMs_ = clockMs_();
+                         onPacket_(*this, std::vector<std::uint8_t>(packet.begin(), packet.end()));
                      });
+    if (clockMs_ && IsOpen()) {
+        if (framer_.Buffered() == 0)
+            partialSinceMs_ = -1;
+        else if (partialSinceMs_ < 0)
+            partialSinceMs_ = clockMs_();
+    }
     if (!ok && IsOpen()) {
         qWarning("roomserver: connection %d sent a packet length of %u; dropping it", id_,
                  framer_.BadLength());

@@ -1,6 +1,8 @@
 #pragma once
 // One client link of the room server: frames what arrives, hands each packet
-// to the server, and writes framed packets or raw bytes back.
+// to the server, and writes framed packets or raw bytes back. It remembers
+// when it last completed a packet and since when a packet has stood half
+// sent, so that the server can close links that hold a place for nothing.
 
 #include <cstdint>
 #include <functional>
@@ -37,12 +39,35 @@ public:
     bool Send(std::span<const std::uint8_t> packet);
     // Bytes as they are, for bad or split frames.
     bool SendRaw(std::span<const std::uint8_t> bytes);
-    // Closes the link from the server's side.
+    // Bytes kept until Flush (or the next send that goes at once): what a
+    // link is sent in one turn of the loop leaves in one write.
+    bool Queue(std::span<const std::uint8_t> bytes);
+    void Flush();
+    // Closes the link from the server's side; what was written still goes out.
     void Drop();
+    // Closes the link at once, throwing away what it has not taken yet (a
+    // client that does not read, or one that timed out).
+    void Abort();
+
+    // Times come from `clockMs` from now on (in milliseconds; the link was
+    // accepted at its current reading).
+    void Watch(std::function<std::int64_t()> clockMs);
+    // When the last whole packet came (or the link was accepted).
+    std::int64_t LastPacketMs() const { return lastPacketMs_; }
+    // Since when an unfinished packet has been held back; -1 when none is.
+    std::int64_t PartialSinceMs() const { return partialSinceMs_; }
+    // A link that logged in is held to the keepalive rhythm, not the login's.
+    void SetLoggedIn() { loggedIn_ = true; }
+    bool LoggedIn() const { return loggedIn_; }
+    // Bytes written but not yet taken by the system; above `limit` the link
+    // is aborted on the next write (0: no limit).
+    void SetSendLimit(std::size_t limit) { sendLimit_ = limit; }
+    std::size_t Pending() const;
 
 private:
     void OnReadyRead();
     void Release();
+    void Close();
 
     const int id_;
     QTcpSocket* socket_;
@@ -51,4 +76,9 @@ private:
     TPacketHandler onPacket_;
     TClosedHandler onClosed_;
     bool droppedByServer_ = false;
+    std::function<std::int64_t()> clockMs_;
+    std::int64_t lastPacketMs_ = 0;
+    std::int64_t partialSinceMs_ = -1;
+    bool loggedIn_ = false;
+    std::size_t sendLimit_ = 0;
 };

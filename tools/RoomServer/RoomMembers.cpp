@@ -1,13 +1,29 @@
 #include "tools/RoomServer/RoomMembers.h"
 
-#include <algorithm>
+#include "Platform/Base/PacketFramer.h"
 
 #include "tools/RoomServer/DemoRoomServer.h"
 
 TRoomMember& TRoomMembers::Add(TRoomMember member) {
     const int connection = member.Connection;
-    members_.insert_or_assign(connection, std::move(member));
-    return members_.at(connection);
+    if (const TRoomMember* replaced = AtConnection(connection))
+        Unlist(*replaced);
+    TRoomMember& added = members_.insert_or_assign(connection, std::move(member)).first->second;
+    if (added.Entered)
+        byEntry_[added.EntryOrder] = &added;
+    return added;
+}
+
+void TRoomMembers::MarkEntered(TRoomMember& member) {
+    Unlist(member);
+    member.Entered = true;
+    member.EntryOrder = nextEntry_++;
+    byEntry_[member.EntryOrder] = &member;
+}
+
+void TRoomMembers::Unlist(const TRoomMember& member) {
+    if (member.Entered)
+        byEntry_.erase(member.EntryOrder);
 }
 
 TRoomMember* TRoomMembers::AtConnection(int connection) {
@@ -36,6 +52,7 @@ std::optional<TRoomMember> TRoomMembers::Take(int connection) {
     const auto found = members_.find(connection);
     if (found == members_.end())
         return std::nullopt;
+    Unlist(found->second);
     TRoomMember member = std::move(found->second);
     members_.erase(found);
     return member;
@@ -43,11 +60,9 @@ std::optional<TRoomMember> TRoomMembers::Take(int connection) {
 
 std::vector<TRoomMember*> TRoomMembers::InOrder() {
     std::vector<TRoomMember*> entered;
-    for (auto& [connection, member] : members_)
-        if (member.Entered)
-            entered.push_back(&member);
-    std::sort(entered.begin(), entered.end(),
-              [](const TRoomMember* a, const TRoomMember* b) { return a->EntryOrder < b->EntryOrder; });
+    entered.reserve(byEntry_.size());
+    for (const auto& [order, member] : byEntry_)
+        entered.push_back(member);
     return entered;
 }
 
@@ -71,9 +86,12 @@ void TRoomMembers::SendWhere(std::span<const std::uint8_t> packet,
     // The targets first: a link that fails while written to is removed later,
     // on the room's own turn, never under this loop.
     std::vector<int> targets;
-    for (const TRoomMember* member : InOrder())
+    targets.reserve(byEntry_.size());
+    for (const auto& [order, member] : byEntry_)
         if (pick(*member))
             targets.push_back(member->Connection);
-    for (int connection : targets)
-        server_.Send(connection, packet);
+    std::vector<std::uint8_t> frame;
+    if (!corvane::PacketFramer::AppendFrame(frame, packet))
+        return;
+    server_.SendFrame(targets, frame);
 }

@@ -28,10 +28,7 @@ public:
     TRoomMember* Find(std::int32_t userId);
     // The member with this user id, entered or not.
     TRoomMember* AnyWithId(std::int32_t userId);
-    void MarkEntered(TRoomMember& member) {
-        member.Entered = true;
-        member.EntryOrder = nextEntry_++;
-    }
+    void MarkEntered(TRoomMember& member);
     // Takes the member of a connection out of the table.
     std::optional<TRoomMember> Take(int connection);
 
@@ -42,11 +39,15 @@ public:
     void Send(const TRoomMember& member, std::span<const std::uint8_t> packet);
     // To every entered member but the one on `exceptConnection`.
     void Broadcast(std::span<const std::uint8_t> packet, int exceptConnection = 0);
-    // To every entered member for whom `pick` holds.
+    // To every entered member for whom `pick` holds. The packet is framed
+    // once and the same bytes go to every one of them.
     void SendWhere(std::span<const std::uint8_t> packet, const std::function<bool(const TRoomMember&)>& pick);
 
 private:
+    void Unlist(const TRoomMember& member);
+
     TDemoRoomServer& server_;
-    std::map<int, TRoomMember> members_;  // by connection
+    std::map<int, TRoomMember> members_;             // by connection
+    std::map<std::uint64_t, TRoomMember*> byEntry_;  // entered members, in order of entry
     std::uint64_t nextEntry_ = 1;
 };

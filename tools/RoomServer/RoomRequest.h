@@ -38,7 +38,8 @@ TRequestOrigin OriginOf(const TMessage& m) {
 
 // Whether the request's sender is the member of its link.
 bool IsFrom(const TRequestOrigin& origin, const TRoomMember& member);
-void LogDroppedRequest(int connection, std::uint32_t cmd, std::size_t size, const char* why);
+void RefuseRequest(TDemoRoomServer& server, TRoomConnection& link, std::uint32_t cmd, std::size_t size,
+                   const char* why);
 
 // Installs the handler of the message's command: the request decoded and
 // checked, with the member who sent it.
@@ -48,16 +49,16 @@ void RouteRequest(const TRoomContext& room, std::function<void(TRoomMember&, con
     room.Server.Script().Handle(cmd, [room, handle](TRoomConnection& link, const TRoomPacket& p) {
         TRoomMember* member = room.Members.Entered(link.Id());
         if (member == nullptr) {
-            LogDroppedRequest(link.Id(), cmd, p.bytes.size(), "from a link that is not in the room");
+            RefuseRequest(room.Server, link, cmd, p.bytes.size(), "from a link that is not in the room");
             return;
         }
         const std::optional<TMessage> request = TMessage::Read(p.bytes);
         if (!request) {
-            LogDroppedRequest(link.Id(), cmd, p.bytes.size(), "short or malformed");
+            RefuseRequest(room.Server, link, cmd, p.bytes.size(), "short or malformed");
             return;
         }
         if (!IsFrom(OriginOf(*request), *member)) {
-            LogDroppedRequest(link.Id(), cmd, p.bytes.size(), "naming another sender");
+            RefuseRequest(room.Server, link, cmd, p.bytes.size(), "naming another sender");
             return;
         }
         handle(*member, *request);

@@ -15,6 +15,11 @@ constexpr const char* kGbkHtml = "text/html; charset=gb2312";
 // demo serves a stand-in of known length.
 constexpr const char* kUpdateFile = "MZ demo community update stand-in\n";
 
+std::int64_t SteadyMs() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
 TSitePages::TQuery QueryOf(const httplib::Request& request) {
     return TSitePages::TQuery(request.params.begin(), request.params.end());
 }
@@ -56,8 +61,13 @@ void TDemoWebSite::SetOnline(std::uint32_t roomId, int count) {
 bool TDemoWebSite::Start(std::uint16_t port) {
     Route();
     server_->set_payload_max_length(4096);
-    server_->set_read_timeout(5, 0);
-    server_->set_write_timeout(5, 0);
+    // Each open link holds a worker while it is read: enough workers that a
+    // few slow or idle clients leave room for everyone else, and short
+    // time-outs that free them.
+    server_->new_task_queue = [] { return new httplib::ThreadPool(Workers); };
+    server_->set_read_timeout(ReadTimeoutSeconds, 0);
+    server_->set_write_timeout(ReadTimeoutSeconds, 0);
+    server_->set_keep_alive_timeout(ReadTimeoutSeconds);
     server_->set_keep_alive_max_count(20);
     // The library's default shares the port (SO_REUSEPORT): a second site on
     // the same port would take half of the first one's requests unnoticed.
@@ -96,6 +106,12 @@ void TDemoWebSite::Stop() {
     thread_.join();
 }
 
+std::string TDemoWebSite::SignUp(const httplib::Request& request, const TSitePages::TQuery& query) {
+    if (TSitePages::MakesAccount(query) && !signUps_.Take(request.remote_addr, SteadyMs()))
+        return TSitePages::SignUpTooOften();
+    return pages_->SignUp(query);
+}
+
 void TDemoWebSite::Route() {
     const auto html = [](std::string page) {
         return [page = std::move(page)](const httplib::Request&, httplib::Response& r) {
@@ -119,10 +135,10 @@ void TDemoWebSite::Route() {
         r.set_content(TSitePages::Banner(bannerReady_), kHtml);
     });
     s.Get("/hall/register.html", [this](const httplib::Request& q, httplib::Response& r) {
-        r.set_content(pages_->SignUp(QueryOf(q)), kGbkHtml);
+        r.set_content(SignUp(q, QueryOf(q)), kGbkHtml);
     });
     s.Post("/hall/register.html", [this](const httplib::Request& q, httplib::Response& r) {
-        r.set_content(pages_->SignUp(PostedGbkForm(q)), kGbkHtml);
+        r.set_content(SignUp(q, PostedGbkForm(q)), kGbkHtml);
     });
     s.Get("/hall/download/update.exe", [](const httplib::Request&, httplib::Response& r) {
         r.set_content(kUpdateFile, "application/octet-stream");

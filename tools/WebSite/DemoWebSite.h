@@ -14,15 +14,21 @@
 #include <thread>
 #include <vector>
 
+#include "tools/WebSite/SignUpGate.h"
 #include "tools/WebSite/SitePages.h"
 
 namespace httplib {
 class Server;
-}
+struct Request;
+}  // namespace httplib
 
 class TDemoWebSite {
 public:
     static constexpr std::uint16_t DefaultPort = 18080;
+    // Requests served at once, and how long a client may keep a worker
+    // waiting for the next bytes of its request.
+    static constexpr std::size_t Workers = 64;
+    static constexpr int ReadTimeoutSeconds = 2;
 
     TDemoWebSite(TAccountStore& store, std::vector<TSiteRoom> rooms);
     ~TDemoWebSite();
@@ -45,6 +51,7 @@ public:
 private:
     void Route();
     int Online(std::uint32_t roomId);
+    std::string SignUp(const httplib::Request& request, const TSitePages::TQuery& query);
 
     std::unique_ptr<httplib::Server> server_;
     TAccountStore& store_;
@@ -54,6 +61,7 @@ private:
     std::future<void> finished_;
     std::mutex onlineMutex_;
     std::map<std::uint32_t, int> online_;
+    TSignUpGate signUps_;
     std::uint16_t port_ = 0;
     bool bannerReady_ = true;
     bool verbose_ = false;

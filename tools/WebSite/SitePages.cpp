@@ -10,6 +10,7 @@
 
 #include "Common/Utility/ChatText.h"
 #include "Platform/Base/Text.h"
+#include "tools/AccountStore/AccountNames.h"
 #include "tools/AccountStore/AccountStore.h"
 
 namespace {
@@ -160,6 +161,14 @@ std::string TSitePages::SignedUp(std::int32_t userId, const std::string& passwor
                                    EscapeHtml(password) + "</span></p>");
 }
 
+bool TSitePages::MakesAccount(const TQuery& query) {
+    return Value(query, "mode") == "2" || !Value(query, "name").empty() || !Value(query, "password").empty();
+}
+
+std::string TSitePages::SignUpTooOften() {
+    return GbkPlain("用户注册", "注册太频繁，请稍后再试。");
+}
+
 std::string TSitePages::SignUp(const TQuery& query) const {
     const std::string mode = Value(query, "mode");
     if (mode == "2") {
@@ -197,6 +206,8 @@ std::string TSitePages::SignUp(const TQuery& query) const {
     account.Nickname = Value(query, "nickname");
     if (account.Nickname.size() > 60)
         return GbkPlain("用户注册", "昵称太长。");
+    if (!TAccountNames::IsFit(name) || !TAccountNames::IsFit(account.Nickname))
+        return GbkPlain("用户注册", "帐号和昵称不能含有控制字符或 < > & \" '。");
     if (const auto added = store_.Add(account, password))
         return SignedUp(added->UserId, password);
     return GbkPlain("用户注册", "帐号“" + name + "”已被注册。");

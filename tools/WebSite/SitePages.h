@@ -34,6 +34,10 @@ public:
     // Site 6: the sign-up form (mode 0) or its result; mode 2 makes a visitor
     // account. These pages are GBK, and their form posts GBK.
     std::string SignUp(const TQuery& query) const;
+    // Whether the sign-up request would make an account (rather than show the form).
+    static bool MakesAccount(const TQuery& query);
+    // What a client that signs up too often gets instead.
+    static std::string SignUpTooOften();
     // A plain page with a title and a line.
     static std::string Plain(const std::string& title, const std::string& line);
 

@@ -1,11 +1,21 @@
 // The community's account store: a new file holds the demo accounts, what is
-// written survives closing and opening it again, and the bank keeps its rules.
+// written survives closing and opening it again, the bank keeps its rules,
+// passwords are kept only as salted hashes, names are checked and guessing
+// passwords is slowed down.
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <thread>
 
 #include "Platform/Base/Crypto.h"
 #include "tests/support/TempFolder.h"
 #include "tools/AccountStore/AccountStore.h"
+#include "tools/AccountStore/PasswordHash.h"
 
 namespace {
 
@@ -27,7 +37,8 @@ TEST_F(AccountStoreTest, ANewStoreHoldsTheDemoAccountsWithTheirPasswords) {
         ASSERT_TRUE(byName);
         EXPECT_EQ(byName->UserId, seed.Account.UserId);
         EXPECT_EQ(byName->Gold, seed.Account.Gold);
-        EXPECT_EQ(byName->PasswordDigest, corvane::Md5HexOfText(seed.Password));
+        EXPECT_TRUE(TPasswordHash::IsHash(byName->PasswordHash));
+        EXPECT_EQ(byName->PasswordHash.find(corvane::Md5HexOfText(seed.Password)), std::string::npos);
         EXPECT_TRUE(store->Check(seed.Account.UserId, corvane::Md5HexOfText(seed.Password)));
         EXPECT_FALSE(store->Check(seed.Account.UserId, corvane::Md5HexOfText(seed.Password + "x")));
         EXPECT_FALSE(store->Check(seed.Account.UserId, ""));
@@ -157,6 +168,173 @@ TEST_F(AccountStoreTest, TheBankMovesGoldWithinTheAccountsMeans) {
 TEST_F(AccountStoreTest, AFileThatIsNoDatabaseIsRefused) {
     folder_.AddFile("community.db", "this is not a database, just text long enough to be read as a header");
     EXPECT_FALSE(Open());
+}
+
+}  // namespace
+
+namespace {
+
+// A store as it was before passwords were hashed: bare MD5 digests, no
+// folded names.
+void WriteOldStore(const std::string& path,
+                   const std::vector<std::pair<std::string, std::string>>& accounts) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    std::string sql =
+        "CREATE TABLE accounts (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, digest TEXT NOT NULL, "
+        "nickname TEXT NOT NULL, face INTEGER NOT NULL DEFAULT 0, role INTEGER NOT NULL DEFAULT 1, "
+        "level INTEGER NOT NULL DEFAULT 100, star INTEGER NOT NULL DEFAULT 0, gold INTEGER NOT NULL DEFAULT "
+        "1000, score INTEGER NOT NULL DEFAULT 100, bank INTEGER NOT NULL DEFAULT 0);";
+    int id = 20001;
+    for (const auto& [name, password] : accounts)
+        sql += "INSERT INTO accounts (id, name, digest, nickname) VALUES (" + std::to_string(id++) + ", '" +
+               name + "', '" + corvane::Md5HexOfText(password) + "', '" + name + "');";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+}
+
+std::string FileText(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST_F(AccountStoreTest, AStoreFromBeforeKeepsItsLoginsAndHoldsNoBareDigestAfterwards) {
+    const std::vector<std::pair<std::string, std::string>> old = {{"old1", "first1"}, {"Old Two", "second2"}};
+    WriteOldStore(folder_ / "community.db", old);
+    ASSERT_TRUE(FileText(folder_ / "community.db").find(corvane::Md5HexOfText("first1")) !=
+                std::string::npos);
+    {
+        auto store = Open();
+        ASSERT_TRUE(store);
+        EXPECT_TRUE(store->Check(20001, corvane::Md5HexOfText("first1")));
+        EXPECT_TRUE(store->Check(20002, corvane::Md5HexOfText("second2")));
+        EXPECT_FALSE(store->Check(20002, corvane::Md5HexOfText("first1")));
+        for (const TStoredAccount& account : store->All())
+            EXPECT_TRUE(TPasswordHash::IsHash(account.PasswordHash)) << account.Name;
+        TStoredAccount taken;
+        taken.Name = "oldtwo";
+        EXPECT_FALSE(store->Add(taken, "third33")) << "the old names are folded too";
+        // A changed password is stored hashed as well.
+        ASSERT_TRUE(store->SaveProfile(20001, "old1", 0, corvane::Md5HexOfText("changed1")));
+    }
+    // Neither the file nor its journal holds any digest, old or new, after closing.
+    for (const char* file : {"community.db", "community.db-wal"}) {
+        const std::string bytes = FileText(folder_ / file);
+        for (const char* password : {"first1", "second2", "changed1", "demo123"})
+            EXPECT_EQ(bytes.find(corvane::Md5HexOfText(password)), std::string::npos)
+                << file << " " << password;
+    }
+    auto store = Open();
+    ASSERT_TRUE(store);
+    EXPECT_TRUE(store->Check(20001, corvane::Md5HexOfText("changed1")));
+    EXPECT_FALSE(store->Check(20001, corvane::Md5HexOfText("first1")));
+}
+
+TEST_F(AccountStoreTest, TheHashIsSaltedAndReadsOnlyWhatItWrote) {
+    const std::string digest = corvane::Md5HexOfText("same");
+    const std::string a = TPasswordHash::Make(digest);
+    const std::string b = TPasswordHash::Make(digest);
+    EXPECT_NE(a, b) << "two salts";
+    EXPECT_TRUE(TPasswordHash::Matches(a, digest));
+    EXPECT_TRUE(TPasswordHash::Matches(b, digest));
+    EXPECT_FALSE(TPasswordHash::Matches(a, corvane::Md5HexOfText("other")));
+    EXPECT_FALSE(TPasswordHash::Matches(a, ""));
+    const std::string malformed[] = {
+        "",
+        digest,
+        "pbkdf2-sha256$0$00$" + std::string(64, '0'),
+        "pbkdf2-sha256$99999999$00$" + std::string(64, '0'),
+        "pbkdf2-sha256$10$$" + std::string(64, '0'),
+        "pbkdf2-sha256$10$zz$" + std::string(64, '0'),
+        "pbkdf2-sha256$10$00$" + std::string(62, '0'),
+        "pbkdf2-sha1$10$00$" + std::string(64, '0'),
+        a + "$",
+    };
+    for (const std::string& text : malformed) {
+        EXPECT_FALSE(TPasswordHash::IsHash(text)) << text;
+        EXPECT_FALSE(TPasswordHash::Matches(text, digest)) << text;
+    }
+}
+
+TEST_F(AccountStoreTest, NamesThatLookTheSameOrCarryControlsOrMarkupAreRefused) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    struct TCase {
+        std::string name;
+        std::string nickname;
+        bool added;
+    };
+    const TCase cases[] = {
+        {"Newcomer", "", true},
+        {"newcomer", "", false},
+        {"NEW COMER", "", false},
+        {"new\xE3\x80\x80"
+         "comer",
+         "", false},
+        {"Alice", "", false},
+        {"tab\there", "", false},
+        {std::string("nul\0x", 5), "", false},
+        {"del\x7F", "", false},
+        {"c1\xC2\x85", "", false},
+        {"<b>bold</b>", "", false},
+        {"a&b", "", false},
+        {"quote\"", "", false},
+        {"bad\xFF", "", false},
+        {"goodname", "<font color=red>", false},
+        {"goodname", "好昵称", true},
+        {"中文名", "", true},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStoredAccount account;
+        account.Name = c.name;
+        account.Nickname = c.nickname;
+        EXPECT_EQ(store->Add(account, "secret1").has_value(), c.added);
+    }
+}
+
+TEST_F(AccountStoreTest, NoBalanceIsLeftOutside32Bits) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    const std::string digest = corvane::Md5HexOfText("demo123");
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    // demo: 5000 in the bank; his carried gold at the top.
+    const std::vector<TStoredBalance> top = {{10001, kMax - 10, 0}};
+    ASSERT_TRUE(store->SaveBalances(top));
+    const TBankResult withdraw = store->Bank(10001, digest, TOp::Withdraw, 11);
+    EXPECT_EQ(withdraw.Error, "您输入的金币数量不正确，请重新输入！");
+    EXPECT_EQ(store->Find(10001)->Gold, kMax - 10);
+    EXPECT_EQ(store->Bank(10001, digest, TOp::Withdraw, 10).Error, "");
+    EXPECT_EQ(store->Find(10001)->Gold, kMax);
+    // The bank at the top (4990 were left in it): a deposit over it is refused.
+    EXPECT_EQ(store->Bank(10001, digest, TOp::Deposit, kMax - 4990).Error, "");
+    EXPECT_EQ(store->Bank(10001, digest, TOp::Deposit, 1).Error, "您输入的金币数量不正确，请重新输入！");
+    EXPECT_EQ(store->Find(10001)->Bank, kMax);
+    // A balance that wrapped round is not stored.
+    const std::vector<TStoredBalance> wrapped = {{10002, 5, 5}, {10003, -5, 5}};
+    EXPECT_FALSE(store->SaveBalances(wrapped));
+    EXPECT_EQ(store->Find(10002)->Gold, 50000);
+}
+
+TEST_F(AccountStoreTest, RepeatedWrongPasswordsMakeTheRightOneWait) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    const std::string right = corvane::Md5HexOfText("bob123");
+    const std::string wrong = corvane::Md5HexOfText("guess");
+    for (int i = 0; i < TLoginThrottle::AccountFailures; ++i)
+        EXPECT_FALSE(store->Check(10003, wrong, 0x0100007F));
+    EXPECT_FALSE(store->Check(10003, right, 0x0100007F)) << "held back, right or not";
+    EXPECT_FALSE(store->Bank(10003, right, TOp::Query, 0).Error.empty()) << "the bank too";
+    EXPECT_TRUE(store->Check(10002, corvane::Md5HexOfText("alice123"), 0x0100007F)) << "other accounts go on";
+    // The wait ends.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    bool admitted = false;
+    while (!admitted && std::chrono::steady_clock::now() < deadline) {
+        admitted = store->Check(10003, right, 0x0100007F).has_value();
+        if (!admitted)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_TRUE(admitted);
 }
 
 }  // namespace

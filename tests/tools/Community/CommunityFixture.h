@@ -40,8 +40,12 @@ inline Bytes LoginReq(std::uint32_t account, const std::string& password) {
 
 class CommunityTest : public ::testing::Test {
 protected:
-    void Start() {
-        community_ = std::make_unique<TDemoCommunity>(TestConfig(folder_.Path()));
+    void Start() { Start(TDemoRoomServer::TLimits{}); }
+    // With its servers' own limits on links.
+    void Start(const TDemoRoomServer::TLimits& limits) {
+        TCommunityConfig config = TestConfig(folder_.Path());
+        config.Limits = limits;
+        community_ = std::make_unique<TDemoCommunity>(config);
         ASSERT_TRUE(community_->Start());
     }
 

@@ -2,6 +2,8 @@
 // password, what a room moves is in the store at once, survives a restart
 // and shows at the next login.
 
+#include <limits>
+
 #include "tests/tools/Community/CommunityFixture.h"
 #include "tools/RoomServer/DemoSealPrices.h"
 
@@ -118,6 +120,74 @@ TEST(SealPricesTest, PricesAreKeyedByTypeAndIdWithTheProgramsDefaults) {
     folder.AddFile("empty.ini", "[Count]\nCount=0\n");
     EXPECT_FALSE(ReadSealPrices(folder / "empty.ini"));
     EXPECT_FALSE(ReadSealPrices(folder / "missing.ini"));
+}
+
+}  // namespace
+
+namespace {
+
+// Whether the login server accepts the password of the account.
+bool LoginAccepted(std::uint16_t port, std::uint32_t account, const std::string& password) {
+    TRoomClient client(0);
+    if (!client.Connect(port))
+        return false;
+    client.Send(LoginReq(account, password));
+    if (!client.WaitFor(CMD_LOGIN_ANS))
+        return false;
+    room_test::TPacketReader answer(client.Last(CMD_LOGIN_ANS));
+    return answer.Seek(24).U8() == 0;
+}
+
+TEST_F(CommunityTest, APasswordChangedInARoomLogsInAfterwardsAndTheOldOneDoesNot) {
+    Start();
+    TRoomClient& bob = Enter(10003, "bob123");
+    corvane::ByteWriter w = bob.Standard(CMD_MODIFY_INFO, 130);
+    w.ShortString(corvane::Md5HexOfText("bob123"), 33).ShortString("新鲍勃", 31);
+    w.ShortString(corvane::Md5HexOfText("bobnew9"), 33).U16(3);
+    bob.Send(w.Take());
+    ASSERT_TRUE(bob.WaitFor(CMD_MODIFY_INFO_ANS));
+    EXPECT_TRUE(LoginAccepted(community_->LoginPort(), 10003, "bobnew9"));
+    EXPECT_FALSE(LoginAccepted(community_->LoginPort(), 10003, "bob123"));
+    EXPECT_EQ(community_->Store().Find(10003)->Nickname, "新鲍勃");
+    // The rooms and the bank take the new one alone as well.
+    TRoomClient stale(10003);
+    stale.SetDigest(corvane::Md5HexOfText("bob123"));
+    EXPECT_FALSE(stale.Enter(community_->RoomPorts()[1], 1002));
+    TRoomClient fresh(10003);
+    fresh.SetDigest(corvane::Md5HexOfText("bobnew9"));
+    EXPECT_TRUE(fresh.Enter(community_->RoomPorts()[1], 1002));
+    EXPECT_EQ(community_->Store()
+                  .Bank(10003, corvane::Md5HexOfText("bobnew9"), TAccountStore::TBankOperation::Query, 0)
+                  .Error,
+              "");
+}
+
+TEST_F(CommunityTest, AGiftThatWouldTakeABalanceOutside32BitsIsNotStored) {
+    Start();
+    constexpr std::int32_t kTop = std::numeric_limits<std::int32_t>::max() - 10;
+    const std::vector<TStoredBalance> top = {{10003, 1000, kTop}};
+    ASSERT_TRUE(community_->Store().SaveBalances(top));
+    TRoomClient& demo = Enter(10001, "demo123");
+    Enter(10003, "bob123");
+    // 跑车 (gift 6) gives the receiver 10000 points each.
+    demo.Send(Gift(demo, 10003, 6, 1));
+    demo.Send(demo.Standard(CMD_KEEPALIVE, 28).Take());
+    ASSERT_TRUE(demo.WaitFor(CMD_KEEPALIVE_ANS));
+    EXPECT_EQ(demo.Count(CMD_GIFT_RECORD), 0u);
+    EXPECT_EQ(community_->Store().Find(10003)->Score, kTop);
+    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000);
+    EXPECT_EQ(community_->Store().GiftsGivenValue(10001), 0);
+}
+
+TEST_F(CommunityTest, GuessingAPasswordAtTheLoginServerSoonWaitsWhateverItSends) {
+    Start();
+    for (int i = 0; i < TLoginThrottle::AccountFailures; ++i)
+        EXPECT_FALSE(LoginAccepted(community_->LoginPort(), 10003, "guess" + std::to_string(i)));
+    EXPECT_FALSE(LoginAccepted(community_->LoginPort(), 10003, "bob123")) << "the right one waits too";
+    EXPECT_TRUE(LoginAccepted(community_->LoginPort(), 10002, "alice123")) << "others log in";
+    // The server answered at once each time, and the wait ends.
+    EXPECT_TRUE(corvane::test::PumpUntil(
+        [&] { return LoginAccepted(community_->LoginPort(), 10003, "bob123"); }, std::chrono::seconds(10)));
 }
 
 }  // namespace

@@ -187,6 +187,23 @@ TEST_F(DemoWebSiteTest, TheSignUpFormIsAGbkPageThatPostsGbk) {
     EXPECT_FALSE(ElementText(again->body, "Account"));
 }
 
+TEST_F(DemoWebSiteTest, SignUpRefusesMarkupAndAScriptThatSignsUpOverAndOver) {
+    const std::string markup = corvane::GbkToUtf8(Body(6, {"0", "0&name=%3Cb%3Ebig&password=secret9"}));
+    EXPECT_FALSE(ElementText(markup, "Account")) << markup;
+    EXPECT_NE(markup.find("不能含有控制字符"), std::string::npos) << markup;
+    EXPECT_FALSE(store_->FindByName("<b>big"));
+    // A few at once from one address, then none.
+    for (int i = 1; i < static_cast<int>(TSignUpGate::Burst); ++i)
+        EXPECT_TRUE(
+            ElementText(Body(6, {"0", "0&name=farm" + std::to_string(i) + "&password=secret9"}), "Account"))
+            << i;
+    const std::string refused = corvane::GbkToUtf8(Body(6, {"2", "0"}));
+    EXPECT_FALSE(ElementText(refused, "Account"));
+    EXPECT_NE(refused.find("注册太频繁"), std::string::npos) << refused;
+    // The form itself is still served.
+    EXPECT_NE(Body(6, {"0", "0"}).find("<form"), std::string::npos);
+}
+
 TEST_F(DemoWebSiteTest, TheSearchFindsRoomsByNameOrIdAndEscapesTheKey) {
     const auto roomsOf = [&](const std::string& key) {
         std::vector<int> ids;
