@@ -1,6 +1,7 @@
 #include "Skin/Engine/Graphics/MaskRegion.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -96,49 +97,50 @@ inline void PutRun(TRect* out, int left, int right, std::uint64_t top, std::uint
     std::memcpy(out, words, sizeof words);
 }
 
-// The black runs of one mask row, read in place 64 pixels at a time: the
-// set bits of `edges` are where black begins or ends, in turn.
+// The black runs of one mask row, read in place 64 pixels at a time: a
+// block's runs begin at the black pixels after a white one and end at the
+// white ones after a black one.
+using TRunBlock = std::array<TRect, kRunBlockPixels / 2 + 1>;
+
 template <int Bytes>
-void RowRuns(const std::uint8_t* row, int width, int x, int y, std::vector<TRect>& runs) {
-    TRect block[kRunBlockPixels / 2 + 1];
+void RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block, std::vector<TRect>& runs) {
     const std::uint64_t top = std::uint64_t{static_cast<std::uint32_t>(y)} << 32;
     const std::uint64_t bottom = std::uint64_t{static_cast<std::uint32_t>(y + 1)} << 32;
     bool open = false;  // a run began in an earlier block and goes on
     int start = 0;
-    TRect* out = block;
+    TRect* out = block.data();
     for (int base = 0; base < width; base += 64) {
         const int count = std::min(64, width - base);
         const std::uint64_t bits = BlackBits<Bytes>(row + base * Bytes, count);
-        std::uint64_t edges = bits ^ ((bits << 1) | std::uint64_t{open});
-        if (count < 64)
-            edges &= (std::uint64_t{1} << count) - 1;
+        const std::uint64_t before = (bits << 1) | std::uint64_t{open};
+        const std::uint64_t inBlock = count < 64 ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0};
+        std::uint64_t starts = bits & ~before;
+        std::uint64_t ends = ~bits & before & inBlock;  // the pixel after a run's last
         const int left = base + x;
-        if (open && edges) {
-            PutRun(out++, start + x, left + std::countr_zero(edges), top, bottom);
-            edges &= edges - 1;
+        if (open && ends) {
+            PutRun(out++, start + x, left + std::countr_zero(ends), top, bottom);
+            ends &= ends - 1;
             open = false;
         }
-        // The edges now pair up, a beginning and its end, but for a run
-        // going on past the block.
-        while (edges) {
-            const int begin = std::countr_zero(edges);
-            edges &= edges - 1;
-            if (!edges) {
-                start = base + begin;
-                open = true;
-                break;
-            }
-            PutRun(out++, left + begin, left + std::countr_zero(edges), top, bottom);
-            edges &= edges - 1;
+        // Every end left has its start in this block; the two walks are
+        // independent of each other.
+        for (int n = std::popcount(ends); n > 0; --n) {
+            PutRun(out++, left + std::countr_zero(starts), left + std::countr_zero(ends), top, bottom);
+            starts &= starts - 1;
+            ends &= ends - 1;
+        }
+        if (starts) {
+            start = base + std::countr_zero(starts);
+            open = true;
         }
         if ((base + 64) % kRunBlockPixels == 0) {
-            runs.insert(runs.end(), block, out);
-            out = block;
+            runs.insert(runs.end(), block.data(), out);
+            out = block.data();
         }
     }
     if (open)
         PutRun(out++, start + x, width + x, top, bottom);
-    runs.insert(runs.end(), block, out);
+    runs.insert(runs.end(), block.data(), out);
 }
 
 }  // namespace
@@ -146,11 +148,12 @@ void RowRuns(const std::uint8_t* row, int width, int x, int y, std::vector<TRect
 void AppendMaskRuns(const TPixelImage& mask, int x, int y, std::vector<TRect>& runs) {
     if (mask.Empty())
         return;
+    TRunBlock block;  // made once: the rows only fill it
     for (int row = 0; row < mask.Height(); ++row) {
         if (mask.BitsPerPixel() == 32)
-            RowRuns<4>(mask.ScanLine(row), mask.Width(), x, row + y, runs);
+            RowRuns<4>(mask.ScanLine(row), mask.Width(), x, row + y, block, runs);
         else
-            RowRuns<3>(mask.ScanLine(row), mask.Width(), x, row + y, runs);
+            RowRuns<3>(mask.ScanLine(row), mask.Width(), x, row + y, block, runs);
     }
 }
 
