@@ -297,9 +297,10 @@ double Median(std::vector<double> v) {
 }
 
 int RunParent(const std::string& self, int runs, int lines) {
-    const char* platform = std::getenv("QT_QPA_PLATFORM");
-    if (!std::getenv("DISPLAY") && !platform)
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // The window on the X server when there is one (the harness would pick
+    // the offscreen platform), the children alike.
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
     TChatRuns bench(self, lines);
     if (!bench.Start()) {
         std::printf("(the room did not open)\n");
@@ -325,9 +326,8 @@ int RunParent(const std::string& self, int runs, int lines) {
     std::printf(
         "%d lines a run, %zu runs, Qt platform %s: CPU per 1,000 lines, median: room window %.3f s, "
         "bare engine %.3f s; ratio window / bare engine %.2f (runs %.2f to %.2f)\n",
-        lines, ratios.size(), std::getenv("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "xcb",
-        Median(window), Median(bare), Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
-        *std::max_element(ratios.begin(), ratios.end()));
+        lines, ratios.size(), std::getenv("QT_QPA_PLATFORM"), Median(window), Median(bare), Median(ratios),
+        *std::min_element(ratios.begin(), ratios.end()), *std::max_element(ratios.begin(), ratios.end()));
     return 0;
 }
 
