@@ -56,6 +56,19 @@ inline std::uint64_t BlackBits16Of24(const std::uint8_t* p) {
 }
 #endif
 
+template <int Bytes>
+bool AreSixtyFourBlack(const std::uint8_t* p) {
+    std::uint64_t any = 0;
+    for (int i = 0; i < 8 * Bytes; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, p + 8 * i, 8);
+        any |= word;
+    }
+    if constexpr (Bytes == 4)
+        any &= 0x00FFFFFF00FFFFFFull;
+    return any == 0;
+}
+
 // Bits of sixteen pixels from `p`.
 template <int Bytes>
 std::uint64_t BlackBits16(const std::uint8_t* p) {
@@ -83,10 +96,11 @@ std::uint64_t BlackBits(const std::uint8_t* p, int count) {
     return bits;
 }
 
-// Pixels read before their runs go to the caller's vector: at most half of
-// them plus one runs, gathered in a local array so that the loop keeps its
-// pointer in a register instead of the vector's end in memory.
-constexpr int kRunBlockPixels = 256;
+// Runs gather in a local array before they go to the caller's vector, so
+// that the loop keeps its pointer in a register instead of the vector's end
+// in memory; 64 pixels make at most 33 runs.
+constexpr int kGatheredRuns = 129;
+constexpr int kRunsOfABlock = 33;
 
 // A run as a rectangle, its left and top then its right and bottom as two
 // 64-bit words; `top` and `bottom` are already in the high halves.
@@ -100,7 +114,7 @@ inline void PutRun(TRect* out, int left, int right, std::uint64_t top, std::uint
 // The black runs of one mask row, read in place 64 pixels at a time: a
 // block's runs begin at the black pixels after a white one and end at the
 // white ones after a black one.
-using TRunBlock = std::array<TRect, kRunBlockPixels / 2 + 1>;
+using TRunBlock = std::array<TRect, kGatheredRuns>;
 
 template <int Bytes>
 void RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block, std::vector<TRect>& runs) {
@@ -110,7 +124,15 @@ void RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block,
     int start = 0;
     TRect* out = block.data();
     for (int base = 0; base < width; base += 64) {
+        if (block.end() - out < kRunsOfABlock) {
+            runs.insert(runs.end(), block.data(), out);
+            out = block.data();
+        }
         const int count = std::min(64, width - base);
+        // Inside a long run (a window mask's common case) a black block only
+        // has to be seen.
+        if (open && count == 64 && AreSixtyFourBlack<Bytes>(row + base * Bytes))
+            continue;
         const std::uint64_t bits = BlackBits<Bytes>(row + base * Bytes, count);
         const std::uint64_t before = (bits << 1) | std::uint64_t{open};
         const std::uint64_t inBlock = count < 64 ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0};
@@ -132,10 +154,6 @@ void RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block,
         if (starts) {
             start = base + std::countr_zero(starts);
             open = true;
-        }
-        if ((base + 64) % kRunBlockPixels == 0) {
-            runs.insert(runs.end(), block.data(), out);
-            out = block.data();
         }
     }
     if (open)
