@@ -354,6 +354,16 @@ BENCHMARK(BM_IdleQt)->Unit(benchmark::kMillisecond)->Iterations(1)->ArgName("bli
 }  // namespace corvane
 
 int main(int argc, char** argv) {
+    // Another output format (scripts/bench reads JSON) gets its own reporter
+    // and no ratio line.
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_format=", 0) == 0 &&
+            std::string(argv[i]) != "--benchmark_format=console") {
+            benchmark::Initialize(&argc, argv);
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+            return 0;
+        }
     benchmark::Initialize(&argc, argv);
     corvane::TTimesReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
