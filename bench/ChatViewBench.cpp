@@ -1,6 +1,7 @@
 // A room's worth of chat lines (10,000, the page rebuilt from the last five
 // after every 150) appended to the chat view, beside the same lines appended
-// to a plain QTextBrowser, in one run; prints lines per second of each and
+// to a plain QTextBrowser that is rebuilt the same way (the same work), in
+// one run; prints lines per second of each and
 // their ratio. The Qt platform is QT_QPA_PLATFORM, offscreen unless set.
 #include <benchmark/benchmark.h>
 
@@ -57,8 +58,19 @@ void QtTextBrowserAppend(benchmark::State& state) {
         QTextBrowser browser;
         browser.resize(kViewW, kViewH);
         browser.show();
-        for (const QString& line : lines)
-            browser.append(line);
+        // Rebuilt as the view rebuilds its page: after every 150 lines, from
+        // the last five.
+        int sinceReset = 0;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (sinceReset == THtmlChatView::ResetLineCount) {
+                browser.clear();
+                for (std::size_t k = i - THtmlChatView::KeptLineCount; k < i; ++k)
+                    browser.append(lines[k]);
+                sinceReset = 0;
+            }
+            browser.append(lines[i]);
+            ++sinceReset;
+        }
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * kLines);

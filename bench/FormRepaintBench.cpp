@@ -12,7 +12,8 @@
 //             of the event loop: process CPU time (getrusage) and paints per
 //             second. A form at rest should paint nothing.
 // The Qt platform is QT_QPA_PLATFORM, offscreen unless set (xcb for a real
-// X server).
+// X server). At the end it prints ours / Qt for the repaint() and for the
+// grab (CPU time per paint; the median when repeated).
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -28,8 +29,10 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -320,6 +323,25 @@ void BM_IdleQt(benchmark::State& state) {
     Idle(state, [&] { return form.Paints(); });
 }
 
+// Keeps the CPU time per iteration of every benchmark (the median when runs
+// are repeated), for the ratios printed at the end.
+class TTimesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (r.run_type != Run::RT_Aggregate || r.aggregate_name == "median")
+                times[r.run_name.function_name] = r.GetAdjustedCPUTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // ours / Qt, or 0 when either did not run.
+    double Ratio(const std::string& ours, const std::string& qt) const {
+        const auto a = times.find(ours), b = times.find(qt);
+        return a != times.end() && b != times.end() && b->second > 0 ? a->second / b->second : 0;
+    }
+
+    std::map<std::string, double> times;
+};
+
 BENCHMARK(BM_RepaintOurs)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintOursFramed)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RepaintQt)->Unit(benchmark::kMillisecond);
@@ -330,3 +352,25 @@ BENCHMARK(BM_IdleQt)->Unit(benchmark::kMillisecond)->Iterations(1)->ArgName("bli
 
 }  // namespace
 }  // namespace corvane
+
+int main(int argc, char** argv) {
+    // Another output format (scripts/bench reads JSON) gets its own reporter
+    // and no ratio line.
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]).rfind("--benchmark_format=", 0) == 0 &&
+            std::string(argv[i]) != "--benchmark_format=console") {
+            benchmark::Initialize(&argc, argv);
+            benchmark::RunSpecifiedBenchmarks();
+            benchmark::Shutdown();
+            return 0;
+        }
+    benchmark::Initialize(&argc, argv);
+    corvane::TTimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    std::printf("ours / Qt: repaint() %.2f, framed repaint() %.2f, grab %.2f\n",
+                reporter.Ratio("BM_RepaintOurs", "BM_RepaintQt"),
+                reporter.Ratio("BM_RepaintOursFramed", "BM_RepaintQt"),
+                reporter.Ratio("BM_GrabOurs", "BM_GrabQt"));
+    benchmark::Shutdown();
+    return 0;
+}

@@ -222,8 +222,12 @@ void BM_MaskToRegion_Frame(benchmark::State& state) {
                                      : (std::min(x, kFrameW - 1 - x) + std::min(y, kFrameH - 1 - y) < 6);
             mask.SetPixel(x, y, outside ? 0xFFFFFF : 0);
         }
-    for (auto _ : state)
-        benchmark::DoNotOptimize(CreateRegionFromMask(mask));
+    // One region rebuilt again and again, as a window keeps its shape.
+    TskRegion region;
+    for (auto _ : state) {
+        CreateRegionFromMask(mask, region);
+        benchmark::DoNotOptimize(region.Rects().data());
+    }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
                             static_cast<std::int64_t>(mask.ByteSize()));
 }

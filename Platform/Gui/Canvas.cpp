@@ -57,6 +57,40 @@ bool PatternOn(TPenStyle style, int step) {
     }
 }
 
+// Pixels of a line that follow on in one row or one column, from (X, Y) in
+// the line's direction.
+struct TPixelRun {
+    int X = 0;
+    int Y = 0;
+    int Length = 0;
+    bool Vertical = false;
+    int StepX = 1;
+    int StepY = 1;
+
+    // Takes the pixel (x, y) when it is the run's next one, a run of one
+    // going either way.
+    bool Extend(int x, int y, int sx, int sy) {
+        if (Length == 0)
+            return false;
+        if ((Length == 1 || !Vertical) && y == Y && x == X + Length * sx) {
+            Vertical = false;
+            StepX = sx;
+        } else if ((Length == 1 || Vertical) && x == X && y == Y + Length * sy) {
+            Vertical = true;
+            StepY = sy;
+        } else {
+            return false;
+        }
+        ++Length;
+        return true;
+    }
+    QRect Bounds() const {
+        if (Vertical)
+            return QRect(X, StepY > 0 ? Y : Y - Length + 1, 1, Length);
+        return QRect(StepX > 0 ? X : X - Length + 1, Y, Length, 1);
+    }
+};
+
 }  // namespace
 
 // Keeps the painter's own state untouched around one drawing operation.
@@ -107,13 +141,24 @@ void TCanvas::PlotLine(TPoint from, TPoint to) {
         p->drawLine(from.X, from.Y, to.X, to.Y);
         return;
     }
-    // Bresenham without the end point, as the platform draws lines.
+    // Bresenham without the end point, as the platform draws lines; the
+    // pixels that follow on in one row or one column are filled at once.
+    TPixelRun run;
+    auto flush = [&] {
+        if (run.Length > 0)
+            p->fillRect(run.Bounds(), color);
+        run.Length = 0;
+    };
     int dx = std::abs(to.X - from.X), dy = -std::abs(to.Y - from.Y);
     int sx = from.X < to.X ? 1 : -1, sy = from.Y < to.Y ? 1 : -1;
     int err = dx + dy, x = from.X, y = from.Y, step = 0;
     while (x != to.X || y != to.Y) {
-        if (PatternOn(pen_->Style(), step++))
-            p->fillRect(x, y, 1, 1, color);
+        if (!PatternOn(pen_->Style(), step++))
+            flush();
+        else if (!run.Extend(x, y, sx, sy)) {
+            flush();
+            run = TPixelRun{x, y, 1, false};
+        }
         int e2 = 2 * err;
         if (e2 >= dy) {
             err += dy;
@@ -124,6 +169,7 @@ void TCanvas::PlotLine(TPoint from, TPoint to) {
             y += sy;
         }
     }
+    flush();
 }
 
 void TCanvas::LineTo(int x, int y) {

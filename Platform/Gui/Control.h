@@ -125,7 +125,10 @@ public:
     TControlState ControlState() const { return controlState_; }
     void SetControlState(TControlState s) { controlState_ = s; }
     TControlStyle ControlStyle() const { return controlStyle_; }
-    void SetControlStyle(TControlStyle s) { controlStyle_ = s; }
+    void SetControlStyle(TControlStyle s) {
+        controlStyle_ = s;
+        ControlStyleChanged();
+    }
     bool MouseCapture() const;
     void SetMouseCapture(bool capture);
     // True for controls that own a window (TWinControl).
@@ -176,6 +179,8 @@ protected:
     void RememberAnchors();
     virtual void FontChanged();
     virtual void VisibleChanging() {}
+    // After SetControlStyle: a window follows csOpaque.
+    virtual void ControlStyleChanged() {}
 
     // Message handlers the base dispatch calls.
     virtual void WMLButtonDown(TMessage& m);

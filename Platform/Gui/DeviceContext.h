@@ -5,7 +5,9 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <memory>
+#include <optional>
 
 #include "Platform/Gui/Types.h"
 
@@ -24,6 +26,10 @@ public:
     TDeviceContext& operator=(const TDeviceContext&) = delete;
 
     QPainter* Painter() const { return painter_; }
+    // What a window's paint covers (its update region, in the painter's
+    // coordinates); null when the whole surface is painted.
+    const QRegion* PaintRegion() const { return paintRegion_ ? &*paintRegion_ : nullptr; }
+    void SetPaintRegion(const QRegion& region) { paintRegion_ = region; }
     // The pixels behind a memory context; null for a window.
     const QImage* Image() const { return image_ ? &*image_ : nullptr; }
 
@@ -32,6 +38,7 @@ private:
     std::unique_ptr<QPainter> ownedPainter_;
     QPainter* painter_ = nullptr;
     const QImage* image_ = nullptr;
+    std::optional<QRegion> paintRegion_;
 };
 
 // Raster operations of the copy functions.

@@ -112,7 +112,9 @@ bool TQtEventTranslator::FormWindow(QEvent* event) {
 bool TQtEventTranslator::Paint(QWidget* source, QEvent* event) {
     QPainter painter(source);
     TDeviceContext dc(&painter);
-    return control_.PaintClient(&dc, FromQRect(static_cast<QPaintEvent*>(event)->rect()));
+    const auto* paint = static_cast<QPaintEvent*>(event);
+    dc.SetPaintRegion(paint->region());
+    return control_.PaintClient(&dc, FromQRect(paint->rect()));
 }
 
 namespace {

@@ -428,6 +428,7 @@ void TWinControl::Update() {}
 
 void TWinControl::SetParentBackground(bool value) {
     parentBackground_ = value;
+    ApplyOpaque();
     Invalidate();
 }
 

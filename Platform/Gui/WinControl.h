@@ -166,6 +166,7 @@ protected:
     void Dispatch(TMessage& message) override;
     void DefaultHandler(TMessage& message) override;
     void ChangeBounds(int left, int top, int width, int height) override;
+    void ControlStyleChanged() override;
     void Notification(TComponent* component, TOperation operation) override;
     // Lays the aligned and anchored children out in `rect`.
     virtual void AlignControls(TControl* control, TRect& rect);
@@ -231,6 +232,9 @@ private:
         TRect rect;
     };
     void ApplyWindowKind();
+    // An opaque control (csOpaque, its own background) covers what lies
+    // under it, so repainting its parent leaves its rectangle alone.
+    void ApplyOpaque();
     TCustomForm* OwnerForm() const;
     bool PaintClient(HDC dc, const TRect& updateRect);
     // What the window wants as the creation parameters say now.

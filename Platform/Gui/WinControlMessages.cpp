@@ -203,7 +203,21 @@ void TWinControl::WMEraseBkgnd(TMessage& m) {
         return;
     QPainter* p = dc->Painter();
     QRect area = p->hasClipping() ? p->clipBoundingRect().toAlignedRect() : QRect(0, 0, width_, height_);
-    p->fillRect(area, ToQColor(Color()));
+    const QColor color = ToQColor(Color());
+    // Rectangle by rectangle of what is being painted, each its own clip:
+    // one fill under the paint's whole region goes through that region row
+    // by row, a fill inside a plain clip rectangle goes straight.
+    const QRegion* region = dc->PaintRegion();
+    if (region && !p->hasClipping()) {
+        p->save();
+        for (const QRect& r : *region) {
+            p->setClipRect(r);
+            p->fillRect(r, color);
+        }
+        p->restore();
+        return;
+    }
+    p->fillRect(area, color);
 }
 
 void TWinControl::WMWindowPosChanged(TMessage& m) {

@@ -66,6 +66,7 @@ void TWinControl::ApplyWindowKind() {
     if (!nativeWidget_ && !form)
         clientWidget_->setAttribute(Qt::WA_StaticContents,
                                     !(params.WindowClass.style & (CS_HREDRAW | CS_VREDRAW)));
+    ApplyOpaque();
     if (popup_) {
         ApplyPopupFlags();
     } else if (wasPopup) {
@@ -74,6 +75,18 @@ void TWinControl::ApplyWindowKind() {
         ApplyWidgetGeometry();
         widget_->setVisible(shown && parent_);
     }
+}
+
+void TWinControl::ApplyOpaque() {
+    if (nativeWidget_)
+        return;
+    const bool opaque = (ControlStyle() & csOpaque) && !parentBackground_;
+    widget_->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+    clientWidget_->setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void TWinControl::ControlStyleChanged() {
+    ApplyOpaque();
 }
 
 TCustomForm* TWinControl::OwnerForm() const {
@@ -220,6 +233,7 @@ void TWinControl::SplitFrame() {
     inner->setParent(frame, Qt::Widget);
     inner->show();
     widget_ = frame;
+    ApplyOpaque();
     if (!nonClient_)
         nonClient_ = std::make_unique<TNonClientArea>(*this);
     if (windowRegion_) {

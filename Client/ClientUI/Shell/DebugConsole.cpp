@@ -10,16 +10,15 @@ namespace {
 constexpr std::string_view kMarker = "Debug.txt";
 }
 
-TDebugConsole::TDebugConsole() : out_(&std::cout) {}
+TDebugConsole::TDebugConsole() : out_(&std::cout), enabled_(MarkerExists({})) {}
 
 TDebugConsole::TDebugConsole(std::string markerFolder, std::ostream& out)
-    : markerFolder_(std::move(markerFolder)), out_(&out) {}
+    : out_(&out), enabled_(MarkerExists(markerFolder)) {}
 
-bool TDebugConsole::Enabled() const {
-    const std::string folder =
-        markerFolder_.empty() ? std::string("./") : corvane::WithTrailingSlash(markerFolder_);
+bool TDebugConsole::MarkerExists(const std::string& folder) {
+    const std::string path = folder.empty() ? std::string("./") : corvane::WithTrailingSlash(folder);
     std::error_code error;
-    return std::filesystem::exists(corvane::FindExistingPath(folder + std::string(kMarker)), error);
+    return std::filesystem::exists(corvane::FindExistingPath(path + std::string(kMarker)), error);
 }
 
 void TDebugConsole::Log(std::string_view text) const {
@@ -30,5 +29,6 @@ void TDebugConsole::Log(std::string_view text) const {
 }
 
 void DebugLog(std::string_view text) {
-    TDebugConsole().Log(text);
+    static const TDebugConsole console;
+    console.Log(text);
 }

@@ -164,6 +164,30 @@ void StackBlur(TskBitmap& bitmap, int radius) {
     BlurColumns(bitmap, pass.data(), radius, divisor);
 }
 
+namespace {
+
+// Sixteen pixels at a time in 32-bit lanes: the mask's brightness sum is at
+// most 765, so s * 0xAAAB stays below 2^32 and DivideBy3 holds lane by lane.
+constexpr int kMaskPixels = 16;
+typedef std::uint32_t TMaskWords __attribute__((vector_size(4 * kMaskPixels)));
+
+CORVANE_WIDE_VECTOR_CLONES void ApplyMaskRow(std::uint8_t* p, const std::uint8_t* m, int n) {
+    int x = 0;
+    for (; x + kMaskPixels <= n; x += kMaskPixels, p += 4 * kMaskPixels, m += 4 * kMaskPixels) {
+        TMaskWords v;
+        TMaskWords w;
+        std::memcpy(&v, p, sizeof v);
+        std::memcpy(&w, m, sizeof w);
+        const TMaskWords sum = (w & 0xFF) + ((w >> 8) & 0xFF) + ((w >> 16) & 0xFF);
+        v = (v & 0x00FFFFFFu) | (((sum * 0xAAABu) >> 17) << 24);
+        std::memcpy(p, &v, sizeof v);
+    }
+    for (; x < n; ++x, p += 4, m += 4)
+        StoreAlpha(p, DivideBy3(std::uint32_t{m[0]} + m[1] + m[2]));
+}
+
+}  // namespace
+
 void ApplyAlphaMask(TskBitmap& bitmap, const TskBitmap& mask) {
     const int w = bitmap.Width();
     const int masked = std::min(w, mask.Width());
@@ -171,9 +195,9 @@ void ApplyAlphaMask(TskBitmap& bitmap, const TskBitmap& mask) {
         std::uint8_t* p = bitmap.ScanLine(y);
         int x = 0;
         if (y < mask.Height()) {
-            const std::uint8_t* m = mask.ScanLine(y);
-            for (; x < masked; ++x, p += 4, m += 4)
-                StoreAlpha(p, DivideBy3(std::uint32_t{m[0]} + m[1] + m[2]));
+            ApplyMaskRow(p, mask.ScanLine(y), masked);
+            x = masked;
+            p += 4 * static_cast<std::size_t>(masked);
         }
         // Beyond the mask the bitmap is transparent.
         for (; x < w; ++x, p += 4)

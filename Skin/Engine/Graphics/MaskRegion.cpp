@@ -1,6 +1,13 @@
 #include "Skin/Engine/Graphics/MaskRegion.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Platform/Base/ByteWriter.h"
 #include "Skin/Engine/Graphics/ImagePieces.h"
@@ -16,52 +23,161 @@ bool IsBlackPixel(const std::uint8_t* p) {
     return (p[0] | p[1] | p[2]) == 0;
 }
 
-// Four pixels at once: the common case of a window mask is long black runs.
+// Sixteen pixels at once: the common case of a window mask is long black runs.
 template <int Bytes>
-bool AreFourBlack(const std::uint8_t* p) {
-    std::uint64_t a;
-    std::memcpy(&a, p, 8);
-    if constexpr (Bytes == 3) {
-        std::uint32_t b;
-        std::memcpy(&b, p + 8, 4);
-        return (a | b) == 0;
-    } else {
-        std::uint64_t b;
-        std::memcpy(&b, p + 8, 8);
-        return ((a | b) & 0x00FFFFFF00FFFFFFull) == 0;
+bool AreSixteenBlack(const std::uint8_t* p) {
+    std::uint64_t any = 0;
+    for (int i = 0; i < 2 * Bytes; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, p + 8 * i, 8);
+        any |= word;
     }
+    if constexpr (Bytes == 4)
+        any &= 0x00FFFFFF00FFFFFFull;
+    return any == 0;
 }
 
-// The black runs of one mask row, read in place.
+#if defined(__SSE2__)
+// Bit k set when byte k of the 16 from `p` is zero.
+inline std::uint64_t ZeroBytes16(const std::uint8_t* p) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    return static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(v, _mm_setzero_si128())));
+}
+
+// Sixteen 24-bit pixels: the zero bytes of their 48, then a pixel is black
+// where its three bytes are; its bit (every third) is folded down to bit i.
+inline std::uint64_t BlackBits16Of24(const std::uint8_t* p) {
+    const std::uint64_t z = ZeroBytes16(p) | (ZeroBytes16(p + 16) << 16) | (ZeroBytes16(p + 32) << 32);
+    std::uint64_t t = z & (z >> 1) & (z >> 2) & 0x249249249249ull;
+    t = (t | (t >> 2)) & 0x0C30C30C30C3ull;
+    t = (t | (t >> 4)) & 0x00F00F00F00Full;
+    t = (t | (t >> 8)) & 0x0000FF0000FFull;
+    return (t | (t >> 16)) & 0xFFFF;
+}
+#endif
+
 template <int Bytes>
-void RowRuns(const std::uint8_t* row, int width, int x, int y, std::vector<TRect>& runs) {
-    int col = 0;
-    while (col < width) {
-        if (!IsBlackPixel<Bytes>(row + col * Bytes)) {
-            ++col;
-            continue;
-        }
-        const int start = col;
-        while (col + 4 <= width && AreFourBlack<Bytes>(row + col * Bytes))
-            col += 4;
-        while (col < width && IsBlackPixel<Bytes>(row + col * Bytes))
-            ++col;
-        runs.push_back(Rect(start + x, y, col + x, y + 1));
+bool AreSixtyFourBlack(const std::uint8_t* p) {
+    std::uint64_t any = 0;
+    for (int i = 0; i < 8 * Bytes; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, p + 8 * i, 8);
+        any |= word;
     }
+    if constexpr (Bytes == 4)
+        any &= 0x00FFFFFF00FFFFFFull;
+    return any == 0;
+}
+
+// Bits of sixteen pixels from `p`.
+template <int Bytes>
+std::uint64_t BlackBits16(const std::uint8_t* p) {
+    if (AreSixteenBlack<Bytes>(p))
+        return 0xFFFF;
+#if defined(__SSE2__)
+    if constexpr (Bytes == 3)
+        return BlackBits16Of24(p);
+#endif
+    std::uint64_t bits = 0;
+    for (int j = 0; j < 16; ++j)
+        bits |= std::uint64_t{IsBlackPixel<Bytes>(p + j * Bytes)} << j;
+    return bits;
+}
+
+// Bit i set when pixel i of the `count` (at most 64) from `p` is black.
+template <int Bytes>
+std::uint64_t BlackBits(const std::uint8_t* p, int count) {
+    std::uint64_t bits = 0;
+    int i = 0;
+    for (; i + 16 <= count; i += 16)
+        bits |= BlackBits16<Bytes>(p + i * Bytes) << i;
+    for (; i < count; ++i)
+        bits |= std::uint64_t{IsBlackPixel<Bytes>(p + i * Bytes)} << i;
+    return bits;
+}
+
+// Runs gather in a local array before they go to the caller's vector, so
+// that the loop keeps its pointer in a register instead of the vector's end
+// in memory; 64 pixels make at most 33 runs.
+constexpr int kGatheredRuns = 129;
+constexpr int kRunsOfABlock = 33;
+
+// A run as a rectangle, its left and top then its right and bottom as two
+// 64-bit words; `top` and `bottom` are already in the high halves.
+inline void PutRun(TRect* out, int left, int right, std::uint64_t top, std::uint64_t bottom) {
+    const std::uint64_t words[2] = {static_cast<std::uint32_t>(left) | top,
+                                    static_cast<std::uint32_t>(right) | bottom};
+    static_assert(sizeof words == sizeof(TRect));
+    std::memcpy(out, words, sizeof words);
+}
+
+// The black runs of one mask row, read in place 64 pixels at a time: a
+// block's runs begin at the black pixels after a white one and end at the
+// white ones after a black one.
+using TRunBlock = std::array<TRect, kGatheredRuns>;
+
+template <int Bytes>
+void RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block, std::vector<TRect>& runs) {
+    const std::uint64_t top = std::uint64_t{static_cast<std::uint32_t>(y)} << 32;
+    const std::uint64_t bottom = std::uint64_t{static_cast<std::uint32_t>(y + 1)} << 32;
+    bool open = false;  // a run began in an earlier block and goes on
+    int start = 0;
+    TRect* out = block.data();
+    for (int base = 0; base < width; base += 64) {
+        if (block.end() - out < kRunsOfABlock) {
+            runs.insert(runs.end(), block.data(), out);
+            out = block.data();
+        }
+        const int count = std::min(64, width - base);
+        // Inside a long run (a window mask's common case) a black block only
+        // has to be seen.
+        if (open && count == 64 && AreSixtyFourBlack<Bytes>(row + base * Bytes))
+            continue;
+        const std::uint64_t bits = BlackBits<Bytes>(row + base * Bytes, count);
+        const std::uint64_t before = (bits << 1) | std::uint64_t{open};
+        const std::uint64_t inBlock = count < 64 ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0};
+        std::uint64_t starts = bits & ~before;
+        std::uint64_t ends = ~bits & before & inBlock;  // the pixel after a run's last
+        const int left = base + x;
+        if (open && ends) {
+            PutRun(out++, start + x, left + std::countr_zero(ends), top, bottom);
+            ends &= ends - 1;
+            open = false;
+        }
+        // Every end left has its start in this block; the two walks are
+        // independent of each other.
+        for (int n = std::popcount(ends); n > 0; --n) {
+            PutRun(out++, left + std::countr_zero(starts), left + std::countr_zero(ends), top, bottom);
+            starts &= starts - 1;
+            ends &= ends - 1;
+        }
+        if (starts) {
+            start = base + std::countr_zero(starts);
+            open = true;
+        }
+    }
+    if (open)
+        PutRun(out++, start + x, width + x, top, bottom);
+    runs.insert(runs.end(), block.data(), out);
 }
 
 }  // namespace
 
-std::vector<TRect> MaskRuns(const TPixelImage& mask, int x, int y) {
-    std::vector<TRect> runs;
+void AppendMaskRuns(const TPixelImage& mask, int x, int y, std::vector<TRect>& runs) {
     if (mask.Empty())
-        return runs;
+        return;
+    TRunBlock block;  // made once: the rows only fill it
     for (int row = 0; row < mask.Height(); ++row) {
         if (mask.BitsPerPixel() == 32)
-            RowRuns<4>(mask.ScanLine(row), mask.Width(), x, row + y, runs);
+            RowRuns<4>(mask.ScanLine(row), mask.Width(), x, row + y, block, runs);
         else
-            RowRuns<3>(mask.ScanLine(row), mask.Width(), x, row + y, runs);
+            RowRuns<3>(mask.ScanLine(row), mask.Width(), x, row + y, block, runs);
     }
+}
+
+std::vector<TRect> MaskRuns(const TPixelImage& mask, int x, int y) {
+    std::vector<TRect> runs;
+    AppendMaskRuns(mask, x, y, runs);
     return runs;
 }
 
@@ -88,6 +204,10 @@ std::vector<std::uint8_t> BuildMaskRgnData(const TPixelImage& mask, int x, int y
 
 TskRegion CreateRegionFromMask(const TPixelImage& mask) {
     return TskRegion(MaskRuns(mask, 0, 0));
+}
+
+void CreateRegionFromMask(const TPixelImage& mask, TskRegion& region) {
+    AppendMaskRuns(mask, 0, 0, region.Refill());
 }
 
 namespace {

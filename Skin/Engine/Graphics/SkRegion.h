@@ -18,6 +18,13 @@ public:
     bool Empty() const { return rects_.empty(); }
     const std::vector<TRect>& Rects() const { return rects_; }
     void Union(const TskRegion& other);
+    // Empties the region and hands its storage, capacity kept, to a builder
+    // that appends non-empty rectangles: rebuilding a region of the same
+    // shape again allocates nothing.
+    std::vector<TRect>& Refill() {
+        rects_.clear();
+        return rects_;
+    }
     void Offset(int dx, int dy);
     bool Contains(int x, int y) const;
     // The smallest rectangle holding every rectangle; empty for an empty region.

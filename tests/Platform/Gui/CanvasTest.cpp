@@ -122,6 +122,59 @@ TEST_F(CanvasTest, LineExcludesItsEndPoint) {
     }
 }
 
+// A one-pixel line as the platform draws it, pixel by pixel: Bresenham from
+// `from` up to but without `to`; dashed pens skip the off steps of their
+// pattern (dash: 18 on, 6 off; dot: 3 on, 3 off).
+void ReferenceLine(TCanvas& c, TPoint from, TPoint to, TPenStyle style, TColor color) {
+    auto on = [style](int step) {
+        return style == psDash ? step % 24 < 18 : style == psDot ? step % 6 < 3 : true;
+    };
+    const int dx = std::abs(to.X - from.X), dy = -std::abs(to.Y - from.Y);
+    const int sx = from.X < to.X ? 1 : -1, sy = from.Y < to.Y ? 1 : -1;
+    int err = dx + dy, x = from.X, y = from.Y;
+    for (int step = 0; x != to.X || y != to.Y; ++step) {
+        if (on(step))
+            c.SetPixel(x, y, color);
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+}
+
+TEST(CanvasLines, SamePixelsAsTheLineRuleDrawnPixelByPixel) {
+    TGuiHarness gui;
+    const std::pair<TPoint, TPoint> lines[] = {
+        {{1, 3}, {37, 3}},   {{37, 4}, {1, 4}},    {{5, 1}, {5, 28}},    {{6, 28}, {6, 1}},
+        {{0, 0}, {25, 25}},  {{30, 2}, {8, 24}},   {{2, 27}, {39, 6}},   {{0, 10}, {39, 13}},
+        {{12, 0}, {17, 29}}, {{20, 20}, {21, 20}}, {{20, 21}, {20, 21}}, {{-5, 2}, {50, 2}}};
+    for (TPenStyle style : {psSolid, psDot, psDash})
+        for (const auto& [from, to] : lines) {
+            TBitmap drawn(40, 30, pf24bit);
+            TBitmap expected(40, 30, pf24bit);
+            for (TBitmap* b : {&drawn, &expected}) {
+                b->Canvas().Brush().SetColor(clWhite);
+                b->Canvas().FillRect(Rect(0, 0, 40, 30));
+            }
+            TCanvas& c = drawn.Canvas();
+            c.Pen().SetColor(clBlue);
+            c.Pen().SetStyle(style);
+            c.MoveTo(from.X, from.Y);
+            c.LineTo(to.X, to.Y);
+            ReferenceLine(expected.Canvas(), from, to, style, clBlue);
+            for (int y = 0; y < 30; ++y)
+                for (int x = 0; x < 40; ++x)
+                    ASSERT_EQ(c.Pixel(x, y), expected.Canvas().Pixel(x, y))
+                        << "style " << style << " line " << from.X << "," << from.Y << " to " << to.X << ","
+                        << to.Y << " at " << x << "," << y;
+        }
+}
+
 TEST_F(CanvasTest, RectangleOutlinesInsideAndFillsWithTheBrush) {
     c.Pen().SetColor(clBlack);
     c.Brush().SetColor(clLime);

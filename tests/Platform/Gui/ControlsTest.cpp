@@ -306,5 +306,80 @@ TEST_F(ControlsTest, SampleFormMatchesTheGoldenImage) {
     EXPECT_EQ(TGuiHarness::PixelAt(shot, 6 + 16, 28 + 64 + 16), clRed);
 }
 
+// The bevel's lines as a picture of W x H colours: an outline draws its left
+// column and top row in `top` colour, then its right column and bottom row
+// in `bottom` colour over them.
+struct TBevelPicture {
+    int w, h;
+    std::vector<TColor> pixels;
+    TBevelPicture(int width, int height, TColor background)
+        : w(width), h(height), pixels(static_cast<std::size_t>(width * height), background) {}
+    void Set(int x, int y, TColor c) { pixels[static_cast<std::size_t>(y * w + x)] = c; }
+    void Row(int y, int x0, int x1, TColor c) {
+        for (int x = x0; x <= x1; ++x)
+            Set(x, y, c);
+    }
+    void Column(int x, int y0, int y1, TColor c) {
+        for (int y = y0; y <= y1; ++y)
+            Set(x, y, c);
+    }
+    void Outline(int left, int top, int right, int bottom, TColor upper, TColor lower) {
+        Column(left, top, bottom - 1, upper);
+        Row(top, left, right - 1, upper);
+        Column(right, top, bottom - 1, lower);
+        Row(bottom, left, right, lower);
+    }
+};
+
+TEST_F(ControlsTest, BevelLinesInEveryShapeAndStyle) {
+    constexpr int kW = 20, kH = 12;
+    form->SetColor(clWhite);
+    auto* bevel = AddControl<TBevel>(form);
+    bevel->SetBounds(10, 10, kW, kH);
+    form->Show();
+    for (TBevelStyle style : {bsLowered, bsRaised})
+        for (TBevelShape shape :
+             {bsBox, bsFrame, bsTopLine, bsBottomLine, bsLeftLine, bsRightLine, bsSpacer}) {
+            bevel->SetStyle(style);
+            bevel->SetShape(shape);
+            const TColor c1 = style == bsLowered ? clBtnShadow : clBtnHighlight;
+            const TColor c2 = style == bsLowered ? clBtnHighlight : clBtnShadow;
+            TBevelPicture want(kW, kH, clWhite);
+            switch (shape) {
+                case bsBox:
+                    want.Outline(0, 0, kW - 1, kH - 1, c1, c2);
+                    break;
+                case bsFrame:
+                    want.Outline(0, 0, kW - 2, kH - 2, c1, c1);
+                    want.Outline(1, 1, kW - 1, kH - 1, c2, c2);
+                    break;
+                case bsTopLine:
+                    want.Row(0, 0, kW - 1, c1);
+                    want.Row(1, 0, kW - 1, c2);
+                    break;
+                case bsBottomLine:
+                    want.Row(kH - 2, 0, kW - 1, c1);
+                    want.Row(kH - 1, 0, kW - 1, c2);
+                    break;
+                case bsLeftLine:
+                    want.Column(0, 0, kH - 1, c1);
+                    want.Column(1, 0, kH - 1, c2);
+                    break;
+                case bsRightLine:
+                    want.Column(kW - 2, 0, kH - 1, c1);
+                    want.Column(kW - 1, 0, kH - 1, c2);
+                    break;
+                default:
+                    break;
+            }
+            const QImage shot = gui.Render(form);
+            for (int y = 0; y < kH; ++y)
+                for (int x = 0; x < kW; ++x)
+                    ASSERT_EQ(TGuiHarness::PixelAt(shot, 10 + x, 10 + y),
+                              ColorToRGB(want.pixels[static_cast<std::size_t>(y * kW + x)]))
+                        << "style " << style << " shape " << shape << " at " << x << "," << y;
+        }
+}
+
 }  // namespace
 }  // namespace corvane

@@ -110,16 +110,27 @@ TEST_F(LoadersTest, AMissingLibraryOrExportGivesFalseWithoutASuccessLine) {
     }
 }
 
-TEST_F(LoadersTest, TheConsoleFollowsTheMarkerFile) {
+TEST_F(LoadersTest, TheConsoleFollowsTheMarkerFileAsItWasWhenMade) {
+    // The marker is looked for once: a console made with it writes every
+    // line, whatever becomes of the file; one made without writes none.
     TDebugConsole console = Console();
     EXPECT_TRUE(console.Enabled());
     console.Log("one");
     fs::remove(folder_ / "Debug.txt");
     console.Log("two");
-    EXPECT_FALSE(console.Enabled());
+    EXPECT_TRUE(console.Enabled());
+    EXPECT_EQ(TakeLines(), (Lines{"one", "two"}));
+
+    TDebugConsole without = Console();
+    EXPECT_FALSE(without.Enabled());
     std::ofstream(folder_ / "debug.TXT") << "";  // any letter case
-    console.Log("three");
-    EXPECT_EQ(TakeLines(), (Lines{"one", "three"}));
+    without.Log("three");
+    EXPECT_FALSE(without.Enabled());
+    EXPECT_TRUE(TakeLines().empty());
+    TDebugConsole anyCase = Console();
+    EXPECT_TRUE(anyCase.Enabled());
+    anyCase.Log("four");
+    EXPECT_EQ(TakeLines(), (Lines{"four"}));
 
     // Without the marker a loader writes nothing at all.
     fs::remove(folder_ / "debug.TXT");

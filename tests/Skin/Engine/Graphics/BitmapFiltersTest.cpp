@@ -186,8 +186,10 @@ TEST(AlphaMask, PremultiplyOfOddSizesMatchesTheRulePixelByPixel) {
 }
 
 TEST(AlphaMask, SameBytesAsTheMaskRuleAppliedPixelByPixel) {
-    // Masks wider, narrower, taller and shorter than the bitmap.
-    const std::pair<int, int> maskSizes[] = {{37, 23}, {20, 23}, {37, 9}, {50, 40}, {1, 1}};
+    // Masks wider, narrower, taller and shorter than the bitmap, and widths
+    // around the 16 pixels done at once.
+    const std::pair<int, int> maskSizes[] = {{37, 23}, {20, 23}, {37, 9}, {50, 40}, {1, 1},
+                                             {15, 3},  {16, 3},  {17, 3}, {32, 5},  {33, 23}};
     for (const auto& [mw, mh] : maskSizes) {
         TskBitmap b;
         TskBitmap mask;

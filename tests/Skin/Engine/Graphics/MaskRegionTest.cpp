@@ -95,8 +95,10 @@ std::vector<TRect> ReferenceRuns(const TPixelImage& mask, int x0, int y0) {
 
 TEST(MaskRegion, SameRunsAsThePixelByPixelRuleAtBothDepths) {
     std::mt19937 random(7);
+    // Widths around the 16-pixel groups, the 64-pixel words and the
+    // 256-pixel blocks the rows are read in.
     for (int bits : {24, 32})
-        for (int width : {1, 3, 4, 5, 17, 64, 131})
+        for (int width : {1, 3, 4, 5, 15, 16, 17, 48, 63, 64, 65, 131, 255, 256, 257, 320})
             for (int blackShare : {0, 50, 95, 100}) {
                 TPixelImage mask(width, 9, bits);
                 for (int y = 0; y < mask.Height(); ++y)
@@ -114,6 +116,41 @@ TEST(MaskRegion, SameRunsAsThePixelByPixelRuleAtBothDepths) {
                 for (std::size_t i = 0; i < got.size(); ++i)
                     ASSERT_TRUE(got[i] == want[i]) << bits << " " << width << " " << i;
             }
+}
+
+// Masks whose runs change every pixel, every few pixels, or never.
+TPixelImage PatternMask(int width, int height, int bits, int pattern) {
+    TPixelImage mask(width, height, bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const bool white = pattern == 0   ? (x + y) % 2 != 0
+                               : pattern == 1 ? (x / 3 + y) % 2 != 0
+                               : pattern == 2 ? x % 67 == 66
+                                              : false;
+            mask.SetPixel(x, y, white ? 0xFFFFFF : 0);
+        }
+    return mask;
+}
+
+TEST(MaskRegion, OneRegionRebuiltFromMasksMatchesThePixelRuleAndKeepsItsStorage) {
+    TskRegion region;
+    for (int bits : {24, 32})
+        for (int pattern : {0, 1, 2, 3})
+            for (int width : {7, 64, 129, 300}) {
+                const TPixelImage mask = PatternMask(width, 5, bits, pattern);
+                CreateRegionFromMask(mask, region);
+                ASSERT_EQ(region.Rects(), ReferenceRuns(mask, 0, 0))
+                    << bits << " " << pattern << " " << width;
+            }
+    // The largest shape once, then smaller ones: the same storage every time.
+    CreateRegionFromMask(PatternMask(300, 5, 24, 0), region);
+    const TRect* storage = region.Rects().data();
+    for (int width : {300, 100, 1}) {
+        CreateRegionFromMask(PatternMask(width, 5, 24, 0), region);
+        EXPECT_EQ(region.Rects().data(), storage) << width;
+    }
+    CreateRegionFromMask(TPixelImage(), region);
+    EXPECT_TRUE(region.Empty());
 }
 
 TEST(MaskRegion, EveryRunIsKeptPastTenThousand) {
