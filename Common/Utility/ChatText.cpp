@@ -3,7 +3,15 @@
 std::string EscapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        // Plain characters go in as one run.
+        const std::size_t special = text.find_first_of("&<>\"'", at);
+        const std::size_t runEnd = special == std::string_view::npos ? text.size() : special;
+        out.append(text.substr(at, runEnd - at));
+        at = runEnd;
+        if (at >= text.size())
+            break;
+        const char c = text[at];
         switch (c) {
             case '&':
                 out += "&amp;";

@@ -235,6 +235,13 @@ void THtmlTokenizer::ReadText(THtmlToken& token) {
     token = THtmlToken{};
     std::string& out = token.Text;
     while (pos_ < html_.size() && html_[pos_] != '<') {
+        // Plain characters go in as one run.
+        const std::size_t special = html_.find_first_of(std::string_view("<&>\0", 4), pos_);
+        const std::size_t runEnd = special == std::string_view::npos ? html_.size() : special;
+        out.append(html_.substr(pos_, runEnd - pos_));
+        pos_ = runEnd;
+        if (pos_ >= html_.size() || html_[pos_] == '<')
+            break;
         char c = html_[pos_];
         if (c == '&') {
             std::size_t n = EntityLength(html_.substr(pos_));
