@@ -1,12 +1,21 @@
 #include "Common/Utility/ChatText.h"
 
+namespace {
+
+bool IsMarkupCharacter(char c) {
+    return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+}
+
+}  // namespace
+
 std::string EscapeHtml(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
         // Plain characters go in as one run.
-        const std::size_t special = text.find_first_of("&<>\"'", at);
-        const std::size_t runEnd = special == std::string_view::npos ? text.size() : special;
+        std::size_t runEnd = at;
+        while (runEnd < text.size() && !IsMarkupCharacter(text[runEnd]))
+            ++runEnd;
         out.append(text.substr(at, runEnd - at));
         at = runEnd;
         if (at >= text.size())

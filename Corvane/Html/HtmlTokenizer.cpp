@@ -20,6 +20,11 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// Characters a text run does not copy as they stand.
+bool IsTextSpecial(char c) {
+    return c == '<' || c == '&' || c == '>' || c == '\0';
+}
+
 bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':';
 }
@@ -236,8 +241,9 @@ void THtmlTokenizer::ReadText(THtmlToken& token) {
     std::string& out = token.Text;
     while (pos_ < html_.size() && html_[pos_] != '<') {
         // Plain characters go in as one run.
-        const std::size_t special = html_.find_first_of(std::string_view("<&>\0", 4), pos_);
-        const std::size_t runEnd = special == std::string_view::npos ? html_.size() : special;
+        std::size_t runEnd = pos_;
+        while (runEnd < html_.size() && !IsTextSpecial(html_[runEnd]))
+            ++runEnd;
         out.append(html_.substr(pos_, runEnd - pos_));
         pos_ = runEnd;
         if (pos_ >= html_.size() || html_[pos_] == '<')
