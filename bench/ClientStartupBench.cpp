@@ -2,9 +2,11 @@
 // starts a process that ends as soon as its first window is shown (the login
 // window; the empty program's one widget), timed from the start of the
 // process to its end, with the process's peak memory. Prints both ratios.
+// The empty program is a binary of its own (EmptyQtWidgets), loading Qt's
+// libraries only.
 //
 //   ClientStartupBench [benchmark options]
-//   (it starts itself with --client or --empty-widgets for the measured runs)
+//   (it starts itself with --client for the program's measured runs)
 
 #include <benchmark/benchmark.h>
 #include <spawn.h>
@@ -59,21 +61,13 @@ int RunClient(int argc, char** argv) {
     return 1;  // the login window never showed
 }
 
-int RunEmptyWidgets(int argc, char** argv) {
-    QApplication qt(argc, argv);
-    QWidget window;
-    window.resize(412, 283);
-    window.show();
-    EndWhenShown();
-    return qt.exec();
-}
-
-// Starts this program in `mode` and waits for it; false when it failed.
-bool Measure(const char* mode, double& seconds, long& peakKb) {
-    char* args[] = {gSelf.data(), const_cast<char*>(mode), nullptr};
+// Starts `program` (with `mode` when not null) and waits for it; false when
+// it failed.
+bool Measure(std::string program, const char* mode, double& seconds, long& peakKb) {
+    char* args[] = {program.data(), const_cast<char*>(mode), nullptr};
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, gSelf.c_str(), nullptr, nullptr, args, environ) != 0)
+    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, args, environ) != 0)
         return false;
     int status = 0;
     rusage usage{};
@@ -84,11 +78,11 @@ bool Measure(const char* mode, double& seconds, long& peakKb) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void Startup(benchmark::State& state, const char* mode) {
+void Startup(benchmark::State& state, const std::string& program, const char* mode) {
     long peakKb = 0;
     for (auto _ : state) {
         double seconds = 0;
-        if (!Measure(mode, seconds, peakKb)) {
+        if (!Measure(program, mode, seconds, peakKb)) {
             state.SkipWithError("the measured process failed");
             return;
         }
@@ -98,10 +92,10 @@ void Startup(benchmark::State& state, const char* mode) {
 }
 
 void BM_ClientStartup(benchmark::State& state) {
-    Startup(state, "--client");
+    Startup(state, gSelf, "--client");
 }
 void BM_EmptyQtWidgets(benchmark::State& state) {
-    Startup(state, "--empty-widgets");
+    Startup(state, CORVANE_EMPTY_WIDGETS, nullptr);
 }
 BENCHMARK(BM_ClientStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_EmptyQtWidgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
@@ -133,8 +127,6 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     if (argc > 1 && std::strcmp(argv[1], "--client") == 0)
         return RunClient(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], "--empty-widgets") == 0)
-        return RunEmptyWidgets(argc, argv);
     gSelf = argv[0];
     benchmark::Initialize(&argc, argv);
     TStartupReporter reporter;

@@ -196,14 +196,16 @@ BENCHMARK(BM_DecodeChat);
 BENCHMARK(BM_DispatchChatOfGuest);
 BENCHMARK(BM_DispatchChatOfOwner);
 
-// Prints as usual and keeps each benchmark's time per iteration.
+// Prints as usual and keeps each benchmark's CPU time per iteration.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration)
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                // CPU time: on a busy machine the wall clock also counts
+                // the time other programs had the core.
+                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
     }
     const std::map<std::string, double>& Times() const { return times_; }
 

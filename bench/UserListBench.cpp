@@ -1,8 +1,10 @@
 // The room's user list with 5,000 users: one second of a busy room (one user
 // entering and one leaving every millisecond, the rank icons animating on
-// the clock) per iteration, and a search over all 5,000, next to a plain
-// QListWidget of the same nicknames filtered by hiding rows, in one run.
-// Prints the time per update and the search / QListWidget ratio.
+// the clock) per iteration, and searches typed letter by letter over all
+// 5,000, next to a plain QListWidget of the same nicknames filtered by hiding
+// rows with the same matching (nickname, id, pinyin initials and syllables,
+// microphone and title), in one run. Prints the time per update and the
+// search / QListWidget ratio.
 
 #include <benchmark/benchmark.h>
 
@@ -11,6 +13,8 @@
 #include <deque>
 #include <string>
 
+#include "Client/ClientUI/Shell/ClientUtils.h"
+#include "Client/ClientUI/UserList/IMCode.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/ImageList.h"
@@ -90,7 +94,10 @@ void UserListBusySecond(benchmark::State& state) {
         benchmark::Counter(updates, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-const char* const kQueries[] = {"zw", "wang", "123", "lzd"};
+// What a user types: each query letter by letter, then the box emptied.
+const char* const kTyped[] = {"w", "wa", "wan", "wang", "",  "l",  "lz",  "lzd",
+                              "",  "z",  "zw",  "",     "1", "12", "123", ""};
+constexpr int kTypedCount = sizeof kTyped / sizeof kTyped[0];
 
 void UserListSearch(benchmark::State& state) {
     TRoom room;
@@ -99,23 +106,44 @@ void UserListSearch(benchmark::State& state) {
     Gui().ProcessMessages();
     int n = 0;
     for (auto _ : state) {
-        edit->SetText(kQueries[n++ % 4]);  // a change the user made: refill and search
+        edit->SetText(kTyped[n++ % kTypedCount]);  // a change the user made
     }
 }
+
+// The same search in plain Qt: every row's readings worked out once when it
+// is added (the nickname and id, the pinyin initials and syllables, the
+// microphone and title texts, lower-cased), each change filters all rows.
+enum TReadingRole { InitialsRole = Qt::UserRole, FullPinyinRole, ExtraRole };
 
 void QListWidgetFilter(benchmark::State& state) {
     Gui();
     QListWidget list;
     list.resize(260, 560);
-    for (int i = 0; i < kUsers; ++i)
-        list.addItem(QString::fromStdString(Nickname(10000 + i)));
+    for (int i = 0; i < kUsers; ++i) {
+        const int id = 10000 + i;
+        const std::string text = Nickname(id) + "\t" + std::to_string(id);
+        auto* item = new QListWidgetItem(QString::fromStdString(Nickname(id)), &list);
+        item->setData(Qt::ToolTipRole, QString::fromStdString(text).toLower());
+        item->setData(InitialsRole,
+                      QString::fromStdString(GbkToPinyin(text, kPinyinMarkUnknown, 255)).toLower());
+        item->setData(FullPinyinRole,
+                      QString::fromStdString(GbkToPinyin(text, kPinyinWholeSyllables, 255)).toLower());
+        const std::string extra = std::string(id % 5 == 0 ? "摄像头" : "") + "\t" +
+                                  GetUserTitle(static_cast<std::uint8_t>(kRoles[id % 12]),
+                                               static_cast<std::uint16_t>(kLevels[id % 10]), 0);
+        item->setData(ExtraRole, QString::fromStdString(extra).toLower());
+    }
     list.show();
     int n = 0;
     for (auto _ : state) {
-        const QString query = QString::fromLatin1(kQueries[n++ % 4]);
+        const QString query = QString::fromUtf8(kTyped[n++ % kTypedCount]).toLower();
         for (int i = 0; i < list.count(); ++i) {
             QListWidgetItem* item = list.item(i);
-            item->setHidden(!item->text().contains(query, Qt::CaseInsensitive));
+            const bool match = query.isEmpty() || item->data(Qt::ToolTipRole).toString().contains(query) ||
+                               item->data(InitialsRole).toString().contains(query) ||
+                               item->data(FullPinyinRole).toString().contains(query) ||
+                               item->data(ExtraRole).toString().contains(query);
+            item->setHidden(!match);
         }
     }
 }

@@ -75,14 +75,17 @@ std::string SealImageTag(const THtmlContext& context, int sealId) {
 
 std::string LevelIconTag(const THtmlContext& context, int role, int level) {
     static constexpr std::array<int, 9> kIconRoles = {25, 49, 50, 70, 80, 100, 200, 235, 255};
-    std::string path;
+    int code = -1;
     if ((level >= 1030 && level <= 1080) || level == 2025 || level == 2030)
-        path = Format("Dat/%d.gif", {level});
+        code = level;
     if (std::find(kIconRoles.begin(), kIconRoles.end(), role & 0xFF) != kIconRoles.end())
-        path = Format("Dat/%d.gif", {role});
-    if (path.empty() || !context.PictureExists(path))
+        code = role;
+    if (code < 0)
         return {};
-    return Format("<img src=\"%s\">", {context.PictureUrl(path)});
+    const std::string url = context.ExistingPictureUrl("Dat/" + std::to_string(code) + ".gif");
+    if (url.empty())
+        return {};
+    return "<img src=\"" + url + "\">";
 }
 
 int ColorWordIndex(std::string_view text) {

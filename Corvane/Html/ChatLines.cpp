@@ -9,8 +9,16 @@
 namespace corvane {
 namespace {
 
+// A member's text: sanitized, with the emotion codes of its text runs
+// turned into the engine's pictures as it goes (pictures the sanitizer would
+// only parse again to let them through unchanged).
 std::string ChatText(const THtmlContext& context, std::string_view text) {
-    return context.Sanitizer().Sanitize(ExpandEmotionCodes(context, text));
+    return context.Sanitizer().Sanitize(text, [&context](std::string_view run, std::string& out) {
+        if (run.find('\\') == std::string_view::npos)
+            out += run;
+        else
+            out += ExpandEmotionCodes(context, run);
+    });
 }
 
 std::string Picture(const THtmlContext& context, std::string_view tagPattern, std::string_view relativePath) {

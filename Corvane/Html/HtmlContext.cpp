@@ -34,33 +34,43 @@ THtmlContext::THtmlContext(std::string_view programFolder, TNowFunction now, TTi
       sanitizer_(programUrl_) {}
 
 std::string THtmlContext::PictureUrl(std::string_view relativePath) const {
-    return programUrl_ + PathToUrlPath(CheckPicture(relativePath).Path);
+    return CheckPicture(relativePath).Url;
+}
+
+std::string THtmlContext::ExistingPictureUrl(std::string_view relativePath) const {
+    TPictureCheck check = CheckPicture(relativePath);
+    return check.Exists ? std::move(check.Url) : std::string();
 }
 
 THtmlContext::TPictureCheck THtmlContext::LookUpPicture(std::string_view relativePath) const {
     const std::string wanted(relativePath);
     std::error_code error;
-    if (std::filesystem::is_regular_file(programFolder_ + wanted, error))
-        return TPictureCheck{true, wanted};
-    const std::filesystem::path found = FindExistingPath(programFolder_ + wanted);
-    if (!std::filesystem::is_regular_file(found, error))
-        return TPictureCheck{false, wanted};
-    return TPictureCheck{true, found.lexically_relative(programFolder_).generic_string()};
+    TPictureCheck check{false, wanted, {}, 0};
+    if (std::filesystem::is_regular_file(programFolder_ + wanted, error)) {
+        check.Exists = true;
+    } else {
+        const std::filesystem::path found = FindExistingPath(programFolder_ + wanted);
+        if (std::filesystem::is_regular_file(found, error)) {
+            check.Exists = true;
+            check.Path = found.lexically_relative(programFolder_).generic_string();
+        }
+    }
+    check.Url = programUrl_ + PathToUrlPath(check.Path);
+    return check;
 }
 
 THtmlContext::TPictureCheck THtmlContext::CheckPicture(std::string_view relativePath) const {
     if (!tick_)
         return LookUpPicture(relativePath);
     const std::uint32_t now = tick_();
-    const std::string key(relativePath);
-    if (const auto found = pictures_.find(key);
+    if (const auto found = pictures_.find(relativePath);
         found != pictures_.end() && TickElapsed(now, found->second.Tick) < PictureCheckMs)
         return found->second;
     if (pictures_.size() >= PictureCacheLimit)
         pictures_.clear();
     TPictureCheck check = LookUpPicture(relativePath);
     check.Tick = now;
-    pictures_[key] = check;
+    pictures_.insert_or_assign(std::string(relativePath), check);
     return check;
 }
 

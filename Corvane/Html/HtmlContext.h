@@ -46,6 +46,9 @@ public:
     std::string PictureUrl(std::string_view relativePath) const;
     // True when that picture is present as a file (or was, within PictureCheckMs).
     bool PictureExists(std::string_view relativePath) const;
+    // PictureUrl of a present picture, the empty text for an absent one: one
+    // look-up for the pictures a line shows only when they are there.
+    std::string ExistingPictureUrl(std::string_view relativePath) const;
 
     TDateTime Now() const;
     const THtmlSanitizer& Sanitizer() const { return sanitizer_; }
@@ -54,6 +57,7 @@ private:
     struct TPictureCheck {
         bool Exists = false;
         std::string Path;  // relative to the program folder, in the case found on disk
+        std::string Url;   // PictureUrl of Path
         std::uint32_t Tick = 0;
     };
     TPictureCheck LookUpPicture(std::string_view relativePath) const;
@@ -64,7 +68,12 @@ private:
     TNowFunction now_;
     TTickFunction tick_;
     THtmlSanitizer sanitizer_;
-    mutable std::unordered_map<std::string, TPictureCheck> pictures_;
+    // Looked up by the path's view, without a copy per look-up.
+    struct TPathHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
+    };
+    mutable std::unordered_map<std::string, TPictureCheck, TPathHash, std::equal_to<>> pictures_;
 };
 
 // A file path as the path part of a URL: bytes other than unreserved ones and

@@ -106,7 +106,12 @@ class Writer {
 public:
     explicit Writer(const THtmlSanitizer& owner) : owner_(owner) {}
 
-    void Text(std::string_view text) { out_ += text; }
+    void Text(std::string_view text, const THtmlSanitizer::TTextWriter& writeText) {
+        if (writeText)
+            writeText(text, out_);
+        else
+            out_ += text;
+    }
 
     void StartTag(const THtmlTag& tag) {
         if (Contains(kContainerElements, tag.Name) && open_.size() >= kMaxDepth)
@@ -114,7 +119,10 @@ public:
         std::string attrs;
         if (!AllowedAttributes(tag, attrs))
             return;
-        out_ += "<" + tag.Name + attrs + ">";
+        out_ += '<';
+        out_ += tag.Name;
+        out_ += attrs;
+        out_ += '>';
         if (Contains(kContainerElements, tag.Name))
             open_.push_back(tag.Name);
     }
@@ -135,7 +143,9 @@ public:
 private:
     void CloseDownTo(std::size_t keep) {
         while (open_.size() > keep) {
-            out_ += "</" + open_.back() + ">";
+            out_ += "</";
+            out_ += open_.back();
+            out_ += '>';
             open_.pop_back();
         }
     }
@@ -249,13 +259,17 @@ bool THtmlSanitizer::IsAllowedLink(std::string_view href) {
 }
 
 std::string THtmlSanitizer::Sanitize(std::string_view html) const {
+    return Sanitize(html, TTextWriter());
+}
+
+std::string THtmlSanitizer::Sanitize(std::string_view html, const TTextWriter& writeText) const {
     Writer writer(*this);
     THtmlTokenizer tokens(html);
     THtmlToken token;
     while (tokens.Next(token)) {
         switch (token.Kind) {
             case THtmlToken::TKind::Text:
-                writer.Text(token.Text);
+                writer.Text(token.Text, writeText);
                 break;
             case THtmlToken::TKind::StartTag:
                 if (Contains(kDroppedWithContent, token.Tag.Name)) {

@@ -19,6 +19,7 @@
 //
 // Sanitizing sanitized markup gives it back unchanged.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,14 @@ public:
     explicit THtmlSanitizer(std::string programUrl);
 
     std::string Sanitize(std::string_view html) const;
+
+    // Appends one run of text between tags (its stray "<", ">" and "&"
+    // already entities) to the output.
+    using TTextWriter = std::function<void(std::string_view text, std::string& out)>;
+    // Sanitizes with the text runs written by `writeText`: markup the caller
+    // adds there (the engine's own pictures for emotion codes) is trusted as
+    // it stands, so it is neither parsed nor checked again.
+    std::string Sanitize(std::string_view html, const TTextWriter& writeText) const;
 
     // A picture address below one of the program's picture folders (named in
     // any case, as files are), without "..", queries or escapes.

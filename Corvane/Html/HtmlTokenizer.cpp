@@ -20,6 +20,20 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// An empty text token that keeps the buffers it had.
+void Reset(THtmlToken& token) {
+    token.Kind = THtmlToken::TKind::Text;
+    token.Text.clear();
+    token.Tag.Name.clear();
+    token.Tag.Attributes.clear();
+    token.Tag.SelfClosing = false;
+}
+
+// Characters a text run does not copy as they stand.
+bool IsTextSpecial(char c) {
+    return c == '<' || c == '&' || c == '>' || c == '\0';
+}
+
 bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':';
 }
@@ -146,14 +160,14 @@ bool THtmlTokenizer::ReadMarkup(THtmlToken& token) {
     if (rest.substr(0, 4) == "<!--") {
         std::size_t end = html_.find("-->", pos_ + 4);
         pos_ = end == std::string_view::npos ? html_.size() : end + 3;
-        token = THtmlToken{};
+        Reset(token);
         return false;
     }
     if (rest.size() > 1 &&
         (rest[1] == '!' || rest[1] == '?' || (rest[1] == '/' && (rest.size() < 3 || !IsAlpha(rest[2]))))) {
         if (FindGt(pos_) != std::string_view::npos) {
             SkipTo('>');
-            token = THtmlToken{};
+            Reset(token);
             return false;
         }
     } else if (rest.size() > 1 && IsAlpha(rest[1])) {
@@ -165,13 +179,15 @@ bool THtmlTokenizer::ReadMarkup(THtmlToken& token) {
     }
     // Not markup: the "<" is a character of the text.
     pos_ = start + 1;
-    token = THtmlToken{};
+    Reset(token);
     token.Text = "&lt;";
     return true;
 }
 
 bool THtmlTokenizer::ReadTag(std::size_t i, bool endTag, THtmlToken& token) {
-    THtmlTag tag;
+    // Filled in place: a token reused for the next one keeps its buffers.
+    Reset(token);
+    THtmlTag& tag = token.Tag;
     std::size_t nameStart = i;
     while (i < html_.size() && IsNameChar(html_[i]))
         ++i;
@@ -225,16 +241,22 @@ bool THtmlTokenizer::ReadTag(std::size_t i, bool endTag, THtmlToken& token) {
             tag.Attributes.emplace_back(std::move(name), std::move(value));
     }
     pos_ = i;
-    token = THtmlToken{};
     token.Kind = endTag ? THtmlToken::TKind::EndTag : THtmlToken::TKind::StartTag;
-    token.Tag = std::move(tag);
     return true;
 }
 
 void THtmlTokenizer::ReadText(THtmlToken& token) {
-    token = THtmlToken{};
+    Reset(token);
     std::string& out = token.Text;
     while (pos_ < html_.size() && html_[pos_] != '<') {
+        // Plain characters go in as one run.
+        std::size_t runEnd = pos_;
+        while (runEnd < html_.size() && !IsTextSpecial(html_[runEnd]))
+            ++runEnd;
+        out.append(html_.substr(pos_, runEnd - pos_));
+        pos_ = runEnd;
+        if (pos_ >= html_.size() || html_[pos_] == '<')
+            break;
         char c = html_[pos_];
         if (c == '&') {
             std::size_t n = EntityLength(html_.substr(pos_));

@@ -63,62 +63,96 @@ bool ParseSpec(std::string_view p, std::size_t& pos, Spec& spec) {
     return true;
 }
 
-std::string NumberText(const FormatArg& arg, const Spec& spec) {
+// A number as the placeholder shows it: its sign and digits, written in
+// place (every chat line fills several numbers, and a string for each would
+// cost an allocation apiece), and the zeros a precision puts between them.
+struct TNumberText {
+    char Sign[1];
+    std::size_t SignLength = 0;
+    std::size_t Zeros = 0;
+    char Digits[24];
+    std::size_t DigitCount = 0;
+
+    std::size_t Size() const { return SignLength + Zeros + DigitCount; }
+    void AppendTo(std::string& out) const {
+        out.append(Sign, SignLength);
+        out.append(Zeros, '0');
+        out.append(Digits, DigitCount);
+    }
+};
+
+TNumberText NumberText(const FormatArg& arg, const Spec& spec) {
     std::int64_t n = arg.IsText() ? 0 : arg.Number();
-    char buf[32];
+    TNumberText text;
+    char* const end = text.Digits + sizeof text.Digits;
     std::to_chars_result done{};
     if (spec.type == 'x') {
         // Hexadecimal shows the 32-bit pattern, as the system's integers are 32-bit.
         const auto bits = static_cast<std::uint64_t>(n < 0 ? static_cast<std::uint32_t>(n) : n);
-        done = std::to_chars(buf, buf + sizeof buf, bits, 16);
-        for (char* p = buf; p != done.ptr; ++p)
+        done = std::to_chars(text.Digits, end, bits, 16);
+        for (char* p = text.Digits; p != done.ptr; ++p)
             if (*p >= 'a' && *p <= 'f')
                 *p = static_cast<char>(*p - 'a' + 'A');
     } else if (spec.type == 'u') {
         const auto value = static_cast<std::uint64_t>(n < 0 ? static_cast<std::uint32_t>(n) : n);
-        done = std::to_chars(buf, buf + sizeof buf, value);
+        done = std::to_chars(text.Digits, end, value);
     } else {
         // Negated as unsigned: the most negative value has no positive twin.
         const auto magnitude = n < 0 ? 0 - static_cast<std::uint64_t>(n) : static_cast<std::uint64_t>(n);
-        done = std::to_chars(buf, buf + sizeof buf, magnitude);
+        done = std::to_chars(text.Digits, end, magnitude);
     }
-    const std::size_t digits = static_cast<std::size_t>(done.ptr - buf);
-    std::string text;
-    if (spec.type == 'd' && n < 0)
-        text += '-';
-    if (spec.precision > 0 && digits < static_cast<std::size_t>(spec.precision))
-        text.append(static_cast<std::size_t>(spec.precision) - digits, '0');
-    text.append(buf, digits);
+    text.DigitCount = static_cast<std::size_t>(done.ptr - text.Digits);
+    if (spec.type == 'd' && n < 0) {
+        text.Sign[0] = '-';
+        text.SignLength = 1;
+    }
+    if (spec.precision > 0 && text.DigitCount < static_cast<std::size_t>(spec.precision))
+        text.Zeros = static_cast<std::size_t>(spec.precision) - text.DigitCount;
     return text;
+}
+
+// The spaces a placeholder's width adds to a text of `size` bytes.
+std::size_t Padding(std::size_t size, const Spec& spec) {
+    return spec.width > 0 && size < static_cast<std::size_t>(spec.width)
+               ? static_cast<std::size_t>(spec.width) - size
+               : 0;
+}
+
+// Appends `text` padded to the placeholder's width.
+void AppendPadded(std::string& out, std::string_view text, const Spec& spec) {
+    const std::size_t pad = Padding(text.size(), spec);
+    if (!spec.left)
+        out.append(pad, ' ');
+    out += text;
+    if (spec.left)
+        out.append(pad, ' ');
 }
 
 // Appends the argument as the placeholder shows it.
 void AppendArg(std::string& out, const FormatArg& arg, const Spec& spec) {
-    const bool plainText = arg.IsText() && (spec.type != 's' || spec.precision < 0);
-    if (plainText && spec.width <= 0) {
-        out += arg.Text();
-        return;
-    }
-    std::string text;
-    if (spec.type == 's') {
-        text = arg.IsText() ? std::string(arg.Text()) : std::to_string(arg.Number());
+    if (spec.type == 's' && !arg.IsText()) {
+        char buf[24];
+        const auto done = std::to_chars(buf, buf + sizeof buf, arg.Number());
+        std::string_view text(buf, static_cast<std::size_t>(done.ptr - buf));
         if (spec.precision >= 0)
-            text.resize(Utf8Prefix(text, static_cast<std::size_t>(spec.precision)).size());
+            text = Utf8Prefix(text, static_cast<std::size_t>(spec.precision));
+        AppendPadded(out, text, spec);
+    } else if (spec.type == 's') {
+        std::string_view text = arg.Text();
+        if (spec.precision >= 0)
+            text = Utf8Prefix(text, static_cast<std::size_t>(spec.precision));
+        AppendPadded(out, text, spec);
     } else if (arg.IsText()) {
-        text = std::string(arg.Text());
+        AppendPadded(out, arg.Text(), spec);
     } else {
-        text = NumberText(arg, spec);
-    }
-    if (spec.width > 0 && static_cast<int>(text.size()) < spec.width) {
-        const std::size_t pad = static_cast<std::size_t>(spec.width) - text.size();
-        if (spec.left) {
-            out += text;
+        const TNumberText number = NumberText(arg, spec);
+        const std::size_t pad = Padding(number.Size(), spec);
+        if (!spec.left)
             out.append(pad, ' ');
-            return;
-        }
-        out.append(pad, ' ');
+        number.AppendTo(out);
+        if (spec.left)
+            out.append(pad, ' ');
     }
-    out += text;
 }
 
 }  // namespace
@@ -131,7 +165,8 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> li
     for (const FormatArg& a : list)
         argBytes += a.IsText() ? a.Text().size() : 12;
     std::string out;
-    out.reserve(pattern.size() + argBytes);
+    // Texts are often shown twice (a nickname as link and as caption).
+    out.reserve(pattern.size() + 2 * argBytes);
     std::size_t next = 0;
     std::size_t pos = 0;
     while (pos < pattern.size()) {

@@ -19,8 +19,9 @@ TListItem* TListItems::Item(int index) const {
 }
 
 int TListItems::IndexOf(const TListItem* item) const {
-    auto it = std::find_if(items_.begin(), items_.end(), [item](const auto& p) { return p.get() == item; });
-    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+    // From the end: an item being filled in was mostly just added there.
+    auto it = std::find_if(items_.rbegin(), items_.rend(), [item](const auto& p) { return p.get() == item; });
+    return it == items_.rend() ? -1 : static_cast<int>(items_.rend() - it) - 1;
 }
 
 TListItem* TListItems::Insert(int index) {
@@ -39,6 +40,24 @@ void TListItems::Delete(int index) {
     if (item->Selected() || item->Focused())
         owner_->SetItemState(item, 0, LVIS_SELECTED | LVIS_FOCUSED);
     items_.erase(items_.begin() + index);
+    Changed();
+}
+
+void TListItems::DeleteIf(const std::function<bool(const TListItem& item)>& drop) {
+    const auto firstDropped =
+        std::find_if(items_.begin(), items_.end(),
+                     [&drop](const std::unique_ptr<TListItem>& item) { return drop(*item); });
+    if (firstDropped == items_.end())
+        return;
+    for (auto it = firstDropped; it != items_.end(); ++it) {
+        TListItem* item = it->get();
+        // Deselected first, so the view forgets its focus on it and tells.
+        if (drop(*item) && (item->Selected() || item->Focused()))
+            owner_->SetItemState(item, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    }
+    items_.erase(std::remove_if(firstDropped, items_.end(),
+                                [&drop](const std::unique_ptr<TListItem>& item) { return drop(*item); }),
+                 items_.end());
     Changed();
 }
 

@@ -3,6 +3,7 @@
 // items lays the view out again (scroll information included) unless an
 // update is open (BeginUpdate), in which case EndUpdate does it once.
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -24,6 +25,8 @@ public:
     TListItem* Add() { return Insert(Count()); }
     TListItem* Insert(int index);
     void Delete(int index);
+    // Deletes every item `drop` picks, in one pass and one layout.
+    void DeleteIf(const std::function<bool(const TListItem& item)>& drop);
     void Clear();
     void BeginUpdate() { ++updateCount_; }
     void EndUpdate();

@@ -254,7 +254,9 @@ void TCustomListView::ItemsChanged() {
 
 void TCustomListView::ItemChanged(TListItem* item, TItemChange change) {
     Change(item, change);
-    Invalidate();
+    // Within an update the view is laid out and painted once at its end.
+    if (!items_->Updating())
+        Invalidate();
 }
 
 void TCustomListView::Change(TListItem* item, TItemChange change) {

@@ -55,7 +55,17 @@ TDataCollection::~TDataCollection() {
 TDataCollectionItem* TDataCollection::AddItem(const std::string& key, const std::string& text,
                                               const std::string& extra) {
     auto* item = static_cast<TDataCollectionItem*>(Add());
-    item->Assign(key, text, extra);
+    auto known = readings_.find(text);
+    if (known == readings_.end()) {
+        if (auto before = previousReadings_.find(text); before != previousReadings_.end()) {
+            known = readings_.emplace(text, std::move(before->second)).first;
+        } else {
+            item->Assign(key, text, extra);
+            readings_.emplace(text, TReadings{item->Initials(), item->FullPinyin()});
+            return item;
+        }
+    }
+    item->Assign(key, text, extra, known->second.Initials, known->second.FullPinyin);
     return item;
 }
 
@@ -65,7 +75,14 @@ TDataCollectionItem* TDataCollection::Item(int index) const {
 
 void TDataCollection::Refill() {
     Clear();
+    // Readings of texts that are gone are dropped with this fill.
+    previousReadings_ = std::move(readings_);
+    readings_.clear();
     OnFill(this);
+    previousReadings_.clear();
+    stale_ = false;
+    lastQuery_.clear();
+    lastMatches_.clear();
     Search();
 }
 
@@ -86,38 +103,84 @@ void TDataCollection::EditChanged() {
         OnChange(edit_);
     }
     // Text set by the program (clearing the box) is not a search.
-    if (edit_->Focused()) {
+    if (!edit_->Focused()) {
+        return;
+    }
+    if (stale_) {
         Refill();
+    } else {
+        Search();
     }
 }
 
 void TDataCollection::Search() {
-    const std::string query = edit_->Text();
+    const std::string query = AsciiLower(edit_->Text());
     if (query.empty()) {
+        lastQuery_.clear();
+        lastMatches_.clear();
         if (OnSearchState)
             OnSearchState(this, true);
-        return;
+    } else {
+        // A longer query matches a part of what the shorter one did.
+        const bool narrowing =
+            OnUnmatch && !lastQuery_.empty() && query.find(lastQuery_) != std::string::npos;
+        std::vector<int> matches = MatchingIndices(query, narrowing ? &lastMatches_ : nullptr);
+        if (narrowing)
+            ReportNarrowed(matches);
+        else
+            ReportMatches(matches);
+        lastQuery_ = query;
+        lastMatches_ = std::move(matches);
     }
+    if (OnSearchDone)
+        OnSearchDone(this);
+}
+
+void TDataCollection::ReportMatches(const std::vector<int>& matches) {
     if (OnSearchState)
         OnSearchState(this, false);
-    const std::vector<std::string> keys = FindMatches(query);
-    for (const std::string& key : keys) {
+    for (int index : matches) {
         if (OnMatch)
-            OnMatch(this, key);
+            OnMatch(this, Item(index)->Key());
     }
-    if (keys.empty() && OnSearchState) {
+    if (matches.empty() && OnSearchState) {
         OnSearchState(this, false);
     }
 }
 
-std::vector<std::string> TDataCollection::FindMatches(const std::string& query) const {
-    const std::string lowerQuery = AsciiLower(query);
-    std::vector<std::string> keys;
-    for (int i = 0; i < Count(); ++i) {
-        const TDataCollectionItem* item = Item(i);
-        if (item->Matches(lowerQuery)) {
-            keys.push_back(item->Key());
-        }
+void TDataCollection::ReportNarrowed(const std::vector<int>& matches) {
+    std::vector<std::string> dropped;
+    auto kept = matches.begin();
+    for (int index : lastMatches_) {
+        if (kept != matches.end() && *kept == index)
+            ++kept;
+        else
+            dropped.push_back(Item(index)->Key());
     }
+    if (!dropped.empty())
+        OnUnmatch(this, dropped);
+}
+
+std::vector<int> TDataCollection::MatchingIndices(const std::string& lowerQuery,
+                                                  const std::vector<int>* candidates) const {
+    std::vector<int> matches;
+    const auto test = [&](int index) {
+        if (Item(index)->Matches(lowerQuery))
+            matches.push_back(index);
+    };
+    if (candidates) {
+        for (int index : *candidates)
+            test(index);
+    } else {
+        for (int i = 0; i < Count(); ++i)
+            test(i);
+    }
+    return matches;
+}
+
+std::vector<std::string> TDataCollection::FindMatches(const std::string& query) const {
+    std::vector<std::string> keys;
+    for (int index : MatchingIndices(AsciiLower(query), nullptr))
+        keys.push_back(Item(index)->Key());
     return keys;
 }

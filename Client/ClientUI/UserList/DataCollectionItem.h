@@ -12,6 +12,9 @@ public:
     using corvane::TCollectionItem::TCollectionItem;
 
     void Assign(const std::string& key, const std::string& text, const std::string& extra);
+    // The same with the text's readings already worked out.
+    void Assign(const std::string& key, const std::string& text, const std::string& extra,
+                const std::string& initials, const std::string& fullPinyin);
 
     const std::string& Key() const { return key_; }
     const std::string& Text() const { return text_; }
@@ -29,4 +32,9 @@ private:
     std::string extra_;
     std::string initials_;
     std::string fullPinyin_;
+    // Lower-cased once, so a search compares without copying.
+    std::string lowerText_;
+    std::string lowerExtra_;
+    std::string lowerInitials_;
+    std::string lowerFullPinyin_;
 };

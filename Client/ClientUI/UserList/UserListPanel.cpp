@@ -109,6 +109,8 @@ void TUserListPanel::CreateParts() {
     search_->OnFill = [this](TDataCollection*) { FillSearch(); };
     search_->OnMatch = [this](TDataCollection*, const std::string& key) { Matched(key); };
     search_->OnSearchState = [this](TDataCollection*, bool empty) { SearchState(empty); };
+    search_->OnUnmatch = [this](TDataCollection*, const std::vector<std::string>& keys) { Unmatched(keys); };
+    search_->OnSearchDone = [this](TDataCollection*) { SearchDone(); };
     UpdateTabCaptions();
 }
 
@@ -274,6 +276,7 @@ void TUserListPanel::AddUser(int userId, const std::string& nickname, int sealPi
         ShowUser(added);
         CountUser(added, 1);
     }
+    search_->MarkStale();
     if (SearchActive()) {
         search_->Refresh();
     }
@@ -287,6 +290,7 @@ void TUserListPanel::RemoveUser(int userId) {
     CountUser(*entry, -1);
     DeleteItemOf(*entry);
     byId_.erase(userId);
+    search_->MarkStale();
     std::erase_if(userList_, [entry](const std::unique_ptr<TUserListEntry>& e) { return e.get() == entry; });
 }
 
@@ -294,6 +298,7 @@ void TUserListPanel::ClearUsers() {
     ClearItems();
     byId_.clear();
     userList_.clear();
+    search_->MarkStale();
     allCount_ = managerCount_ = micCount_ = 0;
     UpdateTabCaptions();
 }
@@ -349,6 +354,7 @@ void TUserListPanel::SetMicKind(int userId, int micKind) {
         --micCount_;
     }
     entry->MicKind = static_cast<std::int16_t>(micKind);
+    search_->MarkStale();  // the microphone column is searched
     UpdateTabCaptions();
     const bool none = Privileged(*entry) && micKind <= 0;
     entry->Mic = none ? TIconCycle{} : Fixed(MicIcon(*entry));
@@ -369,6 +375,7 @@ void TUserListPanel::SetRole(int userId, int role) {
     entry->Role = static_cast<std::uint16_t>(role);
     entry->SortKey = static_cast<std::int16_t>(SortKey(role, entry->StarTitle, entry->Level));
     entry->Badge = static_cast<std::uint8_t>(ManagerBadge(role, entry->Level));
+    search_->MarkStale();  // the title is searched
     ReshowUser(*entry);
     if (RoleCode(*entry) > kManagerRole) {
         ++managerCount_;
@@ -379,6 +386,7 @@ void TUserListPanel::SetRole(int userId, int role) {
 void TUserListPanel::RenameUser(int userId, const std::string& nickname, int faceIndex) {
     if (TUserListEntry* entry = FindUser(userId)) {
         entry->Nickname = TruncateToGbkBudget(nickname, kRenamedNicknameBytes);
+        search_->MarkStale();
         entry->FaceIndex = static_cast<std::uint16_t>(faceIndex);
         ReshowUser(*entry);
     }
@@ -435,6 +443,13 @@ void TUserListPanel::SelectUserById(int userId) {
 // Rows
 
 void TUserListPanel::ShowUser(TUserListEntry& entry) {
+    ResetIcons(entry);
+    if (BelongsToCurrentTab(entry)) {
+        InsertItem(entry);
+    }
+}
+
+void TUserListPanel::ResetIcons(TUserListEntry& entry) {
     const int face = entry.FaceIndex < kFaceCount ? entry.FaceIndex : 0;
     const int base = RankIconBase(entry.Role, entry.StarTitle, entry.Level);
     entry.Rank = Cycle(base);
@@ -449,9 +464,6 @@ void TUserListPanel::ShowUser(TUserListEntry& entry) {
         entry.Face = Cycle(123);
     } else if (RoleCode(entry) == 50) {
         entry.Face = Cycle(151);
-    }
-    if (BelongsToCurrentTab(entry)) {
-        InsertItem(entry);
     }
 }
 
@@ -481,11 +493,15 @@ void TUserListPanel::InsertItem(TUserListEntry& entry) {
             high = mid;
         }
     }
-    TListItem* item = items.Insert(low);
+    FillItem(items.Insert(low), entry);
+}
+
+void TUserListPanel::FillItem(TListItem* item, TUserListEntry& entry) {
     item->SetData(&entry);
     item->SubItems().Add("");
     item->SubItems().Add("");
-    item->SubItems().Add(TruncateToGbkBudget(entry.Nickname, kRenamedNicknameBytes));
+    // The nickname was cut to its GBK budget when it was set.
+    item->SubItems().Add(entry.Nickname);
     item->SubItems().Add(IdText(entry.UserId));
     SetIcons(item, entry);
 }
@@ -518,11 +534,34 @@ void TUserListPanel::ReshowUser(TUserListEntry& entry) {
 }
 
 void TUserListPanel::ShowAllUsers() {
-    lvList_->Items().BeginUpdate();
+    std::vector<TUserListEntry*> shown;
+    shown.reserve(userList_.size());
     for (const auto& entry : userList_) {
-        ShowUser(*entry);
+        ResetIcons(*entry);
+        if (BelongsToCurrentTab(*entry)) {
+            shown.push_back(entry.get());
+        }
     }
-    lvList_->Items().EndUpdate();
+    AppendInRankOrder(shown);
+}
+
+void TUserListPanel::AppendInRankOrder(std::vector<TUserListEntry*>& entries) {
+    // In descending rank order, those of one rank in order of arrival: the
+    // order inserting them one by one gives, without moving rows about.
+    std::stable_sort(entries.begin(), entries.end(), [](const TUserListEntry* a, const TUserListEntry* b) {
+        return a->SortKey > b->SortKey;
+    });
+    TListItems& items = lvList_->Items();
+    items.BeginUpdate();
+    for (TUserListEntry* entry : entries) {
+        // Rows already shown keep their place: only new ones are added.
+        if (items.Count() == 0 || EntryOf(items.Item(items.Count() - 1))->SortKey >= entry->SortKey) {
+            FillItem(items.Add(), *entry);
+        } else {
+            InsertItem(*entry);
+        }
+    }
+    items.EndUpdate();
 }
 
 void TUserListPanel::ClearItems() {

@@ -120,6 +120,12 @@ private:
     void CreateTabs();
 
     void ShowUser(TUserListEntry& entry);
+    // The entry's icons as a freshly shown row starts them.
+    void ResetIcons(TUserListEntry& entry);
+    void FillItem(corvane::TListItem* item, TUserListEntry& entry);
+    // Shows the entries (icons already reset) in their rank order, after the
+    // rows already shown.
+    void AppendInRankOrder(std::vector<TUserListEntry*>& entries);
     void ShowAllUsers();
     void ClearItems();
     void InsertItem(TUserListEntry& entry);
@@ -138,6 +144,8 @@ private:
     void FillSearch();
     void SearchState(bool empty);
     void Matched(const std::string& key);
+    void Unmatched(const std::vector<std::string>& keys);
+    void SearchDone();
     bool SearchActive() const;
 
     void ListMouseDown(corvane::TMouseButton button, corvane::TShiftState shift, int x, int y);
@@ -162,6 +170,9 @@ private:
     corvane::TskSkinEdit* edtSearch_ = nullptr;
     corvane::TskSkinButton* btnSearch_ = nullptr;
     std::unique_ptr<TDataCollection> search_;
+    // The matches of a search under way, shown together when it is done.
+    std::vector<TUserListEntry*> searchMatches_;
+    bool searchCollecting_ = false;
 
     // In order of arrival, which the search lists users in.
     std::vector<std::unique_ptr<TUserListEntry>> userList_;

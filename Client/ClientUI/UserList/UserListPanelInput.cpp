@@ -1,6 +1,8 @@
 // The user list's tabs, search, selection, row drawing and hover hints.
 
+#include <algorithm>
 #include <charconv>
+#include <unordered_set>
 
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/ShellRoutines.h"
@@ -84,6 +86,8 @@ void TUserListPanel::FillSearch() {
 void TUserListPanel::SearchState(bool empty) {
     if (!empty) {
         ClearItems();
+        searchMatches_.clear();
+        searchCollecting_ = true;
         return;
     }
     if (pcUserList_->ActivePage() != tsUser_) {
@@ -97,9 +101,37 @@ void TUserListPanel::SearchState(bool empty) {
 }
 
 void TUserListPanel::Matched(const std::string& key) {
-    if (TUserListEntry* entry = FindUser(ParseId(key))) {
-        ShowUser(*entry);
+    TUserListEntry* entry = FindUser(ParseId(key));
+    if (!entry) {
+        return;
     }
+    if (!searchCollecting_) {
+        ShowUser(*entry);
+        return;
+    }
+    ResetIcons(*entry);
+    if (BelongsToCurrentTab(*entry)) {
+        searchMatches_.push_back(entry);
+    }
+}
+
+void TUserListPanel::SearchDone() {
+    if (!searchCollecting_) {
+        return;
+    }
+    searchCollecting_ = false;
+    AppendInRankOrder(searchMatches_);
+    searchMatches_.clear();
+}
+
+void TUserListPanel::Unmatched(const std::vector<std::string>& keys) {
+    std::unordered_set<int> gone;
+    for (const std::string& key : keys) {
+        gone.insert(ParseId(key));
+    }
+    HideHint();
+    lvList_->Items().DeleteIf(
+        [&gone](const TListItem& item) { return gone.contains(EntryOf(&item)->UserId); });
 }
 
 // Selection

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Corvane/Html/ChatLineBlocks.h"
 #include "Corvane/Html/ChatLines.h"
 #include "HtmlTestSupport.h"
 
@@ -99,6 +100,54 @@ TEST_F(ChatLinesTest, ChatLineHostileInput) {
     args.Text = "<font size=7><b>loud";
     std::string line = FormatChatLine(context_, args);
     EXPECT_NE(line.find("<font size=\"7\"><b>loud</b></font> (09:05:03)"), std::string::npos) << line;
+}
+
+// A member's text in a line: the emotion codes of its text become pictures
+// exactly as if the expanded text had been sanitized, in every kind of
+// surrounding markup.
+TEST_F(ChatLinesTest, ChatTextEqualsTheSanitizedExpansion) {
+    const char* const texts[] = {
+        "plain text",
+        "\\e105",
+        "a\\e105b\\E102c",
+        "\\e1050 and \\e05 and \\e and \\e99x",
+        "\\E\\e101",
+        "<b>\\e105</b><i><u>x\\E110</u></i>",
+        "<FONT STYLE=\"color: #0000FF\">第1首歌送给大家 \\e03\\e110</FONT>",
+        "1 < 2 \\e105 > 0 & a&amp;b &#65;",
+        "<\\e105",
+        "\\e1<b>05</b>",
+        "<script>\\e105</script>after\\e106",
+        "<font size=7><b>\\e105",
+    };
+    const std::string prefix =
+        "<a href=\"id:5:甲\" class=\"nickrgb\">甲(5)</a><FONT class=\"nickrgb\"> 对 </FONT><FONT "
+        "class=\"nickrgb\">大家</FONT><FONT class=\"nickrgb\"> 说: </FONT>";
+    for (const char* text : texts) {
+        const TChatLineArgs args{.SenderNick = "甲", .Text = text, .SenderId = 5, .OwnId = 99};
+        EXPECT_EQ(FormatChatLine(context_, args),
+                  prefix + context_.Sanitizer().Sanitize(ExpandEmotionCodes(context_, text)) + " (09:05:03)")
+            << text;
+    }
+}
+
+// A code inside a tag is no text: it stays as written, and no picture is
+// put inside an attribute's value, where it would break the markup around it.
+TEST_F(ChatLinesTest, EmotionCodesInsideTagsStayCodes) {
+    struct {
+        const char* Text;
+        const char* Shown;
+    } cases[] = {
+        {"<img src=\"{P}Dat/255.gif\" alt=\"\\e105\">", "<img src=\"{P}Dat/255.gif\" alt=\"\\e105\">"},
+        {"<b \\e105>x</b>", "<b>x</b>"},
+        {"<font style=\"color:red\" class=\"\\e105\">x</font>", "<font style=\"color: red\">x</font>"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = P(c.Text);
+        const TChatLineArgs args{.SenderNick = "甲", .Text = text, .SenderId = 5, .OwnId = 99};
+        const std::string line = FormatChatLine(context_, args);
+        EXPECT_NE(line.find(P(c.Shown) + " (09:05:03)"), std::string::npos) << c.Text << "\n" << line;
+    }
 }
 
 TEST_F(ChatLinesTest, RoomNotice) {

@@ -31,6 +31,12 @@ TEST(Format, FillsPlaceholdersAsTheSystemDoes) {
         {Format("%d", {std::numeric_limits<long long>::min()}), "-9223372036854775808"},
         {Format("%d", {"text"}), "text"},
         {Format("%s", {12}), "12"},
+        // Width and precision together, numbers written in place.
+        {Format("%-6.3d|%6.3d|%-3d|", {-7, 42, 12345}), "-007  |   042|12345|"},
+        {Format("%8.4x|%-8u|", {255, 7}), "    00FF|7       |"},
+        {Format("%4s|%-4s|%.1s|", {-5, 12, 345}), "  -5|12  |3|"},
+        {Format("%4d|%-4d|", {"ab", "cd"}), "  ab|cd  |"},
+        {Format("%.25d", {1}), "0000000000000000000000001"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.want);

@@ -109,6 +109,53 @@ TEST_F(DataCollectionTest, TypingRefillsAndReportsMatches) {
     EXPECT_EQ(events, (Keys{"<all>"}));
 }
 
+// With OnUnmatch, a growing query searches only the previous matches and
+// reports those that dropped out; records are refilled only once stale.
+TEST_F(DataCollectionTest, AGrowingQueryNarrowsWithoutRefilling) {
+    Keys unmatched;
+    search->OnUnmatch = [&](TDataCollection*, const Keys& keys) {
+        unmatched.insert(unmatched.end(), keys.begin(), keys.end());
+    };
+    int done = 0;
+    search->OnSearchDone = [&](TDataCollection*) { ++done; };
+    edit->SetFocus();
+    gui.ProcessMessages();
+    struct Step {
+        const char* typed;
+        Keys events;
+        Keys unmatched;
+        int fills;
+    } steps[] = {
+        {"1", {"<clear>", "1001", "1002", "1003", "1004"}, {}, 1},
+        {"0", {}, {}, 1},
+        {"0", {}, {}, 1},
+        {"3", {}, {"1001", "1002", "1004"}, 1},
+        {"x", {}, {"1003"}, 1},
+    };
+    int typed = 0;
+    for (const Step& step : steps) {
+        events.clear();
+        unmatched.clear();
+        gui.Type(edit, step.typed);
+        ++typed;
+        EXPECT_EQ(events, step.events) << edit->Text();
+        EXPECT_EQ(unmatched, step.unmatched) << edit->Text();
+        EXPECT_EQ(fills, step.fills) << edit->Text();
+        EXPECT_EQ(done, typed) << edit->Text();
+    }
+    // A shorter query searches everything again; stale records are refilled first.
+    records.push_back({"1005", "张三丰\t1005", ""});
+    search->MarkStale();
+    events.clear();
+    gui.Key(edit, Qt::Key_Backspace, "\b");
+    gui.Key(edit, Qt::Key_Backspace, "\b");
+    EXPECT_EQ(edit->Text(), "100");
+    EXPECT_EQ(fills, 2);
+    EXPECT_EQ(events, (Keys{"<clear>", "1003", "<clear>", "1001", "1002", "1003", "1004", "1005"}));
+    EXPECT_EQ(search->Item(4)->FullPinyin(), "ZHANGSANFENG1005");
+    EXPECT_EQ(search->Item(0)->Initials(), "ZG1001");  // kept from the fill before
+}
+
 TEST_F(DataCollectionTest, TextSetByTheProgramIsNoSearchButStillForwarded) {
     int changes = 0;
     search->OnChange = [&](TObject* sender) {

@@ -379,6 +379,64 @@ TEST_F(UserListPanelTest, SearchByInitialsPinyinIdAndTitle) {
     EXPECT_EQ(Shown(), (Ids{82, 83}));
 }
 
+// Typed letter by letter, the query narrows the shown rows; rows keep the
+// rank order with arrival order among equal ranks, as when listed whole.
+TEST_F(UserListPanelTest, TypingNarrowsTheShownRowsInRankOrder) {
+    Add({90, "张三"});
+    Add({91, "张飞", 255});
+    Add({92, "赵四"});
+    Add({93, "张华", 1, 2015});
+    Add({94, "章含"});
+    Add({95, "李四", 255});
+    panel->SearchEdit()->SetFocus();
+    gui.ProcessMessages();
+    struct Step {
+        const char* typed;
+        Ids shown;
+    } steps[] = {
+        {"z", {93, 91, 90, 92, 94}},
+        {"h", {93, 91, 90, 92, 94}},
+        {"a", {93, 91, 90, 92, 94}},
+        {"n", {93, 91, 90, 94}},
+        {"g", {93, 91, 90, 94}},
+        {"f", {91}},
+        {"e", {91}},
+        {"x", {}},
+    };
+    for (const Step& step : steps) {
+        gui.Type(panel->SearchEdit(), step.typed);
+        EXPECT_EQ(Shown(), step.shown) << panel->SearchEdit()->Text();
+    }
+    gui.Key(panel->SearchEdit(), Qt::Key_Backspace, "\b");
+    gui.Key(panel->SearchEdit(), Qt::Key_Backspace, "\b");
+    EXPECT_EQ(panel->SearchEdit()->Text(), "zhangf");
+    EXPECT_EQ(Shown(), (Ids{91}));
+}
+
+// Changes to the users between two letters count at the next letter.
+TEST_F(UserListPanelTest, ChangesBetweenLettersCountAtTheNextLetter) {
+    Add({90, "张三"});
+    Add({91, "张飞"});
+    Add({92, "李四"});
+    panel->SearchEdit()->SetFocus();
+    gui.ProcessMessages();
+    gui.Type(panel->SearchEdit(), "zh");
+    EXPECT_EQ(Shown(), (Ids{90, 91}));
+    panel->RemoveUser(90);
+    panel->RenameUser(92, "张良", 3);
+    panel->SetMicKind(91, 1);
+    EXPECT_EQ(Shown(), (Ids{91, 92}));  // a renamed user's row shows again at once
+    gui.Type(panel->SearchEdit(), "a");
+    EXPECT_EQ(Shown(), (Ids{91, 92}));
+    panel->SearchEdit()->SelectAll();
+    gui.Type(panel->SearchEdit(), GetMicModeName(1));
+    EXPECT_EQ(Shown(), (Ids{91}));
+    panel->SetMicKind(91, -1);
+    panel->SearchEdit()->SelectAll();
+    gui.Type(panel->SearchEdit(), GetMicModeName(1));
+    EXPECT_EQ(Shown(), Ids{});
+}
+
 TEST_F(UserListPanelTest, SelectingUsers) {
     Add({90, "one"});
     Add({91, "two"});

@@ -1,0 +1,18 @@
+// The smallest Qt Widgets program: one window of the login window's size,
+// shown, and the process ends as soon as the event loop is back after the
+// show. The yardstick of the start-up benchmark, as a program of its own so
+// that none of the project's libraries is loaded with it.
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    QApplication qt(argc, argv);
+    QWidget window;
+    window.resize(412, 283);
+    window.show();
+    QTimer::singleShot(0, [] { std::_Exit(0); });
+    return qt.exec();
+}
