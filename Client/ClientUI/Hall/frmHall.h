@@ -195,6 +195,7 @@ private:
     std::string passwordDigest_;
     std::string debugRoomAddress_;
     std::string hallPage_;
+    bool hallPageStale_ = false;  // counts changed while the hall page loaded
     std::string pendingAccount_;
     std::string pendingPassword_;
     // The login-server file is read (and its host names resolved) off the
