@@ -254,6 +254,15 @@ void TCustomListView::ItemsChanged() {
 
 void TCustomListView::ItemChanged(TListItem* item, TItemChange change) {
     Change(item, change);
+    // In report view a row keeps its place whatever its text or pictures:
+    // only that row repaints, and nothing when it is scrolled away.
+    if (viewStyle_ == vsReport && (change == ctText || change == ctImage)) {
+        const TRect row = Layout().ItemRect(item->Index(), LVIR_BOUNDS);
+        const TRect client = ClientRect();
+        if (row.Bottom > client.Top && row.Top < client.Bottom)
+            InvalidateRect(row);
+        return;
+    }
     Invalidate();
 }
 
