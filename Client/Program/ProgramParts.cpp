@@ -6,6 +6,8 @@
 #include "Client/ClientUI/Login/FrmLogin.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/Program/ProgramHall.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/Bitmap.h"
 #include "Skin/Engine/Data/SkinData.h"
 
 namespace {
@@ -47,12 +49,21 @@ TProgramParts::TProgramParts(std::string appPath, corvane::IHostApplication* hos
 
 TProgramParts::~TProgramParts() = default;
 
+void TProgramParts::LoadProgramIcon() const {
+    // Every window shows it, in the window manager and in a caption that
+    // shows its form's icon. Without the file the windows have none.
+    corvane::TBitmap icon;
+    if (corvane::Application && icon.LoadFromFile(AppPath + IconFile))
+        corvane::Application->SetIcon(icon.Image());
+}
+
 TClientStartup::TParts TProgramParts::Steps() {
     TClientStartup::TParts parts;
     parts.CreateDataModule = [this] {
         DataModule = std::make_unique<TgKestrine>(nullptr);
         gKestrine = DataModule.get();
         DataModule->DataModuleCreate(AppPath);
+        LoadProgramIcon();
     };
     parts.CreateHall = [this]() -> std::unique_ptr<IStartupHall> {
         TfrmHall::TSettings settings;

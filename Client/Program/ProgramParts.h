@@ -25,6 +25,11 @@ struct TProgramParts {
     TProgramParts(const TProgramParts&) = delete;
     TProgramParts& operator=(const TProgramParts&) = delete;
 
+    // The program's window icon in the program folder.
+    static constexpr const char* IconFile = "Client.png";
+
     // The steps; they refer to this object, which must outlive the start-up.
     TClientStartup::TParts Steps();
+    // The program folder's icon becomes the application's (with the data module).
+    void LoadProgramIcon() const;
 };

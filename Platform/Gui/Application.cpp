@@ -1,10 +1,12 @@
 #include "Platform/Gui/Application.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdio>
 
 #include "Platform/Gui/ApplicationHints.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/WindowSystem.h"
 
@@ -33,6 +35,13 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
     Screen = new TScreen(this);
     TWindowSystem::Instance();  // created on the main thread, before any post
     hints_ = std::make_unique<TApplicationHints>(*this);
+}
+
+void TApplication::SetIcon(const TPixelImage& icon) {
+    icon_ = icon;
+    // Windows without an icon of their own show the application's.
+    if (qApp)
+        QApplication::setWindowIcon(QtIconOf(icon_));
 }
 
 TApplication::~TApplication() {

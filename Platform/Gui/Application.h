@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Platform/Base/Clock.h"
+#include "Platform/Base/PixelImage.h"
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/Messages.h"
 
@@ -86,6 +87,10 @@ public:
 
     const std::string& Title() const { return title_; }
     void SetTitle(const std::string& title) { title_ = title; }
+    // The program's icon (32-bit with alpha): every window's icon where its
+    // form has none of its own.
+    const TPixelImage& Icon() const { return icon_; }
+    void SetIcon(const TPixelImage& icon);
     bool ShowHint() const { return showHint_; }
     // Off hides the hint and lets its window go; on makes a new one of the
     // hint window class for the next hint.
@@ -118,6 +123,7 @@ private:
     bool terminated_ = false;
     std::function<void(const std::string&)> logWriter_;
     std::string title_;
+    TPixelImage icon_;
     bool showHint_ = true;
     int hintPause_ = 500;
     int hintHidePause_ = 2500;

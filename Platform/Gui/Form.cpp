@@ -149,6 +149,9 @@ void TCustomForm::SetWindowState(TWindowState state) {
         return;
     TWindowState old = windowState_;
     windowState_ = state;
+    // Minimising takes the controls off the screen; coming back puts them on.
+    if (state == wsMinimized || old == wsMinimized)
+        Perform(CM_SHOWINGCHANGED, state == wsMinimized ? 0 : 1, 0);
     if (state == wsMaximized) {
         if (old == wsNormal)
             normalBounds_ = BoundsRect();
@@ -188,6 +191,24 @@ void TCustomForm::SyncGeometryFromWidget() {
 
 bool TCustomForm::Showing() const {
     return Widget()->isVisible();
+}
+
+void TCustomForm::SetIcon(const TPixelImage& icon) {
+    icon_ = icon;
+    Perform(WM_SETICON, 0, 0);
+}
+
+const TPixelImage& TCustomForm::ShownIcon() const {
+    if (!icon_.Empty() || !Application)
+        return icon_;
+    return Application->Icon();
+}
+
+bool OnScreen(const TControl& control) {
+    if (!control.Showing())
+        return false;
+    const TCustomForm* form = GetParentForm(&control);
+    return form == nullptr || form->WindowState() != wsMinimized;
 }
 
 void TCustomForm::PlaceOnFirstShow() {
@@ -573,6 +594,11 @@ void TCustomForm::DefaultHandler(TMessage& m) {
         case WM_SETTEXT:
             TWinControl::DefaultHandler(m);
             Widget()->setWindowTitle(QString::fromStdString(Caption()));
+            InvalidateFrame();
+            break;
+        case WM_SETICON:
+            // An empty icon leaves the window the application's.
+            Widget()->setWindowIcon(QtIconOf(icon_));
             InvalidateFrame();
             break;
         default:

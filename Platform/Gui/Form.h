@@ -98,6 +98,12 @@ public:
     void SetModalResult(TModalResult r) { modalResult_ = r; }
     bool Modal() const { return modal_; }
     bool Active() const { return active_; }
+    // The form's own icon (32-bit with alpha; empty: the application's).
+    const TPixelImage& Icon() const { return icon_; }
+    void SetIcon(const TPixelImage& icon);
+    // What the window shows: its own icon, else the application's; empty
+    // when neither has one.
+    const TPixelImage& ShownIcon() const;
 
     TWinControl* ActiveControl() const { return focusedControl_; }
     void SetActiveControl(TWinControl* control);
@@ -190,6 +196,7 @@ private:
     TFormStyle formStyle_ = fsNormal;
     TWindowState windowState_ = wsNormal;
     TRect normalBounds_;
+    TPixelImage icon_;
     bool keyPreview_ = false;
     bool showInTaskBar_ = true;
     HWND ownerWindow_ = nullptr;
@@ -210,6 +217,11 @@ class TForm : public TCustomForm {
 public:
     using TCustomForm::TCustomForm;
 };
+
+// True while the control can be seen: it and its parents are showing and
+// its form is not minimised. Animations run only while it holds; the form
+// tells its controls when it changes (CM_SHOWINGCHANGED, WParam 1 or 0).
+bool OnScreen(const TControl& control);
 
 // A windowed container of controls placed on forms as one piece.
 class TFrame : public TWinControl {

@@ -1,5 +1,6 @@
 #include "Platform/Gui/Image.h"
 
+#include "Platform/Gui/Form.h"
 #include "Platform/Gui/Timer.h"
 
 namespace corvane {
@@ -50,7 +51,8 @@ void TImage::PictureChanged() {
 
 void TImage::UpdateAnimation() {
     auto* gif = dynamic_cast<TGifImage*>(picture_->Graphic());
-    bool wanted = animate_ && gif && gif->FrameCount() > 1;
+    // A hidden picture waits for CM_VISIBLECHANGED or CM_SHOWINGCHANGED.
+    bool wanted = animate_ && gif && gif->FrameCount() > 1 && Visible();
     if (!wanted) {
         if (animationTimer_)
             animationTimer_->SetEnabled(false);
@@ -58,14 +60,31 @@ void TImage::UpdateAnimation() {
     }
     if (!animationTimer_) {
         animationTimer_ = new TTimer(this);
-        animationTimer_->OnTimer = [this](TObject*) {
-            if (auto* g = dynamic_cast<TGifImage*>(picture_->Graphic())) {
-                g->Step();  // raises OnChange, which repaints and sets the next delay
-            }
-        };
+        animationTimer_->OnTimer = [this](TObject*) { AnimationTick(); };
     }
     animationTimer_->SetInterval(static_cast<std::uint32_t>(gif->FrameDelay()));
     animationTimer_->SetEnabled(true);
+}
+
+void TImage::AnimationTick() {
+    if (!OnScreen(*this)) {
+        animationTimer_->SetEnabled(false);
+        return;
+    }
+    if (auto* g = dynamic_cast<TGifImage*>(picture_->Graphic()))
+        g->Step();  // raises OnChange, which repaints and sets the next delay
+}
+
+void TImage::WndProc(TMessage& message) {
+    TGraphicControl::WndProc(message);
+    if (message.Msg == CM_VISIBLECHANGED || message.Msg == CM_SHOWINGCHANGED) {
+        if (message.Msg == CM_SHOWINGCHANGED && message.WParam == 0) {
+            if (animationTimer_)
+                animationTimer_->SetEnabled(false);
+        } else {
+            UpdateAnimation();
+        }
+    }
 }
 
 TRect TImage::DestRect() const {

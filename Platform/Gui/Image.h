@@ -1,7 +1,7 @@
 #pragma once
 // A windowless picture: stretched, centred or proportional, transparent
 // bitmaps keyed by their transparent colour, animated GIFs stepped by a timer
-// on the window system's clock.
+// on the window system's clock while the picture is on the screen.
 
 #include <memory>
 
@@ -35,10 +35,12 @@ public:
 
 protected:
     void Paint() override;
+    void WndProc(TMessage& message) override;
 
 private:
     void PictureChanged();
     void UpdateAnimation();
+    void AnimationTick();
     std::unique_ptr<TPicture> picture_;
     TTimer* animationTimer_ = nullptr;
     bool stretch_ = false, center_ = false, proportional_ = false, transparent_ = false;

@@ -255,8 +255,18 @@ void TCustomListView::ItemsChanged() {
 void TCustomListView::ItemChanged(TListItem* item, TItemChange change) {
     Change(item, change);
     // Within an update the view is laid out and painted once at its end.
-    if (!items_->Updating())
-        Invalidate();
+    if (items_->Updating())
+        return;
+    // In report view a row keeps its place whatever its text or pictures:
+    // only that row repaints, and nothing when it is scrolled away.
+    if (viewStyle_ == vsReport && (change == ctText || change == ctImage)) {
+        const TRect row = Layout().ItemRect(item->Index(), LVIR_BOUNDS);
+        const TRect client = ClientRect();
+        if (row.Bottom > client.Top && row.Top < client.Bottom)
+            InvalidateRect(row);
+        return;
+    }
+    Invalidate();
 }
 
 void TCustomListView::Change(TListItem* item, TItemChange change) {

@@ -1,5 +1,8 @@
 #include "Platform/Gui/QtBridge.h"
 
+#include <QIcon>
+#include <QPixmap>
+
 #include <cstring>
 
 #include "Platform/Gui/Messages.h"
@@ -94,6 +97,12 @@ WPARAM MouseKeys(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods) {
     if (mods & Qt::ControlModifier)
         keys |= MK_CONTROL;
     return keys;
+}
+
+QIcon QtIconOf(const TPixelImage& icon) {
+    if (icon.Empty())
+        return {};
+    return QIcon(QPixmap::fromImage(WrapPixels(icon, TPixelAlpha::Straight).copy()));
 }
 
 }  // namespace corvane

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QEvent>
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -52,6 +53,9 @@ enum class TPixelAlpha { Ignore, Straight, Premultiplied };
 QImage WrapPixels(TPixelImage& image, TPixelAlpha alpha = TPixelAlpha::Ignore);
 // Read-only wrapper (Qt copies on the first write, never into our bytes).
 QImage WrapPixels(const TPixelImage& image, TPixelAlpha alpha = TPixelAlpha::Ignore);
+
+// A window icon of the pixels (32-bit, straight alpha); none for an empty image.
+QIcon QtIconOf(const TPixelImage& icon);
 
 // A copy of a Qt image in the system's format (32-bit when the image has
 // alpha or `bits` is 32, else 24-bit).

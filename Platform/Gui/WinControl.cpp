@@ -285,6 +285,8 @@ void TWinControl::CMVisibleChanged(TMessage& m) {
     if (parent_ || popup_ || (Visible() && (WantedStyle() & WS_POPUP)))
         ShowWidget(Visible());
     TControl::CMVisibleChanged(m);
+    if (parent_)
+        NotifyShowing(Visible());
 }
 
 void TWinControl::CMEnabledChanged(TMessage& m) {
@@ -305,6 +307,15 @@ void TWinControl::CMFontChanged(TMessage& m) {
 void TWinControl::CMColorChanged(TMessage& m) {
     NotifyControls(CM_PARENTCOLORCHANGED);
     TControl::CMColorChanged(m);
+}
+
+void TWinControl::NotifyShowing(bool showing) {
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* child = Controls(i);
+        // A hidden child stays off the screen whatever its parent does.
+        if (!showing || child->Visible())
+            child->Perform(CM_SHOWINGCHANGED, showing ? 1 : 0, 0);
+    }
 }
 
 void TWinControl::NotifyControls(UINT msg) {

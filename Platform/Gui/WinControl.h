@@ -202,6 +202,8 @@ protected:
     virtual void CMDialogKey(TMessage& m);
     virtual void CMDialogChar(TMessage& m);
     void NotifyControls(UINT msg);
+    // Tells the children they came on the screen (true) or went off it.
+    void NotifyShowing(bool showing);
     // Sends a message to every child control, stopping at the first that
     // answers it (a non-zero result).
     void Broadcast(TMessage& m);

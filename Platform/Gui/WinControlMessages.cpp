@@ -27,6 +27,11 @@ namespace corvane {
 // --- messages ------------------------------------------------------------------
 
 void TWinControl::WndProc(TMessage& m) {
+    if (m.Msg == CM_SHOWINGCHANGED) {
+        TControl::WndProc(m);
+        NotifyShowing(m.WParam != 0);
+        return;
+    }
     if (m.Msg >= WM_MOUSEMOVE && m.Msg <= WM_MBUTTONDBLCLK) {
         if (IsControlMouseMsg(m))
             return;

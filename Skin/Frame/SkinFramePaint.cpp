@@ -244,10 +244,17 @@ void TskSkinFrame::PaintClientBackground(TCanvas& canvas) {
 }
 
 void TskSkinFrame::DrawFormIcon(TCanvas& canvas, int x, int y) {
-    // The program's forms carry no icon of their own: the application's mark.
     const TSize s = GetSmallIconSize();
-    canvas.Brush().SetColor(clBtnShadow);
-    canvas.FillRect(Bounds(x + 2, y + 2, s.cx - 4, s.cy - 4));
+    const TPixelImage& icon = form_.ShownIcon();
+    if (icon.Empty()) {
+        // Neither the form nor the program has an icon: the system's blank mark.
+        canvas.Brush().SetColor(clBtnShadow);
+        canvas.FillRect(Bounds(x + 2, y + 2, s.cx - 4, s.cy - 4));
+        return;
+    }
+    // Scaled to the small icon size, blended by its alpha as icons are.
+    canvas.DrawPixels(Bounds(x, y, s.cx, s.cy), icon, Rect(0, 0, icon.Width(), icon.Height()),
+                      icon.BitsPerPixel() == 32 ? TCanvas::TPixelBlend::Alpha : TCanvas::TPixelBlend::Opaque);
 }
 
 // --- activity, objects and timers ----------------------------------------------------------

@@ -102,6 +102,7 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
             f_.ResetObjectStates();
             f_.SetCaptionActive(true);
             return true;
+        case WM_SETICON:
         case WM_SETTEXT:
             if (!skinnable)
                 return false;

@@ -10,6 +10,15 @@
 
 namespace {
 
+// Text or a picture to move; an empty marquee (the tip page before its first
+// tip) needs no ticks.
+bool HasContent(corvane::THtmlElement& marquee) {
+    const std::string text = marquee.InnerText();
+    if (text.find_first_not_of(" \t\r\n") != std::string::npos)
+        return true;
+    return marquee.Find([](const corvane::THtmlElement& e) { return e.Name() == "img"; }) != nullptr;
+}
+
 int NumberAttribute(const corvane::THtmlElement& element, const char* name, int def) {
     return corvane::ParseIniInteger(element.GetAttribute(name)).value_or(def);
 }
@@ -37,6 +46,7 @@ void TMarqueeScroller::Restart() {
     corvane::THtmlElement* marquee =
         body ? body->Find([](const corvane::THtmlElement& e) { return e.Name() == "marquee"; }) : nullptr;
     marquee_ = marquee != nullptr;
+    content_ = marquee_ && HasContent(*marquee);
     if (document == nullptr)
         return;
     // A marquee keeps its text on one line, with a strip's width of blank
@@ -61,7 +71,7 @@ void TMarqueeScroller::SetPaused(bool paused) {
 }
 
 bool TMarqueeScroller::CanMove() const {
-    return marquee_ && !paused_ && strip_.Showing();
+    return content_ && !paused_ && strip_.Showing();
 }
 
 void TMarqueeScroller::Start() {

@@ -8,7 +8,7 @@
 // browser control stays where it is, filling the strip: each step scrolls
 // the page's window by a few pixels, so only the strip repaints. Nothing
 // moves while the strip is not on the screen (its window hidden or
-// minimised) or the owner paused it.
+// minimised), the owner paused it, or the marquee holds nothing to move.
 
 #include <memory>
 
@@ -51,5 +51,6 @@ private:
     int amount_ = DefaultAmount;
     int offset_ = 0;
     bool marquee_ = false;
+    bool content_ = false;
     bool paused_ = false;
 };

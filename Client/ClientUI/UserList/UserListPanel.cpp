@@ -10,6 +10,7 @@
 #include "Client/ClientUI/UserList/UserListView.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Text.h"
+#include "Platform/Gui/Form.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Timer.h"
 #include "Skin/BoxControls/SkinEdit.h"
@@ -49,6 +50,14 @@ TIconCycle Cycle(int first) {
     }
     return TIconCycle{static_cast<std::int16_t>(first), static_cast<std::int16_t>(first + 3),
                       static_cast<std::int16_t>(first)};
+}
+
+bool Moves(const TIconCycle& cycle) {
+    return cycle.First != cycle.Last;
+}
+
+bool Moves(const TUserListEntry& entry) {
+    return Moves(entry.Rank) || Moves(entry.Mic) || Moves(entry.Face);
 }
 
 void Step(TIconCycle& cycle) {
@@ -100,7 +109,8 @@ void TUserListPanel::CreateParts() {
     tmrUpdate_ = new TTimer(this);
     tmrUpdate_->SetInterval(kAnimationMs);
     tmrUpdate_->OnTimer = [this](TObject*) { Animate(); };
-    tmrUpdate_->SetEnabled(true);
+    // It ticks only while a shown row has an icon that moves (InsertItem).
+    tmrUpdate_->SetEnabled(false);
 
     hintWindow_ = new TZorv_HintWindow(this);
     hintWindow_->UseProgramFont();
@@ -504,6 +514,26 @@ void TUserListPanel::FillItem(TListItem* item, TUserListEntry& entry) {
     item->SubItems().Add(entry.Nickname);
     item->SubItems().Add(IdText(entry.UserId));
     SetIcons(item, entry);
+    if (Moves(entry))
+        StartAnimation();
+}
+
+void TUserListPanel::StartAnimation() {
+    if (OnScreen(*this))
+        tmrUpdate_->SetEnabled(true);
+}
+
+void TUserListPanel::WndProc(TMessage& message) {
+    TskSkinPanel::WndProc(message);
+    // Back on the screen: the icons move on from where they stopped.
+    if ((message.Msg == CM_SHOWINGCHANGED || message.Msg == CM_VISIBLECHANGED) && message.WParam != 0) {
+        const TListItems& items = lvList_->Items();
+        for (int i = 0; i < items.Count(); ++i)
+            if (Moves(*EntryOf(items.Item(i)))) {
+                tmrUpdate_->SetEnabled(true);
+                return;
+            }
+    }
 }
 
 void TUserListPanel::SetIcons(TListItem* item, const TUserListEntry& entry) {
@@ -569,21 +599,26 @@ void TUserListPanel::ClearItems() {
     lvList_->Items().Clear();
 }
 
+// Each moving icon is set again, so the list repaints only those rows; the
+// timer stops while the list is off the screen or nothing shown moves.
 void TUserListPanel::Animate() {
     TListItems& items = lvList_->Items();
-    if (items.Count() == 0) {
-        return;
+    bool moved = false;
+    if (OnScreen(*this)) {
+        for (int i = 0; i < items.Count(); ++i) {
+            TListItem* item = items.Item(i);
+            TUserListEntry* entry = EntryOf(item);
+            if (!Moves(*entry))
+                continue;
+            Step(entry->Rank);
+            Step(entry->Mic);
+            Step(entry->Face);
+            SetIcons(item, *entry);
+            moved = true;
+        }
     }
-    items.BeginUpdate();
-    for (int i = 0; i < items.Count(); ++i) {
-        TListItem* item = items.Item(i);
-        TUserListEntry* entry = EntryOf(item);
-        Step(entry->Rank);
-        Step(entry->Mic);
-        Step(entry->Face);
-        SetIcons(item, *entry);
-    }
-    items.EndUpdate();
+    if (!moved)
+        tmrUpdate_->SetEnabled(false);
 }
 
 // Counters

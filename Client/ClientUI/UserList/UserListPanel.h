@@ -112,6 +112,9 @@ public:
     static constexpr int kSearchEditWidth = 180;
     static constexpr int kSearchRightMargin = 4;
 
+protected:
+    void WndProc(corvane::TMessage& message) override;
+
 private:
     void FitSearchEdit();
     void CreateParts();
@@ -137,6 +140,7 @@ private:
     void UpdateTabCaptions();
     void SetIcons(corvane::TListItem* item, const TUserListEntry& entry);
     void Animate();
+    void StartAnimation();
 
     void SelectItem(corvane::TListItem* item);
     void SelectItemToGift(corvane::TListItem* item);

@@ -16,6 +16,7 @@
   castle_gif <key> <emoji> <words> the castle's greeting picture
   dice <value>                     a rolling die that lands on value
   note_bk                          the room note's background (BMP)
+  program_icon                     the program's window icon (32 x 32 PNG)
   strip <name>                     a bitmap strip of the resource pack (BMP)
   login_bar | download | video_back | video_wait | login_hint
   chime <gift id> <gift.xml>...    a gift sound (WAV), its length by the gift's price
@@ -85,6 +86,8 @@ def paint(painter, out, args):
         k.save_gif(p.big_badge_frames(args[0], args[1], args[2]), out, 140)
     elif painter == "dice":
         k.save_gif(p.dice_frames(int(args[0])), out, 80)
+    elif painter == "program_icon":
+        k.save_image(p.program_icon(), out, "PNG")
     elif painter == "note_bk":
         k.save_image(p.note_background(), out, "BMP")
     elif painter == "strip":

@@ -290,3 +290,42 @@ def login_hint():
     for x in range(70, 250, 18):
         d.ellipse((x, 70, x + 5, 75), fill=(150, 185, 235, 255))
     return img
+
+
+# The program's icon, drawn on a 16 x 16 grid and doubled, so the caption's
+# small icon (every other pixel) is exactly the grid: a round teal face with a
+# white camera lens and a red recording dot.
+PROGRAM_ICON_GRID = [
+    "................",
+    ".....tttttt.....",
+    "...tttttttttt...",
+    "..tttttttttttt..",
+    ".tttttwwwwttttt.",
+    ".ttttwwkkwwtttt.",
+    "ttttwwkkkkwwtttt",
+    "ttttwkkbbkkwtttt",
+    "ttttwkkbbkkwtttt",
+    "ttttwwkkkkwwtttt",
+    ".ttttwwkkwwtrrt.",
+    ".tttttwwwwtrrrr.",
+    "..ttttttttttrr..",
+    "...tttttttttt...",
+    ".....tttttt.....",
+    "................",
+]
+PROGRAM_ICON_COLOURS = {
+    "t": (0, 137, 123, 255),
+    "w": (255, 255, 255, 255),
+    "k": (38, 50, 56, 255),
+    "b": (129, 212, 250, 255),
+    "r": (229, 57, 53, 255),
+}
+
+
+def program_icon():
+    small = Image.new("RGBA", (16, 16), (0, 0, 0, 0))
+    for y, row in enumerate(PROGRAM_ICON_GRID):
+        for x, cell in enumerate(row):
+            if cell in PROGRAM_ICON_COLOURS:
+                small.putpixel((x, y), PROGRAM_ICON_COLOURS[cell])
+    return small.resize((32, 32), Image.NEAREST)

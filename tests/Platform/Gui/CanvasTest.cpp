@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QBuffer>
 #include <QImage>
 
@@ -9,9 +11,11 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/Panel.h"
 #include "Platform/Gui/Picture.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Gui/WindowSystem.h"
 
 namespace corvane {
 namespace {
@@ -420,6 +424,46 @@ TEST_F(CanvasTest, GifFramesLoadAndAnimateOnTheWindowClock) {
     image->SetAnimate(false);
     gui.Advance(1000);
     EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 1, 1), clRed);
+}
+
+TEST_F(CanvasTest, GifAnimationRestsWhileThePictureIsOffTheScreen) {
+    TPicture picture;
+    ASSERT_TRUE(picture.LoadFromBytes(SolidGif(4, 3, {{1, 10}, {3, 10}})));
+    auto* form = PlainForm(gui.App(), 40, 40);
+    auto* panel = AddControl<TPanel>(form);
+    panel->SetBounds(0, 0, 20, 20);
+    auto* image = AddControl<TImage>(panel);
+    image->SetBounds(0, 0, 4, 3);
+    const auto timers = [] { return TWindowSystem::Instance().Timers().Count(); };
+    const int idle = timers();
+    image->Picture().Assign(picture);
+    form->Show();
+    ASSERT_EQ(timers(), idle + 1);
+    const struct {
+        const char* name;
+        std::function<void()> away;
+        std::function<void()> back;
+    } cases[] = {
+        {"picture hidden", [&] { image->SetVisible(false); }, [&] { image->SetVisible(true); }},
+        {"parent hidden", [&] { panel->SetVisible(false); }, [&] { panel->SetVisible(true); }},
+        {"form hidden", [&] { form->Hide(); }, [&] { form->Show(); }},
+        {"form minimised", [&] { form->SetWindowState(wsMinimized); },
+         [&] { form->SetWindowState(wsNormal); }},
+    };
+    for (const auto& c : cases) {
+        auto* gif = dynamic_cast<TGifImage*>(image->Picture().Graphic());
+        ASSERT_NE(gif, nullptr);
+        c.away();
+        gui.Advance(100);
+        const int frame = gif->CurrentFrame();
+        gui.Advance(300);
+        EXPECT_EQ(gif->CurrentFrame(), frame) << c.name;
+        EXPECT_EQ(timers(), idle) << c.name << ": no timer while away";
+        c.back();
+        gui.ProcessMessages();
+        gui.Advance(100);
+        EXPECT_NE(gif->CurrentFrame(), frame) << c.name << ": playing again";
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QPaintEvent>
+#include <QRegion>
+
 #include <string>
 #include <vector>
 
@@ -83,6 +87,53 @@ TEST_F(ListViewTest, ItemsCarryCaptionsSubItemsAndSelectionEvents) {
     view->Items()[0]->SubItems().Add("more");
     view->Items()[1]->SetCaption("renamed");
     EXPECT_EQ(changes, 2);
+}
+
+// Collects what a widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* widget) { widget->installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+TEST_F(ListViewTest, AChangedRowOfAReportRepaintsAloneAndARowOutOfViewNothing) {
+    view->SetSmallImages(Images(16));
+    Fill(20);
+    gui.ProcessMessages();
+    PaintRecorder recorder(view->ClientWidget());
+    const struct {
+        const char* name;
+        int item;
+        bool image;  // else the caption
+        bool paints;
+    } cases[] = {
+        {"picture of row 1", 1, true, true},
+        {"caption of row 2", 2, false, true},
+        {"picture of a row below the view", 19, true, false},
+    };
+    for (const auto& c : cases) {
+        recorder.painted = QRegion();
+        TListItem* item = view->Items()[c.item];
+        if (c.image)
+            item->SetImageIndex(item->ImageIndex() == 1 ? 2 : 1);
+        else
+            item->SetCaption(item->Caption() + "!");
+        gui.ProcessMessages();
+        if (!c.paints) {
+            EXPECT_TRUE(recorder.painted.isEmpty()) << c.name;
+            continue;
+        }
+        const TRect row = item->DisplayRect(drBounds);
+        EXPECT_EQ(recorder.painted.boundingRect(), QRect(row.Left, row.Top, row.Width(), row.Height()))
+            << c.name;
+    }
 }
 
 TEST_F(ListViewTest, ReportRectanglesAndHitTest) {

@@ -68,5 +68,65 @@ TEST_F(PlainCaptionButtonsTest, TrayButtonOnlyWithItsIcon) {
     EXPECT_TRUE(Object("traybutton").Visible);
 }
 
+// A flat icon of `colour` whose top-left corner (one small-icon pixel) is see-through.
+TPixelImage FlatIcon(TColor colour, int size) {
+    TPixelImage icon(size, size, 32);
+    const int corner = size / 16;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            icon.SetPixel(x, y, x < corner && y < corner ? 0u : 0xFF000000u | colour);
+    return icon;
+}
+
+TEST_F(PlainCaptionButtonsTest, ShowIconDrawsTheFormsIconElseTheApplicationsElseTheBlankMark) {
+    const TColor red = 0x0000FF, blue = 0xFF0000;
+    const struct {
+        const char* name;
+        TColor formIcon;  // clNone: none
+        TColor appIcon;
+        TColor centre;
+    } cases[] = {
+        {"neither", clNone, clNone, TColor(ColorToRGB(clBtnShadow))},
+        {"the application's", clNone, red, red},
+        {"the form's own", blue, red, blue},
+    };
+    const TPixelImage before = Application->Icon();
+    for (const auto& c : cases) {
+        Application->SetIcon(c.appIcon == clNone ? TPixelImage() : FlatIcon(c.appIcon, 32));
+        auto* f = gui.App().CreateForm<TForm>();
+        f->SetBounds(100, 100, 240, 160);
+        auto* fr = new TskSkinFrame(f);
+        fr->ShowIcon = true;
+        if (c.formIcon != clNone)
+            f->SetIcon(FlatIcon(c.formIcon, 16));
+        f->Show();
+        gui.ProcessMessages();
+        const TskActiveSkinObject* o = fr->FindObject("sysmenubutton");
+        ASSERT_NE(o, nullptr);
+        const TPoint centre = Centre(*o);
+        const QImage window = gui.RenderWindow(f);
+        EXPECT_EQ(TGuiHarness::PixelAt(window, centre.X, centre.Y), c.centre) << c.name;
+        if (c.formIcon != clNone || c.appIcon != clNone) {
+            // The see-through corner shows the caption under it.
+            const TPoint corner = o->ObjectRect.TopLeft();
+            EXPECT_NE(TGuiHarness::PixelAt(window, corner.X, corner.Y), c.centre) << c.name;
+        }
+        delete f;
+    }
+    Application->SetIcon(before);
+}
+
+TEST_F(PlainCaptionButtonsTest, ANewIconRedrawsTheCaption) {
+    frame->ShowIcon = true;
+    ShowForm();
+    const TPoint centre = Centre(Object("sysmenubutton"));
+    form->SetIcon(FlatIcon(0x00FF00, 16));
+    gui.ProcessMessages();
+    EXPECT_EQ(WindowPixel(centre.X, centre.Y), TColor(0x00FF00));
+    form->SetIcon(FlatIcon(0x00FFFF, 16));
+    gui.ProcessMessages();
+    EXPECT_EQ(WindowPixel(centre.X, centre.Y), TColor(0x00FFFF));
+}
+
 }  // namespace
 }  // namespace corvane::test

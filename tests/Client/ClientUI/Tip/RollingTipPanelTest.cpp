@@ -74,8 +74,12 @@ TEST_F(RollingTipPanelTest, TheMarqueeScrollsTheTextInFromTheRightAndTheStripSta
     gui_.ProcessMessages();
     TWebBrowser* browser = tip_->Browser();
     THtmlDocument* document = browser->Document();
-    // The strip's own page: 2 pixels every 90 ms.
+    // The strip's own page has nothing in its marquee: it stands still.
     EXPECT_EQ(document->ScrollLeft(), 0);
+    gui_.Advance(90);
+    EXPECT_EQ(document->ScrollLeft(), 0);
+    // A tip with the page's own pace: 2 pixels every 90 ms.
+    tip_->SetTip("<MARQUEE scrollAmount=2 scrollDelay=90>gift</MARQUEE>");
     gui_.Advance(89);
     EXPECT_EQ(document->ScrollLeft(), 0);
     gui_.Advance(1);
@@ -141,6 +145,24 @@ TEST_F(RollingTipPanelTest, TheMarqueeRestsWhileItsWindowIsHiddenOrPaused) {
     tip_->SetPaused(false);
     gui_.Advance(60);
     EXPECT_EQ(document->ScrollLeft(), at + 4);
+}
+
+TEST_F(RollingTipPanelTest, AMarqueeWithNothingToMoveHasNoTimer) {
+    gui_.ProcessMessages();
+    EXPECT_FALSE(tip_->Scrolling()) << "the tip page before its first tip";
+    const struct {
+        const char* tip;
+        bool scrolls;
+    } cases[] = {
+        {"<MARQUEE scrollDelay=90> \r\n <TABLE><TR><TD nowrap></TD></TR></TABLE></MARQUEE>", false},
+        {"<MARQUEE scrollDelay=90><IMG src=\"gift.gif\"></MARQUEE>", true},
+        {"<MARQUEE scrollDelay=90>gift</MARQUEE>", true},
+        {"<MARQUEE scrollDelay=90></MARQUEE>", false},
+    };
+    for (const auto& c : cases) {
+        tip_->SetTip(c.tip);
+        EXPECT_EQ(tip_->Scrolling(), c.scrolls) << c.tip;
+    }
 }
 
 // Sized by its parent's alignment (a maximised window), the page still

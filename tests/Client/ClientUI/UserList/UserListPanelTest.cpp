@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/ListView.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Gui/WindowSystem.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinListView.h"
 #include "Skin/Controls/SkinScrollBar.h"
@@ -254,6 +256,40 @@ TEST_F(UserListPanelTest, RankIconsCycleEveryQuarterSecond) {
     EXPECT_EQ(ranks, (std::vector<int>{103, 104, 105, 106, 103, 104}));
     EXPECT_EQ(faces, (std::vector<int>{79, 80, 81, 82, 79, 80}));
     EXPECT_EQ(Icons(50)[2], 3);  // fixed icons stay
+}
+
+TEST_F(UserListPanelTest, IconsRestWhileOffTheScreenOrWhenNothingMoves) {
+    const auto timers = [] { return TWindowSystem::Instance().Timers().Count(); };
+    const int idle = timers();
+    Add({60, "plain", 1, 1});  // no rank icon: nothing moves
+    EXPECT_EQ(timers(), idle) << "no moving icon, no timer";
+    Add({61, "host", 1, 2015});
+    EXPECT_EQ(timers(), idle + 1);
+    const struct {
+        const char* name;
+        std::function<void()> away;
+        std::function<void()> back;
+    } cases[] = {
+        {"hidden", [this] { form->Hide(); }, [this] { form->Show(); }},
+        {"minimised", [this] { form->SetWindowState(wsMinimized); },
+         [this] { form->SetWindowState(wsNormal); }},
+        {"list hidden", [this] { panel->SetVisible(false); }, [this] { panel->SetVisible(true); }},
+    };
+    for (const auto& c : cases) {
+        const int shown = Icons(61)[0];
+        c.away();
+        gui.Advance(250);
+        gui.Advance(250);
+        EXPECT_EQ(Icons(61)[0], shown) << c.name;
+        EXPECT_EQ(timers(), idle) << c.name << ": the timer stopped";
+        c.back();
+        gui.ProcessMessages();
+        gui.Advance(250);
+        EXPECT_NE(Icons(61)[0], shown) << c.name << ": moving again";
+    }
+    panel->RemoveUser(61);
+    gui.Advance(250);
+    EXPECT_EQ(timers(), idle) << "the last moving icon left";
 }
 
 TEST_F(UserListPanelTest, HoverHintsPerColumn) {
