@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <charconv>
 #include <optional>
+#include <vector>
 
 #include "Common/Utility/NetText.h"
 #include "Platform/Base/AtomicFile.h"
@@ -14,19 +15,22 @@
 
 namespace {
 
-// The highest n of the "Server<n>" keys present, 0 when there is none.
-int LastEntry(const corvane::TIniText& file) {
-    int last = 0;
+// The n of the "Server<n>" keys present, from 1 to `count`, ascending and
+// each once: a huge count costs no more than the file's own lines.
+std::vector<int> EntryNumbers(const corvane::TIniText& file, int count) {
+    std::vector<int> numbers;
     for (const std::string& key : file.Keys("server")) {
         if (key.size() <= 6 || !corvane::EqualsIgnoreAsciiCase(key.substr(0, 6), "server"))
             continue;
         int n = 0;
         const char* end = key.data() + key.size();
         const auto [stop, error] = std::from_chars(key.data() + 6, end, n);
-        if (error == std::errc{} && stop == end)
-            last = std::max(last, n);
+        if (error == std::errc{} && stop == end && n >= 1 && n <= count)
+            numbers.push_back(n);
     }
-    return last;
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
 }
 
 }  // namespace
@@ -46,8 +50,7 @@ TLoginServerList TLoginServerList::FromGbk(std::string_view bytes, const TResolv
     TLoginServerList list;
     const int port = integer("ServerPort", DefaultPort);
     list.Port = port > 0 && port <= 0xFFFF ? static_cast<std::uint16_t>(port) : DefaultPort;
-    const int count = std::min(integer("ServerCount", 0), LastEntry(file));
-    for (int n = 1; n <= count; ++n) {
+    for (const int n : EntryNumbers(file, integer("ServerCount", 0))) {
         const std::string host(corvane::TrimControls(
             file.Value("server", "Server" + std::to_string(n)).value_or(std::string())));
         if (host.empty())
