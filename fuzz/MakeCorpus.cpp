@@ -330,6 +330,33 @@ void FormSeeds(const TCorpusWriter& out) {
 
 }  // namespace
 
+// The hall's reading of login-server and bank answers: a byte picking the
+// command (login-server-answer: 0 version, 1 login, 2 bank; bank-answer: 0
+// bank), then the packet.
+void HallAnswerSeeds(const TCorpusWriter& out) {
+    auto picked = [](std::uint8_t command, const TBytes& packet) {
+        TBytes input{command};
+        input.insert(input.end(), packet.begin(), packet.end());
+        return input;
+    };
+    TLoginAns accepted;
+    accepted.UserId = 10001;
+    accepted.Nickname = "演示";
+    accepted.Gold = 1000;
+    accepted.LineCode = 1;
+    accepted.RoomServers[0] = "127.0.0.1,1";
+    accepted.RoomServers[1] = "rooms.example,2";
+    TLoginAns refused;
+    refused.Error = "密码错误，请重新输入！";
+    out.Seed("login-server-answer", "version",
+             picked(0, TVersionAns{.ServerValue = 9, .RequiredVersion = 0x01000000}.Write()));
+    out.Seed("login-server-answer", "accepted", picked(1, accepted.Write()));
+    out.Seed("login-server-answer", "refused", picked(1, refused.Write()));
+    out.Seed("bank-answer", "done", picked(0, TBankAns{.Error = "", .Carried = 300, .Bank = 700}.Write()));
+    out.Seed("bank-answer", "refused",
+             picked(0, TBankAns{.Error = "银行里没有这么多金币", .Carried = 0, .Bank = 0}.Write()));
+}
+
 int main(int argc, char** argv) {
     if (argc != 3) {
         std::cerr << "usage: fuzz-corpus <fuzz folder> <test data folder>\n";
@@ -345,5 +372,6 @@ int main(int argc, char** argv) {
     CommunitySeeds(out);
     MediaSeeds(out);
     FormSeeds(out);
+    HallAnswerSeeds(out);
     return 0;
 }

@@ -164,11 +164,20 @@ void THtmlDocument::Write(std::string_view html) {
 }
 
 void THtmlDocument::LoadPage(std::string_view bytes, const std::string& url, const std::string& charset) {
-    bool gbk = false;
+    ShowParsedPage(ParsePage(bytes, charset), url);
+}
+
+THtmlDocument::TParsedPage THtmlDocument::ParsePage(std::string_view bytes, const std::string& charset) {
+    TParsedPage parsed;
     // Cut before decoding too: a huge page costs no more than a capped one.
-    std::string page = DecodePage(bytes.substr(0, kMaxHtmlBytes), charset, gbk);
-    charset_ = gbk ? "gbk" : "utf-8";
-    ReplacePage(ParseHtmlPage(page), url);
+    std::string page = DecodePage(bytes.substr(0, kMaxHtmlBytes), charset, parsed.Gbk);
+    parsed.Root = ParseHtmlPage(page);
+    return parsed;
+}
+
+void THtmlDocument::ShowParsedPage(TParsedPage page, const std::string& url) {
+    charset_ = page.Gbk ? "gbk" : "utf-8";
+    ReplacePage(std::move(page.Root), url);
 }
 
 std::string THtmlDocument::FieldPlaceName(int index) {
@@ -260,6 +269,9 @@ void THtmlDocument::Render() {
     }
     if (designMode_)
         forms_.Clear();
+    // Edits read back from the rendering: no characters of our own in them.
+    if (!designMode_)
+        body = WithBreakChances(body);
     richText_->setHtml(QString::fromStdString("<html>" + body + "</html>"));
     ApplySideMargin();
     if (ShownInView()) {

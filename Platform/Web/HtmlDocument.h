@@ -100,6 +100,14 @@ public:
     TWebView* View() const { return view_; }
     // Replaces the page; `bytes` decoded with `charset` (empty: detected).
     void LoadPage(std::string_view bytes, const std::string& url, const std::string& charset = {});
+    // A page read from its bytes but not shown yet. Reading touches nothing
+    // of a document, so it may run on a worker thread; showing may not.
+    struct TParsedPage {
+        std::unique_ptr<THtmlElement> Root;
+        bool Gbk = false;
+    };
+    static TParsedPage ParsePage(std::string_view bytes, const std::string& charset = {});
+    void ShowParsedPage(TParsedPage page, const std::string& url);
     // Raised after the page was replaced (the frames may have changed).
     std::function<void()> OnPageReplaced;
     // Raised after the page was rendered again as a whole (its forms were

@@ -167,6 +167,40 @@ std::string CollectStyleSheets(const THtmlElement& node) {
     return out;
 }
 
+std::string WithBreakChances(std::string_view html, std::size_t longestRun) {
+    std::string out;
+    out.reserve(html.size() + html.size() / longestRun * 8);
+    std::size_t run = 0;
+    char quote = 0;
+    bool inTag = false;
+    bool inEntity = false;
+    for (char c : html) {
+        if (inTag) {
+            if (quote != 0)
+                quote = c == quote ? 0 : quote;
+            else if (c == '"' || c == '\'')
+                quote = c;
+            else if (c == '>')
+                inTag = false;
+        } else if (c == '<') {
+            inTag = true;
+        } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            run = 0;
+        } else if (inEntity) {
+            inEntity = c != ';';
+        } else if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) {
+            // The first byte of a character (or an entity, counted as one).
+            inEntity = c == '&';
+            if (++run > longestRun) {
+                out += "&#8203;";
+                run = 1;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
 std::string EscapeHtmlText(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -6,6 +6,7 @@
 // shown or must not act: the head, scripts, styles, frames, objects and forms'
 // fields, and every event attribute.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,14 @@ std::string WriteRenderHtml(const THtmlElement& node, const THtmlFieldMarkup& fi
 std::string WriteInnerText(const THtmlElement& node);
 // The text of every style element below `node`, joined.
 std::string CollectStyleSheets(const THtmlElement& node);
+
+// The rich-text engine lays out a line by scanning to the next chance of a
+// break: a page-long word (a hostile page's, or thousands of inline elements
+// without a space) takes time of the square of its length. A rendering's
+// markup gets a zero-width space after each run of this many characters
+// without a space, outside tags; shorter runs are left as written.
+inline constexpr std::size_t kLongestUnbrokenRun = 128;
+std::string WithBreakChances(std::string_view html, std::size_t longestRun = kLongestUnbrokenRun);
 
 std::string EscapeHtmlText(std::string_view text);
 std::string EscapeHtmlAttribute(std::string_view text);

@@ -3,6 +3,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 
 #include "Platform/Web/HtmlParser.h"
 
@@ -20,8 +21,11 @@ std::string CharsetOf(const QString& contentType) {
 
 }  // namespace
 
-TPageFetch::TPageFetch(const std::string& url, TDone done, std::optional<std::string> postBody)
-    : network_(std::make_unique<QNetworkAccessManager>()), done_(std::move(done)) {
+TPageFetch::TPageFetch(const std::string& url, TDone done, std::optional<std::string> postBody,
+                       std::chrono::milliseconds time)
+    : network_(std::make_unique<QNetworkAccessManager>()),
+      deadline_(std::make_unique<QTimer>()),
+      done_(std::move(done)) {
     QNetworkRequest request(QUrl(QString::fromStdString(url)));
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
     if (postBody) {
@@ -35,6 +39,9 @@ TPageFetch::TPageFetch(const std::string& url, TDone done, std::optional<std::st
         if (reply_->bytesAvailable() > static_cast<qint64>(kMaxHtmlBytes))
             Finished();
     });
+    deadline_->setSingleShot(true);
+    QObject::connect(deadline_.get(), &QTimer::timeout, [this] { Finished(true); });
+    deadline_->start(time);
 }
 
 TPageFetch::~TPageFetch() {
@@ -45,16 +52,18 @@ TPageFetch::~TPageFetch() {
     }
 }
 
-void TPageFetch::Finished() {
+void TPageFetch::Finished(bool timedOut) {
+    deadline_->stop();
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     QObject::disconnect(reply, nullptr, nullptr, nullptr);
     // A page past the cap (an endless one included) ends there: what is read
-    // of it is shown, the rest is never taken from the network.
+    // of it is shown, the rest is never taken from the network. A page not
+    // done in time failed, however much of it came.
     const bool full = reply->bytesAvailable() > static_cast<qint64>(kMaxHtmlBytes);
-    bool ok = full || reply->error() == QNetworkReply::NoError;
-    QByteArray body = reply->read(static_cast<qint64>(kMaxHtmlBytes));
-    if (full)
+    bool ok = !timedOut && (full || reply->error() == QNetworkReply::NoError);
+    QByteArray body = ok ? reply->read(static_cast<qint64>(kMaxHtmlBytes)) : QByteArray();
+    if (full || timedOut)
         reply->abort();
     std::string charset = CharsetOf(reply->header(QNetworkRequest::ContentTypeHeader).toString());
     reply->deleteLater();

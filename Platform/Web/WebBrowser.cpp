@@ -11,6 +11,7 @@
 #include "Platform/Web/HtmlParser.h"
 #include "Platform/Web/PageFetch.h"
 #include "Platform/Web/PageForms.h"
+#include "Platform/Web/PageParse.h"
 #include "Platform/Web/PlainFormControls.h"
 #include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/WebView.h"
@@ -120,6 +121,7 @@ TWebBrowser::TWebBrowser(TComponent* owner) : TWinControl(owner, new TWebView) {
 
 TWebBrowser::~TWebBrowser() {
     fetch_.reset();
+    parse_.reset();
     forms_.reset();
     View().ShowDocument(nullptr);
     document_.reset();
@@ -182,12 +184,14 @@ void TWebBrowser::RebuildForms() {
 
 void TWebBrowser::Stop() {
     fetch_.reset();
+    parse_.reset();
     ++navigation_;
     busy_ = false;
 }
 
 void TWebBrowser::Load(const std::string& address, const std::string* postBody) {
     fetch_.reset();
+    parse_.reset();
     ++navigation_;
     std::string lower = AsciiLower(address);
     if (!IsLoadable(address)) {
@@ -205,8 +209,14 @@ void TWebBrowser::Load(const std::string& address, const std::string* postBody) 
             [this, generation, address](bool ok, std::string body, std::string charset) {
                 if (generation != navigation_)
                     return;
-                ShowPage(ok ? body : std::string(), address, charset);
-                PostComplete(address);
+                parse_ = std::make_unique<TPageParse>(
+                    ok ? std::move(body) : std::string(), std::move(charset),
+                    [this, generation, address](THtmlDocument::TParsedPage page) {
+                        if (generation != navigation_)
+                            return;
+                        ShowParsedPage(std::move(page), address);
+                        PostComplete(address);
+                    });
             },
             postBody ? std::optional<std::string>(*postBody) : std::nullopt);
         return;
@@ -223,13 +233,17 @@ void TWebBrowser::Load(const std::string& address, const std::string* postBody) 
     PostComplete(address);
 }
 
-void TWebBrowser::ShowPage(std::string_view bytes, const std::string& url, const std::string& charset) {
+void TWebBrowser::ShowPage(std::string_view bytes, const std::string& url) {
+    ShowParsedPage(THtmlDocument::ParsePage(bytes), url);
+}
+
+void TWebBrowser::ShowParsedPage(THtmlDocument::TParsedPage page, const std::string& url) {
     if (!document_) {
         document_ = std::make_unique<THtmlDocument>(url);
         document_->OnPageReplaced = [this] { ShowSurface(); };
         document_->OnRendered = [this] { RebuildForms(); };
     }
-    document_->LoadPage(bytes, url, charset);
+    document_->ShowParsedPage(std::move(page), url);
 }
 
 void TWebBrowser::ShowSurface() {

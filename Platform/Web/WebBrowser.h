@@ -12,7 +12,9 @@
 // script engine. Until the first page exists Document() is null; after that
 // it is the same document for the control's life, whose page each navigation
 // replaces. A page that failed to load is blank. OnNavigateComplete2 comes
-// from the event loop once the page is there; Busy() holds until then.
+// from the event loop once the page is there; Busy() holds until then. A page
+// over HTTP is read into its tree on a worker thread, and a site that does not
+// send it in time gives a blank page (TPageFetch).
 //
 // HTML from other users must be sanitised by whoever hands it over (the
 // engine library does so for every chat line); the control only keeps it
@@ -38,6 +40,7 @@ namespace corvane {
 
 class IFormControlFactory;
 class TPageFetch;
+class TPageParse;
 class TPageForms;
 class TWebView;
 struct TFormSubmission;
@@ -79,12 +82,14 @@ private:
     void FollowLink(const std::string& href);
     void Load(const std::string& address, const std::string* postBody = nullptr);
     void RebuildForms();
-    void ShowPage(std::string_view bytes, const std::string& url, const std::string& charset = {});
+    void ShowPage(std::string_view bytes, const std::string& url);
+    void ShowParsedPage(THtmlDocument::TParsedPage page, const std::string& url);
     void PostComplete(const std::string& url);
     void ShowSurface();
 
     std::unique_ptr<THtmlDocument> document_;
     std::unique_ptr<TPageFetch> fetch_;
+    std::unique_ptr<TPageParse> parse_;
     std::unique_ptr<IFormControlFactory> plainControls_;
     IFormControlFactory* formControls_ = nullptr;
     std::unique_ptr<TPageForms> forms_;

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "Client/ClientUI/Hall/HallConnection.h"
+#include "Client/ClientUI/Hall/BankAnswer.h"
+#include "Client/ClientUI/Hall/LoginServerAnswer.h"
 #include "Platform/Base/Crypto.h"
 
 TBankConnection::TBankConnection(corvane::TInterfacePtr<ITarnwick> socket)
@@ -41,7 +42,7 @@ void TBankConnection::Refresh() {
 }
 
 bool TBankConnection::Confirm(TBankReq::TOperation operation, const std::string& amountText) {
-    const std::optional<std::int32_t> amount = THallConnection::AccountNumber(amountText);
+    const std::optional<std::int32_t> amount = TLoginServerAnswer::AccountNumber(amountText);
     if (!amount || *amount <= 0) {
         SetStatus(BadAmountText);
         return false;
@@ -72,18 +73,14 @@ void TBankConnection::OnConnectResult(std::int32_t errorCode) {
 }
 
 void TBankConnection::OnPacket(std::uint32_t cmd, TPacketView packet) {
-    if (cmd != CMD_BANK_ANS)
-        return;
-    const std::optional<TBankAns> answer = TBankAns::Read(packet);
+    std::optional<TBankAnswer> answer = TBankAnswer::Read(cmd, packet);
     if (!answer)
         return;
-    if (!answer->Error.empty()) {
-        SetStatus(answer->Error);
-        return;
+    if (answer->Done) {
+        carried_ = answer->Carried;
+        bank_ = answer->Bank;
     }
-    carried_ = answer->Carried;
-    bank_ = answer->Bank;
-    SetStatus(DoneText);
+    SetStatus(std::move(answer->Status));
 }
 
 void TBankConnection::SetStatus(std::string text) {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "Client/ClientUI/Hall/BankAnswer.h"
 #include "Client/ClientUI/Hall/SocketEventRelay.h"
 #include "Common/Messages/LoginMessages.h"
 #include "Common/SocketInterfaces.h"
@@ -19,7 +20,7 @@ public:
     static constexpr const char* TimeOutText = "与服务器连接超时！请检查网络状况！";
     static constexpr const char* ConnectedText = "恭喜你，与服务器连接成功";
     static constexpr const char* BadAmountText = "您输入的金币数量不正确，请重新输入！";
-    static constexpr const char* DoneText = "您请求的操作已经成功完成！";
+    static constexpr const char* DoneText = TBankAnswer::DoneText;
 
     explicit TBankConnection(corvane::TInterfacePtr<ITarnwick> socket);
     ~TBankConnection();

@@ -1,26 +1,15 @@
 #include "Client/ClientUI/Hall/HallConnection.h"
 
-#include <arpa/inet.h>
-
-#include <charconv>
 #include <chrono>
 #include <utility>
 
+#include "Client/ClientUI/Hall/LoginServerAnswer.h"
 #include "Client/ClientUI/Hall/SocketEventRelay.h"
 
 #include "Platform/Base/Crypto.h"
 #include "Platform/Base/Text.h"
 
 namespace {
-
-// The address bytes in network order of a dotted address, 0 for anything else
-// (a host name is not looked up here: that would block the event loop).
-std::uint32_t DottedAddress(const std::string& text) {
-    in_addr address{};
-    if (inet_pton(AF_INET, text.c_str(), &address) != 1)
-        return 0;
-    return address.s_addr;
-}
 
 std::uint32_t SteadyTickMs() {
     const auto since = std::chrono::steady_clock::now().time_since_epoch();
@@ -98,7 +87,7 @@ void THallConnection::OnConnectResult(std::int32_t errorCode) {
         return;
     }
     TVersionReq request;
-    request.ServerIp = DottedAddress(servers_.front());
+    request.ServerIp = TLoginServerAnswer::DottedAddress(servers_.front());
     request.Port = settings_.Port;
     request.Account = static_cast<std::uint32_t>(AccountNumber(accountText_).value_or(0));
     state_ = TState::VersionSent;
@@ -122,13 +111,11 @@ void THallConnection::NextServer() {
 }
 
 void THallConnection::OnPacket(std::uint32_t cmd, TPacketView packet) {
-    if (cmd == CMD_VERSION_ANS) {
-        if (const auto answer = TVersionAns::Read(packet))
-            OnVersionAnswer(*answer);
-    } else if (cmd == CMD_LOGIN_ANS) {
-        if (const auto answer = TLoginAns::Read(packet))
-            OnLoginAnswer(*answer);
-    }
+    TLoginServerAnswer answer = TLoginServerAnswer::Read(cmd, packet);
+    if (answer.Version)
+        OnVersionAnswer(*answer.Version);
+    else if (answer.Login)
+        OnLoginAnswer(*answer.Login, std::move(answer.RoomServers));
 }
 
 void THallConnection::OnVersionAnswer(const TVersionAns& answer) {
@@ -145,7 +132,7 @@ void THallConnection::OnVersionAnswer(const TVersionAns& answer) {
     Send(LoginRequest().Write());
 }
 
-void THallConnection::OnLoginAnswer(const TLoginAns& answer) {
+void THallConnection::OnLoginAnswer(const TLoginAns& answer, std::vector<TRoomServerEntry> roomServers) {
     if (state_ != TState::LoginSent)
         return;
     serverValue_ = 0;
@@ -158,7 +145,7 @@ void THallConnection::OnLoginAnswer(const TLoginAns& answer) {
     }
     state_ = TState::LoggedIn;
     account_ = answer;
-    roomServers_ = OrderRoomServers({answer.RoomServers.begin(), answer.RoomServers.end()}, answer.LineCode);
+    roomServers_ = std::move(roomServers);
     if (events_.LoggedIn)
         events_.LoggedIn(answer);
 }
@@ -190,35 +177,10 @@ TLoginReq THallConnection::LoginRequest() const {
 }
 
 std::optional<std::int32_t> THallConnection::AccountNumber(const std::string& text) {
-    std::int32_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc{} || stop != end)
-        return std::nullopt;
-    return value;
+    return TLoginServerAnswer::AccountNumber(text);
 }
 
 std::vector<TRoomServerEntry> THallConnection::OrderRoomServers(const std::vector<std::string>& entries,
                                                                 std::uint16_t lineCode) {
-    std::vector<TRoomServerEntry> ordered;
-    for (const std::string& raw : entries) {
-        const std::string entry(corvane::TrimControls(raw));
-        const std::size_t comma = entry.find(',');
-        if (entry.empty() || comma == std::string::npos)
-            continue;
-        const std::string code(corvane::TrimControls(std::string_view(entry).substr(comma + 1)));
-        std::uint16_t line = 0;
-        const auto [stop, error] = std::from_chars(code.data(), code.data() + code.size(), line);
-        if (code.empty() || error != std::errc{} || stop != code.data() + code.size())
-            continue;
-        TRoomServerEntry server;
-        server.Host = entry.substr(0, comma);
-        server.Ip = DottedAddress(server.Host);
-        server.Code = line;
-        if (line == lineCode)
-            ordered.insert(ordered.begin(), std::move(server));
-        else
-            ordered.push_back(std::move(server));
-    }
-    return ordered;
+    return TLoginServerAnswer::OrderRoomServers(entries, lineCode);
 }

@@ -85,7 +85,7 @@ private:
     void NextServer();
     void OnPacket(std::uint32_t cmd, TPacketView packet);
     void OnVersionAnswer(const TVersionAns& answer);
-    void OnLoginAnswer(const TLoginAns& answer);
+    void OnLoginAnswer(const TLoginAns& answer, std::vector<TRoomServerEntry> roomServers);
     void Fail(const std::string& text);
     void Send(const TPacketBytes& packet);
     TLoginReq LoginRequest() const;

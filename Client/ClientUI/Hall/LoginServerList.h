@@ -21,4 +21,8 @@ struct TLoginServerList {
     std::vector<std::string> Servers;
 
     static TLoginServerList Read(const std::string& fileName, const TResolver& resolve);
+    // The same from the file's bytes. The count is the file's word, but only
+    // entries present are looked at (a huge count costs nothing), and a port
+    // that is no port gives DefaultPort.
+    static TLoginServerList FromGbk(std::string_view bytes, const TResolver& resolve);
 };

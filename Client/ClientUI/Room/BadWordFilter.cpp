@@ -3,49 +3,6 @@
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Gui/Strings.h"
 
-namespace {
-
-void ReplaceAll(std::string& text, const std::string& word) {
-    static constexpr std::string_view kStars = "***";
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + kStars.size()))
-        text.replace(at, word.size(), kStars);
-}
-
-std::string FilterText(std::string_view text, const std::vector<std::string>& words) {
-    std::string filtered(text);
-    for (const std::string& word : words)
-        if (!word.empty())
-            ReplaceAll(filtered, word);
-    return filtered;
-}
-
-// Where the markup that starts at `at` ends: past its ">" or ";", or at the
-// end of the line when it is never closed.
-std::size_t MarkupEnd(std::string_view html, std::size_t at) {
-    const char closing = html[at] == '<' ? '>' : ';';
-    const auto end = html.find(closing, at);
-    return end == std::string_view::npos ? html.size() : end + 1;
-}
-
-}  // namespace
-
-std::string FilterBadWords(std::string_view html, const std::vector<std::string>& words) {
-    std::string out;
-    out.reserve(html.size());
-    std::size_t at = 0;
-    while (at < html.size()) {
-        const auto markup = html.find_first_of("<&", at);
-        const auto textEnd = markup == std::string_view::npos ? html.size() : markup;
-        out += FilterText(html.substr(at, textEnd - at), words);
-        if (textEnd == html.size())
-            break;
-        const auto markupEnd = MarkupEnd(html, textEnd);
-        out += html.substr(textEnd, markupEnd - textEnd);
-        at = markupEnd;
-    }
-    return out;
-}
-
 std::vector<std::string> RoomBadWords() {
     std::vector<std::string> words;
     if (FilterWords != nullptr)

@@ -86,6 +86,28 @@ std::string Repeated(std::string_view piece, std::size_t times) {
     return out;
 }
 
+TEST(HtmlTree, LongRunsWithoutASpaceGetBreakChancesOutsideTags) {
+    const std::string zw = "&#8203;";
+    struct Case {
+        const char* name;
+        std::string html;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"short words stay", "<p>ab cd</p>", "<p>ab cd</p>"},
+        {"a run just at the limit stays", "abcd", "abcd"},
+        {"a longer run breaks every four", "abcdefghij", "abcd" + zw + "efgh" + zw + "ij"},
+        {"a space starts a new run", "abc defgh", "abc defg" + zw + "h"},
+        {"the run goes on through tags", "<b>ab</b><b x=\"a>bcdefg\">cd</b>e",
+         "<b>ab</b><b x=\"a>bcdefg\">cd</b>" + zw + "e"},
+        {"entities and characters count once", "&amp;字&lt;&#x41;z", "&amp;字&lt;&#x41;" + zw + "z"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(WithBreakChances(c.html, 4), c.expected);
+    }
+}
+
 TEST(HtmlTree, AVeryDeepTreeIsFreedWithoutOverflowingTheStack) {
     auto top = THtmlElement::MakeElement("div");
     THtmlElement* at = top.get();

@@ -42,4 +42,39 @@ TEST(LoginServerListTest, AMissingFileOrCountGivesNoServerOnTheDefaultPort) {
     }
 }
 
+TEST(LoginServerListTest, AHugeCountAndAPortThatIsNoPortStayHarmless) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::uint16_t port;
+        std::vector<std::string> servers;
+    };
+    const Case cases[] = {
+        {"the largest count reads only the entries there",
+         "[server]\r\nServerCount=2147483647\r\nServer1=10.0.0.1\r\nserver3=10.0.0.3\r\n",
+         TLoginServerList::DefaultPort,
+         {"10.0.0.1", "10.0.0.3"}},
+        {"an entry far along is read without counting up to it",
+         "[server]\r\nServerCount=2147483647\r\nServer2147483000=10.0.0.2\r\nServer1=10.0.0.1\r\n",
+         TLoginServerList::DefaultPort,
+         {"10.0.0.1", "10.0.0.2"}},
+        {"the count still ends the list",
+         "[server]\r\nServerCount=1\r\nServer1=10.0.0.1\r\nServer2=10.0.0.2\r\n",
+         TLoginServerList::DefaultPort,
+         {"10.0.0.1"}},
+        {"a port past 65535",
+         "[server]\r\nServerCount=1\r\nServerPort=70000\r\nServer1=10.0.0.1\r\n",
+         TLoginServerList::DefaultPort,
+         {"10.0.0.1"}},
+        {"a negative port", "[server]\r\nServerPort=-5\r\n", TLoginServerList::DefaultPort, {}},
+        {"the highest port", "[server]\r\nServerPort=65535\r\n", 65535, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TLoginServerList list = TLoginServerList::FromGbk(c.text, nullptr);
+        EXPECT_EQ(list.Port, c.port);
+        EXPECT_EQ(list.Servers, c.servers);
+    }
+}
+
 }  // namespace
