@@ -146,17 +146,21 @@ TEST_F(HttpPageTest, StopEndsANavigationUnderWay) {
     browser->Navigate(Url("/hall"));
     browser->Stop();
     EXPECT_FALSE(browser->Busy());
-    gui.ProcessEventsFor(200);
-    EXPECT_TRUE(completed.empty());
     EXPECT_EQ(browser->Document()->Body()->InnerText(), "before");
+    // The next navigation completes alone: the stopped one never reports.
+    browser->Navigate(Url("/hall"));
+    ASSERT_TRUE(gui.ProcessEventsUntil([this] { return !browser->Busy(); }, 10000));
+    EXPECT_EQ(completed, std::vector<std::string>{Url("/hall")});
 }
 
 TEST_F(HttpPageTest, PicturesOfAPageNeverReachTheNetwork) {
     THtmlDocument* doc = Open("about:blank");
     doc->Write("<body><img src=\"" + Url("/pixel.gif") + "\"><img src=\"/pixel.gif\">x</body>");
     Open(Url("/hall"))->Body()->InsertAdjacentHTML("beforeEnd", "<img src=\"pixel.gif\">");
-    gui.ProcessEventsFor(100);
     gui.Render(browser);
+    // A page loaded after the pictures were laid out and drawn: what they
+    // asked of the network would have been asked before it.
+    Open(Url("/hall"));
     EXPECT_EQ(pixelRequests, 0);
 }
 

@@ -19,11 +19,12 @@ using corvane::test::PumpUntil;
 namespace {
 
 // Starts the probe entering room 66 of the server on `port` as user 1001,
-// trying the addresses of `servers` in turn.
+// trying the addresses of `servers` in turn. It leaves as soon as its input
+// ends: the tests wait for every answer they need before ending it.
 void StartProbe(QProcess& probe, std::uint16_t port, const QString& servers = "127.0.0.1") {
     probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
                 {"--servers", servers, "--port", QString::number(port), "--room", "66", "--user", "1001",
-                 "--digest", "0123456789abcdef0123456789abcdef"});
+                 "--digest", "0123456789abcdef0123456789abcdef", "--leave-delay", "0"});
 }
 
 }  // namespace
@@ -53,11 +54,21 @@ TEST(RoomProbeTest, EntersPrintsAndLeavesAtTheEndOfInput) {
 }
 
 TEST(RoomProbeTest, BadArgumentsShowTheUsage) {
-    QProcess probe;
-    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe", {"--room"});
-    ASSERT_TRUE(probe.waitForFinished(10000));
-    EXPECT_EQ(probe.exitCode(), 2);
-    EXPECT_TRUE(probe.readAllStandardError().contains("usage: RoomProbe"));
+    const QStringList base{"--port", "1", "--room", "66", "--user", "1001"};
+    const QStringList cases[] = {
+        {"--room"},
+        base + QStringList{"--leave-delay", "soon"},
+        base + QStringList{"--leave-delay", "-1"},
+        base + QStringList{"--leave-delay"},
+    };
+    for (const QStringList& args : cases) {
+        QProcess probe;
+        probe.start(CORVANE_PROGRAM_DIR "/RoomProbe", args);
+        ASSERT_TRUE(probe.waitForFinished(10000));
+        EXPECT_EQ(probe.exitCode(), 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(probe.readAllStandardError().contains("usage: RoomProbe"))
+            << args.join(' ').toStdString();
+    }
 }
 
 TEST(RoomProbeTest, ARequestLineReachesTheServerWithItsBytes) {
