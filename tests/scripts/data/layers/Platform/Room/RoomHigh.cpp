@@ -1,0 +1,2 @@
+#include "Platform/Room/RoomLow.h"
+#include "Platform/Gui/Window.h"
