@@ -27,8 +27,6 @@ std::string WriteInnerText(const THtmlElement& node);
 // The text of every style element below `node`, joined.
 std::string CollectStyleSheets(const THtmlElement& node);
 
-std::string EscapeHtmlText(std::string_view text);
-std::string EscapeHtmlAttribute(std::string_view text);
 // True for an element that ends its own line (p, div, table rows ...).
 bool IsBlockElement(std::string_view name);
 bool IsVoidElement(std::string_view name);
