@@ -46,9 +46,14 @@ TEST_F(PageLoadTest, APageOfTheProgramFolderWithItsPictures) {
 
 TEST_F(PageLoadTest, AHugePageFileIsReadOnlyUpToTheCap) {
     TTempFolder program;
+    // Elements of a kilobyte each: what is kept stays quick to lay out on a busy machine.
+    std::string chunk = "<b>";
+    while (chunk.size() < 1020)
+        chunk += "more ";
+    chunk += "</b>";
     std::string page = "<body><p id=first>first</p><p>";
     while (page.size() < 50 * 1024 * 1024)
-        page += "<b>more</b>";
+        page += chunk;
     page += "<p id=last>last</p>";
     program.AddFile("Dat/huge.html", page);
     THtmlDocument* doc = Open(program / "Dat/huge.html");
@@ -56,7 +61,7 @@ TEST_F(PageLoadTest, AHugePageFileIsReadOnlyUpToTheCap) {
     ASSERT_NE(doc->GetElementById("first"), nullptr);
     EXPECT_EQ(doc->GetElementById("last"), nullptr);
     EXPECT_LE(static_cast<std::size_t>(doc->GetElementById("first")->Parent()->ChildCount()),
-              kMaxHtmlBytes / 11 + 2);
+              kMaxHtmlBytes / chunk.size() + 2);
 }
 
 TEST_F(PageLoadTest, AMissingFileGivesABlankPage) {
