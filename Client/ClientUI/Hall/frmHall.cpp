@@ -75,11 +75,7 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
     SetClientSize(HallClientWidth, HallClientHeight);
     BuildControls();
 
-    // Host names may take long to resolve: the file is read off the event loop.
-    const std::string serverFile = Folder() + "loginsl.dat";
-    serverList_ = std::async(std::launch::async, [serverFile, resolve = settings_.Resolve] {
-        return TLoginServerList::Read(FindExistingPath(serverFile), resolve);
-    });
+    ReadServerList();
     ReadDebugRoom();
 
     navigateView_ = std::make_unique<TNavigateListView>(*lstNavigate, *lbCount,
@@ -104,6 +100,9 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
     loginTimer_->SetInterval(LoginTimeOutMs);
     loginTimer_->OnTimer = [this](TObject*) {
         loginTimer_->SetEnabled(false);
+        // Still reading the server list: the login never started.
+        if (std::exchange(loginWaitsForServers_, false))
+            OnLoginError(THallConnection::TimeOutText);
         connection_->LoginTimedOut();
     };
 
@@ -138,8 +137,8 @@ TfrmHall::~TfrmHall() {
     // The worker threads end before what they report to goes.
     navigateManager_.reset();
     giftLoader_.reset();
-    if (serverList_.valid())
-        serverList_.wait();
+    for (std::thread& worker : workers_)
+        worker.join();
     if (roomServerAddresses_.valid())
         roomServerAddresses_.wait();
     ReleaseAccountMutex();
@@ -295,17 +294,35 @@ void TfrmHall::ReadDebugRoom() {
 std::vector<std::string> TfrmHall::LoadServers() {
     // The connection asks at its creation too: the list is read then, the
     // first login takes it.
-    if (!connection_)
+    if (!connection_ || !serverList_)
         return {};
-    TLoginServerList list;
-    if (serverList_.valid()) {
-        list = serverList_.get();
-    } else {
-        list = TLoginServerList::Read(FindExistingPath(Folder() + "loginsl.dat"), settings_.Resolve);
-    }
+    const TLoginServerList list = *serverList_;
+    // Read again for the next time the list runs out.
+    ReadServerList();
     serverPort_ = list.Port;
     connection_->SetPort(list.Port);
     return list.Servers;
+}
+
+void TfrmHall::ReadServerList() {
+    // Host names may take long to resolve.
+    auto read = [file = Folder() + "loginsl.dat", resolve = settings_.Resolve] {
+        return TLoginServerList::Read(FindExistingPath(file), resolve);
+    };
+    if (settings_.Host == nullptr) {
+        OnServerList(read());
+        return;
+    }
+    workers_.emplace_back([this, read, post = life_.Poster(*settings_.Host)] {
+        TLoginServerList list = read();
+        post([this, list = std::move(list)] { OnServerList(list); });
+    });
+}
+
+void TfrmHall::OnServerList(TLoginServerList list) {
+    serverList_ = std::move(list);
+    if (std::exchange(loginWaitsForServers_, false))
+        connection_->Login(pendingAccount_, pendingPassword_);
 }
 
 void TfrmHall::ConnectLoginServer(const std::string& account, const std::string& password) {
@@ -317,6 +334,10 @@ void TfrmHall::ConnectLoginServer(const std::string& account, const std::string&
 void TfrmHall::StartLogin() {
     loginTimer_->SetEnabled(false);
     loginTimer_->SetEnabled(true);
+    if (!serverList_) {
+        loginWaitsForServers_ = true;
+        return;
+    }
     connection_->Login(pendingAccount_, pendingPassword_);
 }
 

@@ -336,8 +336,8 @@ TEST_F(HallWindowTest, TheGiftCataloguesAreCompleteOnceTheHallHasWaitedForThem) 
     TManualHost host;
     TfrmHall::TSettings settings = Settings();
     settings.Host = &host;
-    auto* hall = new TfrmHall(nullptr, settings);
-    forms_.push_back(hall);
+    // The hall goes before its host: its workers post through it.
+    std::unique_ptr<TfrmHall> hall(new TfrmHall(nullptr, settings));
     hall->WaitForCatalogues();
     EXPECT_EQ(gGiftInfoManager->Gifts().Count(), 2);
     EXPECT_EQ(gWorldGiftInfoManager->Gifts().Count(), 0);
