@@ -165,6 +165,12 @@ void TfrmHall::BuildControls() {
     wbHall->OnBeforeNavigate2 = [this](TObject*, const std::string& url, bool& cancel) {
         BeforeNavigate(url, cancel);
     };
+    // Counts that changed while the hall page was loading: the page in
+    // flight may predate them, so it is loaded once more.
+    wbHall->OnNavigateComplete2 = [this](TObject*, const std::string&) {
+        if (std::exchange(hallPageStale_, false))
+            ReloadHallPage();
+    };
     BuildTopBar();
     BuildLeftColumn();
     BuildDebugEntry();
@@ -379,7 +385,11 @@ void TfrmHall::OnLoggedIn(const TLoginAns& answer) {
 }
 
 void TfrmHall::ReloadHallPage() {
-    if (!hallPage_.empty() && wbHall->LocationURL() == hallPage_ && !wbHall->Busy())
+    if (hallPage_.empty() || wbHall->LocationURL() != hallPage_)
+        return;
+    if (wbHall->Busy())
+        hallPageStale_ = true;
+    else
         wbHall->Navigate(hallPage_);
 }
 

@@ -218,6 +218,7 @@ private:
     std::unique_ptr<TGiftCatalogueLoader> giftLoader_;
     std::unique_ptr<TAccountLock> accountLock_;
     bool placed_ = false;
+    bool hallPageStale_ = false;
 };
 
 extern TfrmHall* frmHall;
