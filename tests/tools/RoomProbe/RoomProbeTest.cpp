@@ -50,6 +50,7 @@ TEST(RoomProbeTest, EntersPrintsAndLeavesAtTheEndOfInput) {
     ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_TRUE(PumpUntil([&] { return !server.ReceivedCommand(CMD_LEAVE_ROOM).empty(); }, 10000));
     EXPECT_EQ(server.ReceivedCommand(CMD_LEAVE_ROOM).size(), 1u);
 }
 
@@ -121,6 +122,7 @@ TEST(RoomProbeTest, ARequestLineReachesTheServerWithItsBytes) {
     probe.closeWriteChannel();
     ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_TRUE(PumpUntil([&] { return !server.ReceivedCommand(CMD_LEAVE_ROOM).empty(); }, 10000));
     EXPECT_EQ(server.ReceivedCommand(CMD_LEAVE_ROOM).size(), 1u);
 }
 
@@ -140,6 +142,8 @@ TEST(RoomProbeTest, LinesGivenBeforeEnteringWaitForTheRoom) {
     probe.closeWriteChannel();
     ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(probe.exitCode(), 0);
+    // The leave request is the last the probe writes; the server reads it after the rest.
+    EXPECT_TRUE(PumpUntil([&] { return !server.ReceivedCommand(CMD_LEAVE_ROOM).empty(); }, 10000));
     std::vector<std::uint32_t> commands;
     for (const auto& packet : server.Received())
         commands.push_back(packet.header ? packet.header->Cmd : 0);
