@@ -303,8 +303,10 @@ std::vector<std::string> TfrmHall::LoadServers() {
     if (!connection_ || !serverList_)
         return {};
     const TLoginServerList list = *serverList_;
-    // Read again for the next time the list runs out.
-    ReadServerList();
+    // The list ran out (every server failed): it is read again for the next
+    // attempt, and this one tries the servers as last read.
+    if (std::exchange(serverListUsed_, true))
+        ReadServerList();
     serverPort_ = list.Port;
     connection_->SetPort(list.Port);
     return list.Servers;

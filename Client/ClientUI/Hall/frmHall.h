@@ -200,10 +200,11 @@ private:
     std::string hallPage_;
     std::string pendingAccount_;
     std::string pendingPassword_;
-    // The login-server list as last read: read at the start and again after
-    // each use, off the event loop; a login started before the first reading
-    // ends waits for it.
+    // The login-server list as last read: read at the start and again each
+    // time it ran out, off the event loop; a login started before the first
+    // reading ends waits for it.
     std::optional<TLoginServerList> serverList_;
+    bool serverListUsed_ = false;
     bool loginWaitsForServers_ = false;
     std::shared_future<std::vector<std::uint32_t>> roomServerAddresses_;
     // The workers end before the hall; what they post back runs only while it lives.

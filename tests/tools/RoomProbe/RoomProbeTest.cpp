@@ -134,11 +134,13 @@ TEST(RoomProbeTest, LinesGivenBeforeEnteringWaitForTheRoom) {
     info.FreePublicMic = 1;
     TDemoRoom room(server, info);
 
-    // The whole input, end included, is there before the room is entered.
+    // The lines are there before the room is entered.
     QProcess probe;
     StartProbe(probe, server.Port());
     ASSERT_TRUE(probe.waitForStarted());
     probe.write("SendChat 0 \"\" 0 0 \"早\"\nRequestMic 1\n");
+    // The input ends once both requests went out: the probe leaves at once.
+    ASSERT_TRUE(PumpUntil([&] { return !server.ReceivedCommand(CMD_TAKE_MIC).empty(); }, 10000));
     probe.closeWriteChannel();
     ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(probe.exitCode(), 0);
