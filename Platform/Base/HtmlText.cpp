@@ -78,7 +78,8 @@ std::optional<std::uint32_t> NumericHtmlReference(std::string_view ref) {
     std::uint32_t cp = 0;
     for (char c : body.substr(hex ? 2 : 1)) {
         const auto u = static_cast<unsigned char>(c);
-        const std::uint32_t digit = std::isdigit(u) ? u - '0' : static_cast<std::uint32_t>(std::tolower(u) - 'a' + 10);
+        const std::uint32_t digit =
+            std::isdigit(u) ? u - '0' : static_cast<std::uint32_t>(std::tolower(u) - 'a' + 10);
         cp = cp * (hex ? 16 : 10) + digit;  // at most 8 digits: no overflow
     }
     return cp;
@@ -130,7 +131,8 @@ std::string EscapeHtml(std::string_view text, unsigned flags) {
             out += "&quot;";
         else if (c == '\'' && (flags & heQuotes) != 0)
             out += "&#39;";
-        else if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0' && (flags & heNoBreakSpace) != 0) {
+        else if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0' &&
+                 (flags & heNoBreakSpace) != 0) {
             out += "&nbsp;";
             ++i;
         } else {

@@ -1,2 +1,2 @@
-#include "Platform/Room/RoomLow.h"
 #include "Platform/Gui/Window.h"
+#include "Platform/Room/RoomLow.h"
