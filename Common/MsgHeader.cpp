@@ -22,6 +22,15 @@ std::optional<TMsgHeader> TMsgHeader::Parse(std::span<const std::uint8_t> packet
     return h;
 }
 
+std::optional<std::uint32_t> TMsgHeader::PeekMarkedCmd(std::span<const std::uint8_t> packet) {
+    corvane::ByteReader r(packet);
+    const std::uint32_t marker = r.U32();
+    const std::uint32_t cmd = r.U32();
+    if (!r.Ok() || marker != PACKET_MARKER)
+        return std::nullopt;
+    return cmd;
+}
+
 std::optional<std::uint32_t> TMsgHeader::PeekCmd(std::span<const std::uint8_t> packet) {
     corvane::ByteReader r(packet);
     r.Skip(4);

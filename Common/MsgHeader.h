@@ -26,4 +26,7 @@ struct TMsgHeader {
     // The command id of a received packet, or nothing when it has fewer than
     // 8 bytes: some answers are the marker and the id alone.
     static std::optional<std::uint32_t> PeekCmd(std::span<const std::uint8_t> packet);
+    // The same for a packet that must start with the marker: nothing when it
+    // starts with anything else.
+    static std::optional<std::uint32_t> PeekMarkedCmd(std::span<const std::uint8_t> packet);
 };

@@ -24,7 +24,6 @@
 #include "Corvane/Engine/ClientEngine.h"
 #include "Platform/Host/ManualHost.h"
 #include "tests/support/Engine/FakeSocket.h"
-#include "tools/RoomAnswers/ChatAnswers.h"
 #include "tools/RoomAnswers/RoomAnswers.h"
 
 namespace {
@@ -112,12 +111,12 @@ TRoomUserInfo User(std::uint32_t id, const char* nick, std::uint16_t role) {
 std::vector<TPacket> ChatPackets(std::int32_t senderId, const char* nick) {
     std::vector<TPacket> packets;
     for (std::size_t i = 0; i < PacketCount; ++i) {
-        room_answers::TChatLine line;
-        line.Sender = {senderId, nick};
-        line.Receiver = {0, ""};
+        TChatMsg line;
+        line.SenderId = static_cast<std::uint32_t>(senderId);
+        line.SenderNick = nick;
         line.Text = "<FONT STYLE=\"color: #0000FF\">大家好，今天的节目真精彩！第" + std::to_string(i) +
                     "首歌送给大家 \\e03</FONT>";
-        packets.push_back(room_answers::ChatMessage(line));
+        packets.push_back(line.Write());
     }
     return packets;
 }

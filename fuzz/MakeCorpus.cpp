@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "Common/Commands.h"
+#include "Common/Messages/ChatMessages.h"
+#include "Common/Messages/GiftMessages.h"
 #include "Common/Messages/LoginMessages.h"
 #include "Common/MsgHeader.h"
 #include "Common/Records/MyselfInfo.h"
@@ -26,7 +28,6 @@
 #include "Platform/Media/Core/RtpPacket.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "tools/RoomAnswers/ChatAnswers.h"
-#include "tools/RoomAnswers/GiftAnswers.h"
 #include "tools/RoomAnswers/RoomAnswers.h"
 
 namespace fs = std::filesystem;
@@ -88,9 +89,9 @@ std::vector<TBytes> RoomPackets() {
     jia.UserId = 11;
     jia.Nickname = "甲";
     return {
-        ChatMessage({{11, "甲"}, {0, ""}, 0, 0, "<font color=red>大家好</font>"}),
-        ChatMessage({{11, "甲"}, {1001, "我自己"}, 1, 0, "悄悄话 /:01"}),
-        GiftGiven({11, 12, 7, "玫瑰", 0, 3, 10, 0, 400, 900, 70}),
+        TChatMsg{11, "甲", 0, "", 0, 0, "<font color=red>大家好</font>"}.Write(),
+        TChatMsg{11, "甲", 1001, "我自己", 1, 0, "悄悄话 /:01"}.Write(),
+        TGiftGiven{11, 12, 7, "玫瑰", 0, 3, 10, 0, 400, 900, 70}.Write(),
         UserEnter(jia),
         UserLeave(11, "甲"),
         RoomNotice(0, "欢迎光临"),
@@ -120,8 +121,8 @@ void EngineSeeds(const TCorpusWriter& out) {
 
     using namespace room_answers;
     out.Regression("engine-dispatch", "zero-inside-nickname",
-                   EngineInput(1, {ChatMessage({{99, std::string("ab\0cd", 5)}, {0, ""}, 0, 0, "路过"})}));
-    const TBytes most = GiftGiven({11, 12, 7, "玫瑰", 0, 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, 0, 0});
+                   EngineInput(1, {TChatMsg{99, std::string("ab\0cd", 5), 0, "", 0, 0, "路过"}.Write()}));
+    const TBytes most = TGiftGiven{11, 12, 7, "玫瑰", 0, 0x7FFFFFFF, 0x7FFFFFFF, 0, 0, 0, 0}.Write();
     out.Regression("engine-dispatch", "gift-counts-at-the-top", EngineInput(1 | (5 << 1), {most, most}));
 }
 

@@ -4,9 +4,11 @@
 #include <string>
 #include <string_view>
 
-// Escapes "&", "<", ">", the double quote and the apostrophe, so the result
-// is safe as HTML text and inside a quoted attribute value.
-std::string EscapeHtml(std::string_view text);
+#include "Platform/Base/HtmlText.h"
+
+// EscapeHtml: "&", "<", ">", the double quote and the apostrophe escaped, so
+// the result is safe as HTML text and inside a quoted attribute value.
+using corvane::EscapeHtml;
 
 // The text before its first CR LF, escaped as EscapeHtml does (the result
 // also goes inside attribute values such as href="id:%d:%s").

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <optional>
 
+#include "Platform/Base/HtmlText.h"
 #include "Platform/Base/Text.h"
 
 namespace corvane {
@@ -38,108 +39,7 @@ bool IsNameChar(char c) {
     return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':';
 }
 
-// Length of a well-formed character reference at the start of `s`, 0 if none.
-std::size_t EntityLength(std::string_view s) {
-    if (s.size() < 3 || s[0] != '&')
-        return 0;
-    std::size_t i = 1;
-    if (s[i] == '#') {
-        ++i;
-        bool hex = i < s.size() && (s[i] == 'x' || s[i] == 'X');
-        if (hex)
-            ++i;
-        std::size_t digits = i;
-        while (i < s.size() && i - digits < 8 &&
-               (hex ? std::isxdigit(static_cast<unsigned char>(s[i]))
-                    : std::isdigit(static_cast<unsigned char>(s[i]))))
-            ++i;
-        if (i == digits)
-            return 0;
-    } else {
-        std::size_t start = i;
-        while (i < s.size() && i - start < 32 && std::isalnum(static_cast<unsigned char>(s[i])))
-            ++i;
-        if (i == start)
-            return 0;
-    }
-    return i < s.size() && s[i] == ';' ? i + 1 : 0;
-}
-
-void AppendUtf8(std::string& out, unsigned long cp) {
-    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// The code point of a numeric reference such as "&#65;" or "&#x41;" (well
-// formed, as EntityLength found it); nothing for a named one.
-std::optional<unsigned long> NumericReference(std::string_view ref) {
-    std::string_view body = ref.substr(1, ref.size() - 2);
-    if (body[0] != '#')
-        return std::nullopt;
-    bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
-    std::string digits(body.substr(hex ? 2 : 1));
-    return std::stoul(digits, nullptr, hex ? 16 : 10);
-}
-
-// A zero character, written or referred to, would end the line as a C text
-// wherever it stands, so it is dropped.
-bool DecodeOne(std::string_view ref, std::string& out) {
-    std::string_view body = ref.substr(1, ref.size() - 2);
-    if (std::optional<unsigned long> cp = NumericReference(ref)) {
-        if (*cp != 0)
-            AppendUtf8(out, *cp);
-        return true;
-    }
-    std::string name = AsciiLower(body);
-    if (name == "amp")
-        out += '&';
-    else if (name == "lt")
-        out += '<';
-    else if (name == "gt")
-        out += '>';
-    else if (name == "quot")
-        out += '"';
-    else if (name == "apos")
-        out += '\'';
-    else if (name == "nbsp")
-        out += "\xC2\xA0";
-    else
-        return false;
-    return true;
-}
-
 }  // namespace
-
-std::string DecodeEntities(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = text[i] == '&' ? EntityLength(text.substr(i)) : 0;
-        if (n > 0 && DecodeOne(text.substr(i, n), out)) {
-            i += n;
-        } else {
-            if (text[i] != '\0')
-                out += text[i];
-            ++i;
-        }
-    }
-    return out;
-}
 
 bool THtmlTokenizer::Next(THtmlToken& token) {
     while (pos_ < html_.size()) {
@@ -226,13 +126,13 @@ bool THtmlTokenizer::ReadTag(std::size_t i, bool endTag, THtmlToken& token) {
                 std::size_t end = html_.find(quote, i + 1);
                 if (end == std::string_view::npos)
                     return false;
-                value = DecodeEntities(html_.substr(i + 1, end - i - 1));
+                value = DecodeHtmlEntities(html_.substr(i + 1, end - i - 1));
                 i = end + 1;
             } else {
                 std::size_t valueStart = i;
                 while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>' && html_[i] != '<')
                     ++i;
-                value = DecodeEntities(html_.substr(valueStart, i - valueStart));
+                value = DecodeHtmlEntities(html_.substr(valueStart, i - valueStart));
             }
         }
         bool seen = std::any_of(tag.Attributes.begin(), tag.Attributes.end(),
@@ -259,9 +159,9 @@ void THtmlTokenizer::ReadText(THtmlToken& token) {
             break;
         char c = html_[pos_];
         if (c == '&') {
-            std::size_t n = EntityLength(html_.substr(pos_));
+            std::size_t n = HtmlReferenceLength(html_.substr(pos_));
             if (n > 0) {
-                if (NumericReference(html_.substr(pos_, n)) != 0ul)
+                if (NumericHtmlReference(html_.substr(pos_, n)) != 0u)
                     out.append(html_.substr(pos_, n));
                 pos_ += n;
                 continue;

@@ -48,8 +48,4 @@ private:
     std::size_t nextGt_ = 0;
 };
 
-// Decodes the character references the system's texts use (&amp; &lt; &gt;
-// &quot; &apos; &nbsp; and numeric ones); others stay as written.
-std::string DecodeEntities(std::string_view text);
-
 }  // namespace corvane

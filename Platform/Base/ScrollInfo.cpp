@@ -4,6 +4,28 @@
 
 namespace corvane {
 
+std::optional<int> ScrollCodePosition(int code, int thumb, const TScrollSteps& steps) {
+    switch (code) {
+        case SB_LINEUP:
+            return steps.Pos - steps.Line;
+        case SB_LINEDOWN:
+            return steps.Pos + steps.Line;
+        case SB_PAGEUP:
+            return steps.Pos - steps.Page;
+        case SB_PAGEDOWN:
+            return steps.Pos + steps.Page;
+        case SB_THUMBPOSITION:
+        case SB_THUMBTRACK:
+            return thumb;
+        case SB_TOP:
+            return steps.First;
+        case SB_BOTTOM:
+            return steps.Last;
+        default:
+            return std::nullopt;
+    }
+}
+
 int TScrollBarState::ClampPos(int pos) const {
     long long last = static_cast<long long>(max_) - (page_ > 0 ? static_cast<long long>(page_) - 1 : 0);
     last = std::max<long long>(last, min_);

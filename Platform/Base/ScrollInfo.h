@@ -5,6 +5,7 @@
 // the list and edit surfaces share it.
 
 #include <cstdint>
+#include <optional>
 
 namespace corvane {
 
@@ -49,6 +50,20 @@ struct TScrollInfo {
     int nPos = 0;
     int nTrackPos = 0;
 };
+
+// What one scroll request moves through: the position now, a line's and a
+// page's step, and the two ends.
+struct TScrollSteps {
+    int Pos = 0;
+    int Line = 1;
+    int Page = 1;
+    int First = 0;
+    int Last = 0;
+};
+// Where a WM_HSCROLL / WM_VSCROLL request code moves the position (`thumb`
+// for the two thumb codes); nothing for a code that moves nothing
+// (SB_ENDSCROLL, unknown codes). The owner clamps it to its own range.
+std::optional<int> ScrollCodePosition(int code, int thumb, const TScrollSteps& steps);
 
 // One bar's state as the window keeps it. Apply follows the platform's
 // rules: the page is clamped to the range's size, the position to

@@ -76,15 +76,9 @@ protected:
             case QEvent::MouseButtonPress:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
-            case QEvent::MouseMove: {
-                auto* me = static_cast<QMouseEvent*>(event);
-                QPointF offset = static_cast<QWidget*>(watched)->pos();
-                QMouseEvent mapped(me->type(), me->position() + offset, me->scenePosition(),
-                                   me->globalPosition(), me->button(), me->buttons(), me->modifiers());
-                return memo_->TranslateMouse(memo_->Widget(), &mapped);
-            }
+            case QEvent::MouseMove:
             case QEvent::Wheel:
-                return memo_->TranslateMouse(memo_->Widget(), event);
+                return memo_->TranslateMouse(static_cast<QWidget*>(watched), event);
             default:
                 return false;
         }
@@ -159,36 +153,15 @@ void TCustomMemo::DefaultHandler(TMessage& m) {
 void TCustomMemo::Scroll(int bar, int code, int thumb) {
     TMemoEditor& editor = MemoEditor();
     TScrollInfo info = bar == SB_VERT ? editor.VerticalInfo() : editor.HorizontalInfo();
-    int line = bar == SB_VERT ? 1 : editor.fontMetrics().averageCharWidth();
-    int page = std::max(static_cast<int>(info.nPage), 1);
-    int pos = info.nPos;
-    switch (code) {
-        case SB_LINEUP:
-            pos -= line;
-            break;
-        case SB_LINEDOWN:
-            pos += line;
-            break;
-        case SB_PAGEUP:
-            pos -= page;
-            break;
-        case SB_PAGEDOWN:
-            pos += page;
-            break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK:
-            pos = thumb;
-            break;
-        case SB_TOP:
-            pos = info.nMin;
-            break;
-        case SB_BOTTOM:
-            pos = info.nMax;
-            break;
-        default:
-            return;
-    }
-    editor.ScrollTo(bar, pos);
+    const TScrollSteps steps{.Pos = info.nPos,
+                             .Line = bar == SB_VERT ? 1 : editor.fontMetrics().averageCharWidth(),
+                             .Page = std::max(static_cast<int>(info.nPage), 1),
+                             .First = info.nMin,
+                             .Last = info.nMax};
+    const std::optional<int> pos = ScrollCodePosition(code, thumb, steps);
+    if (!pos)
+        return;
+    editor.ScrollTo(bar, *pos);
     SyncScrollInfo();
 }
 

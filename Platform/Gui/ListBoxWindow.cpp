@@ -310,34 +310,12 @@ void TListBoxWindow::UpdateScrollInfo() {
 void TListBoxWindow::Scroll(int code, int thumb, bool horizontal) {
     if (horizontal != style_.multiColumn)
         return;
-    int unit = style_.multiColumn ? Geometry().Rows() : 1;
-    int page = Geometry().PageItems();
-    switch (code) {
-        case SB_LINEUP:
-            SetTop(top_ - unit);
-            break;
-        case SB_LINEDOWN:
-            SetTop(top_ + unit);
-            break;
-        case SB_PAGEUP:
-            SetTop(top_ - page);
-            break;
-        case SB_PAGEDOWN:
-            SetTop(top_ + page);
-            break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK:
-            SetTop(thumb * unit);
-            break;
-        case SB_TOP:
-            SetTop(0);
-            break;
-        case SB_BOTTOM:
-            SetTop(Geometry().MaxTop());
-            break;
-        default:
-            break;
-    }
+    // Several columns scroll a column (its rows) at a time.
+    const int unit = style_.multiColumn ? Geometry().Rows() : 1;
+    const TScrollSteps steps{
+        .Pos = top_, .Line = unit, .Page = Geometry().PageItems(), .Last = Geometry().MaxTop()};
+    if (const std::optional<int> top = ScrollCodePosition(code, thumb * unit, steps))
+        SetTop(*top);
 }
 
 LRESULT TListBoxWindow::ItemFromPoint(TPoint p) const {

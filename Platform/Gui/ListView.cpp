@@ -419,42 +419,20 @@ void TCustomListView::Scroll(int dx, int dy) {
 void TCustomListView::ScrollBar(int bar, int code, int thumb) {
     TListViewLayout layout = Layout();
     bool rows = bar == SB_VERT && layout.Report();
-    int pos = bar == SB_HORZ ? scroll_.X : (rows ? topIndex_ : scroll_.Y);
-    int line = rows ? 1 : (bar == SB_HORZ ? 10 : std::max(1, iconSpacing_.cy / 2));
-    int page = rows ? layout.CountPerPage() : (bar == SB_HORZ ? ClientWidth() : ClientHeight());
-    int last = bar == SB_HORZ ? layout.MaxScrollX() : layout.MaxTop();
-    switch (code) {
-        case SB_LINEUP:
-            pos -= line;
-            break;
-        case SB_LINEDOWN:
-            pos += line;
-            break;
-        case SB_PAGEUP:
-            pos -= page;
-            break;
-        case SB_PAGEDOWN:
-            pos += page;
-            break;
-        case SB_THUMBPOSITION:
-        case SB_THUMBTRACK:
-            pos = thumb;
-            break;
-        case SB_TOP:
-            pos = 0;
-            break;
-        case SB_BOTTOM:
-            pos = last;
-            break;
-        default:
-            return;
-    }
+    const TScrollSteps steps{
+        .Pos = bar == SB_HORZ ? scroll_.X : (rows ? topIndex_ : scroll_.Y),
+        .Line = rows ? 1 : (bar == SB_HORZ ? 10 : std::max(1, iconSpacing_.cy / 2)),
+        .Page = rows ? layout.CountPerPage() : (bar == SB_HORZ ? ClientWidth() : ClientHeight()),
+        .Last = bar == SB_HORZ ? layout.MaxScrollX() : layout.MaxTop()};
+    const std::optional<int> pos = ScrollCodePosition(code, thumb, steps);
+    if (!pos)
+        return;
     if (bar == SB_HORZ)
-        ScrollTo(topIndex_, pos, scroll_.Y);
+        ScrollTo(topIndex_, *pos, scroll_.Y);
     else if (rows)
-        ScrollTo(pos, scroll_.X, 0);
+        ScrollTo(*pos, scroll_.X, 0);
     else
-        ScrollTo(0, scroll_.X, pos);
+        ScrollTo(0, scroll_.X, *pos);
 }
 
 bool TCustomListView::EnsureVisible(int index, bool partialOK) {

@@ -207,9 +207,10 @@ protected:
     // Sends a message to every child control, stopping at the first that
     // answers it (a non-zero result).
     void Broadcast(TMessage& m);
-    // A mouse event of a widget inside the client area (an editor's
-    // viewport), translated as the client widget's own.
-    bool TranslateMouse(QWidget* source, QEvent* event);
+    // A mouse event of a widget inside the client area (an editor's or a
+    // view's viewport), translated as the client widget's own: its position
+    // moves by the viewport's offset (a wheel's stays as it is).
+    bool TranslateMouse(QWidget* viewport, QEvent* event);
     // While a control holds the capture, every mouse message of our windows
     // goes to it, through its windowed parent for a windowless one: that
     // parent, or null when nothing holds the capture.

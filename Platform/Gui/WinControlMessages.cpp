@@ -363,8 +363,20 @@ bool TWinControl::TranslateQtEvent(QWidget* source, QEvent* event) {
     return translator_->Translate(source, event);
 }
 
-bool TWinControl::TranslateMouse(QWidget*, QEvent* event) {
-    return translator_->Translate(clientWidget_, event);
+bool TWinControl::TranslateMouse(QWidget* viewport, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove: {
+            const auto* me = static_cast<QMouseEvent*>(event);
+            QMouseEvent mapped(me->type(), me->position() + QPointF(viewport->pos()), me->scenePosition(),
+                               me->globalPosition(), me->button(), me->buttons(), me->modifiers());
+            return translator_->Translate(clientWidget_, &mapped);
+        }
+        default:
+            return translator_->Translate(clientWidget_, event);
+    }
 }
 
 TWinControl* TWinControl::CaptureHost() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 
 #include "Platform/Base/Text.h"
 
@@ -30,65 +29,6 @@ bool IsSpace(char c) {
 
 bool IsAlpha(char c) {
     return std::isalpha(static_cast<unsigned char>(c)) != 0;
-}
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-    if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        cp = 0xFFFD;
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-// Decodes the reference at the start of `s` ("&amp;" ...) into `out`; its
-// length, 0 when it is none.
-std::size_t DecodeReference(std::string_view s, std::string& out) {
-    std::size_t semi = s.find(';');
-    if (semi == std::string_view::npos || semi < 2 || semi > 12)
-        return 0;
-    std::string_view body = s.substr(1, semi - 1);
-    if (body[0] == '#') {
-        bool hex = body.size() > 1 && (body[1] == 'x' || body[1] == 'X');
-        std::string_view digits = body.substr(hex ? 2 : 1);
-        std::uint32_t cp = 0;
-        auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
-        if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size())
-            return 0;
-        AppendUtf8(out, cp);
-        return semi + 1;
-    }
-    static constexpr std::pair<const char*, const char*> kNamed[] = {
-        {"amp", "&"},
-        {"lt", "<"},
-        {"gt", ">"},
-        {"quot", "\""},
-        {"apos", "'"},
-        {"nbsp", "\xC2\xA0"},
-        {"copy", "\xC2\xA9"},
-        {"reg", "\xC2\xAE"},
-        {"middot", "\xC2\xB7"},
-        {"times", "\xC3\x97"},
-        {"hellip", "\xE2\x80\xA6"},
-    };
-    std::string name = AsciiLower(body);
-    for (auto [n, text] : kNamed)
-        if (name == n) {
-            out += text;
-            return semi + 1;
-        }
-    return 0;
 }
 
 struct TTag {
@@ -312,19 +252,6 @@ void MoveChildren(THtmlElement* from, THtmlElement* to, int index) {
 }
 
 }  // namespace
-
-std::string DecodeHtmlEntities(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t n = text[i] == '&' ? DecodeReference(text.substr(i), out) : 0;
-        if (n == 0)
-            out += text[i++];
-        else
-            i += n;
-    }
-    return out;
-}
 
 std::vector<std::unique_ptr<THtmlElement>> ParseHtmlFragment(std::string_view html) {
     if (html.size() > kMaxHtmlBytes) {

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Base/HtmlText.h"
 #include "Platform/Web/HtmlElement.h"
 
 namespace corvane {
@@ -27,9 +28,5 @@ std::vector<std::unique_ptr<THtmlElement>> ParseHtmlFragment(std::string_view ht
 // page puts outside them is moved in (styles and scripts to the head, the
 // rest to the body).
 std::unique_ptr<THtmlElement> ParseHtmlPage(std::string_view html);
-
-// Character references (named ones of the common set, numeric ones) decoded;
-// unknown ones stay as written.
-std::string DecodeHtmlEntities(std::string_view text);
 
 }  // namespace corvane

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "Platform/Base/HtmlText.h"
+
 namespace corvane {
 namespace {
 
@@ -63,7 +65,7 @@ void Write(const THtmlElement& node, THtmlWriteMode mode, std::string& out, cons
         case THtmlElement::TKind::Text: {
             const THtmlElement* parent = node.Parent();
             bool raw = parent && (parent->Name() == "script" || parent->Name() == "style");
-            out += raw ? node.Data() : EscapeHtmlText(node.Data());
+            out += raw ? node.Data() : EscapeHtml(node.Data(), heNoBreakSpace);
             return;
         }
         case THtmlElement::TKind::Comment:
@@ -197,40 +199,6 @@ std::string WithBreakChances(std::string_view html, std::size_t longestRun) {
             }
         }
         out += c;
-    }
-    return out;
-}
-
-std::string EscapeHtmlText(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
-            out += "&nbsp;";
-            ++i;
-        } else
-            out += c;
-    }
-    return out;
-}
-
-std::string EscapeHtmlAttribute(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
     }
     return out;
 }

@@ -36,8 +36,6 @@ std::string CollectStyleSheets(const THtmlElement& node);
 inline constexpr std::size_t kLongestUnbrokenRun = 128;
 std::string WithBreakChances(std::string_view html, std::size_t longestRun = kLongestUnbrokenRun);
 
-std::string EscapeHtmlText(std::string_view text);
-std::string EscapeHtmlAttribute(std::string_view text);
 // True for an element that ends its own line (p, div, table rows ...).
 bool IsBlockElement(std::string_view name);
 bool IsVoidElement(std::string_view name);

@@ -5,33 +5,26 @@
 #include <QTextFragment>
 #include <QTextImageFormat>
 
+#include "Platform/Base/HtmlText.h"
+
 namespace corvane {
 namespace {
 
 constexpr QChar kObject = QChar::ObjectReplacementCharacter;
 
+// A fragment's text as HTML: a line separator (Shift+Enter) is a "<BR>",
+// an object's placeholder goes (the object is written on its own).
 QString Escape(QStringView text) {
-    QString out;
-    for (QChar c : text) {
-        if (c == QLatin1Char('&'))
-            out += QLatin1String("&amp;");
-        else if (c == QLatin1Char('<'))
-            out += QLatin1String("&lt;");
-        else if (c == QLatin1Char('>'))
-            out += QLatin1String("&gt;");
-        else if (c == QChar::Nbsp)
-            out += QLatin1String("&nbsp;");
-        else if (c == QChar::LineSeparator)
-            out += QLatin1String("<BR>");
-        else if (c != kObject)
-            out += c;
-    }
-    return out;
+    QString plain = text.toString();
+    plain.remove(kObject);
+    QStringList lines = plain.split(QChar::LineSeparator);
+    for (QString& line : lines)
+        line = QString::fromStdString(EscapeHtml(line.toStdString(), heNoBreakSpace));
+    return lines.join(QLatin1String("<BR>"));
 }
 
-QString EscapeAttribute(QString value) {
-    return value.replace(QLatin1Char('&'), QLatin1String("&amp;"))
-        .replace(QLatin1Char('"'), QLatin1String("&quot;"));
+QString EscapeAttribute(const QString& value) {
+    return QString::fromStdString(EscapeHtmlAttribute(value.toStdString()));
 }
 
 QString PictureUrl(const QString& name, const QUrl& base) {

@@ -50,19 +50,16 @@ protected:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove: {
-                auto* me = static_cast<QMouseEvent*>(event);
-                QPointF offset = static_cast<QWidget*>(watched)->pos();
-                QMouseEvent mapped(me->type(), me->position() + offset, me->scenePosition(),
-                                   me->globalPosition(), me->button(), me->buttons(), me->modifiers());
-                if (browser_->TranslateMouse(browser_->Widget(), &mapped))
+                if (browser_->TranslateMouse(static_cast<QWidget*>(watched), event))
                     return true;
+                auto* me = static_cast<QMouseEvent*>(event);
                 if (me->button() == Qt::LeftButton)
                     TrackLink(me);
                 browser_->View().HandleViewportEvent(event);
                 return true;
             }
             case QEvent::Wheel:
-                if (!browser_->TranslateMouse(browser_->Widget(), event))
+                if (!browser_->TranslateMouse(static_cast<QWidget*>(watched), event))
                     browser_->View().HandleViewportEvent(event);
                 return true;
             case QEvent::Drop:

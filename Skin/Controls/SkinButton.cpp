@@ -159,8 +159,8 @@ void TskSkinButton::FetchSkinParams() {
     element_ = ReadButtonElement(*e);
     if (!useSkinSize_ && skinMaskPicture_)
         skinMaskPicture_ = nullptr;
-    if (SkinEffectsEnabled(SkinData()) && animateTimer_ && animateTimer_->Enabled())
-        ApplyAnimationFrame(element_, geometry_.SkinRect, animateFrame_, animateForward_);
+    if (SkinEffectsEnabled(SkinData()) && animation_.Running())
+        ApplyAnimationFrame(element_, geometry_.SkinRect, animation_.Frame(), animation_.Forward());
 }
 
 void TskSkinButton::CalcSkinSize(int& width, int& height) {
@@ -210,7 +210,7 @@ void TskSkinButton::Paint() {
         return;
     }
     const bool focused = FocusedNow();
-    const bool animating = animateTimer_ && animateTimer_->Enabled();
+    const bool animating = animation_.Running();
     skin::TRect r = geometry_.SkinRect;
     bool faceDown = false, faceIn = false;
     if (!Enabled() && !skin::IsNullRect(element_.DisabledSkinRect)) {
@@ -326,53 +326,19 @@ void TskSkinButton::MorphTick() {
 }
 
 void TskSkinButton::StartAnimation(bool forward) {
-    StopAnimation();
-    animateForward_ = forward;
-    animateFrame_ = forward ? 1 : element_.FrameCount;
-    if (!animateTimer_) {
-        animateTimer_ = std::make_unique<TTimer>(nullptr);
-        animateTimer_->SetOnTimer([this](TObject*) { AnimateTick(); });
-    }
-    animateTimer_->SetInterval(
-        static_cast<std::uint32_t>(std::max(kMinAnimateInterval, element_.AnimateInterval)));
-    animateTimer_->SetEnabled(true);
+    animation_.Start(forward, element_.FrameCount, element_.AnimateInterval);
 }
 
 void TskSkinButton::StopAnimation() {
-    animateFrame_ = 0;
-    if (animateTimer_)
-        animateTimer_->SetEnabled(false);
-}
-
-void TskSkinButton::AnimateTick() {
-    const TskAnimationStep step = StepAnimation(animateFrame_, animateForward_, element_.FrameCount);
-    if (step.Changed)
-        Repaint();
-    if (!step.Running)
-        StopAnimation();
+    animation_.Stop();
 }
 
 void TskSkinButton::StartRepeat() {
-    if (!repeatTimer_)
-        repeatTimer_ = std::make_unique<TTimer>(nullptr);
-    repeatStarted_ = false;
-    repeatTimer_->SetInterval(500);
-    repeatTimer_->SetOnTimer([this](TObject*) { RepeatTick(); });
-    repeatTimer_->SetEnabled(true);
+    repeat_.Start(repeatInterval_);
 }
 
 void TskSkinButton::StopRepeat() {
-    if (repeatTimer_)
-        repeatTimer_->SetEnabled(false);
-}
-
-void TskSkinButton::RepeatTick() {
-    if (!repeatStarted_) {
-        repeatStarted_ = true;
-        repeatTimer_->SetInterval(static_cast<std::uint32_t>(std::max(1, repeatInterval_)));
-        return;
-    }
-    ButtonClick();
+    repeat_.Stop();
 }
 
 // --- glow frame --------------------------------------------------------------------

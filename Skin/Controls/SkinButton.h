@@ -9,8 +9,10 @@
 #include <memory>
 
 #include "Platform/Gui/Timer.h"
+#include "Skin/Controls/ButtonAnimation.h"
 #include "Skin/Controls/ButtonFace.h"
 #include "Skin/Controls/ButtonPainting.h"
+#include "Skin/Controls/ButtonRepeat.h"
 #include "Skin/Controls/ButtonToggle.h"
 #include "Skin/Controls/SkinCustomControl.h"
 
@@ -78,7 +80,7 @@ public:
 
     bool Hot() const { return hot_; }
     double MorphKf() const { return morphKf_; }
-    int AnimateFrame() const { return animateFrame_; }
+    int AnimateFrame() const { return animation_.Frame(); }
     bool GlowShown() const;
     TskLayerManager* GlowLayer() const { return glowLayer_.get(); }
 
@@ -128,10 +130,8 @@ private:
     void StopMorph();
     void StartAnimation(bool forward);
     void StopAnimation();
-    void AnimateTick();
     void StartRepeat();
     void StopRepeat();
-    void RepeatTick();
     void ShowGlowFrame();
     void HideGlowFrame(bool force);
     void WatchForm(bool on);
@@ -148,13 +148,10 @@ private:
     std::unique_ptr<TskLayerManager> glowLayer_;
     bool glowByAlways_ = false;
     int formHook_ = 0;
-    std::unique_ptr<TTimer> animateTimer_;
-    int animateFrame_ = 0;
-    bool animateForward_ = true;
+    TskButtonAnimation animation_{[this] { Repaint(); }};
     bool useSkinFontColor_ = true;
     bool useSkinSize_ = true;
-    std::unique_ptr<TTimer> repeatTimer_;
-    bool repeatStarted_ = false;
+    TskButtonRepeat repeat_{[this] { ButtonClick(); }};
     bool repeatMode_ = false;
     int repeatInterval_ = 100;
     bool activeDefault_ = false;

@@ -154,8 +154,8 @@ void TskSkinSpeedButton::FetchSkinParams() {
         element_ = ReadButtonElement(*e);
     if (Transparent())
         element_.Morphing = false;
-    if (SkinEffectsOn() && animateTimer_ && animateTimer_->Enabled())
-        ApplyAnimationFrame(element_, geometry_.SkinRect, animateFrame_, animateForward_);
+    if (SkinEffectsOn() && animation_.Running())
+        ApplyAnimationFrame(element_, geometry_.SkinRect, animation_.Frame(), animation_.Forward());
 }
 
 void TskSkinSpeedButton::CalcSkinSize(int& width, int& height) {
@@ -319,53 +319,19 @@ void TskSkinSpeedButton::MorphTick() {
 void TskSkinSpeedButton::StartAnimation(bool forward) {
     if (flat_)
         return;
-    StopAnimation();
-    animateForward_ = forward;
-    animateFrame_ = forward ? 1 : element_.FrameCount;
-    if (!animateTimer_) {
-        animateTimer_ = std::make_unique<TTimer>(nullptr);
-        animateTimer_->SetOnTimer([this](TObject*) { AnimateTick(); });
-    }
-    animateTimer_->SetInterval(
-        static_cast<std::uint32_t>(std::max(kMinAnimateInterval, element_.AnimateInterval)));
-    animateTimer_->SetEnabled(true);
+    animation_.Start(forward, element_.FrameCount, element_.AnimateInterval);
 }
 
 void TskSkinSpeedButton::StopAnimation() {
-    animateFrame_ = 0;
-    if (animateTimer_)
-        animateTimer_->SetEnabled(false);
-}
-
-void TskSkinSpeedButton::AnimateTick() {
-    const TskAnimationStep step = StepAnimation(animateFrame_, animateForward_, element_.FrameCount);
-    if (step.Changed)
-        Repaint();
-    if (!step.Running)
-        StopAnimation();
+    animation_.Stop();
 }
 
 void TskSkinSpeedButton::StartRepeat() {
-    if (!repeatTimer_)
-        repeatTimer_ = std::make_unique<TTimer>(nullptr);
-    repeatStarted_ = false;
-    repeatTimer_->SetInterval(500);
-    repeatTimer_->SetOnTimer([this](TObject*) { RepeatTick(); });
-    repeatTimer_->SetEnabled(true);
+    repeat_.Start(repeatInterval_);
 }
 
 void TskSkinSpeedButton::StopRepeat() {
-    if (repeatTimer_)
-        repeatTimer_->SetEnabled(false);
-}
-
-void TskSkinSpeedButton::RepeatTick() {
-    if (!repeatStarted_) {
-        repeatStarted_ = true;
-        repeatTimer_->SetInterval(static_cast<std::uint32_t>(std::max(1, repeatInterval_)));
-        return;
-    }
-    ButtonClick();
+    repeat_.Stop();
 }
 
 // --- input ------------------------------------------------------------------------------------

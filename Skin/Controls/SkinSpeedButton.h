@@ -9,7 +9,9 @@
 #include <memory>
 
 #include "Platform/Gui/Timer.h"
+#include "Skin/Controls/ButtonAnimation.h"
 #include "Skin/Controls/ButtonFace.h"
+#include "Skin/Controls/ButtonRepeat.h"
 #include "Skin/Controls/ButtonToggle.h"
 #include "Skin/Controls/GraphicSkinCustomControl.h"
 #include "Skin/Controls/SkinButton.h"
@@ -104,10 +106,8 @@ private:
     void MorphTick();
     void StartAnimation(bool forward);
     void StopAnimation();
-    void AnimateTick();
     void StartRepeat();
     void StopRepeat();
-    void RepeatTick();
     TskToggleMode ToggleMode() const;
     TskToggleActions ToggleActions();
 
@@ -133,12 +133,9 @@ private:
     bool mouseIn_ = false;
     TskButtonToggle toggle_;
     bool noRepaintInTransparent_ = false;
-    std::unique_ptr<TTimer> animateTimer_;
-    std::unique_ptr<TTimer> repeatTimer_;
+    TskButtonAnimation animation_{[this] { Repaint(); }};
+    TskButtonRepeat repeat_{[this] { ButtonClick(); }};
     std::unique_ptr<TTimer> morphTimer_;
-    bool repeatStarted_ = false;
-    int animateFrame_ = 0;
-    bool animateForward_ = true;
     double morphKf_ = 0;
 };
 

@@ -44,3 +44,19 @@ TEST(MsgHeader, TheCommandIdNeedsOnlyEightBytes) {
     EXPECT_FALSE(TMsgHeader::Parse(idOnly).has_value());
     EXPECT_FALSE(TMsgHeader::PeekCmd(std::span(idOnly).first(7)).has_value());
 }
+
+TEST(MsgHeader, AMarkedCommandIdNeedsTheMarkerFirst) {
+    struct TCase {
+        std::vector<std::uint8_t> packet;
+        std::optional<std::uint32_t> cmd;
+    };
+    const TCase cases[] = {
+        {{0x16, 0x20, 0x00, 0x00, 0x87, 0x20, 0x00, 0x00}, CMD_NO_RIGHT},
+        {{0x16, 0x20, 0x00, 0x00, 0x87, 0x20, 0x00, 0x00, 0xFF}, CMD_NO_RIGHT},
+        {{0x17, 0x20, 0x00, 0x00, 0x87, 0x20, 0x00, 0x00}, std::nullopt},
+        {{0x16, 0x20, 0x00, 0x00, 0x87, 0x20, 0x00}, std::nullopt},
+        {{}, std::nullopt},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TMsgHeader::PeekMarkedCmd(c.packet), c.cmd) << c.packet.size();
+}

@@ -148,8 +148,8 @@ TEST_F(TarnwickSocketTest, AFailedConnectReportsItsCodeLaterAndANewConnectWorks)
         EXPECT_EQ(sink_->events[0].code, c.code);
         EXPECT_EQ(socket_->State(), TTarnwickSocket::TState::Idle);
     }
-    PumpFor(20ms);
-    EXPECT_EQ(sink_->events.size(), 1u);
+    // A second report of the last failure would come before the next
+    // connect's, which must be the first event and a success.
     ConnectToPeer();
 }
 
@@ -207,11 +207,16 @@ TEST_F(TarnwickSocketTest, PacketsThatCannotBeFramedOrHaveNoLinkAreDropped) {
     socket_->Send(p.data(), -1);
     socket_->Send(nullptr, 10);
     socket_->Send(p.data(), 10);
-    const Bytes wire = Framed({p});
+    // A later packet marks the end: whatever the dropped ones wrote came before it.
+    const Bytes last = TestPacket(6, 2);
+    socket_->Send(last.data(), 6);
+    const Bytes wire = Framed({p, last});
     ASSERT_TRUE(PumpUntil([&] { return peer_.Received(0).size() >= wire.size(); }));
-    PumpFor(20ms);
     EXPECT_EQ(peer_.Received(0), wire);
-    EXPECT_TRUE(sink_->events.empty());
+    // Nor did they report anything: the peer's packet is the first event.
+    peer_.Write(0, Framed({TestPacket(4, 3)}));
+    ASSERT_TRUE(WaitForEvents(1));
+    EXPECT_EQ(sink_->events[0].kind, Kind::Packet);
 }
 
 TEST_F(TarnwickSocketTest, ReceivesManyPacketsInOneWriteAsSeparatePackets) {
@@ -235,8 +240,8 @@ TEST_F(TarnwickSocketTest, ReceivesAPacketSplitOverManyWrites) {
         peer_.Write(0, Bytes(wire.begin() + pos, wire.begin() + pos + size));
         pos += size;
         const std::size_t complete = pos / (packet.size() + 4);
+        // A packet given out early would also show as a wrong one at the end.
         ASSERT_TRUE(PumpUntil([&] { return sink_->events.size() >= complete; }));
-        PumpFor(2ms);
         EXPECT_EQ(sink_->events.size(), complete);
     }
     ASSERT_EQ(pos, wire.size());
@@ -267,8 +272,12 @@ TEST_F(TarnwickSocketTest, ABadLengthClosesTheLinkAfterTheGoodPackets) {
         EXPECT_EQ(sink_->events[1].code, tarnwick::ClosedProtocolError);
         EXPECT_EQ(socket_->State(), TTarnwickSocket::TState::Idle);
         EXPECT_TRUE(PumpUntil([&] { return peer.ClosedByClient(0); }));
-        PumpFor(20ms);
-        EXPECT_EQ(sink_->events.size(), 2u);
+        // Nothing of the closed link follows: the next connect's result is the next event.
+        socket_->Connect("127.0.0.1", peer.Port());
+        ASSERT_TRUE(WaitForEvents(3));
+        EXPECT_EQ(sink_->events[2].kind, Kind::ConnectResult);
+        EXPECT_EQ(sink_->events[2].code, tarnwick::ConnectOk);
+        socket_->Close(0);
         sink_->events.clear();
     }
 }
@@ -282,10 +291,13 @@ TEST_F(TarnwickSocketTest, APeerCloseIsReportedAfterItsLastPackets) {
     EXPECT_EQ(sink_->events[1].kind, Kind::Closed);
     EXPECT_EQ(sink_->events[1].code, tarnwick::ClosedByPeer);
     EXPECT_EQ(socket_->State(), TTarnwickSocket::TState::Idle);
-    // A send on the dead link goes nowhere and reports nothing.
+    // A send on the dead link goes nowhere and reports nothing: the next
+    // connect's result is the next event.
     socket_->Send(TestPacket(3, 1).data(), 3);
-    PumpFor(20ms);
-    EXPECT_EQ(sink_->events.size(), 2u);
+    socket_->Connect("127.0.0.1", peer_.Port());
+    ASSERT_TRUE(WaitForEvents(3));
+    EXPECT_EQ(sink_->events[2].kind, Kind::ConnectResult);
+    EXPECT_EQ(sink_->events[2].code, tarnwick::ConnectOk);
 }
 
 TEST_F(TarnwickSocketTest, NoEventReachesTheSinkAfterSetSinkNil) {
@@ -296,13 +308,12 @@ TEST_F(TarnwickSocketTest, NoEventReachesTheSinkAfterSetSinkNil) {
     peer_.Write(0, Framed({TestPacket(4, 1), TestPacket(4, 2), TestPacket(4, 3)}));
     ASSERT_TRUE(WaitForEvents(1));
 
-    // A later sink gets only what arrives after it was set.
+    // A later sink gets only what arrives after it was set; the last packet
+    // written comes last, so once it is there nothing else is on its way.
     auto next = RecordingSocketSink::Create();
-    PumpFor(20ms);
     socket_->SetSink(next.Get());
     peer_.Write(0, Framed({TestPacket(4, 4)}));
     ASSERT_TRUE(WaitForEvents(1, next.Get()));
-    PumpFor(20ms);
     EXPECT_EQ(sink_->Packets(), std::vector<Bytes>{TestPacket(4, 1)});
     EXPECT_EQ(next->Packets(), std::vector<Bytes>{TestPacket(4, 4)});
     socket_->SetSink(nullptr);
@@ -314,8 +325,7 @@ TEST_F(TarnwickSocketTest, ASinkWithoutTheSinkInterfaceGetsNothing) {
     socket_->SetSink(other.Get());
     EXPECT_EQ(other->RefCount(), 1);
     socket_->Connect("127.0.0.1", peer_.Port());
-    ASSERT_TRUE(PumpUntil([&] { return peer_.Accepted() == 1; }));
-    PumpFor(20ms);
+    ASSERT_TRUE(PumpUntil([&] { return socket_->State() == TTarnwickSocket::TState::Connected; }));
     EXPECT_TRUE(sink_->events.empty());
 }
 
@@ -326,7 +336,8 @@ TEST_F(TarnwickSocketTest, CloseIsSafeAtAnyTimeAndReportsNothing) {
     socket_->Connect("127.0.0.1", peer_.Port());
     socket_->Close(0);
     EXPECT_EQ(socket_->State(), TTarnwickSocket::TState::Idle);
-    PumpFor(50ms);
+    // By the time the peer sees the link end, its handshake is long over.
+    EXPECT_TRUE(PumpUntil([&] { return peer_.Accepted() == 1 && peer_.ClosedByClient(0); }));
     EXPECT_TRUE(sink_->events.empty());
 
     // Closed inside the connect callback, then connected again from there.
@@ -389,7 +400,7 @@ TEST_F(TarnwickSocketTest, EventsNeverComeFromInsideACall) {
     ASSERT_TRUE(WaitForEvents(1));
     ASSERT_TRUE(PumpUntil([&] { return peer_.Accepted() == 1; }));
     peer_.Write(0, Framed({TestPacket(4, 1)}));
-    PumpFor(5ms);
+    ASSERT_TRUE(WaitForEvents(2));
     call([&] { socket_->Send(TestPacket(4, 2).data(), 4); });
     peer_.Close(0);
     ASSERT_TRUE(WaitForEvents(3));

@@ -39,6 +39,10 @@ cases=(
   "Platform/Base/Geometry.h|Platform/Contracts/Socket.h|fail"
   "Platform/Contracts/Socket.h|Platform/Gui/Window.h|fail"
   "Platform/Base/Geometry.cpp|<QString>|fail"
+  "Platform/Room/RoomHigh.cpp|Platform/Gui/Widget.h|pass"
+  "Platform/Room/RoomViews.h|Platform/Base/Geometry.h|pass"
+  "Platform/Room/RoomViews.h|Platform/Gui/Window.h|fail"
+  "Platform/Room/RoomLow.h|Platform/Gui/Window.h|fail"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$c"

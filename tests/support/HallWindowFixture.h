@@ -15,6 +15,7 @@
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Common/Utility/SiteUrl.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Host/QtHost.h"
 #include "Tarnwick/TarnwickSocket.h"
 #include "tests/support/TempFolder.h"
 #include "tools/AccountStore/AccountStore.h"
@@ -83,6 +84,8 @@ protected:
         settings.CreateSocket = [] {
             return corvane::TInterfacePtr<ITarnwick>(TTarnwickSocket::Create().Get());
         };
+        // The program's host: what the hall reads off the loop comes back on it.
+        settings.Host = &host_;
         return settings;
     }
 
@@ -99,6 +102,7 @@ protected:
     void Forget(corvane::TCustomForm* form) { std::erase(forms_, form); }
 
     corvane::TGuiHarness gui_;
+    corvane::TQtHost host_;
     TTempFolder folder_;
     std::unique_ptr<TgKestrine> module_;
     std::unique_ptr<TAccountStore> store_;

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "Common/Messages/LoginMessages.h"
+#include "Common/MsgHeader.h"
 #include "tools/AccountStore/AccountStore.h"
 
 namespace {
@@ -35,16 +36,12 @@ std::optional<std::uint32_t> TLoginService::ParseVersion(const std::string& text
 }
 
 std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet, std::uint32_t address) {
-    if (packet.size() < 8 || packet.size() > MaxRequest)
-        return std::nullopt;
-    corvane::ByteReader r(packet);
-    const std::uint32_t marker = r.U32();
-    const std::uint32_t cmd = r.U32();
-    if (marker != PACKET_MARKER)
+    const auto cmd = TMsgHeader::PeekMarkedCmd(packet);
+    if (!cmd || packet.size() > MaxRequest)
         return std::nullopt;
     bool ok = false;
     TPacketBytes answer;
-    switch (cmd) {
+    switch (*cmd) {
         case CMD_VERSION_REQ:
             if (TVersionReq::Read(packet)) {
                 ok = true;

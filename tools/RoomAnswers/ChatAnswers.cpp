@@ -5,29 +5,12 @@
 
 namespace room_answers {
 
-TPacket ChatMessage(const TChatLine& line) {
-    return TChatMsg{static_cast<std::uint32_t>(line.Sender.Id),
-                    line.Sender.Nickname,
-                    static_cast<std::uint32_t>(line.Receiver.Id),
-                    line.Receiver.Nickname,
-                    line.Stealthily,
-                    line.AutoReply,
-                    line.Text}
-        .Write();
-}
-
 TPacket ShakeWindow(const TUserRef& sender) {
     return TShakeWindowIn{sender.Id, sender.Nickname}.Write();
 }
 
 TPacket DiceMessage(const TUserRef& user, std::int16_t value) {
     return TDiceMsg{static_cast<std::uint32_t>(user.Id), user.Nickname, value}.Write();
-}
-
-TPacket HornMessage(const THornLine& line) {
-    return THornMsg{line.User.Id, line.RoomId,   line.User.Nickname, line.Role, line.Level,
-                    line.SealId,  line.Platform, line.Kind,          line.Text}
-        .Write();
 }
 
 TPacket TempNoticeMessage(const TUserRef& author, const std::string& text) {

@@ -11,13 +11,6 @@ TPacket MicList(std::span<const TMicInfo> mics) {
         .Write();
 }
 
-TPacket MicTaken(const TMicChange& change) {
-    return ::TMicTaken{change.Actor.Id, change.Actor.Nickname, change.User.Id,  change.User.Nickname,
-                       change.OldKind,  change.NewKind,        change.MicIndex, change.MediaIp1,
-                       change.MediaIp2, change.MediaPort}
-        .Write();
-}
-
 TPacket MicReleased(const TUserRef& actor, const TUserRef& user, std::uint16_t micIndex,
                     std::int16_t reason) {
     return ::TMicReleased{actor.Id, actor.Nickname, user.Id, user.Nickname, micIndex, reason}.Write();
@@ -38,18 +31,6 @@ TPacket InviteRefused(std::uint32_t code) {
 TPacket VideoRequest(std::uint32_t requesterId, std::int16_t role, std::int16_t level,
                      const std::string& nickname) {
     return TRequestVideoIn{requesterId, role, level, nickname}.Write();
-}
-
-TPacket VideoAnswer(const TVideoAnswer& answer) {
-    return TAnswerVideo{answer.Holder.Id,
-                        answer.Holder.Nickname,
-                        static_cast<std::int32_t>(answer.TargetId),
-                        answer.MicKind,
-                        answer.MediaIp1,
-                        answer.MediaIp2,
-                        answer.MediaPort,
-                        answer.Agree}
-        .Write();
 }
 
 TPacket VideoClosed(std::uint32_t viewerId) {

@@ -1,7 +1,8 @@
 #pragma once
 // The room server's microphone and video answers and broadcasts: the list of
 // occupied microphones, taking and releasing one, refusals, and the requests
-// to watch a private microphone with their answers.
+// to watch a private microphone. Taking one and the answer to a request are
+// written by their messages (TMicTaken, TAnswerVideo).
 
 #include <cstdint>
 #include <span>
@@ -51,18 +52,6 @@ enum TInviteCode : std::uint32_t {
 // CMD_MIC_LIST: every occupied microphone.
 TPacket MicList(std::span<const TMicInfo> mics);
 
-struct TMicChange {
-    TUserRef Actor;  // who put the user there: himself or an inviter
-    TUserRef User;
-    std::int16_t OldKind = -1;
-    std::uint16_t NewKind = 0;
-    std::uint16_t MicIndex = PrivateMicSlot;
-    std::uint32_t MediaIp1 = 0;  // network byte order
-    std::uint32_t MediaIp2 = 0;
-    std::uint16_t MediaPort = 0;
-};
-// CMD_MIC_TAKEN: a user went on a microphone.
-TPacket MicTaken(const TMicChange& change);
 // CMD_MIC_RELEASED: a user left one.
 TPacket MicReleased(const TUserRef& actor, const TUserRef& user, std::uint16_t micIndex, std::int16_t reason);
 
@@ -73,18 +62,6 @@ TPacket InviteRefused(std::uint32_t code);
 // CMD_REQUEST_VIDEO to a private microphone's holder: who asks.
 TPacket VideoRequest(std::uint32_t requesterId, std::int16_t role, std::int16_t level,
                      const std::string& nickname);
-
-struct TVideoAnswer {
-    TUserRef Holder;
-    std::uint32_t TargetId = 0;  // who asked
-    std::uint16_t MicKind = 0;
-    std::uint32_t MediaIp1 = 0;
-    std::uint32_t MediaIp2 = 0;
-    std::uint16_t MediaPort = 0;
-    std::uint8_t Agree = 0;
-};
-// CMD_ANSWER_VIDEO to the one who asked.
-TPacket VideoAnswer(const TVideoAnswer& answer);
 
 // CMD_CLOSE_VIDEO to the holder: a viewer left.
 TPacket VideoClosed(std::uint32_t viewerId);

@@ -30,7 +30,7 @@ namespace {
 
 const char* const Usage =
     "usage: RoomProbe --servers IP[,IP...] --port PORT --room ID --user ID --digest MD5\n"
-    "                 [--password TEXT] [--hidden]\n"
+    "                 [--password TEXT] [--hidden] [--leave-delay MS]\n"
     "Enters the room through libCorvane.so and prints every view-sink call as a line\n"
     "on standard output: the method name and its arguments, texts in double quotes\n"
     "(UTF-8, with \\\\, \\\", \\n and \\r escaped).\n"
@@ -48,12 +48,13 @@ const char* const Usage =
     "GetRoomInfo and GetRoomNotices print the record as Name=Value words after the\n"
     "method name. SaveRoomSettings sends the engine's records with the fields named\n"
     "in its words changed. Lines wait until entering has ended (OnRoomEntered or\n"
-    "OnEnterFailed), then run in order; a second after the end of the input the\n"
-    "probe leaves the room.\n"
+    "OnEnterFailed), then run in order; a second after the end of the input (or\n"
+    "--leave-delay milliseconds) the probe leaves the room.\n"
     "A line that cannot be run prints\n"
     "\"RoomProbe: line N: ...\" on standard error and the probe goes on. The methods:\n";
 
-constexpr int LeaveDelayMs = 1000;
+// The moment the answers to the last lines get before the probe leaves.
+constexpr int DefaultLeaveDelayMs = 1000;
 
 struct TProbeArgs {
     std::vector<std::uint32_t> Servers;
@@ -63,6 +64,7 @@ struct TProbeArgs {
     std::string Digest;
     std::string Password;
     bool Hidden = false;
+    int LeaveDelayMs = DefaultLeaveDelayMs;
 };
 
 std::optional<TProbeArgs> ParseArgs(const QStringList& list) {
@@ -94,6 +96,11 @@ std::optional<TProbeArgs> ParseArgs(const QStringList& list) {
             args.Password = value();
         } else if (name == "--hidden") {
             args.Hidden = true;
+        } else if (name == "--leave-delay") {
+            const auto ms = TRequestArgs::ParseNumber(value(), 0, 60000);
+            if (!ms)
+                return std::nullopt;
+            args.LeaveDelayMs = static_cast<int>(*ms);
         } else {
             return std::nullopt;
         }
@@ -189,7 +196,7 @@ int main(int argc, char** argv) {
     bool entered = false;
     bool inputEnded = false;
     // The answers to the last lines get a moment to arrive and be printed.
-    auto leaveSoon = [&] { QTimer::singleShot(LeaveDelayMs, &app, leave); };
+    auto leaveSoon = [&] { QTimer::singleShot(args->LeaveDelayMs, &app, leave); };
     std::deque<std::pair<int, std::string>> waiting;
     onEntered = [&] {
         if (std::exchange(entered, true))

@@ -3,6 +3,8 @@
 #include <QtGlobal>
 
 #include "Common/Commands.h"
+#include "Common/Messages/ChatMessages.h"
+#include "Common/Messages/NoticeMessages.h"
 #include "tools/RoomAnswers/ChatAnswers.h"
 #include "tools/RoomAnswers/ModerationAnswers.h"
 #include "tools/RoomAnswers/MoneyAnswers.h"
@@ -28,14 +30,15 @@ void TDemoChat::OnChat(TRoomMember& sender, const TChat& request) {
     }
     // Field by field: GCC 12 at -O3 takes the nested designated initializer
     // for uninitialized (-Wmaybe-uninitialized).
-    TChatLine line;
-    line.Sender = RefOf(sender);
-    line.Receiver.Nickname = request.ToNickname;
+    TChatMsg line;
+    line.SenderId = sender.User.UserId;
+    line.SenderNick = sender.User.Nickname;
+    line.ReceiverNick = request.ToNickname;
     line.Stealthily = request.Stealthily;
     line.AutoReply = request.AutoReply;
     line.Text = request.Html;
     if (request.ToUserId == 0) {
-        room_.Members.Broadcast(ChatMessage(line));
+        room_.Members.Broadcast(line.Write());
         return;
     }
     const TRoomMember* receiver = room_.Members.Find(request.ToUserId);
@@ -43,8 +46,9 @@ void TDemoChat::OnChat(TRoomMember& sender, const TChat& request) {
         qInfo("roomserver: a chat line of %d to %d, who is not here; dropped", sender.Id(), request.ToUserId);
         return;
     }
-    line.Receiver = RefOf(*receiver);
-    const TPacket packet = ChatMessage(line);
+    line.ReceiverId = receiver->User.UserId;
+    line.ReceiverNick = receiver->User.Nickname;
+    const TPacket packet = line.Write();
     if (request.Stealthily == 0) {
         room_.Members.Broadcast(packet);
         return;
@@ -104,12 +108,14 @@ void TDemoChat::OnHorn(TRoomMember& sender, const THorn& request) {
     if (!room_.Accounts.Commit({sender.Id()}))
         return;
     room_.Members.Send(sender, HornAnswer(sender.User.UserId, MoneyOk, account.Gold));
-    const THornLine line{.User = RefOf(sender),
-                         .RoomId = room_.Records.SeenBy(sender).RoomId,
-                         .Role = sender.Role(),
-                         .Level = sender.Level(),
-                         .SealId = sender.User.SealId,
-                         .Kind = request.Kind,
-                         .Text = request.Text};
-    room_.Members.Broadcast(HornMessage(line));
+    const THornMsg line{.UserId = sender.Id(),
+                        .RoomId = room_.Records.SeenBy(sender).RoomId,
+                        .Nickname = sender.User.Nickname,
+                        .Role = sender.Role(),
+                        .Level = sender.Level(),
+                        .SealId = sender.User.SealId,
+                        .Platform = 1,
+                        .Kind = request.Kind,
+                        .Text = request.Text};
+    room_.Members.Broadcast(line.Write());
 }

@@ -5,6 +5,7 @@
 
 #include "Common/Commands.h"
 #include "Common/DateTime.h"
+#include "Common/Messages/GiftMessages.h"
 #include "tools/RoomAnswers/GiftAnswers.h"
 #include "tools/RoomAnswers/MoneyAnswers.h"
 
@@ -68,29 +69,31 @@ void TDemoGifts::Give(TRoomMember& sender, TRoomMember& receiver, const TDemoGif
     const std::uint32_t before = total;
     total += static_cast<std::uint32_t>(count);
 
-    const room_answers::TGiftGiven given{.SenderId = sender.User.UserId,
-                                         .ReceiverId = receiver.User.UserId,
-                                         .GiftId = static_cast<std::uint32_t>(gift.Id),
-                                         .GiftName = gift.Name,
-                                         .Count = static_cast<std::uint32_t>(count),
-                                         .ReceiverTotal = before,
-                                         .GiftKind = gift.Kind,
-                                         .SenderGold = giver.Gold,
-                                         .ReceiverGold = taker.Gold,
-                                         .ReceiverScore = taker.Score};
-    room_.Members.Broadcast(GiftGiven(given));
-    const TGiftRecordInfo record{.Sender = RefOf(sender),
-                                 .Receiver = RefOf(receiver),
-                                 .SenderGold = giver.Gold,
-                                 .ReceiverGold = taker.Gold,
-                                 .ReceiverScore = taker.Score,
-                                 .Value = static_cast<std::uint32_t>(value),
-                                 .Count = static_cast<std::uint32_t>(count),
-                                 .GiftName = gift.Name,
-                                 .GiftId = static_cast<std::uint32_t>(gift.Id),
-                                 .GiftKind = gift.Kind,
-                                 .Received = static_cast<std::uint32_t>(earned)};
-    const TPacket recordPacket = GiftRecord(record);
+    const TGiftGiven given{.SenderId = sender.User.UserId,
+                           .ReceiverId = receiver.User.UserId,
+                           .GiftId = static_cast<std::uint32_t>(gift.Id),
+                           .GiftName = gift.Name,
+                           .Count = static_cast<std::uint32_t>(count),
+                           .ReceiverTotal = before,
+                           .GiftKind = gift.Kind,
+                           .SenderGold = giver.Gold,
+                           .ReceiverGold = taker.Gold,
+                           .ReceiverScore = taker.Score};
+    room_.Members.Broadcast(given.Write());
+    const TGiftRecord record{.SenderId = sender.User.UserId,
+                             .SenderNick = sender.User.Nickname,
+                             .ReceiverId = receiver.User.UserId,
+                             .ReceiverNick = receiver.User.Nickname,
+                             .SenderGold = giver.Gold,
+                             .ReceiverGold = taker.Gold,
+                             .ReceiverScore = taker.Score,
+                             .Value = static_cast<std::uint32_t>(value),
+                             .Count = static_cast<std::uint32_t>(count),
+                             .GiftName = gift.Name,
+                             .GiftId = static_cast<std::uint32_t>(gift.Id),
+                             .GiftKind = gift.Kind,
+                             .Received = static_cast<std::uint32_t>(earned)};
+    const TPacket recordPacket = record.Write();
     room_.Members.Send(sender, recordPacket);
     room_.Members.Send(receiver, recordPacket);
     if (value >= MarqueeValue || request.WorldFlag != 0)
@@ -113,13 +116,15 @@ void TDemoGifts::ShowOnMarquee(const TRoomMember& sender, const TRoomMember& rec
     room_.Records.LatestGift = show;
     room_.Members.Broadcast(GiftBroadcast(show));
     if (request.WorldFlag != 0) {
-        const TWorldGift world{.Sender = RefOf(sender),
-                               .Receiver = RefOf(receiver),
-                               .GiftId = show.GiftId,
-                               .GiftName = gift.Name,
-                               .Count = show.Count,
-                               .RoomId = room_.Records.SeenBy(sender).RoomId};
-        room_.Members.Broadcast(WorldGiftMessage(world));
+        const TWorldGiftMsg world{.SenderId = sender.User.UserId,
+                                  .ReceiverId = receiver.User.UserId,
+                                  .SenderNick = sender.User.Nickname,
+                                  .ReceiverNick = receiver.User.Nickname,
+                                  .GiftId = show.GiftId,
+                                  .GiftName = gift.Name,
+                                  .Count = show.Count,
+                                  .RoomId = room_.Records.SeenBy(sender).RoomId};
+        room_.Members.Broadcast(world.Write());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Common/Commands.h"
+#include "Common/Messages/MicMessages.h"
 #include "tools/RoomAnswers/MicAnswers.h"
 #include "tools/RoomAnswers/ModerationAnswers.h"
 #include "tools/RoomServer/RoomRoles.h"
@@ -135,15 +136,17 @@ void TDemoMics::Put(TRoomMember& member, const TRoomMember& actor, std::int16_t 
     member.User.MicKind = kind;
     member.MicIndex = kind == 1 ? *FreeSlot() : -1;
     PlaceMedia(member);
-    const TMicChange change{.Actor = RefOf(actor),
-                            .User = RefOf(member),
-                            .OldKind = old,
-                            .NewKind = static_cast<std::uint16_t>(kind),
-                            .MicIndex = SlotField(member),
-                            .MediaIp1 = member.MediaIp1,
-                            .MediaIp2 = member.MediaIp2,
-                            .MediaPort = member.MediaPort};
-    room_.Members.Broadcast(MicTaken(change));
+    const TMicTaken change{.ActorId = actor.Id(),
+                           .ActorNick = actor.User.Nickname,
+                           .UserId = member.Id(),
+                           .Nickname = member.User.Nickname,
+                           .OldKind = old,
+                           .NewKind = static_cast<std::uint16_t>(kind),
+                           .MicIndex = SlotField(member),
+                           .MediaIp1 = member.MediaIp1,
+                           .MediaIp2 = member.MediaIp2,
+                           .MediaPort = member.MediaPort};
+    room_.Members.Broadcast(change.Write());
 }
 
 void TDemoMics::Release(TRoomMember& member, const TUserRef& actor, std::int16_t reason,

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Common/Commands.h"
+#include "Common/Messages/MicMessages.h"
 #include "tools/RoomAnswers/MicAnswers.h"
 
 using namespace room_answers;
@@ -53,14 +54,15 @@ void TDemoVideo::OnAnswer(TRoomMember& holder, const TAnswerVideo& request) {
         if (Relay() != nullptr && holder.MediaPort != 0)
             Relay()->Grant(holder.MediaPort, requester->User.UserId);
     }
-    const TVideoAnswer answer{.Holder = RefOf(holder),
-                              .TargetId = requester->User.UserId,
+    const TAnswerVideo answer{.HolderId = holder.Id(),
+                              .Nickname = holder.User.Nickname,
+                              .TargetId = requester->Id(),
                               .MicKind = static_cast<std::uint16_t>(holder.User.MicKind),
                               .MediaIp1 = holder.MediaIp1,
                               .MediaIp2 = holder.MediaIp2,
                               .MediaPort = holder.MediaPort,
                               .Agree = static_cast<std::uint8_t>(agree ? 1 : 0)};
-    room_.Members.Send(*requester, VideoAnswer(answer));
+    room_.Members.Send(*requester, answer.Write());
 }
 
 void TDemoVideo::OnClose(TRoomMember& viewer, const TCloseVideo& request) {

@@ -7,17 +7,19 @@
 #include "Platform/Base/Paths.h"
 
 TGiftCatalogueLoader::TGiftCatalogueLoader(corvane::IHostApplication& host, std::vector<TJob> jobs)
-    : jobs_(std::move(jobs)), results_(jobs_.size()), life_(std::make_shared<TLife>(TLife{this})) {
-    worker_ = std::thread([this, &host, life = life_] { Run(host, life); });
+    : jobs_(std::move(jobs)), results_(jobs_.size()) {
+    worker_ = std::thread([this, post = life_.Poster(host)] {
+        Read();
+        post([this] { WaitAndHandOver(); });
+    });
 }
 
 TGiftCatalogueLoader::~TGiftCatalogueLoader() {
-    life_->Loader = nullptr;
     if (worker_.joinable())
         worker_.join();
 }
 
-void TGiftCatalogueLoader::Run(corvane::IHostApplication& host, std::shared_ptr<TLife> life) {
+void TGiftCatalogueLoader::Read() {
     for (std::size_t i = 0; i < jobs_.size(); ++i) {
         try {
             std::error_code error;
@@ -28,10 +30,6 @@ void TGiftCatalogueLoader::Run(corvane::IHostApplication& host, std::shared_ptr<
             results_[i] = {};  // an unreadable catalogue stays empty
         }
     }
-    host.Post([life] {
-        if (life->Loader != nullptr)
-            life->Loader->WaitAndHandOver();
-    });
 }
 
 void TGiftCatalogueLoader::WaitAndHandOver() {

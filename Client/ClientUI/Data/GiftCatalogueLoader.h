@@ -13,6 +13,7 @@
 
 #include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Platform/Host/HostApplication.h"
+#include "Platform/Host/LifeToken.h"
 
 class TGiftCatalogueLoader {
 public:
@@ -34,17 +35,12 @@ public:
     bool HandedOver() const { return handedOver_; }
 
 private:
-    // Shared with the call posted to the main loop, which may run after the
-    // loader is gone; both sides use it on the main thread only.
-    struct TLife {
-        TGiftCatalogueLoader* Loader;
-    };
-
-    void Run(corvane::IHostApplication& host, std::shared_ptr<TLife> life);
+    void Read();
 
     std::vector<TJob> jobs_;
     std::vector<TGiftCatalogueData> results_;  // written by the worker, read after joining it
-    std::shared_ptr<TLife> life_;
+    // The hand-over posted by the worker may come after the loader is gone.
+    corvane::TLifeToken life_;
     std::thread worker_;
     bool handedOver_ = false;
 };

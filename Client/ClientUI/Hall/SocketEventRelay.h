@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "Common/Messages/MessageCodec.h"
+#include "Common/MsgHeader.h"
 #include "Common/SocketInterfaces.h"
 #include "Platform/Base/Interface.h"
 
@@ -36,10 +37,11 @@ public:
             onConnect_(errorCode);
     }
     void OnPacket(const std::uint8_t* data, std::int32_t length, ITarnwick*) override {
-        if (onPacket_ && data && length >= static_cast<std::int32_t>(message_codec::IdOnlySize)) {
-            const TPacketView packet(data, static_cast<std::size_t>(length));
-            onPacket_(corvane::ByteReader(packet).Seek(4).U32(), packet);
-        }
+        if (!onPacket_ || data == nullptr || length <= 0)
+            return;
+        const TPacketView packet(data, static_cast<std::size_t>(length));
+        if (const auto cmd = TMsgHeader::PeekCmd(packet))
+            onPacket_(*cmd, packet);
     }
     void OnClosed(ITarnwick*, std::int32_t) override {
         if (onClosed_)

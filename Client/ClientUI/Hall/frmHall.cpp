@@ -75,11 +75,7 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
     SetClientSize(HallClientWidth, HallClientHeight);
     BuildControls();
 
-    // Host names may take long to resolve: the file is read off the event loop.
-    const std::string serverFile = Folder() + "loginsl.dat";
-    serverList_ = std::async(std::launch::async, [serverFile, resolve = settings_.Resolve] {
-        return TLoginServerList::Read(FindExistingPath(serverFile), resolve);
-    });
+    ReadServerList();
     ReadDebugRoom();
 
     navigateView_ = std::make_unique<TNavigateListView>(*lstNavigate, *lbCount,
@@ -104,6 +100,9 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
     loginTimer_->SetInterval(LoginTimeOutMs);
     loginTimer_->OnTimer = [this](TObject*) {
         loginTimer_->SetEnabled(false);
+        // Still reading the server list: the login never started.
+        if (std::exchange(loginWaitsForServers_, false))
+            OnLoginError(THallConnection::TimeOutText);
         connection_->LoginTimedOut();
     };
 
@@ -138,8 +137,8 @@ TfrmHall::~TfrmHall() {
     // The worker threads end before what they report to goes.
     navigateManager_.reset();
     giftLoader_.reset();
-    if (serverList_.valid())
-        serverList_.wait();
+    for (std::thread& worker : workers_)
+        worker.join();
     if (roomServerAddresses_.valid())
         roomServerAddresses_.wait();
     ReleaseAccountMutex();
@@ -166,8 +165,8 @@ void TfrmHall::BuildControls() {
     wbHall->OnBeforeNavigate2 = [this](TObject*, const std::string& url, bool& cancel) {
         BeforeNavigate(url, cancel);
     };
-    // Counts that changed while the hall page was loading may have missed
-    // it: it loads once more.
+    // Counts that changed while the hall page was loading: the page in
+    // flight may predate them, so it is loaded once more.
     wbHall->OnNavigateComplete2 = [this](TObject*, const std::string&) {
         if (std::exchange(hallPageStale_, false))
             ReloadHallPage();
@@ -301,17 +300,37 @@ void TfrmHall::ReadDebugRoom() {
 std::vector<std::string> TfrmHall::LoadServers() {
     // The connection asks at its creation too: the list is read then, the
     // first login takes it.
-    if (!connection_)
+    if (!connection_ || !serverList_)
         return {};
-    TLoginServerList list;
-    if (serverList_.valid()) {
-        list = serverList_.get();
-    } else {
-        list = TLoginServerList::Read(FindExistingPath(Folder() + "loginsl.dat"), settings_.Resolve);
-    }
+    const TLoginServerList list = *serverList_;
+    // The list ran out (every server failed): it is read again for the next
+    // attempt, and this one tries the servers as last read.
+    if (std::exchange(serverListUsed_, true))
+        ReadServerList();
     serverPort_ = list.Port;
     connection_->SetPort(list.Port);
     return list.Servers;
+}
+
+void TfrmHall::ReadServerList() {
+    // Host names may take long to resolve.
+    auto read = [file = Folder() + "loginsl.dat", resolve = settings_.Resolve] {
+        return TLoginServerList::Read(FindExistingPath(file), resolve);
+    };
+    if (settings_.Host == nullptr) {
+        OnServerList(read());
+        return;
+    }
+    workers_.emplace_back([this, read, post = life_.Poster(*settings_.Host)] {
+        TLoginServerList list = read();
+        post([this, list = std::move(list)] { OnServerList(list); });
+    });
+}
+
+void TfrmHall::OnServerList(TLoginServerList list) {
+    serverList_ = std::move(list);
+    if (std::exchange(loginWaitsForServers_, false))
+        connection_->Login(pendingAccount_, pendingPassword_);
 }
 
 void TfrmHall::ConnectLoginServer(const std::string& account, const std::string& password) {
@@ -323,6 +342,10 @@ void TfrmHall::ConnectLoginServer(const std::string& account, const std::string&
 void TfrmHall::StartLogin() {
     loginTimer_->SetEnabled(false);
     loginTimer_->SetEnabled(true);
+    if (!serverList_) {
+        loginWaitsForServers_ = true;
+        return;
+    }
     connection_->Login(pendingAccount_, pendingPassword_);
 }
 

@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "Client/ClientUI/Hall/LoginServerList.h"
@@ -19,6 +20,7 @@
 #include "Common/SocketInterfaces.h"
 #include "Platform/Base/Interface.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Host/LifeToken.h"
 
 class THallConnection;
 class TNavigateManager;
@@ -186,6 +188,10 @@ private:
     void BeforeNavigate(const std::string& url, bool& cancel);
     std::string Folder() const;
     std::vector<std::string> LoadServers();
+    // Reads the login-server file (resolving its host names) on a worker when
+    // there is a host to bring the list back, at once otherwise.
+    void ReadServerList();
+    void OnServerList(TLoginServerList list);
 
     TSettings settings_;
     TLoginWindow loginWindow_;
@@ -195,13 +201,18 @@ private:
     std::string passwordDigest_;
     std::string debugRoomAddress_;
     std::string hallPage_;
-    bool hallPageStale_ = false;  // counts changed while the hall page loaded
     std::string pendingAccount_;
     std::string pendingPassword_;
-    // The login-server file is read (and its host names resolved) off the
-    // event loop; the first login waits for it only when it is still running.
-    std::future<TLoginServerList> serverList_;
+    // The login-server list as last read: read at the start and again each
+    // time it ran out, off the event loop; a login started before the first
+    // reading ends waits for it.
+    std::optional<TLoginServerList> serverList_;
+    bool serverListUsed_ = false;
+    bool loginWaitsForServers_ = false;
     std::shared_future<std::vector<std::uint32_t>> roomServerAddresses_;
+    // The workers end before the hall; what they post back runs only while it lives.
+    std::vector<std::thread> workers_;
+    corvane::TLifeToken life_;
     std::uint16_t serverPort_;
     std::unique_ptr<TTarnwickHelper> tarnwick_;
     std::unique_ptr<THallConnection> connection_;
@@ -211,6 +222,7 @@ private:
     std::unique_ptr<TGiftCatalogueLoader> giftLoader_;
     std::unique_ptr<TAccountLock> accountLock_;
     bool placed_ = false;
+    bool hallPageStale_ = false;
 };
 
 extern TfrmHall* frmHall;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <regex>
 
+#include "Common/Messages/ChatMessages.h"
+#include "Common/Messages/GiftMessages.h"
 #include "Common/Records/ChequeRecord.h"
 #include "Common/Records/GiftShowRecord.h"
 #include "Common/Utility/SiteUrl.h"
@@ -31,13 +33,14 @@ constexpr std::int32_t StartGold = 500;  // the fixture's login answer
 constexpr std::int32_t StartScore = 60;
 
 // ---- Packets: the room server's, some with the test's defaults ----
+// The Args builders hold the tests' usual values and write their messages.
 
 using room_answers::AnswerPacket;
 using room_answers::DiceAnswer;
 using room_answers::ExchangeAnswer;
 using room_answers::GiftBroadcast;
 
-struct TGiftGiven {
+struct TGiftGivenArgs {
     std::uint32_t SenderId = 11;
     std::uint32_t ReceiverId = 12;
     std::uint32_t GiftId = 7;
@@ -50,12 +53,13 @@ struct TGiftGiven {
     std::int32_t ReceiverScore = 0;
 
     Bytes Build() const {
-        return room_answers::GiftGiven({SenderId, ReceiverId, GiftId, GiftName, 0xCAFE, Count, ReceiverTotal,
-                                        GiftKind, SenderGold, ReceiverGold, ReceiverScore});
+        return ::TGiftGiven{SenderId,      ReceiverId, GiftId,     GiftName,     0xCAFE,       Count,
+                            ReceiverTotal, GiftKind,   SenderGold, ReceiverGold, ReceiverScore}
+            .Write();
     }
 };
 
-struct TGiftRecord {
+struct TGiftRecordArgs {
     std::uint32_t Result = 0;
     std::int32_t SenderId = OwnId;
     std::string SenderNick = "我自己";
@@ -72,18 +76,14 @@ struct TGiftRecord {
     std::uint32_t Received = 30;
 
     Bytes Build() const {
-        return room_answers::GiftRecord({Result,
-                                         {SenderId, SenderNick},
-                                         {ReceiverId, ReceiverNick},
-                                         SenderGold,
-                                         ReceiverGold,
-                                         ReceiverScore,
-                                         Value,
-                                         Count,
-                                         GiftName,
-                                         GiftId,
-                                         GiftKind,
-                                         Received});
+        return ::TGiftRecord{Result,       static_cast<std::uint32_t>(SenderId),
+                             SenderNick,   static_cast<std::uint32_t>(ReceiverId),
+                             ReceiverNick, SenderGold,
+                             ReceiverGold, ReceiverScore,
+                             Value,        Count,
+                             GiftName,     GiftId,
+                             GiftKind,     Received}
+            .Write();
     }
 };
 
@@ -99,8 +99,15 @@ Bytes LuckyGift(std::uint32_t cmd, std::uint32_t userId, std::string_view nick, 
 Bytes WorldGift(std::int32_t senderId, std::int32_t receiverId, const std::string& senderNick,
                 const std::string& receiverNick, std::uint32_t giftId, const std::string& giftName,
                 std::uint32_t count, std::uint32_t roomId) {
-    return room_answers::WorldGiftMessage(
-        {{senderId, senderNick}, {receiverId, receiverNick}, giftId, giftName, count, roomId});
+    return TWorldGiftMsg{static_cast<std::uint32_t>(senderId),
+                         static_cast<std::uint32_t>(receiverId),
+                         senderNick,
+                         receiverNick,
+                         giftId,
+                         giftName,
+                         count,
+                         roomId}
+        .Write();
 }
 
 // The session values with a new own role and no history to show.
@@ -206,11 +213,14 @@ std::string ChatHtml(const TPerson& from, const TPerson* to, std::string_view te
 
 Bytes Chat(const TPerson& from, const TPerson* to, std::string_view text, std::uint8_t stealthily = 0,
            std::uint8_t autoReply = 0) {
-    return room_answers::ChatMessage({{from.Id, from.Nick},
-                                      {to ? to->Id : 0, to ? to->Nick : ""},
-                                      stealthily,
-                                      autoReply,
-                                      std::string(text)});
+    return TChatMsg{static_cast<std::uint32_t>(from.Id),
+                    from.Nick,
+                    static_cast<std::uint32_t>(to ? to->Id : 0),
+                    to ? to->Nick : "",
+                    stealthily,
+                    autoReply,
+                    std::string(text)}
+        .Write();
 }
 
 bool Contains(const std::string& text, std::string_view part) {
@@ -248,14 +258,14 @@ protected:
 TEST_F(ChatCommandsTest, PacketsBecomeSinkCallsBalancesAndQueuedGifts) {
     sink_.SetGiftUnit(7, "朵");
     const TGiftShowRecord shown = ShownGift(7);
-    TGiftRecord toMe;
+    TGiftRecordArgs toMe;
     toMe.SenderId = 11;
     toMe.SenderNick = "甲";
     toMe.ReceiverId = OwnId;
     toMe.ReceiverNick = "我自己";
-    TGiftRecord failed;
+    TGiftRecordArgs failed;
     failed.Result = 1;
-    TGiftRecord others;
+    TGiftRecordArgs others;
     others.SenderId = 11;
     others.SenderNick = "甲";
 
@@ -305,25 +315,25 @@ TEST_F(ChatCommandsTest, PacketsBecomeSinkCallsBalancesAndQueuedGifts) {
          {Line(corvane::FormatWorldGiftLine(Html(), shown, "朵"), 0, 0),
           "OnRollingTip " + Q(corvane::FormatGiftMarquee(Html(), shown, "朵"))}},
         {"gift between others",
-         {TGiftGiven{}.Build()},
+         {TGiftGivenArgs{}.Build()},
          {Money(StartGold, StartScore)},
          StartGold,
          StartScore,
          1},
         {"gift from me",
-         {TGiftGiven{OwnId, 12, 7, "玫瑰", 2, 0, 0, 450, 1, 2}.Build()},
+         {TGiftGivenArgs{OwnId, 12, 7, "玫瑰", 2, 0, 0, 450, 1, 2}.Build()},
          {Money(450, StartScore)},
          450,
          StartScore,
          1},
         {"gift to me",
-         {TGiftGiven{11, OwnId, 7, "玫瑰", 2, 0, 0, 1, 700, 80}.Build()},
+         {TGiftGivenArgs{11, OwnId, 7, "玫瑰", 2, 0, 0, 1, 700, 80}.Build()},
          {Money(700, 80)},
          700,
          80,
          1},
         {"gift from a user not in the table",
-         {TGiftGiven{99, OwnId, 7, "玫瑰", 2, 0, 0, 1, 700, 80}.Build()},
+         {TGiftGivenArgs{99, OwnId, 7, "玫瑰", 2, 0, 0, 1, 700, 80}.Build()},
          {Money(700, 80)},
          700,
          80,
@@ -341,7 +351,7 @@ TEST_F(ChatCommandsTest, PacketsBecomeSinkCallsBalancesAndQueuedGifts) {
          {SystemLine("对方今天被刷臭蛋扣除礼品值已满20万, 今天将不再扣除礼品值")}},
         {"gift refused, unknown code", {room_answers::GiftRefused(42)}, {SystemLine("无法识别的错误号:42")}},
         {"gift record, I gave",
-         {TGiftRecord{}.Build()},
+         {TGiftRecordArgs{}.Build()},
          {Money(400, StartScore), SystemLine("您赠送给 乙(12) 2 朵 玫瑰, 价值 100 金币"),
           "OnGiftRecord 1001 12 \"我自己\" \"乙\" 7 4 2 \"玫瑰\" 100 30"},
          400},
@@ -417,7 +427,7 @@ TEST_F(ChatCommandsTest, PacketsBecomeSinkCallsBalancesAndQueuedGifts) {
 
 TEST_F(ChatCommandsTest, QueuedGiftsAreDrawnByTheTimerWithTheReceiversTotal) {
     sink_.SetGiftUnit(7, "朵");
-    TGiftGiven gift;
+    TGiftGivenArgs gift;
     gift.Count = 2;
     gift.ReceiverTotal = 10;
     gift.GiftKind = 4;
@@ -447,7 +457,7 @@ TEST_F(ChatCommandsTest, QueriesAndReportsComeInTheirOrder) {
     sink_.SetGiftUnit(9, "个");
     sink_.SetTopGift(9);
     const TGiftShowRecord top = ShownGift(9);
-    TGiftRecord record;
+    TGiftRecordArgs record;
     record.GiftId = 9;
 
     struct Case {
@@ -495,7 +505,7 @@ TEST_F(ChatCommandsTest, EachBlockingSwitchLeavesOutItsOwnOutput) {
     host_.SetProgramFolder(folder.Path() + "/");
     sink_.SetGiftUnit(9, "个");
     sink_.SetTopGift(9);
-    TGiftRecord record;
+    TGiftRecordArgs record;
     record.GiftId = 9;
 
     struct Case {
@@ -565,7 +575,7 @@ TEST_F(ChatCommandsTest, HostileNicknamesAreEscapedExactlyOnce) {
     const std::string escaped = "&quot;&lt;&#39;&amp;x";
     const TPerson hostile{13, "\"<'&x", 1, 100, -1};
     AddUser(hostile);
-    TGiftRecord record;
+    TGiftRecordArgs record;
     record.SenderId = 13;
     record.SenderNick = nick;
     record.ReceiverId = OwnId;
@@ -618,11 +628,11 @@ TEST_F(ChatCommandsTest, HostileNicknamesAreEscapedExactlyOnce) {
 }
 
 TEST_F(ChatCommandsTest, PacketsTooShortForTheirFieldsAreRejected) {
-    TGiftRecord record;
+    TGiftRecordArgs record;
     const std::vector<Bytes> full = {
         Chat(Jia, nullptr, "hello"),
         GiftBroadcast(ShownGift(7)),
-        TGiftGiven{11, OwnId, 7, "玫瑰", 2, 0, 0, 1, 700, 80}.Build(),
+        TGiftGivenArgs{11, OwnId, 7, "玫瑰", 2, 0, 0, 1, 700, 80}.Build(),
         room_answers::GiftRefused(6, 3),
         record.Build(),
         room_answers::SealUserAnswer(0, OwnId, 1),

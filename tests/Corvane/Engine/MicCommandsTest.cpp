@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "Common/Messages/MicMessages.h"
 #include "Common/Utility/ChatText.h"
 #include "Common/Utility/SiteUrl.h"
 #include "Corvane/Html/ChatLineBlocks.h"
@@ -58,14 +59,17 @@ Bytes MicUpdate(std::uint32_t userId, const std::string& nick, std::uint16_t kin
 
 Bytes MicTaken(std::uint32_t actorId, const std::string& actorNick, std::uint32_t userId,
                const std::string& nick, std::int16_t oldKind, std::uint16_t newKind, std::uint16_t index) {
-    return room_answers::MicTaken({{static_cast<std::int32_t>(actorId), actorNick},
-                                   {static_cast<std::int32_t>(userId), nick},
-                                   oldKind,
-                                   newKind,
-                                   index,
-                                   Ip1,
-                                   Ip2,
-                                   MediaPort});
+    return ::TMicTaken{static_cast<std::int32_t>(actorId),
+                       actorNick,
+                       static_cast<std::int32_t>(userId),
+                       nick,
+                       oldKind,
+                       newKind,
+                       index,
+                       Ip1,
+                       Ip2,
+                       MediaPort}
+        .Write();
 }
 
 Bytes MicReleased(std::int32_t actorId, const std::string& actorNick, std::uint32_t userId,
@@ -81,8 +85,15 @@ Bytes AnswerCode(std::uint32_t cmd, std::uint32_t code) {
 
 Bytes VideoAnswer(std::uint32_t holderId, const std::string& nick, std::uint32_t targetId, std::uint16_t kind,
                   std::uint8_t agree) {
-    return room_answers::VideoAnswer(
-        {{static_cast<std::int32_t>(holderId), nick}, targetId, kind, Ip1, Ip2, MediaPort, agree});
+    return TAnswerVideo{static_cast<std::int32_t>(holderId),
+                        nick,
+                        static_cast<std::int32_t>(targetId),
+                        kind,
+                        Ip1,
+                        Ip2,
+                        MediaPort,
+                        agree}
+        .Write();
 }
 
 // ---- the sink lines expected ----

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Common/Messages/ChatMessages.h"
 #include "Corvane/Html/ChatLines.h"
 #include "tests/Corvane/Engine/EngineFixture.h"
-#include "tools/RoomAnswers/ChatAnswers.h"
 
 namespace {
 
@@ -18,7 +18,7 @@ protected:
 TEST_F(WireTextTest, ChatLineWithAZeroInsideANicknameOrText) {
     const std::string zeroNick("ab\0cd", 5);
     const std::string zeroText("he\0llo", 6);
-    socket_->DeliverPacket(room_answers::ChatMessage({{99, zeroNick}, {0, ""}, 0, 0, zeroText}));
+    socket_->DeliverPacket(TChatMsg{99, zeroNick, 0, "", 0, 0, zeroText}.Write());
 
     const corvane::THtmlContext html("/prog/");
     corvane::TChatLineArgs args;

@@ -18,7 +18,6 @@
 
 namespace {
 
-using corvane::test::PumpFor;
 using corvane::test::PumpUntil;
 using engine_test::Loopback;
 using engine_test::TWindow;
@@ -66,8 +65,10 @@ TEST_F(CorvaneLibraryTest, EmptyServerListFailsAtOnce) {
     ASSERT_NE(window->engine, nullptr);
     window->engine->EnterRoom(RoomId, 1001, "", "", server_.Port(), 0);
     EXPECT_EQ(window->lines, std::vector<std::string>{"OnEnterFailed \"与服务器连接失败\""});
-    PumpFor(50);
-    EXPECT_EQ(server_.Accepted(), 0u);
+    // A window entering after it is the server's only link.
+    auto next = NewWindow();
+    EnterAndWait(*next, 1002);
+    EXPECT_EQ(server_.Accepted(), 1u);
 }
 
 TEST_F(CorvaneLibraryTest, FailOverLogsInOnTheThirdAddressWithTheExactLoginBytes) {

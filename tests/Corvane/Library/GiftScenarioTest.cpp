@@ -58,7 +58,7 @@ TEST_F(GiftScenario, AGiftIsDrainedLineByLineWithRunningTotals) {
 
 TEST_F(GiftScenario, TheLinesOfAGiverWhoLeavesVanish) {
     TWindow& gang = Enter(Gang);
-    Enter(Hong);
+    TWindow& hong = Enter(Hong);
     TWindow& ming = Enter(Ming);
     PumpFor(300);
     gang.engine->SendGift(Hong, 1, 50, "", 0);
@@ -67,9 +67,12 @@ TEST_F(GiftScenario, TheLinesOfAGiverWhoLeavesVanish) {
     ASSERT_TRUE(WaitLine(ming, "OnUserLeave 1003"));
     const std::size_t shown = GiftLines(ming).size();
     EXPECT_LT(shown, 50u);
-    // Several intervals later nothing more has come.
-    PumpFor(500);
-    EXPECT_EQ(GiftLines(ming).size(), shown);
+    // A gift given after he left is the next line: nothing of his was still queued.
+    hong.engine->SendGift(Ming, 1, 1, "", 0);
+    ASSERT_TRUE(PumpUntil([&] { return GiftLines(ming).size() > shown; }, 10000));
+    const std::vector<std::string> lines = GiftLines(ming);
+    ASSERT_EQ(lines.size(), shown + 1);
+    EXPECT_NE(lines.back().find("小红"), std::string::npos) << lines.back();
 }
 
 TEST_F(GiftScenario, ARefusedGiftIsExplained) {

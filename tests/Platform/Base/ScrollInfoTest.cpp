@@ -50,4 +50,20 @@ TEST(ScrollInfo, OnlyTheMaskedFieldsChange) {
 }
 
 }  // namespace
+TEST(ScrollInfo, EachRequestCodeMovesByItsStepOrToItsEnd) {
+    const TScrollSteps steps{.Pos = 40, .Line = 3, .Page = 20, .First = -5, .Last = 90};
+    struct TCase {
+        int code;
+        std::optional<int> pos;
+    };
+    const TCase cases[] = {
+        {SB_LINEUP, 37},    {SB_LINEDOWN, 43},     {SB_PAGEUP, 20},
+        {SB_PAGEDOWN, 60},  {SB_THUMBPOSITION, 7}, {SB_THUMBTRACK, 7},
+        {SB_TOP, -5},       {SB_BOTTOM, 90},       {SB_ENDSCROLL, std::nullopt},
+        {99, std::nullopt},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ScrollCodePosition(c.code, 7, steps), c.pos) << c.code;
+}
+
 }  // namespace corvane

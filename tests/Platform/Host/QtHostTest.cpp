@@ -44,7 +44,12 @@ TEST(QtHostTest, TimersTickOnTheLoopUntilStopped) {
     });
     ASSERT_NE(id, 0u);
     EXPECT_TRUE(PumpUntil([&] { return ticks == 3; }));
-    PumpFor(30);
+    // A timer due after several more intervals fires after any tick a running
+    // timer would still give: the loop hands out timers in the order they fall due.
+    bool later = false;
+    const TimerId laterId = host.StartTimer(20, [&] { later = true; });
+    EXPECT_TRUE(PumpUntil([&] { return later; }));
+    host.StopTimer(laterId);
     EXPECT_EQ(ticks, 3);
 }
 

@@ -220,7 +220,8 @@ TEST_F(FormsTest, ACancelledSendingLoadsNothing) {
     gui.Click(Control<TButton>(1), TPoint(4, 4));
     ASSERT_TRUE(gui.ProcessEventsUntil([&] { return !navigations.empty(); }, 5000));
     EXPECT_EQ(navigations[0], Url("/r?a=1"));
-    gui.ProcessEventsFor(50);
+    // The answer to the report decides at once: no request is under way.
+    EXPECT_FALSE(browser->Busy());
     EXPECT_EQ(Received().size(), before);
     EXPECT_EQ(browser->LocationURL(), Url("/page"));
     EXPECT_NE(browser->Forms(), nullptr) << "the page and its controls stay";

@@ -172,7 +172,7 @@ TEST_F(HtmlDocumentTest, ElementsAreFoundByIdAndNameAndTheirContentRewritten) {
     EXPECT_EQ(action->GetAttribute("ID"), "action_7");
     // The room's rewrite: the id cleared, the content replaced by its own text.
     action->SetId("");
-    action->SetInnerHTML(EscapeHtmlText(action->InnerText()));
+    action->SetInnerHTML(EscapeHtml(action->InnerText(), heNoBreakSpace));
     EXPECT_EQ(action->OuterHTML(), "<SPAN>ask yes no</SPAN>");
     EXPECT_EQ(doc.GetElementById("action_7"), nullptr);
     EXPECT_EQ(doc.RichText().toPlainText().toStdString(), "ask yes no\uFFFCsecond")

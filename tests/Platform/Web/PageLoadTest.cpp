@@ -46,9 +46,14 @@ TEST_F(PageLoadTest, APageOfTheProgramFolderWithItsPictures) {
 
 TEST_F(PageLoadTest, AHugePageFileIsReadOnlyUpToTheCap) {
     TTempFolder program;
+    // Elements of a kilobyte each: what is kept stays quick to lay out on a busy machine.
+    std::string chunk = "<b>";
+    while (chunk.size() < 1020)
+        chunk += "more ";
+    chunk += "</b>";
     std::string page = "<body><p id=first>first</p><p>";
     while (page.size() < 50 * 1024 * 1024)
-        page += "<b>more</b>";
+        page += chunk;
     page += "<p id=last>last</p>";
     program.AddFile("Dat/huge.html", page);
     THtmlDocument* doc = Open(program / "Dat/huge.html");
@@ -56,7 +61,7 @@ TEST_F(PageLoadTest, AHugePageFileIsReadOnlyUpToTheCap) {
     ASSERT_NE(doc->GetElementById("first"), nullptr);
     EXPECT_EQ(doc->GetElementById("last"), nullptr);
     EXPECT_LE(static_cast<std::size_t>(doc->GetElementById("first")->Parent()->ChildCount()),
-              kMaxHtmlBytes / 11 + 2);
+              kMaxHtmlBytes / chunk.size() + 2);
 }
 
 TEST_F(PageLoadTest, AMissingFileGivesABlankPage) {
@@ -146,17 +151,21 @@ TEST_F(HttpPageTest, StopEndsANavigationUnderWay) {
     browser->Navigate(Url("/hall"));
     browser->Stop();
     EXPECT_FALSE(browser->Busy());
-    gui.ProcessEventsFor(200);
-    EXPECT_TRUE(completed.empty());
     EXPECT_EQ(browser->Document()->Body()->InnerText(), "before");
+    // The next navigation completes alone: the stopped one never reports.
+    browser->Navigate(Url("/hall"));
+    ASSERT_TRUE(gui.ProcessEventsUntil([this] { return !browser->Busy(); }, 10000));
+    EXPECT_EQ(completed, std::vector<std::string>{Url("/hall")});
 }
 
 TEST_F(HttpPageTest, PicturesOfAPageNeverReachTheNetwork) {
     THtmlDocument* doc = Open("about:blank");
     doc->Write("<body><img src=\"" + Url("/pixel.gif") + "\"><img src=\"/pixel.gif\">x</body>");
     Open(Url("/hall"))->Body()->InsertAdjacentHTML("beforeEnd", "<img src=\"pixel.gif\">");
-    gui.ProcessEventsFor(100);
     gui.Render(browser);
+    // A page loaded after the pictures were laid out and drawn: what they
+    // asked of the network would have been asked before it.
+    Open(Url("/hall"));
     EXPECT_EQ(pixelRequests, 0);
 }
 

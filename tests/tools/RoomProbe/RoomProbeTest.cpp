@@ -19,11 +19,12 @@ using corvane::test::PumpUntil;
 namespace {
 
 // Starts the probe entering room 66 of the server on `port` as user 1001,
-// trying the addresses of `servers` in turn.
+// trying the addresses of `servers` in turn. It leaves as soon as its input
+// ends: the tests wait for every answer they need before ending it.
 void StartProbe(QProcess& probe, std::uint16_t port, const QString& servers = "127.0.0.1") {
     probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
                 {"--servers", servers, "--port", QString::number(port), "--room", "66", "--user", "1001",
-                 "--digest", "0123456789abcdef0123456789abcdef"});
+                 "--digest", "0123456789abcdef0123456789abcdef", "--leave-delay", "0"});
 }
 
 }  // namespace
@@ -49,15 +50,26 @@ TEST(RoomProbeTest, EntersPrintsAndLeavesAtTheEndOfInput) {
     ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_TRUE(PumpUntil([&] { return !server.ReceivedCommand(CMD_LEAVE_ROOM).empty(); }, 10000));
     EXPECT_EQ(server.ReceivedCommand(CMD_LEAVE_ROOM).size(), 1u);
 }
 
 TEST(RoomProbeTest, BadArgumentsShowTheUsage) {
-    QProcess probe;
-    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe", {"--room"});
-    ASSERT_TRUE(probe.waitForFinished(10000));
-    EXPECT_EQ(probe.exitCode(), 2);
-    EXPECT_TRUE(probe.readAllStandardError().contains("usage: RoomProbe"));
+    const QStringList base{"--port", "1", "--room", "66", "--user", "1001"};
+    const QStringList cases[] = {
+        {"--room"},
+        base + QStringList{"--leave-delay", "soon"},
+        base + QStringList{"--leave-delay", "-1"},
+        base + QStringList{"--leave-delay"},
+    };
+    for (const QStringList& args : cases) {
+        QProcess probe;
+        probe.start(CORVANE_PROGRAM_DIR "/RoomProbe", args);
+        ASSERT_TRUE(probe.waitForFinished(10000));
+        EXPECT_EQ(probe.exitCode(), 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(probe.readAllStandardError().contains("usage: RoomProbe"))
+            << args.join(' ').toStdString();
+    }
 }
 
 TEST(RoomProbeTest, ARequestLineReachesTheServerWithItsBytes) {
@@ -110,6 +122,7 @@ TEST(RoomProbeTest, ARequestLineReachesTheServerWithItsBytes) {
     probe.closeWriteChannel();
     ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(probe.exitCode(), 0);
+    EXPECT_TRUE(PumpUntil([&] { return !server.ReceivedCommand(CMD_LEAVE_ROOM).empty(); }, 10000));
     EXPECT_EQ(server.ReceivedCommand(CMD_LEAVE_ROOM).size(), 1u);
 }
 
@@ -121,14 +134,18 @@ TEST(RoomProbeTest, LinesGivenBeforeEnteringWaitForTheRoom) {
     info.FreePublicMic = 1;
     TDemoRoom room(server, info);
 
-    // The whole input, end included, is there before the room is entered.
+    // The lines are there before the room is entered.
     QProcess probe;
     StartProbe(probe, server.Port());
     ASSERT_TRUE(probe.waitForStarted());
     probe.write("SendChat 0 \"\" 0 0 \"早\"\nRequestMic 1\n");
+    // The input ends once both requests went out: the probe leaves at once.
+    ASSERT_TRUE(PumpUntil([&] { return !server.ReceivedCommand(CMD_TAKE_MIC).empty(); }, 10000));
     probe.closeWriteChannel();
     ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(probe.exitCode(), 0);
+    // The leave request is the last the probe writes; the server reads it after the rest.
+    EXPECT_TRUE(PumpUntil([&] { return !server.ReceivedCommand(CMD_LEAVE_ROOM).empty(); }, 10000));
     std::vector<std::uint32_t> commands;
     for (const auto& packet : server.Received())
         commands.push_back(packet.header ? packet.header->Cmd : 0);

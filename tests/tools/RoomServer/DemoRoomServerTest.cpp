@@ -103,8 +103,12 @@ TEST_F(DemoRoomServerTest, RecordsEveryPacketAndAnswersTheScriptedCommand) {
     EXPECT_EQ(received[1].header->SessionA, 0x01020304u);
     EXPECT_EQ(received[1].header->SessionB, 0x0506u);
     EXPECT_EQ(server_.ReceivedCommand(100).size(), 1u);
-    PumpFor(20ms);
-    EXPECT_EQ(client.sink->events.size(), 2u);
+    // The answer to a later command comes next: nothing else was sent before it.
+    const Bytes later = Build(102, Body({9}));
+    server_.Script().Answer(200, later);
+    client.Send(Build(200));
+    ASSERT_TRUE(client.WaitFor(3));
+    EXPECT_EQ(client.sink->events[2].data, later);
 }
 
 TEST_F(DemoRoomServerTest, RunsTheStepsOfACommandInOrderWithTheirDelays) {

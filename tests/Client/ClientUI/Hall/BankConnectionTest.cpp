@@ -11,7 +11,6 @@
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/LoginServer/LoginServer.h"
 
-using corvane::test::PumpFor;
 using corvane::test::PumpUntil;
 
 namespace {
@@ -89,9 +88,9 @@ TEST_F(BankConnectionTest, AnAmountThatIsNotANumberAboveZeroIsRefusedWithoutAReq
         EXPECT_FALSE(bank_->Confirm(TBankReq::Deposit, amount)) << amount;
         EXPECT_EQ(bank_->Status(), TBankConnection::BadAmountText) << amount;
     }
-    PumpFor(50);
-    EXPECT_EQ(bank_->Status(), TBankConnection::BadAmountText);
-    EXPECT_EQ(store_->Find(10001)->Bank, 5000);
+    // A good amount after them is the only one the server gets.
+    Confirm(TBankReq::Deposit, "1");
+    EXPECT_EQ(store_->Find(10001)->Bank, 5001);
 }
 
 TEST_F(BankConnectionTest, AnUnreachableServerKeepsTheInputsDisabledUntilARefreshSucceeds) {

@@ -19,7 +19,6 @@
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/LoginServer/LoginServer.h"
 
-using corvane::test::PumpFor;
 using corvane::test::PumpUntil;
 using Bytes = std::vector<std::uint8_t>;
 
@@ -53,6 +52,7 @@ protected:
         events.UpdateRequired = [this] { ++seen_.updates; };
         events.LoggedIn = [this](const TLoginAns&) { ++seen_.logins; };
         corvane::TInterfacePtr<TTarnwickSocket> socket = TTarnwickSocket::Create();
+        socket_ = socket.Get();
         return std::make_unique<THallConnection>(corvane::TInterfacePtr<ITarnwick>(socket.Get()),
                                                  std::move(settings), std::move(events));
     }
@@ -64,8 +64,21 @@ protected:
         EXPECT_TRUE(PumpUntil([&] { return seen_.Any(); })) << account;
     }
 
+    // Waits until the connection has taken in everything that came before the
+    // server closed its end: the packets and the close reach it in order, in
+    // one delivery posted before the socket went idle.
+    bool TakenInUntilClosed() {
+        if (!PumpUntil([&] { return socket_->State() == TTarnwickSocket::TState::Idle; }))
+            return false;
+        bool flushed = false;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [&] { flushed = true; }, Qt::QueuedConnection);
+        return PumpUntil([&] { return flushed; });
+    }
+
     TSeen seen_;
     int loads_ = 0;
+    TTarnwickSocket* socket_ = nullptr;  // the last connection's
 };
 
 class HallConnectionTest : public HallConnectionFixture {
@@ -123,7 +136,8 @@ TEST_F(HallConnectionTest, AnotherRequiredVersionTakesTheUpdateRoadWithoutLoggin
     Login(*hall, "10001", "demo123");
     EXPECT_EQ(seen_.updates, 1);
     EXPECT_TRUE(seen_.errors.empty());
-    PumpFor(50);
+    // No login request went out: one would leave the connection waiting for its answer.
+    EXPECT_FALSE(hall->Waiting());
     EXPECT_EQ(seen_.logins, 0);
     EXPECT_FALSE(hall->LoggedIn());
 }
@@ -260,7 +274,7 @@ TEST_F(HallConnectionScriptedTest, TheRequestsCarryTheAccountByNumberOrByNameInT
     }
 }
 
-TEST_F(HallConnectionScriptedTest, AnswersShorterThanTheirLayoutAreDroppedAndTheTimeOutEndsTheWait) {
+TEST_F(HallConnectionScriptedTest, AnswersShorterThanTheirLayoutAreDropped) {
     struct TCase {
         Bytes version;
         Bytes login;
@@ -268,7 +282,6 @@ TEST_F(HallConnectionScriptedTest, AnswersShorterThanTheirLayoutAreDroppedAndThe
     const TCase cases[] = {
         {VersionAnswer(kVersion4002, 29), {}},
         {VersionAnswer(kVersion4002), LoginAnswer("", 647)},
-        {VersionAnswer(kVersion4002), {}},  // a server that never answers
     };
     for (const TCase& c : cases) {
         script_.clear();
@@ -278,15 +291,27 @@ TEST_F(HallConnectionScriptedTest, AnswersShorterThanTheirLayoutAreDroppedAndThe
         requests_.clear();
         seen_ = {};
         hall_->Login("10001", "pw");
-        PumpUntil([&] { return requests_.size() == (c.version.size() == 30 ? 2u : 1u); });
-        PumpFor(50);
-        EXPECT_FALSE(seen_.Any());
-        EXPECT_TRUE(hall_->Waiting());
-        hall_->LoginTimedOut();
+        ASSERT_TRUE(PumpUntil([&] { return requests_.size() == (c.login.empty() ? 1u : 2u); }));
+        // The server closes the link after its short answer: the close is the
+        // first thing the connection hears, so it gives up the only server.
+        server_.Drop(link_);
+        ASSERT_TRUE(PumpUntil([&] { return seen_.Any(); }));
         EXPECT_EQ(seen_.errors, std::vector<std::string>{THallConnection::TimeOutText});
-        EXPECT_FALSE(hall_->Waiting());
+        EXPECT_EQ(seen_.logins + seen_.updates, 0);
         EXPECT_FALSE(hall_->LoggedIn());
     }
+}
+
+TEST_F(HallConnectionScriptedTest, TheTimeOutEndsTheWaitForAServerThatNeverAnswers) {
+    script_[CMD_VERSION_REQ] = VersionAnswer(kVersion4002);
+    hall_->Login("10001", "pw");
+    ASSERT_TRUE(PumpUntil([&] { return requests_.size() == 2u; }));
+    EXPECT_FALSE(seen_.Any());
+    EXPECT_TRUE(hall_->Waiting());
+    hall_->LoginTimedOut();
+    EXPECT_EQ(seen_.errors, std::vector<std::string>{THallConnection::TimeOutText});
+    EXPECT_FALSE(hall_->Waiting());
+    EXPECT_FALSE(hall_->LoggedIn());
 }
 
 TEST_F(HallConnectionScriptedTest, AVersionAnswerOutsideALoginSendsNothing) {
@@ -297,7 +322,8 @@ TEST_F(HallConnectionScriptedTest, AVersionAnswerOutsideALoginSendsNothing) {
     seen_ = {};
     server_.Send(link_, VersionAnswer(kVersion4002));
     server_.Send(link_, VersionAnswer(kVersion4002 + 1));
-    PumpFor(50);
+    server_.Drop(link_);
+    ASSERT_TRUE(TakenInUntilClosed());
     EXPECT_EQ(Requests(CMD_LOGIN_REQ), 1u);
     EXPECT_FALSE(seen_.Any());
     EXPECT_EQ(hall_->ServerValue(), 77u);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -95,8 +96,15 @@ TEST_F(HallWindowTest, AServerThatNeverAnswersEndsInTheTimeOutText) {
     WriteServerList({"127.0.0.1"}, silent.serverPort());
     hall_ = MakeHall();
     hall_->ConnectLoginServer("demo", "demo123");
-    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return silent.hasPendingConnections(); }, 5000));
-    gui_.ProcessEventsFor(50);
+    // The version request on the link: the hall is connected and waits.
+    QTcpSocket* link = nullptr;
+    ASSERT_TRUE(gui_.ProcessEventsUntil(
+        [&] {
+            if (link == nullptr && silent.hasPendingConnections())
+                link = silent.nextPendingConnection();
+            return link != nullptr && link->bytesAvailable() > 0;
+        },
+        5000));
     EXPECT_FALSE(heard_.Any());
     gui_.Advance(TfrmHall::LoginTimeOutMs);
     EXPECT_EQ(heard_.errors, std::vector<std::string>{THallConnection::TimeOutText});
@@ -328,8 +336,8 @@ TEST_F(HallWindowTest, TheGiftCataloguesAreCompleteOnceTheHallHasWaitedForThem) 
     TManualHost host;
     TfrmHall::TSettings settings = Settings();
     settings.Host = &host;
-    auto* hall = new TfrmHall(nullptr, settings);
-    forms_.push_back(hall);
+    // The hall goes before its host: its workers post through it.
+    std::unique_ptr<TfrmHall> hall(new TfrmHall(nullptr, settings));
     hall->WaitForCatalogues();
     EXPECT_EQ(gGiftInfoManager->Gifts().Count(), 2);
     EXPECT_EQ(gWorldGiftInfoManager->Gifts().Count(), 0);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include "Client/ClientUI/Hall/frmWbRegist.h"
 #include "Platform/Gui/Timer.h"
@@ -136,8 +137,15 @@ TEST_F(WbRegistTest, AVisitorPageThatNeverCompletesEndsAfterTheTimeOutWithNothin
     const std::string address = "http://127.0.0.1:" + std::to_string(silent.serverPort()) + "/r?m=%d&p=%d";
     TfrmWbRegist* window = MakeWindow([address](int) { return address; });
     window->NavigateSilently();
-    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return silent.hasPendingConnections(); }, 5000));
-    gui_.ProcessEventsFor(50);
+    // The page's request on the link: the window asked and waits.
+    QTcpSocket* link = nullptr;
+    ASSERT_TRUE(gui_.ProcessEventsUntil(
+        [&] {
+            if (link == nullptr && silent.hasPendingConnections())
+                link = silent.nextPendingConnection();
+            return link != nullptr && link->bytesAvailable() > 0;
+        },
+        5000));
     EXPECT_TRUE(handed_.empty());
     gui_.Advance(TfrmWbRegist::SilentTimeOutMs);
     ASSERT_EQ(handed_.size(), 1u);

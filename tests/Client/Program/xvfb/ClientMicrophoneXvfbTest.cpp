@@ -250,8 +250,7 @@ TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsen
     const TPoint listOrigin = viewers->ClientOrigin(kViewersW, kViewersH);
     const TArea list{listOrigin.X + kViewerList.x, listOrigin.Y + kViewerList.y, kViewerList.w,
                      kViewerList.h};
-    QThread::msleep(500);
-    const QImage emptyList = Part(Screenshot("client-pmic-a-viewers-empty"), list);
+    const QImage emptyList = SteadyPart("client-pmic-a-viewers-empty", list);
 
     // The second asks from its user list's menu, on the first's row (the
     // own row's item is disabled).

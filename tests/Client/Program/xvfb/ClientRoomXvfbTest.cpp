@@ -7,7 +7,6 @@
 // console) has it, and the chat view has it in red on screen.
 
 #include <QRegularExpression>
-#include <QThread>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -65,11 +64,13 @@ TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAnd
     ASSERT_TRUE(LogIn("10001", "demo123")) << "no login window";
     const std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
     ASSERT_TRUE(hall) << "the hall did not show";
-    QThread::msleep(1500);
 
-    // The hall page's first room link, found on screen and clicked.
-    const QImage hallShot = Screenshot("client-room-hall");
-    const std::optional<TPoint> link = FirstLink(hallShot, {hall->x, hall->y, hall->w, hall->h});
+    // The hall page's first room link, found on screen once the page shows it, and clicked.
+    std::optional<TPoint> link;
+    EXPECT_TRUE(WaitUntil([&] {
+        link = FirstLink(Screenshot("client-room-hall"), {hall->x, hall->y, hall->w, hall->h});
+        return link.has_value();
+    }));
     ASSERT_TRUE(link) << "no room link on the hall page";
     ASSERT_TRUE(ClickAt(*link));
 
@@ -82,10 +83,12 @@ TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAnd
     const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
     const TArea userList{origin.X + kRoomW - kRightW, origin.Y + kTopH, kRightW, kUserListH};
     const TArea chat{origin.X + kLeftW, origin.Y + kTopH, kRoomW - kLeftW - kRightW, kRoomH - kTopH};
-    QThread::msleep(1500);
-    const QImage alone = Screenshot("client-room");
+    QImage alone;
+    EXPECT_TRUE(WaitUntil([&] {
+        alone = Screenshot("client-room");
+        return Ink(alone, userList) > 0;
+    })) << "the own user is not listed";
     const int aloneInk = Ink(alone, userList);
-    EXPECT_GT(aloneInk, 0) << "the own user is listed";
     const int redBefore = CountPixels(alone, chat, Red);
 
     ASSERT_TRUE(StartProbe(RoomPorts()[roomId - kFirstRoomId], roomId, 10002, "alice123"));
@@ -95,8 +98,11 @@ TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAnd
                                               << FileText(trace) << "\nthe probe:\n"
                                               << ProbeOutput();
     EXPECT_TRUE(HasLineWith(FileText(trace), "爱丽丝", "进入房间")) << "no entry line of the second member";
-    QThread::msleep(1000);
-    const QImage together = Screenshot("client-room-second-member");
+    QImage together;
+    WaitUntil([&] {
+        together = Screenshot("client-room-second-member");
+        return Ink(together, userList) > aloneInk + 50 && CountPixels(together, chat, Red) > redBefore + 200;
+    });
     EXPECT_GT(Ink(together, userList), aloneInk + 50) << "the second member is not listed";
     EXPECT_GT(CountPixels(together, chat, Red), redBefore + 200) << "the red line is not in the chat view";
 }

@@ -150,19 +150,22 @@ TEST_F(ClientRunCommandXvfbTest, TheReadmesRunCommandAsWrittenReachesTheHallWith
     if (!hall)
         Screenshot("run-command-no-hall");
     ASSERT_TRUE(hall) << "the hall did not show:\n" << FileText(log);
-    QThread::msleep(1000);
-    Screenshot("run-command-hall");
     const TPoint hallClient = hall->ClientOrigin(kHallW, kHallH);
     // The search box's placeholder is grey: its darkest ink is no darker.
-    const QImage hallShot = Screenshot("run-command-hall");
+    const auto darkestOfSearchBox = [&] {
+        const QImage hallShot = Screenshot("run-command-hall");
+        int darkest = 255;
+        for (int y = kSearchText.y; y < kSearchText.y + kSearchText.h; ++y)
+            for (int x = kSearchText.x; x < kSearchText.x + kSearchText.w; ++x) {
+                const QRgb c = hallShot.pixel(hallClient.X + x, hallClient.Y + y);
+                if (qRed(c) == qGreen(c) && qGreen(c) == qBlue(c))
+                    darkest = std::min(darkest, qRed(c));
+            }
+        return darkest;
+    };
     int darkest = 255;
-    for (int y = kSearchText.y; y < kSearchText.y + kSearchText.h; ++y)
-        for (int x = kSearchText.x; x < kSearchText.x + kSearchText.w; ++x) {
-            const QRgb c = hallShot.pixel(hallClient.X + x, hallClient.Y + y);
-            if (qRed(c) == qGreen(c) && qGreen(c) == qBlue(c))
-                darkest = std::min(darkest, qRed(c));
-        }
-    EXPECT_LT(darkest, 230) << "no placeholder in the search box";
+    EXPECT_TRUE(WaitFor([&] { return (darkest = darkestOfSearchBox()) < 230; }, kWaitMs))
+        << "no placeholder in the search box";
     EXPECT_GE(darkest, 120) << "the placeholder looks like typed text";
     // The bank opens from the top bar and asks for the amounts at once.
     ASSERT_TRUE(ClickAt(At(hallClient, kBankButton)));
@@ -194,13 +197,18 @@ TEST_F(ClientRunCommandXvfbTest,
     ASSERT_TRUE(LogIn("10001", "demo123")) << "no login window";
     const std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
     ASSERT_TRUE(hall) << "the hall did not show";
-    QThread::msleep(1500);
-    const std::set<std::string> engines = EngineLibraries(client.processId());
+    std::set<std::string> engines;
+    WaitFor([&] { return !(engines = EngineLibraries(client.processId())).empty(); }, kWaitMs);
     ASSERT_EQ(engines.size(), 1u) << "engine libraries: " << engines.size();
     EXPECT_EQ(engines.begin()->rfind(program.string(), 0), 0u) << *engines.begin();
 
-    const QImage hallShot = Screenshot("copied-folder-hall");
-    const std::optional<TPoint> link = FirstLink(hallShot, {hall->x, hall->y, hall->w, hall->h});
+    std::optional<TPoint> link;
+    WaitFor(
+        [&] {
+            return (link = FirstLink(Screenshot("copied-folder-hall"), {hall->x, hall->y, hall->w, hall->h}))
+                .has_value();
+        },
+        kWaitMs);
     ASSERT_TRUE(link) << "no room link on the hall page";
     ASSERT_TRUE(ClickAt(*link));
     std::string title;

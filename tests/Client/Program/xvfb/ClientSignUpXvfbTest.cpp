@@ -69,10 +69,9 @@ TEST_F(ClientSignUpXvfbTest, ANewAccountIsTypedIntoTheSitesFormAndLogsInToTheHal
         << "the sign-up page did not show";
     EXPECT_EQ(VisibleWindowsNamed("用户注册"), 1);
     // One more click where the login window's button is (the sign-up window
-    // now covers it) opens nothing more.
+    // now covers it) opens nothing more: counted once the typing that follows
+    // shows, which the program handled after the click.
     ASSERT_TRUE(ClickAt(At(loginClient, kSignUpButton)));
-    QThread::msleep(300);
-    EXPECT_EQ(VisibleWindowsNamed("用户注册"), 1);
 
     // Into the page, then through its fields in their tab order.
     ASSERT_TRUE(Activate(*signUp));
@@ -90,6 +89,7 @@ TEST_F(ClientSignUpXvfbTest, ANewAccountIsTypedIntoTheSitesFormAndLogsInToTheHal
         filled = Screenshot("client-signup-form");
         return ChangedPixels(empty, filled, page, kSignUpW, kSignUpH) > 200;
     })) << "nothing typed showed";
+    EXPECT_EQ(VisibleWindowsNamed("用户注册"), 1);
 
     // Enter in the password box sends the form; the result page replaces it.
     ASSERT_TRUE(PressKeys({"Return"}));
@@ -103,7 +103,7 @@ TEST_F(ClientSignUpXvfbTest, ANewAccountIsTypedIntoTheSitesFormAndLogsInToTheHal
     ASSERT_TRUE(PressKeys({"alt+F4"}));
     const std::optional<TXWindow> hall = WaitForWindow("大厅(新人)");
     EXPECT_TRUE(hall) << "the new account did not reach the hall";
-    EXPECT_FALSE(WindowShown("用户注册"));
+    EXPECT_TRUE(WaitUntil([] { return !WindowShown("用户注册"); })) << "the sign-up window stayed";
     QThread::msleep(300);
     Screenshot("client-signup-hall");
 }

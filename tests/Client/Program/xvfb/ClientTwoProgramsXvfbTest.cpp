@@ -154,8 +154,7 @@ protected:
         WaitUntil([&] {
             return DifferentPixels(before, Part(Screenshot("client-two-search"), program.UserList())) > 100;
         });
-        QThread::msleep(500);
-        const QImage shown = Part(Screenshot("client-two-search-" + text), program.UserList());
+        const QImage shown = SteadyPart("client-two-search-" + text, program.UserList());
         EXPECT_TRUE(PressKeys(QStringList(static_cast<int>(text.size()), "BackSpace")));
         return shown;
     }
@@ -367,13 +366,11 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     ASSERT_LT(static_cast<std::size_t>(a_.roomId - kFirstRoomId), RoomPorts().size());
     ASSERT_TRUE(StartProbe(RoomPorts()[a_.roomId - kFirstRoomId], a_.roomId, 10005, "owner123"));
     ASSERT_TRUE(WaitForLineWith(a_.trace, "室主(10005)", "进入房间"));
-    QThread::msleep(1000);
     QImage before[2];
     for (int i = 0; i < 2; ++i) {
         TProgram& program = i == 0 ? a_ : b_;
         ASSERT_TRUE(Activate(*program.room));
-        QThread::msleep(300);
-        before[i] = Part(Screenshot("client-two-before-seal"), program.NickColumn());
+        before[i] = SteadyPart("client-two-before-seal", program.NickColumn());
     }
     ProbeSays("SealUser " + b_.account + " 1101 " + b_.nickname);
     for (int i = 0; i < 2; ++i) {
@@ -414,14 +411,18 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     // Maximised with the caption's maximise button, and back.
     ASSERT_TRUE(Activate(*a_.room));
     ASSERT_TRUE(ClickAt({a_.room->x + a_.room->w - kMaxButtonFromRight, a_.room->y + kCaptionButtonY}));
-    QThread::msleep(1500);
-    Screenshot("client-two-room-maximised");
-    const std::optional<TXWindow> maximised = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
+    std::optional<TXWindow> maximised;
+    EXPECT_TRUE(WaitUntil([&] {
+        maximised = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
+        return maximised && maximised->w > a_.room->w;
+    })) << "the window did not maximise";
     ASSERT_TRUE(maximised);
-    EXPECT_GT(maximised->w, a_.room->w) << "the window did not maximise";
+    Screenshot("client-two-room-maximised");
     ASSERT_TRUE(ClickAt({maximised->x + maximised->w - kMaxButtonFromRight, maximised->y + kCaptionButtonY}));
-    QThread::msleep(1500);
-    a_.room = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
+    EXPECT_TRUE(WaitUntil([&] {
+        a_.room = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
+        return a_.room && a_.room->w < maximised->w;
+    })) << "the window did not come back from maximised";
     ASSERT_TRUE(a_.room);
 
     // The community ends as a crash would end it, and later cleanly.

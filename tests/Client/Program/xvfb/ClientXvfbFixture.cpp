@@ -49,6 +49,17 @@ QImage Part(const QImage& screen, const TArea& area) {
     return screen.copy(area.x, area.y, area.w, area.h);
 }
 
+QImage SteadyPart(const std::string& name, const TArea& area) {
+    QImage last = Part(Screenshot(name), area);
+    WaitUntil([&] {
+        QImage next = Part(Screenshot(name), area);
+        const bool same = next == last;
+        last = std::move(next);
+        return same;
+    });
+    return last;
+}
+
 int DifferentPixels(const QImage& one, const QImage& other) {
     int count = 0;
     for (int y = 0; y < std::min(one.height(), other.height()); ++y)

@@ -81,6 +81,10 @@ std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area);
 QImage Part(const QImage& screen, const TArea& area);
 // How many pixels two pictures differ in, over the size they share.
 int DifferentPixels(const QImage& one, const QImage& other);
+// The part of the screen an area covers once it has stopped changing (two
+// shots in a row agree), the shots saved as `name`; the last one when it
+// never settles.
+QImage SteadyPart(const std::string& name, const TArea& area);
 // A left click with real input at a screen point.
 bool ClickAt(TPoint screen);
 

@@ -3,7 +3,6 @@
 // password into their boxes and clicks the login button, and the hall shows
 // with the account's nickname. Screenshots of both go to the artifacts.
 
-#include <QThread>
 #include <filesystem>
 
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
@@ -23,9 +22,8 @@ TEST_F(ClientXvfbTest, ADemoAccountLogsInWithRealClicksAndTypingAndTheHallShows)
 
     const std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
     EXPECT_TRUE(hall) << "the hall did not show";
-    QThread::msleep(300);
     Screenshot("client-hall");
-    EXPECT_FALSE(WindowShown("用户登录"));
+    EXPECT_TRUE(WaitUntil([] { return !WindowShown("用户登录"); })) << "the login window stayed";
     EXPECT_TRUE(fs::exists(program + "/Users/10001/Config.dat"));
 }
 

@@ -96,9 +96,13 @@ TEST_F(LayerBorderXvfbTest, UnderACompositorTheBorderShowsAroundTheFormAndSizesI
     ASSERT_TRUE(frame->LayerBorder()->Showing());
     TskFormLayerWindow* right = frame->LayerBorder()->Window(TskFormLayerWindow::sdRight);
     ASSERT_TRUE(WaitFor([&] { return right->Widget()->isVisible(); }));
-    gui.ProcessEventsFor(300);
-    const QImage shot = Screenshot("layer-border-composited");
     const TPoint form00 = ScreenPoint(form, {0, 0});
+    QImage shot;
+    WaitFor([&] {
+        shot = Screenshot("layer-border-composited");
+        return FromDesktop(shot, {form00.X - 3, form00.Y + 100}) > 40 &&
+               FromDesktop(shot, {form00.X + 150, form00.Y - 4}) > 40;
+    });
     EXPECT_GT(FromDesktop(shot, {form00.X - 3, form00.Y + 100}), 40) << "the left strip shows";
     EXPECT_GT(FromDesktop(shot, {form00.X + 150, form00.Y - 4}), 40) << "the top strip shows";
 

@@ -1,0 +1,2 @@
+#include "Platform/Gui/Window.h"
+#include "Platform/Room/RoomLow.h"

@@ -1,0 +1,5 @@
+#pragma once
+
+struct TFixtureRoom {
+    int Id = 0;
+};
