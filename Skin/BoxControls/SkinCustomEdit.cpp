@@ -133,8 +133,13 @@ void TskSkinCustomEdit::Notification(TComponent* component, TOperation operation
 void TskSkinCustomEdit::FetchSkinParams() {
     elementIndex_ = FindSkinElement(skinData_, skinDataName_);
     const auto* e = dynamic_cast<const TskDataSkinEditControl*>(SkinElementAt(skinData_, elementIndex_));
-    if (!e)
-        return;  // another sort of element: the copy made before stays
+    if (!e) {
+        // Another sort of element: the copy made before stays. No element at
+        // all: the picture may belong to a skin that was reloaded or freed.
+        if (elementIndex_ == -1)
+            skin_.picture = nullptr;
+        return;
+    }
     TEditSkin& s = skin_;
     s.picture = skinData_->ActivePicture(e->PictureIndex);
     s.skinRect = ToSkRect(e->SkinRect);
@@ -386,6 +391,9 @@ void TskSkinCustomEdit::DrawDisabledText(TCanvas& c) {
 
 void TskSkinCustomEdit::PaintFrameInto(HDC dc) {
     PaintOnDC(dc, [this](TCanvas& c) {
+        // The element is looked up before the look is chosen: the skin may
+        // have lost it since the last paint.
+        CalcLayout();
         if (useSkinFont_ || !Skinned())
             PaintFrame(c);
         else

@@ -125,8 +125,13 @@ void TskSkinMemo::Notification(TComponent* component, TOperation operation) {
 void TskSkinMemo::FetchSkinParams() {
     elementIndex_ = FindSkinElement(skinData_, skinDataName_);
     const auto* e = dynamic_cast<const TskDataSkinMemoControl*>(SkinElementAt(skinData_, elementIndex_));
-    if (!e)
-        return;  // another sort of element: the copy made before stays
+    if (!e) {
+        // Another sort of element: the copy made before stays. No element at
+        // all: the picture may belong to a skin that was reloaded or freed.
+        if (elementIndex_ == -1)
+            skin_.picture = nullptr;
+        return;
+    }
     TMemoSkin& s = skin_;
     s.picture = skinData_->ActivePicture(e->PictureIndex);
     s.geometry = ReadElementGeometry(*e);

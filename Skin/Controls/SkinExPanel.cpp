@@ -13,6 +13,7 @@ TskSkinExPanel::TskSkinExPanel(TComponent* owner)
     SetPaintClientPart(true);
     SetTabStop(false);
     SetBounds(0, 0, 150, 100);
+    constraints_.OnChange = [this] { SetBounds(Left(), Top(), Width(), Height()); };
 }
 
 // --- properties ---------------------------------------------------------------
@@ -101,6 +102,7 @@ void TskSkinExPanel::SetRollState(bool value) {
     changingRollState_ = true;
     if (value) {
         SetDirectClientPaint(false);
+        SetConstraintsAside();
         DisableAlign();
         ShowChildren(false);
         // A remembered size (a panel stored rolled) is kept as it is.
@@ -113,6 +115,7 @@ void TskSkinExPanel::SetRollState(bool value) {
         }
     } else {
         SetDirectClientPaint(true);
+        RestoreConstraints();
         if (rollKind_ == rkRollHorizontal) {
             SetWidth(realWidth_);
             realWidth_ = 0;
@@ -129,6 +132,26 @@ void TskSkinExPanel::SetRollState(bool value) {
         OnChangeRollState(this);
 }
 
+void TskSkinExPanel::SetConstraintsAside() {
+    TSizeConstraints& c = constraints_;
+    savedConstraints_[0] = c.MaxWidth();
+    savedConstraints_[1] = c.MinWidth();
+    savedConstraints_[2] = c.MaxHeight();
+    savedConstraints_[3] = c.MinHeight();
+    c.SetMaxWidth(0);
+    c.SetMinWidth(0);
+    c.SetMaxHeight(0);
+    c.SetMinHeight(0);
+}
+
+void TskSkinExPanel::RestoreConstraints() {
+    TSizeConstraints& c = constraints_;
+    c.SetMaxWidth(savedConstraints_[0]);
+    c.SetMinWidth(savedConstraints_[1]);
+    c.SetMaxHeight(savedConstraints_[2]);
+    c.SetMinHeight(savedConstraints_[3]);
+}
+
 void TskSkinExPanel::SetBounds(int left, int top, int width, int height) {
     if (rollState_ && !changingRollState_) {
         if (rollKind_ == rkRollHorizontal)
@@ -136,6 +159,7 @@ void TskSkinExPanel::SetBounds(int left, int top, int width, int height) {
         else
             height = RollHeight();
     }
+    constraints_.Apply(width, height);
     TskSkinCustomControl::SetBounds(left, top, width, height);
 }
 

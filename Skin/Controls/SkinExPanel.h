@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/SizeConstraints.h"
 #include "Skin/Controls/SkinCustomControl.h"
 
 namespace corvane {
@@ -35,6 +36,9 @@ public:
     void SetShowCloseButton(bool value);
     int DefaultCaptionHeight() const { return defaultCaptionHeight_; }
     void SetDefaultCaptionHeight(int value);
+    // Kept within by every size change; all 0 while rolled (the strip is
+    // narrower than any limit may allow), restored when unrolled.
+    TSizeConstraints& Constraints() { return constraints_; }
     int RealWidth() const { return realWidth_; }
     void SetRealWidth(int value) { realWidth_ = value; }
     int RealHeight() const { return realHeight_; }
@@ -107,9 +111,14 @@ private:
     void DrawSkinStrip(TBitmap& bitmap, bool vertical);
     void LayoutSkinButtons(const TRect& area, bool turned, TRect& rest);
     void LayoutPlainButtons(TRect& rest);
+    void SetConstraintsAside();
+    void RestoreConstraints();
 
     bool rollState_ = false;
     bool changingRollState_ = false;
+    TSizeConstraints constraints_;
+    // The limits set aside while rolled: MaxWidth, MinWidth, MaxHeight, MinHeight.
+    int savedConstraints_[4] = {};
     TskExPanelRollKind rollKind_ = rkRollVertical;
     bool showRollButton_ = true;
     bool showCloseButton_ = true;

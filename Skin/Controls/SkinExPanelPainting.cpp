@@ -79,7 +79,9 @@ void TskSkinExPanel::DrawCaptionTurned(TBitmap& bitmap, TRect area) {
         bottom -= h + spacing_;
     }
     const int th = c.TextHeight(Caption());
-    DrawTextUpwards(bitmap, area.Left + (area.Right - area.Left - th) / 2, bottom, Caption(), c.Font());
+    // A caption longer than the strip ends where the caption buttons begin.
+    DrawTextUpwards(bitmap, area.Left + (area.Right - area.Left - th) / 2, bottom, Caption(), c.Font(),
+                    Rect(area.Left, area.Top, area.Right, bottom));
 }
 
 void TskSkinExPanel::DrawCaptionButton(TCanvas& c, int index) {

@@ -92,13 +92,18 @@ TPixelImage QuarterTurn(const TPixelImage& src, bool clockwise) {
 }  // namespace
 
 void DrawTextUpwards(TBitmap& bitmap, int x, int y, const std::string& text, const TFont& font) {
+    DrawTextUpwards(bitmap, x, y, text, font, Rect(0, 0, bitmap.Width(), bitmap.Height()));
+}
+
+void DrawTextUpwards(TBitmap& bitmap, int x, int y, const std::string& text, const TFont& font,
+                     const TRect& clip) {
     TCanvas& canvas = bitmap.Canvas();
     canvas.Font().Assign(font);
     const int tw = canvas.TextWidth(text), th = canvas.TextHeight(text);
     // The text's cell on the bitmap, clipped; turned so that the text can be
     // written level on it with the background showing through, then turned back.
-    const TRect cell =
-        skin::IntersectRects(Rect(x, y - tw, x + th, y), Rect(0, 0, bitmap.Width(), bitmap.Height()));
+    const TRect cell = skin::IntersectRects(skin::IntersectRects(Rect(x, y - tw, x + th, y), clip),
+                                            Rect(0, 0, bitmap.Width(), bitmap.Height()));
     if (cell.Right <= cell.Left || cell.Bottom <= cell.Top)
         return;
     TPixelImage under(cell.Width(), cell.Height(), 32);

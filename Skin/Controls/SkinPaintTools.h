@@ -49,6 +49,9 @@ void DrawPicturePartKeyed(TCanvas& canvas, int x, int y, const TPixelImage& pict
 // Text reading upwards (turned 90 degrees) in `font` with a clear background:
 // its line's top edge at x, its first character at the bottom, y.
 void DrawTextUpwards(TBitmap& bitmap, int x, int y, const std::string& text, const TFont& font);
+// The same, nothing of it outside `clip`.
+void DrawTextUpwards(TBitmap& bitmap, int x, int y, const std::string& text, const TFont& font,
+                     const TRect& clip);
 
 // A picture part at its own size, opaque.
 void DrawPicturePart(TCanvas& canvas, int x, int y, const TPixelImage& picture, const skin::TRect& src);

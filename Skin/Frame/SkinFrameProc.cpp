@@ -224,6 +224,15 @@ bool TskSkinFrameProc::SkinMessage(TMessage& m) {
                 f_.ChangeSkinData();
             NotifyChangeSkinData(skin, &f_.form_);
             return false;
+        case WM_SKINDATA_FREED:
+            if (skin) {
+                NotifySkinDataFreed(skin, &f_.form_);
+                if (skin == f_.menusSkinData_)
+                    f_.SetMenusSkinData(nullptr);
+                if (skin == f_.skinData_)
+                    f_.SetSkinData(nullptr);
+            }
+            return false;
         case WM_CHANGE_LAYEREDBORDERS:
         case WM_CHANGE_AEROBLUR:
         case CM_BSF_SUSPENDBORDER:

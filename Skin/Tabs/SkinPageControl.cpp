@@ -236,6 +236,17 @@ void TskSkinPageControl::SetMultiLine(bool v) {
     CheckScroller();
     Redraw();
 }
+void TskSkinPageControl::SetRaggedRight(bool v) {
+    raggedRight_ = v;
+    Redraw();
+}
+void TskSkinPageControl::SetScrollOpposite(bool v) {
+    scrollOpposite_ = v;
+    if (v && !multiLine_)
+        SetMultiLine(true);
+    else
+        Redraw();
+}
 void TskSkinPageControl::SetTabWidth(int v) {
     tabWidth_ = std::max(v, 0);
     Redraw();
@@ -331,6 +342,8 @@ TskTabRowInput TskSkinPageControl::RowInput() const {
             in.ContentWidths.push_back(tabWidth_ > 0 ? 0 : TabContentWidth(*page));
     in.FirstShown = multiLine_ ? 0 : firstShown_;
     in.Selected = TabIndex();
+    in.RaggedRight = raggedRight_;
+    in.ScrollOpposite = scrollOpposite_;
     return in;
 }
 
@@ -345,8 +358,10 @@ std::vector<TRect> TskSkinPageControl::ItemRects() const {
     const int shift = GetTabsShift();
     std::vector<TRect> items;
     for (std::size_t i = 0; i < row.Items.size(); ++i)
-        items.push_back(PaintedItemRect(
-            int(i), multiLine_, AdjustItemRect(tabPosition_, multiLine_, style_, row.Items[i], shift)));
+        items.push_back(
+            PaintedItemRect(int(i), multiLine_,
+                            AdjustItemRect(row.Opposite[i] ? OppositeSide(tabPosition_) : tabPosition_,
+                                           multiLine_, style_, row.Items[i], shift)));
     return items;
 }
 
@@ -358,7 +373,8 @@ TRect TskSkinPageControl::GetItemRect(int index) const {
 TRect TskSkinPageControl::DisplayRect() const {
     const TskTabRowInput in = RowInput();
     const TskTabBorders borders = skinned_ ? tabSkin_.Borders() : TskTabBorders{};
-    return AdjustDisplayRect(tabPosition_, NativeTabRow(in).Display, Width(), Height(), borders);
+    const TskTabRow row = NativeTabRow(in);
+    return AdjustDisplayRect(tabPosition_, row.Display, Width(), Height(), borders, row.OppositeDepth);
 }
 
 void TskSkinPageControl::AdjustClientRect(TRect& rect) const {

@@ -65,6 +65,13 @@ public:
     void SetStyle(TTabStyle v);
     bool MultiLine() const { return multiLine_; }
     void SetMultiLine(bool v);
+    // Several rows: rows not stretched to the control's length.
+    bool RaggedRight() const { return raggedRight_; }
+    void SetRaggedRight(bool v);
+    // Several rows: the rows between the selected one and the page go to the
+    // page's other side; switching it on switches MultiLine on.
+    bool ScrollOpposite() const { return scrollOpposite_; }
+    void SetScrollOpposite(bool v);
     int TabWidth() const { return tabWidth_; }
     void SetTabWidth(int v);
     int TabHeight() const { return tabHeight_; }
@@ -183,6 +190,8 @@ private:
     TTabPosition tabPosition_ = tpTop;
     TTabStyle style_ = tsTabs;
     bool multiLine_ = false;
+    bool raggedRight_ = false;
+    bool scrollOpposite_ = false;
     int tabWidth_ = 0;
     int tabHeight_ = 0;
     int tabMargin_ = -1;

@@ -35,9 +35,9 @@ std::vector<TPlaced> PlaceSingleRow(const std::vector<int>& lengths, int firstSh
     return placed;
 }
 
-// Several rows wrapped at `room`; returns the row count and puts the
-// selected tab's row last (next to the page), the others keeping their turn.
-int PlaceRows(const std::vector<int>& lengths, int room, int selected, std::vector<TPlaced>& placed) {
+// Several rows wrapped at `room`: each tab's place along its row and its
+// row in wrapping order; returns the row count.
+int WrapRows(std::vector<int>& lengths, int room, bool ragged, std::vector<TPlaced>& placed) {
     placed.assign(lengths.size(), {});
     int row = 0;
     int p = 2;
@@ -50,12 +50,38 @@ int PlaceRows(const std::vector<int>& lengths, int room, int selected, std::vect
         p += lengths[i];
     }
     const int rows = lengths.empty() ? 0 : row + 1;
-    if (selected >= 0 && selected < static_cast<int>(placed.size())) {
-        const int selectedRow = placed[std::size_t(selected)].row;
-        for (TPlaced& t : placed)
-            t.row = (t.row - selectedRow - 1 + rows) % rows;
+    if (ragged || rows < 2)
+        return rows;
+    // Each row stretched to the room: an even share of what is left to every
+    // tab, the rest to the row's last tab.
+    for (int r = 0; r < rows; ++r) {
+        std::vector<std::size_t> members;
+        int used = 0;
+        for (std::size_t i = 0; i < placed.size(); ++i)
+            if (placed[i].row == r) {
+                members.push_back(i);
+                used += lengths[i];
+            }
+        const int spare = std::max(0, room - used);
+        const int share = spare / static_cast<int>(members.size());
+        int along = 2;
+        for (std::size_t k = 0; k < members.size(); ++k) {
+            const std::size_t i = members[k];
+            lengths[i] += share + (k + 1 == members.size() ? spare - share * int(members.size()) : 0);
+            placed[i].along = along;
+            along += lengths[i];
+        }
     }
     return rows;
+}
+
+// The selected tab's row last (next to the page), the others keeping their turn.
+void RotateRows(int rows, int selected, std::vector<TPlaced>& placed) {
+    if (selected < 0 || selected >= static_cast<int>(placed.size()))
+        return;
+    const int selectedRow = placed[std::size_t(selected)].row;
+    for (TPlaced& t : placed)
+        t.row = (t.row - selectedRow - 1 + rows) % rows;
 }
 
 // Row 0 is the farthest from the page.
@@ -76,63 +102,106 @@ TRect ItemAt(TTabPosition pos, const TskTabRowInput& in, int along, int length, 
     return {};
 }
 
-TRect NativeDisplay(const TskTabRowInput& in, int rows) {
+// `rows` on the tabs' side, `opposite` rows on the other side.
+TRect NativeDisplay(const TskTabRowInput& in, int rows, int opposite) {
     const int across = std::max(rows, 1) * in.ItemHeight;
+    const int far = opposite * in.ItemHeight;
     const int cw = in.ClientWidth;
     const int ch = in.ClientHeight;
     switch (in.Position) {
         case tpTop:
-            return TRect(4, across + 6, cw - 4, ch - 4);
+            return TRect(4, across + 6, cw - 4, ch - 4 - far);
         case tpBottom:
-            return TRect(4, 4, cw - 4, ch - across - 4);
+            return TRect(4, 4 + far, cw - 4, ch - across - 4);
         case tpLeft:
-            return TRect(across + 4, 4, cw - 4, ch - 4);
+            return TRect(across + 4, 4, cw - 4 - far, ch - 4);
         case tpRight:
-            return TRect(4, 4, cw - across - 4, ch - 4);
+            return TRect(4 + far, 4, cw - across - 4, ch - 4);
     }
     return {};
 }
 
+// Several rows with the rows before the selected one on the opposite side.
+void PlaceScrolledOpposite(const TskTabRowInput& in, const std::vector<int>& lengths,
+                           const std::vector<TPlaced>& placed, int rows, TskTabRow& out) {
+    const int selectedRow = placed[std::size_t(in.Selected)].row;
+    const int nearSide = rows - selectedRow;
+    for (std::size_t i = 0; i < lengths.size(); ++i) {
+        const int r = placed[i].row;
+        const bool opposite = r < selectedRow;
+        // Row index 0 lies at the control's edge on either side.
+        const int index = opposite ? r : nearSide - 1 - (r - selectedRow);
+        out.Items.push_back(ItemAt(opposite ? OppositeSide(in.Position) : in.Position, in, placed[i].along,
+                                   lengths[i], index));
+        out.Opposite.push_back(opposite);
+    }
+    out.OppositeDepth = selectedRow * in.ItemHeight;
+    out.Display = NativeDisplay(in, nearSide, selectedRow);
+}
+
 }  // namespace
+
+TTabPosition OppositeSide(TTabPosition position) {
+    switch (position) {
+        case tpTop:
+            return tpBottom;
+        case tpBottom:
+            return tpTop;
+        case tpLeft:
+            return tpRight;
+        case tpRight:
+            return tpLeft;
+    }
+    return position;
+}
 
 TskTabRow NativeTabRow(const TskTabRowInput& in) {
     TskTabRow out;
-    const std::vector<int> lengths = TabLengths(in);
+    std::vector<int> lengths = TabLengths(in);
     std::vector<TPlaced> placed;
     if (in.MultiLine) {
         const int room = (Horizontal(in.Position) ? in.ClientWidth : in.ClientHeight) - 4;
-        out.Rows = PlaceRows(lengths, room, in.Selected, placed);
+        out.Rows = WrapRows(lengths, room, in.RaggedRight, placed);
+        if (in.ScrollOpposite && in.Selected >= 0 && in.Selected < static_cast<int>(placed.size())) {
+            PlaceScrolledOpposite(in, lengths, placed, out.Rows, out);
+            return out;
+        }
+        RotateRows(out.Rows, in.Selected, placed);
     } else {
         placed = PlaceSingleRow(lengths, in.FirstShown);
         out.Rows = lengths.empty() ? 0 : 1;
     }
     for (std::size_t i = 0; i < lengths.size(); ++i)
         out.Items.push_back(ItemAt(in.Position, in, placed[i].along, lengths[i], placed[i].row));
-    out.Display = NativeDisplay(in, out.Rows);
+    out.Opposite.assign(lengths.size(), false);
+    out.Display = NativeDisplay(in, out.Rows, 0);
     return out;
 }
 
-TRect AdjustDisplayRect(TTabPosition position, const TRect& native, int cw, int ch, const TskTabBorders& b) {
+TRect AdjustDisplayRect(TTabPosition position, const TRect& native, int cw, int ch, const TskTabBorders& b,
+                        int far) {
     const TRect& n = native;
+    // The far side's rows, where a rule takes the control's edge rather than
+    // the native rectangle's, are kept clear.
     if (b.Skinned) {
         switch (position) {
             case tpTop:
-                return TRect(b.L, n.Top + b.T - 6, cw - b.RB, ch - b.BB);
+                return TRect(b.L, n.Top + b.T - 6, cw - b.RB, ch - b.BB - far);
             case tpBottom:
                 return TRect(b.L, n.Top + b.T - 4, cw - b.RB, n.Bottom + 4 - b.BB);
             case tpLeft:
-                return TRect(n.Left + b.L - 4, n.Top + b.T - 4, cw - b.RB, ch - b.BB);
+                return TRect(n.Left + b.L - 4, n.Top + b.T - 4, cw - b.RB - far, ch - b.BB);
             case tpRight:
-                return TRect(b.L, n.Top + b.T - 4, n.Right + 4 - b.RB, ch - b.BB);
+                return TRect(b.L + far, n.Top + b.T - 4, n.Right + 4 - b.RB, ch - b.BB);
         }
     }
     switch (position) {
         case tpTop:
-            return TRect(1, n.Top - 5, cw - 1, ch - 1);
+            return TRect(1, n.Top - 5, cw - 1, ch - 1 - far);
         case tpBottom:
-            return TRect(1, 1, cw - 1, n.Bottom + 3);
+            return TRect(1, 1 + far, cw - 1, n.Bottom + 3);
         case tpLeft:
-            return TRect(n.Left - 3, n.Top - 5, cw - 1, ch - 1);
+            return TRect(n.Left - 3, n.Top - 5, cw - 1 - far, ch - 1);
         case tpRight:
             return TRect(n.Left - 3, n.Top - 5, n.Right + 3, ch - 1);
     }

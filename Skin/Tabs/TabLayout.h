@@ -17,8 +17,14 @@
 //
 // A single row that does not fit keeps its length and is scrolled: the tabs
 // before the first shown one lie left of (or above) the control. Several
-// rows wrap at the control's length; the row of the selected tab is the one
-// next to the page area. Tabs keep their own length (no stretching).
+// rows wrap at the control's length and each row is stretched to fill it,
+// its tabs sharing the room left over (the last one takes what the even
+// share leaves), unless RaggedRight; a single row is never stretched. The
+// row of the selected tab is the one next to the page area: the rows are
+// rotated, or with ScrollOpposite the rows that lay between it and the page
+// go to the opposite side of the page, the rows keeping their round order
+// (seen from the page: the selected row and those beyond it on the tabs'
+// side, the first rows on the other side, the first row at its edge).
 
 #include <vector>
 
@@ -44,13 +50,24 @@ struct TskTabRowInput {
     int FirstShown = 0;
     // Several rows: the selected visible tab (-1: none).
     int Selected = -1;
+    // Several rows: leave each row at its tabs' own lengths.
+    bool RaggedRight = false;
+    // Several rows: the rows before the selected one go to the other side.
+    bool ScrollOpposite = false;
 };
 
 struct TskTabRow {
     std::vector<TRect> Items;
+    // Per item: on the side opposite the tab position.
+    std::vector<bool> Opposite;
     TRect Display;
     int Rows = 0;
+    // How far the rows on the opposite side reach in from the control's edge.
+    int OppositeDepth = 0;
 };
+
+// The side facing `position` across the page.
+TTabPosition OppositeSide(TTabPosition position);
 
 // What the tab length is made of when it follows the content.
 constexpr int kTabPaddingX = 6;
@@ -68,8 +85,9 @@ struct TskTabBorders {
 };
 
 // The page area as the skinned control answers it.
+// `oppositeDepth`: the native row's OppositeDepth, kept clear on the far side.
 TRect AdjustDisplayRect(TTabPosition position, const TRect& native, int clientWidth, int clientHeight,
-                        const TskTabBorders& borders);
+                        const TskTabBorders& borders, int oppositeDepth = 0);
 // A tab's rectangle as the skinned control answers it (tabs style only;
 // button styles keep the native one). `shift` moves a shifted top row.
 TRect AdjustItemRect(TTabPosition position, bool multiLine, TTabStyle style, TRect native, int shift);

@@ -41,14 +41,31 @@ void LoadList(const TskSkinIni& ini, std::string_view section,
 
 }  // namespace
 
+ISkinFormList::~ISkinFormList() {
+    for (TskSkinData* sender : senders_)
+        sender->forms_ = nullptr;
+}
+
 TskSkinData::TskSkinData(ISkinFormList* forms, ISkinForm* ownerForm)
-    : forms_(forms),
-      owner_(ownerForm),
-      log_([](const std::string& line) { std::cerr << "skin: " << line << "\n"; }) {}
+    : owner_(ownerForm), log_([](const std::string& line) { std::cerr << "skin: " << line << "\n"; }) {
+    SetFormList(forms);
+}
 
 TskSkinData::~TskSkinData() {
+    SendSkinDataMessage(WM_SKINDATA_FREED);
+    SetFormList(nullptr);
     empty_ = true;
     ClearLists();
+}
+
+void TskSkinData::SetFormList(ISkinFormList* forms) {
+    if (forms == forms_)
+        return;
+    if (forms_)
+        std::erase(forms_->senders_, this);
+    forms_ = forms;
+    if (forms_)
+        forms_->senders_.push_back(this);
 }
 
 void TskSkinData::SetCompressedStoredSkin(TskCompressedStoredSkin* value) {

@@ -37,11 +37,15 @@ public:
     // `forms`: the application's forms; `ownerForm`: the owner when it is a
     // form (nullptr otherwise, as for the program's data module).
     explicit TskSkinData(ISkinFormList* forms = nullptr, ISkinForm* ownerForm = nullptr);
+    // Announces the end to the forms (WM_SKINDATA_FREED) while everything is
+    // still in place, so that their controls drop this skin.
     ~TskSkinData();
     TskSkinData(const TskSkinData&) = delete;
     TskSkinData& operator=(const TskSkinData&) = delete;
 
-    void SetFormList(ISkinFormList* forms) { forms_ = forms; }
+    // The list this object sends through; it tells this object when it goes.
+    ISkinFormList* FormList() const { return forms_; }
+    void SetFormList(ISkinFormList* forms);
     void SetOwnerForm(ISkinForm* owner) { owner_ = owner; }
     void SetLog(TskSkinLog log) { log_ = std::move(log); }
 
@@ -127,6 +131,7 @@ public:
     static void SplitNameType(std::string_view entry, std::string& name, std::string& typeName);
 
 private:
+    friend class ISkinFormList;  // forgotten by a list that goes away
     void ReadSkin(const TskCompressedStoredSkin& source);
     void LoadFormInfo(const TskSkinIni& ini);
     void LoadObjects(const TskSkinIni& ini);

@@ -413,9 +413,11 @@ def check(t):
 
 # --- edits: edit 40 x 24 normal at 0,0 and focused at 40,0 (corners 5,5 ..
 # 35,19, client 6,4 .. 34,20); login edit 40 x 22 at 0,24 / 40,24; combo box
-# 60 x 24 at 0,56 / 60,56 with its button at rest in its right end (38,1 ..
-# 58,23) and the button's looks 20 x 24 (normal, hover, down, disabled) at
-# x 120, 140, 160, 180; up-down buttons 16 x 12 at y 80: up
+# 60 x 22 at 0,56 / 60,56, three parts of fixed height (the combo box takes
+# its element's height), with its button at rest in its right end (38,1 ..
+# 58,21) and the button's looks 20 x 22 (normal, hover, down, disabled) at
+# x 120, 140, 160, 180, whose rows 1 .. 21 lie exactly over the button at
+# rest, inside the frame; up-down buttons 16 x 12 at y 80: up
 # normal, hover, down at x 0, 16, 32; down at x 48, 64, 80.
 # Button edit 60 x 24 at 0,92 / 60,92 with its button at rest in its right
 # end (38,1 .. 58,23); the button's hover, down and disabled looks 20 x 22 at
@@ -469,17 +471,17 @@ def edit(t):
     s.put(0, 24, box(40, 22, 5, False))
     s.put(40, 24, box(40, 22, 5, True))
     def combo_button(i):
-        c = Cell(20, 24, t["panel"])
+        c = Cell(20, 22, t["panel"])
         if i in (1, 2):
-            c.rrect((2, 3, 18, 21), 3, fill=t["hover"] if i == 1 else t["pressed"])
+            c.rrect((2, 2, 18, 20), 3, fill=t["hover"] if i == 1 else t["pressed"])
         ink = t["disabled"] if i == 3 else t["muted"] if i == 0 else t["accent_dark"]
-        c.line([(6, 10), (10, 14), (14, 10)], ink, 1.6)
+        c.line([(6, 9), (10, 13), (14, 9)], ink, 1.6)
         return c
 
-    # The combo box carries its button at rest in its right end (38,1 .. 58,23).
+    # The combo box carries its button at rest in its right end (38,1 .. 58,21).
     for i, focused in enumerate((False, True)):
-        frame = box(60, 24, 4, focused).image()
-        frame.paste(combo_button(0).image().crop((0, 1, 20, 23)), (38, 1))
+        frame = box(60, 22, 4, focused).image()
+        frame.paste(combo_button(0).image().crop((0, 1, 20, 21)), (38, 1))
         s.put(i * 60, 56, frame)
     for i in range(4):
         s.put(120 + i * 20, 56, combo_button(i))

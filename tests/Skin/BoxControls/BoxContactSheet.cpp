@@ -130,7 +130,7 @@ std::vector<test::TSheetRow> Rows() {
          {"normal", "focused"}},
         {"TskSkinColorComboBox",
          [](TForm* f, TskSkinData* s) {
-             auto* c = Make<TskSkinColorComboBox>(f, s, 130, 20, "");
+             auto* c = Make<TskSkinColorComboBox>(f, s, 112, 20, "");  // inside its cell
              c->SetSelected(clBlue);
              return c;
          },

@@ -8,6 +8,7 @@
 #include "Platform/Gui/Clipboard.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Menus.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/BoxControls/SkinMemo.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
@@ -183,6 +184,34 @@ TEST_F(EditTest, TheSkinChangeWalkReachesEditsAndMemos) {
     EXPECT_EQ(e->SkinData(), nullptr);
     EXPECT_EQ(m->SkinData(), nullptr);
     EXPECT_EQ(OnForm(e, 0, 0), TColor(ColorToRGB(clBtnShadow)));
+}
+
+// A skin reloaded without the element (nobody told the edits) leaves every
+// edit and memo in the plain look at its next paint, in either font mode of
+// the edit, with nothing read from the old skin's pictures.
+TEST_F(EditTest, AnElementGoneWithoutNoticeGivesThePlainLookAtTheNextPaint) {
+    for (const bool useSkinFont : {true, false}) {
+        SCOPED_TRACE(useSkinFont ? "skin font" : "own font");
+        BoxTestSkin().LoadInto(skin);
+        auto* e = Edit();
+        e->SetUseSkinFont(useSkinFont);
+        e->ChangeSkinData();
+        auto* m = Place<TskSkinMemo>(form, 20, 60, 200, 80, &skin);
+        gui.ProcessMessages();
+        ASSERT_NE(OnForm(e, 0, 0), TColor(ColorToRGB(clBtnShadow)));
+        TTestSkinBuilder bare = BoxTestSkin();
+        bare.RemoveControl("edit");
+        bare.RemoveControl("memo");
+        bare.LoadInto(skin);
+        SendMessage(e->Handle(), WM_NCPAINT, 0, 0);
+        m->Invalidate();
+        gui.ProcessMessages();
+        EXPECT_EQ(e->ElementIndex(), -1);
+        EXPECT_EQ(OnForm(e, 0, 0), TColor(ColorToRGB(clBtnShadow)));
+        EXPECT_EQ(OnForm(m, 0, 0), TColor(ColorToRGB(clBtnShadow)));
+        e->Free();
+        m->Free();
+    }
 }
 
 TEST_F(EditTest, AnImageListThatGoesAwayIsForgotten) {

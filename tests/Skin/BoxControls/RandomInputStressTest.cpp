@@ -179,6 +179,7 @@ protected:
                 break;
             case 7:
                 edit->DefaultFont().SetHeight(8 + Pick(30));
+                edit->SetUseSkinFont(Pick(2) == 0);
                 edit->ChangeSkinData();
                 break;
             case 8: {

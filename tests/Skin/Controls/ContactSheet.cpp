@@ -55,7 +55,10 @@ TControl* MakeListView(TForm* form, TskSkinData* skin) {
         item->SetCaption("item " + std::to_string(i));
         item->SubItems().Add(std::to_string(i * 10));
     }
-    lv->SetItemSkinDataName("lvitem");
+    // The test skin's own item element; a skin without it keeps the
+    // element the program's lists use.
+    if (skin && skin->IndexOfControl("lvitem") >= 0)
+        lv->SetItemSkinDataName("lvitem");
     lv->SetSkinData(skin);
     return lv;
 }

@@ -62,6 +62,72 @@ TEST_F(ExPanelTest, RollsHorizontally) {
     EXPECT_EQ(panel->RealWidth(), 0);
 }
 
+TEST_F(ExPanelTest, ConstraintsAreSetAsideWhileRolledAndComeBackAfterwards) {
+    for (const TskExPanelRollKind kind : {rkRollVertical, rkRollHorizontal}) {
+        SCOPED_TRACE(kind == rkRollVertical ? "vertical" : "horizontal");
+        auto* p = Place<TskSkinExPanel>(form, 200, 20, 150, 100, nullptr);
+        p->SetRollKind(kind);
+        TSizeConstraints& c = p->Constraints();
+        c.SetMinWidth(120);
+        c.SetMaxWidth(200);
+        c.SetMinHeight(80);
+        c.SetMaxHeight(150);
+        p->SetBounds(200, 20, 300, 40);
+        EXPECT_EQ(p->Width(), 200);
+        EXPECT_EQ(p->Height(), 80);
+        p->SetBounds(200, 20, 150, 100);
+
+        p->SetRollState(true);
+        EXPECT_EQ(kind == rkRollVertical ? p->Height() : p->Width(), 21);  // below every minimum
+        EXPECT_EQ(c.MinWidth() + c.MaxWidth() + c.MinHeight() + c.MaxHeight(), 0);
+        if (kind == rkRollVertical)
+            p->SetWidth(60);  // the free side takes any size while rolled
+        else
+            p->SetHeight(60);
+
+        p->SetRollState(false);
+        EXPECT_EQ(c.MinWidth(), 120);
+        EXPECT_EQ(c.MaxWidth(), 200);
+        EXPECT_EQ(c.MinHeight(), 80);
+        EXPECT_EQ(c.MaxHeight(), 150);
+        EXPECT_EQ(p->Width(), kind == rkRollVertical ? 120 : 150);
+        EXPECT_EQ(p->Height(), kind == rkRollVertical ? 100 : 80);
+        p->Free();
+    }
+}
+
+// A caption longer than the rolled strip ends where the caption buttons
+// begin: above the buttons' bottom the strip looks as it does without one.
+TEST_F(ExPanelTest, ATurnedCaptionStaysBelowTheCaptionButtons) {
+    struct TCase {
+        const char* look;
+        TskSkinData* data;
+        int buttonsBottom;
+    };
+    const TCase cases[] = {{"plain", nullptr, 35}, {"skinned", &skin, 25}};
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.look);
+        QImage shots[2];
+        for (int i = 0; i < 2; ++i) {
+            auto* p = Place<TskSkinExPanel>(form, 200, 20, 150, 200, k.data);
+            p->SetCaption(i ? "A caption far longer than the strip is high" : "");
+            p->SetRollKind(rkRollHorizontal);
+            p->SetRollState(true);
+            shots[i] = gui.Render(p);
+            p->Free();
+        }
+        ASSERT_EQ(shots[0].size(), shots[1].size());
+        int firstDifferentRow = -1;
+        for (int y = 0; y < shots[0].height() && firstDifferentRow < 0; ++y)
+            for (int x = 0; x < shots[0].width(); ++x)
+                if (shots[0].pixel(x, y) != shots[1].pixel(x, y)) {
+                    firstDifferentRow = y;
+                    break;
+                }
+        EXPECT_GE(firstDifferentRow, k.buttonsBottom);  // and not -1: the caption shows
+    }
+}
+
 TEST_F(ExPanelTest, RememberedSizeIsKeptAndRestored) {
     panel->SetRealHeight(120);  // as a panel stored rolled reads back
     panel->SetRollState(true);

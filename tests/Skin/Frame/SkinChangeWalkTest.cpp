@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Skin/Controls/SkinListView.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinStdLabel.h"
+#include "Skin/Engine/Window/SkScreenFormList.h"
+#include "Skin/Frame/SkinFrame.h"
 #include "Skin/Tabs/SkinLinkLabel.h"
 #include "Skin/Tabs/SkinPageControl.h"
 #include "Skin/Tabs/SkinTabSheet.h"
@@ -144,6 +148,49 @@ TEST_F(SkinChangeWalkTest, AFreedSkinLeavesEveryKindInItsPlainLook) {
     EXPECT_EQ(link->SkinData(), nullptr);
     EXPECT_EQ(label->SkinData(), nullptr);
     EXPECT_EQ(panel->SkinData(), nullptr);
+}
+
+// The skin data object itself announces its end: each form's frame leaves
+// its controls, and itself, in the plain look while the skin still exists.
+TEST_F(SkinChangeWalkTest, DestroyingTheSkinAnnouncesItToTheFormsControls) {
+    TskScreenFormList forms;
+    auto doomed = std::make_unique<TskSkinData>(&forms);
+    TTestSkinBuilder full = StandardTestSkin();
+    AddTabElement(full);
+    full.LoadInto(*doomed);
+    auto* frame = new TskSkinFrame(form);
+    frame->SetSkinData(doomed.get());
+    frame->SetMenusSkinData(doomed.get());
+    list->SetSkinData(doomed.get());
+    pages->SetSkinData(doomed.get());
+    link->SetSkinData(doomed.get());
+    label->SetSkinData(doomed.get());
+    panel->SetSkinData(doomed.get());
+    ASSERT_EQ(Drawn().list, TColor(tskin::ListBack));
+    doomed.reset();
+    EXPECT_EQ(frame->SkinData(), nullptr);
+    EXPECT_EQ(frame->MenusSkinData(), nullptr);
+    EXPECT_EQ(list->SkinData(), nullptr);
+    EXPECT_EQ(pages->SkinData(), nullptr);
+    EXPECT_EQ(link->SkinData(), nullptr);
+    EXPECT_EQ(label->SkinData(), nullptr);
+    EXPECT_EQ(panel->SkinData(), nullptr);
+    ExpectPlain(Drawn());
+}
+
+// The form list may end first (as it does at the end of a run); the skin's
+// end then reaches no form and touches nothing of the list.
+TEST_F(SkinChangeWalkTest, AFormListGoneFirstLeavesTheSkinsEndQuiet) {
+    auto forms = std::make_unique<TskScreenFormList>();
+    auto doomed = std::make_unique<TskSkinData>(forms.get());
+    StandardTestSkin().LoadInto(*doomed);
+    auto* frame = new TskSkinFrame(form);
+    frame->SetSkinData(doomed.get());
+    forms.reset();
+    EXPECT_EQ(doomed->FormList(), nullptr);
+    frame->SetSkinData(nullptr);
+    doomed.reset();
+    SUCCEED();
 }
 
 }  // namespace

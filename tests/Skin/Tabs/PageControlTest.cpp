@@ -33,6 +33,34 @@ TEST_F(TabsTest, RuntimeSheetsStackInTheDisplayRectangle) {
     EXPECT_EQ(plain->DisplayRect(), TRect(1, 21, 299, 199));
 }
 
+// Five 70-pixel tabs in 300: rows [0 1 2 3] and [4].
+TEST_F(TabsTest, RowsStretchUnlessRaggedRightAndScrollOppositeMovesRowsAcross) {
+    for (TskSkinData* data : {&skin, static_cast<TskSkinData*>(nullptr)}) {
+        SCOPED_TRACE(data ? "skinned" : "plain");
+        auto* pc = MakePages(5, 70, data);
+        pc->SetMultiLine(true);
+        EXPECT_EQ(pc->GetItemRect(4).Right - pc->GetItemRect(4).Left, 296);  // alone in its row: stretched
+        pc->SetRaggedRight(true);
+        EXPECT_EQ(pc->GetItemRect(4).Right - pc->GetItemRect(4).Left, 70);
+
+        pc->SetMultiLine(false);
+        pc->SetScrollOpposite(true);
+        EXPECT_TRUE(pc->MultiLine());
+        pc->SetTabIndex(4);
+        // Tab 0's row went below the page; the pages stand between the rows.
+        const TRect d = pc->DisplayRect();
+        EXPECT_GE(pc->GetItemRect(0).Top, d.Bottom);
+        EXPECT_LE(pc->GetItemRect(4).Bottom, d.Top);
+        EXPECT_EQ(pc->Pages(4)->BoundsRect(), d);
+        // A click on a tab across the page selects it and brings its row back.
+        const TRect t0 = pc->GetItemRect(0);
+        gui.Click(pc, {t0.Left + 5, (t0.Top + t0.Bottom) / 2});
+        EXPECT_EQ(pc->TabIndex(), 0);
+        EXPECT_LT(pc->GetItemRect(0).Bottom, pc->DisplayRect().Top + 1);
+        pc->Free();
+    }
+}
+
 TEST_F(TabsTest, CaptionsChangedLaterAndTabsHiddenPerSheet) {
     auto* pc = MakePages(3, 0, &skin);
     const TRect before = pc->GetItemRect(1);

@@ -81,6 +81,7 @@ TEST(TabLayoutTest, TheFrameMeetsTheTabRow) {
 TEST(TabLayoutTest, MultiLineWrapsAndPutsTheSelectedRowNextToThePage) {
     TskTabRowInput in = Row(tpTop, 5, 70, 200, 200);  // two tabs fit a row of 196
     in.MultiLine = true;
+    in.RaggedRight = true;  // the tabs at their own length (stretching: below)
     in.Selected = 0;
     TskTabRow row = NativeTabRow(in);
     EXPECT_EQ(row.Rows, 3);
@@ -95,6 +96,99 @@ TEST(TabLayoutTest, MultiLineWrapsAndPutsTheSelectedRowNextToThePage) {
     items = Painted(in);
     EXPECT_EQ(items[4].Top, 40);
     EXPECT_EQ(items[0].Top, 0);
+}
+
+// Several rows fill the control's length unless RaggedRight; one row never
+// stretches. Native rectangles: [left, right) of tabs 0, 1 and 4.
+TEST(TabLayoutTest, MultiLineRowsStretchToTheControlsLength) {
+    struct TCase {
+        const char* name;
+        int tabs, width;
+        bool ragged;
+        int spans[3][2];
+    } cases[] = {
+        {"stretched", 5, 200, false, {{2, 100}, {100, 198}, {2, 198}}},
+        {"odd room: the last tab takes the rest", 5, 201, false, {{2, 100}, {100, 199}, {2, 199}}},
+        {"ragged right", 5, 200, true, {{2, 72}, {72, 142}, {2, 72}}},
+        {"one row", 2, 300, false, {{2, 72}, {72, 142}, {0, 0}}},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.name);
+        TskTabRowInput in = Row(tpTop, k.tabs, 70, k.width, 200);
+        in.MultiLine = true;
+        in.RaggedRight = k.ragged;
+        const TskTabRow row = NativeTabRow(in);
+        const std::size_t probe[] = {0, 1, 4};
+        for (int j = 0; j < 3; ++j) {
+            if (probe[j] >= row.Items.size())
+                continue;
+            EXPECT_EQ(row.Items[probe[j]].Left, k.spans[j][0]) << "tab " << probe[j];
+            EXPECT_EQ(row.Items[probe[j]].Right, k.spans[j][1]) << "tab " << probe[j];
+        }
+    }
+    // Rows down the side of the control stretch along its height.
+    TskTabRowInput side = Row(tpLeft, 5, 70, 200, 200);
+    side.MultiLine = true;
+    EXPECT_EQ(NativeTabRow(side).Items[4].Bottom, 198);
+}
+
+// With ScrollOpposite the rows between the selected row and the page go to
+// the page's other side. Rows of five 70-pixel tabs in 196: [0 1] [2 3] [4];
+// each case gives every tab's top and bottom and whether it lies opposite.
+TEST(TabLayoutTest, ScrollOppositeMovesTheRowsBeforeTheSelectedOneAcross) {
+    struct TCase {
+        TTabPosition pos;
+        int selected;
+        int tops[5], bottoms[5];
+        bool opposite[5];
+        TRect display;
+    } cases[] = {
+        {tpTop, 0, {42, 42, 22, 22, 2}, {62, 62, 42, 42, 22}, {}, {4, 66, 196, 196}},
+        {tpTop, 2, {178, 178, 22, 22, 2}, {198, 198, 42, 42, 22}, {true, true}, {4, 46, 196, 176}},
+        {tpTop,
+         4,
+         {178, 178, 158, 158, 2},
+         {198, 198, 178, 178, 22},
+         {true, true, true, true},
+         {4, 26, 196, 156}},
+        {tpBottom,
+         4,
+         {2, 2, 22, 22, 178},
+         {22, 22, 42, 42, 198},
+         {true, true, true, true},
+         {4, 44, 196, 176}},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(std::to_string(k.pos) + "/" + std::to_string(k.selected));
+        TskTabRowInput in = Row(k.pos, 5, 70, 200, 200);
+        in.MultiLine = true;
+        in.RaggedRight = true;
+        in.ScrollOpposite = true;
+        in.Selected = k.selected;
+        const TskTabRow row = NativeTabRow(in);
+        ASSERT_EQ(row.Items.size(), 5u);
+        int oppositeRows = 0;
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_EQ(row.Items[i].Top, k.tops[i]) << "tab " << i;
+            EXPECT_EQ(row.Items[i].Bottom, k.bottoms[i]) << "tab " << i;
+            EXPECT_EQ(row.Opposite[i], k.opposite[i]) << "tab " << i;
+            oppositeRows += k.opposite[i] && (i % 2 == 0);
+        }
+        EXPECT_EQ(row.Display, k.display);
+        EXPECT_EQ(row.OppositeDepth, oppositeRows * 20);
+        // The frame keeps clear of the far rows (as the control places them) in both looks.
+        const TRect skinned =
+            AdjustDisplayRect(k.pos, row.Display, 200, 200, {true, 3, 4, 5, 6}, row.OppositeDepth);
+        const TRect plain = AdjustDisplayRect(k.pos, row.Display, 200, 200, {}, row.OppositeDepth);
+        for (const TRect& d : {skinned, plain}) {
+            for (std::size_t i = 0; i < 5; ++i) {
+                if (row.Opposite[i]) {
+                    const TRect t = AdjustItemRect(OppositeSide(k.pos), true, tsTabs, row.Items[i], 0);
+                    EXPECT_TRUE(d.Bottom <= t.Top || d.Top >= t.Bottom) << "tab " << i;
+                }
+            }
+        }
+    }
 }
 
 TEST(TabLayoutTest, ScrolledSingleRowHidesAndCountsTabs) {

@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -32,6 +34,15 @@ QImage Cell(TGuiHarness& gui, TForm* form, const TSheetRow& row, const TSheetApp
     return shot;
 }
 
+// The label column: the layout's width, or wider for a longer class name.
+int LabelWidth(const std::vector<TSheetRow>& rows, int least) {
+    const QFontMetrics metrics{QFont()};
+    int width = least;
+    for (const TSheetRow& r : rows)
+        width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(r.name)) + 12);
+    return width;
+}
+
 }  // namespace
 
 void ApplyCommonState(TGuiHarness& gui, TForm* form, TControl* c, const std::string& state) {
@@ -50,7 +61,8 @@ void ApplyCommonState(TGuiHarness& gui, TForm* form, TControl* c, const std::str
 bool WriteContactSheet(TGuiHarness& gui, TskSkinData* skin, const std::string& title, const QString& path,
                        const std::vector<TSheetRow>& rows, const TSheetApply& apply,
                        const TSheetLayout& layout) {
-    const int kCellW = layout.cellWidth, kCellH = layout.cellHeight, kLabelW = layout.labelWidth;
+    const int kCellW = layout.cellWidth, kCellH = layout.cellHeight;
+    const int kLabelW = LabelWidth(rows, layout.labelWidth);
     auto* form = gui.App().CreateForm<TForm>();
     form->SetBounds(0, 0, layout.formWidth, layout.formHeight);
     form->SetColor(TColor(0xE8E8E8));

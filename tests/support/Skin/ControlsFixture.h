@@ -36,8 +36,10 @@ protected:
     // Colour of a control's pixel as it paints now.
     TColor At(TControl* c, int x, int y) { return TGuiHarness::PixelAt(gui.Render(c), x, y); }
 
-    TGuiHarness gui;
+    // The skin outlives the harness and with it every form and control that
+    // was bound to it (members end in reverse order).
     TskSkinData skin;
+    TGuiHarness gui;
     TForm* form = nullptr;
 };
 

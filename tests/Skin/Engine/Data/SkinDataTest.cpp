@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Skin/Engine/Data/BmpCodec.h"
 #include "Skin/Engine/Data/SkinBoxControls.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
@@ -73,7 +75,7 @@ TEST(SkinMessages, KeepTheirNumbers) {
     const std::pair<std::uint32_t, std::uint32_t> numbers[] = {
         {WM_BEFORE_CHANGE_SKINDATA, 1225}, {WM_CHANGE_SKINDATA, 1226},      {WM_AFTER_CHANGE_SKINDATA, 1227},
         {WM_CHANGE_RESSTRDATA, 1274},      {WM_CHANGE_FORMSKINNABLE, 1294}, {WM_CHANGE_LAYEREDBORDERS, 1427},
-        {WM_CHANGE_AEROBLUR, 1428},        {kSkinMessageLParam, 1000},
+        {WM_CHANGE_AEROBLUR, 1428},        {WM_SKINDATA_FREED, 1429},       {kSkinMessageLParam, 1000},
     };
     for (const auto& [value, number] : numbers)
         EXPECT_EQ(value, number);
@@ -174,6 +176,7 @@ TEST_F(SkinDataTest, LayeredFrameReversesTheOrderAndLayerWindowsGetNothing) {
     data.SetShowLayeredBorders(false);  // unchanged: nothing
     EXPECT_EQ(log, (std::vector<Received>{{"A", WM_CHANGE_LAYEREDBORDERS, false, false},
                                           {"B", WM_CHANGE_LAYEREDBORDERS, false, false}}));
+    forms.forms = {&a, &b};  // the layer form ends with this test, the skin later
 }
 
 TEST_F(SkinDataTest, OwnerFormIsServedFirstWithoutLayeredBorders) {
@@ -205,6 +208,66 @@ TEST_F(SkinDataTest, SettersSendTheirMessages) {
                                                 WM_CHANGE_RESSTRDATA, WM_CHANGE_RESSTRDATA}));
     data.ComponentRemoved(&texts);
     EXPECT_EQ(data.ResourceStrData(), nullptr);
+}
+
+TEST_F(SkinDataTest, ItsEndIsAnnouncedToTheFormsWhileItStillHoldsItsSkin) {
+    TskCompressedStoredSkin holder = TestSkin();
+    std::size_t elementsSeen = 0;
+    FakeFormList list;
+    struct TWatcher : ISkinForm {
+        std::size_t* seen;
+        std::string_view FormClassName() const override { return "TForm"; }
+        void SendMessage(std::uint32_t msg, std::uintptr_t wParam, std::intptr_t) override {
+            if (msg == WM_SKINDATA_FREED)
+                *seen = reinterpret_cast<TskSkinData*>(wParam)->CtrlList().size();
+        }
+    } watcher;
+    watcher.seen = &elementsSeen;
+    list.forms = {&watcher};
+    {
+        TskSkinData doomed(&list);
+        doomed.LoadCompressedStoredSkin(holder);
+        ASSERT_EQ(doomed.FormList(), &list);
+    }
+    EXPECT_EQ(elementsSeen, 4u);
+}
+
+// Whichever of a skin data object and its form list goes first, the other
+// never reaches it afterwards (the address sanitizer build checks the reach).
+TEST_F(SkinDataTest, ASkinAndItsFormListEndInEitherOrder) {
+    for (const bool listFirst : {true, false}) {
+        SCOPED_TRACE(listFirst ? "list first" : "skin first");
+        auto list = std::make_unique<FakeFormList>();
+        list->forms = {&a};
+        auto skin = std::make_unique<TskSkinData>(list.get());
+        auto other = std::make_unique<TskSkinData>(list.get());
+        log.clear();
+        if (listFirst) {
+            list.reset();
+            EXPECT_EQ(skin->FormList(), nullptr);
+            EXPECT_EQ(other->FormList(), nullptr);
+            skin.reset();
+            EXPECT_TRUE(log.empty());
+        } else {
+            skin.reset();
+            EXPECT_EQ(log, (std::vector<Received>{{"A", WM_SKINDATA_FREED, true, false}}));
+            list.reset();
+            EXPECT_EQ(other->FormList(), nullptr);
+        }
+        other.reset();
+    }
+}
+
+TEST_F(SkinDataTest, MovingToAnotherListLeavesTheFirstOne) {
+    FakeFormList second;
+    data.SetFormList(&second);
+    {
+        FakeFormList third;
+        data.SetFormList(&third);
+        data.SetFormList(&second);
+    }
+    EXPECT_EQ(data.FormList(), &second);
+    data.SetFormList(&forms);
 }
 
 TEST_F(SkinDataTest, EmptyHolderAndNewerVersionLoadNothing) {
