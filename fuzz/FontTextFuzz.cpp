@@ -5,12 +5,12 @@
 #include <optional>
 #include <string_view>
 
-#include "Client/ClientUI/Chat/FontSpec.h"
+#include "Client/ClientUI/Chat/FontText.h"
 #include "FuzzCheck.h"
 
 namespace {
 
-bool Same(const TFontSpec& a, const TFontSpec& b) {
+bool Same(const TFontFields& a, const TFontFields& b) {
     return a.Name == b.Name && a.Size == b.Size && a.Color == b.Color && a.Style == b.Style;
 }
 
@@ -18,12 +18,12 @@ bool Same(const TFontSpec& a, const TFontSpec& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const std::optional<TFontSpec> read = ParseFontSpec(text);
+    const std::optional<TFontFields> read = ReadFontText(text);
     if (!read)
         return 0;
-    const std::optional<TFontSpec> once = ParseFontSpec(FontSpecText(*read));
+    const std::optional<TFontFields> once = ReadFontText(FontFieldsText(*read));
     FUZZ_CHECK(once.has_value());
-    const std::optional<TFontSpec> twice = ParseFontSpec(FontSpecText(*once));
+    const std::optional<TFontFields> twice = ReadFontText(FontFieldsText(*once));
     FUZZ_CHECK(twice.has_value() && Same(*once, *twice));
     return 0;
 }

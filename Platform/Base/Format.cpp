@@ -7,7 +7,7 @@
 namespace corvane {
 namespace {
 
-struct Spec {
+struct Directive {
     int index = -1;
     bool left = false;
     int width = -1;
@@ -31,25 +31,25 @@ int ReadNumber(std::string_view p, std::size_t& pos) {
 }
 
 // Parses the placeholder after "%" at `pos`; on success moves `pos` past it.
-bool ParseSpec(std::string_view p, std::size_t& pos, Spec& spec) {
+bool ParseDirective(std::string_view p, std::size_t& pos, Directive& directive) {
     std::size_t i = pos;
     if (i < p.size() && IsDigit(p[i])) {
         std::size_t j = i;
         int n = ReadNumber(p, j);
         if (j < p.size() && p[j] == ':') {
-            spec.index = n;
+            directive.index = n;
             i = j + 1;
         }
     }
     if (i < p.size() && p[i] == '-') {
-        spec.left = true;
+        directive.left = true;
         ++i;
     }
     if (i < p.size() && IsDigit(p[i]))
-        spec.width = ReadNumber(p, i);
+        directive.width = ReadNumber(p, i);
     if (i < p.size() && p[i] == '.') {
         ++i;
-        spec.precision = ReadNumber(p, i);
+        directive.precision = ReadNumber(p, i);
     }
     if (i >= p.size())
         return false;
@@ -58,7 +58,7 @@ bool ParseSpec(std::string_view p, std::size_t& pos, Spec& spec) {
         t = static_cast<char>(t - 'A' + 'a');
     if (t != 's' && t != 'd' && t != 'u' && t != 'x')
         return false;
-    spec.type = t;
+    directive.type = t;
     pos = i + 1;
     return true;
 }
@@ -81,19 +81,19 @@ struct TNumberText {
     }
 };
 
-TNumberText NumberText(const FormatArg& arg, const Spec& spec) {
+TNumberText NumberText(const FormatArg& arg, const Directive& directive) {
     std::int64_t n = arg.IsText() ? 0 : arg.Number();
     TNumberText text;
     char* const end = text.Digits + sizeof text.Digits;
     std::to_chars_result done{};
-    if (spec.type == 'x') {
+    if (directive.type == 'x') {
         // Hexadecimal shows the 32-bit pattern, as the system's integers are 32-bit.
         const auto bits = static_cast<std::uint64_t>(n < 0 ? static_cast<std::uint32_t>(n) : n);
         done = std::to_chars(text.Digits, end, bits, 16);
         for (char* p = text.Digits; p != done.ptr; ++p)
             if (*p >= 'a' && *p <= 'f')
                 *p = static_cast<char>(*p - 'a' + 'A');
-    } else if (spec.type == 'u') {
+    } else if (directive.type == 'u') {
         const auto value = static_cast<std::uint64_t>(n < 0 ? static_cast<std::uint32_t>(n) : n);
         done = std::to_chars(text.Digits, end, value);
     } else {
@@ -102,55 +102,55 @@ TNumberText NumberText(const FormatArg& arg, const Spec& spec) {
         done = std::to_chars(text.Digits, end, magnitude);
     }
     text.DigitCount = static_cast<std::size_t>(done.ptr - text.Digits);
-    if (spec.type == 'd' && n < 0) {
+    if (directive.type == 'd' && n < 0) {
         text.Sign[0] = '-';
         text.SignLength = 1;
     }
-    if (spec.precision > 0 && text.DigitCount < static_cast<std::size_t>(spec.precision))
-        text.Zeros = static_cast<std::size_t>(spec.precision) - text.DigitCount;
+    if (directive.precision > 0 && text.DigitCount < static_cast<std::size_t>(directive.precision))
+        text.Zeros = static_cast<std::size_t>(directive.precision) - text.DigitCount;
     return text;
 }
 
 // The spaces a placeholder's width adds to a text of `size` bytes.
-std::size_t Padding(std::size_t size, const Spec& spec) {
-    return spec.width > 0 && size < static_cast<std::size_t>(spec.width)
-               ? static_cast<std::size_t>(spec.width) - size
+std::size_t Padding(std::size_t size, const Directive& directive) {
+    return directive.width > 0 && size < static_cast<std::size_t>(directive.width)
+               ? static_cast<std::size_t>(directive.width) - size
                : 0;
 }
 
 // Appends `text` padded to the placeholder's width.
-void AppendPadded(std::string& out, std::string_view text, const Spec& spec) {
-    const std::size_t pad = Padding(text.size(), spec);
-    if (!spec.left)
+void AppendPadded(std::string& out, std::string_view text, const Directive& directive) {
+    const std::size_t pad = Padding(text.size(), directive);
+    if (!directive.left)
         out.append(pad, ' ');
     out += text;
-    if (spec.left)
+    if (directive.left)
         out.append(pad, ' ');
 }
 
 // Appends the argument as the placeholder shows it.
-void AppendArg(std::string& out, const FormatArg& arg, const Spec& spec) {
-    if (spec.type == 's' && !arg.IsText()) {
+void AppendArg(std::string& out, const FormatArg& arg, const Directive& directive) {
+    if (directive.type == 's' && !arg.IsText()) {
         char buf[24];
         const auto done = std::to_chars(buf, buf + sizeof buf, arg.Number());
         std::string_view text(buf, static_cast<std::size_t>(done.ptr - buf));
-        if (spec.precision >= 0)
-            text = Utf8Prefix(text, static_cast<std::size_t>(spec.precision));
-        AppendPadded(out, text, spec);
-    } else if (spec.type == 's') {
+        if (directive.precision >= 0)
+            text = Utf8Prefix(text, static_cast<std::size_t>(directive.precision));
+        AppendPadded(out, text, directive);
+    } else if (directive.type == 's') {
         std::string_view text = arg.Text();
-        if (spec.precision >= 0)
-            text = Utf8Prefix(text, static_cast<std::size_t>(spec.precision));
-        AppendPadded(out, text, spec);
+        if (directive.precision >= 0)
+            text = Utf8Prefix(text, static_cast<std::size_t>(directive.precision));
+        AppendPadded(out, text, directive);
     } else if (arg.IsText()) {
-        AppendPadded(out, arg.Text(), spec);
+        AppendPadded(out, arg.Text(), directive);
     } else {
-        const TNumberText number = NumberText(arg, spec);
-        const std::size_t pad = Padding(number.Size(), spec);
-        if (!spec.left)
+        const TNumberText number = NumberText(arg, directive);
+        const std::size_t pad = Padding(number.Size(), directive);
+        if (!directive.left)
             out.append(pad, ' ');
         number.AppendTo(out);
-        if (spec.left)
+        if (directive.left)
             out.append(pad, ' ');
     }
 }
@@ -184,17 +184,17 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> li
             continue;
         }
         std::size_t after = pos + 1;
-        Spec spec;
-        if (!ParseSpec(pattern, after, spec)) {
+        Directive directive;
+        if (!ParseDirective(pattern, after, directive)) {
             out.push_back('%');
             ++pos;
             continue;
         }
-        std::size_t index = spec.index >= 0 ? static_cast<std::size_t>(spec.index) : next;
+        std::size_t index = directive.index >= 0 ? static_cast<std::size_t>(directive.index) : next;
         if (index >= count) {
             out.append(pattern.substr(pos, after - pos));
         } else {
-            AppendArg(out, args[index], spec);
+            AppendArg(out, args[index], directive);
         }
         next = index + 1;
         pos = after;

@@ -32,7 +32,7 @@ class THtmlChatEdit;
 class THtmlChatView;
 class TframeFont;
 
-// The chat font's specification text after the user changed it.
+// The chat font's text after the user changed it.
 using TOnChangeFont = std::function<void(const std::string& specText)>;
 
 // A line for the engine: its target, whether it is a whisper or an

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "Client/ClientUI/Chat/FontSpec.h"
+#include "Client/ClientUI/Chat/FontText.h"
 #include "Skin/BoxControls/SkinColorDialog.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinFontComboBox.h"
@@ -73,24 +73,24 @@ TFont& TframeFont::Font() {
     return *font_;
 }
 
-void TframeFont::SetFontText(const std::string& specText) {
+void TframeFont::SetFontText(const std::string& fontText) {
     Font();
-    ParseFontText(specText);
+    ParseFontText(fontText);
     ShowFont();
 }
 
-void TframeFont::ParseFontText(const std::string& specText) {
-    if (specText.empty())
+void TframeFont::ParseFontText(const std::string& fontText) {
+    if (fontText.empty())
         return;
-    std::optional<TFontSpec> spec = ParseFontSpec(specText);
-    specText_ = spec ? specText : kDefaultFontText;
-    if (!spec)
-        spec = ParseFontSpec(kDefaultFontText);
+    std::optional<TFontFields> fields = ReadFontText(fontText);
+    fontText_ = fields ? fontText : kDefaultFontText;
+    if (!fields)
+        fields = ReadFontText(kDefaultFontText);
     TFont& font = Font();
-    font.SetStyle(spec->Style);
-    font.SetName(spec->Name);
-    font.SetSize(spec->Size);
-    font.SetColor(spec->Color);
+    font.SetStyle(fields->Style);
+    font.SetName(fields->Name);
+    font.SetSize(fields->Size);
+    font.SetColor(fields->Color);
 }
 
 void TframeFont::ShowFont() {
@@ -103,7 +103,7 @@ void TframeFont::ShowFont() {
 }
 
 void TframeFont::BuildFontText(const TFont& font) {
-    specText_ = FontSpecText({font.Name(), font.Size(), font.Color(), font.Style()});
+    fontText_ = FontFieldsText({font.Name(), font.Size(), font.Color(), font.Style()});
     if (&font != font_.get())
         Font().Assign(font);
 }
@@ -111,7 +111,7 @@ void TframeFont::BuildFontText(const TFont& font) {
 void TframeFont::FontEdited() {
     BuildFontText(Font());
     if (OnFontChange)
-        OnFontChange(Font(), specText_);
+        OnFontChange(Font(), fontText_);
 }
 
 void TframeFont::ToggleStyle(TFontStyles style, bool on) {

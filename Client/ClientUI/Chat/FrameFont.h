@@ -1,7 +1,7 @@
 #pragma once
 // The small font bar (bold, italic, underline, colour, font name, size) of
 // the chat frame and the composers. It keeps the font as a font
-// specification text (FontSpec.h) and reports every change the user makes.
+// text (FontText.h) and reports every change the user makes.
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,7 @@ class TskSkinFontComboBox;
 class TskSkinSpeedButton;
 }  // namespace corvane
 
-using TFontChangeEvent = std::function<void(corvane::TFont& font, const std::string& specText)>;
+using TFontChangeEvent = std::function<void(corvane::TFont& font, const std::string& fontText)>;
 
 class TframeFont : public corvane::TFrame {
 public:
@@ -27,10 +27,10 @@ public:
 
     // Takes a stored text; a damaged one is taken as "宋体,9,0,0,0,0", an
     // empty one changes nothing.
-    void SetFontText(const std::string& specText);
+    void SetFontText(const std::string& fontText);
     // Null before the first SetFontText.
     corvane::TFont* GetFont() const { return font_.get(); }
-    const std::string& FontText() const { return specText_; }
+    const std::string& FontText() const { return fontText_; }
     // The text of `font`, which the bar's font then takes.
     void BuildFontText(const corvane::TFont& font);
     void SetSkinData(corvane::TskSkinData* skin);
@@ -53,13 +53,13 @@ public:
 
 private:
     corvane::TskSkinSpeedButton* NewStyleButton(int index, int left);
-    void ParseFontText(const std::string& specText);
+    void ParseFontText(const std::string& fontText);
     void ShowFont();
     void ToggleStyle(corvane::TFontStyles style, bool on);
     // The font changed by the user: rebuild the text and report it.
     void FontEdited();
     corvane::TFont& Font();
 
-    std::string specText_;
+    std::string fontText_;
     std::unique_ptr<corvane::TFont> font_;
 };

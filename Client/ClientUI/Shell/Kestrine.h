@@ -35,7 +35,7 @@ class TskSkinData;
 class TStringList;
 }  // namespace corvane
 
-// Font specification texts of the chat line, the horn, the room notice and
+// Font texts of the chat line, the horn, the room notice and
 // the system notice.
 struct TUserFont {
     std::string Chat;

@@ -23,7 +23,7 @@ inline std::string SkinDataDir() {
 }
 
 // Fields of a BMP image; each test changes the ones it lies about.
-struct BmpSpec {
+struct BmpShape {
     std::string signature = "BM";
     std::uint32_t headerSize = 40;
     std::int32_t width = 2;
@@ -39,7 +39,7 @@ struct BmpSpec {
     std::int64_t pixelBytes = -1;       // -1: rows padded to 4 bytes times |height|
 };
 
-inline std::vector<std::uint8_t> MakeBmp(const BmpSpec& s) {
+inline std::vector<std::uint8_t> MakeBmp(const BmpShape& s) {
     ByteWriter w;
     w.U8(static_cast<std::uint8_t>(s.signature[0])).U8(static_cast<std::uint8_t>(s.signature[1]));
     w.U32(0).U16(0).U16(0).U32(0);  // size and offset: the reader must not need them
@@ -97,12 +97,12 @@ inline TskCompressedStoredSkin HolderWith(const std::string& ini, int pictures =
 // pictures: each picture is an eighth of a byte per pixel in the stream and
 // three bytes once decoded.
 inline std::vector<std::uint8_t> OneBitPictureStream(int count, std::int32_t side) {
-    BmpSpec spec;
-    spec.width = side;
-    spec.height = side;
-    spec.bits = 1;
-    spec.palette = {0, 0, 0, 0, 255, 255, 255, 0};
-    const std::vector<std::uint8_t> bmp = MakeBmp(spec);
+    BmpShape shape;
+    shape.width = side;
+    shape.height = side;
+    shape.bits = 1;
+    shape.palette = {0, 0, 0, 0, 255, 255, 255, 0};
+    const std::vector<std::uint8_t> bmp = MakeBmp(shape);
     ByteWriter w;
     w.I32(3).U8(1).U8(1).U8(1).I32(count);
     for (int i = 0; i < count; ++i)

@@ -25,7 +25,7 @@ bool Decode(const std::vector<std::uint8_t>& bytes, TPixelImage& image, std::str
 
 TEST(BmpCodec, Reads24BitBottomUpAndTopDown) {
     // 2 x 2, rows padded to 8 bytes; file rows are bottom-up.
-    BmpSpec s;
+    BmpShape s;
     s.pixels = {1, 2, 3, 4,  5,  6,  0, 0,  // bottom row
                 7, 8, 9, 10, 11, 12, 0, 0};
     TPixelImage img;
@@ -39,7 +39,7 @@ TEST(BmpCodec, Reads24BitBottomUpAndTopDown) {
 }
 
 TEST(BmpCodec, ReadsPalettesCoreHeadersAndBitFields) {
-    BmpSpec pal;  // 1-bit, 3 x 1, two colours
+    BmpShape pal;  // 1-bit, 3 x 1, two colours
     pal.bits = 1;
     pal.width = 3;
     pal.height = 1;
@@ -50,19 +50,19 @@ TEST(BmpCodec, ReadsPalettesCoreHeadersAndBitFields) {
     EXPECT_EQ(img.Pixel(0, 0), 0x0000FFu);
     EXPECT_EQ(img.Pixel(1, 0), 0xFF0000u);
 
-    BmpSpec core = pal;  // the same with the 12-byte header and 3-byte entries
+    BmpShape core = pal;  // the same with the 12-byte header and 3-byte entries
     core.headerSize = 12;
     core.palette = {0, 0, 255, 255, 0, 0};
     ASSERT_TRUE(Decode(MakeBmp(core), img));
     EXPECT_EQ(img.Pixel(1, 0), 0xFF0000u);
 
-    BmpSpec few = pal;  // colours-used 1: index 1 has no entry and reads black
+    BmpShape few = pal;  // colours-used 1: index 1 has no entry and reads black
     few.colorsUsed = 1;
     few.palette = {0, 0, 255, 0};
     ASSERT_TRUE(Decode(MakeBmp(few), img));
     EXPECT_EQ(img.Pixel(1, 0), 0u);
 
-    BmpSpec bf;  // 16-bit 5-6-5
+    BmpShape bf;  // 16-bit 5-6-5
     bf.bits = 16;
     bf.width = 1;
     bf.height = 1;
@@ -72,7 +72,7 @@ TEST(BmpCodec, ReadsPalettesCoreHeadersAndBitFields) {
     ASSERT_TRUE(Decode(MakeBmp(bf), img));
     EXPECT_EQ(img.Pixel(0, 0), 0x0000FFu);
 
-    BmpSpec argb;  // 32-bit keeps its alpha
+    BmpShape argb;  // 32-bit keeps its alpha
     argb.bits = 32;
     argb.width = 1;
     argb.height = 1;
@@ -83,7 +83,7 @@ TEST(BmpCodec, ReadsPalettesCoreHeadersAndBitFields) {
 }
 
 TEST(BmpCodec, ConsumesExactlyItsParts) {
-    BmpSpec s;
+    BmpShape s;
     s.bits = 32;
     s.compression = 3;
     s.masks = {0xFF0000, 0xFF00, 0xFF};
@@ -115,81 +115,81 @@ TEST(BmpCodec, WritesFortyByteHeadersThatReadBack) {
 TEST(BmpCodec, LyingHeadersAreCleanErrors) {
     struct Case {
         const char* what;
-        std::function<void(BmpSpec&)> lie;
+        std::function<void(BmpShape&)> lie;
     };
     const Case cases[] = {
-        {"signature", [](BmpSpec& s) { s.signature = "MB"; }},
-        {"header size 108", [](BmpSpec& s) { s.headerSize = 108; }},
-        {"header size 0", [](BmpSpec& s) { s.headerSize = 0; }},
-        {"planes", [](BmpSpec& s) { s.planes = 2; }},
-        {"bit count 2", [](BmpSpec& s) { s.bits = 2; }},
-        {"bit count 0", [](BmpSpec& s) { s.bits = 0; }},
+        {"signature", [](BmpShape& s) { s.signature = "MB"; }},
+        {"header size 108", [](BmpShape& s) { s.headerSize = 108; }},
+        {"header size 0", [](BmpShape& s) { s.headerSize = 0; }},
+        {"planes", [](BmpShape& s) { s.planes = 2; }},
+        {"bit count 2", [](BmpShape& s) { s.bits = 2; }},
+        {"bit count 0", [](BmpShape& s) { s.bits = 0; }},
         {"RLE8",
-         [](BmpSpec& s) {
+         [](BmpShape& s) {
              s.bits = 8;
              s.compression = 1;
          }},
-        {"bit fields at 24 bits", [](BmpSpec& s) { s.compression = 3; }},
-        {"PNG compression", [](BmpSpec& s) { s.compression = 5; }},
-        {"zero width", [](BmpSpec& s) { s.width = 0; }},
-        {"negative width", [](BmpSpec& s) { s.width = -4; }},
-        {"zero height", [](BmpSpec& s) { s.height = 0; }},
+        {"bit fields at 24 bits", [](BmpShape& s) { s.compression = 3; }},
+        {"PNG compression", [](BmpShape& s) { s.compression = 5; }},
+        {"zero width", [](BmpShape& s) { s.width = 0; }},
+        {"negative width", [](BmpShape& s) { s.width = -4; }},
+        {"zero height", [](BmpShape& s) { s.height = 0; }},
         {"huge width",
-         [](BmpSpec& s) {
+         [](BmpShape& s) {
              s.width = 0x7FFFFFFF;
              s.pixelBytes = 16;
          }},
         {"most negative height",
-         [](BmpSpec& s) {
+         [](BmpShape& s) {
              s.height = INT32_MIN;
              s.pixelBytes = 16;
          }},
         {"pixel count",
-         [](BmpSpec& s) {
+         [](BmpShape& s) {
              s.width = 16384;
              s.height = 16384;
              s.pixelBytes = 16;
          }},
         {"colours used above 2^bpp",
-         [](BmpSpec& s) {
+         [](BmpShape& s) {
              s.bits = 4;
              s.colorsUsed = 17;
          }},
-        {"colours used above 2^24 at 24 bits", [](BmpSpec& s) { s.colorsUsed = (1u << 24) + 1; }},
+        {"colours used above 2^24 at 24 bits", [](BmpShape& s) { s.colorsUsed = (1u << 24) + 1; }},
         {"colour table beyond the data",
-         [](BmpSpec& s) {
+         [](BmpShape& s) {
              s.bits = 32;
              s.colorsUsed = 0x40000000;
          }},
-        {"short pixels", [](BmpSpec& s) { s.pixelBytes = 15; }},
+        {"short pixels", [](BmpShape& s) { s.pixelBytes = 15; }},
         {"image size below the pixels",
-         [](BmpSpec& s) {
+         [](BmpShape& s) {
              s.bits = 32;
              s.compression = 3;
              s.masks = {0xFF, 0xFF00, 0xFF0000};
              s.imageSize = 4;
          }},
         {"image size beyond the data",
-         [](BmpSpec& s) {
+         [](BmpShape& s) {
              s.bits = 32;
              s.compression = 3;
              s.masks = {0xFF, 0xFF00, 0xFF0000};
              s.imageSize = 1000;
          }},
         {"missing masks",
-         [](BmpSpec& s) {
+         [](BmpShape& s) {
              s.bits = 32;
              s.compression = 3;
              s.pixelBytes = 0;
          }},
         {"16 bits in a core header",
-         [](BmpSpec& s) {
+         [](BmpShape& s) {
              s.headerSize = 12;
              s.bits = 16;
          }},
     };
     for (const Case& c : cases) {
-        BmpSpec s;
+        BmpShape s;
         c.lie(s);
         TPixelImage img(1, 1, 24);
         std::string error;
@@ -198,14 +198,14 @@ TEST(BmpCodec, LyingHeadersAreCleanErrors) {
         EXPECT_EQ(img.Width(), 1) << "image changed on failure: " << c.what;
     }
     // Colours-used is refused for what it says, before the table is looked for.
-    BmpSpec rgb;
+    BmpShape rgb;
     rgb.colorsUsed = (1u << 24) + 1;
     TPixelImage out;
     std::string why;
     EXPECT_FALSE(Decode(MakeBmp(rgb), out, &why));
     EXPECT_NE(why.find("colours used 16777217"), std::string::npos) << why;
     // Every truncation of a good image fails cleanly.
-    BmpSpec good;
+    BmpShape good;
     good.bits = 8;
     good.colorsUsed = 2;
     good.palette = {1, 2, 3, 0, 4, 5, 6, 0};

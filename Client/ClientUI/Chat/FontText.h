@@ -1,5 +1,5 @@
 #pragma once
-// The font specification text in which the user's fonts are stored: six
+// The font text in which the user's fonts are stored: six
 // fields separated by "," - font name, size in points, colour (decimal value
 // of the platform colour), bold, italic, underline ("1" or "0"). Example:
 // the default "宋体,9,0,0,0,0".
@@ -12,7 +12,7 @@
 
 constexpr const char* kDefaultFontText = "宋体,9,0,0,0,0";
 
-struct TFontSpec {
+struct TFontFields {
     std::string Name;
     int Size = 0;
     corvane::TColor Color = 0;
@@ -21,7 +21,7 @@ struct TFontSpec {
 
 // The font a text describes; nothing when it has fewer than six fields or a
 // size, colour or flag that is not a number (a stored text may be damaged).
-std::optional<TFontSpec> ParseFontSpec(std::string_view text);
+std::optional<TFontFields> ReadFontText(std::string_view text);
 
 // The text of a font: "宋体" for a font without a name, 9 for a size of 0.
-std::string FontSpecText(const TFontSpec& spec);
+std::string FontFieldsText(const TFontFields& font);

@@ -1,7 +1,7 @@
-// The font specification text: parsed, validated, written back; and the
+// The font text: parsed, validated, written back; and the
 // user's font kept in the account's Config.dat.
 
-#include "Client/ClientUI/Chat/FontSpec.h"
+#include "Client/ClientUI/Chat/FontText.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -16,20 +16,20 @@ using namespace corvane;
 
 namespace {
 
-TEST(FontSpec, ATextReadsAsItsFontAndBack) {
-    std::optional<TFontSpec> spec = ParseFontSpec("宋体,12,255,1,0,1");
-    ASSERT_TRUE(spec);
-    EXPECT_EQ(spec->Name, "宋体");
-    EXPECT_EQ(spec->Size, 12);
-    EXPECT_EQ(spec->Color, 255);
-    EXPECT_EQ(spec->Style, fsBold | fsUnderline);
-    EXPECT_EQ(FontSpecText(*spec), "宋体,12,255,1,0,1");
-    EXPECT_EQ(FontSpecText({"", 0, 16711680, fsItalic}), "宋体,9,16711680,0,1,0");
+TEST(FontText, ATextReadsAsItsFontAndBack) {
+    std::optional<TFontFields> font = ReadFontText("宋体,12,255,1,0,1");
+    ASSERT_TRUE(font);
+    EXPECT_EQ(font->Name, "宋体");
+    EXPECT_EQ(font->Size, 12);
+    EXPECT_EQ(font->Color, 255);
+    EXPECT_EQ(font->Style, fsBold | fsUnderline);
+    EXPECT_EQ(FontFieldsText(*font), "宋体,12,255,1,0,1");
+    EXPECT_EQ(FontFieldsText({"", 0, 16711680, fsItalic}), "宋体,9,16711680,0,1,0");
     // Only "1" sets a flag.
-    EXPECT_EQ(ParseFontSpec("Arial,9,0,2,1,0")->Style, fsItalic);
+    EXPECT_EQ(ReadFontText("Arial,9,0,2,1,0")->Style, fsItalic);
 }
 
-TEST(FontSpec, DamagedTextsAreRefused) {
+TEST(FontText, DamagedTextsAreRefused) {
     const char* damaged[] = {
         "",
         "宋体,9,0,0,0",
@@ -41,8 +41,8 @@ TEST(FontSpec, DamagedTextsAreRefused) {
         "宋体,9 ,0,0,0,0",
     };
     for (const char* text : damaged)
-        EXPECT_FALSE(ParseFontSpec(text)) << text;
-    EXPECT_TRUE(ParseFontSpec(kDefaultFontText));
+        EXPECT_FALSE(ReadFontText(text)) << text;
+    EXPECT_TRUE(ReadFontText(kDefaultFontText));
 }
 
 TEST(UserFontStore, ANewTextIsKeptAndWrittenToTheAccountsFile) {

@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Chat/FontSpec.h"
+#include "Client/ClientUI/Chat/FontText.h"
 
 #include <charconv>
 #include <vector>
@@ -29,7 +29,7 @@ std::optional<long long> Number(std::string_view field) {
 
 }  // namespace
 
-std::optional<TFontSpec> ParseFontSpec(std::string_view text) {
+std::optional<TFontFields> ReadFontText(std::string_view text) {
     const std::vector<std::string_view> fields = Fields(text);
     if (fields.size() < kFieldCount)
         return std::nullopt;
@@ -39,18 +39,18 @@ std::optional<TFontSpec> ParseFontSpec(std::string_view text) {
         if (!numbers[i - 1])
             return std::nullopt;
     }
-    TFontSpec spec;
-    spec.Name = std::string(fields[0]);
-    spec.Size = static_cast<int>(*numbers[0]);
-    spec.Color = static_cast<corvane::TColor>(*numbers[1]);
-    spec.Style = (*numbers[2] == 1 ? corvane::fsBold : 0) | (*numbers[3] == 1 ? corvane::fsItalic : 0) |
+    TFontFields font;
+    font.Name = std::string(fields[0]);
+    font.Size = static_cast<int>(*numbers[0]);
+    font.Color = static_cast<corvane::TColor>(*numbers[1]);
+    font.Style = (*numbers[2] == 1 ? corvane::fsBold : 0) | (*numbers[3] == 1 ? corvane::fsItalic : 0) |
                  (*numbers[4] == 1 ? corvane::fsUnderline : 0);
-    return spec;
+    return font;
 }
 
-std::string FontSpecText(const TFontSpec& spec) {
-    const auto flag = [&](corvane::TFontStyles s) { return (spec.Style & s) ? "1" : "0"; };
-    return (spec.Name.empty() ? std::string("宋体") : spec.Name) + "," +
-           std::to_string(spec.Size == 0 ? 9 : spec.Size) + "," + std::to_string(spec.Color) + "," +
+std::string FontFieldsText(const TFontFields& font) {
+    const auto flag = [&](corvane::TFontStyles s) { return (font.Style & s) ? "1" : "0"; };
+    return (font.Name.empty() ? std::string("宋体") : font.Name) + "," +
+           std::to_string(font.Size == 0 ? 9 : font.Size) + "," + std::to_string(font.Color) + "," +
            flag(corvane::fsBold) + "," + flag(corvane::fsItalic) + "," + flag(corvane::fsUnderline);
 }
