@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "Platform/Base/Text.h"
+#include "tools/WebSite/CappedHttpServer.h"
 
 namespace {
 
@@ -41,7 +42,9 @@ TSitePages::TQuery PostedGbkForm(const httplib::Request& request) {
 }  // namespace
 
 TDemoWebSite::TDemoWebSite(TAccountStore& store, std::vector<TSiteRoom> rooms)
-    : server_(std::make_unique<httplib::Server>()), store_(store), rooms_(std::move(rooms)) {}
+    : server_(std::make_unique<TCappedHttpServer>(LinksPerAddress)),
+      store_(store),
+      rooms_(std::move(rooms)) {}
 
 TDemoWebSite::~TDemoWebSite() {
     Stop();

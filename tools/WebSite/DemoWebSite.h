@@ -28,6 +28,9 @@ public:
     // Requests served at once, and how long a client may keep a worker
     // waiting for the next bytes of its request.
     static constexpr std::size_t Workers = 64;
+    // Links one client address may hold at once: one address cannot take
+    // every worker.
+    static constexpr std::size_t LinksPerAddress = 16;
     static constexpr int ReadTimeoutSeconds = 2;
 
     TDemoWebSite(TAccountStore& store, std::vector<TSiteRoom> rooms);

@@ -14,12 +14,18 @@ constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
 constexpr int kEmotionCodeOffset = 100;
 constexpr std::size_t kMaxEmotionDigits = 4;
 
-std::string WithoutNoBreakSpaces(const std::string& text) {
+// Zero characters go too: the text travels as a string that one would end,
+// and the receivers' sanitizer drops them.
+std::string WithoutNoBreakSpacesAndZeros(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t at = 0; at < text.size();) {
         if (text.compare(at, kNoBreakSpace.size(), kNoBreakSpace) == 0) {
             at += kNoBreakSpace.size();
+            continue;
+        }
+        if (text[at] == '\0') {
+            ++at;
             continue;
         }
         out += text[at++];
@@ -30,7 +36,7 @@ std::string WithoutNoBreakSpaces(const std::string& text) {
 void AppendChatText(const THtmlElement& node, std::string& out) {
     switch (node.Kind()) {
         case THtmlElement::TKind::Text:
-            out += WithoutNoBreakSpaces(node.Data());
+            out += WithoutNoBreakSpacesAndZeros(node.Data());
             return;
         case THtmlElement::TKind::Comment:
             return;

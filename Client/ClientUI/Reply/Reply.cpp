@@ -1,5 +1,7 @@
 #include "Client/ClientUI/Reply/Reply.h"
 
+#include "Client/ClientUI/Reply/ReplyText.h"
+
 #include <filesystem>
 #include <utility>
 
@@ -50,17 +52,13 @@ void TReply::Load() {
     // same version of it.
     const corvane::TIniText ini = corvane::TIniFile(path).Load();
     stamp_ = StampOf(fileName_);
-    texts_.clear();
-    for (const std::string& key : ini.Keys(section_))
-        texts_.push_back(ini.Value(section_, key).value_or(""));
+    texts_ = ReadReplyTexts(ini, section_);
 }
 
 bool TReply::Save() {
     corvane::TIniFile file(corvane::FindExistingPath(fileName_));
     corvane::TIniText ini = file.Load();
-    ini.EraseSection(section_);
-    for (std::size_t i = 0; i < texts_.size(); ++i)
-        ini.SetValue(section_, std::to_string(i + 1), texts_[i]);
+    WriteReplyTexts(ini, section_, texts_);
     if (!file.Save(ini))
         return false;
     stamp_ = StampOf(fileName_);

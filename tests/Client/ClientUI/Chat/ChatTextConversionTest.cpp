@@ -44,6 +44,8 @@ TEST(ChatTextConversion, BodiesReadAsChatText) {
     };
     for (const ConversionCase& c : cases)
         EXPECT_EQ(Convert(c.html), c.text) << c.html;
+    // A zero character would end the text on its way; the receivers drop it.
+    EXPECT_EQ(Convert(std::string("a\0b<B>\0</B>c", 12)), "abc");
 }
 
 TEST(ChatTextConversion, EmotionPicturesBecomeCodesAndOtherPicturesAreDropped) {

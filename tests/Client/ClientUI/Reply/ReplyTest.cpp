@@ -174,6 +174,24 @@ TEST_F(ReplyTest, TheListViewHoldsWholeTexts) {
     EXPECT_EQ(view.Items()[1]->Caption(), "b");
 }
 
+// What a member types in the editor reads back as typed: blanks at the ends
+// and enclosing quotes survive the file, and a line break cannot start a key
+// or a section of its own.
+TEST_F(ReplyTest, EditedTextsReadBackAsTyped) {
+    Write("[ShortCut]\r\n1=kept\r\n");
+    const TTexts typed = {
+        "  padded  ", "\"quoted\"", "'single'", "\"", "plain", "", "away\r\n[ShortCut]\r\n1=spam"};
+    TListView view(nullptr);
+    for (const std::string& text : typed)
+        view.Items().Add()->SetCaption(text);
+    ASSERT_TRUE(TReply(1, File()).FromListView(view));
+
+    TTexts expected = typed;
+    expected.back() = "away  [ShortCut]  1=spam";
+    EXPECT_EQ(TReply(1, File()).Texts(), expected);
+    EXPECT_EQ(TReply(0, File()).Texts(), (TTexts{"kept"}));
+}
+
 }  // namespace
 
 namespace {

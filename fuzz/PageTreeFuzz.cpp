@@ -1,0 +1,85 @@
+// Pages and fragments of the browser stand-in read into element trees from
+// any text: the nesting stays within its bound, every element written back is
+// closed (reading the written markup again gives the same markup), and a tree
+// far deeper than any page can make is freed without running out of stack.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "FuzzCheck.h"
+#include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/HtmlParser.h"
+#include "Platform/Web/HtmlWriter.h"
+
+namespace {
+
+using corvane::THtmlElement;
+
+// The deepest element below `node`, walked without recursion.
+std::size_t DepthOf(const THtmlElement& node) {
+    std::size_t deepest = 0;
+    std::vector<std::pair<const THtmlElement*, std::size_t>> pending{{&node, 1}};
+    while (!pending.empty()) {
+        auto [current, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max(deepest, depth);
+        for (int i = 0; i < current->ChildCount(); ++i)
+            pending.emplace_back(current->Child(i), depth + 1);
+    }
+    return deepest;
+}
+
+std::string WriteAll(const std::vector<std::unique_ptr<THtmlElement>>& nodes) {
+    std::string out;
+    for (const auto& node : nodes)
+        out += corvane::WriteOuterHtml(*node);
+    return out;
+}
+
+// A chain of elements each holding the next, deeper than a recursive free
+// could survive under the sanitizers' larger frames.
+void FreeDeepChain(std::size_t depth) {
+    auto top = THtmlElement::MakeElement("div");
+    THtmlElement* leaf = top.get();
+    for (std::size_t i = 0; i < depth; ++i)
+        leaf = leaf->AppendChild(THtmlElement::MakeElement(i % 2 ? "span" : "b"));
+    top.reset();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view html(reinterpret_cast<const char*>(data), size);
+
+    const auto fragment = corvane::ParseHtmlFragment(html);
+    std::size_t deepest = 0;
+    for (const auto& node : fragment)
+        deepest = std::max(deepest, DepthOf(*node));
+    FUZZ_CHECK(deepest <= corvane::kMaxHtmlDepth + 1);
+    // Past the bound the reader sets what follows beside the deepest element,
+    // so only a tree within it reads back to itself.
+    const bool withinBound = deepest < corvane::kMaxHtmlDepth;
+    const std::string written = WriteAll(fragment);
+    if (withinBound)
+        FUZZ_CHECK(WriteAll(corvane::ParseHtmlFragment(written)) == written);
+
+    const auto page = corvane::ParseHtmlPage(html);
+    FUZZ_CHECK(page && page->Name() == "html");
+    // The page puts its html, head and body around what the fragment held.
+    FUZZ_CHECK(DepthOf(*page) <= corvane::kMaxHtmlDepth + 3);
+    const std::string pageWritten = corvane::WriteOuterHtml(*page);
+    const auto again = corvane::ParseHtmlPage(pageWritten);
+    if (withinBound)
+        FUZZ_CHECK(corvane::WriteOuterHtml(*again) == pageWritten);
+
+    // Once per run: the chain costs more than many pages.
+    static const bool freedDeepChain = (FreeDeepChain(200000), true);
+    (void)freedDeepChain;
+    return 0;
+}
