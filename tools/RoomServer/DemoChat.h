@@ -6,7 +6,8 @@
 // for it). A whisper goes to its sender, its receiver and every member of
 // role 235 or above, who see whispers. A banned member's lines are dropped,
 // and so are whispers from role 1 or lower. A dice throw costs 10 coins, a
-// room horn 100 and a world horn 1000. Temporary notices need role 29 (and
+// room horn 2000 and a world horn 30000, what the program's dialogs tell the
+// user before he throws or sends. Temporary notices need role 29 (and
 // the room's temporary notices on below role 235), system notices role 235;
 // without them the sender gets CMD_NO_RIGHT.
 
@@ -22,8 +23,8 @@
 class TDemoChat {
 public:
     static constexpr std::int32_t DicePrice = 10;
-    static constexpr std::int32_t RoomHornPrice = 100;
-    static constexpr std::int32_t WorldHornPrice = 1000;
+    static constexpr std::int32_t RoomHornPrice = 2000;
+    static constexpr std::int32_t WorldHornPrice = 30000;
 
     explicit TDemoChat(const TRoomContext& room);
 

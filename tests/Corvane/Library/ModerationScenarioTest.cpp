@@ -45,9 +45,12 @@ TEST_F(ModerationScenario, SealsAreStampedAndClearedForEveryone) {
     EXPECT_FALSE(hong.Holding({"顽皮的鉴定为", "\" 0 2"}).empty());
     ASSERT_TRUE(WaitLine(ming, "OnMoneyChanged 900 100"));
 
+    // Clearing costs 10000: Ming cannot pay, Gang (50000) can.
     ming.engine->ClearSeal(Hong, "小红");
-    ASSERT_TRUE(WaitLine(gang, "OnUserSealChanged 1002 -1"));
-    ASSERT_TRUE(WaitLine(ming, "OnMoneyChanged 800 100"));
+    ASSERT_TRUE(WaitHolding(ming, {"您的实际余额不足！"}));
+    gang.engine->ClearSeal(Hong, "小红");
+    ASSERT_TRUE(WaitLine(hong, "OnUserSealChanged 1002 -1"));
+    ASSERT_TRUE(WaitLine(gang, "OnMoneyChanged 40000 5000"));
 
     ming.engine->SealUser(Hong, 4, "小红");
     ASSERT_TRUE(WaitLine(hong, "OnUserSealChanged 1002 4"));

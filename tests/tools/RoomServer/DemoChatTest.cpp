@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/tools/RoomServer/DemoRoomFixture.h"
+#include "tools/RoomServer/DemoChat.h"
 
 using namespace room_test;
 
@@ -118,31 +119,52 @@ TEST_F(DemoChatTest, DiceCostTenCoinsAndEveryoneSeesTheThrow) {
 TEST_F(DemoChatTest, AHornIsPaidForAndSpread) {
     TRoomClient& ming = Join(Ming);
     TRoomClient& hong = Join(Hong);
-    const auto horn = [&](std::uint16_t kind) {
-        corvane::ByteWriter w = ming.HeaderSession(CMD_HORN, 327);
-        w.Seek(20).I32(Ming).U32(RoomId).U32(ming.Session());
-        w.Seek(38).U16(1).U16(kind).ShortString("小明", 31).ShortString("大家好", 250);
-        ming.Send(w.Take());
+    TRoomClient& gang = Join(Gang);
+    const auto horn = [](TRoomClient& from, const std::string& nick, std::uint16_t kind) {
+        corvane::ByteWriter w = from.HeaderSession(CMD_HORN, 327);
+        w.Seek(20).I32(from.UserId()).U32(RoomId).U32(from.Session());
+        w.Seek(38).U16(1).U16(kind).ShortString(nick, 31).ShortString("大家好", 250);
+        from.Send(w.Take());
     };
-    horn(0);
-    ASSERT_TRUE(ming.WaitFor(CMD_HORN_ANS));
-    corvane::ByteWriter paid = Expected(CMD_HORN_ANS, 36);
-    paid.Seek(20).I32(Ming).Seek(28).U32(0).I32(900);
-    EXPECT_EQ(ming.Last(CMD_HORN_ANS), paid.Buffer());
-    ASSERT_TRUE(hong.WaitFor(CMD_HORN_MSG));
-    corvane::ByteWriter line = Expected(CMD_HORN_MSG, 323);
-    line.Seek(20).I32(Ming).U32(RoomId).ShortString("小明", 31).U16(1).U16(100).I32(-1).U16(1).U16(0);
-    line.ShortString("大家好", 250);
-    EXPECT_EQ(hong.Last(CMD_HORN_MSG), line.Buffer());
-
-    // A world horn costs 1000: code 7 with the balance unchanged.
-    horn(1);
-    ASSERT_TRUE(ming.WaitFor(CMD_HORN_ANS, 2));
-    TPacketReader refused(ming.Last(CMD_HORN_ANS));
-    EXPECT_EQ(refused.Seek(28).U32(), 7u);
-    EXPECT_EQ(refused.I32(), 900);
-    Settle(ming);
-    EXPECT_EQ(hong.Count(CMD_HORN_MSG), 1u);
+    struct Case {
+        const char* name;
+        std::int32_t sender;
+        std::uint16_t kind;
+        std::uint32_t code;
+        std::int32_t balance;
+    };
+    // Gang starts with 50000 coins, Ming with 1000: a room horn costs 2000, a
+    // world horn 30000; who cannot pay gets code 7 with his balance unchanged.
+    constexpr std::int32_t afterRoomHorn = 50000 - TDemoChat::RoomHornPrice;
+    constexpr std::int32_t afterBoth = afterRoomHorn - TDemoChat::WorldHornPrice;
+    const Case cases[] = {
+        {"room horn", Gang, 0, 0, afterRoomHorn},
+        {"world horn", Gang, 1, 0, afterBoth},
+        {"world horn without the coins", Gang, 1, 7, afterBoth},
+        {"room horn without the coins", Ming, 0, 7, 1000},
+    };
+    std::size_t spread = 0;
+    for (const Case& c : cases) {
+        TRoomClient& from = c.sender == Gang ? gang : ming;
+        const std::string nick = c.sender == Gang ? "小刚" : "小明";
+        const std::size_t answers = from.Count(CMD_HORN_ANS);
+        horn(from, nick, c.kind);
+        ASSERT_TRUE(from.WaitFor(CMD_HORN_ANS, answers + 1)) << c.name;
+        corvane::ByteWriter answer = Expected(CMD_HORN_ANS, 36);
+        answer.Seek(20).I32(c.sender).Seek(28).U32(c.code).I32(c.balance);
+        EXPECT_EQ(from.Last(CMD_HORN_ANS), answer.Buffer()) << c.name;
+        EXPECT_EQ(room_->Account(c.sender).Gold, c.balance) << c.name;
+        Settle(from);
+        if (c.code != 0) {
+            EXPECT_EQ(hong.Count(CMD_HORN_MSG), spread) << c.name;
+            continue;
+        }
+        ASSERT_TRUE(hong.WaitFor(CMD_HORN_MSG, ++spread)) << c.name;
+        corvane::ByteWriter line = Expected(CMD_HORN_MSG, 323);
+        line.Seek(20).I32(Gang).U32(RoomId).ShortString("小刚", 31).U16(1).U16(1010).I32(-1).U16(1);
+        line.U16(c.kind).ShortString("大家好", 250);
+        EXPECT_EQ(hong.Last(CMD_HORN_MSG), line.Buffer()) << c.name;
+    }
 }
 
 TEST_F(DemoChatTest, NoticesNeedTheirRoles) {

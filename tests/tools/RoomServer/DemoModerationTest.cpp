@@ -4,6 +4,7 @@
 
 #include "Common/Records/RoomUserInfo.h"
 #include "tests/tools/RoomServer/DemoRoomFixture.h"
+#include "tools/RoomServer/DemoSeals.h"
 
 using namespace room_test;
 
@@ -203,15 +204,33 @@ TEST_F(DemoModerationTest, SealsArePaidForStampedAndCleared) {
     users.Seek(32 + TRoomUserInfo::Size);
     EXPECT_EQ(TRoomUserInfo::Read(users).SealId, 3);
 
+    // Clearing costs 10000: Ming's 900 coins are not enough, the seal stays.
     Seal(ming, "小明", Hong, -1);
+    ASSERT_TRUE(ming.WaitFor(CMD_CLEAR_SEAL_ANS));
+    corvane::ByteWriter refused = Expected(CMD_CLEAR_SEAL_ANS, 36);
+    refused.Seek(20).U32(7).I32(Ming).Seek(32).I32(900);
+    EXPECT_EQ(ming.Last(CMD_CLEAR_SEAL_ANS), refused.Buffer());
+    Settle(ming);
+    EXPECT_EQ(hong.Count(CMD_SEAL_CLEARED), 0u);
+    EXPECT_EQ(room_->Account(Ming).Gold, 900);
+
+    // Gang pays it; clearing again finds no seal and costs nothing.
+    const std::int32_t cleared = 50000 - TDemoSeals::ClearPrice;
+    Seal(late, "小刚", Hong, -1);
     ASSERT_TRUE(hong.WaitFor(CMD_SEAL_CLEARED));
-    TPacketReader cleared(hong.Last(CMD_SEAL_CLEARED));
-    EXPECT_EQ(cleared.Seek(98).I32(), 3);
-    Seal(ming, "小明", Hong, -1);
-    ASSERT_TRUE(ming.WaitFor(CMD_CLEAR_SEAL_ANS, 2));
-    TPacketReader none(ming.Last(CMD_CLEAR_SEAL_ANS));
+    TPacketReader gone(hong.Last(CMD_SEAL_CLEARED));
+    EXPECT_EQ(gone.Seek(20).I32(), Gang);
+    EXPECT_EQ(gone.Seek(98).I32(), 3);
+    ASSERT_TRUE(late.WaitFor(CMD_CLEAR_SEAL_ANS));
+    TPacketReader paidClear(late.Last(CMD_CLEAR_SEAL_ANS));
+    EXPECT_EQ(paidClear.Seek(20).U32(), 0u);
+    EXPECT_EQ(paidClear.Seek(32).I32(), cleared);
+    Seal(late, "小刚", Hong, -1);
+    ASSERT_TRUE(late.WaitFor(CMD_CLEAR_SEAL_ANS, 2));
+    TPacketReader none(late.Last(CMD_CLEAR_SEAL_ANS));
     EXPECT_EQ(none.Seek(20).U32(), 2u);
-    EXPECT_EQ(none.Seek(32).I32(), 800);
+    EXPECT_EQ(none.Seek(32).I32(), cleared);
+    EXPECT_EQ(room_->Account(Gang).Gold, cleared);
 
     // A seal that runs out is cleared by the system.
     Seal(ming, "小明", Hong, 5);

@@ -246,23 +246,24 @@ TEST_F(DemoSettingsTest, ClosingTheRoomSendsEveryoneButTheOwnersOut) {
 TEST_F(DemoSettingsTest, ARoomOfEveryIdShowsEachMemberTheIdHeAskedFor) {
     room_->Room().RoomId = 0;
     TRoomClient& owner = Join(Owner);
-    TRoomClient ming(Ming);
-    ASSERT_TRUE(ming.Enter(server_.Port(), 67));
-    TPacketReader login(ming.Last(CMD_ROOM_LOGIN_ANS));
+    // Gang, who can pay for the horn below, asks for another id.
+    TRoomClient gang(Gang);
+    ASSERT_TRUE(gang.Enter(server_.Port(), 67));
+    TPacketReader login(gang.Last(CMD_ROOM_LOGIN_ANS));
     EXPECT_EQ(login.Seek(131).U32(), 67u);
 
     SaveRoomInfo(owner, room_->Room());
     ASSERT_TRUE(owner.WaitFor(CMD_ROOM_INFO_CHANGED));
-    ASSERT_TRUE(ming.WaitFor(CMD_ROOM_INFO_CHANGED));
+    ASSERT_TRUE(gang.WaitFor(CMD_ROOM_INFO_CHANGED));
     TPacketReader ownerView(owner.Last(CMD_ROOM_INFO_CHANGED));
-    TPacketReader mingView(ming.Last(CMD_ROOM_INFO_CHANGED));
+    TPacketReader gangView(gang.Last(CMD_ROOM_INFO_CHANGED));
     EXPECT_EQ(ownerView.Seek(20).U32(), static_cast<std::uint32_t>(RoomId));
-    EXPECT_EQ(mingView.Seek(20).U32(), 67u);
+    EXPECT_EQ(gangView.Seek(20).U32(), 67u);
     EXPECT_EQ(room_->Room().RoomId, 0u);
 
-    corvane::ByteWriter horn = ming.HeaderSession(CMD_HORN, 327);
-    horn.Seek(20).I32(Ming).U32(67).U32(ming.Session()).Seek(38).U16(1).U16(0).ShortString("小明", 31);
-    ming.Send(horn.Take());
+    corvane::ByteWriter horn = gang.HeaderSession(CMD_HORN, 327);
+    horn.Seek(20).I32(Gang).U32(67).U32(gang.Session()).Seek(38).U16(1).U16(0).ShortString("小刚", 31);
+    gang.Send(horn.Take());
     ASSERT_TRUE(owner.WaitFor(CMD_HORN_MSG));
     TPacketReader line(owner.Last(CMD_HORN_MSG));
     EXPECT_EQ(line.Seek(24).U32(), 67u);

@@ -241,7 +241,10 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     EXPECT_TRUE(WaitUntil([&] {
         return watcher.Read().find("OnUserSealChanged 10003") != std::string::npos;
     })) << watcher.output;
-    EXPECT_TRUE(WaitUntil([&] { return Balances().at(10005).first < goldBeforeSeal; }));
+    // Each costs what its dialog told the owner: the first seal's 200 (seal.ini),
+    // then the clear-seal question's 10000.
+    EXPECT_TRUE(WaitUntil([&] { return Balances().at(10005).first == goldBeforeSeal - 200; }))
+        << Balances().at(10005).first;
     PressKeys({"Escape"});
     const int goldBeforeClear = Balances().at(10005).first;
     ASSERT_TRUE(runItem(kClearSealItemY, "client-gifts-user-menu-sealed"));
@@ -254,7 +257,8 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
         const std::string& out = watcher.Read();
         return out.find("OnUserSealChanged 10003") != out.rfind("OnUserSealChanged 10003");
     })) << watcher.output;
-    EXPECT_TRUE(WaitUntil([&] { return Balances().at(10005).first < goldBeforeClear; }));
+    EXPECT_TRUE(WaitUntil([&] { return Balances().at(10005).first == goldBeforeClear - 10000; }))
+        << Balances().at(10005).first;
 
     // The room closes: the hall shows the visit's gifts.
     ASSERT_TRUE(Activate(*room));
