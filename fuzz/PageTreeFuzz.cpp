@@ -35,6 +35,23 @@ std::size_t DepthOf(const THtmlElement& node) {
     return deepest;
 }
 
+// Whether a raw-text element (script, style, title, text area, xmp) is in
+// the tree: its text is kept as written, so only markup without one is
+// promised to read back to itself.
+bool HasRawText(const THtmlElement& node) {
+    std::vector<const THtmlElement*> pending{&node};
+    while (!pending.empty()) {
+        const THtmlElement* current = pending.back();
+        pending.pop_back();
+        for (std::string_view name : {"script", "style", "title", "textarea", "xmp"})
+            if (current->Name() == name)
+                return true;
+        for (int i = 0; i < current->ChildCount(); ++i)
+            pending.push_back(current->Child(i));
+    }
+    return false;
+}
+
 std::string WriteAll(const std::vector<std::unique_ptr<THtmlElement>>& nodes) {
     std::string out;
     for (const auto& node : nodes)
@@ -61,21 +78,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::size_t deepest = 0;
     for (const auto& node : fragment)
         deepest = std::max(deepest, DepthOf(*node));
-    FUZZ_CHECK(deepest <= corvane::kMaxHtmlDepth + 1);
+    // An element past the bound is kept beside the deepest open one, and a
+    // script's or text area's raw text sits below it.
+    FUZZ_CHECK(deepest <= corvane::kMaxHtmlDepth + 2);
     // Past the bound the reader sets what follows beside the deepest element,
     // so only a tree within it reads back to itself.
-    const bool withinBound = deepest < corvane::kMaxHtmlDepth;
+    bool readsBack = deepest < corvane::kMaxHtmlDepth;
+    for (const auto& node : fragment)
+        readsBack = readsBack && !HasRawText(*node);
     const std::string written = WriteAll(fragment);
-    if (withinBound)
+    if (readsBack)
         FUZZ_CHECK(WriteAll(corvane::ParseHtmlFragment(written)) == written);
 
     const auto page = corvane::ParseHtmlPage(html);
     FUZZ_CHECK(page && page->Name() == "html");
     // The page puts its html, head and body around what the fragment held.
-    FUZZ_CHECK(DepthOf(*page) <= corvane::kMaxHtmlDepth + 3);
+    FUZZ_CHECK(DepthOf(*page) <= corvane::kMaxHtmlDepth + 4);
     const std::string pageWritten = corvane::WriteOuterHtml(*page);
     const auto again = corvane::ParseHtmlPage(pageWritten);
-    if (withinBound)
+    if (readsBack)
         FUZZ_CHECK(corvane::WriteOuterHtml(*again) == pageWritten);
 
     // Once per run: the chain costs more than many pages.
