@@ -1,6 +1,6 @@
 #include "Client/ClientUI/Gift/GiftDialogParts.h"
 
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/SkinnedDialog.h"
 #include "Platform/Gui/Form.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinButton.h"
@@ -13,24 +13,13 @@ using namespace corvane;
 namespace gift_dialog {
 
 TskSkinData* SkinOr(TskSkinData* skin) {
-    return skin != nullptr || gKestrine == nullptr ? skin : gKestrine->skinData1.get();
+    return DialogSkinOr(skin);
 }
 
 TskSkinFrame* SetUpDialog(TForm& form, TComponent* owner, TskSkinData* skin, const std::string& caption,
                           int clientWidth, int clientHeight) {
     form.SetCaption(caption);
-    form.SetBorderStyle(bsDialog);
-    form.SetBorderIcons(biSystemMenu);
-    form.SetPosition(poOwnerFormCenter);
-    if (auto* room = dynamic_cast<TCustomForm*>(owner))
-        form.SetOwnerWindow(room->Handle());
-    auto* frame = new TskSkinFrame(&form);
-    frame->SetName("SkinFrame");
-    frame->SetBorderIcons(biSystemMenu);
-    frame->SetSkinData(skin);
-    // The skin's frame decides the border; the client area keeps its size.
-    form.SetClientSize(clientWidth, clientHeight);
-    return frame;
+    return SetUpSkinnedDialog(form, owner, skin, clientWidth, clientHeight);
 }
 
 TskSkinStdLabel* AddLabel(TWinControl* parent, TskSkinData* skin, int left, int top,

@@ -3,6 +3,7 @@
 #include "Client/ClientUI/Emotion/FrmEmotion.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/SkinnedDialog.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Form.h"
 #include "Skin/Controls/SkinButton.h"
@@ -15,24 +16,11 @@ using namespace corvane;
 namespace roomdialog {
 
 TskSkinData* SkinOr(TskSkinData* skin) {
-    if (skin != nullptr || gKestrine == nullptr)
-        return skin;
-    return gKestrine->skinData1.get();
+    return DialogSkinOr(skin);
 }
 
 TskSkinFrame* SetUpDialog(TForm& form, TComponent* owner, TskSkinData* skin, int width, int height) {
-    form.SetBorderStyle(bsDialog);
-    form.SetBorderIcons(biSystemMenu);
-    form.SetPosition(poOwnerFormCenter);
-    if (auto* room = dynamic_cast<TCustomForm*>(owner))
-        form.SetOwnerWindow(room->Handle());
-    auto* frame = new TskSkinFrame(&form);
-    frame->SetName("SkinFrame");
-    frame->SetBorderIcons(biSystemMenu);
-    frame->SetSkinData(skin);
-    // The skin's frame decides the border; the client area keeps its size.
-    form.SetClientSize(width, height);
-    return frame;
+    return SetUpSkinnedDialog(form, owner, skin, width, height);
 }
 
 TskSkinStdLabel* AddLabel(TWinControl* parent, TskSkinData* skin, const std::string& caption, TRect bounds) {
