@@ -34,6 +34,7 @@
 #include "Common/Records/RoomInfo.h"
 #include "Platform/Base/Library.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "bench/ChildProcess.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
@@ -41,6 +42,9 @@
 namespace {
 
 using namespace corvane;
+using bench::ReadLine;
+using bench::Spawn;
+using bench::TChild;
 
 constexpr std::int32_t kRoomId = 88;
 constexpr std::int32_t kViewerId = 1001;
@@ -186,41 +190,6 @@ int RunEngine(std::uint16_t port) {
                 return true;
         return false;
     });
-}
-
-struct TChild {
-    pid_t pid = -1;
-    FILE* out = nullptr;
-};
-
-TChild Spawn(const std::vector<std::string>& args) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    return {pid, fdopen(fds[0], "r")};
-}
-
-// The rest of the child's next line starting with `word`, or nothing.
-std::optional<std::string> ReadLine(TChild& child, const std::string& word) {
-    char buffer[256];
-    while (child.out != nullptr && std::fgets(buffer, sizeof buffer, child.out) != nullptr) {
-        const std::string line(buffer);
-        if (line.rfind(word, 0) == 0)
-            return line.substr(word.size());
-    }
-    return std::nullopt;
 }
 
 // The parent: the room server, the talker, and one receiver at a time.

@@ -35,6 +35,7 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Media/Engine/MediaHub.h"
 #include "Platform/Media/Engine/TestPattern.h"
+#include "bench/ChildProcess.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tools/MediaRelay/MediaRelay.h"
 #include "tools/RoomServer/DemoRoom.h"
@@ -44,6 +45,9 @@
 namespace {
 
 using namespace corvane;
+using bench::ReadLine;
+using bench::Spawn;
+using bench::TChild;
 
 constexpr std::int32_t kRoomId = 88;
 constexpr std::int32_t kViewerId = 1001;
@@ -222,41 +226,6 @@ int RunEngines(std::uint32_t session, const std::vector<std::uint16_t>& ports, i
         watched.push_back(engine.get());
     Measure(gui, seconds, watched);
     return 0;
-}
-
-struct TChild {
-    pid_t pid = -1;
-    FILE* out = nullptr;
-};
-
-TChild Spawn(const std::vector<std::string>& args) {
-    int fds[2];
-    if (pipe(fds) != 0)
-        return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(fds[1], 1);
-        close(fds[0]);
-        std::vector<char*> argv;
-        for (const std::string& a : args)
-            argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    close(fds[1]);
-    return {pid, fdopen(fds[0], "r")};
-}
-
-// A child's next line starting with `word` (the rest of it), or nothing.
-std::optional<std::string> ReadLine(TChild& child, const std::string& word) {
-    char buffer[256];
-    while (child.out != nullptr && std::fgets(buffer, sizeof buffer, child.out) != nullptr) {
-        const std::string line(buffer);
-        if (line.rfind(word, 0) == 0)
-            return line.substr(word.size());
-    }
-    return std::nullopt;
 }
 
 struct TFigures {
