@@ -9,7 +9,7 @@ namespace corvane {
 
 class TskGraphicSkinCustomControl : public TskSkinFramed<TskGraphicSkinControl> {
 public:
-    using TskSkinFramed<TskGraphicSkinControl>::TskSkinFramed;
+    explicit TskGraphicSkinCustomControl(TComponent* owner) : TskSkinFramed<TskGraphicSkinControl>(owner) {}
 };
 
 }  // namespace corvane
