@@ -1,10 +1,10 @@
 #include "Client/Program/ProgramHall.h"
 
 #include "Client/ClientUI/Audio/SoundDevices.h"
-#include "Client/ClientUI/Emotion/FrmEmotion.h"
-#include "Client/ClientUI/Login/FrmExitMsg.h"
-#include "Client/ClientUI/Login/FrmNetChoose.h"
+#include "Client/ClientUI/Emotion/frmEmotion.h"
 #include "Client/ClientUI/Login/LoginWindow.h"
+#include "Client/ClientUI/Login/frmExitMsg.h"
+#include "Client/ClientUI/Login/frmNetChoose.h"
 #include "Client/ClientUI/Room/HallRooms.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"

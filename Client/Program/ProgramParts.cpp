@@ -1,9 +1,9 @@
 #include "Client/Program/ProgramParts.h"
 
-#include "Client/ClientUI/Gift/FrmSimpleGift.h"
+#include "Client/ClientUI/Gift/frmSimpleGift.h"
 #include "Client/ClientUI/Hall/frmDownload.h"
 #include "Client/ClientUI/Hall/frmWbRegist.h"
-#include "Client/ClientUI/Login/FrmLogin.h"
+#include "Client/ClientUI/Login/frmLogin.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/Program/ProgramHall.h"
 #include "Platform/Gui/Application.h"

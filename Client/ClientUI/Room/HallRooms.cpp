@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "Client/ClientUI/Gift/FrmMyGift.h"
+#include "Client/ClientUI/Gift/frmMyGift.h"
 #include "Client/ClientUI/Hall/frmHall.h"
-#include "Client/ClientUI/Login/FrmLoginHint.h"
-#include "Client/ClientUI/Room/HideLogon.h"
-#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Login/frmLoginHint.h"
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
 #include "Client/ClientUI/Room/RoomPartViews.h"
+#include "Client/ClientUI/Room/frmHideLogon.h"
+#include "Client/ClientUI/Room/frmRoom.h"
 #include "Platform/Gui/Component.h"
 
 using namespace corvane;

@@ -1,9 +1,9 @@
 #include "Client/ClientUI/Room/RoomMicFrame.h"
 
 #include "Client/ClientUI/Audio/ControlFrame.h"
-#include "Client/ClientUI/Audio/FrmExpertSettings.h"
-#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Audio/frmExpertSettings.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
+#include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "Client/ClientUI/AV/AVShowFrame.h"
-#include "Client/ClientUI/AV/FrmPersonMic.h"
+#include "Client/ClientUI/AV/frmPersonMic.h"
 #include "Client/ClientUI/Data/GiftInfoManager.h"
-#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Common/ClientEngineInterfaces.h"
 #include "Common/Records/MyselfInfo.h"

@@ -1,6 +1,6 @@
 #include "Client/ClientUI/RoomEdit/RoomDialogParts.h"
 
-#include "Client/ClientUI/Emotion/FrmEmotion.h"
+#include "Client/ClientUI/Emotion/frmEmotion.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/SkinnedDialog.h"

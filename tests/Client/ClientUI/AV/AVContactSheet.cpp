@@ -17,8 +17,8 @@
 
 #include "Client/ClientUI/AV/AVEngine2.h"
 #include "Client/ClientUI/AV/AVShowFrame.h"
-#include "Client/ClientUI/AV/FrmPersonMic.h"
 #include "Client/ClientUI/AV/PersonMicManage.h"
+#include "Client/ClientUI/AV/frmPersonMic.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Testing/GuiHarness.h"

@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "Client/ClientUI/Data/GiftInfoManager.h"
-#include "Client/ClientUI/Gift/FrmClearSeal.h"
-#include "Client/ClientUI/Gift/FrmGiveCheque.h"
-#include "Client/ClientUI/Gift/FrmGiveGroupGift.h"
-#include "Client/ClientUI/Gift/FrmMyGift.h"
-#include "Client/ClientUI/Gift/FrmSeal.h"
 #include "Client/ClientUI/Gift/GiftPanel.h"
+#include "Client/ClientUI/Gift/frmClearSeal.h"
+#include "Client/ClientUI/Gift/frmGiveCheque.h"
+#include "Client/ClientUI/Gift/frmGiveGroupGift.h"
+#include "Client/ClientUI/Gift/frmMyGift.h"
+#include "Client/ClientUI/Gift/frmSeal.h"
 #include "Client/ClientUI/Room/GiftStatistic.h"
 #include "Client/ClientUI/Room/SealTable.h"
 #include "Client/ClientUI/Shell/Kestrine.h"

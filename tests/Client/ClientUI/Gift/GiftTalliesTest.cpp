@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Gift/FrmMyGift.h"
+#include "Client/ClientUI/Gift/frmMyGift.h"
 #include "Client/ClientUI/Room/GiftStatistic.h"
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/ListItem.h"

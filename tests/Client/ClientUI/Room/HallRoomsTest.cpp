@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Gift/FrmMyGift.h"
+#include "Client/ClientUI/Gift/frmMyGift.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/ListItem.h"

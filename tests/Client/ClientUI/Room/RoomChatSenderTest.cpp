@@ -17,7 +17,7 @@
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Data/ColorWordManager.h"
-#include "Client/ClientUI/Emotion/FrmEmotion.h"
+#include "Client/ClientUI/Emotion/frmEmotion.h"
 #include "Client/ClientUI/Reply/Reply.h"
 #include "Client/ClientUI/Room/RoomPartViews.h"
 #include "Client/ClientUI/Room/WindowShake.h"

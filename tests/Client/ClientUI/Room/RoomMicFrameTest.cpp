@@ -9,7 +9,7 @@
 
 #include "Client/ClientUI/Audio/AudioDevices.h"
 #include "Client/ClientUI/Audio/ControlFrame.h"
-#include "Client/ClientUI/Audio/FrmExpertSettings.h"
+#include "Client/ClientUI/Audio/frmExpertSettings.h"
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Room/RoomMicFrame.h"

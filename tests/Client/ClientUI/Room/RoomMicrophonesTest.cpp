@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Client/ClientUI/AV/AVShowFrame.h"
-#include "Client/ClientUI/AV/FrmPersonMic.h"
+#include "Client/ClientUI/AV/frmPersonMic.h"
 #include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Shell/Kestrine.h"
 #include "Platform/Gui/Label.h"

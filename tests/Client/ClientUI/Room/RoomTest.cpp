@@ -1,6 +1,6 @@
-#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/frmRoom.h"
 
-#include "Client/ClientUI/Room/FrmAbout.h"
+#include "Client/ClientUI/Room/frmAbout.h"
 
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
 #include "Client/ClientUI/Shell/Kestrine.h"

@@ -2,7 +2,7 @@
 // the role rules, the single-setting buttons and OK with what changed, the
 // welcome's lines and style, and the byte limits cut on whole characters.
 
-#include "Client/ClientUI/RoomEdit/FrmRoomInfo.h"
+#include "Client/ClientUI/RoomEdit/frmRoomInfo.h"
 
 #include <gtest/gtest.h>
 
