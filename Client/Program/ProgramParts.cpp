@@ -1,10 +1,10 @@
 #include "Client/Program/ProgramParts.h"
 
 #include "Client/ClientUI/Gift/frmSimpleGift.h"
-#include "Client/ClientUI/Hall/frmDownload.h"
-#include "Client/ClientUI/Hall/frmWbRegist.h"
+#include "Client/ClientUI/HallWindows/frmDownload.h"
+#include "Client/ClientUI/HallWindows/frmWbRegist.h"
 #include "Client/ClientUI/Login/frmLogin.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Client/Program/ProgramHall.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Bitmap.h"

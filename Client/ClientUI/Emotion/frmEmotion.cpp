@@ -2,7 +2,7 @@
 
 #include "Client/ClientUI/Emotion/FrameEmotion.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Windows.h"

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Data/EmotionManager.h"
+#include "Client/ClientUI/Shell/EmotionManager.h"
 #include "Platform/Gui/Form.h"
 
 namespace corvane {

@@ -1,6 +1,6 @@
 #include "Client/ClientUI/Gift/frmGiftAttachMessage.h"
 
-#include "Client/ClientUI/Data/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "Client/ClientUI/Gift/frmGiftList.h"
 
-#include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Gift/GiftQuantityBox.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Base/Text.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Data/GiftFile.h"
+#include "Client/ClientUI/Shell/GiftFile.h"
 #include "Platform/Base/Colors.h"
 #include "Platform/Gui/Form.h"
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Gift/GiftDialogParts.h"
 #include "Client/ClientUI/Gift/GiftQuantityBox.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
 #include "Platform/Base/ListMessages.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Base/TextFlags.h"

@@ -7,7 +7,7 @@
 // showing; the hall's window (shown once for a finished visit) frees itself
 // when closed.
 
-#include "Client/ClientUI/Room/GiftStatistic.h"
+#include "Client/ClientUI/Shell/GiftStatistic.h"
 #include "Platform/Gui/Form.h"
 
 namespace corvane {

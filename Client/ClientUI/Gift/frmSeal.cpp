@@ -1,7 +1,7 @@
 #include "Client/ClientUI/Gift/frmSeal.h"
 
 #include "Client/ClientUI/Gift/GiftDialogParts.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/ImageList.h"

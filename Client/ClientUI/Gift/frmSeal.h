@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Data/SealInfo.h"
+#include "Client/ClientUI/Shell/SealInfo.h"
 #include "Platform/Gui/Form.h"
 
 namespace corvane {

@@ -1,9 +1,9 @@
 #include "Client/ClientUI/Gift/frmSimpleGift.h"
 
-#include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Gift/GiftQuantityBox.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Windows.h"

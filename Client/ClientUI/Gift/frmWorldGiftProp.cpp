@@ -1,6 +1,6 @@
 #include "Client/ClientUI/Gift/frmWorldGiftProp.h"
 
-#include "Client/ClientUI/Data/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
 
 using namespace corvane;

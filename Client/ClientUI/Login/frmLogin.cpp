@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
-#include "Client/ClientUI/Shell/ResDll.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/ClientUI/ShellGui/ResDll.h"
 #include "Common/Utility/SiteUrl.h"
 #include "Platform/Base/Messages.h"
 #include "Platform/Base/Text.h"

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "Client/ClientUI/Shell/Kestrine.h"
-#include "Client/ClientUI/Shell/ResDll.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/ClientUI/ShellGui/ResDll.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Label.h"

@@ -1,6 +1,6 @@
 #include "Client/ClientUI/Room/frmHideLogon.h"
 
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Label.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"

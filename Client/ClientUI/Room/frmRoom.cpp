@@ -5,13 +5,13 @@
 #include <functional>
 #include <utility>
 
-#include "Client/ClientUI/Data/ColorWordManager.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Room/RoomViewSink.h"
 #include "Client/ClientUI/Room/WindowShake.h"
-#include "Client/ClientUI/Room/frmAbout.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
-#include "Client/ClientUI/Shell/ShellRoutines.h"
+#include "Client/ClientUI/RoomDialogs/frmAbout.h"
+#include "Client/ClientUI/Shell/ColorWordManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/ClientUI/ShellGui/ShellRoutines.h"
 #include "Common/ClientEngineInterfaces.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Records/RoomInfo.h"

@@ -13,13 +13,13 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Room/GiftStatistic.h"
 #include "Client/ClientUI/Room/RoomEngineLoader.h"
 #include "Client/ClientUI/Room/RoomMicTable.h"
-#include "Client/ClientUI/Room/RoomOpenerHost.h"
 #include "Client/ClientUI/Room/RoomSplash.h"
 #include "Client/ClientUI/Room/RoomViews.h"
 #include "Client/ClientUI/Room/VideoRequests.h"
+#include "Client/ClientUI/RoomOpening/RoomOpenerHost.h"
+#include "Client/ClientUI/Shell/GiftStatistic.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Media/Engine/IAVEngine.h"
 

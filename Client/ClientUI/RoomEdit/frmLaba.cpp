@@ -1,7 +1,7 @@
 #include "Client/ClientUI/RoomEdit/frmLaba.h"
 
 #include "Client/ClientUI/RoomEdit/RoomDialogParts.h"
-#include "Client/ClientUI/RoomEdit/RoomTextRules.h"
+#include "Client/ClientUI/RoomText/RoomTextRules.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
 #include "Skin/Controls/SkinStdLabel.h"
 

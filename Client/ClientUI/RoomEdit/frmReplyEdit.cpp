@@ -1,8 +1,8 @@
 #include "Client/ClientUI/RoomEdit/frmReplyEdit.h"
 
-#include "Client/ClientUI/Reply/Reply.h"
 #include "Client/ClientUI/RoomEdit/RoomDialogParts.h"
 #include "Client/ClientUI/RoomEdit/frmReplyInput.h"
+#include "Client/ClientUI/RoomParts/Reply.h"
 #include "Platform/Gui/ListColumns.h"
 #include "Platform/Gui/ListItem.h"
 #include "Platform/Gui/ListItems.h"

@@ -1,10 +1,10 @@
 #include "Client/ClientUI/RoomEdit/frmReplyInput.h"
 
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
-#include "Client/ClientUI/Data/EmotionManager.h"
 #include "Client/ClientUI/RoomEdit/RoomDialogParts.h"
-#include "Client/ClientUI/RoomEdit/RoomTextRules.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/RoomText/RoomTextRules.h"
+#include "Client/ClientUI/Shell/EmotionManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Timer.h"

@@ -3,7 +3,7 @@
 #include <charconv>
 
 #include "Client/ClientUI/RoomEdit/RoomDialogParts.h"
-#include "Client/ClientUI/RoomEdit/RoomTextRules.h"
+#include "Client/ClientUI/RoomText/RoomTextRules.h"
 #include "Platform/Base/Colors.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Strings.h"

@@ -1,6 +1,6 @@
 #include "Client/ClientUI/RoomEdit/frmRoomNotice.h"
 
-#include "Client/ClientUI/RoomEdit/RoomTextRules.h"
+#include "Client/ClientUI/RoomText/RoomTextRules.h"
 
 namespace {
 

@@ -14,16 +14,16 @@
 #include <utility>
 #include <vector>
 
-#include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Gift/GiftPanel.h"
 #include "Client/ClientUI/Gift/frmClearSeal.h"
 #include "Client/ClientUI/Gift/frmGiveCheque.h"
 #include "Client/ClientUI/Gift/frmGiveGroupGift.h"
 #include "Client/ClientUI/Gift/frmMyGift.h"
 #include "Client/ClientUI/Gift/frmSeal.h"
-#include "Client/ClientUI/Room/GiftStatistic.h"
 #include "Client/ClientUI/Room/SealTable.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/GiftStatistic.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Client/ClientUI/UserList/UserListEntry.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "Client/ClientUI/Gift/frmMyGift.h"
-#include "Client/ClientUI/Room/GiftStatistic.h"
+#include "Client/ClientUI/Shell/GiftStatistic.h"
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/ListItem.h"
 #include "Platform/Gui/ListItems.h"

@@ -1,7 +1,7 @@
 // Room links of a logged-in hall open room windows through the room factory,
 // entered with the hall's user and room servers.
 
-#include "Client/ClientUI/Room/HallRooms.h"
+#include "Client/ClientUI/HallRooms/HallRooms.h"
 
 #include <gtest/gtest.h>
 

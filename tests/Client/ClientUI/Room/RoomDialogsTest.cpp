@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Room/RoomCommands.h"
-#include "Client/ClientUI/Room/frmAbout.h"
-#include "Client/ClientUI/Room/frmExchangeMoney.h"
-#include "Client/ClientUI/Room/frmMyInfoSet.h"
-#include "Client/ClientUI/Room/frmSelectFace.h"
-#include "Client/ClientUI/Room/frmUserInfo.h"
+#include "Client/ClientUI/RoomDialogs/frmAbout.h"
+#include "Client/ClientUI/RoomDialogs/frmExchangeMoney.h"
+#include "Client/ClientUI/RoomDialogs/frmMyInfoSet.h"
+#include "Client/ClientUI/RoomDialogs/frmSelectFace.h"
+#include "Client/ClientUI/RoomViews/RoomCommands.h"
+#include "Client/ClientUI/RoomViews/frmUserInfo.h"
 #include "Platform/Base/Crypto.h"
 #include "Platform/Gui/Label.h"
 #include "Skin/BoxControls/SkinEdit.h"

@@ -13,10 +13,10 @@
 
 #include "Client/ClientUI/Chat/FrameFont.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
-#include "Client/ClientUI/RoomEdit/RoomTextRules.h"
 #include "Client/ClientUI/RoomEdit/frmLaba.h"
 #include "Client/ClientUI/RoomEdit/frmRoomNotice.h"
 #include "Client/ClientUI/RoomEdit/frmSystemNotice.h"
+#include "Client/ClientUI/RoomText/RoomTextRules.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Dialogs.h"

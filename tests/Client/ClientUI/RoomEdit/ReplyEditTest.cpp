@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
-#include "Client/ClientUI/Reply/Reply.h"
 #include "Client/ClientUI/RoomEdit/frmReplyInput.h"
+#include "Client/ClientUI/RoomParts/Reply.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/ListItem.h"
 #include "Platform/Gui/ListItems.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/RoomEdit/RoomTextRules.h"
+#include "Client/ClientUI/RoomText/RoomTextRules.h"
 #include "Platform/Base/Colors.h"
 #include "Skin/BoxControls/SkinColorComboBox.h"
 #include "Skin/BoxControls/SkinComboBox.h"

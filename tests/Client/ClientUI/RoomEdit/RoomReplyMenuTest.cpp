@@ -10,10 +10,10 @@
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
-#include "Client/ClientUI/Reply/Reply.h"
-#include "Client/ClientUI/Room/RoomChatSender.h"
+#include "Client/ClientUI/RoomChat/RoomChatSender.h"
 #include "Client/ClientUI/RoomEdit/frmReplyEdit.h"
 #include "Client/ClientUI/RoomEdit/frmReplyInput.h"
+#include "Client/ClientUI/RoomParts/Reply.h"
 #include "Platform/Gui/Menus.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Menus/SkinPopupMenu.h"

@@ -16,14 +16,14 @@
 #include <vector>
 
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
-#include "Client/ClientUI/Reply/Reply.h"
 #include "Client/ClientUI/RoomEdit/frmLaba.h"
 #include "Client/ClientUI/RoomEdit/frmReplyEdit.h"
 #include "Client/ClientUI/RoomEdit/frmReplyInput.h"
 #include "Client/ClientUI/RoomEdit/frmRoomInfo.h"
 #include "Client/ClientUI/RoomEdit/frmRoomNotice.h"
 #include "Client/ClientUI/RoomEdit/frmSystemNotice.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/RoomParts/Reply.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/Tabs/SkinPageControl.h"

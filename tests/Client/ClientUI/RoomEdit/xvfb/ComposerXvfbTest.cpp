@@ -11,7 +11,7 @@
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/RoomEdit/frmLaba.h"
 #include "Client/ClientUI/RoomEdit/frmRoomNotice.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Web/WebBrowser.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
 #include "tests/Platform/Gui/xvfb/XvfbFixture.h"
