@@ -30,9 +30,9 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
-#include "Client/ClientUI/Room/RoomPartViews.h"
+#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/RoomViews/RoomPartViews.h"
 #include "Client/Program/ClientStartup.h"
 #include "Client/Program/ProgramHall.h"
 #include "Client/Program/ProgramParts.h"

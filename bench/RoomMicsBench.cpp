@@ -25,11 +25,11 @@
 #include <thread>
 #include <vector>
 
-#include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
-#include "Client/ClientUI/Room/RoomOpener.h"
-#include "Client/ClientUI/Room/RoomPartViews.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/RoomOpening/RoomOpener.h"
+#include "Client/ClientUI/RoomViews/RoomPartViews.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Common/Records/RoomInfo.h"
 #include "Platform/Base/Library.h"
 #include "Platform/Gui/Testing/GuiHarness.h"

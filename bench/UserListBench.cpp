@@ -13,8 +13,8 @@
 #include <deque>
 #include <string>
 
+#include "Client/ClientUI/Pinyin/IMCode.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/UserList/IMCode.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/ImageList.h"

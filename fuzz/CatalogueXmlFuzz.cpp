@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "Client/ClientUI/Data/ColorWordManager.h"
-#include "Client/ClientUI/Data/EmotionManager.h"
-#include "Client/ClientUI/Data/GiftFile.h"
+#include "Client/ClientUI/Shell/ColorWordManager.h"
+#include "Client/ClientUI/Shell/EmotionManager.h"
+#include "Client/ClientUI/Shell/GiftFile.h"
 #include "FuzzCheck.h"
 #include "Platform/Base/Text.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Client/ClientUI/Hall/NavigateReply.h"
+#include "Client/ClientUI/HallGui/NavigateReply.h"
 #include "FuzzCheck.h"
 #include "Platform/Base/Text.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Client/ClientUI/UserList/IMCode.h"
+#include "Client/ClientUI/Pinyin/IMCode.h"
 #include "FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "Client/ClientUI/Reply/ReplyText.h"
+#include "Client/ClientUI/RoomParts/ReplyText.h"
 #include "FuzzCheck.h"
 #include "Platform/Base/IniText.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "Client/ClientUI/Room/RoomLink.h"
+#include "Client/ClientUI/RoomOpening/RoomLink.h"
 #include "FuzzCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

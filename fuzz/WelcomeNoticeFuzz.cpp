@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "Client/ClientUI/RoomEdit/RoomTextRules.h"
+#include "Client/ClientUI/RoomText/RoomTextRules.h"
 #include "FuzzCheck.h"
 #include "Platform/Base/Text.h"
 

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "Client/ClientUI/Hall/HallCloseQuery.h"
-#include "Client/ClientUI/Hall/frmHall.h"
+#include "Client/ClientUI/HallGui/HallCloseQuery.h"
+#include "Client/ClientUI/HallWindows/frmHall.h"
 #include "Client/Program/StartupHall.h"
 
 class ILoginWindow;

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "Client/ClientUI/Hall/frmHall.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/HallWindows/frmHall.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Common/Utility/SiteUrl.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Host/QtHost.h"

@@ -4,8 +4,8 @@
 
 #include "Client/ClientUI/AV/AVEngine2.h"
 #include "Client/ClientUI/AV/FrequencyBarsPanel.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
-#include "Client/ClientUI/Shell/ResDll.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/ClientUI/ShellGui/ResDll.h"
 #include "Platform/Gui/GifImage.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Label.h"

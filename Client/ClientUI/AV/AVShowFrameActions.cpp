@@ -5,7 +5,7 @@
 #include "Client/ClientUI/AV/AVEngine2.h"
 #include "Client/ClientUI/AV/AVShowFrame.h"
 #include "Client/ClientUI/AV/FrequencyBarsPanel.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Common/Utility/LogWriter.h"
 #include "Platform/Gui/GifImage.h"
 #include "Platform/Gui/Image.h"

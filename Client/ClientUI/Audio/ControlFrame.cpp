@@ -1,6 +1,6 @@
 #include "Client/ClientUI/Audio/ControlFrame.h"
 
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Windows.h"
 #include "Platform/Media/Mixer/AudioSet.h"

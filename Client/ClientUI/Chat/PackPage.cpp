@@ -1,7 +1,7 @@
 #include "Client/ClientUI/Chat/PackPage.h"
 
-#include "Client/ClientUI/Shell/Kestrine.h"
-#include "Client/ClientUI/Shell/ResDll.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/ClientUI/ShellGui/ResDll.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Web/HtmlDocument.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Client/ClientUI/Emotion/EmotionGrid.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Gui/Bitmap.h"

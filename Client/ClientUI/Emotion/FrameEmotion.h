@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Data/EmotionManager.h"
+#include "Client/ClientUI/Shell/EmotionManager.h"
 #include "Platform/Base/Colors.h"
 #include "Platform/Gui/Form.h"
 

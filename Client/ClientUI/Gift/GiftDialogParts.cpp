@@ -1,6 +1,6 @@
 #include "Client/ClientUI/Gift/GiftDialogParts.h"
 
-#include "Client/ClientUI/Shell/SkinnedDialog.h"
+#include "Client/ClientUI/ShellGui/SkinnedDialog.h"
 #include "Platform/Gui/Form.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinButton.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Client/ClientUI/Gift/GiftQuantityBox.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/ListItem.h"

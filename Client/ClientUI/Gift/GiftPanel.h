@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Data/GiftFile.h"
-#include "Client/ClientUI/Data/KeyedList.h"
+#include "Client/ClientUI/Shell/GiftFile.h"
+#include "Client/ClientUI/Shell/KeyedList.h"
 #include "Skin/Controls/SkinExPanel.h"
 
 namespace corvane {

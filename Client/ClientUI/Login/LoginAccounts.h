@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 
 class TLoginAccounts {
 public:

@@ -1,6 +1,6 @@
 #include "Client/ClientUI/Room/BadWordFilter.h"
 
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Strings.h"
 
 std::vector<std::string> RoomBadWords() {

@@ -1,8 +1,8 @@
 // The room window's part of sending chat lines and window shakes.
 
 #include "Client/ClientUI/Room/ChatSendRules.h"
-#include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/WindowShake.h"
+#include "Client/ClientUI/Room/frmRoom.h"
 #include "Common/ClientEngineInterfaces.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Records/RoomInfo.h"

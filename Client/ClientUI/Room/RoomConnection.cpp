@@ -1,8 +1,8 @@
 // The room window's engine: binding, entering, reconnecting and closing.
 
-#include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Room/RoomViewSink.h"
+#include "Client/ClientUI/Room/frmRoom.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Records/RoomInfo.h"
 #include "Corvane/Html/ChatLineBlocks.h"

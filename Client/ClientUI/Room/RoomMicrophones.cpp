@@ -3,10 +3,10 @@
 #include <utility>
 
 #include "Client/ClientUI/AV/AVShowFrame.h"
-#include "Client/ClientUI/AV/FrmPersonMic.h"
-#include "Client/ClientUI/Data/GiftInfoManager.h"
-#include "Client/ClientUI/Room/Room.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/AV/frmPersonMic.h"
+#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Common/ClientEngineInterfaces.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Utility/ChatText.h"

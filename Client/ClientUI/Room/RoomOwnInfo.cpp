@@ -3,8 +3,8 @@
 
 #include <utility>
 
-#include "Client/ClientUI/Room/FrmMyInfoSet.h"
-#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/RoomDialogs/frmMyInfoSet.h"
 #include "Common/ClientEngineInterfaces.h"
 #include "Common/Records/MyselfInfo.h"
 

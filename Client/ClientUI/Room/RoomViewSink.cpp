@@ -2,16 +2,16 @@
 
 #include <vector>
 
-#include "Client/ClientUI/Data/ColorWordManager.h"
-#include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Room/BadWordFilter.h"
 #include "Client/ClientUI/Room/PublicChatLine.h"
-#include "Client/ClientUI/Room/Room.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/Room/SealTable.h"
+#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/Shell/ColorWordManager.h"
 #include "Client/ClientUI/Shell/DebugConsole.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Utility/ChatText.h"
 #include "Corvane/Html/ChatLineBlocks.h"

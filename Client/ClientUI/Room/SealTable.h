@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 
 namespace corvane {
 class TCustomImageList;

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <string>
 
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Form.h"

@@ -1,9 +1,9 @@
 #include "Client/ClientUI/RoomEdit/RoomDialogParts.h"
 
-#include "Client/ClientUI/Emotion/FrmEmotion.h"
+#include "Client/ClientUI/Emotion/frmEmotion.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
-#include "Client/ClientUI/Shell/SkinnedDialog.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/ClientUI/ShellGui/SkinnedDialog.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Form.h"
 #include "Skin/Controls/SkinButton.h"

@@ -1,6 +1,6 @@
 #include "Client/ClientUI/UserList/DataCollectionItem.h"
 
-#include "Client/ClientUI/UserList/IMCode.h"
+#include "Client/ClientUI/Pinyin/IMCode.h"
 #include "Platform/Base/Text.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Client/ClientUI/UserList/DataCollection.h"
 #include "Client/ClientUI/UserList/UserListRowPainter.h"
 #include "Client/ClientUI/UserList/UserListView.h"

@@ -5,8 +5,8 @@
 #include <unordered_set>
 
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/Shell/ShellRoutines.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/ShellGui/ShellRoutines.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Client/ClientUI/UserList/DataCollection.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Client/ClientUI/UserList/UserListRowPainter.h"

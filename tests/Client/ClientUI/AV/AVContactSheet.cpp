@@ -17,9 +17,9 @@
 
 #include "Client/ClientUI/AV/AVEngine2.h"
 #include "Client/ClientUI/AV/AVShowFrame.h"
-#include "Client/ClientUI/AV/FrmPersonMic.h"
 #include "Client/ClientUI/AV/PersonMicManage.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/AV/frmPersonMic.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "tests/support/Media/FakeAVEngine.h"

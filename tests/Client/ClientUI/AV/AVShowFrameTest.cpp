@@ -8,7 +8,7 @@
 #include "Client/ClientUI/AV/AVShowFrame.h"
 #include "Client/ClientUI/AV/AVZoomView.h"
 #include "Client/ClientUI/AV/FrequencyBarsPanel.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Label.h"

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "Client/ClientUI/AV/AVShowFrame.h"
-#include "Client/ClientUI/AV/FrmPersonMic.h"
 #include "Client/ClientUI/AV/PersonMicManage.h"
 #include "Client/ClientUI/AV/PriMicMng.h"
+#include "Client/ClientUI/AV/frmPersonMic.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Label.h"

@@ -2,9 +2,9 @@
 
 #include "Client/ClientUI/Audio/AVSetStore.h"
 #include "Client/ClientUI/Audio/AVWizardForm.h"
-#include "Client/ClientUI/Audio/FrmVideoWizzard.h"
 #include "Client/ClientUI/Audio/LevelMeter.h"
 #include "Client/ClientUI/Audio/VideoPreview.h"
+#include "Client/ClientUI/Audio/frmVideoWizzard.h"
 #include "Platform/Base/IniFile.h"
 #include "Platform/Gui/Panel.h"
 #include "Platform/Media/Wave/AcmErrors.h"

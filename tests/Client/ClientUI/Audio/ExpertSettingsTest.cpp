@@ -1,7 +1,7 @@
 // The advanced settings window over a table-built sound card.
 
-#include "Client/ClientUI/Audio/FrmExpertSettings.h"
-#include "Client/ClientUI/Audio/FrmVideoWizzard.h"
+#include "Client/ClientUI/Audio/frmExpertSettings.h"
+#include "Client/ClientUI/Audio/frmVideoWizzard.h"
 #include "Platform/Media/Mixer/AudioSet.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
 #include "Skin/Controls/SkinStdLabel.h"

@@ -4,9 +4,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Client/ClientUI/Data/ColorWordManager.h"
-#include "Client/ClientUI/Data/EmotionManager.h"
-#include "Client/ClientUI/Data/GiftFile.h"
+#include "Client/ClientUI/Shell/ColorWordManager.h"
+#include "Client/ClientUI/Shell/EmotionManager.h"
+#include "Client/ClientUI/Shell/GiftFile.h"
 #include "Platform/Base/Text.h"
 
 namespace fs = std::filesystem;

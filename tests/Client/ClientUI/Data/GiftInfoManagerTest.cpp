@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Data/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <fstream>
 #include <future>
 
-#include "Client/ClientUI/Data/GiftCatalogueLoader.h"
+#include "Client/ClientUI/ShellGui/GiftCatalogueLoader.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Host/ManualHost.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Client/ClientUI/Emotion/FrmEmotion.h"
+#include "Client/ClientUI/Emotion/frmEmotion.h"
 
 using corvane::TPoint;
 using corvane::TRect;

@@ -5,11 +5,11 @@
 #include <fstream>
 #include <optional>
 
-#include "Client/ClientUI/Data/EmotionManager.h"
 #include "Client/ClientUI/Emotion/EmotionGrid.h"
 #include "Client/ClientUI/Emotion/FrameEmotion.h"
-#include "Client/ClientUI/Emotion/FrmEmotion.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/Emotion/frmEmotion.h"
+#include "Client/ClientUI/Shell/EmotionManager.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Image.h"

@@ -4,10 +4,10 @@
 #include <tuple>
 #include <vector>
 
-#include "Client/ClientUI/Gift/FrmClearSeal.h"
-#include "Client/ClientUI/Gift/FrmGiveCheque.h"
-#include "Client/ClientUI/Gift/FrmSeal.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/Gift/frmClearSeal.h"
+#include "Client/ClientUI/Gift/frmGiveCheque.h"
+#include "Client/ClientUI/Gift/frmSeal.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/ImageList.h"

@@ -13,15 +13,15 @@
 #include <utility>
 #include <vector>
 
-#include "Client/ClientUI/Data/EmotionManager.h"
-#include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Emotion/EmotionGrid.h"
 #include "Client/ClientUI/Emotion/FrameEmotion.h"
-#include "Client/ClientUI/Emotion/FrmEmotion.h"
-#include "Client/ClientUI/Gift/FrmGiftAttachMessage.h"
-#include "Client/ClientUI/Gift/FrmSimpleGift.h"
-#include "Client/ClientUI/Gift/FrmWorldGiftProp.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Emotion/frmEmotion.h"
+#include "Client/ClientUI/Gift/frmGiftAttachMessage.h"
+#include "Client/ClientUI/Gift/frmSimpleGift.h"
+#include "Client/ClientUI/Gift/frmWorldGiftProp.h"
+#include "Client/ClientUI/Shell/EmotionManager.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/BoxControls/SkinEdit.h"

@@ -11,7 +11,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "Client/ClientUI/Data/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
 #include "Platform/Base/Colors.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"

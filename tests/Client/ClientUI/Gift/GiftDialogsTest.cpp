@@ -6,12 +6,12 @@
 #include <optional>
 #include <tuple>
 
-#include "Client/ClientUI/Data/GiftInfoManager.h"
-#include "Client/ClientUI/Gift/FrmGiftAttachMessage.h"
-#include "Client/ClientUI/Gift/FrmSimpleGift.h"
-#include "Client/ClientUI/Gift/FrmWorldGiftProp.h"
 #include "Client/ClientUI/Gift/GiftQuantityBox.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/Gift/frmGiftAttachMessage.h"
+#include "Client/ClientUI/Gift/frmSimpleGift.h"
+#include "Client/ClientUI/Gift/frmWorldGiftProp.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Client/ClientUI/Gift/GiftQuantityBox.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/ListItem.h"
 #include "Platform/Gui/ListItems.h"

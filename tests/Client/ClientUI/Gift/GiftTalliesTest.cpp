@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Gift/FrmMyGift.h"
-#include "Client/ClientUI/Room/GiftStatistic.h"
+#include "Client/ClientUI/Gift/frmMyGift.h"
+#include "Client/ClientUI/Shell/GiftStatistic.h"
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/ListItem.h"
 #include "Platform/Gui/ListItems.h"

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <vector>
 
-#include "Client/ClientUI/Gift/FrmGiveGroupGift.h"
+#include "Client/ClientUI/Gift/frmGiveGroupGift.h"
 #include "Client/ClientUI/UserList/UserListEntry.h"
 #include "Platform/Base/ListMessages.h"
 #include "Platform/Gui/ImageList.h"

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Client/ClientUI/Hall/frmDownload.h"
+#include "Client/ClientUI/HallWindows/frmDownload.h"
 #include "Corvane/Download/DownLoadService.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/HostBridge.h"

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Client/ClientUI/Hall/HallCloseQuery.h"
+#include "Client/ClientUI/HallGui/HallCloseQuery.h"
 
 namespace {
 

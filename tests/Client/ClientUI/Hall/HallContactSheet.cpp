@@ -12,11 +12,11 @@
 #include <cstdio>
 #include <string>
 
-#include "Client/ClientUI/Hall/frmDownload.h"
-#include "Client/ClientUI/Hall/frmHall.h"
-#include "Client/ClientUI/Hall/frmPersonBank.h"
-#include "Client/ClientUI/Hall/frmWbRegist.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/HallWindows/frmDownload.h"
+#include "Client/ClientUI/HallWindows/frmHall.h"
+#include "Client/ClientUI/HallWindows/frmPersonBank.h"
+#include "Client/ClientUI/HallWindows/frmWbRegist.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Web/WebBrowser.h"

@@ -15,13 +15,13 @@
 #include <string_view>
 #include <thread>
 
-#include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Hall/AccountLock.h"
 #include "Client/ClientUI/Hall/HallConnection.h"
-#include "Client/ClientUI/Hall/NavigateManager.h"
-#include "Client/ClientUI/Hall/frmHall.h"
+#include "Client/ClientUI/HallGui/NavigateManager.h"
+#include "Client/ClientUI/HallWindows/frmHall.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Common/Utility/SiteUrl.h"
 #include "Platform/Base/Crypto.h"
 #include "Platform/Gui/Dialogs.h"

@@ -7,8 +7,8 @@
 
 #include <map>
 
-#include "Client/ClientUI/Hall/NavigateManager.h"
-#include "Client/ClientUI/Hall/NavigateReply.h"
+#include "Client/ClientUI/HallGui/NavigateManager.h"
+#include "Client/ClientUI/HallGui/NavigateReply.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "tests/support/TempFolder.h"
 #include "tools/AccountStore/AccountStore.h"

@@ -7,7 +7,7 @@
 #include <QTcpServer>
 
 #include "Client/ClientUI/Hall/BankConnection.h"
-#include "Client/ClientUI/Hall/frmPersonBank.h"
+#include "Client/ClientUI/HallWindows/frmPersonBank.h"
 #include "Platform/Gui/Strings.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinEdit.h"

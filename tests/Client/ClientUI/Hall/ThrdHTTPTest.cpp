@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Hall/ThrdHTTP.h"
+#include "Client/ClientUI/HallGui/ThrdHTTP.h"
 
 namespace {
 

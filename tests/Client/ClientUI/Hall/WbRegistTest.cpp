@@ -8,7 +8,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 
-#include "Client/ClientUI/Hall/frmWbRegist.h"
+#include "Client/ClientUI/HallWindows/frmWbRegist.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Web/PageForms.h"
 #include "Platform/Web/WebBrowser.h"

@@ -2,7 +2,7 @@
 // the account list, the remembered password, the keys of its boxes, the
 // error boxes with their texts, and how a login ends.
 
-#include "Client/ClientUI/Login/FrmLogin.h"
+#include "Client/ClientUI/Login/frmLogin.h"
 
 #include <gtest/gtest.h>
 

@@ -5,9 +5,9 @@
 
 #include <QTimer>
 
-#include "Client/ClientUI/Login/FrmExitMsg.h"
-#include "Client/ClientUI/Login/FrmLoginHint.h"
-#include "Client/ClientUI/Login/FrmNetChoose.h"
+#include "Client/ClientUI/Login/frmExitMsg.h"
+#include "Client/ClientUI/Login/frmLoginHint.h"
+#include "Client/ClientUI/Login/frmNetChoose.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Label.h"

@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Reply/AutoReply.h"
+#include "Client/ClientUI/RoomParts/AutoReply.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Reply/Reply.h"
+#include "Client/ClientUI/RoomParts/Reply.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -2,7 +2,7 @@
 // list, costs kept positive, names as first recorded and cut on whole
 // characters.
 
-#include "Client/ClientUI/Room/GiftStatistic.h"
+#include "Client/ClientUI/Shell/GiftStatistic.h"
 
 #include <gtest/gtest.h>
 

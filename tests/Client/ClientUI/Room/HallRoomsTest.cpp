@@ -1,7 +1,7 @@
 // Room links of a logged-in hall open room windows through the room factory,
 // entered with the hall's user and room servers.
 
-#include "Client/ClientUI/Room/HallRooms.h"
+#include "Client/ClientUI/HallRooms/HallRooms.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Gift/FrmMyGift.h"
+#include "Client/ClientUI/Gift/frmMyGift.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/ListItem.h"

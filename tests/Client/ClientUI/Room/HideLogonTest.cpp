@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Room/HideLogon.h"
+#include "Client/ClientUI/Room/frmHideLogon.h"
 
 #include <gtest/gtest.h>
 

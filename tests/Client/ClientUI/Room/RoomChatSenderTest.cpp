@@ -4,7 +4,7 @@
 // to the editor, window shakes, colour words, emotions and the quick and
 // automatic replies.
 
-#include "Client/ClientUI/Room/RoomChatSender.h"
+#include "Client/ClientUI/RoomChat/RoomChatSender.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +16,14 @@
 #include "Client/ClientUI/Chat/FrameFont.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
-#include "Client/ClientUI/Data/ColorWordManager.h"
-#include "Client/ClientUI/Emotion/FrmEmotion.h"
-#include "Client/ClientUI/Reply/Reply.h"
-#include "Client/ClientUI/Room/RoomPartViews.h"
+#include "Client/ClientUI/Emotion/frmEmotion.h"
 #include "Client/ClientUI/Room/WindowShake.h"
+#include "Client/ClientUI/RoomParts/Reply.h"
+#include "Client/ClientUI/RoomViews/RoomPartViews.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/Shell/ColorWordManager.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Platform/Base/IniFile.h"
 #include "Platform/Gui/Menus.h"

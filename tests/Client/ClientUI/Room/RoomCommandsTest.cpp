@@ -12,7 +12,7 @@
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
-#include "Client/ClientUI/Room/RoomCommands.h"
+#include "Client/ClientUI/RoomViews/RoomCommands.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Corvane/Html/ChatLines.h"
 #include "Corvane/Html/HtmlContext.h"

@@ -12,12 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Room/FrmAbout.h"
-#include "Client/ClientUI/Room/FrmExchangeMoney.h"
-#include "Client/ClientUI/Room/FrmMyInfoSet.h"
-#include "Client/ClientUI/Room/FrmSelectFace.h"
-#include "Client/ClientUI/Room/FrmUserInfo.h"
-#include "Client/ClientUI/Room/RoomCommands.h"
+#include "Client/ClientUI/RoomDialogs/frmAbout.h"
+#include "Client/ClientUI/RoomDialogs/frmExchangeMoney.h"
+#include "Client/ClientUI/RoomDialogs/frmMyInfoSet.h"
+#include "Client/ClientUI/RoomDialogs/frmSelectFace.h"
+#include "Client/ClientUI/RoomViews/RoomCommands.h"
+#include "Client/ClientUI/RoomViews/frmUserInfo.h"
 #include "Platform/Base/Crypto.h"
 #include "Platform/Gui/Label.h"
 #include "Skin/BoxControls/SkinEdit.h"

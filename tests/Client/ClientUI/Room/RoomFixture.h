@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/frmRoom.h"
 #include "Common/ClientEngineInterfaces.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Records/RoomInfo.h"

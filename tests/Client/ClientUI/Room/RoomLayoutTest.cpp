@@ -13,8 +13,8 @@
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
-#include "Client/ClientUI/Tip/HTMLRoomNote.h"
-#include "Client/ClientUI/Tip/RollingTipPanel.h"
+#include "Client/ClientUI/RoomParts/HTMLRoomNote.h"
+#include "Client/ClientUI/RoomParts/RollingTipPanel.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Platform/Gui/Windows.h"
 #include "Platform/Web/WebBrowser.h"

@@ -9,11 +9,11 @@
 
 #include "Client/ClientUI/Audio/AudioDevices.h"
 #include "Client/ClientUI/Audio/ControlFrame.h"
-#include "Client/ClientUI/Audio/FrmExpertSettings.h"
+#include "Client/ClientUI/Audio/frmExpertSettings.h"
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
-#include "Client/ClientUI/Room/RoomMicFrame.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
+#include "Client/ClientUI/RoomViews/RoomMicFrame.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/HtmlElement.h"

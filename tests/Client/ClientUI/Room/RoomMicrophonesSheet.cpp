@@ -13,8 +13,8 @@
 
 #include "Client/ClientUI/AV/AVShowFrame.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
-#include "Client/ClientUI/Room/RoomPartViews.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/RoomViews/RoomPartViews.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
 #include "tests/support/Media/FakeAVEngine.h"
 

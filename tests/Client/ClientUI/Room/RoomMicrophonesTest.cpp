@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "Client/ClientUI/AV/AVShowFrame.h"
-#include "Client/ClientUI/AV/FrmPersonMic.h"
-#include "Client/ClientUI/Data/GiftInfoManager.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/AV/frmPersonMic.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/ListItem.h"
 #include "Platform/Gui/ListItems.h"

@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Room/RoomOpener.h"
+#include "Client/ClientUI/RoomOpening/RoomOpener.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/Room/RoomLink.h"
-#include "Client/ClientUI/Room/RoomQuota.h"
+#include "Client/ClientUI/RoomOpening/RoomLink.h"
+#include "Client/ClientUI/RoomOpening/RoomQuota.h"
 #include "Platform/Gui/Dialogs.h"
 
 using namespace corvane;

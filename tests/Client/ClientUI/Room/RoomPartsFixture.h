@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "Client/ClientUI/Room/RoomPartViews.h"
+#include "Client/ClientUI/RoomViews/RoomPartViews.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
 
 namespace roomtest {

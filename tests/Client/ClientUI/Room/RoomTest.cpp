@@ -1,9 +1,9 @@
-#include "Client/ClientUI/Room/Room.h"
+#include "Client/ClientUI/Room/frmRoom.h"
 
-#include "Client/ClientUI/Room/FrmAbout.h"
+#include "Client/ClientUI/RoomDialogs/frmAbout.h"
 
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Platform/Gui/Label.h"

@@ -4,10 +4,10 @@
 #include <functional>
 #include <memory>
 
-#include "Client/ClientUI/Data/GiftInfoManager.h"
 #include "Client/ClientUI/Room/BadWordFilter.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Strings.h"

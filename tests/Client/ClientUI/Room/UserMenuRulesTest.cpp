@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Client/ClientUI/Room/UserMenuRules.h"
+#include "Client/ClientUI/RoomCommands/UserMenuRules.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // list edited through the real input, the 200-byte limit with GBK text, and
 // Reply.dat written only by "确定".
 
-#include "Client/ClientUI/RoomEdit/FrmReplyEdit.h"
+#include "Client/ClientUI/RoomEdit/frmReplyEdit.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
-#include "Client/ClientUI/Reply/Reply.h"
-#include "Client/ClientUI/RoomEdit/FrmReplyInput.h"
+#include "Client/ClientUI/RoomEdit/frmReplyInput.h"
+#include "Client/ClientUI/RoomParts/Reply.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/ListItem.h"
 #include "Platform/Gui/ListItems.h"

@@ -2,14 +2,14 @@
 // the role rules, the single-setting buttons and OK with what changed, the
 // welcome's lines and style, and the byte limits cut on whole characters.
 
-#include "Client/ClientUI/RoomEdit/FrmRoomInfo.h"
+#include "Client/ClientUI/RoomEdit/frmRoomInfo.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/RoomEdit/RoomTextRules.h"
+#include "Client/ClientUI/RoomText/RoomTextRules.h"
 #include "Platform/Base/Colors.h"
 #include "Skin/BoxControls/SkinColorComboBox.h"
 #include "Skin/BoxControls/SkinComboBox.h"

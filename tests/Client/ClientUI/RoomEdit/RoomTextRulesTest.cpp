@@ -1,4 +1,4 @@
-#include "Client/ClientUI/RoomEdit/RoomTextRules.h"
+#include "Client/ClientUI/RoomText/RoomTextRules.h"
 
 #include <gtest/gtest.h>
 

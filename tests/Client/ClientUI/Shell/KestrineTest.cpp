@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "Client/ClientUI/Data/ColorWordManager.h"
-#include "Client/ClientUI/Data/EmotionManager.h"
-#include "Client/ClientUI/Data/GiftInfoManager.h"
-#include "Client/ClientUI/Shell/ResDll.h"
+#include "Client/ClientUI/Shell/ColorWordManager.h"
+#include "Client/ClientUI/Shell/EmotionManager.h"
+#include "Client/ClientUI/ShellGui/GiftInfoManager.h"
+#include "Client/ClientUI/ShellGui/ResDll.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/ImageList.h"

@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Shell/ResDll.h"
+#include "Client/ClientUI/ShellGui/ResDll.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

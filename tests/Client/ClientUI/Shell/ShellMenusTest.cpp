@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Client/ClientUI/Data/ColorWordManager.h"
+#include "Client/ClientUI/Shell/ColorWordManager.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Platform/Base/IniFile.h"
 #include "Platform/Base/Text.h"

@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Shell/ShellRoutines.h"
+#include "Client/ClientUI/ShellGui/ShellRoutines.h"
 
 #include <gtest/gtest.h>
 

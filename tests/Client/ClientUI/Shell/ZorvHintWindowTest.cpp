@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 
 #include <gtest/gtest.h>
 

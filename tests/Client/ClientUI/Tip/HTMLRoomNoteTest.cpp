@@ -1,4 +1,4 @@
-#include "Client/ClientUI/Tip/HTMLRoomNote.h"
+#include "Client/ClientUI/RoomParts/HTMLRoomNote.h"
 
 #include <gtest/gtest.h>
 

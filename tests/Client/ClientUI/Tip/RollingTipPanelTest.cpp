@@ -1,10 +1,10 @@
-#include "Client/ClientUI/Tip/RollingTipPanel.h"
+#include "Client/ClientUI/RoomParts/RollingTipPanel.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "Client/ClientUI/Tip/MarqueeScroller.h"
+#include "Client/ClientUI/RoomParts/MarqueeScroller.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Web/HtmlDocument.h"

@@ -1,4 +1,4 @@
-#include "Client/ClientUI/UserList/IMCode.h"
+#include "Client/ClientUI/Pinyin/IMCode.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/ClientUI/UserList/IMCodeTable.h"
+#include "Client/ClientUI/Pinyin/IMCodeTable.h"
 #include "Platform/Base/Text.h"
 
 namespace {

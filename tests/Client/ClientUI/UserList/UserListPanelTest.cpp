@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Client/ClientUI/Shell/ClientUtils.h"
-#include "Client/ClientUI/Shell/ZorvHintWindow.h"
+#include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
 #include "Client/ClientUI/UserList/UserListRowPainter.h"
 #include "Common/Utility/DisplayNames.h"
 #include "Platform/Base/ListMessages.h"

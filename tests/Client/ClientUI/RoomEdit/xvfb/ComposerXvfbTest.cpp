@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
-#include "Client/ClientUI/RoomEdit/FrmLaba.h"
-#include "Client/ClientUI/RoomEdit/FrmRoomNotice.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/RoomEdit/frmLaba.h"
+#include "Client/ClientUI/RoomEdit/frmRoomNotice.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Web/WebBrowser.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
 #include "tests/Platform/Gui/xvfb/XvfbFixture.h"

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
-#include "Client/ClientUI/Shell/Kestrine.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/ApplicationHints.h"
 #include "Skin/Controls/SkinButton.h"

@@ -1,0 +1,119 @@
+#include "Client/ClientUI/RoomOpening/RoomOpener.h"
+
+#include <charconv>
+
+#include "Client/ClientUI/RoomOpening/RoomLink.h"
+#include "Client/ClientUI/RoomOpening/RoomQuota.h"
+#include "Client/ClientUI/Shell/ClientUtils.h"
+#include "Platform/Gui/Dialogs.h"
+
+using namespace corvane;
+
+namespace {
+
+constexpr std::uint16_t kMemberRole = 1;
+
+}  // namespace
+
+bool TRoomOpener::BeforeNavigate(std::string_view address) {
+    roomPassword_.clear();
+    if (!TRoomLink::IsRoomAddress(address))
+        return false;
+    const auto link = TRoomLink::Parse(address);
+    if (!link || link->RoomId < 0)
+        return true;
+    if (IRoomWindow* open = FindRoom(link->RoomId)) {
+        open->BringRoomToFront();
+        return true;
+    }
+    if (!CanOpenRoom()) {
+        ShowQuotaMessage();
+        return true;
+    }
+    const bool right = RoomQuota::HasHiddenEntryRight(host_.UserLevel(), host_.UserRole());
+    if (link->Hidden)
+        hidden_ = *link->Hidden ? 1 : 0;
+    else
+        hidden_ = right ? AskHidden() : 0;
+    std::string password;
+    if (link->HasPassword && !right) {
+        const auto typed = InputQuery("请输入房间密码", "密码", "");
+        if (!typed || typed->empty())
+            return true;
+        password = *typed;
+    }
+    roomPassword_ = password;
+    OpenRoom(link->RoomId, link->Port);
+    return true;
+}
+
+std::uint8_t TRoomOpener::AskHidden() {
+    if (skipHiddenQuestion_)
+        return 1;
+    bool dontAskAgain = false;
+    if (host_.AskHiddenEntry(dontAskAgain) != 1)
+        return 0;
+    if (dontAskAgain)
+        skipHiddenQuestion_ = true;
+    return 1;
+}
+
+void TRoomOpener::ShowQuotaMessage() {
+    const char* text = host_.UserRole() == kMemberRole
+                           ? "不能进入更多的房间了！\n\r如需进入更多房间，请购买会员."
+                           : "不能进入更多的房间了！请提升您的用户等级.";
+    MessageBox(nullptr, text, "提示", MB_OK | MB_ICONINFORMATION);
+}
+
+void TRoomOpener::OpenRoom(std::int32_t roomId, std::uint16_t port) {
+    if (FindRoom(roomId) != nullptr || !CanOpenRoom())
+        return;
+    host_.ShowSplash();
+    IRoomWindow* room = host_.CreateRoomWindow();
+    if (room == nullptr) {
+        MessageBox(nullptr, "重要组件丢失，创建房间失败，请重新安装软件！", "错误", MB_OK | MB_ICONERROR);
+        host_.HideSplash();
+        return;
+    }
+    host_.SetSplashPendingRoom(*room);
+    const auto servers = host_.RoomServers();
+    for (const std::uint32_t server : servers)
+        room->AddServerAddress(static_cast<std::int32_t>(server));
+    room->SetReconnectInterval(static_cast<std::uint32_t>(servers.size()) * ReconnectMsPerServer);
+    Enter(*room, roomId, port);
+}
+
+void TRoomOpener::Enter(IRoomWindow& room, std::int32_t roomId, std::uint16_t port) {
+    room.EnterRoom({roomId, host_.UserId(), roomPassword_, host_.PasswordDigest(), port, hidden_});
+}
+
+bool TRoomOpener::CanOpenRoom() {
+    return RoomQuota::CanOpen(static_cast<int>(host_.RoomWindows().size()), host_.UserLevel(),
+                              host_.UserRole());
+}
+
+void TRoomOpener::EnterDebugRoom(std::string_view roomIdText, std::string_view roomAddress) {
+    std::int32_t roomId = 0;
+    const auto [end, error] =
+        std::from_chars(roomIdText.data(), roomIdText.data() + roomIdText.size(), roomId);
+    if (error != std::errc{} || end != roomIdText.data() + roomIdText.size())
+        return;
+    IRoomWindow* room = host_.CreateRoomWindow();
+    if (room == nullptr)
+        return;
+    room->AddServerAddress(static_cast<std::int32_t>(ResolveHost(roomAddress)));
+    Enter(*room, roomId, DebugRoomPort);
+}
+
+void TRoomOpener::CloseAllRooms() {
+    // Collected first: each close takes its window out of the hall's list.
+    for (IRoomWindow* room : host_.RoomWindows())
+        room->CloseRoom();
+}
+
+IRoomWindow* TRoomOpener::FindRoom(std::int32_t roomId) {
+    for (IRoomWindow* room : host_.RoomWindows())
+        if (room->RoomId() == roomId)
+            return room;
+    return nullptr;
+}

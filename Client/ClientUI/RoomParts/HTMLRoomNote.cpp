@@ -1,0 +1,133 @@
+#include "Client/ClientUI/RoomParts/HTMLRoomNote.h"
+
+#include <cstdio>
+#include <optional>
+
+#include "Client/ClientUI/RoomParts/MarqueeScroller.h"
+#include "Corvane/Html/DateTimeText.h"
+#include "Platform/Base/Format.h"
+#include "Platform/Gui/Timer.h"
+#include "Platform/Gui/Windows.h"
+#include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/WebBrowser.h"
+
+namespace {
+
+constexpr std::uint32_t kClockInterval = 1000;
+
+// The castle's start date in the page's script: new Date("yyyy-mm-dd hh:mm:ss" ...
+std::optional<TDateTime> CastleSince(const corvane::THtmlDocument& document) {
+    constexpr std::string_view kMark = "new Date(\"";
+    corvane::THtmlElement* script = document.DocumentElement()->Find([&](const corvane::THtmlElement& e) {
+        return e.Name() == "script" && e.InnerHTML().find(kMark) != std::string::npos;
+    });
+    if (script == nullptr)
+        return std::nullopt;
+    const std::string text = script->InnerHTML();
+    TCalendarDateTime c;
+    if (std::sscanf(text.c_str() + text.find(kMark) + kMark.size(), "%d-%d-%d %d:%d:%d", &c.Year, &c.Month,
+                    &c.Day, &c.Hour, &c.Minute, &c.Second) != 6)
+        return std::nullopt;
+    return TDateTime::FromCalendar(c);
+}
+
+}  // namespace
+
+THTMLRoomNote::THTMLRoomNote(corvane::TComponent* owner, TNow now)
+    : TPanel(owner),
+      browser_(new corvane::TWebBrowser(this)),
+      now_(std::move(now)),
+      clock_(std::make_unique<corvane::TTimer>(nullptr)) {
+    browser_->SetParent(this);
+    scroller_ = std::make_unique<TMarqueeScroller>(*this, *browser_);
+    clock_->SetEnabled(false);
+    clock_->SetInterval(kClockInterval);
+    clock_->SetOnTimer([this](corvane::TObject*) { ShowCastleClock(); });
+}
+
+THTMLRoomNote::~THTMLRoomNote() = default;
+
+std::string THTMLRoomNote::StylePage(const std::string& backgroundFile, const std::string& colour) {
+    std::string style = corvane::Format(
+        "body{margin:2; font:10pt; color:000000; background-color:%s; border: 0; overflow-X: hidden; "
+        "overflow-Y: hidden};",
+        {colour});
+    if (!backgroundFile.empty()) {
+        style = corvane::Format(
+            "body{margin:0; font:11pt; color:000000; border: 0; overflow-X: hidden; overflow-Y: hidden; "
+            "background: url(\"%s\") repeat fixed center center};",
+            {backgroundFile});
+    }
+    return "<HEAD><STYLE>" + style + "</STYLE></HEAD>" + "<BODY ></BODY>";
+}
+
+void THTMLRoomNote::Init(int, const std::string& backgroundFile, const std::string& colour) {
+    browser_->Navigate("about:blank");
+    browser_->OnBeforeNavigate2 = [](corvane::TObject*, const std::string&, bool& cancel) { cancel = true; };
+    LoadHtml(StylePage(backgroundFile, colour));
+}
+
+void THTMLRoomNote::SetNote(const std::string& html) {
+    LoadHtml(html);
+}
+
+void THTMLRoomNote::LoadHtml(const std::string& html) {
+    corvane::THtmlDocument* document = browser_->Document();
+    if (document == nullptr)
+        return;
+    // As a list of lines saved to a stream: every line ends with CR LF.
+    std::string text = html;
+    if (text.empty() || text.back() != '\n')
+        text += "\r\n";
+    document->LoadFromStream(text);
+    StartCastleClock();
+    scroller_->Restart();
+}
+
+void THTMLRoomNote::StartCastleClock() {
+    clock_->SetEnabled(false);
+    const corvane::THtmlDocument* document = browser_->Document();
+    std::optional<TDateTime> since = document ? CastleSince(*document) : std::nullopt;
+    if (!since || document->GetElementById("time") == nullptr)
+        return;
+    castleSince_ = *since;
+    clock_->SetEnabled(true);
+}
+
+void THTMLRoomNote::ShowCastleClock() {
+    const corvane::THtmlDocument* document = browser_->Document();
+    corvane::THtmlElement* time = document ? document->GetElementById("time") : nullptr;
+    if (time == nullptr) {
+        clock_->SetEnabled(false);
+        return;
+    }
+    time->SetInnerHTML(corvane::ElapsedText(castleSince_, now_()));
+}
+
+void THTMLRoomNote::HandleAppMessage(corvane::HWND wnd, const corvane::TMessage& message,
+                                     bool& handled) const {
+    if (message.Msg != corvane::WM_RBUTTONDOWN && message.Msg != corvane::WM_RBUTTONDBLCLK)
+        return;
+    const corvane::TControl* control = corvane::FindControl(wnd);
+    for (control = control ? control->Parent() : nullptr; control != nullptr; control = control->Parent()) {
+        if (control == this) {
+            handled = true;
+            return;
+        }
+    }
+}
+
+void THTMLRoomNote::Resize() {
+    TPanel::Resize();
+    if (scroller_)
+        scroller_->Restart();
+}
+
+void THTMLRoomNote::SetPaused(bool paused) {
+    scroller_->SetPaused(paused);
+}
+
+bool THTMLRoomNote::Scrolling() const {
+    return scroller_->Scrolling();
+}

@@ -1,0 +1,122 @@
+#include "Client/ClientUI/RoomWriting/RoomWriting.h"
+
+#include "Client/ClientUI/Chat/ChatViewFrame.h"
+#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/RoomEdit/frmLaba.h"
+#include "Client/ClientUI/RoomEdit/frmRoomInfo.h"
+#include "Client/ClientUI/RoomEdit/frmRoomNotice.h"
+#include "Client/ClientUI/RoomEdit/frmSystemNotice.h"
+#include "Common/ClientEngineInterfaces.h"
+#include "Common/Records/MyselfInfo.h"
+#include "Common/Records/RoomInfo.h"
+#include "Common/Records/RoomNotices.h"
+#include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/Menus.h"
+#include "Skin/Controls/SkinButton.h"
+#include "Skin/Controls/SkinSpeedButton.h"
+
+using namespace corvane;
+
+TRoomWriting::TRoomWriting(TfrmRoom& room, TframeChatView& frame) : room_(room), frame_(frame) {
+    frame_.miLaba->OnClick = [this](TObject*) { HornClick(); };
+    frame_.miSendSystem->OnClick = [this](TObject*) { SystemNoticeClick(); };
+    frame_.btnRoomNotice->OnClick = [this](TObject*) { RoomNoticeClick(); };
+    room_.OwnerButton().OnClick = [this](TObject*) { RoomSettingsClick(); };
+}
+
+int TRoomWriting::OwnRole() const {
+    const TMyselfInfo* myself = room_.Myself();
+    return myself != nullptr ? myself->Role : 0;
+}
+
+int TRoomWriting::OwnLevel() const {
+    const TMyselfInfo* myself = room_.Myself();
+    return myself != nullptr ? myself->Level : 0;
+}
+
+TfrmLaba& TRoomWriting::Horn() {
+    if (horn_ == nullptr) {
+        horn_ = new TfrmLaba(&room_);
+        horn_->OnSend = [this](const std::string& text, bool world) {
+            if (IClientEngine* engine = room_.Engine())
+                engine->SendHorn(text.c_str(), world ? 1 : 0);
+        };
+    }
+    return *horn_;
+}
+
+TfrmRoomNotice& TRoomWriting::RoomNotice() {
+    if (roomNotice_ == nullptr) {
+        roomNotice_ = new TfrmRoomNotice(&room_);
+        roomNotice_->OnSend = [this](const std::string& text) {
+            if (IClientEngine* engine = room_.Engine())
+                engine->SendTempNotice(text.c_str());
+        };
+    }
+    return *roomNotice_;
+}
+
+TfrmSystemNotice& TRoomWriting::SystemNotice() {
+    if (systemNotice_ == nullptr) {
+        systemNotice_ = new TfrmSystemNotice(&room_);
+        systemNotice_->OnSend = [this](const std::string& text) {
+            if (IClientEngine* engine = room_.Engine())
+                engine->SendSystemNotice(text.c_str());
+        };
+    }
+    return *systemNotice_;
+}
+
+TfrmRoomInfo& TRoomWriting::RoomSettings() {
+    if (roomSettings_ == nullptr) {
+        roomSettings_ = new TfrmRoomInfo(&room_);
+        roomSettings_->OnSave = [this](const TRoomInfo& info, bool infoChanged, bool noticesChanged,
+                                       const TRoomNotices& notices) {
+            // Copies: the engine keeps its own records.
+            const TRoomInfo infoCopy = info;
+            const TRoomNotices noticesCopy = notices;
+            if (IClientEngine* engine = room_.Engine())
+                engine->SaveRoomSettings(&infoCopy, infoChanged ? 1 : 0, &noticesCopy,
+                                         noticesChanged ? 1 : 0);
+        };
+    }
+    return *roomSettings_;
+}
+
+void TRoomWriting::HornClick() {
+    if (OwnLevel() <= VipLevelAbove) {
+        room_.ShowVipHint();
+        return;
+    }
+    Horn().Show();
+}
+
+void TRoomWriting::SystemNoticeClick() {
+    if (OwnRole() >= SystemNoticeRole)
+        SystemNotice().Show();
+}
+
+void TRoomWriting::RoomNoticeClick() {
+    if (OwnRole() < TempNoticeRole) {
+        room_.ShowSystemLine("您没有发送临时公告的权限。", false);
+        return;
+    }
+    IClientEngine* engine = room_.Engine();
+    const TRoomInfo* info = engine != nullptr ? engine->GetRoomInfo() : nullptr;
+    if (info != nullptr && info->TempNoticeOn == 0 && OwnRole() <= AnyTempNoticeRoleAbove) {
+        room_.ShowSystemLine("本房间目前不允许发送临时公告。", false);
+        return;
+    }
+    RoomNotice().Show();
+}
+
+void TRoomWriting::RoomSettingsClick() {
+    if (OwnRole() < SettingsRole) {
+        MessageBox(room_.Handle(), "您不是本房间房主，不能查看房间信息！", "提示", MB_OK | MB_ICONERROR);
+        return;
+    }
+    IClientEngine* engine = room_.Engine();
+    if (engine == nullptr || engine->GetRoomInfo() == nullptr || engine->GetRoomNotices() == nullptr)
+        return;
+    RoomSettings().ShowSettings(*engine->GetRoomInfo(), *engine->GetRoomNotices(), OwnRole(), OwnLevel());
+}

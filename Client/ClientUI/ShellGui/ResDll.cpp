@@ -1,0 +1,141 @@
+#include "Client/ClientUI/ShellGui/ResDll.h"
+
+#include <QDir>
+#include <QFile>
+#include <QResource>
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include "Platform/Base/Paths.h"
+#include "Platform/Base/Text.h"
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/GifImage.h"
+#include "Platform/Gui/ImageList.h"
+#include "Platform/Gui/Picture.h"
+
+namespace {
+
+// The entry of `folder` named `name` ignoring ASCII case, or an empty text.
+QString FindEntry(const QString& folder, const std::string& name) {
+    const QString exact = folder + "/" + QString::fromStdString(name);
+    if (QFileInfo::exists(exact))
+        return exact;
+    for (const QString& entry : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+        if (corvane::EqualsIgnoreAsciiCase(entry.toStdString(), name))
+            return folder + "/" + entry;
+    }
+    return {};
+}
+
+// Cells counted along one direction: size / cell when bigger than one cell
+// and a whole multiple of it, else 0 (the direction does not qualify).
+int CellsAlong(int size, int cell) {
+    return cell > 0 && size > cell && size % cell == 0 ? size / cell : 0;
+}
+
+}  // namespace
+
+TResDLL::TResDLL(std::string fileName) : fileName_(std::move(fileName)) {
+    LoadModule();
+}
+
+TResDLL::~TResDLL() {
+    if (Loaded())
+        QResource::unregisterResource(QString::fromStdString(registeredFile_), QString::fromStdString(root_));
+}
+
+std::string TResDLL::PackFileName() const {
+    std::string path = corvane::ToPlatformPath(fileName_);
+    const std::size_t dot = path.find_last_of('.');
+    const std::size_t slash = path.find_last_of('/');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        path.resize(dot);
+    return path + ".rcc";
+}
+
+bool TResDLL::LoadModule() {
+    if (Loaded())
+        return true;
+    const std::string pack = corvane::FindExistingPath(PackFileName());
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(pack, error))
+        return false;
+    // Each pack gets a root of its own, so two packs never hide each other's entries.
+    // Built by appending: GCC 12 at -O3 warns falsely on "/" + string.
+    std::string root(1, '/');
+    root.append(std::filesystem::path(pack).stem().string())
+        .append("-")
+        .append(std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+    if (!QResource::registerResource(QString::fromStdString(pack), QString::fromStdString(root)))
+        return false;
+    registeredFile_ = pack;
+    root_ = root;
+    return true;
+}
+
+std::optional<std::vector<std::uint8_t>> TResDLL::GetResStream(const std::string& name,
+                                                               const std::string& type) {
+    if (!LoadModule())
+        return std::nullopt;
+    const QString folder = FindEntry(":" + QString::fromStdString(root_), type);
+    const QString entry = folder.isEmpty() ? QString() : FindEntry(folder, name);
+    if (entry.isEmpty())
+        return std::nullopt;
+    QFile file(entry);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+    return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
+}
+
+bool TResDLL::LoadJpegRes(corvane::TPicture& picture, const std::string& name, const std::string& type) {
+    std::optional<std::vector<std::uint8_t>> bytes = GetResStream(name, type);
+    auto bitmap = std::make_unique<corvane::TBitmap>();
+    if (!bytes || !bitmap->LoadFromBytes(*bytes))
+        return false;
+    picture.SetGraphic(std::move(bitmap));
+    return true;
+}
+
+bool TResDLL::LoadBitmapRes(corvane::TBitmap& bitmap, const std::string& name, const std::string& type) {
+    std::optional<std::vector<std::uint8_t>> bytes = GetResStream(name, type);
+    return bytes && bitmap.LoadFromBytes(*bytes);
+}
+
+bool TResDLL::LoadGifRes(corvane::TGifImage& gif, const std::string& name, const std::string& type) {
+    std::optional<std::vector<std::uint8_t>> bytes = GetResStream(name, type);
+    return bytes && gif.LoadFromBytes(*bytes);
+}
+
+void TResDLL::LoadImageListRes(corvane::TCustomImageList& list, const std::string& name,
+                               const std::string& type) {
+    corvane::TBitmap strip;
+    if (!LoadBitmapRes(strip, name, type))
+        return;
+    const int w = list.Width();
+    const int h = list.Height();
+    const int across = CellsAlong(strip.Width(), w);
+    const int down = CellsAlong(strip.Height(), h);
+    if (across == 0 && down == 0)
+        return;
+    const corvane::TPixelImage& pixels = strip.Image();
+    const auto bytesPerCellRow = static_cast<std::size_t>(w * pixels.BytesPerPixel());
+    const auto bytesPerStripRow = static_cast<std::size_t>(pixels.Width() * pixels.BytesPerPixel());
+    for (int row = 0; row < std::max(down, 1); ++row) {
+        for (int column = 0; column < std::max(across, 1); ++column) {
+            corvane::TPixelImage cell(w, h, pixels.BitsPerPixel());
+            for (int y = 0; y < h && row * h + y < pixels.Height(); ++y) {
+                const std::size_t offset = static_cast<std::size_t>(column * w * pixels.BytesPerPixel());
+                // A strip narrower than one cell fills only its part of the cell.
+                const std::size_t available = std::min(bytesPerCellRow, bytesPerStripRow - offset);
+                std::memcpy(cell.ScanLine(y), pixels.ScanLine(row * h + y) + offset, available);
+            }
+            corvane::TBitmap cellBitmap;
+            cellBitmap.SetImage(std::move(cell));
+            list.AddMasked(cellBitmap, corvane::clDefault);
+        }
+    }
+}
