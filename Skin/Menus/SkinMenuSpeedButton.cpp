@@ -88,7 +88,7 @@ void TskSkinMenuSpeedButton::ShowTrackMenu() {
 void TskSkinMenuSpeedButton::MenuClosed() {
     trackMenuOpen_ = false;
     SetDown(false);
-    SetMouseInOnly(false);
+    SetHotOnly(false);
     if (OnHideTrackMenu)
         OnHideTrackMenu(this);
     Repaint();
@@ -105,7 +105,7 @@ void TskSkinMenuSpeedButton::Dispatch(TMessage& m) {
 void TskSkinMenuSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (button == mbLeft) {
         trackMenuOpen_ = PointInTrackArea(x, y);
-        SetMouseInOnly(true);
+        SetHotOnly(true);
         if (trackMenuOpen_) {
             if (!Down())
                 SetDown(true);
@@ -124,14 +124,14 @@ void TskSkinMenuSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int
 
 void TskSkinMenuSpeedButton::CMMouseEnter(TMessage& m) {
     if (trackMenuOpen_)
-        SetMouseInOnly(true);
+        SetHotOnly(true);
     else
         TskSkinSpeedButton::CMMouseEnter(m);
 }
 
 void TskSkinMenuSpeedButton::CMMouseLeave(TMessage& m) {
     if (trackMenuOpen_)
-        SetMouseInOnly(false);
+        SetHotOnly(false);
     else
         TskSkinSpeedButton::CMMouseLeave(m);
 }
