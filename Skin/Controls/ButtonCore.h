@@ -135,6 +135,8 @@ protected:
     int spacing_ = kDefaultSpacing;
     int layout_ = 0;
     double morphKf_ = 0;
+    // Only a menu button sets it: its menu is open.
+    bool menuOpen_ = false;
     TskButtonAnimation animation_{[this] { this->Repaint(); }};
 
 private:

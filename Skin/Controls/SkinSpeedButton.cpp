@@ -78,7 +78,8 @@ void TskSkinSpeedButton::Paint() {
     if (Width() <= 0 || Height() <= 0)
         return;
     FetchSkinParams();
-    const bool downLook = trackMenuOpen_ || (down_ && ((hot_ && groupIndex_ == 0) || groupIndex_ != 0));
+    // An open menu forces the down look.
+    const bool downLook = menuOpen_ || (down_ && ((hot_ && groupIndex_ == 0) || groupIndex_ != 0));
     if (!Skinned()) {
         if (Transparent() && !hot_ && !(down_ && groupIndex_ != 0)) {
             TCanvas& c = Canvas();

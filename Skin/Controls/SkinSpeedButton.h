@@ -43,8 +43,6 @@ protected:
     void DownChanged(bool down) override;
     bool HoldsPointer() const override { return MouseCapture(); }
 
-    // Only a menu speed button sets it: it forces the down look.
-    bool trackMenuOpen_ = false;
     const TskButtonElement& ButtonElement() const { return element_; }
 
 private:
