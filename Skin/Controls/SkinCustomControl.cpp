@@ -60,16 +60,7 @@ void TskSkinCustomControl::UpdateSkinRegion() {
     int w = Width();
     int h = Height();
     CalcSkinSize(w, h);
-    skin::TSkinGeometry g{geometry_.LeftTopPoint,
-                          geometry_.RightTopPoint,
-                          geometry_.LeftBottomPoint,
-                          geometry_.RightBottomPoint,
-                          geometry_.SkinClientRect,
-                          elementLayout_.NewLeftTopPoint,
-                          elementLayout_.NewRightTopPoint,
-                          elementLayout_.NewLeftBottomPoint,
-                          elementLayout_.NewRightBottomPoint,
-                          elementLayout_.NewClientRect};
+    skin::TSkinGeometry g = SkinGeometryAt(geometry_, elementLayout_);
     const int ew = skin::RectWidth(geometry_.SkinRect);
     const int eh = skin::RectHeight(geometry_.SkinRect);
     skin::TskRegion region;
@@ -120,23 +111,8 @@ void TskSkinCustomControl::PaintDirect() {
     CalcSkinSize(w, h);
     if (!skinPicture_)
         return;
-    const skin::TSkinGeometry g{geometry_.LeftTopPoint,
-                                geometry_.RightTopPoint,
-                                geometry_.LeftBottomPoint,
-                                geometry_.RightBottomPoint,
-                                geometry_.SkinClientRect,
-                                elementLayout_.NewLeftTopPoint,
-                                elementLayout_.NewRightTopPoint,
-                                elementLayout_.NewLeftBottomPoint,
-                                elementLayout_.NewRightBottomPoint,
-                                elementLayout_.NewClientRect};
-    const skin::TSkinStretch s{false,
-                               geometry_.LeftStretch,
-                               geometry_.TopStretch,
-                               geometry_.RightStretch,
-                               geometry_.BottomStretch,
-                               geometry_.StretchEffect,
-                               geometry_.StretchType};
+    const skin::TSkinGeometry g = SkinGeometryAt(geometry_, elementLayout_);
+    const skin::TSkinStretch s = SkinStretchOf(geometry_, false);
     TPixelImage left, top, right, bottom;
     skin::CreateSkinBorderImages(g, left, top, right, bottom, *skinPicture_, geometry_.SkinRect, Width(),
                                  Height(), s);
