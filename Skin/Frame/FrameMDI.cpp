@@ -8,6 +8,7 @@
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/DCCanvas.h"
 #include "Skin/Frame/MDIClientHook.h"
 #include "Skin/Frame/MDIFrames.h"
 #include "Skin/Frame/MDITabsBarLink.h"
@@ -295,10 +296,8 @@ void TskFrameMDI::ClientWndProc(TMessage& m) {
             return;
         case WM_ERASEBKGND:
             if (m.WParam) {
-                TCanvas canvas;
-                canvas.SetHandle(reinterpret_cast<HDC>(m.WParam));
-                frame_.PaintMDIClientBackground(canvas);
-                canvas.SetHandle(nullptr);
+                TskDCCanvas canvas(reinterpret_cast<HDC>(m.WParam));
+                frame_.PaintMDIClientBackground(*canvas);
             }
             m.Result = 1;
             return;

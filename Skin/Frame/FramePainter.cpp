@@ -15,6 +15,7 @@
 #include "Skin/Engine/Graphics/TextUtils.h"
 #include "Skin/Engine/Window/SkCanvasTextRenderer.h"
 #include "Skin/Frame/BackgroundPiece.h"
+#include "Skin/Frame/DCCanvas.h"
 #include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/FrameHint.h"
 #include "Skin/Frame/FrameObjects.h"
@@ -27,19 +28,6 @@
 namespace corvane {
 
 namespace {
-
-// A canvas over a device context for the length of one paint.
-class TDCCanvas {
-public:
-    explicit TDCCanvas(HDC dc) { canvas_.SetHandle(dc); }
-    ~TDCCanvas() { canvas_.SetHandle(nullptr); }
-    TDCCanvas(const TDCCanvas&) = delete;
-    TDCCanvas& operator=(const TDCCanvas&) = delete;
-    TCanvas& operator*() { return canvas_; }
-
-private:
-    TCanvas canvas_;
-};
 
 // The window DC of a form, released at the end of the scope.
 class TWindowDC {
@@ -101,7 +89,7 @@ void DrawOnImage(TPixelImage& image, F draw) {
 }  // namespace
 
 void TskFramePainter::PaintInto(HDC dc) {
-    TDCCanvas canvas(dc);
+    TskDCCanvas canvas(dc);
     if (f_.skinUsed_)
         PaintSkin(*canvas);
     else
@@ -129,17 +117,8 @@ void TskFramePainter::PaintSkin(TCanvas& canvas) {
     const TPixelImage& source = f_.formActive_ || f_.skinData_->InActivePicture().Empty()
                                     ? f_.skinData_->Picture()
                                     : f_.skinData_->InActivePicture();
-    skin::TSkinGeometry g;
-    g.LTPt = info.LeftTopPoint;
-    g.RTPt = info.RightTopPoint;
-    g.LBPt = info.LeftBottomPoint;
-    g.RBPt = info.RightBottomPoint;
-    g.ClRect = info.ClientRect;
-    g.NewLTPt = f_.geometry_.NewLTPoint;
-    g.NewRTPt = f_.geometry_.NewRTPoint;
-    g.NewLBPt = f_.geometry_.NewLBPoint;
-    g.NewRBPt = f_.geometry_.NewRBPoint;
-    g.NewClRect = f_.geometry_.NewClientRect;
+    const skin::TSkinGeometry g =
+        SkinBorderGeometry(info, f_.geometry_, info.ClientRect, f_.geometry_.NewClientRect);
     skin::TSkinStretch stretch;
     stretch.DrawClient = false;
     stretch.LeftStretch = info.LeftStretch;
@@ -271,7 +250,7 @@ void TskFramePainter::DrawObject(TskActiveSkinObject& object) {
     TWindowDC dc(f_.form_.Handle());
     if (!dc.Get())
         return;
-    TDCCanvas canvas(dc.Get());
+    TskDCCanvas canvas(dc.Get());
     object.Draw(*canvas, true);
 }
 

@@ -38,17 +38,8 @@ void TskFrameRegion::SetSkin() {
         return;
     }
     const TskFormInfo& info = frame_.SkinData()->FormInfo();
-    skin::TSkinGeometry g;
-    g.LTPt = info.LeftTopPoint;
-    g.RTPt = info.RightTopPoint;
-    g.LBPt = info.LeftBottomPoint;
-    g.RBPt = info.RightBottomPoint;
-    g.ClRect = info.MaskRectArea;
-    g.NewLTPt = frame_.Geometry().NewLTPoint;
-    g.NewRTPt = frame_.Geometry().NewRTPoint;
-    g.NewLBPt = frame_.Geometry().NewLBPoint;
-    g.NewRBPt = frame_.Geometry().NewRBPoint;
-    g.NewClRect = frame_.Geometry().NewMaskRectArea;
+    const TskFrameGeometry& laid = frame_.Geometry();
+    const skin::TSkinGeometry g = SkinBorderGeometry(info, laid, info.MaskRectArea, laid.NewMaskRectArea);
     maskStrips_ = {};
     skin::CreateSkinBorderMasks(g, mask, maskStrips_.Top, maskStrips_.Left, maskStrips_.Right,
                                 maskStrips_.Bottom, frame_.FrameWidth(), frame_.FrameHeight());

@@ -5,6 +5,7 @@
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/DCCanvas.h"
 #include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/FrameLayerLink.h"
 #include "Skin/Frame/FrameMDI.h"
@@ -73,10 +74,8 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
             if (!skinnable)
                 return false;
             if (m.WParam) {
-                TCanvas canvas;
-                canvas.SetHandle(reinterpret_cast<HDC>(m.WParam));
-                f_.PaintClientBackground(canvas);
-                canvas.SetHandle(nullptr);
+                TskDCCanvas canvas(reinterpret_cast<HDC>(m.WParam));
+                f_.PaintClientBackground(*canvas);
             }
             m.Result = 1;
             return true;
