@@ -33,6 +33,16 @@ int ButtonCommand(const TskActiveSkinObject& o, bool animateOnlyAsButton) {
 
 }  // namespace
 
+int ObjectIndexAt(const TskFrameObjects::TList& objects, TPoint p) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const TskActiveSkinObject& o = *objects[i];
+        if (o.Enabled && o.Visible && o.ObjectRect.Contains(p) &&
+            o.PointInObject(p.X - o.ObjectRect.Left, p.Y - o.ObjectRect.Top))
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
 TskFrameObjects::TskFrameObjects(TskSkinFrame& frame) : frame_(frame) {
     hoverTimer_ = MakeFrameTimer(kHoverInterval, [this] { HoverTick(); });
     fadeTimer_ = MakeFrameTimer(kStepInterval, [this] { FadeTick(); });
@@ -221,15 +231,7 @@ void TskFrameObjects::UpdateHot(int x, int y, bool inFrame) {
         frame_.LayeredFullBorderShowing())
         return;
     oldHot_ = hot_;
-    int found = -1;
-    for (std::size_t i = 0; i < objects_.size(); ++i) {
-        const TskActiveSkinObject& o = *objects_[i];
-        if (o.Enabled && o.Visible && o.ObjectRect.Contains({x, y}) &&
-            o.PointInObject(x - o.ObjectRect.Left, y - o.ObjectRect.Top)) {
-            found = static_cast<int>(i);
-            break;
-        }
-    }
+    const int found = ObjectIndexAt(objects_, {x, y});
     hot_ = inFrame ? found : -1;
     if (captured_ != -1 && captured_ != hot_)
         hot_ = -1;

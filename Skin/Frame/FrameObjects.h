@@ -86,4 +86,7 @@ private:
     std::unique_ptr<TTimer> animationTimer_;
 };
 
+// The first enabled, shown object whose shape holds the frame point `p`; -1 for none.
+int ObjectIndexAt(const TskFrameObjects::TList& objects, TPoint p);
+
 }  // namespace corvane
