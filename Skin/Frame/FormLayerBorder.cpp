@@ -10,6 +10,7 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/FormLayerWindow.h"
 #include "Skin/Frame/FrameHint.h"
+#include "Skin/Frame/FrameObjects.h"
 #include "Skin/Frame/FrameTimer.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinFrame.h"
@@ -334,15 +335,7 @@ void TskFormLayerBorder::TestActive(int x, int y) {
         form_.BorderStyle() == bsNone || (layerFrame_ && !FullBorder()))
         return;
     oldHotObject_ = hotObject_;
-    int found = -1;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        const TskActiveSkinObject& o = *objects[i];
-        if (o.Enabled && o.Visible && o.ObjectRect.Contains({x, y}) &&
-            o.PointInObject(x - o.ObjectRect.Left, y - o.ObjectRect.Top)) {
-            found = static_cast<int>(i);
-            break;
-        }
-    }
+    const int found = ObjectIndexAt(objects, {x, y});
     hotObject_ = pressedObject_ != -1 && pressedObject_ != found ? -1 : found;
     if (hotObject_ == oldHotObject_)
         return;

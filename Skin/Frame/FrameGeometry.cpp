@@ -75,4 +75,20 @@ TRect MapSkinRect(const TskFormInfo& info, TSize picture, const TskFrameGeometry
     return out;
 }
 
+skin::TSkinGeometry SkinBorderGeometry(const TskFormInfo& info, const TskFrameGeometry& g, const TRect& inner,
+                                       const TRect& newInner) {
+    skin::TSkinGeometry out;
+    out.LTPt = info.LeftTopPoint;
+    out.RTPt = info.RightTopPoint;
+    out.LBPt = info.LeftBottomPoint;
+    out.RBPt = info.RightBottomPoint;
+    out.ClRect = inner;
+    out.NewLTPt = g.NewLTPoint;
+    out.NewRTPt = g.NewRTPoint;
+    out.NewLBPt = g.NewLBPoint;
+    out.NewRBPt = g.NewRBPoint;
+    out.NewClRect = newInner;
+    return out;
+}
+
 }  // namespace corvane

@@ -16,6 +16,7 @@
 
 #include "Platform/Base/Geometry.h"
 #include "Skin/Engine/Data/SkinFormParts.h"
+#include "Skin/Engine/Graphics/SkinImage.h"
 
 namespace corvane {
 
@@ -38,5 +39,11 @@ TskFrameGeometry CalcFrameGeometry(const TskFormInfo& info, TSize picture, int f
 // it moves with that corner; spanning corner areas it grows with the frame;
 // anything else stays.
 TRect MapSkinRect(const TskFormInfo& info, TSize picture, const TskFrameGeometry& g, const TRect& r);
+
+// The picture's corners and inner rectangle and where `g` puts them, for
+// cutting the border strips: the client rectangles for the frame's pictures,
+// the mask areas for its mask.
+skin::TSkinGeometry SkinBorderGeometry(const TskFormInfo& info, const TskFrameGeometry& g, const TRect& inner,
+                                       const TRect& newInner);
 
 }  // namespace corvane

@@ -17,8 +17,6 @@ TskMDIClientHook::TskMDIClientHook(TskSkinFrame& frame, TMDIClient& client)
 }
 
 TskMDIClientHook::~TskMDIClientHook() {
-    for (auto& [item, child] : items_)
-        item->Free();
     items_.clear();
     for (TCustomForm* child : watched_)
         child->RemoveFreeNotification(this);
@@ -36,17 +34,16 @@ void TskMDIClientHook::CallOld(TMessage& m) {
 TMenuItem* TskMDIClientHook::ItemOf(const TCustomForm* child) const {
     for (const auto& [item, c] : items_)
         if (c == child)
-            return item;
+            return item.get();
     return nullptr;
 }
 
 TMenuItem* TskMDIClientHook::AddItem(TCustomForm* child) {
     if (ItemOf(child))
         return nullptr;
-    auto* item = new TMenuItem(nullptr);
-    items_.emplace_back(item, child);
+    items_.emplace_back(new TMenuItem(nullptr), child);
     Watch(child);
-    return item;
+    return items_.back().first.get();
 }
 
 void TskMDIClientHook::RemoveItem(const TCustomForm* child) {
@@ -54,9 +51,9 @@ void TskMDIClientHook::RemoveItem(const TCustomForm* child) {
         std::find_if(items_.begin(), items_.end(), [child](const auto& e) { return e.second == child; });
     if (it == items_.end())
         return;
-    TMenuItem* item = it->first;
+    // Out of the list before it goes, as its going may call back here.
+    TComponentPtr<TMenuItem> item = std::move(it->first);
     items_.erase(it);
-    item->Free();
 }
 
 void TskMDIClientHook::Watch(TCustomForm* child) {

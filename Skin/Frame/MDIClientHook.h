@@ -27,7 +27,7 @@ public:
 
     // The child's window-menu item (null when it has none).
     TMenuItem* ItemOf(const TCustomForm* child) const;
-    const std::vector<std::pair<TMenuItem*, TCustomForm*>>& Items() const { return items_; }
+    const std::vector<std::pair<TComponentPtr<TMenuItem>, TCustomForm*>>& Items() const { return items_; }
     // A new item for the child, owned here; null when it has one already.
     TMenuItem* AddItem(TCustomForm* child);
     void RemoveItem(const TCustomForm* child);
@@ -41,7 +41,7 @@ private:
     TskSkinFrame& frame_;
     TMDIClient* client_;
     TWndMethod oldProc_;
-    std::vector<std::pair<TMenuItem*, TCustomForm*>> items_;
+    std::vector<std::pair<TComponentPtr<TMenuItem>, TCustomForm*>> items_;
     std::vector<TCustomForm*> watched_;
 };
 

@@ -13,11 +13,21 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/FormLayerWindow.h"
+#include "Skin/Frame/FrameLayerLink.h"
+#include "Skin/Frame/FrameMDI.h"
+#include "Skin/Frame/FrameMainMenuKeys.h"
+#include "Skin/Frame/FrameMenuHost.h"
+#include "Skin/Frame/FrameObjects.h"
+#include "Skin/Frame/FramePainter.h"
+#include "Skin/Frame/FrameRegion.h"
+#include "Skin/Frame/FrameShowFade.h"
+#include "Skin/Frame/FrameSystemMenu.h"
 #include "Skin/Frame/FrameTimer.h"
 #include "Skin/Frame/QuickButtonItems.h"
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinCaptionObject.h"
 #include "Skin/Frame/SkinFrameGlowLayers.h"
+#include "Skin/Frame/SkinFrameProc.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
 #include "Skin/Frame/TrayIcon.h"
 #include "Skin/Frame/UserObject.h"
@@ -46,18 +56,19 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     }
     defCaptionFont_.SetColor(clBtnText);
     defInActiveCaptionFont_.SetColor(clBtnShadow);
-    hoverTimer_ = MakeFrameTimer(50, [this] { HoverTick(); });
-    fadeTimer_ = MakeFrameTimer(25, [this] { FadeTick(); });
-    animationTimer_ = MakeFrameTimer(25, [this] { AnimationTick(); });
-    showFadeTimer_ = MakeFrameTimer(10, [this] { ShowFadeTick(); });
+    objects_ = std::make_unique<TskFrameObjects>(*this);
+    region_ = std::make_unique<TskFrameRegion>(*this);
+    painter_ = std::make_unique<TskFramePainter>(*this);
+    showFade_ = std::make_unique<TskFrameShowFade>(*this);
     glowLayers_ = std::make_unique<TskSkinFrameGlowLayers>();
-    skinMenu_ = std::make_unique<TskSkinMenu>(nullptr, &form_);
+    menus_ = std::make_unique<TskFrameMenuHost>(*this);
+    mainMenuKeys_ = std::make_unique<TskFrameMainMenuKeys>(*this);
     form_.SetBorderIcons(0);
-    defaultSystemMenu_ = std::make_unique<TPopupMenu>(nullptr);
-    BuildTrayMenu();
+    systemMenu_ = std::make_unique<TskFrameSystemMenu>(*this);
     form_.OnShortCut = [this](TMessage& m, bool& handled) { FormShortCut(m, handled); };
     quickButtons_ = std::make_unique<TskQuickButtonItems>(*this);
-    layerBorder_ = new TskFormLayerBorder(*this);
+    mdi_ = std::make_unique<TskFrameMDI>(*this);
+    layer_ = std::make_unique<TskFrameLayerLink>(*this);
     oldWindowProc_ = form_.WindowProc;
     form_.WindowProc = [this](TMessage& m) { HookWndProc(m); };
     form_.FrameChanged();
@@ -65,16 +76,17 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
 
 TskSkinFrame::~TskSkinFrame() {
     // The menu goes first: closing it talks to this frame, which is still whole.
-    menuHook_.Reset();
-    skinMenu_.reset();
-    // The border's windows go with the frame, before the form they surround.
-    delete layerBorder_;
-    layerBorder_ = nullptr;
-    if (trayIcon_ && trayIcon_->PopupMenu == trayMenu_.get())
+    menus_->Release();
+    // The border's windows go with the frame, before the form they surround;
+    // the MDI client gets its own procedure back while the frame is whole.
+    layer_->Release();
+    mdi_->ReleaseClient();
+    inactivePanel_.reset();
+    if (trayIcon_ && trayIcon_->PopupMenu == TrayMenu())
         trayIcon_->PopupMenu = nullptr;
     StopTimers();
     glowLayers_->HideAll();
-    skinObjects_.clear();
+    objects_->Clear();
     form_.WindowProc = oldWindowProc_;
     form_.OnShortCut = nullptr;
     if (!form_.IsDestroying())
@@ -97,21 +109,24 @@ void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
     TComponent::Notification(component, operation);
     if (operation == opRemove && component == quickImageList_)
         quickImageList_ = nullptr;
-    if (operation == opRemove && component == inactivePanel_)
-        inactivePanel_ = nullptr;
+    // An owned component freed from elsewhere is only let go of.
+    if (operation == opRemove && component == inactivePanel_.get())
+        static_cast<void>(inactivePanel_.release());
     if (operation == opRemove && component == trayIcon_)
         trayIcon_ = nullptr;
     if (operation == opRemove && component == statusBar_)
         statusBar_ = nullptr;
-    if (operation == opRemove && component == systemMenu_)
-        systemMenu_ = nullptr;
-    if (operation == opRemove && component == layerBorder_)
-        layerBorder_ = nullptr;
+    if (operation == opRemove && systemMenu_)
+        systemMenu_->ComponentRemoved(component);
+    if (operation == opRemove && layer_)
+        layer_->ComponentRemoved(component);
+    if (operation == opRemove && mdi_)
+        mdi_->ComponentRemoved(component);
 }
 
 void TskSkinFrame::ShowInactivePanel() {
     HideInactivePanel();
-    inactivePanel_ = new TskClientInActivePanel(this);
+    inactivePanel_.reset(new TskClientInActivePanel(this));
     inactivePanel_->ShowSnapshot(&form_, ClientInActiveEffectType);
 }
 
@@ -119,8 +134,7 @@ void TskSkinFrame::HideInactivePanel() {
     if (!inactivePanel_)
         return;
     inactivePanel_->HideSnapshot();
-    delete inactivePanel_;
-    inactivePanel_ = nullptr;
+    inactivePanel_.reset();
 }
 
 void TskSkinFrame::SetQuickImageList(TCustomImageList* value) {
@@ -128,6 +142,24 @@ void TskSkinFrame::SetQuickImageList(TCustomImageList* value) {
     if (value)
         value->FreeNotification(this);
     RedrawFrame();
+}
+
+void TskSkinFrame::HookWndProc(TMessage& m) {
+    // A move, a size, a click on the form or a change of activation closes
+    // the open menu before the form sees it.
+    menus_->BeforeMessage(m);
+    if (mdi_->HookMessage(m))
+        return;
+    // The message may free the form, and the frame with it (a released form):
+    // nothing of the frame is touched after that.
+    const std::weak_ptr<const bool> alive = alive_;
+    TskSkinFrameProc proc(*this);
+    if (!proc.Handle(m) && !alive.expired())
+        CallOld(m);
+    if (alive.expired())
+        return;
+    proc.AfterOld(m);
+    mdi_->AfterMessage(m);
 }
 
 void TskSkinFrame::CallOld(TMessage& m) {
@@ -145,21 +177,21 @@ void TskSkinFrame::SetSkinData(TskSkinData* value) {
 }
 
 void TskSkinFrame::ChangeSkinData() {
-    hotObject_ = oldHotObject_ = capturedObject_ = -1;
+    objects_->Forget();
     skinUsed_ = skinData_ && !skinData_->Empty();
     glowLayers_->HideAll();
-    if (layerBorder_->Showing())
-        layerBorder_->Hide();
+    if (LayerBorder()->Showing())
+        LayerBorder()->Hide();
     if (skinUsed_ && skinnable_) {
-        CreateSkinObjects();
-        CheckObjectsVisibility();
-        layerBorder_->SetSkinData(skinData_);
+        objects_->CreateFromSkin(*skinData_);
+        objects_->CheckVisibility();
+        LayerBorder()->SetSkinData(skinData_);
     } else {
-        layerBorder_->SetSkinData(nullptr);
-        ClearSkinObjects();
+        LayerBorder()->SetSkinData(nullptr);
+        objects_->Clear();
         frameWidth_ = form_.Width();
         frameHeight_ = form_.Height();
-        SetPlainRegion();
+        region_->SetPlain();
     }
     if (skinnable_) {
         if (form_.BorderIcons() != 0)
@@ -177,7 +209,7 @@ void TskSkinFrame::ChangeSkinData() {
         UpdateRegion(true);
     form_.Repaint();
     SetCaptionActive(true);
-    hoverTimer_->SetEnabled(true);
+    objects_->StartHover();
     if (OnChangeSkinData)
         OnChangeSkinData(this);
     if (!rolledUp_) {
@@ -187,10 +219,10 @@ void TskSkinFrame::ChangeSkinData() {
             form_.SetClientHeight(ClientHeight);
     }
     if (IsLayeredBorderUsed() && form_.Visible()) {
-        layerBorder_->SetActive(formActive_, false);
-        layerBorder_->Show();
+        LayerBorder()->SetActive(formActive_, false);
+        LayerBorder()->Show();
     }
-    RestoreFrameBounds();
+    layer_->RestoreBounds();
 }
 
 void TskSkinFrame::ApplySizeLimits() {
@@ -207,132 +239,21 @@ void TskSkinFrame::ApplySizeLimits() {
         form_.SetHeight(GetMinHeight());
 }
 
-void TskSkinFrame::ClearSkinObjects() {
-    skinObjects_.clear();
-    hotObject_ = oldHotObject_ = capturedObject_ = -1;
-}
-
-void TskSkinFrame::CreateSkinObjects() {
-    ClearSkinObjects();
-    for (const auto& d : skinData_->ObjectList()) {
-        const std::string_view type = d->ClassName();
-        std::unique_ptr<TskActiveSkinObject> object;
-        if (type == "TskDataSkinStdButton")
-            object = std::make_unique<TskSkinStdButtonObject>(*this, d.get());
-        else if (type == "TskDataSkinButton")
-            object = std::make_unique<TskSkinButtonObject>(*this, d.get());
-        else if (type == "TskDataSkinCaption")
-            object = std::make_unique<TskSkinCaptionObject>(*this, d.get());
-        else if (type == "TskDataSkinAnimate")
-            object = std::make_unique<TskSkinAnimateObject>(*this, d.get());
-        else if (type == "TskDataUserObject")
-            object = std::make_unique<TskUserObject>(*this, d.get());
-        if (object)
-            skinObjects_.push_back(std::move(object));
-    }
-    UpdateObjectHints();
-}
-
-void TskSkinFrame::CreateDefaultButtons() {
-    ClearSkinObjects();
-    static constexpr struct {
-        const char* name;
-        int command;
-    } kButtons[] = {{"closebutton", 0},  {"maxbutton", 1},     {"minbutton", 2},
-                    {"rollupbutton", 5}, {"sysmenubutton", 3}, {"traybutton", 6}};
-    for (const auto& b : kButtons) {
-        auto button = std::make_unique<TskSkinStdButtonObject>(*this, nullptr);
-        button->IDName = b.name;
-        button->Command = b.command;
-        button->SkinRectInAPicture = true;
-        button->SkinRect = button->ActiveSkinRect = button->InActiveSkinRect = Rect(0, 0, 1, 1);
-        button->ObjectRect = button->SkinRect;
-        skinObjects_.push_back(std::move(button));
-    }
-    UpdateObjectHints();
-    CheckObjectsVisibility();
-}
-
-namespace {
-
-// The command of a caption button or of an animate object that behaves as one; -1 for others.
-int ButtonCommand(const TskActiveSkinObject& o, bool animateOnlyAsButton) {
-    if (auto* s = dynamic_cast<const TskSkinStdButtonObject*>(&o))
-        return s->Command;
-    if (auto* a = dynamic_cast<const TskSkinAnimateObject*>(&o))
-        return !animateOnlyAsButton || a->ButtonStyle ? a->Command : -1;
-    return -1;
-}
-
-}  // namespace
-
-void TskSkinFrame::CheckObjectsVisibility() {
-    if (skinObjects_.empty())
-        return;
-    if (HideCaptionButtons) {
-        for (auto& o : skinObjects_) {
-            if (ButtonCommand(*o, false) < 0)
-                continue;
-            o->Enabled = false;
-            o->Visible = !o->SkinRectInAPicture;
-        }
-        return;
-    }
-    const bool dialogClose =
-        (borderIcons_ == 0 || borderIcons_ == biSystemMenu) && FindObject("dialogclosebutton");
-    for (auto& o : skinObjects_) {
-        const int command = ButtonCommand(*o, true);
-        bool enabled = true;
-        switch (command) {
-            case 1:
-                enabled = borderIcons_ & biMaximize;
-                break;
-            case 2:
-                enabled = borderIcons_ & biMinimize;
-                break;
-            case 5:
-                enabled = borderIcons_ & biRollUp;
-                break;
-            case 6:
-                enabled = borderIcons_ & biMinimizeToTray;
-                break;
-            case 3:
-                enabled = (borderIcons_ & biSystemMenu) && !DisableSystemMenu;
-                break;
-            case 4: {
-                bool visible = false;
-                if (OnActivateCustomObject)
-                    OnActivateCustomObject(o->IDName, visible);
-                o->Visible = visible;
-                continue;
-            }
-            case 0:
-                if (!dynamic_cast<TskSkinStdButtonObject*>(o.get()))
-                    continue;
-                if (o->IDName == "dialogclosebutton") {
-                    o->Enabled = o->Visible = dialogClose;
-                } else if (dialogClose) {
-                    o->Enabled = o->Visible = false;
-                }
-                continue;
-            default:
-                continue;
-        }
-        o->Enabled = enabled;
-        o->Visible = o->SkinRectInAPicture ? enabled : true;
-    }
+const std::vector<std::unique_ptr<TskActiveSkinObject>>& TskSkinFrame::SkinObjects() const {
+    return objects_->List();
 }
 
 TskActiveSkinObject* TskSkinFrame::FindObject(const std::string& idName) const {
-    for (const auto& o : skinObjects_)
-        if (o->IDName == idName)
-            return o.get();
-    return nullptr;
+    return objects_->Find(idName);
+}
+
+int TskSkinFrame::HotObject() const {
+    return objects_->Hot();
 }
 
 void TskSkinFrame::SetBorderIcons(TskBorderIcons value) {
     borderIcons_ = value;
-    CheckObjectsVisibility();
+    objects_->CheckVisibility();
     RedrawFrame();
 }
 
@@ -420,13 +341,6 @@ TPoint TskSkinFrame::ScreenToFrame(TPoint p) const {
     return {p.X - origin.X, p.Y - origin.Y};
 }
 
-bool TskSkinFrame::OnCaptionText(TPoint p) const {
-    for (const auto& o : skinObjects_)
-        if (auto* c = dynamic_cast<const TskSkinCaptionObject*>(o.get()); c && o->ObjectRect.Contains(p))
-            return p.X >= o->ObjectRect.Left + c->QuickButtonsWidth();
-    return false;
-}
-
 TskHitTestState TskSkinFrame::HitTestState() const {
     TskHitTestState s;
     s.Width = form_.Width();
@@ -436,15 +350,15 @@ TskHitTestState TskSkinFrame::HitTestState() const {
     s.Maximized = frameState_ == wsMaximized;
     s.Sizeable = IsSizeable();
     s.InSizeMove = inSizeMove_;
-    s.ObjectHot = hotObject_ >= 0;
-    s.OnCaptionText = [this](TPoint p) { return OnCaptionText(p); };
+    s.ObjectHot = objects_->Hot() >= 0;
+    s.OnCaptionText = [this](TPoint p) { return objects_->OnCaptionText(p); };
     return s;
 }
 
 int TskSkinFrame::SkinHitTest(TPoint p) const {
     std::function<bool(TPoint)> inMask;
     if (!skinData_->Mask().Empty())
-        inMask = [this](TPoint q) { return PointInMask(q, geometry_.NewMaskRectArea, maskStrips_); };
+        inMask = [this](TPoint q) { return region_->InMask(q); };
     return corvane::SkinHitTest(p, geometry_, skinData_->FormInfo().BorderWidth, HitTestState(), inMask);
 }
 
@@ -455,69 +369,35 @@ int TskSkinFrame::PlainHitTest(TPoint p) const {
 // --- menus ------------------------------------------------------------------------------------
 
 bool TskSkinFrame::PopupObjectMenu(TMenuItem* item, const TRect& screenRect, bool popupUp) {
-    if (!skinMenu_ || !item || item->Count() == 0)
-        return false;
-    if (skinMenu_->MenuVisible())
-        SkinMenuClose();
-    skinMenu_->Popup(nullptr, menusSkinData_ ? menusSkinData_ : skinData_, 0, screenRect, item, popupUp);
-    // Only a menu that opened is reported (and then closed).
-    if (!skinMenu_->MenuVisible())
-        return false;
-    SkinMenuOpen();
-    return true;
+    return menus_->Popup(item, screenRect, popupUp);
 }
 
-bool TskSkinFrame::MenuHookFilter(TMessage& m) {
-    if (!skinMenu_ || !skinMenu_->MenuVisible())
-        return false;
-    switch (m.Msg) {
-        case WM_KEYDOWN:
-        case WM_SYSKEYDOWN:
-            MenuKeyDown(static_cast<int>(m.WParam));
-            return true;
-        case WM_KEYUP:
-        case WM_SYSKEYUP:
-        case WM_CHAR:
-        case WM_SYSCHAR:
-        case WM_MOUSEWHEEL:
-            return true;
-        default:
-            return false;
-    }
+TskSkinMenu* TskSkinFrame::SkinMenu() {
+    return menus_->Engine();
+}
+
+bool TskSkinFrame::MenuActive() const {
+    return menus_->Active();
+}
+
+void TskSkinFrame::SetMenuActive(bool value) {
+    menus_->SetActive(value);
+}
+
+void TskSkinFrame::MenuKeyDown(int key) {
+    menus_->KeyDown(key);
 }
 
 void TskSkinFrame::SkinMenuOpen() {
-    menuActive_ = true;
-    if (Application && !menuHook_.Active())
-        menuHook_ = Application->AddMessageHook([this](HWND, TMessage& m) { return MenuHookFilter(m); });
+    menus_->Opened();
     if (OnSkinMenuOpen)
         OnSkinMenuOpen(this);
 }
 
 void TskSkinFrame::SkinMenuClose() {
-    const bool wasOpen = menuActive_;
-    menuActive_ = false;
-    menuHook_.Reset();
-    MainMenuClosed();
-    for (auto& o : skinObjects_) {
-        if (auto* b = dynamic_cast<TskSkinButtonObject*>(o.get()); b && b->Down && b->MenuItem) {
-            b->SetDown(false);
-            break;
-        }
-    }
-    for (auto& o : skinObjects_) {
-        if (auto* a = dynamic_cast<TskSkinAnimateObject*>(o.get()); a && a->MenuItem && a->MenuTracking) {
-            a->Active = true;
-            a->CurrentFrame = a->CountFrames;
-            a->Down = a->MenuTracking = false;
-            a->Increment = false;
-            StartAnimationTimer();
-            break;
-        }
-    }
-    for (auto& o : skinObjects_)
-        if (auto* c = dynamic_cast<TskSkinCaptionObject*>(o.get()))
-            c->QuickButtonMenuClosed();
+    const bool wasOpen = menus_->Closed();
+    mainMenuKeys_->MenuClosed();
+    objects_->MenuClosed();
     if (wasOpen && OnSkinMenuClose)
         OnSkinMenuClose(this);
 }
@@ -526,7 +406,7 @@ TRect TskSkinFrame::ObjectScreenRect(const TRect& r) const {
     TRect s = r;
     // With the full layered frame the objects live in the border's top strip.
     if (LayeredFullBorderShowing()) {
-        const TskFormLayerWindow* top = layerBorder_->Window(TskFormLayerWindow::sdTop);
+        const TskFormLayerWindow* top = LayerBorder()->Window(TskFormLayerWindow::sdTop);
         s.Offset(top->Left(), top->Top());
         return s;
     }

@@ -9,11 +9,14 @@
 //
 //   ChangeSkinData:  objects from the skin (or the six plain buttons)
 //                    -> size limits -> region -> repaint
-//   messages:        HookWndProc (SkinFrameProc.cpp)
-//   painting:        SkinFramePaint.cpp     objects: SkinFrameObjects.cpp
-//   window states:   SkinFrameStates.cpp
-//   object glows:    SkinFrameGlowLayers
-//   layered border:  SkinFrameLayer.cpp (the border itself: FormLayerBorder.h)
+//   messages:        HookWndProc, handlers in TskSkinFrameProc
+//   caption objects: TskFrameObjects (placing: FrameObjectLayout.h)
+//   painting:        TskFramePainter        region: TskFrameRegion
+//   window states:   SkinFrameStates.cpp    show fade: TskFrameShowFade
+//   object glows:    TskSkinFrameGlowLayers
+//   layered border:  TskFrameLayerLink (the border itself: FormLayerBorder.h)
+//   menus:           TskFrameMenuHost, TskFrameSystemMenu, TskFrameMainMenuKeys
+//   MDI:             TskFrameMDI
 
 #include <functional>
 #include <memory>
@@ -53,7 +56,15 @@ class IskMainMenuBar;
 class IskMDITabsBar;
 class IskRibbon;
 class TMDIClient;
-class TskMDIClientHook;
+class TskFrameLayerLink;
+class TskFrameMDI;
+class TskFrameObjects;
+class TskFramePainter;
+class TskFrameRegion;
+class TskFrameShowFade;
+class TskFrameMainMenuKeys;
+class TskFrameMenuHost;
+class TskFrameSystemMenu;
 
 using TskAcceptToMDITabsBarEvent = std::function<void(bool& accept)>;
 
@@ -137,11 +148,11 @@ public:
     bool AlwaysShowInTray = false;
 
     // --- transparency ------------------------------------------------------------------
-    bool AlphaBlend() const { return alphaBlend_; }
+    bool AlphaBlend() const;
     void SetAlphaBlend(bool value);
     // Fades the form in when it is shown.
     bool AlphaBlendAnimation = false;
-    int AlphaBlendValue() const { return alphaBlendValue_; }
+    int AlphaBlendValue() const;
     void SetAlphaBlendValue(int value);
 
     // --- inactive client ---------------------------------------------------------------
@@ -150,7 +161,7 @@ public:
     TskClientInActiveEffect ClientInActiveEffectType = skieSemiTransparent;
     void ShowInactivePanel();
     void HideInactivePanel();
-    TskClientInActivePanel* InactivePanel() const { return inactivePanel_; }
+    TskClientInActivePanel* InactivePanel() const { return inactivePanel_.get(); }
 
     // --- events ------------------------------------------------------------------------
     TNotifyEvent OnChangeSkinData, OnBeforeChangeSkinData, OnAfterChangeSkinData;
@@ -192,9 +203,9 @@ public:
     // The object opens a menu under `screenRect`: false while the frame has
     // no menu engine, and the object gives its pressed state up.
     bool PopupObjectMenu(TMenuItem* item, const TRect& screenRect, bool popupUp);
-    // --- system and tray menus (SkinFrameSystemMenu.cpp) -------------------------------------
+    // --- system and tray menus (TskFrameSystemMenu) ------------------------------------------
     // The program's own system menu (not owned; none: the standard items only).
-    TPopupMenu* SystemMenu() const { return systemMenu_; }
+    TPopupMenu* SystemMenu() const;
     void SetSystemMenu(TPopupMenu* value);
     // The standard items join the program's system menu.
     bool UseDefaultSysMenu = true;
@@ -214,7 +225,7 @@ public:
     // past the last level closes the menu.
     void MenuKeyDown(int key);
     // The menu the frame gives a tray icon that has none of its own.
-    TskSkinPopupMenu* TrayMenu() const { return trayMenu_.get(); }
+    TskSkinPopupMenu* TrayMenu() const;
     // The caption buttons' hints by command, from the skin's text table.
     void UpdateObjectHints();
     // The menu engine's settings.
@@ -227,12 +238,12 @@ public:
     void SetMaxMenuItemsInWindow(int value);
     // --- the menus' host ---------------------------------------------------------------------
     // The frame's menu engine: none yet, so menus of the frame do not open.
-    TskSkinMenu* SkinMenu() override { return skinMenu_.get(); }
+    TskSkinMenu* SkinMenu() override;
     TCustomForm* HostForm() const override { return &form_; }
     void SkinMenuOpen() override;
     // A skinned menu of the frame closed (message 1228): its button comes up.
     void SkinMenuClose() override;
-    bool MenuActive() const { return menuActive_; }
+    bool MenuActive() const;
     // Screen rectangle of an object rectangle.
     TRect ObjectScreenRect(const TRect& objectRect) const;
     void DrawFormIcon(TCanvas& canvas, int x, int y);
@@ -245,12 +256,12 @@ public:
     void DoObjectMouseEnter(const std::string& idName);
     void DoObjectMouseLeave(const std::string& idName);
 
-    const std::vector<std::unique_ptr<TskActiveSkinObject>>& SkinObjects() const { return skinObjects_; }
+    const std::vector<std::unique_ptr<TskActiveSkinObject>>& SkinObjects() const;
     TskActiveSkinObject* FindObject(const std::string& idName) const;
-    int HotObject() const { return hotObject_; }
+    int HotObject() const;
 
-    // --- layered border (SkinFrameLayer.cpp) ------------------------------------------------
-    TskFormLayerBorder* LayerBorder() const { return layerBorder_; }
+    // --- layered border (TskFrameLayerLink) -------------------------------------------------
+    TskFormLayerBorder* LayerBorder() const;
     // The skin's layer picture surrounds this form now: layered borders are
     // on, the skin has one, the form is skinned with a frame, not an MDI
     // child, the border is not suspended and layered windows show.
@@ -268,6 +279,8 @@ public:
     void SaveFrameBounds();
     void RestoreFrameBounds();
     bool InSizeMove() const { return inSizeMove_; }
+    // The show fade is running.
+    bool ShowFadeRunning() const;
     bool MaximizedRolledUp() const { return maximizedRolledUp_; }
     // Where a form dragged to (left, top) goes with magnetic edges.
     TPoint MagneticPosition(int left, int top);
@@ -314,30 +327,30 @@ public:
     void RestoreCommand();
     void CloseCommand();
 
-    // --- main menu bar (SkinFrameMainMenu.cpp) -------------------------------------------
+    // --- main menu bar (TskFrameMainMenuKeys) ---------------------------------------------
     // The bar showing the form's main menu (not owned; it unlinks itself).
-    IskMainMenuBar* MainMenuBar() const { return mainMenuBar_; }
+    IskMainMenuBar* MainMenuBar() const;
     void SetMainMenuBar(IskMainMenuBar* value);
     // The bar's keyboard mode or one of its menus is running.
-    bool MainMenuActive() const { return mainMenuActive_; }
-    void SetMainMenuActive(bool value) { mainMenuActive_ = value; }
-    void SetMenuActive(bool value) { menuActive_ = value; }
+    bool MainMenuActive() const;
+    void SetMainMenuActive(bool value);
+    void SetMenuActive(bool value);
     TNotifyEvent OnMainMenuEnter;
     // The bar's keys go to it: hooked while the keyboard mode runs.
     void HookApp();
     // Leaves the keyboard mode: the bar's items come up.
     void SkinMainMenuClose();
 
-    // --- MDI (SkinFrameMDI.cpp) ----------------------------------------------------------
+    // --- MDI (TskFrameMDI) -------------------------------------------------------------------
     // The MDI tabs bar listing the children (not owned; it unlinks itself).
-    IskMDITabsBar* MDITabsBar() const { return mdiTabsBar_; }
-    void SetMDITabsBar(IskMDITabsBar* value) { mdiTabsBar_ = value; }
+    IskMDITabsBar* MDITabsBar() const;
+    void SetMDITabsBar(IskMDITabsBar* value);
     // The ribbon at the top of the form (not owned; it unlinks itself).
-    IskRibbon* SkinRibbon() const { return skinRibbon_; }
-    void SetSkinRibbon(IskRibbon* value) { skinRibbon_ = value; }
+    IskRibbon* SkinRibbon() const;
+    void SetSkinRibbon(IskRibbon* value);
     // A child's frame may keep its child off the tabs bar.
     TskAcceptToMDITabsBarEvent OnAcceptToMDITabsBar;
-    bool MDIChildMaximized() const { return mdiChildMaximized_; }
+    bool MDIChildMaximized() const;
     // The main form's client area left by its aligned controls.
     void GetMDIClientArea(TRect& r) const;
     void RealignChildren();
@@ -362,89 +375,34 @@ public:
     void MDIClientWndProc(TMessage& m);
 
 private:
-    // A client background over `width` x `height`: `plain` without a skin,
-    // else the skin's piece (`mdiPiece` when given, with the MDI stretch),
-    // then the logo centred.
-    void PaintBackground(TCanvas& canvas, int width, int height, TColor plain, const TPixelImage* mdiPiece);
-    void DrawLogo(TCanvas& canvas, int width, int height);
-    bool IsMDIChildForm() const;
-    // The main form's frame, for a child's frame.
-    TskSkinFrame* MainFormFrame() const;
-    // MDI messages before the frame's own handling (true: answered) and the
-    // child's notifications to the main form's frame after it.
-    bool MDIHookMessage(TMessage& m);
-    void MDIAfterMessage(TMessage& m);
-    void ApplyMDIChildState(TWindowState value);
-    void InstallMDIClientHook();
-    bool MainMenuHookFilter(TMessage& m);
-    void MainMenuClosed();
-    IskMainMenuBar* mainMenuBar_ = nullptr;
-    IskMDITabsBar* mdiTabsBar_ = nullptr;
-    IskRibbon* skinRibbon_ = nullptr;
-    bool mainMenuActive_ = false;
-    bool altPending_ = false;
-    bool keepKeyboardMode_ = false;
-    THookRegistration mainMenuHook_;
-    bool mdiChildMaximized_ = false;
-    TskMDIClientHook* mdiHook_ = nullptr;  // owned as a component
-
+    // The frame's parts work on its state.
     friend class TskSkinFrameProc;
+    friend class TskFrameLayerLink;
+    friend class TskFrameMDI;
+    friend class TskFrameObjects;
+    friend class TskFramePainter;
+    friend class TskFrameRegion;
 
     void HookWndProc(TMessage& m);
     void CallOld(TMessage& m);
     void ApplyWindowState(TWindowState value);
-    void CreateSkinObjects();
-    void CreateDefaultButtons();
-    void ClearSkinObjects();
-    void CheckObjectsVisibility();
     void ApplySizeLimits();
-    void SetPlainRegion();
-    void SetSkinRegion();
     void StopTimers();
-    void HoverTick();
-    void FadeTick();
-    void AnimationTick();
     bool HasFrame() const;
     bool IsFormMinimized() const;
     TskSizeLimitInput LimitInput() const;
     TskHitTestState HitTestState() const;
-    bool OnCaptionText(TPoint p) const;
     TRect MonitorRect(bool workArea) const;
     void PlaceFloatingObjects();
-    void ObjectMouseDown(TMouseButton button, int x, int y);
-    void ObjectMouseUp(TMouseButton button, int x, int y);
-    void ObjectMouseMove(int x, int y);
-    void ObjectDblClick();
-    void PaintFrameInto(HDC dc);
-    // The show fade: started when the form is shown, one step per tick.
-    void StartShowFade();
-    void ShowFadeTick();
-    int ShowFadeTarget() const;
-    void PaintFrame();
     // The layered border draws the whole frame now (no non-client area).
     bool LayeredFullBorder() const;
-    void ShowLayerBorder(bool fadeIn);
-    void LayerBorderShowWindow(bool show);
-    void LayerBorderActivate();
-    // The form changed size: the border follows, and comes back when the
-    // form is restored from the minimised state.
-    void LayerBorderSized();
-    bool LayerBorderMessage(TMessage& m);
-    // Minimise and restore by system command; true when answered.
-    bool LayerSysCommand(TMessage& m);
-    void LayerTrayRestored();
-    void ChangeLayeredBorders();
 
     TCustomForm& form_;
     TWndMethod oldWindowProc_;
+    // Expires with the frame: the window procedure learns that a message freed it.
+    std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     TskSkinData* skinData_ = nullptr;
     TskSkinData* menusSkinData_ = nullptr;
-    bool menuActive_ = false;
-    // The menu engine every skinned menu of the form shows through.
-    std::unique_ptr<TskSkinMenu> skinMenu_;
-    // While a menu is open: keys go to its deepest level, the wheel is swallowed.
-    THookRegistration menuHook_;
-    bool MenuHookFilter(TMessage& m);
     bool skinnable_ = true;
     bool skinUsed_ = false;
     bool skinChanging_ = false;
@@ -462,45 +420,27 @@ private:
     TFont defCaptionFont_;
     TFont defInActiveCaptionFont_;
     TBitmap logo_;
-    std::vector<std::unique_ptr<TskActiveSkinObject>> skinObjects_;
-    int hotObject_ = -1;
-    int oldHotObject_ = -1;
-    int capturedObject_ = -1;
     bool inSizeMove_ = false;
     bool sizedInLoop_ = false;
     bool positionPending_ = true;
-    TskMagneticSnap snap_;
     TskFrameGeometry geometry_;
     TRect plainCaptionRect_;
-    TskMaskStrips maskStrips_;
-    bool regionSet_ = false;
-    // Owned here, not as components: they must outlive the destructor's body.
-    std::unique_ptr<TTimer> hoverTimer_;
-    std::unique_ptr<TTimer> fadeTimer_;
-    std::unique_ptr<TTimer> animationTimer_;
-    std::unique_ptr<TTimer> showFadeTimer_;
-    std::unique_ptr<TskSkinFrameGlowLayers> glowLayers_;
-    bool alphaBlend_ = false;
-    int alphaBlendValue_ = 200;
-    int showOpacity_ = 255;
-    void BuildDefaultSystemMenu();
-    void MergeSystemMenu();
-    void BuildTrayMenu();
-    // The text of a key of the skin's text table, else the built-in one.
-    std::string MenuText(const char* key, const char* builtIn) const;
-    TPopupMenu* systemMenu_ = nullptr;
-    std::unique_ptr<TPopupMenu> defaultSystemMenu_;
-    std::unique_ptr<TskSkinPopupMenu> trayMenu_;
-    std::unique_ptr<TskQuickButtonItems> quickButtons_;
     TCustomImageList* quickImageList_ = nullptr;
-    TskClientInActivePanel* inactivePanel_ = nullptr;  // owned as a component
+    TComponentPtr<TskClientInActivePanel> inactivePanel_;
     TskTrayIcon* trayIcon_ = nullptr;
     TskSkinStatusBar* statusBar_ = nullptr;
-    TskFormLayerBorder* layerBorder_ = nullptr;  // owned as a component
-    bool borderSuspended_ = false;
-    // Bounds kept by SaveFrameBounds: widened by a full border's extents or plain.
-    std::optional<TRect> keptBounds_;
-    bool keptWidened_ = false;
+    // The parts, each with one job.
+    std::unique_ptr<TskFrameObjects> objects_;
+    std::unique_ptr<TskFrameRegion> region_;
+    std::unique_ptr<TskFramePainter> painter_;
+    std::unique_ptr<TskFrameShowFade> showFade_;
+    std::unique_ptr<TskSkinFrameGlowLayers> glowLayers_;
+    std::unique_ptr<TskFrameMenuHost> menus_;
+    std::unique_ptr<TskFrameMainMenuKeys> mainMenuKeys_;
+    std::unique_ptr<TskFrameSystemMenu> systemMenu_;
+    std::unique_ptr<TskQuickButtonItems> quickButtons_;
+    std::unique_ptr<TskFrameMDI> mdi_;
+    std::unique_ptr<TskFrameLayerLink> layer_;
 };
 
 }  // namespace corvane

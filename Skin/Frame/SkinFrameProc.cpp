@@ -1,17 +1,19 @@
-// The frame's window procedure: installed as the form's WindowProc, it
-// answers the non-client messages itself and passes everything else on to
-// the procedure the form had (TskSkinFrame::HookWndProc).
-//
-// Every message runs through three stages: menus of the frame close on
-// mouse presses, moves and activation; the handler below answers the
-// message or passes it on; then the non-client mouse goes to the caption
-// objects.
+#include "Skin/Frame/SkinFrameProc.h"
+
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/DCCanvas.h"
 #include "Skin/Frame/FormLayerBorder.h"
+#include "Skin/Frame/FrameLayerLink.h"
+#include "Skin/Frame/FrameMDI.h"
+#include "Skin/Frame/FrameMenuHost.h"
+#include "Skin/Frame/FrameObjects.h"
+#include "Skin/Frame/FramePainter.h"
+#include "Skin/Frame/FrameRegion.h"
+#include "Skin/Frame/FrameShowFade.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Frame/SkinFrameGlowLayers.h"
@@ -34,48 +36,6 @@ constexpr LRESULT kSkinnedFrame = 12853;
 
 }  // namespace
 
-// The handlers of stage 2, one per message, on the frame's state.
-class TskSkinFrameProc {
-public:
-    explicit TskSkinFrameProc(TskSkinFrame& f) : f_(f) {}
-
-    // True when the message was answered (not passed on).
-    bool Handle(TMessage& m);
-    void AfterOld(TMessage& m);
-
-private:
-    bool NcCalcSize(TMessage& m);
-    bool NcHitTest(TMessage& m);
-    bool NcActivate(TMessage& m);
-    bool Size(TMessage& m);
-    void ShowWindow(TMessage& m);
-    void Moving(TMessage& m);
-    void Sizing(TMessage& m);
-    bool PaintToDC(TMessage& m, LRESULT answer);
-    bool SkinMessage(TMessage& m);
-    bool NcDoubleClick(TMessage& m);
-
-    TskSkinFrame& f_;
-};
-
-void TskSkinFrame::HookWndProc(TMessage& m) {
-    // A move, a size, a click on the form or a change of activation closes
-    // the open menu before the form sees it.
-    if (IsMenuCloseMessage(m.Msg)) {
-        if (skinMenu_ && skinMenu_->MenuVisible())
-            skinMenu_->CloseMenu();
-        if (menuActive_)
-            SkinMenuClose();
-    }
-    if (MDIHookMessage(m))
-        return;
-    TskSkinFrameProc proc(*this);
-    if (!proc.Handle(m))
-        CallOld(m);
-    proc.AfterOld(m);
-    MDIAfterMessage(m);
-}
-
 bool TskSkinFrameProc::Handle(TMessage& m) {
     const bool skinnable = f_.skinnable_;
     switch (m.Msg) {
@@ -90,7 +50,7 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
             f_.glowLayers_->HideAll();
             return false;
         case WM_TRAY_RESTORED:
-            f_.LayerTrayRestored();
+            f_.layer_->TrayRestored();
             return false;
         case WM_SIZE:
             return Size(m);
@@ -114,10 +74,8 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
             if (!skinnable)
                 return false;
             if (m.WParam) {
-                TCanvas canvas;
-                canvas.SetHandle(reinterpret_cast<HDC>(m.WParam));
-                f_.PaintClientBackground(canvas);
-                canvas.SetHandle(nullptr);
+                TskDCCanvas canvas(reinterpret_cast<HDC>(m.WParam));
+                f_.PaintClientBackground(*canvas);
             }
             m.Result = 1;
             return true;
@@ -148,7 +106,7 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
                 return false;
             // The full layered frame is drawn by the border's windows.
             if (f_.HasFrame() && (f_.skinUsed_ || !f_.skinChanging_) && !f_.LayeredFullBorder())
-                f_.PaintFrame();
+                f_.painter_->PaintWindow();
             return true;
         case WM_NCACTIVATE:
             return skinnable && NcActivate(m);
@@ -156,7 +114,7 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
             return skinnable && NcDoubleClick(m);
         case WM_SYSCOMMAND:
             // The frame has no system menu bar to enter by keyboard.
-            return (m.WParam & 0xFFF0) == SC_KEYMENU || f_.LayerSysCommand(m);
+            return (m.WParam & 0xFFF0) == SC_KEYMENU || f_.layer_->SysCommand(m);
         case WM_SIZING:
             Sizing(m);
             return false;
@@ -166,9 +124,7 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
             return false;
         case WM_ENTERSIZEMOVE:
             if (skinnable) {
-                f_.ResetObjectStates();
-                f_.hoverTimer_->SetEnabled(false);
-                f_.hotObject_ = f_.capturedObject_ = -1;
+                f_.objects_->EnterSizeMove();
                 f_.inSizeMove_ = true;
             }
             return false;
@@ -181,8 +137,7 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
                     f_.UpdateRegion(true);
                 }
                 f_.sizedInLoop_ = f_.inSizeMove_ = false;
-                f_.hoverTimer_->SetEnabled(false);
-                f_.hotObject_ = f_.oldHotObject_ = f_.capturedObject_ = -1;
+                f_.objects_->ExitSizeMove();
                 if (f_.skinUsed_)
                     f_.RedrawFrame();
             }
@@ -212,7 +167,7 @@ bool TskSkinFrameProc::SkinMessage(TMessage& m) {
                 f_.skinChanging_ = true;
                 f_.skinUsed_ = false;
                 f_.StopTimers();
-                f_.ClearSkinObjects();
+                f_.objects_->Clear();
                 NotifyBeforeChangeSkinData(skin, &f_.form_);
                 if (f_.OnBeforeChangeSkinData)
                     f_.OnBeforeChangeSkinData(&f_);
@@ -237,7 +192,7 @@ bool TskSkinFrameProc::SkinMessage(TMessage& m) {
         case WM_CHANGE_AEROBLUR:
         case CM_BSF_SUSPENDBORDER:
         case CM_BSF_RESUMEBORDER:
-            f_.LayerBorderMessage(m);
+            f_.layer_->Message(m);
             return false;
         case WM_AFTER_CHANGE_SKINDATA:
             if (f_.OnAfterChangeSkinData)
@@ -299,15 +254,13 @@ bool TskSkinFrameProc::NcHitTest(TMessage& m) {
     }
     const TPoint p = f_.ScreenToFrame(PointFromLParam(m.LParam));
     m.Result = f_.skinUsed_ ? f_.SkinHitTest(p) : f_.PlainHitTest(p);
-    if (!f_.hoverTimer_->Enabled() && m.Result == HTOBJECT) {
-        f_.UpdateHotObject(p.X, p.Y, true);
-        f_.hoverTimer_->SetEnabled(true);
-    }
+    if (m.Result == HTOBJECT)
+        f_.objects_->HoverHit(p);
     return true;
 }
 
 bool TskSkinFrameProc::NcActivate(TMessage& m) {
-    if (f_.menuActive_)
+    if (f_.MenuActive())
         f_.SkinMenuClose();
     f_.glowLayers_->HideAll();
     f_.formActive_ = m.WParam != 0;
@@ -326,7 +279,7 @@ bool TskSkinFrameProc::NcActivate(TMessage& m) {
     } else {
         f_.SetCaptionActive(false);
     }
-    f_.LayerBorderActivate();
+    f_.layer_->Activate();
     return true;
 }
 
@@ -334,16 +287,16 @@ bool TskSkinFrameProc::Size(TMessage& m) {
     f_.CallOld(m);
     f_.frameWidth_ = f_.form_.Width();
     f_.frameHeight_ = f_.form_.Height();
-    f_.snap_.Clear();
+    f_.layer_->ClearSnap();
     if (!f_.skinnable_)
         return true;
     if (!f_.skinUsed_) {
-        f_.SetPlainRegion();
+        f_.region_->SetPlain();
         f_.RedrawFrame();
     } else if (f_.GetMinWidth() <= f_.frameWidth_ && f_.GetMinHeight() <= f_.frameHeight_) {
         // Rebuilt on every size change, not only inside a sizing loop.
         if (f_.IsLayeredBorderUsed())
-            f_.LayerBorderSized();
+            f_.layer_->Sized();
         f_.UpdateRegion(true);
     }
     if (!f_.logo_.Image().Empty())
@@ -354,7 +307,7 @@ bool TskSkinFrameProc::Size(TMessage& m) {
 void TskSkinFrameProc::ShowWindow(TMessage& m) {
     if (m.WParam == 0) {
         f_.glowLayers_->HideAll();
-        f_.LayerBorderShowWindow(false);
+        f_.layer_->ShowWindow(false);
         return;
     }
     if (f_.positionPending_) {
@@ -365,8 +318,8 @@ void TskSkinFrameProc::ShowWindow(TMessage& m) {
             f_.CentreInMonitor();
         }
     }
-    f_.StartShowFade();
-    f_.LayerBorderShowWindow(true);
+    f_.showFade_->Start();
+    f_.layer_->ShowWindow(true);
     if (f_.skinnable_)
         f_.NudgeWidth();
 }
@@ -393,11 +346,11 @@ void TskSkinFrameProc::Sizing(TMessage& m) {
     if (!r || !f_.inSizeMove_)
         return;
     f_.sizedInLoop_ = true;
-    f_.snap_.Clear();
+    f_.layer_->ClearSnap();
     f_.frameWidth_ = std::max(r->Width(), f_.GetMinWidth());
     f_.frameHeight_ = std::max(r->Height(), f_.GetMinHeight());
     if (!f_.skinData_ || (f_.skinData_->Empty() && f_.skinnable_)) {
-        f_.SetPlainRegion();
+        f_.region_->SetPlain();
     } else if (f_.skinnable_ &&
                (f_.frameWidth_ != f_.form_.Width() || f_.frameHeight_ != f_.form_.Height())) {
         f_.UpdateRegion(true);
@@ -407,7 +360,7 @@ void TskSkinFrameProc::Sizing(TMessage& m) {
 bool TskSkinFrameProc::PaintToDC(TMessage& m, LRESULT answer) {
     if (m.WParam == 0 || !f_.HasFrame())
         return false;
-    f_.PaintFrameInto(reinterpret_cast<HDC>(m.WParam));
+    f_.painter_->PaintInto(reinterpret_cast<HDC>(m.WParam));
     m.Result = answer;
     return true;
 }
@@ -415,8 +368,8 @@ bool TskSkinFrameProc::PaintToDC(TMessage& m, LRESULT answer) {
 bool TskSkinFrameProc::NcDoubleClick(TMessage& m) {
     const TPoint p = f_.ScreenToFrame(PointFromLParam(m.LParam));
     f_.UpdateHotObject(p.X, p.Y, true);
-    f_.ObjectMouseDown(mbLeft, p.X, p.Y);
-    f_.ObjectDblClick();
+    f_.objects_->MouseDown(mbLeft, p.X, p.Y);
+    f_.objects_->DblClick();
     if (m.WParam == HTCAPTION) {
         const bool sizeable = f_.IsSizeable();
         if (sizeable && f_.windowState_ == wsMaximized && !f_.maximizedRolledUp_)
@@ -426,7 +379,7 @@ bool TskSkinFrameProc::NcDoubleClick(TMessage& m) {
             f_.SetWindowState(wsMaximized);
         else
             f_.SetRollUpState(!f_.rolledUp_);
-        f_.capturedObject_ = -1;
+        f_.objects_->ForgetCapture();
     }
     // The form's own handling would maximise the window behind the frame's back.
     return true;
@@ -439,11 +392,11 @@ void TskSkinFrameProc::AfterOld(TMessage& m) {
     switch (m.Msg) {
         case WM_WINDOWPOSCHANGED:
             // A drag through the border places the border itself.
-            if (f_.IsLayeredBorderUsed() && !f_.layerBorder_->Dragging())
-                f_.layerBorder_->PlaceAtForm();
+            if (f_.IsLayeredBorderUsed() && !f_.LayerBorder()->Dragging())
+                f_.LayerBorder()->PlaceAtForm();
             break;
         case WM_NCMOUSEMOVE:
-            f_.ObjectMouseMove(p.X, p.Y);
+            f_.objects_->MouseMove(p.X, p.Y);
             break;
         case WM_NCLBUTTONDOWN:
             if (f_.inSizeMove_ && !f_.form_.InSizeMove()) {
@@ -453,18 +406,18 @@ void TskSkinFrameProc::AfterOld(TMessage& m) {
             if (f_.form_.InSizeMove())
                 break;
             f_.UpdateHotObject(p.X, p.Y, true);
-            f_.ObjectMouseDown(mbLeft, p.X, p.Y);
+            f_.objects_->MouseDown(mbLeft, p.X, p.Y);
             if (m.WParam == HTCAPTION)
-                f_.capturedObject_ = -1;
+                f_.objects_->ForgetCapture();
             break;
         case WM_NCLBUTTONUP:
-            f_.ObjectMouseUp(mbLeft, p.X, p.Y);
+            f_.objects_->MouseUp(mbLeft, p.X, p.Y);
             break;
         case WM_NCRBUTTONDOWN:
             f_.UpdateHotObject(p.X, p.Y, true);
-            f_.ObjectMouseDown(mbRight, p.X, p.Y);
+            f_.objects_->MouseDown(mbRight, p.X, p.Y);
             if (m.WParam == HTCAPTION) {
-                f_.capturedObject_ = -1;
+                f_.objects_->ForgetCapture();
                 if (!f_.DisableSystemMenu) {
                     const TPoint at = PointFromLParam(m.LParam);
                     f_.PopupSystemMenu(at.X, at.Y);
@@ -472,13 +425,13 @@ void TskSkinFrameProc::AfterOld(TMessage& m) {
             }
             break;
         case WM_NCRBUTTONUP:
-            f_.ObjectMouseUp(mbRight, p.X, p.Y);
+            f_.objects_->MouseUp(mbRight, p.X, p.Y);
             break;
         case WM_LBUTTONUP:
-            f_.ObjectMouseUp(mbLeft, -1, -1);
+            f_.objects_->MouseUp(mbLeft, -1, -1);
             break;
         case WM_RBUTTONUP:
-            f_.ObjectMouseUp(mbRight, -1, -1);
+            f_.objects_->MouseUp(mbRight, -1, -1);
             break;
         default:
             break;

@@ -5,6 +5,9 @@
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
 #include "Skin/Frame/FormLayerBorder.h"
+#include "Skin/Frame/FrameLayerLink.h"
+#include "Skin/Frame/FrameMDI.h"
+#include "Skin/Frame/FrameObjects.h"
 #include "Skin/Frame/SkinChangeWalk.h"
 #include "Skin/Frame/SkinFrame.h"
 
@@ -29,8 +32,8 @@ void TskSkinFrame::ApplyWindowState(TWindowState value) {
     }
     if (value == frameState_)
         return;
-    if (IsMDIChildForm()) {
-        ApplyMDIChildState(value);
+    if (mdi_->IsChildForm()) {
+        mdi_->ApplyChildState(value);
         return;
     }
     const TWindowState previous = frameState_;
@@ -56,8 +59,8 @@ void TskSkinFrame::ApplyWindowState(TWindowState value) {
 void TskSkinFrame::MinimizeFrame() {
     if (restoreBounds_.IsEmpty())
         restoreBounds_ = form_.BoundsRect();
-    if (layerBorder_->Showing())
-        layerBorder_->Hide();
+    if (LayerBorder()->Showing())
+        LayerBorder()->Hide();
     form_.SetWindowState(wsMinimized);
     if (OnMinimize)
         OnMinimize(this);
@@ -72,13 +75,13 @@ void TskSkinFrame::MaximizeFrame() {
     TRect bounds = area;
     // The full frame's border stays and must fit on the screen too.
     if (LayeredFullBorder()) {
-        bounds.Left += layerBorder_->BorderLeft();
-        bounds.Top += layerBorder_->BorderTop();
-        bounds.Right -= layerBorder_->BorderRight();
-        bounds.Bottom -= layerBorder_->BorderBottom();
-    } else if (layerBorder_->Showing()) {
+        bounds.Left += LayerBorder()->BorderLeft();
+        bounds.Top += LayerBorder()->BorderTop();
+        bounds.Right -= LayerBorder()->BorderRight();
+        bounds.Bottom -= LayerBorder()->BorderBottom();
+    } else if (LayerBorder()->Showing()) {
         // A maximised form has no shadow border.
-        layerBorder_->Hide();
+        LayerBorder()->Hide();
     }
     form_.SetBoundsRect(bounds);
     if (statusBar_ && statusBar_->SizeGrip())
@@ -89,8 +92,8 @@ void TskSkinFrame::MaximizeFrame() {
 
 void TskSkinFrame::RestoreFrame() {
     maximizedRolledUp_ = false;
-    if (IsLayeredBorderUsed() && !layerBorder_->Showing() && form_.Visible())
-        ShowLayerBorder(false);
+    if (IsLayeredBorderUsed() && !LayerBorder()->Showing() && form_.Visible())
+        layer_->ShowBorder(false);
     const TSize before{form_.Width(), form_.Height()};
     if (!restoreBounds_.IsEmpty()) {
         if (positionPending_) {
@@ -104,7 +107,7 @@ void TskSkinFrame::RestoreFrame() {
             form_.SetBoundsRect(restoreBounds_);
         }
     }
-    hoverTimer_->SetEnabled(true);
+    objects_->StartHover();
     if (before == TSize{form_.Width(), form_.Height()})
         NudgeWidth();
     form_.Repaint();
@@ -158,7 +161,7 @@ void TskSkinFrame::SetTrayIcon(TskTrayIcon* value) {
         value->SetIconVisible(false);
     value->MinimizeToTray = false;
     if (!value->PopupMenu)
-        value->PopupMenu = trayMenu_.get();
+        value->PopupMenu = TrayMenu();
     if (!value->OnDblClick)
         value->OnDblClick = [this](TObject*) { RestoreFromTray(); };
 }

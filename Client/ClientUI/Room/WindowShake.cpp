@@ -15,7 +15,7 @@ std::uint32_t Now() {
 
 }  // namespace
 
-TWindowShake::TWindowShake(TControl& window) : window_(window), timer_(new TTimer(&window)) {
+TWindowShake::TWindowShake(TControl& window) : window_(window), timer_(new TTimer(nullptr)) {
     timer_->SetEnabled(false);
     timer_->SetInterval(IntervalMs);
     timer_->SetOnTimer([this](TObject*) { TimerShakeTimer(); });

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "Platform/Base/Geometry.h"
+#include "Platform/Gui/Component.h"
 
 namespace corvane {
 class TControl;
@@ -20,7 +21,7 @@ public:
     static constexpr std::uint32_t MaxDurationMs = 2000;
     static constexpr int Distance = 3;
 
-    // The timer is a component of `window`.
+    // The shake owns its timer: no tick outlives it.
     explicit TWindowShake(corvane::TControl& window);
 
     // Starts a shake from where the window is now (a running one restarts).
@@ -36,7 +37,7 @@ private:
     void ShakeStep();
 
     corvane::TControl& window_;
-    corvane::TTimer* timer_;
+    corvane::TComponentPtr<corvane::TTimer> timer_;
     corvane::TRect FShakeRect;
     std::int32_t FShakeCount = 0;
     std::uint32_t FShakeStartTick = 0;

@@ -1,10 +1,5 @@
-// The frame's side of the main menu bar: Alt (pressed and released alone)
-// enters the bar's keyboard mode, where the arrows move the hot item,
-// Return or Down opens it, letters pick items by their accelerators and
-// Escape leaves; Alt+letter opens an item at once. While one of the bar's
-// menus is open, Left and Right at its first level move to the neighbouring
-// item's menu and Escape closes it back to the hot item.
-#include "Platform/Gui/Application.h"
+#include "Skin/Frame/FrameMainMenuKeys.h"
+
 #include "Platform/Gui/Windows.h"
 #include "Skin/Frame/MainMenuBarLink.h"
 #include "Skin/Frame/SkinFrame.h"
@@ -29,45 +24,47 @@ bool IsAltKey(WPARAM key) {
 
 }  // namespace
 
-void TskSkinFrame::SetMainMenuBar(IskMainMenuBar* value) {
-    if (value == mainMenuBar_)
+TskFrameMainMenuKeys::TskFrameMainMenuKeys(TskSkinFrame& frame) : frame_(frame) {}
+
+TskFrameMainMenuKeys::~TskFrameMainMenuKeys() = default;
+
+void TskFrameMainMenuKeys::SetBar(IskMainMenuBar* value) {
+    if (value == bar_)
         return;
-    if (mainMenuActive_)
-        SkinMainMenuClose();
-    mainMenuBar_ = value;
-    mainMenuHook_.Reset();
+    if (active_)
+        Leave();
+    bar_ = value;
+    hook_.Reset();
     if (value && Application)
-        mainMenuHook_ = Application->AddMessageHook([this](HWND wnd, TMessage& m) {
-            return GetParentForm(FindControl(wnd)) == &form_ && MainMenuHookFilter(m);
+        hook_ = Application->AddMessageHook([this](HWND wnd, TMessage& m) {
+            return GetParentForm(FindControl(wnd)) == &frame_.Form() && HookFilter(m);
         });
 }
 
-void TskSkinFrame::HookApp() {
-    mainMenuActive_ = true;
+void TskFrameMainMenuKeys::Leave() {
+    active_ = false;
+    if (bar_)
+        bar_->ResetMainMenuItems();
 }
 
-void TskSkinFrame::SkinMainMenuClose() {
-    mainMenuActive_ = false;
-    if (mainMenuBar_)
-        mainMenuBar_->ResetMainMenuItems();
-}
-
-void TskSkinFrame::MainMenuClosed() {
-    if (!mainMenuBar_)
+void TskFrameMainMenuKeys::MenuClosed() {
+    if (!bar_)
         return;
     if (keepKeyboardMode_) {
         keepKeyboardMode_ = false;
-        mainMenuBar_->DownItemToActive();
-        mainMenuActive_ = true;
+        bar_->DownItemToActive();
+        active_ = true;
         return;
     }
-    SkinMainMenuClose();
+    Leave();
 }
 
-bool TskSkinFrame::MainMenuHookFilter(TMessage& m) {
-    if (!mainMenuBar_ || !form_.Visible() || !form_.Active())
+bool TskFrameMainMenuKeys::HookFilter(TMessage& m) {
+    TCustomForm& form = frame_.Form();
+    if (!bar_ || !form.Visible() || !form.Active())
         return false;
-    const bool menuOpen = skinMenu_ && skinMenu_->MenuVisible();
+    TskSkinMenu* engine = frame_.SkinMenu();
+    const bool menuOpen = engine && engine->MenuVisible();
     if (IsKeyDown(m.Msg)) {
         if (IsAltKey(m.WParam)) {
             altPending_ = !menuOpen;
@@ -78,30 +75,30 @@ bool TskSkinFrame::MainMenuHookFilter(TMessage& m) {
         const bool enter = altPending_;
         altPending_ = false;
         if (enter) {
-            form_.Perform(WM_SYSCOMMAND, SC_KEYMENU, 0);
+            form.Perform(WM_SYSCOMMAND, SC_KEYMENU, 0);
             return true;
         }
         return false;
     }
     const int key = static_cast<int>(m.WParam);
     if (menuOpen) {
-        if (!mainMenuActive_ || !IsKeyDown(m.Msg) || skinMenu_->LevelCount() != 1)
+        if (!active_ || !IsKeyDown(m.Msg) || engine->LevelCount() != 1)
             return false;
-        TskSkinPopupWindow* level = skinMenu_->LastLevel();
+        TskSkinPopupWindow* level = engine->LastLevel();
         const bool hotHasChildren =
             level && level->ItemIndex() != -1 && level->Items(level->ItemIndex())->HasChildren();
         switch (key) {
             case VK_LEFT:
-                mainMenuBar_->PriorMainMenuItem();
+                bar_->PriorMainMenuItem();
                 return true;
             case VK_RIGHT:
                 if (hotHasChildren)
                     return false;
-                mainMenuBar_->NextMainMenuItem();
+                bar_->NextMainMenuItem();
                 return true;
             case VK_ESCAPE:
                 keepKeyboardMode_ = true;
-                MenuKeyDown(key);
+                frame_.MenuKeyDown(key);
                 keepKeyboardMode_ = false;
                 return true;
             default:
@@ -109,26 +106,26 @@ bool TskSkinFrame::MainMenuHookFilter(TMessage& m) {
         }
     }
     if (m.Msg == WM_SYSKEYDOWN && key >= '0' && key <= 'Z')
-        return mainMenuBar_->FindHotKeyItem(key);
-    if (!mainMenuActive_)
+        return bar_->FindHotKeyItem(key);
+    if (!active_)
         return false;
     if (IsKeyDown(m.Msg)) {
         switch (key) {
             case VK_LEFT:
-                mainMenuBar_->PriorMainMenuItem();
+                bar_->PriorMainMenuItem();
                 break;
             case VK_RIGHT:
-                mainMenuBar_->NextMainMenuItem();
+                bar_->NextMainMenuItem();
                 break;
             case VK_RETURN:
             case VK_DOWN:
-                mainMenuBar_->PressActiveItem();
+                bar_->PressActiveItem();
                 break;
             case VK_ESCAPE:
-                SkinMainMenuClose();
+                Leave();
                 break;
             default:
-                mainMenuBar_->FindHotKeyItem(key);
+                bar_->FindHotKeyItem(key);
                 break;
         }
         return true;

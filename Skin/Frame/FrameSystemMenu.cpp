@@ -1,7 +1,6 @@
-// The frame's system menu (rebuilt for the current state each time it is
-// shown, and merged into the program's own system menu), the tray menu, the
-// form's Alt+Space, the keys of an open menu and the caption buttons' hints.
+#include "Skin/Frame/FrameSystemMenu.h"
 
+#include <iterator>
 #include <string_view>
 
 #include "Platform/Gui/Menus.h"
@@ -11,10 +10,7 @@
 #include "Skin/Frame/SkinAnimateObject.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
-#include "Skin/Frame/TrayIcon.h"
-#include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
-#include "Skin/Menus/SkinPopupWindow.h"
 
 namespace corvane {
 
@@ -64,36 +60,8 @@ bool IsFrameItem(const std::string& name) {
     return false;
 }
 
-}  // namespace
-
-std::string TskSkinFrame::MenuText(const char* key, const char* builtIn) const {
-    return ResStrOr(skinData_ ? skinData_->ResourceStrData() : nullptr, key, builtIn);
-}
-
-void TskSkinFrame::SetSystemMenu(TPopupMenu* value) {
-    if (systemMenu_ == value)
-        return;
-    if (systemMenu_)
-        systemMenu_->RemoveFreeNotification(this);
-    systemMenu_ = value;
-    if (value)
-        value->FreeNotification(this);
-}
-
-TMenuItem* TskSkinFrame::GetSystemMenu() {
-    if (systemMenu_) {
-        MergeSystemMenu();
-        return systemMenu_->Items();
-    }
-    BuildDefaultSystemMenu();
-    return defaultSystemMenu_->Items();
-}
-
-namespace {
-
-TMenuItem* NewItem(TComponent* owner, const std::string& name, const std::string& caption,
-                   std::function<void()> action) {
-    auto* item = new TMenuItem(owner);
+TMenuItem* NewItem(const std::string& name, const std::string& caption, std::function<void()> action) {
+    auto* item = new TMenuItem(nullptr);
     item->SetName(name);
     item->SetCaption(caption);
     if (action)
@@ -103,32 +71,71 @@ TMenuItem* NewItem(TComponent* owner, const std::string& name, const std::string
 
 }  // namespace
 
-void TskSkinFrame::BuildDefaultSystemMenu() {
-    TMenuItem* root = defaultSystemMenu_->Items();
-    root->Clear();
-    const bool maximized = frameState_ == wsMaximized;
-    const bool mdiChild = form_.FormStyle() == fsMDIChild;
-    auto add = [&](const char* name, const TMenuTextKey& text, std::function<void()> action) {
-        root->Add(NewItem(nullptr, name, MenuText(text.key, text.builtIn), std::move(action)));
-    };
-    if (borderIcons_ & biMinimize)
-        add(kMinItem, kMinText, [this] { SetWindowState(wsMinimized); });
-    if ((borderIcons_ & biMaximize) && !maximized)
-        add(kMaxItem, kMaxText, [this] { SetWindowState(wsMaximized); });
-    if (maximized || rolledUp_)
-        add(kRestoreItem, kRestoreText, [this] { RestoreCommand(); });
-    if ((borderIcons_ & biRollUp) && !rolledUp_ && !(mdiChild && maximized))
-        add(kRollUpItem, kRollUpText, [this] { SetRollUpState(true); });
-    if (borderIcons_ & biMinimizeToTray)
-        add(kMinToTrayItem, kMinToTrayText, [this] { MinimizeToTray(); });
-    if (root->Count() > 0)
-        root->Add(NewItem(nullptr, "", "-", nullptr));
-    add(kCloseItem, kCloseText, [this] { CloseCommand(); });
-    root->Items(root->Count() - 1)->SetShortCut(CloseShortCut(form_));
+TskFrameSystemMenu::TskFrameSystemMenu(TskSkinFrame& frame)
+    : frame_(frame), defaultMenu_(std::make_unique<TPopupMenu>(nullptr)) {
+    BuildTrayMenu();
 }
 
-void TskSkinFrame::MergeSystemMenu() {
-    if (!UseDefaultSysMenu)
+TskFrameSystemMenu::~TskFrameSystemMenu() = default;
+
+std::string TskFrameSystemMenu::MenuText(const char* key, const char* builtIn) const {
+    const TskSkinData* skin = frame_.SkinData();
+    return ResStrOr(skin ? skin->ResourceStrData() : nullptr, key, builtIn);
+}
+
+void TskFrameSystemMenu::SetSystemMenu(TPopupMenu* value) {
+    if (systemMenu_ == value)
+        return;
+    if (systemMenu_)
+        systemMenu_->RemoveFreeNotification(&frame_);
+    systemMenu_ = value;
+    if (value)
+        value->FreeNotification(&frame_);
+}
+
+void TskFrameSystemMenu::ComponentRemoved(TComponent* component) {
+    if (component == systemMenu_)
+        systemMenu_ = nullptr;
+}
+
+TMenuItem* TskFrameSystemMenu::GetSystemMenu() {
+    if (systemMenu_) {
+        Merge();
+        return systemMenu_->Items();
+    }
+    BuildDefault();
+    return defaultMenu_->Items();
+}
+
+void TskFrameSystemMenu::BuildDefault() {
+    TMenuItem* root = defaultMenu_->Items();
+    root->Clear();
+    TskSkinFrame& f = frame_;
+    const TskBorderIcons icons = f.BorderIcons();
+    const bool maximized = f.FrameMaximized();
+    const bool rolledUp = f.RolledUp();
+    const bool mdiChild = f.Form().FormStyle() == fsMDIChild;
+    auto add = [&](const char* name, const TMenuTextKey& text, std::function<void()> action) {
+        root->Add(NewItem(name, MenuText(text.key, text.builtIn), std::move(action)));
+    };
+    if (icons & biMinimize)
+        add(kMinItem, kMinText, [&f] { f.SetWindowState(wsMinimized); });
+    if ((icons & biMaximize) && !maximized)
+        add(kMaxItem, kMaxText, [&f] { f.SetWindowState(wsMaximized); });
+    if (maximized || rolledUp)
+        add(kRestoreItem, kRestoreText, [&f] { f.RestoreCommand(); });
+    if ((icons & biRollUp) && !rolledUp && !(mdiChild && maximized))
+        add(kRollUpItem, kRollUpText, [&f] { f.SetRollUpState(true); });
+    if (icons & biMinimizeToTray)
+        add(kMinToTrayItem, kMinToTrayText, [&f] { f.MinimizeToTray(); });
+    if (root->Count() > 0)
+        root->Add(NewItem("", "-", nullptr));
+    add(kCloseItem, kCloseText, [&f] { f.CloseCommand(); });
+    root->Items(root->Count() - 1)->SetShortCut(CloseShortCut(f.Form()));
+}
+
+void TskFrameSystemMenu::Merge() {
+    if (!frame_.UseDefaultSysMenu)
         return;
     TMenuItem* root = systemMenu_->Items();
     for (int i = root->Count() - 1; i >= 0; --i)
@@ -137,8 +144,8 @@ void TskSkinFrame::MergeSystemMenu() {
     // The standard items of the current state, taken from the default menu:
     // on top minimise, restore, maximise, roll up, minimise to tray, then the
     // program's own items, and close at the end.
-    BuildDefaultSystemMenu();
-    TMenuItem* defaults = defaultSystemMenu_->Items();
+    BuildDefault();
+    TMenuItem* defaults = defaultMenu_->Items();
     auto take = [defaults](const char* name) -> TMenuItem* {
         for (int i = 0; i < defaults->Count(); ++i)
             if (TMenuItem* item = defaults->Items(i); item->Name() == name) {
@@ -156,19 +163,15 @@ void TskSkinFrame::MergeSystemMenu() {
     defaults->Clear();
 }
 
-void TskSkinFrame::PopupSystemMenu(int x, int y) {
-    PopupSystemMenuAtRect(Rect(x, y, x, y));
-}
-
-void TskSkinFrame::PopupSystemMenuAtRect(const TRect& r) {
+void TskFrameSystemMenu::PopupAtRect(const TRect& r) {
     TMenuItem* items = GetSystemMenu();
     if (!items || items->Count() == 0)
         return;
-    PopupObjectMenu(items, r, false);
+    frame_.PopupObjectMenu(items, r, false);
 }
 
-void TskSkinFrame::ShowSystemMenuAtButton() {
-    for (const auto& o : skinObjects_) {
+void TskFrameSystemMenu::ShowAtButton() {
+    for (const auto& o : frame_.SkinObjects()) {
         if (!o->Enabled)
             continue;
         const auto* button = dynamic_cast<const TskSkinStdButtonObject*>(o.get());
@@ -176,57 +179,49 @@ void TskSkinFrame::ShowSystemMenuAtButton() {
         const bool sysMenuObject = (button && button->Command == TskSkinStdButtonObject::cmSysMenu) ||
                                    (animate && animate->Command == TskSkinStdButtonObject::cmSysMenu);
         if (sysMenuObject) {
-            PopupSystemMenuAtRect(ObjectScreenRect(o->ObjectRect));
+            PopupAtRect(frame_.ObjectScreenRect(o->ObjectRect));
             return;
         }
     }
 }
 
-void TskSkinFrame::FormShortCut(TMessage& message, bool& handled) {
-    if (OnShortCut) {
-        OnShortCut(message, handled);
+void TskFrameSystemMenu::FormShortCut(TMessage& message, bool& handled) {
+    if (frame_.OnShortCut) {
+        frame_.OnShortCut(message, handled);
         if (handled)
             return;
     }
     const bool altOnly = TWindowSystem::Instance().KeyShift() == ssAlt;
-    if (altOnly && message.WParam == VK_SPACE && !DisableSystemMenu) {
-        ShowSystemMenuAtButton();
+    if (altOnly && message.WParam == VK_SPACE && !frame_.DisableSystemMenu) {
+        ShowAtButton();
         handled = true;
     }
 }
 
-void TskSkinFrame::MenuKeyDown(int key) {
-    if (!skinMenu_ || !skinMenu_->MenuVisible())
-        return;
-    if (TskSkinPopupWindow* level = skinMenu_->LastLevel())
-        level->MenuKeyDown(key);
-    if (key == VK_ESCAPE && skinMenu_ && skinMenu_->LevelCount() == 0)
-        SkinMenuClose();
-}
-
-void TskSkinFrame::BuildTrayMenu() {
+void TskFrameSystemMenu::BuildTrayMenu() {
     trayMenu_ = std::make_unique<TskSkinPopupMenu>(nullptr);
-    trayMenu_->MenuFrame = this;
+    trayMenu_->MenuFrame = &frame_;
+    TskSkinFrame& f = frame_;
     TMenuItem* root = trayMenu_->Items();
-    root->Add(NewItem(nullptr, "TRAY_BSF_RESTORE", MenuText(kRestoreText.key, kRestoreText.builtIn),
-                      [this] { RestoreFromTray(); }));
-    root->Add(NewItem(nullptr, "", "-", nullptr));
-    TMenuItem* close = NewItem(nullptr, "TRAY_BSF_CLOSE", MenuText(kCloseText.key, kCloseText.builtIn),
-                               [this] { CloseCommand(); });
-    close->SetShortCut(CloseShortCut(form_));
+    root->Add(NewItem("TRAY_BSF_RESTORE", MenuText(kRestoreText.key, kRestoreText.builtIn),
+                      [&f] { f.RestoreFromTray(); }));
+    root->Add(NewItem("", "-", nullptr));
+    TMenuItem* close =
+        NewItem("TRAY_BSF_CLOSE", MenuText(kCloseText.key, kCloseText.builtIn), [&f] { f.CloseCommand(); });
+    close->SetShortCut(CloseShortCut(f.Form()));
     root->Add(close);
 }
 
-void TskSkinFrame::UpdateObjectHints() {
-    if (!UseDefaultObjectHint || !skinData_)
+void TskFrameSystemMenu::UpdateObjectHints() {
+    if (!frame_.UseDefaultObjectHint || !frame_.SkinData())
         return;
     const std::string restore = MenuText(kRestoreHint.key, kRestoreHint.builtIn);
-    auto hintOf = [this](int command) -> const TMenuTextKey* {
+    auto hintOf = [](int command) -> const TMenuTextKey* {
         if (command < 0 || command >= static_cast<int>(std::size(kButtonHints)) || !kButtonHints[command].key)
             return nullptr;
         return &kButtonHints[command];
     };
-    for (const auto& o : skinObjects_) {
+    for (const auto& o : frame_.SkinObjects()) {
         int command = -1;
         std::string* normal = nullptr;
         std::string* restoreHint = nullptr;
@@ -248,36 +243,6 @@ void TskSkinFrame::UpdateObjectHints() {
         *normal = o->Hint;
         *restoreHint = restore;
     }
-}
-
-bool TskSkinFrame::UseSkinFontInMenu() const {
-    return skinMenu_->UseSkinFontInMenu;
-}
-
-void TskSkinFrame::SetUseSkinFontInMenu(bool value) {
-    skinMenu_->UseSkinFontInMenu = value;
-}
-
-int TskSkinFrame::DefMenuItemHeight() const {
-    return skinMenu_->DefMenuItemHeight;
-}
-
-void TskSkinFrame::SetDefMenuItemHeight(int value) {
-    if (value > 0)
-        skinMenu_->DefMenuItemHeight = value;
-}
-
-TFont& TskSkinFrame::DefMenuItemFont() {
-    return skinMenu_->DefMenuItemFont();
-}
-
-int TskSkinFrame::MaxMenuItemsInWindow() const {
-    return skinMenu_->MaxMenuItemsInWindow;
-}
-
-void TskSkinFrame::SetMaxMenuItemsInWindow(int value) {
-    if (value >= 0)
-        skinMenu_->MaxMenuItemsInWindow = value;
 }
 
 }  // namespace corvane

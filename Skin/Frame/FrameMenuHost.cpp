@@ -1,0 +1,91 @@
+#include "Skin/Frame/FrameMenuHost.h"
+
+#include "Platform/Gui/Menus.h"
+#include "Platform/Gui/Windows.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinPopupWindow.h"
+
+namespace corvane {
+
+TskFrameMenuHost::TskFrameMenuHost(TskSkinFrame& frame)
+    : frame_(frame), engine_(std::make_unique<TskSkinMenu>(nullptr, &frame.Form())) {}
+
+TskFrameMenuHost::~TskFrameMenuHost() {
+    Release();
+}
+
+void TskFrameMenuHost::Release() {
+    hook_.Reset();
+    engine_.reset();
+}
+
+bool TskFrameMenuHost::EngineOpen() const {
+    return engine_ && engine_->MenuVisible();
+}
+
+bool TskFrameMenuHost::Popup(TMenuItem* item, const TRect& screenRect, bool popupUp) {
+    if (!engine_ || !item || item->Count() == 0)
+        return false;
+    if (engine_->MenuVisible())
+        frame_.SkinMenuClose();
+    TskSkinData* skin = frame_.MenusSkinData() ? frame_.MenusSkinData() : frame_.SkinData();
+    engine_->Popup(nullptr, skin, 0, screenRect, item, popupUp);
+    // Only a menu that opened is reported (and then closed).
+    if (!engine_->MenuVisible())
+        return false;
+    frame_.SkinMenuOpen();
+    return true;
+}
+
+void TskFrameMenuHost::Opened() {
+    active_ = true;
+    if (Application && !hook_.Active())
+        hook_ = Application->AddMessageHook([this](HWND, TMessage& m) { return HookFilter(m); });
+}
+
+bool TskFrameMenuHost::Closed() {
+    const bool wasOpen = active_;
+    active_ = false;
+    hook_.Reset();
+    return wasOpen;
+}
+
+bool TskFrameMenuHost::HookFilter(TMessage& m) {
+    if (!EngineOpen())
+        return false;
+    switch (m.Msg) {
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+            frame_.MenuKeyDown(static_cast<int>(m.WParam));
+            return true;
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+        case WM_CHAR:
+        case WM_SYSCHAR:
+        case WM_MOUSEWHEEL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TskFrameMenuHost::KeyDown(int key) {
+    if (!EngineOpen())
+        return;
+    if (TskSkinPopupWindow* level = engine_->LastLevel())
+        level->MenuKeyDown(key);
+    if (key == VK_ESCAPE && engine_ && engine_->LevelCount() == 0)
+        frame_.SkinMenuClose();
+}
+
+void TskFrameMenuHost::BeforeMessage(const TMessage& m) {
+    if (!IsMenuCloseMessage(m.Msg))
+        return;
+    if (EngineOpen())
+        engine_->CloseMenu();
+    if (active_)
+        frame_.SkinMenuClose();
+}
+
+}  // namespace corvane

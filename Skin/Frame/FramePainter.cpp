@@ -1,0 +1,326 @@
+#include "Skin/Frame/FramePainter.h"
+
+#include <algorithm>
+
+#include "Platform/Base/TextFlags.h"
+#include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/Frame3D.h"
+#include "Platform/Gui/MDIClient.h"
+#include "Platform/Gui/Timer.h"
+#include "Platform/Gui/Windows.h"
+#include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Engine/Graphics/SkEffectBmp.h"
+#include "Skin/Engine/Graphics/SkinImage.h"
+#include "Skin/Engine/Graphics/TextUtils.h"
+#include "Skin/Engine/Window/SkCanvasTextRenderer.h"
+#include "Skin/Frame/BackgroundPiece.h"
+#include "Skin/Frame/DCCanvas.h"
+#include "Skin/Frame/FormLayerBorder.h"
+#include "Skin/Frame/FrameHint.h"
+#include "Skin/Frame/FrameObjects.h"
+#include "Skin/Frame/FrameShowFade.h"
+#include "Skin/Frame/SkinAnimateObject.h"
+#include "Skin/Frame/SkinCaptionObject.h"
+#include "Skin/Frame/SkinFrame.h"
+#include "Skin/Frame/SkinFrameGlowLayers.h"
+
+namespace corvane {
+
+namespace {
+
+// The window DC of a form, released at the end of the scope.
+class TWindowDC {
+public:
+    explicit TWindowDC(HWND wnd) : wnd_(wnd), dc_(GetWindowDC(wnd)) {}
+    ~TWindowDC() {
+        if (dc_)
+            ReleaseDC(wnd_, dc_);
+    }
+    TWindowDC(const TWindowDC&) = delete;
+    TWindowDC& operator=(const TWindowDC&) = delete;
+    HDC Get() const { return dc_; }
+
+private:
+    HWND wnd_;
+    HDC dc_;
+};
+
+void ApplyInActiveEffect(skin::TskEffectBmp& e, TskInActiveEffect effect) {
+    switch (effect) {
+        case TskInActiveEffect::Brightness:
+            e.ChangeBrightness(0.5);
+            break;
+        case TskInActiveEffect::Darkness:
+            e.ChangeDarkness(0.3);
+            break;
+        case TskInActiveEffect::GrayScale:
+            e.GrayScale();
+            break;
+        case TskInActiveEffect::Noise:
+            e.AddNoise(50);
+            break;
+        case TskInActiveEffect::SplitBlur:
+            e.SplitBlur(1);
+            break;
+        case TskInActiveEffect::Invert:
+            e.Invert();
+            break;
+    }
+}
+
+void DrawImage(TCanvas& canvas, int x, int y, const TPixelImage& image) {
+    if (!image.Empty())
+        canvas.DrawPixels(Bounds(x, y, image.Width(), image.Height()), image,
+                          Rect(0, 0, image.Width(), image.Height()));
+}
+
+// Runs `draw` on a canvas over `image` (the pixels stay in `image`).
+template <class F>
+void DrawOnImage(TPixelImage& image, F draw) {
+    if (image.Empty())
+        return;
+    TBitmap b;
+    b.SetImage(std::move(image));
+    draw(b.Canvas());
+    image = std::move(b.Image());
+}
+
+}  // namespace
+
+void TskFramePainter::PaintInto(HDC dc) {
+    TskDCCanvas canvas(dc);
+    if (f_.skinUsed_)
+        PaintSkin(*canvas);
+    else
+        PaintPlain(*canvas);
+}
+
+void TskFramePainter::PaintWindow() {
+    TWindowDC dc(f_.form_.Handle());
+    if (dc.Get())
+        PaintInto(dc.Get());
+}
+
+void TskFramePainter::PaintSkin(TCanvas& canvas) {
+    if (!f_.skinData_ || f_.skinData_->Empty())
+        return;
+    if (f_.frameWidth_ == 0)
+        f_.frameWidth_ = f_.form_.Width();
+    if (f_.frameHeight_ == 0)
+        f_.frameHeight_ = f_.form_.Height();
+    if (f_.frameWidth_ < f_.GetMinWidth() || f_.frameHeight_ < f_.GetMinHeight())
+        return;
+    f_.CalcFrameGeometry();
+    f_.LayoutObjects();
+    const TskFormInfo& info = f_.skinData_->FormInfo();
+    const TPixelImage& source = f_.formActive_ || f_.skinData_->InActivePicture().Empty()
+                                    ? f_.skinData_->Picture()
+                                    : f_.skinData_->InActivePicture();
+    const skin::TSkinGeometry g =
+        SkinBorderGeometry(info, f_.geometry_, info.ClientRect, f_.geometry_.NewClientRect);
+    skin::TSkinStretch stretch;
+    stretch.DrawClient = false;
+    stretch.LeftStretch = info.LeftStretch;
+    stretch.TopStretch = info.TopStretch;
+    stretch.RightStretch = info.RightStretch;
+    stretch.BottomStretch = info.BottomStretch;
+    TPixelImage left, top, right, bottom;
+    skin::CreateSkinBorderImages(g, left, top, right, bottom, source,
+                                 Rect(0, 0, source.Width(), source.Height()), f_.frameWidth_, f_.frameHeight_,
+                                 stretch);
+    const TRect& client = f_.geometry_.NewClientRect;
+    DrawOnImage(top, [&](TCanvas& c) {
+        for (auto& o : f_.objects_->List())
+            if (o->Visible && o->ObjectRect.Bottom <= client.Top)
+                o->Draw(c, false);
+    });
+    DrawOnImage(bottom, [&](TCanvas& c) {
+        for (auto& o : f_.objects_->List()) {
+            if (!o->Visible || o->ObjectRect.Bottom <= client.Top)
+                continue;
+            const TRect kept = o->ObjectRect;
+            o->ObjectRect.Offset(0, -client.Bottom);
+            o->Draw(c, false);
+            o->ObjectRect = kept;
+        }
+    });
+    const bool effect = !f_.formActive_ && info.AutoRenderingInActiveImage;
+    const struct {
+        TPixelImage* image;
+        int x, y;
+    } parts[] = {{&top, 0, 0},
+                 {&left, 0, top.Height()},
+                 {&right, f_.frameWidth_ - right.Width(), top.Height()},
+                 {&bottom, 0, f_.frameHeight_ - bottom.Height()}};
+    for (const auto& p : parts) {
+        if (effect && !p.image->Empty()) {
+            skin::TskEffectBmp e = skin::TskEffectBmp::CreateFromImage(*p.image);
+            ApplyInActiveEffect(e, info.InActiveEffect);
+            DrawImage(canvas, p.x, p.y, e.Image());
+        } else {
+            DrawImage(canvas, p.x, p.y, *p.image);
+        }
+    }
+}
+
+void TskFramePainter::PaintPlain(TCanvas& canvas) {
+    if (f_.skinData_ && f_.skinData_->Changing())
+        return;
+    if (f_.frameWidth_ == 0)
+        f_.frameWidth_ = f_.form_.Width();
+    if (f_.frameHeight_ == 0)
+        f_.frameHeight_ = f_.form_.Height();
+    if (f_.objects_->List().empty() && !f_.skinUsed_)
+        f_.objects_->CreateDefaultButtons();
+    f_.LayoutPlainCaption();
+    const int h = f_.GetDefCaptionHeight();
+    const int w = f_.frameWidth_ - 6;
+    if (w > 0) {
+        TBitmap image(w, h, pf32bit);
+        TCanvas& c = image.Canvas();
+        c.Brush().SetColor(clBtnFace);
+        c.FillRect(Rect(0, 0, w, h));
+        const TRect& cap = f_.plainCaptionRect_;
+        for (int row = 2; row <= h - 4 && h - 4 > 1; ++row) {
+            c.Pen().SetColor((row - 2) % 2 == 0 ? clBtnHighlight : clBtnShadow);
+            c.MoveTo(cap.Left - 1, row);
+            c.LineTo(cap.Right - 6, row);
+        }
+        c.Font().Assign(f_.formActive_ ? f_.defCaptionFont_ : f_.defInActiveCaptionFont_);
+        if (f_.OnCaptionPaint) {
+            f_.OnCaptionPaint(c, Rect(cap.Left - 3, 0, cap.Right - 3, h), f_.formActive_);
+        } else if (const std::string caption = f_.FrameCaption(); !caption.empty()) {
+            const int avail = cap.Right - cap.Left + 3;
+            std::string text = caption;
+            skin::CorrectTextByWidth(TskCanvasTextRenderer(c.Font()), text, avail);
+            TRect measure = Rect(0, 0, avail, h);
+            corvane::DrawText(c, text, measure, DT_CALCRECT | DT_SINGLELINE | DT_NOPREFIX);
+            const int x = cap.Left - 3 + avail / 2 - (measure.Width() + 5) / 2;
+            const int y = h / 2 - measure.Height() / 2;
+            TRect r = Bounds(x, y, measure.Width(), measure.Height());
+            TRect back = r;
+            back.Inflate(2, 2);
+            c.Brush().SetColor(clBtnFace);
+            c.FillRect(back);
+            c.Brush().SetStyle(bsClear);
+            corvane::DrawText(c, text, r, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX);
+        }
+        for (auto& o : f_.objects_->List()) {
+            if (!o->Visible)
+                continue;
+            const TRect kept = o->ObjectRect;
+            o->ObjectRect.Offset(-3, -3);
+            o->Draw(c, true);
+            o->ObjectRect = kept;
+        }
+        canvas.DrawPixels(Bounds(3, 3, w, h), image.Image(), Rect(0, 0, w, h));
+    }
+    TRect ring = Rect(0, 0, f_.frameWidth_, f_.frameHeight_);
+    Frame3D(canvas, ring, cl3DLight, cl3DDkShadow, 1);
+    Frame3D(canvas, ring, clBtnHighlight, clBtnShadow, 1);
+    Frame3D(canvas, ring, clBtnFace, clBtnFace, 1);
+}
+
+void TskFramePainter::PaintClientBackground(TCanvas& canvas) {
+    PaintBackground(canvas, f_.form_.ClientWidth(), f_.form_.ClientHeight(), clBtnFace, nullptr);
+}
+
+void TskFramePainter::DrawFormIcon(TCanvas& canvas, int x, int y) {
+    const TSize s = f_.GetSmallIconSize();
+    const TPixelImage& icon = f_.form_.ShownIcon();
+    if (icon.Empty()) {
+        // Neither the form nor the program has an icon: the system's blank mark.
+        canvas.Brush().SetColor(clBtnShadow);
+        canvas.FillRect(Bounds(x + 2, y + 2, s.cx - 4, s.cy - 4));
+        return;
+    }
+    // Scaled to the small icon size, blended by its alpha as icons are.
+    canvas.DrawPixels(Bounds(x, y, s.cx, s.cy), icon, Rect(0, 0, icon.Width(), icon.Height()),
+                      icon.BitsPerPixel() == 32 ? TCanvas::TPixelBlend::Alpha : TCanvas::TPixelBlend::Opaque);
+}
+
+void TskFramePainter::DrawObject(TskActiveSkinObject& object) {
+    if (f_.LayeredFullBorderShowing()) {
+        f_.LayerBorder()->UpdateBorder();
+        return;
+    }
+    if (!f_.HasFrame())
+        return;
+    TWindowDC dc(f_.form_.Handle());
+    if (!dc.Get())
+        return;
+    TskDCCanvas canvas(dc.Get());
+    object.Draw(*canvas, true);
+}
+
+void TskFramePainter::Redraw() {
+    if (f_.LayeredFullBorderShowing()) {
+        f_.LayerBorder()->UpdateBorder();
+        return;
+    }
+    f_.form_.Perform(WM_NCPAINT, 0, 0);
+}
+
+void TskFramePainter::PaintMDIClientBackground(TCanvas& canvas) {
+    const TMDIClient* client = f_.form_.MDIClient();
+    const int w = client ? client->ClientWidth() : f_.form_.ClientWidth();
+    const int h = client ? client->ClientHeight() : f_.form_.ClientHeight();
+    const TPixelImage* mdiPiece =
+        f_.skinUsed_ ? f_.skinData_->ActivePicture(f_.skinData_->FormInfo().MDIBGPictureIndex) : nullptr;
+    PaintBackground(canvas, w, h, clAppWorkSpace, mdiPiece);
+}
+
+void TskFramePainter::PaintBackground(TCanvas& canvas, int width, int height, TColor plain,
+                                      const TPixelImage* mdiPiece) {
+    const TRect all = Rect(0, 0, width, height);
+    auto fill = [&] {
+        canvas.Brush().SetColor(plain);
+        canvas.FillRect(all);
+    };
+    if (!f_.skinUsed_) {
+        fill();
+        DrawLogo(canvas, width, height);
+        return;
+    }
+    const TskFormInfo& info = f_.skinData_->FormInfo();
+    if (mdiPiece) {
+        fill();
+        LayOutBackgroundPiece(canvas, *mdiPiece, width, height, info.MDIBGStretchEffect,
+                              info.MDIBGStretchType, f_.frameWidth_, f_.frameHeight_);
+        DrawLogo(canvas, width, height);
+        return;
+    }
+    TPixelImage piece;
+    if (info.BGPictureIndex == -1) {
+        // A skin without a client part shows the plain colour and no logo.
+        if (info.ClientRect.IsEmpty()) {
+            fill();
+            return;
+        }
+        TBitmap part(info.ClientRect.Width(), info.ClientRect.Height(), pf32bit);
+        part.Canvas().DrawPixels(Rect(0, 0, part.Width(), part.Height()), f_.skinData_->Picture(),
+                                 info.ClientRect);
+        piece = part.Image();
+    } else if (const TPixelImage* p = f_.skinData_->ActivePicture(info.BGPictureIndex)) {
+        piece = *p;
+    }
+    // A piece of no size cannot be tiled: the plain colour instead.
+    if (piece.Width() <= 0 || piece.Height() <= 0)
+        fill();
+    else
+        LayOutBackgroundPiece(canvas, piece, width, height, info.StretchEffect, info.StretchType,
+                              f_.frameWidth_, f_.frameHeight_);
+    DrawLogo(canvas, width, height);
+}
+
+void TskFramePainter::DrawLogo(TCanvas& canvas, int width, int height) {
+    if (f_.logo_.Image().Empty())
+        return;
+    const int x = std::max(0, width / 2 - f_.logo_.Width() / 2);
+    const int y = std::max(0, height / 2 - f_.logo_.Height() / 2);
+    f_.logo_.SetTransparent(f_.LogoBitMapTransparent);
+    canvas.Draw(x, y, f_.logo_);
+}
+
+}  // namespace corvane
