@@ -84,7 +84,13 @@ void TskSkinCustomControl::SetBounds(int left, int top, int width, int height) {
         BroadcastBackgroundChanged();
 }
 
+void TskSkinCustomControl::BeforeChangeSkinData() {
+    composedFace_.Clear();
+    TskSkinControl::BeforeChangeSkinData();
+}
+
 void TskSkinCustomControl::ChangeSkinData() {
+    composedFace_.Clear();
     FetchSkinParams();
     if (!Skinned()) {
         if (defaultWidth_ > 0)
@@ -173,9 +179,11 @@ void TskSkinCustomControl::CreateSkinControlImage(TBitmap& bitmap, const TPixelI
     int w = Width();
     int h = Height();
     CalcSkinSize(w, h);
-    TPixelImage image;
-    ComposeElementImage(geometry_, elementKind_, elementLayout_, image, *picture, r, Width(), Height());
-    bitmap.SetImage(ScreenImage(std::move(image)));
+    const TPixelImage& image =
+        composedFace_.Get({picture, r, Width(), Height(), elementKind_}, [&](TPixelImage& out) {
+            ComposeElementImage(geometry_, elementKind_, elementLayout_, out, *picture, r, Width(), Height());
+        });
+    bitmap.SetImage(ScreenImage(image));
 }
 
 skin::TRect TskSkinCustomControl::TranslateSkinRect(const skin::TRect& r) const {
@@ -238,11 +246,13 @@ void TskSkinCustomControl::PaintDirect() {
     TCanvas& c = Canvas();
     if (paintClientPart_ && !skin::IsNullRect(elementLayout_.NewClientRect)) {
         const skin::TRect nc = elementLayout_.NewClientRect;
-        TPixelImage client;
         const int cw = skin::RectWidth(nc), ch = skin::RectHeight(nc);
         if (cw > 0 && ch > 0) {
-            client = TPixelImage(cw, ch, 32);
-            FillClientPart(geometry_, client, *skinPicture_, skin::Rect(0, 0, cw, ch));
+            const TPixelImage& client = composedFace_.Get(
+                {skinPicture_, geometry_.SkinClientRect, cw, ch, -1}, [&](TPixelImage& out) {
+                    out = TPixelImage(cw, ch, 32);
+                    FillClientPart(geometry_, out, *skinPicture_, skin::Rect(0, 0, cw, ch));
+                });
             c.DrawPixels(Bounds(nc.Left, nc.Top, cw, ch), client, Rect(0, 0, cw, ch));
         }
     }

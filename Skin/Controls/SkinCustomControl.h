@@ -10,6 +10,7 @@
 
 #include "Skin/Controls/SkinControl.h"
 #include "Skin/Controls/SkinElementFace.h"
+#include "Skin/Engine/Graphics/ComposedImage.h"
 
 namespace corvane {
 
@@ -18,6 +19,7 @@ public:
     explicit TskSkinCustomControl(TComponent* owner);
 
     void SetBounds(int left, int top, int width, int height) override;
+    void BeforeChangeSkinData() override;
     void ChangeSkinData() override;
 
     int DefaultWidth() const { return defaultWidth_; }
@@ -62,6 +64,9 @@ protected:
     TskElementGeometry geometry_;
     TskElementLayout elementLayout_;
     TskElementKind elementKind_ = ekEmpty;
+    // The face or tiled client part last composed, for paints at the same
+    // size and skin; a skin change forgets it.
+    skin::TskComposedImage composedFace_;
 
 private:
     int defaultWidth_ = 0;

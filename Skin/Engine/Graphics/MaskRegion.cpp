@@ -202,12 +202,54 @@ std::vector<std::uint8_t> BuildMaskRgnData(const TPixelImage& mask, int x, int y
     return out.Take();
 }
 
+namespace {
+
+// Folds the row just appended (from `rowStart`) into the band above it when
+// both have the same runs and touch: a window's shape keeps one band for its
+// many equal rows, as the window layer's regions keep them.
+void FoldRowIntoBand(std::vector<TRect>& rects, std::size_t& bandStart, std::size_t rowStart) {
+    const std::size_t rowCount = rects.size() - rowStart;
+    if (rowCount == 0) {
+        bandStart = rowStart;  // a row without runs ends the band above
+        return;
+    }
+    const TRect* band = rects.data() + bandStart;
+    const TRect* row = rects.data() + rowStart;
+    bool same = rowStart - bandStart == rowCount && band[0].Bottom == row[0].Top;
+    for (std::size_t i = 0; same && i < rowCount; ++i)
+        same = band[i].Left == row[i].Left && band[i].Right == row[i].Right;
+    if (!same) {
+        bandStart = rowStart;
+        return;
+    }
+    const int bottom = row[0].Bottom;
+    for (std::size_t i = bandStart; i < rowStart; ++i)
+        rects[i].Bottom = bottom;
+    rects.resize(rowStart);
+}
+
+}  // namespace
+
 TskRegion CreateRegionFromMask(const TPixelImage& mask) {
-    return TskRegion(MaskRuns(mask, 0, 0));
+    TskRegion region;
+    CreateRegionFromMask(mask, region);
+    return region;
 }
 
 void CreateRegionFromMask(const TPixelImage& mask, TskRegion& region) {
-    AppendMaskRuns(mask, 0, 0, region.Refill());
+    std::vector<TRect>& rects = region.Refill();
+    if (mask.Empty())
+        return;
+    TRunBlock block;
+    std::size_t bandStart = 0;
+    for (int row = 0; row < mask.Height(); ++row) {
+        const std::size_t rowStart = rects.size();
+        if (mask.BitsPerPixel() == 32)
+            RowRuns<4>(mask.ScanLine(row), mask.Width(), 0, row, block, rects);
+        else
+            RowRuns<3>(mask.ScanLine(row), mask.Width(), 0, row, block, rects);
+        FoldRowIntoBand(rects, bandStart, rowStart);
+    }
 }
 
 namespace {

@@ -132,6 +132,32 @@ TPixelImage PatternMask(int width, int height, int bits, int pattern) {
     return mask;
 }
 
+// The pixel rule's runs in y-x bands: a row whose runs are those of the row
+// above joins its band (the band's rectangles grow down by one row).
+std::vector<TRect> ReferenceBands(const TPixelImage& mask) {
+    std::vector<TRect> bands;
+    std::vector<TRect> band;  // the last band
+    const std::vector<TRect> runs = ReferenceRuns(mask, 0, 0);
+    for (int y = 0; y < mask.Height(); ++y) {
+        std::vector<TRect> row;
+        for (const TRect& r : runs)
+            if (r.Top == y)
+                row.push_back(r);
+        bool same = !band.empty() && band.size() == row.size() && band[0].Bottom == y;
+        for (std::size_t i = 0; same && i < row.size(); ++i)
+            same = band[i].Left == row[i].Left && band[i].Right == row[i].Right;
+        if (same) {
+            for (TRect& r : band)
+                r.Bottom = y + 1;
+            continue;
+        }
+        bands.insert(bands.end(), band.begin(), band.end());
+        band = row;
+    }
+    bands.insert(bands.end(), band.begin(), band.end());
+    return bands;
+}
+
 TEST(MaskRegion, OneRegionRebuiltFromMasksMatchesThePixelRuleAndKeepsItsStorage) {
     TskRegion region;
     for (int bits : {24, 32})
@@ -139,8 +165,7 @@ TEST(MaskRegion, OneRegionRebuiltFromMasksMatchesThePixelRuleAndKeepsItsStorage)
             for (int width : {7, 64, 129, 300}) {
                 const TPixelImage mask = PatternMask(width, 5, bits, pattern);
                 CreateRegionFromMask(mask, region);
-                ASSERT_EQ(region.Rects(), ReferenceRuns(mask, 0, 0))
-                    << bits << " " << pattern << " " << width;
+                ASSERT_EQ(region.Rects(), ReferenceBands(mask)) << bits << " " << pattern << " " << width;
             }
     // The largest shape once, then smaller ones: the same storage every time.
     CreateRegionFromMask(PatternMask(300, 5, 24, 0), region);
@@ -164,6 +189,33 @@ TEST(MaskRegion, EveryRunIsKeptPastTenThousand) {
     EXPECT_TRUE(region.Contains(299, 79));
     EXPECT_FALSE(region.Contains(298, 79));
     EXPECT_EQ(BuildMaskRgnData(mask, 0, 0).size(), 32u + 16u * 12000u);
+}
+
+TEST(MaskRegion, RowsWithTheSameRunsShareOneBand) {
+    struct TCase {
+        std::initializer_list<const char*> rows;
+        std::vector<TRect> bands;
+    };
+    const TCase cases[] = {
+        // Rounded corners: the middle rows are one band.
+        {{".##.", "####", "####", "####", ".##."}, {Rect(1, 0, 3, 1), Rect(0, 1, 4, 4), Rect(1, 4, 3, 5)}},
+        // Two runs per row, repeated: both grow down together.
+        {{"#.#", "#.#", "#.#"}, {Rect(0, 0, 1, 3), Rect(2, 0, 3, 3)}},
+        // A white row between equal rows ends the band above.
+        {{"##", "..", "##"}, {Rect(0, 0, 2, 1), Rect(0, 2, 2, 3)}},
+        // Equal run counts but moved runs do not join.
+        {{"#..", ".#.", ".#."}, {Rect(0, 0, 1, 1), Rect(1, 1, 2, 3)}},
+        // A row with one more run does not join.
+        {{"###", "#.#"}, {Rect(0, 0, 3, 1), Rect(0, 1, 1, 2), Rect(2, 1, 3, 2)}},
+        // Nothing black: no band at all.
+        {{"...", "..."}, {}},
+    };
+    for (const TCase& c : cases)
+        for (int bits : {24, 32}) {
+            const TPixelImage mask = Mask(c.rows, bits);
+            EXPECT_EQ(CreateRegionFromMask(mask).Rects(), c.bands) << *c.rows.begin() << " " << bits;
+            EXPECT_EQ(ReferenceBands(mask), c.bands) << *c.rows.begin();
+        }
 }
 
 // The 12 x 12 mask of a framed window with rounded-off corners: borders 3
