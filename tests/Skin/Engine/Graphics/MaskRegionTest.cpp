@@ -118,7 +118,8 @@ TEST(MaskRegion, SameRunsAsThePixelByPixelRuleAtBothDepths) {
             }
 }
 
-// Masks whose runs change every pixel, every few pixels, or never.
+// Masks whose runs change every pixel, every few pixels, or never, and
+// stripes (many runs, every row the same).
 TPixelImage PatternMask(int width, int height, int bits, int pattern) {
     TPixelImage mask(width, height, bits);
     for (int y = 0; y < height; ++y)
@@ -126,6 +127,7 @@ TPixelImage PatternMask(int width, int height, int bits, int pattern) {
             const bool white = pattern == 0   ? (x + y) % 2 != 0
                                : pattern == 1 ? (x / 3 + y) % 2 != 0
                                : pattern == 2 ? x % 67 == 66
+                               : pattern == 4 ? x % 2 != 0  // equal rows of many runs
                                               : false;
             mask.SetPixel(x, y, white ? 0xFFFFFF : 0);
         }
@@ -161,7 +163,7 @@ std::vector<TRect> ReferenceBands(const TPixelImage& mask) {
 TEST(MaskRegion, OneRegionRebuiltFromMasksMatchesThePixelRuleAndKeepsItsStorage) {
     TskRegion region;
     for (int bits : {24, 32})
-        for (int pattern : {0, 1, 2, 3})
+        for (int pattern : {0, 1, 2, 3, 4})
             for (int width : {7, 64, 129, 300}) {
                 const TPixelImage mask = PatternMask(width, 5, bits, pattern);
                 CreateRegionFromMask(mask, region);
