@@ -147,7 +147,19 @@ TRect* RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& bloc
             open = false;
         }
         // Every end left has its start in this block; the two walks are
-        // independent of each other.
+        // independent of each other. Left of 0 or more: a bit's index adds
+        // to the packed word itself (it cannot carry into the row).
+        if (left >= 0) {
+            const std::uint64_t leftWord = top | static_cast<std::uint32_t>(left);
+            const std::uint64_t rightWord = bottom | static_cast<std::uint32_t>(left);
+            while (ends) {
+                const std::uint64_t words[2] = {leftWord + static_cast<std::uint64_t>(LowestBit(starts)),
+                                                rightWord + static_cast<std::uint64_t>(LowestBit(ends))};
+                std::memcpy(out++, words, sizeof words);
+                starts &= starts - 1;
+                ends &= ends - 1;
+            }
+        }
         while (ends) {
             PutRun(out++, left + LowestBit(starts), left + LowestBit(ends), top, bottom);
             starts &= starts - 1;

@@ -110,11 +110,14 @@ TEST(MaskRegion, SameRunsAsThePixelByPixelRuleAtBothDepths) {
                                                         : (1u << (8 * (random() % 3)));
                         mask.SetPixel(x, y, pixel);
                     }
-                const std::vector<TRect> want = ReferenceRuns(mask, 3, -2);
-                const std::vector<TRect> got = MaskRuns(mask, 3, -2);
-                ASSERT_EQ(got.size(), want.size()) << bits << " " << width << " " << blackShare;
-                for (std::size_t i = 0; i < got.size(); ++i)
-                    ASSERT_TRUE(got[i] == want[i]) << bits << " " << width << " " << i;
+                // Placed right and left of 0: the runs' lefts cross it.
+                for (const int x : {3, -70}) {
+                    const std::vector<TRect> want = ReferenceRuns(mask, x, -2);
+                    const std::vector<TRect> got = MaskRuns(mask, x, -2);
+                    ASSERT_EQ(got.size(), want.size()) << bits << " " << width << " " << blackShare;
+                    for (std::size_t i = 0; i < got.size(); ++i)
+                        ASSERT_TRUE(got[i] == want[i]) << bits << " " << width << " " << x << " " << i;
+                }
             }
 }
 
