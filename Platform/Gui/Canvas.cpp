@@ -7,6 +7,7 @@
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/TextLayout.h"
+#include "Platform/Gui/TextMemo.h"
 
 namespace corvane {
 
@@ -117,6 +118,13 @@ TCanvas::TCanvas()
     : font_(std::make_unique<TFont>()), pen_(std::make_unique<TPen>()), brush_(std::make_unique<TBrush>()) {}
 
 TCanvas::~TCanvas() = default;
+
+TTextMemo& TCanvas::Memo() const {
+    // Made on the first text: many canvases (a bitmap's) never draw any.
+    if (!textMemo_)
+        textMemo_ = std::make_unique<TTextMemo>();
+    return *textMemo_;
+}
 
 TRect TCanvas::ClipRect() const {
     if (!handle_ || !handle_->Painter())
@@ -311,13 +319,15 @@ void TCanvas::SetPixel(int x, int y, TColor color) {
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
     TPainterScope p(handle_);
+    const QFont& font = Memo().Font(*font_);
+    const std::shared_ptr<const TTextLines> line = Memo().Line(text);
     if (p) {
         TTextStyle style{
-            ToQFont(*font_), ToQColor(font_->Color()),
+            font, ToQColor(font_->Color()),
             brush_->Style() == bsClear ? std::nullopt : std::optional(ToQColor(brush_->Color()))};
-        DrawTextLine(*handle_->Painter(), style, x, y, text);
+        DrawTextLine(*handle_->Painter(), style, x, y, *line);
     }
-    penPos_ = {x + TextWidth(text), y};
+    penPos_ = {x + line->Width, y};
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
@@ -327,8 +337,8 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
     if (brush_->Style() != bsClear)
         p->fillRect(ToQRect(r), ToQColor(brush_->Color()));
     p->setClipRect(ToQRect(r), Qt::IntersectClip);
-    TTextStyle style{ToQFont(*font_), ToQColor(font_->Color()), std::nullopt};
-    DrawTextLine(*handle_->Painter(), style, x, y, text);
+    TTextStyle style{Memo().Font(*font_), ToQColor(font_->Color()), std::nullopt};
+    DrawTextLine(*handle_->Painter(), style, x, y, *Memo().Line(text));
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
@@ -339,18 +349,21 @@ int TCanvas::TextHeight(const std::string& text) const {
 }
 
 TSize TCanvas::TextExtent(const std::string& text) const {
-    return MeasureTextLine(ToQFont(*font_), text);
+    Memo().Font(*font_);
+    const std::shared_ptr<const TTextLines> line = Memo().Line(text);
+    return {line->Width, line->LineHeight};
 }
 
 int TCanvas::DrawText(const std::string& text, TRect& r, UINT flags) {
-    TTextStyle style{ToQFont(*font_), ToQColor(font_->Color()),
+    TTextStyle style{Memo().Font(*font_), ToQColor(font_->Color()),
                      brush_->Style() == bsClear ? std::nullopt : std::optional(ToQColor(brush_->Color()))};
+    const std::shared_ptr<const TTextLines> lines = Memo().Lines(text, flags, r.Width());
     if (flags & DT_CALCRECT)
-        return LayoutText(nullptr, style, text, r, flags);
+        return LayoutText(nullptr, style, *lines, r, flags);
     TPainterScope p(handle_);
     if (!p)
         return 0;
-    return LayoutText(handle_->Painter(), style, text, r, flags);
+    return LayoutText(handle_->Painter(), style, *lines, r, flags);
 }
 
 void TCanvas::Draw(int x, int y, const TGraphic& graphic) {

@@ -17,6 +17,7 @@
 namespace corvane {
 
 class TGraphic;
+class TTextMemo;
 
 // The DrawText flag that places text as `alignment` says.
 inline UINT AlignmentTextFlag(TAlignment alignment) {
@@ -90,12 +91,16 @@ public:
 private:
     class TPainterScope;
     void PlotLine(TPoint from, TPoint to);
+    TTextMemo& Memo() const;
 
     HDC handle_ = nullptr;
     std::unique_ptr<TFont> font_;
     std::unique_ptr<TPen> pen_;
     std::unique_ptr<TBrush> brush_;
     TPoint penPos_;
+    // The texts this canvas drew last: its control draws them again on every
+    // paint (measuring is const, hence mutable).
+    mutable std::unique_ptr<TTextMemo> textMemo_;
 };
 
 // The same text layout for code that only has a canvas reference.

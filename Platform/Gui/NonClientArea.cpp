@@ -56,9 +56,16 @@ void TNonClientArea::Paint(QWidget* frame, const QRegion& region) {
         TWindowSystem::Instance().Deliver(&control_, nc);
         painting_ = false;
     }
+    // Rectangle by rectangle of the band, each its own clip: the paint's
+    // clip is the window less every opaque control on it, and under that
+    // region Qt blends a picture span by span, handing long span lists to
+    // its worker threads (whose wake-ups cost far more than a band's few
+    // pixels); inside a plain clip rectangle the picture is one copy.
     QPainter painter(frame);
-    painter.setClipRegion(band);
-    painter.drawImage(0, 0, image_);
+    for (const QRect& r : band) {
+        painter.setClipRect(r);
+        painter.drawImage(r.topLeft(), image_, r);
+    }
 }
 
 }  // namespace corvane

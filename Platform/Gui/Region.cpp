@@ -1,5 +1,8 @@
 #include "Platform/Gui/Region.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/RegionData.h"
 
@@ -33,13 +36,67 @@ HRGN CreateEllipticRgn(int left, int top, int right, int bottom) {
     return data;
 }
 
+namespace {
+
+// Whether `r` may follow `last` in one y-x banded list: beside it in its band
+// (a gap between them), or in a band below.
+bool ContinuesBands(const TRect& last, const TRect& r) {
+    if (r.Top == last.Top && r.Bottom == last.Bottom)
+        return r.Left > last.Right;
+    return r.Top >= last.Bottom;
+}
+
+// The banded list `rects` (non-empty rectangles, each continuing the one
+// before) as a region: a band with the same rectangles as the band above it,
+// touching it, joins that band, so the region is the one united rectangle by
+// rectangle would give, at the cost of one copy.
+QRegion RegionOfBands(const TRect* rects, std::size_t count) {
+    std::vector<QRect> out;
+    out.reserve(count);
+    std::size_t bandStart = 0;  // in `out`
+    for (std::size_t i = 0; i < count;) {
+        std::size_t end = i + 1;
+        while (end < count && rects[end].Top == rects[i].Top)
+            ++end;
+        const std::size_t n = end - i, above = out.size() - bandStart;
+        bool same = above == n && out[bandStart].bottom() + 1 == rects[i].Top;
+        for (std::size_t k = 0; same && k < n; ++k)
+            same = out[bandStart + k].left() == rects[i + k].Left &&
+                   out[bandStart + k].right() + 1 == rects[i + k].Right;
+        if (same) {
+            for (std::size_t k = bandStart; k < out.size(); ++k)
+                out[k].setBottom(rects[i].Bottom - 1);
+        } else {
+            bandStart = out.size();
+            for (std::size_t k = i; k < end; ++k)
+                out.push_back(ToQRect(rects[k]));
+        }
+        i = end;
+    }
+    QRegion region;
+    region.setRects(out.data(), static_cast<int>(out.size()));
+    return region;
+}
+
+}  // namespace
+
 HRGN CreateRegionFromRects(const std::vector<TRect>& rects) {
     auto* data = new TRegionData;
-    // QRegion::setRects wants y-x sorted bands that never overlap; shapes cut
-    // from masks come in any order and may overlap, so they are united.
-    for (const auto& r : rects)
-        if (!r.IsEmpty())
-            data->region += ToQRect(r);
+    const bool anyEmpty = std::any_of(rects.begin(), rects.end(), [](const TRect& r) { return r.IsEmpty(); });
+    std::vector<TRect> kept;
+    if (anyEmpty)
+        std::copy_if(rects.begin(), rects.end(), std::back_inserter(kept),
+                     [](const TRect& r) { return !r.IsEmpty(); });
+    const std::vector<TRect>& list = anyEmpty ? kept : rects;
+    // Shapes cut from masks come as y-x bands (QRegion's own form) and are
+    // taken whole; where a rectangle overlaps or goes back up, the next list
+    // starts, and the lists are united.
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= list.size(); ++i)
+        if (i == list.size() || !ContinuesBands(list[i - 1], list[i])) {
+            data->region += RegionOfBands(list.data() + start, i - start);
+            start = i;
+        }
     return data;
 }
 

@@ -1,6 +1,8 @@
 #include "Platform/Gui/TextLayout.h"
 
 #include <QFontMetrics>
+#include <QTextLayout>
+#include <QTextOption>
 #include <vector>
 
 #include "Platform/Gui/Canvas.h"
@@ -156,6 +158,36 @@ std::vector<QString> SplitLines(QString text, std::uint32_t flags, int width, co
     return lines;
 }
 
+// The glyphs of `text` as QPainter::drawText shapes them (left to right,
+// one line), moved so that (0, 0) is the left end of the baseline.
+QList<QGlyphRun> ShapeText(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setTextDirection(Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(false);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e9);
+    line.setPosition(QPointF(0, 0));
+    layout.endLayout();
+    QList<QGlyphRun> runs = layout.glyphRuns();
+    for (QGlyphRun& run : runs) {
+        QList<QPointF> positions = run.positions();
+        for (QPointF& p : positions)
+            p.ry() -= line.ascent();
+        run.setPositions(positions);
+    }
+    return runs;
+}
+
+void ShapePieces(const QFont& font, TTextLines& lines) {
+    for (TTextLine& line : lines.Lines)
+        for (TTextPiece& piece : line.Pieces)
+            piece.Glyphs = ShapeText(font, piece.Text);
+}
+
 TTextLines MakeLines(const QFont& font, const std::string& utf8, std::uint32_t flags, int width) {
     QFontMetrics fm(font);
     TTextLines out;
@@ -172,8 +204,21 @@ TTextLines MakeLines(const QFont& font, const std::string& utf8, std::uint32_t f
     }
     for (const TTextLine& line : out.Lines)
         out.Width = std::max(out.Width, line.Width);
+    ShapePieces(font, out);
     return out;
 }
+
+void DrawLine(QPainter& painter, const TTextStyle& style, int x, int y, const TTextLine& line,
+              const TTextLines& lines) {
+    if (style.background)
+        painter.fillRect(QRect(x, y, line.Width, lines.LineHeight), *style.background);
+    painter.setPen(style.color);
+    for (const TTextPiece& piece : line.Pieces)
+        for (const QGlyphRun& run : piece.Glyphs)
+            painter.drawGlyphRun(QPointF(x + piece.X, y + lines.Ascent), run);
+}
+
+}  // namespace
 
 // One cache per thread: painting is the GUI thread's, but a bitmap may be
 // drawn on elsewhere.
@@ -186,34 +231,32 @@ std::shared_ptr<const TTextLines> CachedLines(const QFont& font, const std::stri
     return cache.Find(font, text, flags, width, [&] { return MakeLines(font, text, flags, width); });
 }
 
-void DrawLine(QPainter& painter, const TTextStyle& style, int x, int y, const TTextLine& line,
-              const TTextLines& lines) {
-    if (style.background)
-        painter.fillRect(QRect(x, y, line.Width, lines.LineHeight), *style.background);
-    painter.setPen(style.color);
-    painter.setFont(style.font);
-    for (const TTextPiece& piece : line.Pieces)
-        painter.drawText(QPoint(x + piece.X, y + lines.Ascent), piece.Text);
+std::shared_ptr<const TTextLines> CachedLine(const QFont& font, const std::string& text) {
+    return CachedLines(font, text, kRawLine, 0);
 }
 
-}  // namespace
-
-void DrawTextLine(QPainter& painter, const TTextStyle& style, int x, int y, const std::string& text) {
-    const std::shared_ptr<const TTextLines> lines = CachedLines(style.font, text, kRawLine, 0);
+void DrawTextLine(QPainter& painter, const TTextStyle& style, int x, int y, const TTextLines& lines) {
     painter.save();
-    DrawLine(painter, style, x, y, lines->Lines.front(), *lines);
+    DrawLine(painter, style, x, y, lines.Lines.front(), lines);
     painter.restore();
 }
 
+void DrawTextLine(QPainter& painter, const TTextStyle& style, int x, int y, const std::string& text) {
+    DrawTextLine(painter, style, x, y, *CachedLine(style.font, text));
+}
+
 TSize MeasureTextLine(const QFont& font, const std::string& text) {
-    const std::shared_ptr<const TTextLines> lines = CachedLines(font, text, kRawLine, 0);
+    const std::shared_ptr<const TTextLines> lines = CachedLine(font, text);
     return {lines->Width, lines->LineHeight};
 }
 
 int LayoutText(QPainter* painter, const TTextStyle& style, const std::string& utf8, TRect& r,
                std::uint32_t flags) {
-    const std::shared_ptr<const TTextLines> laid = CachedLines(style.font, utf8, flags, r.Width());
-    const TTextLines& t = *laid;
+    return LayoutText(painter, style, *CachedLines(style.font, utf8, flags, r.Width()), r, flags);
+}
+
+int LayoutText(QPainter* painter, const TTextStyle& style, const TTextLines& t, TRect& r,
+               std::uint32_t flags) {
     const int textHeight = t.Height();
     if (flags & DT_CALCRECT) {
         // The rectangle bounds the text: narrowed or widened to the widest line.

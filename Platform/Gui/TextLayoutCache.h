@@ -5,6 +5,8 @@
 // (Window layer only.)
 
 #include <QFont>
+#include <QGlyphRun>
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -15,10 +17,13 @@
 
 namespace corvane {
 
-// A part of a line between tab stops, at its offset from the line's left.
+// A part of a line between tab stops, at its offset from the line's left,
+// with its glyphs as Qt shapes the text, placed from the piece's left on the
+// baseline: drawing them draws the text without shaping it again.
 struct TTextPiece {
     int X = 0;
     QString Text;
+    QList<QGlyphRun> Glyphs;
 };
 
 struct TTextLine {

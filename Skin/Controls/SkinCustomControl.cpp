@@ -125,11 +125,13 @@ void TskSkinCustomControl::PaintDirect() {
     TCanvas& c = Canvas();
     if (paintClientPart_ && !skin::IsNullRect(elementLayout_.NewClientRect)) {
         const skin::TRect nc = elementLayout_.NewClientRect;
-        TPixelImage client;
         const int cw = skin::RectWidth(nc), ch = skin::RectHeight(nc);
         if (cw > 0 && ch > 0) {
-            client = TPixelImage(cw, ch, 32);
-            FillClientPart(geometry_, client, *skinPicture_, skin::Rect(0, 0, cw, ch));
+            const TPixelImage& client = composedFace_.Get(
+                {skinPicture_, geometry_.SkinClientRect, cw, ch, -1}, [&](TPixelImage& out) {
+                    out = TPixelImage(cw, ch, 32);
+                    FillClientPart(geometry_, out, *skinPicture_, skin::Rect(0, 0, cw, ch));
+                });
             c.DrawPixels(Bounds(nc.Left, nc.Top, cw, ch), client, Rect(0, 0, cw, ch));
         }
     }

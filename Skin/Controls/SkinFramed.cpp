@@ -68,7 +68,14 @@ void TskSkinFramed<TBase>::SetBounds(int left, int top, int width, int height) {
 }
 
 template <class TBase>
+void TskSkinFramed<TBase>::BeforeChangeSkinData() {
+    composedFace_.Clear();
+    TBase::BeforeChangeSkinData();
+}
+
+template <class TBase>
 void TskSkinFramed<TBase>::ChangeSkinData() {
+    composedFace_.Clear();
     FetchSkinParams();
     if (!this->Skinned()) {
         if (defaultWidth_ > 0)
@@ -99,10 +106,12 @@ void TskSkinFramed<TBase>::CreateSkinControlImage(TBitmap& bitmap, const TPixelI
     int w = this->Width();
     int h = this->Height();
     CalcSkinSize(w, h);
-    TPixelImage image;
-    ComposeElementImage(geometry_, elementKind_, elementLayout_, image, *picture, r, this->Width(),
-                        this->Height());
-    bitmap.SetImage(ScreenImage(std::move(image)));
+    const TPixelImage& image =
+        composedFace_.Get({picture, r, this->Width(), this->Height(), elementKind_}, [&](TPixelImage& out) {
+            ComposeElementImage(geometry_, elementKind_, elementLayout_, out, *picture, r, this->Width(),
+                                this->Height());
+        });
+    bitmap.SetImage(ScreenImage(image));
 }
 
 template <class TBase>

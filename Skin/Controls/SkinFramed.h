@@ -11,6 +11,7 @@
 #include "Skin/Controls/GraphicSkinControl.h"
 #include "Skin/Controls/SkinControl.h"
 #include "Skin/Controls/SkinElementFace.h"
+#include "Skin/Engine/Graphics/ComposedImage.h"
 
 namespace corvane {
 
@@ -20,6 +21,7 @@ public:
     explicit TskSkinFramed(TComponent* owner);
 
     void SetBounds(int left, int top, int width, int height) override;
+    void BeforeChangeSkinData() override;
     void ChangeSkinData() override;
 
     int DefaultWidth() const { return defaultWidth_; }
@@ -54,6 +56,9 @@ protected:
     TskElementGeometry geometry_;
     TskElementLayout elementLayout_;
     TskElementKind elementKind_ = ekEmpty;
+    // The face or tiled client part last composed, for paints at the same
+    // size and skin; a skin change forgets it.
+    skin::TskComposedImage composedFace_;
 
 private:
     int defaultWidth_ = 0;

@@ -320,9 +320,13 @@ void TskSkinPanel::PaintTransparentFrame() {
 void TskSkinPanel::PaintTiledClient() {
     if (!skinPicture_)
         return;
-    TPixelImage image(Width(), Height(), 32);
-    FillClientPart(geometry_, image, *skinPicture_, skin::Rect(0, 0, Width(), Height()));
-    Canvas().DrawPixels(Rect(0, 0, Width(), Height()), image, Rect(0, 0, Width(), Height()));
+    const int w = Width(), h = Height();
+    const TPixelImage& image =
+        composedFace_.Get({skinPicture_, geometry_.SkinClientRect, w, h, -2}, [&](TPixelImage& out) {
+            out = TPixelImage(w, h, 32);
+            FillClientPart(geometry_, out, *skinPicture_, skin::Rect(0, 0, w, h));
+        });
+    Canvas().DrawPixels(Rect(0, 0, w, h), image, Rect(0, 0, w, h));
 }
 
 void TskSkinPanel::PaintBGPicture() {
@@ -332,12 +336,16 @@ void TskSkinPanel::PaintBGPicture() {
     TskElementGeometry g = geometry_;
     g.SkinRect = skin::Rect(0, 0, bg->Width(), bg->Height());
     g.SkinClientRect = g.SkinRect;
-    TPixelImage image(Width(), Height(), 32);
     const skin::TRect& n = elementLayout_.NewClientRect;
     const skin::TRect area =
         (g.StretchEffect && g.StretchType == 0) ? n : skin::Rect(0, 0, Width(), Height());
-    FillClientPart(g, image, *bg, area);
-    Canvas().DrawPixels(Rect(0, 0, Width(), Height()), image, Rect(0, 0, Width(), Height()));
+    const int w = Width(), h = Height();
+    // The area follows the size (the client rectangle is laid out from it).
+    const TPixelImage& image = composedFace_.Get({bg, area, w, h, -3}, [&](TPixelImage& out) {
+        out = TPixelImage(w, h, 32);
+        FillClientPart(g, out, *bg, area);
+    });
+    Canvas().DrawPixels(Rect(0, 0, w, h), image, Rect(0, 0, w, h));
 }
 
 void TskSkinPanel::DrawSkinImage(TBitmap& bitmap) {

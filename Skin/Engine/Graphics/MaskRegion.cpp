@@ -58,26 +58,22 @@ inline std::uint64_t BlackBits16Of24(const std::uint8_t* p) {
 
 template <int Bytes>
 bool AreSixtyFourBlack(const std::uint8_t* p) {
-    std::uint64_t any = 0;
-    for (int i = 0; i < 8 * Bytes; ++i) {
-        std::uint64_t word;
-        std::memcpy(&word, p + 8 * i, 8);
-        any |= word;
-    }
-    if constexpr (Bytes == 4)
-        any &= 0x00FFFFFF00FFFFFFull;
-    return any == 0;
+    // The first pixels alone settle most blocks that are not all black.
+    if (!AreSixteenBlack<Bytes>(p))
+        return false;
+    return AreSixteenBlack<Bytes>(p + 16 * Bytes) && AreSixteenBlack<Bytes>(p + 32 * Bytes) &&
+           AreSixteenBlack<Bytes>(p + 48 * Bytes);
 }
 
 // Bits of sixteen pixels from `p`.
 template <int Bytes>
 std::uint64_t BlackBits16(const std::uint8_t* p) {
-    if (AreSixteenBlack<Bytes>(p))
-        return 0xFFFF;
 #if defined(__SSE2__)
     if constexpr (Bytes == 3)
         return BlackBits16Of24(p);
 #endif
+    if (AreSixteenBlack<Bytes>(p))
+        return 0xFFFF;
     std::uint64_t bits = 0;
     for (int j = 0; j < 16; ++j)
         bits |= std::uint64_t{IsBlackPixel<Bytes>(p + j * Bytes)} << j;
@@ -102,6 +98,12 @@ std::uint64_t BlackBits(const std::uint8_t* p, int count) {
 constexpr int kGatheredRuns = 129;
 constexpr int kRunsOfABlock = 33;
 
+// The index of the lowest set bit of a non-zero word (one instruction,
+// where std::countr_zero must also answer for zero).
+inline int LowestBit(std::uint64_t bits) {
+    return __builtin_ctzll(bits);
+}
+
 // A run as a rectangle, its left and top then its right and bottom as two
 // 64-bit words; `top` and `bottom` are already in the high halves.
 inline void PutRun(TRect* out, int left, int right, std::uint64_t top, std::uint64_t bottom) {
@@ -117,7 +119,7 @@ inline void PutRun(TRect* out, int left, int right, std::uint64_t top, std::uint
 using TRunBlock = std::array<TRect, kGatheredRuns>;
 
 template <int Bytes>
-void RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block, std::vector<TRect>& runs) {
+TRect* RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block, std::vector<TRect>& runs) {
     const std::uint64_t top = std::uint64_t{static_cast<std::uint32_t>(y)} << 32;
     const std::uint64_t bottom = std::uint64_t{static_cast<std::uint32_t>(y + 1)} << 32;
     bool open = false;  // a run began in an earlier block and goes on
@@ -145,9 +147,21 @@ void RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block,
             open = false;
         }
         // Every end left has its start in this block; the two walks are
-        // independent of each other.
-        for (int n = std::popcount(ends); n > 0; --n) {
-            PutRun(out++, left + std::countr_zero(starts), left + std::countr_zero(ends), top, bottom);
+        // independent of each other. Left of 0 or more: a bit's index adds
+        // to the packed word itself (it cannot carry into the row).
+        if (left >= 0) {
+            const std::uint64_t leftWord = top | static_cast<std::uint32_t>(left);
+            const std::uint64_t rightWord = bottom | static_cast<std::uint32_t>(left);
+            while (ends) {
+                const std::uint64_t words[2] = {leftWord + static_cast<std::uint64_t>(LowestBit(starts)),
+                                                rightWord + static_cast<std::uint64_t>(LowestBit(ends))};
+                std::memcpy(out++, words, sizeof words);
+                starts &= starts - 1;
+                ends &= ends - 1;
+            }
+        }
+        while (ends) {
+            PutRun(out++, left + LowestBit(starts), left + LowestBit(ends), top, bottom);
             starts &= starts - 1;
             ends &= ends - 1;
         }
@@ -158,7 +172,15 @@ void RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block,
     }
     if (open)
         PutRun(out++, start + x, width + x, top, bottom);
-    runs.insert(runs.end(), block.data(), out);
+    return out;
+}
+
+// The black runs of one row appended to `runs`.
+template <int Bytes>
+void AppendRowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block,
+                   std::vector<TRect>& runs) {
+    TRect* end = RowRuns<Bytes>(row, width, x, y, block, runs);
+    runs.insert(runs.end(), block.data(), end);
 }
 
 }  // namespace
@@ -169,9 +191,9 @@ void AppendMaskRuns(const TPixelImage& mask, int x, int y, std::vector<TRect>& r
     TRunBlock block;  // made once: the rows only fill it
     for (int row = 0; row < mask.Height(); ++row) {
         if (mask.BitsPerPixel() == 32)
-            RowRuns<4>(mask.ScanLine(row), mask.Width(), x, row + y, block, runs);
+            AppendRowRuns<4>(mask.ScanLine(row), mask.Width(), x, row + y, block, runs);
         else
-            RowRuns<3>(mask.ScanLine(row), mask.Width(), x, row + y, block, runs);
+            AppendRowRuns<3>(mask.ScanLine(row), mask.Width(), x, row + y, block, runs);
     }
 }
 
@@ -202,12 +224,75 @@ std::vector<std::uint8_t> BuildMaskRgnData(const TPixelImage& mask, int x, int y
     return out.Take();
 }
 
+namespace {
+
+// Whether `count` runs of row `y` are those of the band ending at row `y`.
+bool SameRunsAsBand(const std::vector<TRect>& rects, std::size_t bandStart, const TRect* row,
+                    std::size_t count, int y) {
+    if (rects.size() - bandStart != count || rects[bandStart].Bottom != y)
+        return false;
+    for (std::size_t i = 0; i < count; ++i)
+        if (rects[bandStart + i].Left != row[i].Left || rects[bandStart + i].Right != row[i].Right)
+            return false;
+    return true;
+}
+
+// Row `y`'s runs join the band above when they are its runs and touch it: a
+// window's shape keeps one band for its many equal rows, as the window
+// layer's regions keep them. `rowStart` is where the row's runs begin: in
+// `rects` up to its end, then in `block` up to `end`.
+void AddRowToBands(std::vector<TRect>& rects, std::size_t& bandStart, std::size_t rowStart,
+                   const TRect* block, const TRect* end, int y) {
+    const std::size_t held = static_cast<std::size_t>(end - block);
+    if (rects.size() == rowStart) {  // the whole row is in the block
+        if (held == 0) {
+            bandStart = rowStart;  // a row without runs ends the band above
+        } else if (SameRunsAsBand(rects, bandStart, block, held, y)) {
+            for (std::size_t i = bandStart; i < rects.size(); ++i)
+                rects[i].Bottom = y + 1;
+        } else {
+            bandStart = rowStart;
+            rects.insert(rects.end(), block, end);
+        }
+        return;
+    }
+    // A row of many runs: all appended, then compared.
+    rects.insert(rects.end(), block, end);
+    const std::size_t count = rects.size() - rowStart;
+    bool same = rowStart - bandStart == count && rects[bandStart].Bottom == y;
+    for (std::size_t i = 0; same && i < count; ++i)
+        same = rects[bandStart + i].Left == rects[rowStart + i].Left &&
+               rects[bandStart + i].Right == rects[rowStart + i].Right;
+    if (!same) {
+        bandStart = rowStart;
+        return;
+    }
+    for (std::size_t i = bandStart; i < rowStart; ++i)
+        rects[i].Bottom = y + 1;
+    rects.resize(rowStart);
+}
+
+}  // namespace
+
 TskRegion CreateRegionFromMask(const TPixelImage& mask) {
-    return TskRegion(MaskRuns(mask, 0, 0));
+    TskRegion region;
+    CreateRegionFromMask(mask, region);
+    return region;
 }
 
 void CreateRegionFromMask(const TPixelImage& mask, TskRegion& region) {
-    AppendMaskRuns(mask, 0, 0, region.Refill());
+    std::vector<TRect>& rects = region.Refill();
+    if (mask.Empty())
+        return;
+    TRunBlock block;
+    std::size_t bandStart = 0;
+    for (int row = 0; row < mask.Height(); ++row) {
+        const std::size_t rowStart = rects.size();
+        const TRect* end = mask.BitsPerPixel() == 32
+                               ? RowRuns<4>(mask.ScanLine(row), mask.Width(), 0, row, block, rects)
+                               : RowRuns<3>(mask.ScanLine(row), mask.Width(), 0, row, block, rects);
+        AddRowToBands(rects, bandStart, rowStart, block.data(), end, row);
+    }
 }
 
 namespace {

@@ -19,7 +19,9 @@ void AppendMaskRuns(const TPixelImage& mask, int x, int y, std::vector<TRect>& r
 // endian) for the mask at (X, Y); empty for an empty mask. Every run is kept,
 // however many there are.
 std::vector<std::uint8_t> BuildMaskRgnData(const TPixelImage& mask, int x, int y);
-// The shape of the mask at (0, 0); an empty region for an empty mask.
+// The shape of the mask at (0, 0) in y-x bands: each row's runs left to
+// right, the rows of equal runs one band of taller rectangles; an empty
+// region for an empty mask.
 TskRegion CreateRegionFromMask(const TPixelImage& mask);
 // The same shape into `region`, reusing its storage (no allocation once it
 // has held as many rectangles).

@@ -105,5 +105,50 @@ TEST_F(OpaqueChildrenTest, TheParentsBackgroundFillsExactlyWhatTheOpaqueChildren
         }
 }
 
+// The frame's band is painted piece by piece around what the opaque controls
+// cover: the window shows the same band with controls as without.
+TEST_F(OpaqueChildrenTest, AFramedWindowShowsItsWholeBandAroundOpaqueControls) {
+    auto shotOf = [this](TForm* f) {
+        f->Show();
+        gui.ProcessMessages();
+        f->Widget()->repaint();
+        return f->Widget()
+            ->screen()
+            ->grabWindow(f->Widget()->winId())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    auto framed = [this] {
+        TForm* f = PlainForm(gui.App(), 200, 150);
+        f->SetBorderStyle(bsSizeable);
+        f->SetColor(clBlue);
+        return f;
+    };
+    TForm* bare = framed();
+    const QImage want = shotOf(bare);
+    bare->Hide();
+    TForm* withControls = framed();
+    for (int i = 0; i < 4; ++i) {
+        auto* p = AddControl<TPanel>(withControls);
+        p->SetBevelOuter(bvNone);
+        p->SetColor(clRed);
+        p->SetBounds(2 + (i % 2) * 60, 2 + (i / 2) * 40, 56, 36);
+    }
+    const QImage got = shotOf(withControls);
+    ASSERT_EQ(got.size(), want.size());
+    const TRect client = withControls->ClientRectInWindow();
+    long band = 0;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x) {
+            if (client.Contains({x, y}))
+                continue;
+            ++band;
+            ASSERT_EQ(got.pixel(x, y), want.pixel(x, y)) << x << "," << y;
+        }
+    EXPECT_GT(band, 0);
+    EXPECT_EQ(TGuiHarness::PixelAt(got, client.Left + 30, client.Top + 20), clRed);
+    EXPECT_EQ(TGuiHarness::PixelAt(got, client.Left + 59, client.Top + 20), clBlue);
+}
+
 }  // namespace
 }  // namespace corvane

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
 #include <algorithm>
 #include <vector>
 
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 
 namespace corvane {
@@ -77,6 +82,61 @@ TEST_F(TextLayoutCacheTest, DrawingAKeptLayoutGivesTheSamePixels) {
     ASSERT_NE(std::count(first.begin(), first.end(), 0u), 0) << "some text is drawn";
     EXPECT_EQ(draw(10), first);
     EXPECT_EQ(draw(60), first);
+}
+
+// Kept layouts draw shaped glyphs; they must give the pixels Qt's own
+// drawText gives for the same font and text.
+TEST_F(TextLayoutCacheTest, KeptGlyphsDrawAsQtDrawsTheText) {
+    struct TCase {
+        const char* face;
+        int height;
+        TFontStyles style;
+        const char* text;
+    };
+    const TCase cases[] = {
+        {"Arial", -13, 0, "Hello, World! fi fl 0123"},
+        {"Arial", -12, fsBold, "Bold text AVAWAY"},
+        {"Arial", -15, fsItalic, "Italic text"},
+        {"Arial", -13, fsUnderline, "Underlined g y"},
+        {"Arial", -13, fsStrikeOut, "Struck out"},
+        {"Arial", -9, fsBold | fsUnderline | fsItalic, "small all three"},
+        {"宋体", -12, 0, "中文文字 and Latin 混排"},
+        {"宋体", -16, fsBold, "粗体的中文"},
+        {"Arial", -13, 0, " spaces  around "},
+    };
+    for (const TCase& k : cases) {
+        c.Font().SetName(k.face);
+        c.Font().SetHeight(k.height);
+        c.Font().SetStyle(k.style);
+        c.Font().SetColor(clBlack);
+        c.Brush().SetColor(clWhite);
+        c.FillRect(Rect(0, 0, 200, 60));
+        c.Brush().SetStyle(bsClear);
+        c.TextOut(7, 9, k.text);
+        c.Brush().SetStyle(bsSolid);
+
+        QImage want(200, 60, QImage::Format_BGR888);
+        want.fill(Qt::white);
+        {
+            QPainter p(&want);
+            const QFont font = ToQFont(c.Font());
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(QPoint(7, 9 + QFontMetrics(font).ascent()), QString::fromUtf8(k.text));
+        }
+        long differing = 0, inked = 0;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const QRgb q = want.pixel(x, y);
+                const std::uint32_t ours = bmp.Image().Pixel(x, y) & 0xFFFFFF;
+                const std::uint32_t theirs =
+                    static_cast<std::uint32_t>(qBlue(q) << 16 | qGreen(q) << 8 | qRed(q));
+                differing += ours != theirs;
+                inked += ours != 0xFFFFFF;
+            }
+        EXPECT_GT(inked, 20) << k.text;
+        EXPECT_EQ(differing, 0) << k.text;
+    }
 }
 
 TEST(TextLayoutCache, KeepsAtMostItsLimitAndLaysEachKeyOutOnce) {

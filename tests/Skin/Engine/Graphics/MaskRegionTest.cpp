@@ -110,15 +110,19 @@ TEST(MaskRegion, SameRunsAsThePixelByPixelRuleAtBothDepths) {
                                                         : (1u << (8 * (random() % 3)));
                         mask.SetPixel(x, y, pixel);
                     }
-                const std::vector<TRect> want = ReferenceRuns(mask, 3, -2);
-                const std::vector<TRect> got = MaskRuns(mask, 3, -2);
-                ASSERT_EQ(got.size(), want.size()) << bits << " " << width << " " << blackShare;
-                for (std::size_t i = 0; i < got.size(); ++i)
-                    ASSERT_TRUE(got[i] == want[i]) << bits << " " << width << " " << i;
+                // Placed right and left of 0: the runs' lefts cross it.
+                for (const int x : {3, -70}) {
+                    const std::vector<TRect> want = ReferenceRuns(mask, x, -2);
+                    const std::vector<TRect> got = MaskRuns(mask, x, -2);
+                    ASSERT_EQ(got.size(), want.size()) << bits << " " << width << " " << blackShare;
+                    for (std::size_t i = 0; i < got.size(); ++i)
+                        ASSERT_TRUE(got[i] == want[i]) << bits << " " << width << " " << x << " " << i;
+                }
             }
 }
 
-// Masks whose runs change every pixel, every few pixels, or never.
+// Masks whose runs change every pixel, every few pixels, or never, and
+// stripes (many runs, every row the same).
 TPixelImage PatternMask(int width, int height, int bits, int pattern) {
     TPixelImage mask(width, height, bits);
     for (int y = 0; y < height; ++y)
@@ -126,21 +130,47 @@ TPixelImage PatternMask(int width, int height, int bits, int pattern) {
             const bool white = pattern == 0   ? (x + y) % 2 != 0
                                : pattern == 1 ? (x / 3 + y) % 2 != 0
                                : pattern == 2 ? x % 67 == 66
+                               : pattern == 4 ? x % 2 != 0  // equal rows of many runs
                                               : false;
             mask.SetPixel(x, y, white ? 0xFFFFFF : 0);
         }
     return mask;
 }
 
+// The pixel rule's runs in y-x bands: a row whose runs are those of the row
+// above joins its band (the band's rectangles grow down by one row).
+std::vector<TRect> ReferenceBands(const TPixelImage& mask) {
+    std::vector<TRect> bands;
+    std::vector<TRect> band;  // the last band
+    const std::vector<TRect> runs = ReferenceRuns(mask, 0, 0);
+    for (int y = 0; y < mask.Height(); ++y) {
+        std::vector<TRect> row;
+        for (const TRect& r : runs)
+            if (r.Top == y)
+                row.push_back(r);
+        bool same = !band.empty() && band.size() == row.size() && band[0].Bottom == y;
+        for (std::size_t i = 0; same && i < row.size(); ++i)
+            same = band[i].Left == row[i].Left && band[i].Right == row[i].Right;
+        if (same) {
+            for (TRect& r : band)
+                r.Bottom = y + 1;
+            continue;
+        }
+        bands.insert(bands.end(), band.begin(), band.end());
+        band = row;
+    }
+    bands.insert(bands.end(), band.begin(), band.end());
+    return bands;
+}
+
 TEST(MaskRegion, OneRegionRebuiltFromMasksMatchesThePixelRuleAndKeepsItsStorage) {
     TskRegion region;
     for (int bits : {24, 32})
-        for (int pattern : {0, 1, 2, 3})
+        for (int pattern : {0, 1, 2, 3, 4})
             for (int width : {7, 64, 129, 300}) {
                 const TPixelImage mask = PatternMask(width, 5, bits, pattern);
                 CreateRegionFromMask(mask, region);
-                ASSERT_EQ(region.Rects(), ReferenceRuns(mask, 0, 0))
-                    << bits << " " << pattern << " " << width;
+                ASSERT_EQ(region.Rects(), ReferenceBands(mask)) << bits << " " << pattern << " " << width;
             }
     // The largest shape once, then smaller ones: the same storage every time.
     CreateRegionFromMask(PatternMask(300, 5, 24, 0), region);
@@ -164,6 +194,33 @@ TEST(MaskRegion, EveryRunIsKeptPastTenThousand) {
     EXPECT_TRUE(region.Contains(299, 79));
     EXPECT_FALSE(region.Contains(298, 79));
     EXPECT_EQ(BuildMaskRgnData(mask, 0, 0).size(), 32u + 16u * 12000u);
+}
+
+TEST(MaskRegion, RowsWithTheSameRunsShareOneBand) {
+    struct TCase {
+        std::initializer_list<const char*> rows;
+        std::vector<TRect> bands;
+    };
+    const TCase cases[] = {
+        // Rounded corners: the middle rows are one band.
+        {{".##.", "####", "####", "####", ".##."}, {Rect(1, 0, 3, 1), Rect(0, 1, 4, 4), Rect(1, 4, 3, 5)}},
+        // Two runs per row, repeated: both grow down together.
+        {{"#.#", "#.#", "#.#"}, {Rect(0, 0, 1, 3), Rect(2, 0, 3, 3)}},
+        // A white row between equal rows ends the band above.
+        {{"##", "..", "##"}, {Rect(0, 0, 2, 1), Rect(0, 2, 2, 3)}},
+        // Equal run counts but moved runs do not join.
+        {{"#..", ".#.", ".#."}, {Rect(0, 0, 1, 1), Rect(1, 1, 2, 3)}},
+        // A row with one more run does not join.
+        {{"###", "#.#"}, {Rect(0, 0, 3, 1), Rect(0, 1, 1, 2), Rect(2, 1, 3, 2)}},
+        // Nothing black: no band at all.
+        {{"...", "..."}, {}},
+    };
+    for (const TCase& c : cases)
+        for (int bits : {24, 32}) {
+            const TPixelImage mask = Mask(c.rows, bits);
+            EXPECT_EQ(CreateRegionFromMask(mask).Rects(), c.bands) << *c.rows.begin() << " " << bits;
+            EXPECT_EQ(ReferenceBands(mask), c.bands) << *c.rows.begin();
+        }
 }
 
 // The 12 x 12 mask of a framed window with rounded-off corners: borders 3
