@@ -47,7 +47,7 @@ int RunClient(int argc, char** argv) {
     corvane::ConnectHost(host);
     TProgramParts parts(CORVANE_PROGRAM_DIR "/", &host);
     TClientStartup::TParts steps = parts.Steps();
-    steps.CreateLogin = [create = steps.CreateLogin](IStartupHall& hall) {
+    steps.CreateLogin = [create = steps.CreateLogin](ILoginHall& hall) {
         std::unique_ptr<corvane::TCustomForm> login = create(hall);
         login->OnShow = [shown = login->OnShow](corvane::TObject* sender) {
             if (shown)
