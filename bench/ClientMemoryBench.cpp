@@ -14,6 +14,7 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -39,6 +40,18 @@ long PeakKb(qint64 pid) {
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').front().toLong();
     return 0;
+}
+
+// The program's memory map (what each mapping holds) beside the screenshots,
+// when they are kept, to see what the peak is made of.
+void KeepMemoryMap(qint64 pid, const std::string& name) {
+    const char* artifacts = std::getenv("CORVANE_ARTIFACTS");
+    if (!artifacts || !*artifacts)
+        return;
+    QFile map(QString("/proc/%1/smaps").arg(pid));
+    QFile kept(QString::fromStdString(std::string(artifacts) + "/memory-smaps-" + name + ".txt"));
+    if (map.open(QIODevice::ReadOnly) && kept.open(QIODevice::WriteOnly))
+        kept.write(map.readAll());
 }
 
 double Median(std::vector<double> values) {
@@ -75,6 +88,7 @@ protected:
         const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
         SteadyPart("memory-room", {origin.X, origin.Y, kRoomW, kRoomH});
         const long peak = PeakKb(pid);
+        KeepMemoryMap(pid, name);
         client.kill();
         client.waitForFinished(kWaitMs);
         return peak;
