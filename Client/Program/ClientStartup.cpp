@@ -36,7 +36,7 @@ void TClientStartup::Create() {
         login_ = parts_.CreateLogin(loginRoad_);
     if (login_ && hall_ && parts_.BindLogin)
         parts_.BindLogin(*hall_, *login_);
-    if (hall_)
+    if (hall_ || !parts_.Post)
         CreateSimpleGift();
     else if (login_)
         BuildAfterFirstPaint();
