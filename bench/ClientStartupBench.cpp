@@ -9,8 +9,6 @@
 //   (it starts itself with --client for the program's measured runs)
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QApplication>
@@ -20,24 +18,31 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Client/Program/ClientStartup.h"
 #include "Client/Program/ProgramParts.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/HostBridge.h"
 #include "Platform/Host/QtHost.h"
+#include "bench/ChildProcess.h"
+#include "bench/OwnPeak.h"
 #include "bench/RatioReporter.h"
-
-extern char** environ;
 
 namespace {
 
 std::string gSelf;
 
-// Ends the process the moment the event loop is back after the show.
+// Ends the process the moment the event loop is back after the show, with
+// its peak memory on a line of its own for the parent.
 void EndWhenShown() {
-    QTimer::singleShot(0, [] { std::_Exit(0); });
+    QTimer::singleShot(0, [] {
+        std::printf("peak %ld\n", ::bench::OwnPeakKb());
+        std::fflush(stdout);
+        std::_Exit(0);
+    });
 }
 
 int RunClient(int argc, char** argv) {
@@ -47,7 +52,7 @@ int RunClient(int argc, char** argv) {
     corvane::ConnectHost(host);
     TProgramParts parts(CORVANE_PROGRAM_DIR "/", &host);
     TClientStartup::TParts steps = parts.Steps();
-    steps.CreateLogin = [create = steps.CreateLogin](IStartupHall& hall) {
+    steps.CreateLogin = [create = steps.CreateLogin](ILoginHall& hall) {
         std::unique_ptr<corvane::TCustomForm> login = create(hall);
         login->OnShow = [shown = login->OnShow](corvane::TObject* sender) {
             if (shown)
@@ -62,20 +67,24 @@ int RunClient(int argc, char** argv) {
 }
 
 // Starts `program` (with `mode` when not null) and waits for it; false when
-// it failed.
-bool Measure(std::string program, const char* mode, double& seconds, long& peakKb) {
-    char* args[] = {program.data(), const_cast<char*>(mode), nullptr};
+// it failed. The peak memory is the one the process reports of itself: the
+// parent's rusage would count the pages it had before its exec.
+bool Measure(const std::string& program, const char* mode, double& seconds, long& peakKb) {
+    std::vector<std::string> args{program};
+    if (mode)
+        args.emplace_back(mode);
     const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), nullptr, nullptr, args, environ) != 0)
+    ::bench::TChild child = ::bench::Spawn(args);
+    if (child.pid < 0)
         return false;
+    const std::optional<std::string> peak = ::bench::ReadLine(child, "peak ");
     int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child)
-        return false;
+    const bool ended = waitpid(child.pid, &status, 0) == child.pid;
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    peakKb = usage.ru_maxrss;
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (child.out)
+        std::fclose(child.out);
+    peakKb = peak ? std::atol(peak->c_str()) : 0;
+    return ended && peak && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 void Startup(benchmark::State& state, const std::string& program, const char* mode) {

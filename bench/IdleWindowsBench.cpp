@@ -120,7 +120,8 @@ int RunWindow(int argc, char** argv, const std::string& window, int seconds, boo
     TProgramParts parts(CORVANE_PROGRAM_DIR "/", &host);
     TClientStartup::TParts steps = parts.Steps();
     TfrmRoom* room = nullptr;
-    steps.CreateLogin = [&, create = steps.CreateLogin](IStartupHall& hall) {
+    TClientStartup* startup = nullptr;
+    steps.CreateLogin = [&, create = steps.CreateLogin](ILoginHall& hall) {
         std::unique_ptr<corvane::TCustomForm> login = create(hall);
         corvane::TCustomForm* shownLogin = login.get();
         login->OnShow = [&, shownLogin, shown = login->OnShow](corvane::TObject* sender) {
@@ -133,8 +134,10 @@ int RunWindow(int argc, char** argv, const std::string& window, int seconds, boo
                     return;
                 }
                 shownLogin->Hide();
+                // The hall and what it made (the emotion picker, the quick-gift pop-up) exist.
+                IStartupHall* hall = startup->BuildHall();
                 if (window == "hall") {
-                    corvane::TCustomForm& form = parts.Hall->Form();
+                    corvane::TCustomForm& form = hall->Form();
                     form.Show();
                     Measure(form, focus, seconds);
                     return;
@@ -154,8 +157,9 @@ int RunWindow(int argc, char** argv, const std::string& window, int seconds, boo
         };
         return login;
     };
-    TClientStartup startup(application, std::move(steps));
-    startup.Run();
+    TClientStartup started(application, std::move(steps));
+    startup = &started;
+    started.Run();
     return 1;  // the login window never showed
 }
 

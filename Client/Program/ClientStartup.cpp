@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Platform/Base/Messages.h"
 #include "Platform/Gui/Application.h"
 
 TClientStartup::TClientStartup(corvane::TApplication& application, TParts parts)
@@ -12,9 +13,11 @@ TClientStartup::~TClientStartup() {
 }
 
 int TClientStartup::Run() {
+    *running_ = true;
     Create();
     const int result = login_ ? login_->ShowModal() : corvane::mrCancel;
-    if (result == corvane::mrOk && hall_) {
+    *running_ = false;
+    if (result == corvane::mrOk && BuildHall()) {
         hall_->ShowMain();
         application_.Run();  // ends when the hall closes
     }
@@ -26,17 +29,54 @@ void TClientStartup::Create() {
     if (parts_.CreateDataModule)
         parts_.CreateDataModule();
     dataModule_ = true;
-    if (parts_.CreateHall)
-        hall_ = parts_.CreateHall();
-    if (hall_)
-        application_.SetMainForm(&hall_->Form());
-    if (parts_.CreateLogin && hall_)
-        login_ = parts_.CreateLogin(*hall_);
-    if (parts_.CreateSimpleGift)
+    // Without a way to wait for the first paint the hall comes first.
+    if (!parts_.Post)
+        BuildHall();
+    if (parts_.CreateLogin)
+        login_ = parts_.CreateLogin(loginRoad_);
+    if (login_ && hall_ && parts_.BindLogin)
+        parts_.BindLogin(*hall_, *login_);
+    if (hall_ || !parts_.Post)
+        CreateSimpleGift();
+    else if (login_)
+        BuildAfterFirstPaint();
+}
+
+void TClientStartup::CreateSimpleGift() {
+    if (!std::exchange(simpleGiftMade_, true) && parts_.CreateSimpleGift)
         simpleGift_ = parts_.CreateSimpleGift();
 }
 
+void TClientStartup::BuildAfterFirstPaint() {
+    // The user sees the login window while the hall, the media engine and
+    // the pictures only the hall and rooms need are still being built.
+    login_->WindowProc = [this, own = login_->WindowProc, posted = false](corvane::TMessage& m) mutable {
+        own(m);
+        if (m.Msg != corvane::WM_PAINT || std::exchange(posted, true))
+            return;
+        parts_.Post([this, running = running_] {
+            if (*running)
+                BuildHall();
+        });
+    };
+}
+
+IStartupHall* TClientStartup::BuildHall() {
+    if (hall_ || std::exchange(building_, true) || !parts_.CreateHall)
+        return hall_.get();
+    hall_ = parts_.CreateHall();
+    if (hall_)
+        application_.SetMainForm(&hall_->Form());
+    if (!login_)
+        return hall_.get();  // the rest follows the login window
+    if (hall_ && parts_.BindLogin)
+        parts_.BindLogin(*hall_, *login_);
+    CreateSimpleGift();
+    return hall_.get();
+}
+
 void TClientStartup::Destroy() {
+    *running_ = false;
     simpleGift_.reset();
     login_.reset();
     if (hall_)
@@ -44,4 +84,20 @@ void TClientStartup::Destroy() {
     hall_.reset();
     if (std::exchange(dataModule_, false) && parts_.DestroyDataModule)
         parts_.DestroyDataModule();
+}
+
+void TClientStartup::TLoginRoad::ConnectLoginServer(const std::string& account, const std::string& password) {
+    if (IStartupHall* hall = startup_.BuildHall())
+        hall->LoginHall().ConnectLoginServer(account, password);
+}
+
+bool TClientStartup::TLoginRoad::LockAccount(const std::string& account) {
+    IStartupHall* hall = startup_.BuildHall();
+    return hall && hall->LoginHall().LockAccount(account);
+}
+
+void TClientStartup::TLoginRoad::ReleaseAccountMutex() {
+    // Only a built hall can hold the lock.
+    if (IStartupHall* hall = startup_.Hall())
+        hall->LoginHall().ReleaseAccountMutex();
 }

@@ -1,13 +1,15 @@
 #pragma once
-// The program's fixed start-up and shut-down order: the data module, the
-// hall (hidden, the main window), the login window and the quick-gift pop-up
-// are created in this order; the login window is shown modally and only its
-// result 1 runs the message loop with the hall; everything goes again in the
-// reverse order of its creation, the data module last.
+// The program's start-up and shut-down order: the data module, then the
+// login window, shown modally; the hall (hidden, the main window) and the
+// quick-gift pop-up are built once the login window has painted, or at once
+// when a login asks for the hall before that. Only the login window's result
+// 1 runs the message loop with the hall; everything goes again in a fixed
+// order, the data module last.
 
 #include <functional>
 #include <memory>
 
+#include "Client/ClientUI/Login/LoginHall.h"
 #include "Client/Program/StartupHall.h"
 #include "Platform/Gui/Form.h"
 
@@ -20,9 +22,15 @@ public:
     struct TParts {
         std::function<void()> CreateDataModule;
         std::function<std::unique_ptr<IStartupHall>()> CreateHall;
-        std::function<std::unique_ptr<corvane::TCustomForm>(IStartupHall& hall)> CreateLogin;
+        // The login window; its side of the hall stands in for the hall until it exists.
+        std::function<std::unique_ptr<corvane::TCustomForm>(ILoginHall& hall)> CreateLogin;
+        // Hands the login window to the hall once both exist.
+        std::function<void(IStartupHall& hall, corvane::TCustomForm& login)> BindLogin;
         std::function<std::unique_ptr<corvane::TCustomForm>()> CreateSimpleGift;
         std::function<void()> DestroyDataModule;
+        // Runs a call later on the message loop; without it the hall is
+        // built before the login window shows.
+        std::function<void(std::function<void()> call)> Post;
     };
 
     TClientStartup(corvane::TApplication& application, TParts parts);
@@ -33,17 +41,41 @@ public:
     // The whole run; gives the login window's result.
     int Run();
 
+    // The hall, built now when it is not yet; null without one.
+    IStartupHall* BuildHall();
+
     IStartupHall* Hall() const { return hall_.get(); }
     corvane::TCustomForm* Login() const { return login_.get(); }
     corvane::TCustomForm* SimpleGift() const { return simpleGift_.get(); }
 
 private:
+    // What the login window asks of the hall, passed on to the hall, which
+    // is built for it when it does not exist yet.
+    class TLoginRoad : public ILoginHall {
+    public:
+        explicit TLoginRoad(TClientStartup& startup) : startup_(startup) {}
+        void ConnectLoginServer(const std::string& account, const std::string& password) override;
+        bool LockAccount(const std::string& account) override;
+        void ReleaseAccountMutex() override;
+
+    private:
+        TClientStartup& startup_;
+    };
+
     void Create();
+    // Once the login window's first paint is done, the rest is built.
+    void BuildAfterFirstPaint();
+    void CreateSimpleGift();
     void Destroy();
 
     corvane::TApplication& application_;
     TParts parts_;
+    TLoginRoad loginRoad_{*this};
     bool dataModule_ = false;
+    bool building_ = false;
+    bool simpleGiftMade_ = false;
+    // Whether a posted build may still run: false once the run is over.
+    std::shared_ptr<bool> running_ = std::make_shared<bool>(false);
     std::unique_ptr<IStartupHall> hall_;
     std::unique_ptr<corvane::TCustomForm> login_;
     std::unique_ptr<corvane::TCustomForm> simpleGift_;

@@ -8,6 +8,7 @@
 #include "Client/Program/ProgramHall.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Bitmap.h"
+#include "Platform/Host/HostApplication.h"
 #include "Skin/Engine/Data/SkinData.h"
 
 namespace {
@@ -62,10 +63,12 @@ TClientStartup::TParts TProgramParts::Steps() {
     parts.CreateDataModule = [this] {
         DataModule = std::make_unique<TgKestrine>(nullptr);
         gKestrine = DataModule.get();
-        DataModule->DataModuleCreate(AppPath);
+        // The login window shows first: what only the hall and rooms show comes with the hall.
+        DataModule->DataModuleCreate(AppPath, true);
         LoadProgramIcon();
     };
     parts.CreateHall = [this]() -> std::unique_ptr<IStartupHall> {
+        DataModule->LoadWindowParts();
         TfrmHall::TSettings settings;
         settings.ProgramFolder = AppPath;
         settings.Host = Host;
@@ -74,12 +77,14 @@ TClientStartup::TParts TProgramParts::Steps() {
         Hall = made.get();
         return made;
     };
-    parts.CreateLogin = [this](IStartupHall& hall) -> std::unique_ptr<corvane::TCustomForm> {
-        auto login = std::make_unique<TfrmLogin>(nullptr, hall.LoginHall(), AppPath, ProgramSkin());
+    parts.CreateLogin = [this](ILoginHall& hall) -> std::unique_ptr<corvane::TCustomForm> {
+        auto login = std::make_unique<TfrmLogin>(nullptr, hall, AppPath, ProgramSkin());
         login->SetSignUp(OpenSignUp);
         login->SetUpdate(RunUpdate);
-        Hall->SetLoginWindow(login.get());
         return login;
+    };
+    parts.BindLogin = [this](IStartupHall&, corvane::TCustomForm& login) {
+        Hall->SetLoginWindow(dynamic_cast<TfrmLogin*>(&login));
     };
     parts.CreateSimpleGift = [this]() -> std::unique_ptr<corvane::TCustomForm> {
         if (!gGiftInfoManager)
@@ -89,6 +94,8 @@ TClientStartup::TParts TProgramParts::Steps() {
         frmSimpleGift = gift.get();
         return gift;
     };
+    if (Host)
+        parts.Post = [host = Host](std::function<void()> call) { host->Post(std::move(call)); };
     parts.DestroyDataModule = [this] {
         Hall = nullptr;
         DataModule.reset();

@@ -1,6 +1,7 @@
 // The program "Client": no command line options. Start-up creates the data
-// module, the hall, the login window and the quick-gift pop-up in this order,
-// shows the login window and runs the hall only after a successful login.
+// module and shows the login window; the hall and the quick-gift pop-up are
+// built while the login window waits for the user; the hall runs only after
+// a successful login.
 
 #include <QApplication>
 

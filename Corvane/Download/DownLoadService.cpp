@@ -1,13 +1,12 @@
 #include "Corvane/Download/DownLoadService.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <optional>
 #include <system_error>
 #include <utility>
 
 #include "Corvane/Download/DownLoadThread.h"
+#include "Platform/Base/CurlLibrary.h"
 
 namespace corvane {
 namespace {
@@ -31,7 +30,9 @@ std::optional<TDownloadJob> JobFromTask(const TDownloadTask& task) {
 TDownLoadService::TDownLoadService(IHostApplication& host, TDownloadLimits limits)
     : host_(host), limits_(limits) {
     // Counted by libcurl: balanced by the destructor, on the same thread.
-    curl_global_init(CURL_GLOBAL_DEFAULT);
+    // The library is loaded here, when a download service is first made.
+    if (const TCurlLibrary* curl = TCurlLibrary::Get())
+        curl->GlobalInit(CURL_GLOBAL_DEFAULT);
 }
 
 TDownLoadService::~TDownLoadService() {
@@ -46,7 +47,8 @@ TDownLoadService::~TDownLoadService() {
         worker->Join();
     running.clear();
     ReapEnded();
-    curl_global_cleanup();
+    if (const TCurlLibrary* curl = TCurlLibrary::Get())
+        curl->GlobalCleanup();
 }
 
 std::uint32_t TDownLoadService::NextId() {

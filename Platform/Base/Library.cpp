@@ -27,6 +27,13 @@ std::unique_ptr<TLibrary> TLibrary::Load(std::string_view systemName, std::strin
     return std::unique_ptr<TLibrary>(new TLibrary(handle));
 }
 
+std::unique_ptr<TLibrary> TLibrary::LoadSystem(const std::string& fileName) {
+    void* handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (handle == nullptr)
+        return nullptr;
+    return std::unique_ptr<TLibrary>(new TLibrary(handle));
+}
+
 TLibrary::~TLibrary() {
     if (handle_ != nullptr && !keepLoaded_)
         dlclose(handle_);

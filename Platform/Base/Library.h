@@ -16,6 +16,9 @@ class TLibrary {
 public:
     // Loads `systemName` from `folder` (program folder when empty).
     static std::unique_ptr<TLibrary> Load(std::string_view systemName, std::string_view folder = {});
+    // Loads a library of the system by its platform file name ("libcurl.so.4"),
+    // found where the platform looks for libraries.
+    static std::unique_ptr<TLibrary> LoadSystem(const std::string& fileName);
 
     ~TLibrary();
     TLibrary(const TLibrary&) = delete;

@@ -8,30 +8,35 @@
 
 namespace corvane {
 
+const std::vector<TPixelImage>& TGifImage::Frames() const {
+    static const std::vector<TPixelImage> none;
+    return frames_ ? frames_->Pictures : none;
+}
+
 int TGifImage::Width() const {
-    return frames_.empty() ? 0 : frames_[0].Width();
+    return Frames().empty() ? 0 : Frames()[0].Width();
 }
 int TGifImage::Height() const {
-    return frames_.empty() ? 0 : frames_[0].Height();
+    return Frames().empty() ? 0 : Frames()[0].Height();
 }
 
 int TGifImage::FrameDelay() const {
-    if (delays_.empty())
+    if (!frames_ || frames_->Delays.empty())
         return 100;
-    return std::max(10, delays_[static_cast<std::size_t>(current_)]);
+    return std::max(10, frames_->Delays[static_cast<std::size_t>(current_)]);
 }
 
 void TGifImage::Step() {
-    if (frames_.size() < 2)
+    if (Frames().size() < 2)
         return;
     current_ = (current_ + 1) % FrameCount();
     Changed();
 }
 
 void TGifImage::Draw(TCanvas& canvas, const TRect& r) const {
-    if (frames_.empty())
+    if (Frames().empty())
         return;
-    const TPixelImage& frame = frames_[static_cast<std::size_t>(current_)];
+    const TPixelImage& frame = Frames()[static_cast<std::size_t>(current_)];
     canvas.DrawPixels(r, frame, Bounds(0, 0, frame.Width(), frame.Height()), TCanvas::TPixelBlend::Alpha);
 }
 
@@ -39,8 +44,9 @@ bool TGifImage::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
     QImageReader reader(&buffer);
-    std::vector<TPixelImage> frames;
-    std::vector<int> delays;
+    auto loaded = std::make_shared<TFrames>();
+    std::vector<TPixelImage>& frames = loaded->Pictures;
+    std::vector<int>& delays = loaded->Delays;
     // A broken file keeps the frames read so far; a file with none is refused.
     for (int guard = 0; guard < 10000; ++guard) {
         QImage image = reader.read();
@@ -53,11 +59,16 @@ bool TGifImage::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     }
     if (frames.empty())
         return false;
-    frames_ = std::move(frames);
-    delays_ = std::move(delays);
+    frames_ = std::move(loaded);
     current_ = 0;
     Changed();
     return true;
+}
+
+void TGifImage::ShareFrames(const TGifImage& other) {
+    frames_ = other.frames_;
+    current_ = 0;
+    Changed();
 }
 
 }  // namespace corvane

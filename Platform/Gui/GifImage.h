@@ -2,6 +2,7 @@
 // An animated GIF: its frames decoded once, stepped by the owner (a TImage
 // steps it from a timer, so animation follows the program's clock).
 
+#include <memory>
 #include <vector>
 
 #include "Platform/Base/PixelImage.h"
@@ -15,18 +16,27 @@ public:
     int Height() const override;
     void Draw(TCanvas& canvas, const TRect& r) const override;
     bool LoadFromBytes(const std::vector<std::uint8_t>& bytes) override;
+    // Shows the frames of `other` from the first, sharing their pixels:
+    // one decoding serves every picture of the same file.
+    void ShareFrames(const TGifImage& other);
 
-    int FrameCount() const { return static_cast<int>(frames_.size()); }
+    int FrameCount() const { return static_cast<int>(Frames().size()); }
     int CurrentFrame() const { return current_; }
     // Delay of the current frame in milliseconds (at least 10).
     int FrameDelay() const;
     // Moves to the next frame (wrapping) and raises OnChange.
     void Step();
-    const TPixelImage& Frame(int index) const { return frames_.at(static_cast<std::size_t>(index)); }
+    const TPixelImage& Frame(int index) const { return Frames().at(static_cast<std::size_t>(index)); }
 
 private:
-    std::vector<TPixelImage> frames_;  // 32-bit, straight alpha
-    std::vector<int> delays_;
+    struct TFrames {
+        std::vector<TPixelImage> Pictures;  // 32-bit, straight alpha
+        std::vector<int> Delays;
+    };
+    const std::vector<TPixelImage>& Frames() const;
+
+    // Never changed once loaded, so pictures of one file may share them.
+    std::shared_ptr<const TFrames> frames_;
     int current_ = 0;
 };
 

@@ -1,15 +1,11 @@
 #include "Client/ClientUI/HallGui/ThrdHTTP.h"
 
-#include <curl/curl.h>
-
 #include <memory>
 #include <utility>
 
-namespace {
+#include "Platform/Base/CurlLibrary.h"
 
-struct TCurlDeleter {
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
+namespace {
 
 std::size_t Append(char* data, std::size_t size, std::size_t count, void* reply) {
     auto& text = *static_cast<std::string*>(reply);
@@ -64,23 +60,29 @@ void TThrdHTTP::Run() {
 }
 
 bool TThrdHTTP::Get(const std::string& address, std::string& reply) {
-    const std::unique_ptr<CURL, TCurlDeleter> curl(curl_easy_init());
+    // The library is loaded by the first fetch, on this worker thread.
+    const corvane::TCurlLibrary* library = corvane::TCurlLibrary::Get();
+    if (!library)
+        return false;
+    const std::unique_ptr<CURL, corvane::TCurlEasyCleanup> curl(library->EasyInit());
     if (!curl)
         return false;
     CURL* c = curl.get();
-    curl_easy_setopt(c, CURLOPT_URL, address.c_str());
-    curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, transferTimeoutMs_);
-    curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, Append);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &reply);
+    const auto set = library->EasySetopt;
+    set(c, CURLOPT_URL, address.c_str());
+    set(c, CURLOPT_NOSIGNAL, 1L);
+    set(c, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
+    set(c, CURLOPT_TIMEOUT_MS, transferTimeoutMs_);
+    set(c, CURLOPT_FAILONERROR, 1L);
+    curl_write_callback append = Append;
+    set(c, CURLOPT_WRITEFUNCTION, append);
+    set(c, CURLOPT_WRITEDATA, &reply);
     // Shut-down aborts a fetch in progress.
-    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
-    curl_easy_setopt(
-        c, CURLOPT_XFERINFOFUNCTION, +[](void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-            return static_cast<TThrdHTTP*>(self)->Stopping() ? 1 : 0;
-        });
-    return curl_easy_perform(c) == CURLE_OK;
+    set(c, CURLOPT_NOPROGRESS, 0L);
+    set(c, CURLOPT_XFERINFODATA, this);
+    curl_xferinfo_callback stopping = [](void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+        return static_cast<TThrdHTTP*>(self)->Stopping() ? 1 : 0;
+    };
+    set(c, CURLOPT_XFERINFOFUNCTION, stopping);
+    return library->EasyPerform(c) == CURLE_OK;
 }

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
+#include <utility>
 
 #include "Client/ClientUI/Shell/ColorWordManager.h"
 #include "Client/ClientUI/Shell/EmotionManager.h"
@@ -105,7 +106,7 @@ void TgKestrine::Step(const std::function<void()>& step) {
     }
 }
 
-void TgKestrine::DataModuleCreate(const std::string& programFolder) {
+void TgKestrine::DataModuleCreate(const std::string& programFolder, bool windowPartsLater) {
     LoginLineCode = 0;
     if (Application) {
         Application->OnException = [this](TObject* sender, const std::exception& e) {
@@ -119,7 +120,9 @@ void TgKestrine::DataModuleCreate(const std::string& programFolder) {
     resDll_ = std::make_unique<TResDLL>(AppPath + "Kestrine.DLL");
     gResDll = resDll_.get();
     Step([&] { LoadSkin(*storedSkin1, *skinData1, AppPath + "SkinRes/Default/skin1.skn"); });
-    Step([&] { LoadSkin(*storedSkin2, *skinData2, AppPath + "SkinRes/Default/skin2.skn"); });
+    windowPartsLoaded_ = !windowPartsLater;
+    if (!windowPartsLater)
+        Step([&] { LoadSkin(*storedSkin2, *skinData2, AppPath + "SkinRes/Default/skin2.skn"); });
     interfaceTexts = ChineseInterfaceTexts();
     skinData1->SetResourceStrData(interfaceTexts.get());
     skinData2->SetResourceStrData(interfaceTexts.get());
@@ -136,6 +139,16 @@ void TgKestrine::DataModuleCreate(const std::string& programFolder) {
     Step([&] { LoadFilterWords(AppPath + "Filter.txt"); });
     sealList_ = std::make_unique<TSealList>();
     gSealList = sealList_.get();
+    if (windowPartsLater)
+        return;
+    Step([&] { FillImageLists(); });
+    Step([&] { LoadUserListBadge(); });
+}
+
+void TgKestrine::LoadWindowParts() {
+    if (std::exchange(windowPartsLoaded_, true))
+        return;
+    Step([&] { LoadSkin(*storedSkin2, *skinData2, AppPath + "SkinRes/Default/skin2.skn"); });
     Step([&] { FillImageLists(); });
     Step([&] { LoadUserListBadge(); });
 }

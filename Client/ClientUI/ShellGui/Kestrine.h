@@ -56,8 +56,13 @@ public:
     ~TgKestrine() override;
 
     // The create event: every step in order; `programFolder` is the
-    // executable's folder (with or without a trailing "/").
-    void DataModuleCreate(const std::string& programFolder);
+    // executable's folder (with or without a trailing "/"). With
+    // `windowPartsLater`, the second skin and the image lists, which only the
+    // hall and the room windows show, wait for LoadWindowParts.
+    void DataModuleCreate(const std::string& programFolder, bool windowPartsLater = false);
+    // Loads the second skin and fills the image lists, once, when
+    // DataModuleCreate left them for later.
+    void LoadWindowParts();
     // The destroy event: frees what the data module owns and clears the
     // program-wide pointers to it.
     void DataModuleDestroy();
@@ -92,6 +97,7 @@ private:
 
     TLog log_;
     bool handlerSet_ = false;
+    bool windowPartsLoaded_ = true;
     std::unique_ptr<TResDLL> resDll_;
     std::unique_ptr<TEmotionManager> emotionManager_;
     std::unique_ptr<TGiftInfoManager> giftInfoManager_;

@@ -106,8 +106,17 @@ bool TResDLL::LoadBitmapRes(corvane::TBitmap& bitmap, const std::string& name, c
 }
 
 bool TResDLL::LoadGifRes(corvane::TGifImage& gif, const std::string& name, const std::string& type) {
-    std::optional<std::vector<std::uint8_t>> bytes = GetResStream(name, type);
-    return bytes && gif.LoadFromBytes(*bytes);
+    const std::string key = type + "/" + name;
+    auto found = gifs_.find(key);
+    if (found == gifs_.end()) {
+        std::optional<std::vector<std::uint8_t>> bytes = GetResStream(name, type);
+        auto decoded = std::make_unique<corvane::TGifImage>();
+        if (!bytes || !decoded->LoadFromBytes(*bytes))
+            return false;
+        found = gifs_.emplace(key, std::move(decoded)).first;
+    }
+    gif.ShareFrames(*found->second);
+    return true;
 }
 
 void TResDLL::LoadImageListRes(corvane::TCustomImageList& list, const std::string& name,

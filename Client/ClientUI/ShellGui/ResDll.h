@@ -8,6 +8,8 @@
 // picture that does not decode gives false or nothing.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -40,6 +42,7 @@ public:
 
     bool LoadJpegRes(corvane::TPicture& picture, const std::string& name, const std::string& type);
     bool LoadBitmapRes(corvane::TBitmap& bitmap, const std::string& name, const std::string& type);
+    // Every picture of one entry shares the frames of its first decoding.
     bool LoadGifRes(corvane::TGifImage& gif, const std::string& name, const std::string& type);
     // Cuts a bitmap strip into the list's cells, row by row from the top and
     // left to right, each with its bottom-left pixel as the transparent
@@ -51,4 +54,6 @@ private:
     std::string fileName_;
     std::string registeredFile_;  // the pack as registered
     std::string root_;            // where its entries are, empty while not registered
+    // The animations decoded so far, by type and name as asked: a handful.
+    std::map<std::string, std::unique_ptr<corvane::TGifImage>> gifs_;
 };

@@ -426,6 +426,29 @@ TEST_F(CanvasTest, GifFramesLoadAndAnimateOnTheWindowClock) {
     EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 1, 1), clRed);
 }
 
+TEST_F(CanvasTest, GifPicturesSharingOneDecodingStepApart) {
+    TGifImage decoded;
+    ASSERT_TRUE(decoded.LoadFromBytes(SolidGif(4, 3, {{1, 10}, {3, 20}})));
+    decoded.Step();
+    TGifImage shown;
+    shown.ShareFrames(decoded);
+    EXPECT_EQ(shown.FrameCount(), 2);
+    EXPECT_EQ(&shown.Frame(1), &decoded.Frame(1));
+    // A shared picture starts at its first frame and keeps its own place.
+    EXPECT_EQ(shown.CurrentFrame(), 0);
+    EXPECT_EQ(decoded.CurrentFrame(), 1);
+    shown.Step();
+    shown.Step();
+    EXPECT_EQ(shown.CurrentFrame(), 0);
+    EXPECT_EQ(decoded.CurrentFrame(), 1);
+    EXPECT_EQ(shown.FrameDelay(), 100);
+    EXPECT_EQ(decoded.FrameDelay(), 200);
+    TGifImage empty;
+    shown.ShareFrames(empty);
+    EXPECT_EQ(shown.FrameCount(), 0);
+    EXPECT_EQ(shown.Width(), 0);
+}
+
 TEST_F(CanvasTest, GifAnimationRestsWhileThePictureIsOffTheScreen) {
     TPicture picture;
     ASSERT_TRUE(picture.LoadFromBytes(SolidGif(4, 3, {{1, 10}, {3, 10}})));

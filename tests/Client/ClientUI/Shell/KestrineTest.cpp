@@ -52,11 +52,11 @@ protected:
     void Write(const fs::path& file, std::string_view bytes) const {
         std::ofstream(folder_ / file, std::ios::binary) << bytes;
     }
-    void Create() {
+    void Create(bool windowPartsLater = false) {
         module_ =
             std::make_unique<TgKestrine>(nullptr, [this](std::string_view line) { log_.emplace_back(line); });
         gKestrine = module_.get();
-        module_->DataModuleCreate(folder_.string());
+        module_->DataModuleCreate(folder_.string(), windowPartsLater);
     }
     // Every program-wide object exists, whatever failed.
     static void ExpectAllGlobals() {
@@ -157,6 +157,51 @@ TEST_F(KestrineTest, CreatedWithTheShippedSkinsAndPack) {
         EXPECT_EQ(data->ResourceStrData()->GetResStr("FIND_NEXT"),
                   TskResourceStrData().GetResStr("FIND_NEXT"));
     }
+}
+
+// What only the hall and the rooms show waits for LoadWindowParts, which
+// loads it once; the first skin and the catalogues are there from the start.
+TEST_F(KestrineTest, WindowPartsLeftForLaterAreLoadedOnceWhenAsked) {
+    ShipAll();
+    Create(true);
+    ExpectAllGlobals();
+    EXPECT_FALSE(module_->skinData1->Empty());
+    EXPECT_TRUE(module_->skinData2->Empty());
+    const std::pair<const char*, TCustomImageList*> lists[] = {{"user order", module_->imgLstUserOrder},
+                                                               {"faces", module_->FaceList},
+                                                               {"microphones", module_->imgLstMicro},
+                                                               {"navigation", module_->imgLstNavigation}};
+    for (const auto& [name, list] : lists)
+        EXPECT_EQ(list->Count(), 0) << name;
+    EXPECT_EQ(module_->pngUserList->PngImages().Count(), 0);
+
+    module_->LoadWindowParts();
+    EXPECT_TRUE(log_.empty());
+    EXPECT_FALSE(module_->skinData2->Empty());
+    EXPECT_EQ(module_->skinData2->ResourceStrData(), module_->interfaceTexts.get());
+    std::vector<int> counts;
+    for (const auto& [name, list] : lists) {
+        EXPECT_GT(list->Count(), 0) << name;
+        counts.push_back(list->Count());
+    }
+    EXPECT_EQ(module_->pngUserList->PngImages().Count(), 1);
+
+    // Asked again, nothing is added twice.
+    module_->LoadWindowParts();
+    for (std::size_t n = 0; n < std::size(lists); ++n)
+        EXPECT_EQ(lists[n].second->Count(), counts[n]) << lists[n].first;
+    EXPECT_EQ(module_->pngUserList->PngImages().Count(), 1);
+}
+
+// Created at once, asking for the window parts changes nothing.
+TEST_F(KestrineTest, WindowPartsLoadedAtCreationAreNotLoadedAgain) {
+    ShipAll();
+    Create();
+    const int faces = module_->FaceList->Count();
+    ASSERT_GT(faces, 0);
+    module_->LoadWindowParts();
+    EXPECT_EQ(module_->FaceList->Count(), faces);
+    EXPECT_EQ(module_->pngUserList->PngImages().Count(), 1);
 }
 
 TEST_F(KestrineTest, ABrokenSkinIsLoggedAndEverythingElseIsStillMade) {

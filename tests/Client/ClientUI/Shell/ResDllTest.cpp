@@ -55,11 +55,12 @@ protected:
         QImage(16, 16, QImage::Format_RGB888).save(QPack("BMP/One"), "BMP");
         Strip(3, 3, 40, 40).save(QPack("BMP/UserHead"), "BMP");
         // Qt writes no GIF: the smallest one there is, a single pixel.
-        std::ofstream(Pack("GIF/gifVideoWait"), std::ios::binary) << std::string_view(
-            "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01\x00"
-            "\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
-            "D\x01\x00;",
-            43);
+        for (const char* gif : {"GIF/gifVideoWait", "GIF/gifVideoBack"})
+            std::ofstream(Pack(gif), std::ios::binary) << std::string_view(
+                "GIF89a\x01\x00\x01\x00\x80\x00\x00\x00\x00\x00\xff\xff\xff!\xf9\x04\x01\x00"
+                "\x00\x00\x00,\x00\x00\x00\x00\x01\x00\x01\x00\x00\x02\x02"
+                "D\x01\x00;",
+                43);
         QImage jpeg(12, 10, QImage::Format_RGB32);
         jpeg.fill(Qt::green);
         jpeg.save(QPack("JPG/loginhint"), "JPG");
@@ -68,8 +69,9 @@ protected:
 
         std::ofstream qrc(folder_ / "pack" / "pack.qrc");
         qrc << "<RCC><qresource prefix=\"/\">\n";
-        for (const char* entry : {"BMP/Row", "BMP/Column", "BMP/Grid", "BMP/Odd", "BMP/One", "BMP/UserHead",
-                                  "BMP/Broken", "GIF/gifVideoWait", "JPG/loginhint", "html/template"})
+        for (const char* entry :
+             {"BMP/Row", "BMP/Column", "BMP/Grid", "BMP/Odd", "BMP/One", "BMP/UserHead", "BMP/Broken",
+              "GIF/gifVideoWait", "GIF/gifVideoBack", "JPG/loginhint", "html/template"})
             qrc << "<file>" << entry << "</file>\n";
         qrc << "</qresource></RCC>\n";
         qrc.close();
@@ -156,6 +158,22 @@ TEST_F(ResDllTest, PicturesAndPagesByName) {
     EXPECT_FALSE(res.LoadBitmapRes(bitmap, "Broken", "BMP"));
     EXPECT_FALSE(res.LoadJpegRes(picture, "template", "GIF"));
     EXPECT_FALSE(res.GetResStream("template", "BMP"));
+}
+
+TEST_F(ResDllTest, EveryPictureOfOneAnimationSharesTheFramesOfOneDecoding) {
+    InstallPack();
+    TResDLL res(Program() + "Kestrine.DLL");
+    TGifImage first;
+    TGifImage second;
+    ASSERT_TRUE(res.LoadGifRes(first, "gifVideoWait", "GIF"));
+    ASSERT_TRUE(res.LoadGifRes(second, "gifVideoWait", "GIF"));
+    ASSERT_GT(first.FrameCount(), 0);
+    EXPECT_EQ(second.FrameCount(), first.FrameCount());
+    EXPECT_EQ(&second.Frame(0), &first.Frame(0));
+    // Another entry is another decoding.
+    TGifImage other;
+    ASSERT_TRUE(res.LoadGifRes(other, "gifVideoBack", "GIF"));
+    EXPECT_NE(&other.Frame(0), &first.Frame(0));
 }
 
 TEST_F(ResDllTest, APackThatAppearsLaterIsFoundByTheNextRequest) {
