@@ -14,6 +14,8 @@
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/WebBrowser.h"
 #include "bench/RatioReporter.h"
 #include "bench/RoomChatView.h"
 
@@ -40,9 +42,15 @@ void ChatViewAppend(benchmark::State& state) {
     auto* form = static_cast<TForm*>(view->Owner());
     view->EnableScroll = state.range(0) != 0;
     gui.ProcessMessages();
+    THtmlDocument* page = view->wb()->Document();
     for (auto _ : state) {
-        for (const std::string& line : Lines())
+        // Each line shown as it comes, as the browser shows it: a burst
+        // would otherwise be shown once, and lines dropped by a rebuild
+        // before they showed never laid out at all.
+        for (const std::string& line : Lines()) {
             view->AppendHtml(line);
+            page->ShowAppended();
+        }
         gui.ProcessMessages();
     }
     state.SetItemsProcessed(state.iterations() * kLines);

@@ -3,7 +3,6 @@
 #include "Common/Utility/ChatText.h"
 #include "Common/Utility/DisplayNames.h"
 #include "Corvane/Html/ChatLineBlocks.h"
-#include "Corvane/Html/DateTimeText.h"
 #include "Platform/Base/Format.h"
 
 namespace corvane {
@@ -42,7 +41,7 @@ std::string FormatRoomNotice(const THtmlContext& context, std::string_view text,
 std::string FormatChatLine(const THtmlContext& context, const TChatLineArgs& a) {
     std::string sender = EscapeChatText(a.SenderNick);
     std::string receiver = EscapeChatText(a.ReceiverNick);
-    std::string time = TimeText(context.Now());
+    const std::string& time = context.ClockText();
     std::string si = LevelIconTag(context, a.SenderRole, a.SenderLevel);
     std::string ri = LevelIconTag(context, a.ReceiverRole, a.ReceiverLevel);
     std::string ss = SealImageTag(context, a.SenderSeal);
@@ -97,7 +96,7 @@ std::string FormatSystemNotice(const THtmlContext& context, std::string_view tex
 
 std::string FormatHornLine(const THtmlContext& context, const THornLineArgs& a) {
     std::string nick = EscapeChatText(a.Nickname);
-    std::string time = TimeText(context.Now());
+    const std::string& time = context.ClockText();
     if (a.UserId <= 0) {
         return Format(
             "<FONT STYLE=\"FONT:bold 10pt 宋体; color: red\">【系统消息】</FONT><BR>%s<FONT STYLE=\"font: "

@@ -1,10 +1,15 @@
 #include "Corvane/Html/HtmlContext.h"
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 
+#include "Corvane/Html/DateTimeText.h"
 #include "Platform/Base/Clock.h"
+#include "Platform/Base/Format.h"
 #include "Platform/Base/Paths.h"
 
 namespace corvane {
@@ -80,6 +85,22 @@ bool THtmlContext::PictureExists(std::string_view relativePath) const {
 
 TDateTime THtmlContext::Now() const {
     return now_ ? now_() : TDateTime::Now();
+}
+
+const std::string& THtmlContext::ClockText() const {
+    if (now_) {
+        clockText_ = TimeText(now_());
+        return clockText_;
+    }
+    const std::time_t second = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+    if (second != clockSecond_) {
+        std::tm local{};
+        localtime_r(&second, &local);
+        // A leap second shows as the second before it, as Now() has it.
+        clockText_ = Format("%.2d:%.2d:%.2d", {local.tm_hour, local.tm_min, std::min(local.tm_sec, 59)});
+        clockSecond_ = second;
+    }
+    return clockText_;
 }
 
 }  // namespace corvane

@@ -51,6 +51,9 @@ public:
     std::string ExistingPictureUrl(std::string_view relativePath) const;
 
     TDateTime Now() const;
+    // Now() as "hh:mm:ss", the time stamp of chat lines. On the local clock
+    // it is written once a second, not once a line.
+    const std::string& ClockText() const;
     const THtmlSanitizer& Sanitizer() const { return sanitizer_; }
 
 private:
@@ -74,6 +77,8 @@ private:
         std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
     };
     mutable std::unordered_map<std::string, TPictureCheck, TPathHash, std::equal_to<>> pictures_;
+    mutable std::int64_t clockSecond_ = -1;  // of the epoch, for clockText_
+    mutable std::string clockText_;
 };
 
 // A file path as the path part of a URL: bytes other than unreserved ones and

@@ -114,17 +114,22 @@ public:
     }
 
     void StartTag(const THtmlTag& tag) {
-        if (Contains(kContainerElements, tag.Name) && open_.size() >= kMaxDepth)
+        const auto container = std::find(kContainerElements.begin(), kContainerElements.end(), tag.Name);
+        const bool isContainer = container != kContainerElements.end();
+        if (isContainer && open_.size() >= kMaxDepth)
             return;
-        std::string attrs;
-        if (!AllowedAttributes(tag, attrs))
-            return;
+        // Written in place and taken back when the element is dropped: no
+        // string of its own per tag.
+        const std::size_t mark = out_.size();
         out_ += '<';
         out_ += tag.Name;
-        out_ += attrs;
+        if (!AllowedAttributes(tag, out_)) {
+            out_.resize(mark);
+            return;
+        }
         out_ += '>';
-        if (Contains(kContainerElements, tag.Name))
-            open_.push_back(tag.Name);
+        if (isContainer)
+            open_.push_back(*container);
     }
 
     void EndTag(std::string_view name) {
@@ -151,11 +156,15 @@ private:
     }
 
     static void Add(std::string& attrs, std::string_view name, std::string_view value) {
-        attrs += " ";
+        attrs += ' ';
         attrs += name;
         attrs += "=\"";
-        attrs += EscapeHtml(value);
-        attrs += "\"";
+        // Most values have nothing to escape.
+        if (value.find_first_of("&<>\"'") == std::string_view::npos)
+            attrs += value;
+        else
+            attrs += EscapeHtml(value);
+        attrs += '"';
     }
 
     // Collects the attributes the element may keep; false drops the element.
@@ -232,7 +241,8 @@ private:
 
     const THtmlSanitizer& owner_;
     std::string out_;
-    std::vector<std::string> open_;
+    // Names of kContainerElements (static storage).
+    std::vector<std::string_view> open_;
 };
 
 }  // namespace

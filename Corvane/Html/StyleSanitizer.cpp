@@ -122,7 +122,9 @@ std::string SanitizeStyle(std::string_view css) {
 
         if (!out.empty())
             out += "; ";
-        out += name + ": " + value;
+        out += name;
+        out += ": ";
+        out += value;
     }
     return out;
 }

@@ -10,10 +10,12 @@
 #include <QTextDocumentFragment>
 #include <QTextFrame>
 #include <QTextOption>
+#include <QTimer>
 #include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "Platform/Base/Paths.h"
 #include "Platform/Base/Text.h"
@@ -93,7 +95,12 @@ std::string Lower(std::string_view s) {
 }  // namespace
 
 THtmlDocument::THtmlDocument(std::string url)
-    : url_(std::move(url)), richText_(std::make_unique<TRichTextDocument>()) {
+    : url_(std::move(url)),
+      richText_(std::make_unique<TRichTextDocument>()),
+      appendTimer_(std::make_unique<QTimer>()) {
+    appendTimer_->setSingleShot(true);
+    appendTimer_->setInterval(AppendShowMs);
+    QObject::connect(appendTimer_.get(), &QTimer::timeout, [this] { ShowAppended(); });
     QObject::connect(richText_.get(), &QTextDocument::contentsChanged, [this] {
         if (!rendering_ && designMode_)
             editsPending_ = true;
@@ -239,6 +246,8 @@ bool THtmlDocument::ShownInView() const {
 }
 
 void THtmlDocument::Render() {
+    // The tree holds the appended lines too: the whole rendering shows them.
+    appended_.clear();
     rendering_ = true;
     int scroll = ShownInView() ? view_->verticalScrollBar()->value() : 0;
     const std::string styleSheets = CollectStyleSheets(*root_);
@@ -354,33 +363,54 @@ void THtmlDocument::ContentAppended(THtmlElement* parent, const std::vector<THtm
     std::string html;
     for (const THtmlElement* node : added)
         html += WriteOuterHtml(*node, THtmlWriteMode::Render);
-    rendering_ = true;
-    QTextCursor cursor(richText_.get());
-    cursor.movePosition(QTextCursor::End);
-    // One edit: the page is laid out once, after it.
-    cursor.beginEditBlock();
-    cursor.insertHtml(QString::fromStdString(html));
     // A line ending in a line break (every chat line) ends its paragraph
-    // instead: a line break would keep all lines in one paragraph, laid out
-    // again as a whole at every append.
+    // instead (see ShowAppended); the mark rides along with the text.
     const bool endsInBreak = !added.empty() && added.back()->Name() == "br";
-    if (endsInBreak && richText_->characterAt(cursor.position() - 1) == QChar::LineSeparator) {
-        cursor.deletePreviousChar();
-        cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+    appended_.push_back(std::move(html) + (endsInBreak ? '\n' : '\0'));
+    if (!appendTimer_->isActive())
+        appendTimer_->start();
+}
+
+void THtmlDocument::ShowAppended() const {
+    if (appendTimer_)
+        appendTimer_->stop();
+    if (!appended_.empty()) {
+        const std::vector<std::string> lines = std::move(appended_);
+        appended_.clear();
+        const bool wasRendering = rendering_;
+        rendering_ = true;
+        QTextCursor cursor(richText_.get());
+        cursor.movePosition(QTextCursor::End);
+        // One edit: the page is laid out once, after it.
+        cursor.beginEditBlock();
+        for (const std::string& line : lines) {
+            const bool endsInBreak = line.back() == '\n';
+            cursor.insertHtml(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()) - 1));
+            // A line break would keep all lines in one paragraph, laid out
+            // again as a whole at every append.
+            if (endsInBreak && richText_->characterAt(cursor.position() - 1) == QChar::LineSeparator) {
+                cursor.deletePreviousChar();
+                cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+            }
+        }
+        cursor.endEditBlock();
+        rendering_ = wasRendering;
     }
-    cursor.endEditBlock();
-    rendering_ = false;
+    if (std::exchange(followEnd_, false))
+        const_cast<THtmlDocument&>(*this).ScrollToEndNow();
 }
 
 int THtmlDocument::ScrollHeightOf(const THtmlElement* element) const {
     if (element != Body())
         return 0;
+    ShowAppended();
     return static_cast<int>(std::ceil(richText_->size().height()));
 }
 
 int THtmlDocument::ScrollWidthOf(const THtmlElement* element) const {
     if (element != Body())
         return 0;
+    ShowAppended();
     return static_cast<int>(std::ceil(richText_->size().width()));
 }
 
@@ -415,19 +445,36 @@ void THtmlDocument::Focus() {
 void THtmlDocument::ScrollTo(int x, int y) {
     if (!ShownInView())
         return;
+    ShowAppended();
     view_->horizontalScrollBar()->setValue(x);
     view_->verticalScrollBar()->setValue(y);
 }
 
+void THtmlDocument::ScrollToEnd() {
+    // Lines waiting to show: the scroll goes with them.
+    if (!appended_.empty()) {
+        followEnd_ = true;
+        return;
+    }
+    ScrollToEndNow();
+}
+
+void THtmlDocument::ScrollToEndNow() {
+    ScrollTo(0, ScrollHeightOf(Body()));
+}
+
 int THtmlDocument::ScrollTop() const {
+    ShowAppended();
     return ShownInView() ? view_->verticalScrollBar()->value() : 0;
 }
 
 int THtmlDocument::ScrollLeft() const {
+    ShowAppended();
     return ShownInView() ? view_->horizontalScrollBar()->value() : 0;
 }
 
 THtmlElement* THtmlDocument::ElementFromPoint(int x, int y) const {
+    ShowAppended();
     if (ShownInView()) {
         std::string href = view_->anchorAt(QPoint(x, y)).toStdString();
         if (!href.empty())
@@ -442,6 +489,7 @@ THtmlElement* THtmlDocument::ElementFromPoint(int x, int y) const {
 // --- selection and commands -----------------------------------------------------------
 
 std::string THtmlDocument::SelectedText() const {
+    ShowAppended();
     if (!ShownInView())
         return {};
     QString text = view_->textCursor().selectedText();
@@ -487,11 +535,13 @@ void THtmlDocument::ReplaceSelection(std::string_view text, bool html) {
 }
 
 void THtmlDocument::SelectElement(THtmlElement*) {
+    ShowAppended();
     if (ShownInView())
         view_->selectAll();
 }
 
 bool THtmlDocument::QueryCommandEnabled(std::string_view command) const {
+    ShowAppended();
     if (!ShownInView())
         return false;
     std::string name = Lower(command);

@@ -2,7 +2,10 @@
 // The page a browser control shows: its element tree (what the windows read
 // and change) and the rich-text rendering of it. A change made through the
 // elements shows at once; chat lines inserted at the end of the body are
-// added to the rendering without laying the page out again.
+// added to the rendering without laying the page out again, and those that
+// come in a burst together: the element tree has them at once, the rendering
+// within AppendShowMs (or as soon as anything reads it), so a busy room lays
+// out and paints its view once for many lines instead of once per line.
 //
 // A page in design mode (a frame whose body is "contenteditable", or
 // SetDesignMode) is edited by the user in the rich-text engine; before any
@@ -26,6 +29,8 @@
 #include "Platform/Web/HtmlTextRange.h"
 #include "Platform/Web/PageOverflow.h"
 
+class QTimer;
+
 namespace corvane {
 
 class TRichTextDocument;
@@ -33,6 +38,10 @@ class TWebView;
 
 class THtmlDocument {
 public:
+    // How long lines appended to the body wait for the lines after them
+    // before they show: a frame of film, below what a reader notices.
+    static constexpr int AppendShowMs = 40;
+
     // A blank page at `url`.
     explicit THtmlDocument(std::string url = "about:blank");
     ~THtmlDocument();
@@ -90,11 +99,19 @@ public:
     // The document's window.
     void Focus();
     void ScrollTo(int x, int y);
+    // To the end of the page, once the lines appended so far show.
+    void ScrollToEnd();
     int ScrollTop() const;
     int ScrollLeft() const;
 
     // --- the engine's side (browser control and elements)
-    TRichTextDocument& RichText() const { return *richText_; }
+    // The rendering, with every appended line in it.
+    TRichTextDocument& RichText() const {
+        ShowAppended();
+        return *richText_;
+    }
+    // Adds the appended lines that wait to the rendering now.
+    void ShowAppended() const;
     // The view showing this document, null when none.
     void AttachView(TWebView* view) { view_ = view; }
     TWebView* View() const { return view_; }
@@ -136,6 +153,7 @@ private:
     std::string FieldMarkup(const THtmlElement& element) const;
     bool ShownInView() const;
     void ApplySideMargin();
+    void ScrollToEndNow();
 
     std::string url_;
     std::string charset_ = "utf-8";
@@ -147,8 +165,12 @@ private:
     bool designMode_ = false;
     int sideMargin_ = 0;
     TPageOverflow overflow_;
-    bool rendering_ = false;
+    mutable bool rendering_ = false;
     bool editsPending_ = false;
+    // Lines appended to the body that the rendering does not show yet.
+    mutable std::vector<std::string> appended_;
+    mutable bool followEnd_ = false;
+    std::unique_ptr<QTimer> appendTimer_;
 };
 
 }  // namespace corvane

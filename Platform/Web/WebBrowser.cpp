@@ -50,6 +50,9 @@ protected:
             case QEvent::MouseButtonRelease:
             case QEvent::MouseButtonDblClick:
             case QEvent::MouseMove: {
+                // The pointer acts on the page with every line appended to it.
+                if (const THtmlDocument* shown = browser_->View().ShownDocument())
+                    shown->ShowAppended();
                 if (browser_->TranslateMouse(static_cast<QWidget*>(watched), event))
                     return true;
                 auto* me = static_cast<QMouseEvent*>(event);

@@ -121,7 +121,7 @@ void THtmlChatView::CopySelection() {
 
 void THtmlChatView::ScrollToEnd() {
     if (THtmlDocument* document = Document())
-        document->ScrollTo(0, document->Body()->ScrollHeight());
+        document->ScrollToEnd();
 }
 
 void THtmlChatView::WBViewOnBeforeNavigate2(TObject*, const std::string& url, bool& cancel) {

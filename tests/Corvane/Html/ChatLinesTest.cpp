@@ -2,6 +2,7 @@
 
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Corvane/Html/ChatLines.h"
+#include "Corvane/Html/DateTimeText.h"
 #include "HtmlTestSupport.h"
 
 namespace corvane {
@@ -147,6 +148,33 @@ TEST_F(ChatLinesTest, EmotionCodesInsideTagsStayCodes) {
         const TChatLineArgs args{.SenderNick = "甲", .Text = text, .SenderId = 5, .OwnId = 99};
         const std::string line = FormatChatLine(context_, args);
         EXPECT_NE(line.find(P(c.Shown) + " (09:05:03)"), std::string::npos) << c.Text << "\n" << line;
+    }
+}
+
+// The time stamp of the lines: on a given clock it follows every reading; on
+// the local clock it is the local time of the call, to the second.
+TEST_F(ChatLinesTest, TheClockTextIsTheTimeOfTheCall) {
+    double now = testing::kFixedNow;
+    const THtmlContext given(folder_.Path(), [&now] { return TDateTime(now); });
+    const struct {
+        double Days;
+        const char* Shown;
+    } readings[] = {{testing::kFixedNow, "09:05:03"},
+                    {testing::kFixedNow + 1.0 / 86400, "09:05:04"},
+                    {46088.0, "00:00:00"},
+                    {46088.0 + 86399.0 / 86400, "23:59:59"},
+                    {testing::kFixedNow, "09:05:03"}};
+    for (const auto& r : readings) {
+        now = r.Days;
+        EXPECT_EQ(given.ClockText(), r.Shown);
+    }
+
+    const THtmlContext local(folder_.Path());
+    for (int i = 0; i < 3; ++i) {
+        const std::string before = TimeText(TDateTime::Now());
+        const std::string shown = local.ClockText();
+        const std::string after = TimeText(TDateTime::Now());
+        EXPECT_TRUE(shown == before || shown == after) << before << " " << shown << " " << after;
     }
 }
 

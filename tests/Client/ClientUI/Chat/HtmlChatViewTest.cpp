@@ -21,6 +21,8 @@
 namespace corvane::test {
 namespace {
 
+constexpr int kWaitMs = 5000;
+
 std::string Line(int n) {
     return "<SPAN class=\"nickrgb\">line " + std::to_string(n) + "</SPAN><BR>";
 }
@@ -58,6 +60,11 @@ protected:
         for (int i = from; i <= to; ++i)
             html += Line(i);
         return html;
+    }
+    // What the view itself shows (read without asking the page).
+    const QTextDocument& ViewText() { return *static_cast<QTextEdit*>(view->wb()->Widget())->document(); }
+    bool Shows(const std::string& text) {
+        return ViewText().toPlainText().toStdString().find(text) != std::string::npos;
     }
     QScrollBar& Scroll() { return *static_cast<QTextEdit*>(view->wb()->Widget())->verticalScrollBar(); }
     void RightClick(TPoint p) {
@@ -118,14 +125,40 @@ TEST_F(HtmlChatViewTest, TheViewFollowsNewLinesOnlyWhileScrollingIsOn) {
     Init();
     for (int i = 1; i <= 60; ++i)
         view->AppendHtml(Line(i));
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return Shows("line 60"); }, kWaitMs));
     ASSERT_GT(Scroll().maximum(), 0);
     EXPECT_EQ(Scroll().value(), Scroll().maximum());
     view->EnableScroll = false;
     Scroll().setValue(0);
     view->AppendHtml(Line(61));
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return Shows("line 61"); }, kWaitMs));
     EXPECT_EQ(Scroll().value(), 0);
     view->ScrollToEnd();
     EXPECT_EQ(Scroll().value(), Scroll().maximum());
+}
+
+// A burst of lines is laid out and painted once: the page's elements have
+// every line at once, the view shows them together a moment later (each its
+// own paragraph, the view at the end), and whoever reads the page's
+// rendering before that finds them all in it.
+TEST_F(HtmlChatViewTest, ABurstOfLinesShowsTogetherAndReadingThePageShowsItAtOnce) {
+    Init();
+    for (int i = 1; i <= 40; ++i)
+        view->AppendHtml(Line(i));
+    EXPECT_EQ(Body(), Lines(1, 40));
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return Shows("line 40"); }, kWaitMs));
+    EXPECT_GE(ViewText().blockCount(), 40);
+    EXPECT_GT(Scroll().maximum(), 0);
+    EXPECT_EQ(Scroll().value(), Scroll().maximum());
+
+    for (int i = 41; i <= 45; ++i)
+        view->AppendHtml(Line(i));
+    // Read without letting the loop run: the rendering has the new lines.
+    EXPECT_NE(Page().RichText().toPlainText().toStdString().find("line 45"), std::string::npos);
+    EXPECT_GE(ViewText().blockCount(), 45);
+    view->AppendHtml(Line(46));
+    EXPECT_GT(Page().Body()->ScrollHeight(), 0);
+    EXPECT_TRUE(Shows("line 46"));
 }
 
 TEST_F(HtmlChatViewTest, AClickedLinkIsReportedAndNeverFollowed) {
