@@ -5,8 +5,8 @@
 //             into a QImage (QWidget::grab), the same way for both sides.
 //   Repaint*  QWidget::repaint of the shown top-level through the platform's
 //             backing store. Qt repaints only what no opaque child covers, so
-//             its side paints little more than the gaps between the panels;
-//             ours has no opaque windows and repaints every control.
+//             both sides paint little more than the gaps between the panels
+//             (and ours, framed, the frame's band).
 //   `paints`  the paint messages (ours) or paint events (Qt) of one paint.
 //   Idle*     the shown form left alone for CORVANE_IDLE_SECONDS (default 1)
 //             of the event loop: process CPU time (getrusage) and paints per

@@ -182,7 +182,11 @@ QList<QGlyphRun> ShapeText(const QFont& font, const QString& text) {
     return runs;
 }
 
+// Underlined, struck-out or overlined text is drawn by drawText itself
+// (its lines are placed by the whole text, not by the shaped glyphs).
 void ShapePieces(const QFont& font, TTextLines& lines) {
+    if (font.underline() || font.strikeOut() || font.overline())
+        return;
     for (TTextLine& line : lines.Lines)
         for (TTextPiece& piece : line.Pieces)
             piece.Glyphs = ShapeText(font, piece.Text);
@@ -214,8 +218,13 @@ void DrawLine(QPainter& painter, const TTextStyle& style, int x, int y, const TT
         painter.fillRect(QRect(x, y, line.Width, lines.LineHeight), *style.background);
     painter.setPen(style.color);
     for (const TTextPiece& piece : line.Pieces)
-        for (const QGlyphRun& run : piece.Glyphs)
-            painter.drawGlyphRun(QPointF(x + piece.X, y + lines.Ascent), run);
+        if (piece.Glyphs.isEmpty()) {
+            painter.setFont(style.font);
+            painter.drawText(QPoint(x + piece.X, y + lines.Ascent), piece.Text);
+        } else {
+            for (const QGlyphRun& run : piece.Glyphs)
+                painter.drawGlyphRun(QPointF(x + piece.X, y + lines.Ascent), run);
+        }
 }
 
 }  // namespace

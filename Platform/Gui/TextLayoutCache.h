@@ -19,7 +19,8 @@ namespace corvane {
 
 // A part of a line between tab stops, at its offset from the line's left,
 // with its glyphs as Qt shapes the text, placed from the piece's left on the
-// baseline: drawing them draws the text without shaping it again.
+// baseline: drawing them draws the text without shaping it again (none for
+// an underlined, struck-out or overlined font: drawText draws those).
 struct TTextPiece {
     int X = 0;
     QString Text;
