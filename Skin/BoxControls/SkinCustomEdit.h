@@ -22,6 +22,7 @@
 
 #include "Platform/Gui/ImageList.h"
 #include "Skin/BoxControls/EditBehaviour.h"
+#include "Skin/BoxControls/EditLayout.h"
 #include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/Controls/SkinChangeable.h"
 #include "Skin/Engine/Data/SkinData.h"
@@ -107,6 +108,11 @@ private:
         bool hot = false, down = false;
     };
 
+    // The timer that follows the pointer out of the edit.
+    static constexpr std::uintptr_t kHoverTimer = 1;
+    static constexpr std::uint32_t kHoverInterval = 100;
+
+    TskEditMetrics Metrics() const;
     bool NonClientMessage(TMessage& m);
     bool PaintMessage(TMessage& m);
     void StateMessage(TMessage& m);

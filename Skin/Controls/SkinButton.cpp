@@ -14,8 +14,7 @@
 
 namespace corvane {
 
-TskSkinButton::TskSkinButton(TComponent* owner)
-    : TskSkinCustomControl(owner), glyph_(std::make_unique<TBitmap>()) {
+TskSkinButton::TskSkinButton(TComponent* owner) : TskButtonCore<TskSkinCustomControl>(owner) {
     SetSkinDataName("button");
     SetBounds(0, 0, 75, 25);
     SetTabStop(true);
@@ -25,53 +24,16 @@ TskSkinButton::~TskSkinButton() {
     WatchForm(false);
 }
 
-bool TskSkinButton::MorphEnabled() const {
-    return SkinEffectsEnabled(SkinData()) && element_.Morphing;
-}
-
-bool TskSkinButton::AnimationAvailable() const {
-    return Skinned() && SkinEffectsEnabled(SkinData()) && !skin::IsNullRect(element_.AnimateSkinRect);
-}
-
 bool TskSkinButton::FocusedNow() const {
     return canFocused_ && Focused();
 }
 
 // --- properties ---------------------------------------------------------------
 
-void TskSkinButton::SetDown(bool value) {
-    down_ = value;
-    if (MorphEnabled()) {
-        morphKf_ = 1;
-        if (value)
-            StopMorph();
-        else
-            UpdateMorph();
-    }
-    Repaint();
-    if (groupIndex_ > 0 && value && !allowAllUp_ && Parent()) {
-        for (int i = 0; i < Parent()->ControlCount(); ++i) {
-            auto* other = dynamic_cast<TskSkinButton*>(Parent()->Controls(i));
-            if (other && other != this && other->groupIndex_ == groupIndex_ && other->down_)
-                other->SetDown(false);
-        }
-    }
-}
-
 void TskSkinButton::SetGroupIndex(int value) {
     groupIndex_ = value;
     if (value != 0)
         SetCanFocused(false);
-}
-
-void TskSkinButton::SetCheckedMode(bool value) {
-    if (value == checkedMode_)
-        return;
-    checkedMode_ = value;
-    if (value)
-        groupIndex_ = -1;
-    else if (groupIndex_ == -1)
-        groupIndex_ = 0;
 }
 
 void TskSkinButton::SetCanFocused(bool value) {
@@ -93,96 +55,28 @@ void TskSkinButton::SetForcedDown(bool value) {
     Repaint();
 }
 
-void TskSkinButton::SetGlyph(const TBitmap& value) {
-    glyph_->Assign(value);
-    Repaint();
-}
-
-void TskSkinButton::SetNumGlyphs(int value) {
-    numGlyphs_ = value;
-    Repaint();
-}
-
-void TskSkinButton::SetMargin(int value) {
-    if (value < -1)
-        return;
-    margin_ = value;
-    Repaint();
-}
-
-void TskSkinButton::SetSpacing(int value) {
-    if (value == spacing_)
-        return;
-    spacing_ = value;
-    Repaint();
-}
-
-void TskSkinButton::SetLayout(int value) {
-    if (value == layout_)
-        return;
-    layout_ = value;
-    Repaint();
-}
-
-void TskSkinButton::SetImageList(TCustomImageList* value) {
-    imageList_ = value;
-    Repaint();
-}
-
-void TskSkinButton::SetImageIndex(int value) {
-    if (value == imageIndex_)
-        return;
-    imageIndex_ = value;
-    Repaint();
-}
-
 void TskSkinButton::ButtonClick() {
     if (canFocused_)
         if (TCustomForm* form = GetParentForm(this))
             form->SetModalResult(modalResult_);
-    if (OnClick)
-        OnClick(this);
+    TskButtonCore<TskSkinCustomControl>::ButtonClick();
 }
 
 // --- skin ----------------------------------------------------------------------
 
-void TskSkinButton::FetchSkinParams() {
-    TskSkinCustomControl::FetchSkinParams();
-    if (!Skinned()) {
-        element_.AnimateSkinRect = {};
-        element_.Morphing = false;
-        return;
-    }
-    const auto* e = dynamic_cast<const TskDataSkinButtonControl*>(Element());
-    if (!e)
-        return;
-    element_ = ReadButtonElement(*e);
+void TskSkinButton::ElementRead() {
     if (!useSkinSize_ && skinMaskPicture_)
         skinMaskPicture_ = nullptr;
-    if (SkinEffectsEnabled(SkinData()) && animation_.Running())
-        ApplyAnimationFrame(element_, geometry_.SkinRect, animation_.Frame(), animation_.Forward());
-}
-
-void TskSkinButton::CalcSkinSize(int& width, int& height) {
-    if (useSkinSize_ || elementKind_ == ekNinePart) {
-        TskSkinCustomControl::CalcSkinSize(width, height);
-        return;
-    }
-    elementLayout_.NewClientRect = geometry_.SkinClientRect;
-    elementLayout_.NewClientRect.Right += width - skin::RectWidth(geometry_.SkinRect);
-    elementLayout_.NewClientRect.Bottom += height - skin::RectHeight(geometry_.SkinRect);
 }
 
 void TskSkinButton::BeforeChangeSkinData() {
-    TskSkinCustomControl::BeforeChangeSkinData();
+    TskButtonCore<TskSkinCustomControl>::BeforeChangeSkinData();
     HideGlowFrame(true);
 }
 
 void TskSkinButton::ChangeSkinData() {
-    StopMorph();
-    StopAnimation();
     morphKf_ = 0;
-    TskSkinCustomControl::ChangeSkinData();
+    TskButtonCore<TskSkinCustomControl>::ChangeSkinData();
     if (MorphEnabled() && Skinned() && (FocusedNow() || hot_))
         morphKf_ = 1;
     if (hot_)
@@ -199,23 +93,15 @@ void TskSkinButton::Paint() {
         TskSkinControl::Paint();
         return;
     }
-    if (MorphEnabled() && morphKf_ > 0 && morphKf_ < 1 && Enabled()) {
-        TBitmap normal(Width(), Height(), pf32bit);
-        TBitmap active(Width(), Height(), pf32bit);
-        DrawSkinButton(normal, geometry_.SkinRect, false, false);
-        DrawSkinButton(active, element_.ActiveSkinRect, false, true);
-        const TPixelImage mixed = MorphFaces(normal.Image(), active.Image(), element_.MorphKind, morphKf_);
-        Canvas().DrawPixels(Rect(0, 0, mixed.Width(), mixed.Height()), mixed,
-                            Rect(0, 0, mixed.Width(), mixed.Height()));
+    if (PaintMorphFrame(Enabled()))
         return;
-    }
     const bool focused = FocusedNow();
     const bool animating = animation_.Running();
     skin::TRect r = geometry_.SkinRect;
     bool faceDown = false, faceIn = false;
     if (!Enabled() && !skin::IsNullRect(element_.DisabledSkinRect)) {
         r = element_.DisabledSkinRect;
-    } else if (forcedDown_ || (down_ && (groupIndex_ != 0 || hot_ || (focused && !mouseHeld_)))) {
+    } else if (forcedDown_ || (down_ && (groupIndex_ != 0 || hot_ || (focused && !pressHeld_)))) {
         r = element_.DownSkinRect;
         faceDown = faceIn = true;
     } else if (focused && !skin::IsNullRect(element_.FocusedSkinRect) && !animating) {
@@ -235,31 +121,11 @@ void TskSkinButton::Paint() {
     Canvas().Draw(0, 0, bitmap);
 }
 
-void TskSkinButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
-    TRect textRect;
-    if (!useSkinSize_ && elementKind_ != ekNinePart) {
-        textRect = DrawResizedButtonFace(bitmap, skinPicture_, r, elementKind_, geometry_.SkinClientRect);
-    } else {
-        CreateSkinControlImage(bitmap, skinPicture_, r);
-        const skin::TRect& n = elementLayout_.NewClientRect;
-        textRect = Rect(n.Left, n.Top, n.Right, n.Bottom);
-    }
-    TCanvas& c = bitmap.Canvas();
-    ApplyButtonFont(c, element_, UseSkinFont(), useSkinFontColor_, SkinData(), DefaultFont(), Enabled(), down,
-                    mouseIn);
+void TskSkinButton::DrawFaceMarks(TCanvas& c, const TRect& textRect) {
     if (element_.ShowFocus && Focused()) {
         c.Brush().SetColor(ButtonColors(SkinData()).Face);
         DrawSkinFocusRect(c, textRect);
     }
-    DrawContent(c, textRect, down, mouseIn);
-}
-
-TskButtonContent TskSkinButton::ButtonContent() const {
-    return {Caption(), glyph_.get(), numGlyphs_, imageList_, imageIndex_, margin_, spacing_, layout_, true};
-}
-
-void TskSkinButton::DrawContent(TCanvas& c, const TRect& r, bool down, bool mouseIn) {
-    DrawButtonContent(this, OnPaint, c, r, ButtonContent(), Enabled(), down, mouseIn);
 }
 
 void TskSkinButton::DrawDefaultImage(TBitmap& bitmap) {
@@ -267,7 +133,7 @@ void TskSkinButton::DrawDefaultImage(TBitmap& bitmap) {
     const TRect r = Rect(0, 0, bitmap.Width(), bitmap.Height());
     const bool focused = FocusedNow();
     TColor frame = clBtnShadow, fill = clBtnFace;
-    if (down_ && ((groupIndex_ == 0 && (hot_ || (focused && !mouseHeld_))) || groupIndex_ != 0)) {
+    if (down_ && ((groupIndex_ == 0 && (hot_ || (focused && !pressHeld_))) || groupIndex_ != 0)) {
         frame = 0x800000;
         fill = 0xB59385;
     } else if (hot_ || focused) {
@@ -278,11 +144,7 @@ void TskSkinButton::DrawDefaultImage(TBitmap& bitmap) {
     c.FillRect(r);
     c.Brush().SetColor(frame);
     c.FrameRect(r);
-    c.Font().Assign(DefaultFont());
-    c.Font().SetCharset(SkinCharset(SkinData(), DefaultFont()));
-    if (!Enabled())
-        c.Font().SetColor(clBtnShadow);
-    DrawContent(c, r, down_, hot_);
+    DrawPlainContent(c, r, down_, hot_);
 }
 
 void TskSkinButton::WMEraseBkgnd(TMessage& m) {
@@ -302,43 +164,14 @@ void TskSkinButton::UpdateMorph() {
         return;
     }
     if (MorphEnabled() && Skinned()) {
-        StartMorphTimer(morphTimer_, [this] { MorphTick(); });
+        StartMorph();
     } else {
         Repaint();
     }
 }
 
-void TskSkinButton::StopMorph() {
-    if (morphTimer_)
-        morphTimer_->SetEnabled(false);
-}
-
-void TskSkinButton::MorphTick() {
-    const double target = (hot_ || FocusedNow()) ? 1 : 0;
-    if (!Skinned() || !MorphEnabled()) {
-        morphKf_ = target;
-        StopMorph();
-        return;
-    }
-    if (!StepMorph(morphKf_, target == 1))
-        StopMorph();
-    Repaint();
-}
-
-void TskSkinButton::StartAnimation(bool forward) {
-    animation_.Start(forward, element_.FrameCount, element_.AnimateInterval);
-}
-
-void TskSkinButton::StopAnimation() {
-    animation_.Stop();
-}
-
-void TskSkinButton::StartRepeat() {
-    repeat_.Start(repeatInterval_);
-}
-
-void TskSkinButton::StopRepeat() {
-    repeat_.Stop();
+bool TskSkinButton::MorphTowardsHot() const {
+    return hot_ || FocusedNow();
 }
 
 // --- glow frame --------------------------------------------------------------------

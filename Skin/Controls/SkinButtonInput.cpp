@@ -46,7 +46,7 @@ void TskSkinButton::WndProc(TMessage& m) {
                 break;
         }
     }
-    TskSkinCustomControl::WndProc(m);
+    TskButtonCore<TskSkinCustomControl>::WndProc(m);
     // Answered: the key goes no further (not to the form as a dialog key).
     if (pressedByKey)
         m.Result = 1;
@@ -74,7 +74,7 @@ void TskSkinButton::Dispatch(TMessage& m) {
         default:
             break;
     }
-    TskSkinCustomControl::Dispatch(m);
+    TskButtonCore<TskSkinCustomControl>::Dispatch(m);
 }
 
 bool TskSkinButton::DialogKey(TMessage& m) {
@@ -114,56 +114,15 @@ void TskSkinButton::FocusChanged(TMessage& m) {
     }
 }
 
-TskToggleMode TskSkinButton::ToggleMode() const {
-    return {groupIndex_, checkedMode_, repeatMode_, allowAllUp_};
-}
-
-TskToggleActions TskSkinButton::ToggleActions() {
-    return {[this] {
-                hot_ = true;
-                SetDown(true);
-            },
-            [this](bool value) { SetDown(value); },
-            [this] { ButtonClick(); },
-            [this] { StartRepeat(); },
-            [this] { StopRepeat(); },
-            [this] { Repaint(); }};
-}
-
-void TskSkinButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    TskSkinCustomControl::MouseDown(button, shift, x, y);
-    if (button != mbLeft)
-        return;
-    StopAnimation();
-    mouseHeld_ = true;
-    toggle_.Press(down_, ToggleMode(), ToggleActions());
-}
-
 void TskSkinButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button == mbLeft) {
-        mouseHeld_ = false;
-        // The release counts only over the button.
-        const bool over = hot_ && ClientRect().Contains({x, y});
-        toggle_.Release(down_, over, ToggleMode(), ToggleActions());
-    }
-    TskSkinCustomControl::MouseUp(button, shift, x, y);
-}
-
-// While the button holds the mouse the pointer crossing its edge counts as
-// leaving and entering, whether or not the window system reports it.
-void TskSkinButton::MouseMove(TShiftState shift, int x, int y) {
-    TskSkinCustomControl::MouseMove(shift, x, y);
-    if (!mouseHeld_)
-        return;
-    const bool over = ClientRect().Contains({x, y});
-    if (over && !hot_)
-        Perform(CM_MOUSEENTER, 0, 0);
-    else if (!over && hot_)
-        Perform(CM_MOUSELEAVE, 0, 0);
+    // The release counts only over the button.
+    if (button == mbLeft)
+        ReleasePress(hot_ && ClientRect().Contains({x, y}));
+    TskButtonCore<TskSkinCustomControl>::MouseUp(button, shift, x, y);
 }
 
 void TskSkinButton::CMMouseEnter(TMessage& m) {
-    TskSkinCustomControl::CMMouseEnter(m);
+    TskButtonCore<TskSkinCustomControl>::CMMouseEnter(m);
     hot_ = true;
     const bool refresh = (groupIndex_ != 0 && !down_) || (groupIndex_ == 0 && (!FocusedNow() || down_));
     if (refresh) {
@@ -183,7 +142,7 @@ void TskSkinButton::CMMouseEnter(TMessage& m) {
 }
 
 void TskSkinButton::CMMouseLeave(TMessage& m) {
-    TskSkinCustomControl::CMMouseLeave(m);
+    TskButtonCore<TskSkinCustomControl>::CMMouseLeave(m);
     const bool highlightedDefault = canFocused_ && default_ && activeDefault_ && !Focused();
     if (!highlightedDefault)
         hot_ = false;
@@ -198,23 +157,8 @@ void TskSkinButton::CMMouseLeave(TMessage& m) {
     PostMessage(Handle(), WM_BUTTON_HIDE_GLOW, 0, 0);
 }
 
-void TskSkinButton::CMEnabledChanged(TMessage& m) {
-    TskSkinCustomControl::CMEnabledChanged(m);
-    if (MorphEnabled()) {
-        StopMorph();
-        morphKf_ = 0;
-    }
-    hot_ = false;
-    Repaint();
-}
-
-void TskSkinButton::CMTextChanged(TMessage& m) {
-    TskSkinCustomControl::CMTextChanged(m);
-    Repaint();
-}
-
 void TskSkinButton::WMSetFocus(TMessage& m) {
-    TskSkinCustomControl::WMSetFocus(m);
+    TskButtonCore<TskSkinCustomControl>::WMSetFocus(m);
     if (!canFocused_ || forcedDown_)
         return;
     if (AnimationAvailable())
@@ -227,7 +171,7 @@ void TskSkinButton::WMKillFocus(TMessage& m) {
         StopRepeat();
     if (groupIndex_ == 0 && down_)
         down_ = false;
-    TskSkinCustomControl::WMKillFocus(m);
+    TskButtonCore<TskSkinCustomControl>::WMKillFocus(m);
     if (!canFocused_ || forcedDown_)
         return;
     if (AnimationAvailable())

@@ -1,48 +1,8 @@
 #include "Skin/Controls/SkinControl.h"
 
-#include "Skin/Controls/SkinElementBinding.h"
-
 namespace corvane {
 
-TskSkinControl::TskSkinControl(TComponent* owner) : TCustomControl(owner) {}
-
-void TskSkinControl::SetSkinData(TskSkinData* value) {
-    skinData_ = value;
-    if (value && !value->Empty())
-        ChangeSkinData();
-}
-
-void TskSkinControl::SkinDataFreed() {
-    skinData_ = nullptr;
-    elementIndex_ = -1;
-    ChangeSkinData();
-}
-
-void TskSkinControl::FetchSkinParams() {
-    elementIndex_ = FindSkinElement(skinData_, skinDataName_);
-}
-
-const TskDataSkinControl* TskSkinControl::Element() const {
-    return SkinElementAt(skinData_, elementIndex_);
-}
-
-void TskSkinControl::BeforeChangeSkinData() {
-    elementIndex_ = -1;
-}
-
-void TskSkinControl::ChangeSkinData() {
-    FetchSkinParams();
-    Repaint();
-}
-
-void TskSkinControl::Paint() {
-    if (Width() <= 0 || Height() <= 0)
-        return;
-    FetchSkinParams();
-    PaintThroughBitmap(
-        Canvas(), Width(), Height(), Skinned(), [this](TBitmap& b) { DrawSkinImage(b); },
-        [this](TBitmap& b) { DrawDefaultImage(b); });
-}
+TskSkinControl::TskSkinControl(TComponent* owner) : TskSkinBound<TCustomControl>(owner) {}
 
 void TskSkinControl::PaintToDC(HDC dc) {
     PaintWindow(dc);
@@ -53,7 +13,7 @@ void TskSkinControl::Dispatch(TMessage& m) {
         ParentBackgroundChanged();
         return;
     }
-    TCustomControl::Dispatch(m);
+    TskSkinBound<TCustomControl>::Dispatch(m);
 }
 
 void TskSkinControl::WMEraseBkgnd(TMessage& m) {
@@ -63,7 +23,7 @@ void TskSkinControl::WMEraseBkgnd(TMessage& m) {
 
 void TskSkinControl::WMPaint(TMessage& m) {
     inPaintMessage_ = true;
-    TCustomControl::WMPaint(m);
+    TskSkinBound<TCustomControl>::WMPaint(m);
     inPaintMessage_ = false;
 }
 

@@ -9,46 +9,18 @@
 
 namespace corvane {
 
-TskSkinCustomControl::TskSkinCustomControl(TComponent* owner)
-    : TskSkinControl(owner), defaultFont_(std::make_unique<TFont>()) {
-    SetDefaultElementFont(*defaultFont_);
-    defaultFont_->OnChange = [this](TObject*) {
-        DefaultFontChanged();
-        if (!Skinned())
-            Repaint();
-    };
-}
-
-void TskSkinCustomControl::SetDefaultWidth(int value) {
-    defaultWidth_ = value;
-    if (!Skinned() && value > 0)
-        SetWidth(value);
-}
-
-void TskSkinCustomControl::SetDefaultHeight(int value) {
-    defaultHeight_ = value;
-    if (!Skinned() && value > 0)
-        SetHeight(value);
-}
-
-void TskSkinCustomControl::SetDefaultFont(const TFont& value) {
-    defaultFont_->Assign(value);
-    DefaultFontChanged();
-}
+TskSkinCustomControl::TskSkinCustomControl(TComponent* owner) : TskSkinFramed<TskSkinControl>(owner) {}
 
 void TskSkinCustomControl::FetchSkinParams() {
-    TskSkinControl::FetchSkinParams();
+    TskSkinFramed<TskSkinControl>::FetchSkinParams();
     if (!Skinned())
         return;
-    const TskDataSkinCustomControl* element =
-        ReadFramedElement(Element(), *SkinData(), geometry_, skinPicture_, elementKind_);
+    const auto* element = dynamic_cast<const TskDataSkinCustomControl*>(Element());
     skinMaskPicture_ = element ? SkinData()->ActivePicture(element->MaskPictureIndex) : nullptr;
 }
 
-void TskSkinCustomControl::CalcSkinSize(int& width, int& height) {
-    if (!Skinned())
-        return;
-    CalcElementSize(geometry_, elementKind_, width, height, elementLayout_);
+bool TskSkinCustomControl::ComposesWholeFace() const {
+    return elementKind_ != ekNinePart || !DirectClientPaint();
 }
 
 void TskSkinCustomControl::ChangeBounds(int left, int top, int width, int height) {
@@ -62,48 +34,15 @@ void TskSkinCustomControl::ChangeBounds(int left, int top, int width, int height
         if (elementKind_ == ekPlain)
             elementLayout_.NewClientRect = geometry_.SkinClientRect;
     }
-    TskSkinControl::ChangeBounds(left, top, width, height);
+    TskSkinFramed<TskSkinControl>::ChangeBounds(left, top, width, height);
     if (sized)
         UpdateSkinRegion();
 }
 
 void TskSkinCustomControl::SetBounds(int left, int top, int width, int height) {
-    FetchSkinParams();
-    const bool changed = Skinned() && (width != Width() || height != Height());
-    if (changed) {
-        CalcSkinSize(width, height);
-        if (elementKind_ == ekPlain)
-            elementLayout_.NewClientRect = geometry_.SkinClientRect;
-    }
-    TskSkinControl::SetBounds(left, top, width, height);
-    if (changed) {
-        UpdateSkinRegion();
-        Repaint();
-    }
+    TskSkinFramed<TskSkinControl>::SetBounds(left, top, width, height);
     if (Skinned() && geometry_.StretchEffect)
         BroadcastBackgroundChanged();
-}
-
-void TskSkinCustomControl::ChangeSkinData() {
-    FetchSkinParams();
-    if (!Skinned()) {
-        if (defaultWidth_ > 0)
-            SetWidth(defaultWidth_);
-        if (defaultHeight_ > 0)
-            SetHeight(defaultHeight_);
-        UpdateSkinRegion();
-        Repaint();
-        return;
-    }
-    int w = Width();
-    int h = Height();
-    CalcSkinSize(w, h);
-    if (w != Width() || h != Height()) {
-        SetBounds(Left(), Top(), w, h);
-        return;
-    }
-    UpdateSkinRegion();
-    Repaint();
 }
 
 void TskSkinCustomControl::UpdateSkinRegion() {
@@ -121,16 +60,7 @@ void TskSkinCustomControl::UpdateSkinRegion() {
     int w = Width();
     int h = Height();
     CalcSkinSize(w, h);
-    skin::TSkinGeometry g{geometry_.LeftTopPoint,
-                          geometry_.RightTopPoint,
-                          geometry_.LeftBottomPoint,
-                          geometry_.RightBottomPoint,
-                          geometry_.SkinClientRect,
-                          elementLayout_.NewLeftTopPoint,
-                          elementLayout_.NewRightTopPoint,
-                          elementLayout_.NewLeftBottomPoint,
-                          elementLayout_.NewRightBottomPoint,
-                          elementLayout_.NewClientRect};
+    skin::TSkinGeometry g = SkinGeometryAt(geometry_, elementLayout_);
     const int ew = skin::RectWidth(geometry_.SkinRect);
     const int eh = skin::RectHeight(geometry_.SkinRect);
     skin::TskRegion region;
@@ -164,40 +94,12 @@ void TskSkinCustomControl::UpdateSkinRegion() {
     hasRegion_ = true;
 }
 
-void TskSkinCustomControl::CreateSkinControlImage(TBitmap& bitmap, const TPixelImage* picture,
-                                                  const skin::TRect& r) {
-    if (!picture || elementKind_ == ekEmpty)
-        return;
-    if (elementKind_ == ekNinePart && DirectClientPaint())
-        return;
-    int w = Width();
-    int h = Height();
-    CalcSkinSize(w, h);
-    TPixelImage image;
-    ComposeElementImage(geometry_, elementKind_, elementLayout_, image, *picture, r, Width(), Height());
-    bitmap.SetImage(ScreenImage(std::move(image)));
-}
-
-skin::TRect TskSkinCustomControl::TranslateSkinRect(const skin::TRect& r) const {
-    return corvane::TranslateSkinRect(geometry_, elementKind_, r, Width(), Height());
-}
-
-void TskSkinCustomControl::DrawDefaultImage(TBitmap& bitmap) {
-    TCanvas& c = bitmap.Canvas();
-    c.Brush().SetColor(clBtnFace);
-    c.FillRect(Rect(0, 0, bitmap.Width(), bitmap.Height()));
-}
-
-void TskSkinCustomControl::DrawSkinImage(TBitmap& bitmap) {
-    CreateSkinControlImage(bitmap, skinPicture_, geometry_.SkinRect);
-}
-
 void TskSkinCustomControl::Paint() {
     if (Width() < 1 || Height() < 1)
         return;
     FetchSkinParams();
     if (!Skinned() || !DirectClientPaint() || elementKind_ != ekNinePart) {
-        TskSkinControl::Paint();
+        TskSkinFramed<TskSkinControl>::Paint();
         return;
     }
     PaintDirect();
@@ -209,23 +111,8 @@ void TskSkinCustomControl::PaintDirect() {
     CalcSkinSize(w, h);
     if (!skinPicture_)
         return;
-    const skin::TSkinGeometry g{geometry_.LeftTopPoint,
-                                geometry_.RightTopPoint,
-                                geometry_.LeftBottomPoint,
-                                geometry_.RightBottomPoint,
-                                geometry_.SkinClientRect,
-                                elementLayout_.NewLeftTopPoint,
-                                elementLayout_.NewRightTopPoint,
-                                elementLayout_.NewLeftBottomPoint,
-                                elementLayout_.NewRightBottomPoint,
-                                elementLayout_.NewClientRect};
-    const skin::TSkinStretch s{false,
-                               geometry_.LeftStretch,
-                               geometry_.TopStretch,
-                               geometry_.RightStretch,
-                               geometry_.BottomStretch,
-                               geometry_.StretchEffect,
-                               geometry_.StretchType};
+    const skin::TSkinGeometry g = SkinGeometryAt(geometry_, elementLayout_);
+    const skin::TSkinStretch s = SkinStretchOf(geometry_, false);
     TPixelImage left, top, right, bottom;
     skin::CreateSkinBorderImages(g, left, top, right, bottom, *skinPicture_, geometry_.SkinRect, Width(),
                                  Height(), s);

@@ -12,6 +12,17 @@ skin::TRect ToSkRect(const TskRect& r) {
     return skin::Rect(r.Left, r.Top, r.Right, r.Bottom);
 }
 
+skin::TSkinGeometry SkinGeometryAt(const TskElementGeometry& g, const TskElementLayout& l) {
+    return {g.LeftTopPoint,        g.RightTopPoint,   g.LeftBottomPoint,  g.RightBottomPoint,
+            g.SkinClientRect,      l.NewLeftTopPoint, l.NewRightTopPoint, l.NewLeftBottomPoint,
+            l.NewRightBottomPoint, l.NewClientRect};
+}
+
+skin::TSkinStretch SkinStretchOf(const TskElementGeometry& g, bool drawClient) {
+    return {drawClient,      g.LeftStretch,   g.TopStretch, g.RightStretch,
+            g.BottomStretch, g.StretchEffect, g.StretchType};
+}
+
 skin::TPoint ToSkPoint(const TskPoint& p) {
     return skin::Point(p.X, p.Y);
 }
@@ -100,13 +111,8 @@ void ComposeElementImage(const TskElementGeometry& g, TskElementKind kind, const
             break;
         }
         case ekNinePart: {
-            skin::TSkinGeometry sg{g.LeftTopPoint,     g.RightTopPoint,      g.LeftBottomPoint,
-                                   g.RightBottomPoint, g.SkinClientRect,     l.NewLeftTopPoint,
-                                   l.NewRightTopPoint, l.NewLeftBottomPoint, l.NewRightBottomPoint,
-                                   l.NewClientRect};
-            skin::TSkinStretch s{drawClient,      g.LeftStretch,   g.TopStretch, g.RightStretch,
-                                 g.BottomStretch, g.StretchEffect, g.StretchType};
-            skin::CreateSkinImage(sg, out, picture, r, width, height, s);
+            skin::CreateSkinImage(SkinGeometryAt(g, l), out, picture, r, width, height,
+                                  SkinStretchOf(g, drawClient));
             break;
         }
         case ekHorzThreePart:

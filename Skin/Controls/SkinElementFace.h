@@ -14,6 +14,7 @@
 #include "Platform/Base/PixelImage.h"
 #include "Skin/Engine/Data/SkinDataControl.h"
 #include "Skin/Engine/Graphics/SkinGeometry.h"
+#include "Skin/Engine/Graphics/SkinImage.h"
 
 namespace corvane {
 
@@ -34,6 +35,11 @@ struct TskElementLayout {
     skin::TPoint NewLeftTopPoint, NewRightTopPoint, NewLeftBottomPoint, NewRightBottomPoint;
     skin::TRect NewClientRect;
 };
+
+// The engine's geometry of the element laid out at `layout`, and its stretch
+// rules (`drawClient` false leaves a nine-part client alone).
+skin::TSkinGeometry SkinGeometryAt(const TskElementGeometry& g, const TskElementLayout& layout);
+skin::TSkinStretch SkinStretchOf(const TskElementGeometry& g, bool drawClient);
 
 skin::TRect ToSkRect(const TskRect& r);
 skin::TPoint ToSkPoint(const TskPoint& p);

@@ -11,7 +11,8 @@
 namespace corvane {
 
 TskSkinSpeedButton::TskSkinSpeedButton(TComponent* owner)
-    : TskGraphicSkinCustomControl(owner), glyph_(std::make_unique<TBitmap>()) {
+    : TskButtonCore<TskGraphicSkinCustomControl>(owner) {
+    imageIndex_ = 0;
     SetSkinDataName("toolbutton");
     SetControlStyle(csCaptureMouse | csOpaque | csDoubleClicks);
     SetBounds(0, 0, 25, 25);
@@ -19,49 +20,15 @@ TskSkinSpeedButton::TskSkinSpeedButton(TComponent* owner)
 
 TskSkinSpeedButton::~TskSkinSpeedButton() = default;
 
-bool TskSkinSpeedButton::SkinEffectsOn() const {
-    return SkinEffectsEnabled(SkinData());
-}
-
-bool TskSkinSpeedButton::MorphPossible() const {
-    return element_.Morphing && SkinEffectsOn();
-}
-
 bool TskSkinSpeedButton::Interactive() const {
     return Enabled() && (groupIndex_ == 0 || !down_);
 }
 
 // --- properties ---------------------------------------------------------------------
 
-void TskSkinSpeedButton::SetDown(bool value) {
-    down_ = value;
-    if (MorphPossible()) {
-        morphKf_ = 1;
-        if (value)
-            StopMorph();
-        else
-            StartMorph();
-    }
-    if (!mouseIn_ && flat_ && !Transparent() && !value)
+void TskSkinSpeedButton::DownChanged(bool down) {
+    if (!hot_ && flat_ && !Transparent() && !down)
         SetTransparentNoRepaint(true);
-    Repaint();
-    if (groupIndex_ > 0 && value && !allowAllUp_ && Parent()) {
-        for (int i = 0; i < Parent()->ControlCount(); ++i) {
-            auto* other = dynamic_cast<TskSkinSpeedButton*>(Parent()->Controls(i));
-            if (other && other != this && other->groupIndex_ == groupIndex_ && other->down_)
-                other->SetDown(false);
-        }
-    }
-}
-
-void TskSkinSpeedButton::SetCheckedMode(bool value) {
-    if (value == checkedMode_)
-        return;
-    checkedMode_ = value;
-    if (value)
-        groupIndex_ = -1;
-    else if (groupIndex_ == -1)
-        groupIndex_ = 0;
 }
 
 void TskSkinSpeedButton::SetFlat(bool value) {
@@ -92,87 +59,16 @@ void TskSkinSpeedButton::SetShowCaption(bool value) {
         Repaint();
 }
 
-void TskSkinSpeedButton::SetGlyph(const TBitmap& value) {
-    glyph_->Assign(value);
-    Repaint();
-}
-
-void TskSkinSpeedButton::SetNumGlyphs(int value) {
-    numGlyphs_ = value;
-    Repaint();
-}
-
-void TskSkinSpeedButton::SetImageList(TCustomImageList* value) {
-    imageList_ = value;
-    Repaint();
-}
-
-void TskSkinSpeedButton::SetImageIndex(int value) {
-    if (value == imageIndex_)
-        return;
-    imageIndex_ = value;
-    Repaint();
-}
-
-void TskSkinSpeedButton::SetMargin(int value) {
-    if (value < -1)
-        return;
-    margin_ = value;
-    Repaint();
-}
-
-void TskSkinSpeedButton::SetSpacing(int value) {
-    if (value == spacing_)
-        return;
-    spacing_ = value;
-    Repaint();
-}
-
-void TskSkinSpeedButton::SetButtonLayout(int value) {
-    if (value == layout_)
-        return;
-    layout_ = value;
-    Repaint();
-}
-
-void TskSkinSpeedButton::ButtonClick() {
-    if (OnClick)
-        OnClick(this);
-}
-
 // --- skin ----------------------------------------------------------------------------
 
-void TskSkinSpeedButton::FetchSkinParams() {
-    TskGraphicSkinCustomControl::FetchSkinParams();
-    if (!Skinned()) {
-        element_.ActiveSkinRect = {};
-        element_.AnimateSkinRect = {};
-        element_.Morphing = false;
-        return;
-    }
-    if (const auto* e = dynamic_cast<const TskDataSkinButtonControl*>(Element()))
-        element_ = ReadButtonElement(*e);
+void TskSkinSpeedButton::ElementRead() {
     if (Transparent())
         element_.Morphing = false;
-    if (SkinEffectsOn() && animation_.Running())
-        ApplyAnimationFrame(element_, geometry_.SkinRect, animation_.Frame(), animation_.Forward());
-}
-
-void TskSkinSpeedButton::CalcSkinSize(int& width, int& height) {
-    if (useSkinSize_ || elementKind_ == ekNinePart) {
-        TskGraphicSkinCustomControl::CalcSkinSize(width, height);
-        return;
-    }
-    elementLayout_.NewClientRect = geometry_.SkinClientRect;
-    elementLayout_.NewClientRect.Right += width - skin::RectWidth(geometry_.SkinRect);
-    elementLayout_.NewClientRect.Bottom += height - skin::RectHeight(geometry_.SkinRect);
 }
 
 void TskSkinSpeedButton::ChangeSkinData() {
-    StopAnimation();
-    StopMorph();
-    TskGraphicSkinCustomControl::ChangeSkinData();
-    if (MorphPossible() && Skinned() && mouseIn_ && !Transparent())
+    TskButtonCore<TskGraphicSkinCustomControl>::ChangeSkinData();
+    if (MorphEnabled() && Skinned() && hot_ && !Transparent())
         morphKf_ = 1;
 }
 
@@ -182,9 +78,10 @@ void TskSkinSpeedButton::Paint() {
     if (Width() <= 0 || Height() <= 0)
         return;
     FetchSkinParams();
-    const bool downLook = trackMenuOpen_ || (down_ && ((mouseIn_ && groupIndex_ == 0) || groupIndex_ != 0));
+    // An open menu forces the down look.
+    const bool downLook = menuOpen_ || (down_ && ((hot_ && groupIndex_ == 0) || groupIndex_ != 0));
     if (!Skinned()) {
-        if (Transparent() && !mouseIn_ && !(down_ && groupIndex_ != 0)) {
+        if (Transparent() && !hot_ && !(down_ && groupIndex_ != 0)) {
             TCanvas& c = Canvas();
             c.Font().Assign(DefaultFont());
             if (!Enabled())
@@ -192,22 +89,15 @@ void TskSkinSpeedButton::Paint() {
             DrawContent(c, ClientRect(), false, false);
             return;
         }
-        TskGraphicSkinControl::Paint();
+        TskGraphicSkinCustomControl::Paint();
         return;
     }
-    if (MorphPossible() && morphKf_ > 0 && morphKf_ < 1 && !Transparent()) {
-        TBitmap normal(Width(), Height(), pf32bit), hot(Width(), Height(), pf32bit);
-        DrawSkinButton(normal, geometry_.SkinRect, false, false);
-        DrawSkinButton(hot, element_.ActiveSkinRect, false, true);
-        const TPixelImage mixed = MorphFaces(normal.Image(), hot.Image(), element_.MorphKind, morphKf_);
-        Canvas().DrawPixels(Rect(0, 0, mixed.Width(), mixed.Height()), mixed,
-                            Rect(0, 0, mixed.Width(), mixed.Height()));
+    if (PaintMorphFrame(!Transparent()))
         return;
-    }
     TBitmap bitmap(Width(), Height(), pf32bit);
     if (downLook) {
         DrawSkinButton(bitmap, element_.DownSkinRect, true, true);
-    } else if (mouseIn_ || (MorphPossible() && morphKf_ == 1)) {
+    } else if (hot_ || (MorphEnabled() && morphKf_ == 1)) {
         DrawSkinButton(bitmap, element_.ActiveSkinRect, false, true);
     } else if (Transparent()) {
         TCanvas& c = Canvas();
@@ -232,21 +122,6 @@ void TskSkinSpeedButton::Paint() {
     Canvas().Draw(0, 0, bitmap);
 }
 
-void TskSkinSpeedButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
-    TRect textRect;
-    if (!useSkinSize_ && elementKind_ != ekNinePart) {
-        textRect = DrawResizedButtonFace(bitmap, skinPicture_, r, elementKind_, geometry_.SkinClientRect);
-    } else {
-        CreateSkinControlImage(bitmap, skinPicture_, r);
-        const skin::TRect& n = elementLayout_.NewClientRect;
-        textRect = Rect(n.Left, n.Top, n.Right, n.Bottom);
-    }
-    TCanvas& c = bitmap.Canvas();
-    ApplyButtonFont(c, element_, UseSkinFont(), useSkinFontColor_, SkinData(), DefaultFont(), Enabled(), down,
-                    mouseIn);
-    DrawContent(c, textRect, down, mouseIn);
-}
-
 TskButtonContent TskSkinSpeedButton::ButtonContent() const {
     // A glyph of its own wins over the image list.
     return {showCaption_ ? Caption() : std::string(),
@@ -260,20 +135,16 @@ TskButtonContent TskSkinSpeedButton::ButtonContent() const {
             glyph_->Width() == 0};
 }
 
-void TskSkinSpeedButton::DrawContent(TCanvas& c, const TRect& r, bool down, bool mouseIn) {
-    DrawButtonContent(this, OnPaint, c, r, ButtonContent(), Enabled(), down, mouseIn);
-}
-
 void TskSkinSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
     TCanvas& c = bitmap.Canvas();
     const TRect r = Rect(0, 0, bitmap.Width(), bitmap.Height());
-    const bool downLook = down_ && ((mouseIn_ && groupIndex_ == 0) || groupIndex_ != 0);
+    const bool downLook = down_ && ((hot_ && groupIndex_ == 0) || groupIndex_ != 0);
     if (downLook) {
         c.Brush().SetColor(0xB59385);
         c.FillRect(r);
         c.Brush().SetColor(0x800000);
         c.FrameRect(r);
-    } else if (mouseIn_) {
+    } else if (hot_) {
         c.Brush().SetColor(0xD2BDB6);
         c.FillRect(r);
         c.Brush().SetColor(0x800000);
@@ -287,51 +158,7 @@ void TskSkinSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
         c.Brush().SetColor(clBtnFace);
         c.FillRect(r);
     }
-    c.Font().Assign(DefaultFont());
-    c.Font().SetCharset(SkinCharset(SkinData(), DefaultFont()));
-    if (!Enabled())
-        c.Font().SetColor(clBtnShadow);
-    DrawContent(c, r, down_, mouseIn_);
-}
-
-// --- timers --------------------------------------------------------------------------------
-
-void TskSkinSpeedButton::StartMorph() {
-    StartMorphTimer(morphTimer_, [this] { MorphTick(); });
-}
-
-void TskSkinSpeedButton::StopMorph() {
-    if (morphTimer_)
-        morphTimer_->SetEnabled(false);
-}
-
-void TskSkinSpeedButton::MorphTick() {
-    if (!Skinned() || !MorphPossible()) {
-        morphKf_ = mouseIn_ ? 1 : 0;
-        StopMorph();
-        return;
-    }
-    if (!StepMorph(morphKf_, mouseIn_))
-        StopMorph();
-    Repaint();
-}
-
-void TskSkinSpeedButton::StartAnimation(bool forward) {
-    if (flat_)
-        return;
-    animation_.Start(forward, element_.FrameCount, element_.AnimateInterval);
-}
-
-void TskSkinSpeedButton::StopAnimation() {
-    animation_.Stop();
-}
-
-void TskSkinSpeedButton::StartRepeat() {
-    repeat_.Start(repeatInterval_);
-}
-
-void TskSkinSpeedButton::StopRepeat() {
-    repeat_.Stop();
+    DrawPlainContent(c, r, down_, hot_);
 }
 
 // --- input ------------------------------------------------------------------------------------
@@ -343,70 +170,37 @@ void TskSkinSpeedButton::Dispatch(TMessage& m) {
         m.Result = 1;
         return;
     }
-    TskGraphicSkinCustomControl::Dispatch(m);
-}
-
-TskToggleMode TskSkinSpeedButton::ToggleMode() const {
-    return {groupIndex_, checkedMode_, repeatMode_, allowAllUp_};
-}
-
-TskToggleActions TskSkinSpeedButton::ToggleActions() {
-    return {[this] {
-                mouseIn_ = true;
-                SetDown(true);
-            },
-            [this](bool value) { SetDown(value); },
-            [this] { ButtonClick(); },
-            [this] { StartRepeat(); },
-            [this] { StopRepeat(); },
-            [this] { Repaint(); }};
-}
-
-void TskSkinSpeedButton::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-    TskGraphicSkinCustomControl::MouseDown(button, shift, x, y);
-    if (button != mbLeft)
-        return;
-    if (Skinned() && SkinEffectsOn() && !skin::IsNullRect(element_.AnimateSkinRect))
-        StopAnimation();
-    toggle_.Press(down_, ToggleMode(), ToggleActions());
+    TskButtonCore<TskGraphicSkinCustomControl>::Dispatch(m);
 }
 
 void TskSkinSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    TskGraphicSkinCustomControl::MouseUp(button, shift, x, y);
-    if (button != mbLeft)
-        return;
-    toggle_.Release(down_, ClientRect().Contains({x, y}), ToggleMode(), ToggleActions());
+    TskButtonCore<TskGraphicSkinCustomControl>::MouseUp(button, shift, x, y);
+    if (button == mbLeft)
+        ReleasePress(ClientRect().Contains({x, y}));
 }
 
-// While the button holds the mouse its parent reports no enter or leave:
-// the pointer crossing the edge is one all the same.
-void TskSkinSpeedButton::MouseMove(TShiftState shift, int x, int y) {
-    TskGraphicSkinCustomControl::MouseMove(shift, x, y);
-    if (!MouseCapture())
+void TskSkinSpeedButton::HoverChanged(bool in) {
+    if (flat_)
         return;
-    const bool over = ClientRect().Contains({x, y});
-    if (over && !mouseIn_)
-        Perform(CM_MOUSEENTER, 0, 0);
-    else if (!over && mouseIn_)
-        Perform(CM_MOUSELEAVE, 0, 0);
+    if (AnimationAvailable())
+        StartAnimation(in);
 }
 
 void TskSkinSpeedButton::CMMouseEnter(TMessage& m) {
     if (flat_ && Interactive())
         SetTransparentNoRepaint(false);
-    TskGraphicSkinCustomControl::CMMouseEnter(m);
+    TskButtonCore<TskGraphicSkinCustomControl>::CMMouseEnter(m);
     if (!Enabled())
         return;
-    mouseIn_ = true;
+    hot_ = true;
     if (Interactive()) {
         if (down_) {
-            if (MorphPossible())
+            if (MorphEnabled())
                 morphKf_ = 1;
             Repaint();
         } else {
-            if (Skinned() && SkinEffectsOn() && !skin::IsNullRect(element_.AnimateSkinRect))
-                StartAnimation(true);
-            if (MorphPossible() && Skinned() && !Transparent() && !flat_)
+            HoverChanged(true);
+            if (MorphEnabled() && Skinned() && !Transparent() && !flat_)
                 StartMorph();
             else
                 Repaint();
@@ -419,33 +213,17 @@ void TskSkinSpeedButton::CMMouseEnter(TMessage& m) {
 void TskSkinSpeedButton::CMMouseLeave(TMessage& m) {
     if (flat_ && Interactive() && !down_)
         SetTransparentNoRepaint(true);
-    TskGraphicSkinCustomControl::CMMouseLeave(m);
-    mouseIn_ = false;
+    TskButtonCore<TskGraphicSkinCustomControl>::CMMouseLeave(m);
+    hot_ = false;
     if (Interactive()) {
-        if (Skinned() && SkinEffectsOn() && !skin::IsNullRect(element_.AnimateSkinRect))
-            StartAnimation(false);
-        if (MorphPossible() && Skinned() && !Transparent() && !flat_)
+        HoverChanged(false);
+        if (MorphEnabled() && Skinned() && !Transparent() && !flat_)
             StartMorph();
         else
             Repaint();
     }
     if (down_ && repeatMode_ && groupIndex_ == 0)
         StopRepeat();
-}
-
-void TskSkinSpeedButton::CMEnabledChanged(TMessage& m) {
-    TskGraphicSkinCustomControl::CMEnabledChanged(m);
-    if (MorphPossible()) {
-        StopMorph();
-        morphKf_ = 0;
-    }
-    mouseIn_ = false;
-    Repaint();
-}
-
-void TskSkinSpeedButton::CMTextChanged(TMessage& m) {
-    TskGraphicSkinCustomControl::CMTextChanged(m);
-    Repaint();
 }
 
 }  // namespace corvane

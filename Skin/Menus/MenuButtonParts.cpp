@@ -92,6 +92,11 @@ void DrawStripMarker(TCanvas& canvas, const TRect& strip, const TPixelImage* pic
                                  transparent);
 }
 
+TColor MenuMarkerKey(const TskDataSkinControl* element) {
+    const auto* button = dynamic_cast<const TskDataSkinButtonControl*>(element);
+    return button ? static_cast<TColor>(button->MenuMarkerTransparentColor) : clFuchsia;
+}
+
 TskFaceState MarkerState(bool pressed, bool menuOpen, bool hot) {
     return (pressed || menuOpen) ? TskFaceState::Down : hot ? TskFaceState::Active : TskFaceState::Normal;
 }

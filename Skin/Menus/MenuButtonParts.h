@@ -45,6 +45,10 @@ std::optional<TskToolFaceSource> ReadToolFaceSource(const TskSkinData* skin, con
 void DrawStripMarker(TCanvas& canvas, const TRect& strip, const TPixelImage* picture,
                      const TskButtonElement& e, TColor transparent, TskFaceState state, TColor arrowColor);
 
+// The colour keyed out of a button element's marker pictures; fuchsia
+// for an element of another sort.
+TColor MenuMarkerKey(const TskDataSkinControl* element);
+
 // The marker's state: down while pressed or while the menu is open, else active when hot.
 TskFaceState MarkerState(bool pressed, bool menuOpen, bool hot);
 

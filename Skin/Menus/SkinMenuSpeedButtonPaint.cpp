@@ -18,11 +18,6 @@ TskPartLook IdleLook(bool flat) {
     return flat ? TskPartLook::Flat : TskPartLook::Plain;
 }
 
-TColor MarkerKey(const TskDataSkinControl* element) {
-    const auto* button = dynamic_cast<const TskDataSkinButtonControl*>(element);
-    return button ? static_cast<TColor>(button->MenuMarkerTransparentColor) : clFuchsia;
-}
-
 }  // namespace
 
 bool TskSkinMenuSpeedButton::SkinLoaded() const {
@@ -40,19 +35,19 @@ void TskSkinMenuSpeedButton::Paint() {
     if (Width() <= 0 || Height() <= 0)
         return;
     FetchSkinParams();
-    if (!MouseIn() && !Down() && !trackMenuOpen_ && Transparent()) {
+    if (!MouseIn() && !Down() && !menuOpen_ && Transparent()) {
         PaintTransparentIdle();
         return;
     }
     if (newStyle_ && SkinLoaded() && !Skinned()) {
         // The new style never falls back to the plain look inside a skin.
-        const bool down = trackMenuOpen_ || (Down() && (MouseIn() || GroupIndex() != 0));
+        const bool down = menuOpen_ || (Down() && (MouseIn() || GroupIndex() != 0));
         TBitmap bitmap(Width(), Height(), pf32bit);
         if (DrawNewStyleFace(bitmap, down, down || MouseIn()))
             Canvas().Draw(0, 0, bitmap);
         return;
     }
-    TskSkinSpeedButton::Paint();
+    TskMenuButtonCore<TskSkinSpeedButton>::Paint();
 }
 
 // The plain look. The new style splits main part and strip only while the
@@ -65,7 +60,7 @@ void TskSkinMenuSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
     if (trackButtonMode_ && (MouseIn() || !newStyle_)) {
         TskPartLook mainLook = IdleLook(Flat());
         TskPartLook stripLook = mainLook;
-        if (trackMenuOpen_) {
+        if (menuOpen_) {
             mainLook = TskPartLook::Hot;
             stripLook = TskPartLook::Pressed;
         } else if (pressed) {
@@ -82,13 +77,8 @@ void TskSkinMenuSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
                                              : IdleLook(Flat());
         PaintButtonPart(c, Rect(0, 0, bitmap.Width(), bitmap.Height()), look);
     }
-    c.Font().Assign(DefaultFont());
-    c.Font().SetCharset(SkinCharset(SkinData(), DefaultFont()));
-    if (!Enabled())
-        c.Font().SetColor(clBtnShadow);
-    DrawButtonContent(this, OnPaint, c, main, ButtonContent(), Enabled(), pressed, MouseIn());
-    const bool shifted =
-        newStyle_ ? pressed && (!trackButtonMode_ || trackMenuOpen_) : pressed || trackMenuOpen_;
+    DrawPlainContent(c, main, pressed, MouseIn());
+    const bool shifted = newStyle_ ? pressed && (!trackButtonMode_ || menuOpen_) : pressed || menuOpen_;
     TRect arrow = strip;
     if (shifted)
         arrow.Offset(2, 2);
@@ -99,24 +89,11 @@ void TskSkinMenuSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
 }
 
 void TskSkinMenuSpeedButton::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn) {
-    const TskButtonElement& e = ButtonElement();
     if (newStyle_ && SkinDataName() == "resizetoolbutton") {
         DrawNewStyleFace(bitmap, down, mouseIn);
         return;
     }
-    if (IsToolButtonElement(SkinDataName()) && skinPicture_) {
-        DrawToolFace(bitmap, down, mouseIn);
-        return;
-    }
-    // Other elements: while the menu is open in track mode the face is drawn
-    // hot and the track part of the down picture laid over it.
-    if (!trackMenuOpen_ || !trackButtonMode_ || trackButtonRect_.IsEmpty() || e.DownSkinRect.IsEmpty() ||
-        !skinPicture_) {
-        TskSkinSpeedButton::DrawSkinButton(bitmap, r, down, mouseIn);
-        return;
-    }
-    TskSkinSpeedButton::DrawSkinButton(bitmap, e.ActiveSkinRect, false, true);
-    DrawTrackPartDown(bitmap.Canvas(), *skinPicture_, trackButtonRect_, e.DownSkinRect, TrackRectInControl());
+    TskMenuButtonCore<TskSkinSpeedButton>::DrawSkinButton(bitmap, r, down, mouseIn);
 }
 
 // The new style: "resizetoolbutton" (else "resizebutton") stretched over the
@@ -140,7 +117,7 @@ bool TskSkinMenuSpeedButton::DrawNewStyleFace(TBitmap& bitmap, bool down, bool m
             main = MainRect();
     }
     // In track mode the open menu shows on the strip, never on the main part.
-    const bool pressed = down && mouseIn && !(trackButtonMode_ && trackMenuOpen_);
+    const bool pressed = down && mouseIn && !(trackButtonMode_ && menuOpen_);
     const TskFaceState state = pressed   ? TskFaceState::Down
                                : mouseIn ? TskFaceState::Active
                                          : TskFaceState::Normal;
@@ -148,52 +125,11 @@ bool TskSkinMenuSpeedButton::DrawNewStyleFace(TBitmap& bitmap, bool down, bool m
     if (apart) {
         const TskToolFaceSource& s = track ? *track : *source;
         DrawToolFacePart(c, *s.Picture, s.Geometry, s.Element,
-                         trackMenuOpen_ ? TskFaceState::Down : TskFaceState::Active, strip, true);
+                         menuOpen_ ? TskFaceState::Down : TskFaceState::Active, strip, true);
     }
     DrawFaceText(c, source->Element, MainRect(), strip, pressed, mouseIn, source->Picture,
                  source->MarkerTransparentColor);
     return true;
-}
-
-// The tool and resize faces (menu open: main hot, strip pressed; a flat idle
-// button draws no face), the caption beside the strip, the marker in it.
-void TskSkinMenuSpeedButton::DrawToolFace(TBitmap& bitmap, bool down, bool mouseIn) {
-    const bool ninePart = SkinDataName() == "resizebutton" || SkinDataName() == "resizetoolbutton";
-    const int w = bitmap.Width();
-    const int h = bitmap.Height();
-    const TRect main = Rect(0, 0, w - kMenuStripWidth, h);
-    const TRect strip = Rect(w - kMenuStripWidth, 0, w, h);
-    const TskButtonElement& e = ButtonElement();
-    TCanvas& c = bitmap.Canvas();
-    const bool pressed = down && mouseIn;
-    const TskFaceState whole = pressed   ? TskFaceState::Down
-                               : mouseIn ? TskFaceState::Active
-                                         : TskFaceState::Normal;
-    const bool face = pressed || mouseIn || trackMenuOpen_ || !Flat();
-    if (face && trackButtonMode_) {
-        DrawToolFacePart(c, *skinPicture_, geometry_, e, trackMenuOpen_ ? TskFaceState::Active : whole, main,
-                         ninePart);
-        DrawToolFacePart(c, *skinPicture_, geometry_, e, trackMenuOpen_ ? TskFaceState::Down : whole, strip,
-                         ninePart);
-    } else if (face) {
-        DrawToolFacePart(c, *skinPicture_, geometry_, e, whole, Rect(0, 0, w, h), ninePart);
-    }
-    DrawFaceText(c, e, main, strip, pressed, mouseIn, skinPicture_, MarkerKey(Element()));
-}
-
-// Caption and image beside the strip, the marker (or the tabs bar's arrow) in it.
-void TskSkinMenuSpeedButton::DrawFaceText(TCanvas& c, const TskButtonElement& e, const TRect& main,
-                                          const TRect& strip, bool pressed, bool mouseIn,
-                                          const TPixelImage* markerPicture, TColor markerKey) {
-    ApplyButtonFont(c, e, UseSkinFont(), UseSkinFontColor(), SkinData(), DefaultFont(), Enabled(), pressed,
-                    mouseIn);
-    DrawButtonContent(this, nullptr, c, main, ButtonContent(), Enabled(), pressed, mouseIn);
-    if (UseArrowImage) {
-        DrawArrowImage(c, strip, c.Font().Color(), ArrowImageKind);
-        return;
-    }
-    DrawStripMarker(c, strip, markerPicture, e, markerKey, MarkerState(pressed, trackMenuOpen_, mouseIn),
-                    trackMenuOpen_ ? e.DownFontColor : c.Font().Color());
 }
 
 // A transparent button at rest: no face, only its caption, image and marker
@@ -235,7 +171,8 @@ void TskSkinMenuSpeedButton::PaintTransparentIdle() {
         marker.Left -= 2;
     TskButtonElement flat = e;
     flat.MenuMarkerRect = e.MenuMarkerFlatRect;
-    DrawStripMarker(c, marker, skinPicture_, flat, MarkerKey(Element()), TskFaceState::Normal, arrowColor);
+    DrawStripMarker(c, marker, skinPicture_, flat, MenuMarkerKey(Element()), TskFaceState::Normal,
+                    arrowColor);
 }
 
 }  // namespace corvane

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "Platform/Gui/Bitmap.h"
-#include "Platform/Gui/Button.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Windows.h"
@@ -11,9 +9,8 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Graphics/MaskRegion.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
-#include "Skin/Engine/Window/VectorGlyphs.h"
 #include "Skin/Engine/Window/WindowRegion.h"
-#include "Skin/Menus/OpacityFade.h"
+#include "Skin/Menus/MenuLevelLayout.h"
 #include "Skin/Menus/PopupFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinMenuItem.h"
@@ -21,9 +18,6 @@
 namespace corvane {
 
 namespace {
-
-constexpr int kStrip = 10;
-constexpr std::uintptr_t kScrollTimer = 1;
 
 // The first menu item description of the skin, in object order.
 const TskDataSkinMenuItem* FirstMenuItemObject(const TskSkinData* skin) {
@@ -74,21 +68,6 @@ void TskSkinPopupWindow::CreateParams(TCreateParams& params) {
     params.Style = WS_POPUP;
     params.ExStyle |= WS_EX_TOOLWINDOW;
     params.WindowClass.style |= CS_SAVEBITS | CS_DROPSHADOW;
-}
-
-void TskSkinPopupWindow::WndProc(TMessage& message) {
-    switch (message.Msg) {
-        case WM_MOUSEACTIVATE:
-            message.Result = MA_NOACTIVATE;
-            return;
-        case WM_TIMER:
-            TCustomControl::WndProc(message);
-            if (message.WParam == kScrollTimer)
-                ScrollTick();
-            return;
-        default:
-            TCustomControl::WndProc(message);
-    }
 }
 
 int TskSkinPopupWindow::IndexOfItem(const TskSkinMenuItem* item) const {
@@ -181,25 +160,21 @@ void TskSkinPopupWindow::Size() {
 
     topIndex_ = 0;
     visibleCount_ = ItemCount();
-    scrollMode_ = scrollByItemLimit_ = false;
     const int frameHeight = Skinned() ? windowPicture_->Height() - popupWindowSkin_->ItemsRect.Height() : 4;
-    int height = 0;
-    const int limit = engine_->MaxMenuItemsInWindow;
-    if (limit > 0 && limit < ItemCount()) {
-        const int rowHeight = Skinned() ? menuItemSkin_->SkinRect.Height() : engine_->DefMenuItemHeight;
-        height = limit * rowHeight + frameHeight + 2 * kStrip;
-        scrollMode_ = scrollByItemLimit_ = true;
-    } else {
-        for (const auto& item : items_)
-            height += ItemHeight(*item);
-        height += frameHeight;
-    }
-    const TRect& wa = engine_->MonitorWorkArea();
-    if (wa.Height() > 0 && wa.Height() < height) {
-        height = wa.Height();
-        scrollMode_ = true;
-    }
-    SetBounds(Left(), Top(), width, height);
+    const int rowHeight = Skinned() ? menuItemSkin_->SkinRect.Height() : engine_->DefMenuItemHeight;
+    const TskMenuLevelHeight height = MenuLevelHeight(ItemHeights(), engine_->MaxMenuItemsInWindow, rowHeight,
+                                                      frameHeight, engine_->MonitorWorkArea().Height());
+    scrollMode_ = height.ScrollMode;
+    scrollByItemLimit_ = height.ScrollByItemLimit;
+    SetBounds(Left(), Top(), width, height.Height);
+}
+
+std::vector<int> TskSkinPopupWindow::ItemHeights() const {
+    std::vector<int> heights;
+    heights.reserve(items_.size());
+    for (const auto& item : items_)
+        heights.push_back(ItemHeight(*item));
+    return heights;
 }
 
 void TskSkinPopupWindow::FrameGeometry() {
@@ -207,248 +182,42 @@ void TskSkinPopupWindow::FrameGeometry() {
         itemsArea_ = Rect(2, 2, Width() - 2, Height() - 2);
         return;
     }
-    const TskDataSkinPopupWindow& d = *popupWindowSkin_;
-    const int pw = windowPicture_->Width();
-    const int ph = windowPicture_->Height();
-    newLT_ = d.LeftTopPoint;
-    newRT_ = Point(Width() + d.RightTopPoint.X - pw, d.RightTopPoint.Y);
-    newLB_ = Point(d.LeftBottomPoint.X, Height() + d.LeftBottomPoint.Y - ph);
-    newRB_ = Point(Width() + d.RightBottomPoint.X - pw, Height() + d.RightBottomPoint.Y - ph);
-    itemsArea_ = Rect(d.ItemsRect.Left, d.ItemsRect.Top, Width() + d.ItemsRect.Right - pw,
-                      Height() + d.ItemsRect.Bottom - ph);
-    if (windowMask_) {
-        skin::TSkinGeometry g{d.LeftTopPoint,
-                              d.RightTopPoint,
-                              d.LeftBottomPoint,
-                              d.RightBottomPoint,
-                              d.ItemsRect,
-                              newLT_,
-                              newRT_,
-                              newLB_,
-                              newRB_,
-                              itemsArea_};
-        SetWindowRegion(CreateWindowRegion(skin::CreateSkinRegion(g, *windowMask_, Width(), Height())));
-    }
+    frame_ = MenuLevelFrame(*popupWindowSkin_, windowPicture_->Width(), windowPicture_->Height(), Width(),
+                            Height());
+    itemsArea_ = frame_.NewClRect;
+    if (windowMask_)
+        SetWindowRegion(CreateWindowRegion(skin::CreateSkinRegion(frame_, *windowMask_, Width(), Height())));
 }
 
+// Outside a scrolling level every item stays shown: only the painting
+// stops at the items area.
 void TskSkinPopupWindow::Layout() {
+    const std::vector<TskMenuRow> rows = MenuLevelRows(ItemHeights(), itemsArea_, scrollMode_, topIndex_);
     visibleCount_ = 0;
-    int y = scrollMode_ ? itemsArea_.Top + kStrip : itemsArea_.Top;
-    const int limit = scrollMode_ ? itemsArea_.Bottom - kStrip : itemsArea_.Bottom;
-    bool full = false;
-    for (int i = 0; i < ItemCount(); ++i) {
-        TskSkinMenuItem& item = *items_[static_cast<std::size_t>(i)];
-        if (i < topIndex_ || full) {
-            if (scrollMode_)
-                item.Shown = false;
-            continue;
-        }
-        const int h = ItemHeight(item);
-        item.ItemRect = Rect(itemsArea_.Left, y, itemsArea_.Right, y + h);
-        y += h;
-        if (y > limit) {
-            full = true;
-            if (scrollMode_)
-                item.Shown = false;
-            continue;
-        }
-        item.Shown = true;
-        ++visibleCount_;
-    }
-}
-
-void TskSkinPopupWindow::Place(const TRect& r, bool subMenu, bool popupUp) {
-    const TRect& wa = engine_->MonitorWorkArea();
-    const int w = Width();
-    const int h = Height();
-    const int t = itemsArea_.Top;
-    const int mid = wa.Top + wa.Height() / 2;
-    const bool fullHeight = scrollMode_ && !scrollByItemLimit_;
-    bool flipped = false;
-    int y = 0;
-    if (fullHeight) {
-        y = wa.Top;
-    } else if (subMenu) {
-        if (r.Top + h - t <= wa.Bottom)
-            y = r.Top - t;
-        else if (r.Top < mid)
-            y = wa.Bottom - h;
-        else
-            y = std::max(r.Bottom - h + t, wa.Top);
-    } else if (popupUp) {
-        if (r.Top - h >= wa.Top) {
-            y = r.Top - h;
-        } else if (r.Top < mid) {
-            flipped = r.Bottom + h > wa.Bottom;
-            y = flipped ? wa.Bottom - h : r.Bottom;
-        } else {
-            y = wa.Top;
-            flipped = true;
-        }
-    } else if (r.Bottom + h <= wa.Bottom) {
-        y = r.Bottom;
-    } else if (r.Top < mid) {
-        y = wa.Bottom - h;
-        flipped = true;
-    } else if (r.Top - h < wa.Top) {
-        y = wa.Top;
-        flipped = true;
-    } else {
-        y = r.Top - h;
-    }
-    int x = 0;
-    if (subMenu || fullHeight || flipped)
-        x = (r.Right + w + 1 <= wa.Right) ? r.Right + 1 : r.Left - w - 1;
-    else if (r.Left + w > wa.Right)
-        x = wa.Right - w;
-    else if (r.Left < wa.Left)
-        x = wa.Left;
-    else
-        x = r.Left;
-    popupPos_ = Point(x, y);
-}
-
-void TskSkinPopupWindow::SelectFirst() {
-    for (int i = 0; i < ItemCount(); ++i) {
-        TskSkinMenuItem& item = *items_[static_cast<std::size_t>(i)];
-        if (item.Selectable()) {
-            itemIndex_ = i;
-            item.AutoSelected = true;
-            item.ItemEnter(true);
-            return;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        TskSkinMenuItem& item = *items_[i];
+        if (rows[i].Placed)
+            item.ItemRect = rows[i].Rect;
+        if (rows[i].InArea) {
+            item.Shown = true;
+            ++visibleCount_;
+        } else if (scrollMode_) {
+            item.Shown = false;
         }
     }
 }
 
-void TskSkinPopupWindow::MenuKeyDown(int key) {
-    if (!Visible())
-        return;
-    if (FindAccelItem(key))
-        return;
-    const int levels = engine_->LevelCount();
-    switch (key) {
-        case VK_RETURN:
-            if (itemIndex_ != -1)
-                Items(itemIndex_)->ItemClick();
-            break;
-        case VK_ESCAPE:
-        case VK_LEFT:
-            if (levels >= 2) {
-                TskSkinPopupWindow* parent = engine_->Levels(levels - 2);
-                if (parent->itemIndex_ != -1) {
-                    parent->Items(parent->itemIndex_)->SubMenuOpen = false;
-                    parent->Invalidate();
-                }
-                engine_->CloseLevels(levels - 1);
-            } else if (key == VK_ESCAPE) {
-                engine_->CloseLevels(0);
-            }
-            break;
-        case VK_UP:
-            SelectPrior();
-            break;
-        case VK_RIGHT:
-            if (itemIndex_ != -1 && Items(itemIndex_)->HasChildren())
-                Items(itemIndex_)->ItemClick();
-            break;
-        case VK_DOWN:
-            SelectNext();
-            break;
-        default:
-            break;
-    }
-}
-
-bool TskSkinPopupWindow::FindAccelItem(int key) {
-    for (int i = 0; i < ItemCount(); ++i) {
-        TskSkinMenuItem* item = Items(i);
-        if (!IsAccel(static_cast<char16_t>(key), item->SourceItem()->Caption()))
-            continue;
-        const int old = itemIndex_;
-        item->ItemEnter(false);
-        itemIndex_ = i;
-        if (old != -1 && old != i)
-            Items(old)->ItemLeave();
-        item->ItemClick();
-        return true;
-    }
-    return false;
-}
-
-void TskSkinPopupWindow::Select(int index, bool byKey) {
-    if (index == itemIndex_)
-        return;
-    const int old = itemIndex_;
-    itemIndex_ = index;
-    Items(index)->ItemEnter(byKey);
-    if (old != -1)
-        Items(old)->ItemLeave();
-}
-
-// The next selectable item after the selection, stopping at the end of the
-// list. Trailing separators and disabled items are skipped like any others,
-// so the selection wraps to the top when no selectable item follows it.
-void TskSkinPopupWindow::SelectNext() {
-    const int count = ItemCount();
-    if (count == 0)
-        return;
-    auto lastShown = [this](int i) { return scrollMode_ && i == topIndex_ + visibleCount_ - 1; };
-    if (scrollMode_ && scrollState_ == 0 && itemIndex_ != -1 && lastShown(itemIndex_))
-        ScrollDown(true);
-    int start = itemIndex_ + 1;
-    if (start >= count)
-        start = 0;
-    auto search = [&](int from, int to) {
-        for (int i = from; i < to; ++i) {
-            if (Items(i)->Selectable())
-                return i;
-            if (scrollMode_ && scrollState_ == 0 && lastShown(i))
-                ScrollDown(true);
-        }
-        return -1;
-    };
-    int found = search(start, count);
-    if (found == -1 && start != 0)
-        found = search(0, start);
-    if (found != -1)
-        Select(found, true);
-}
-
-void TskSkinPopupWindow::SelectPrior() {
-    const int count = ItemCount();
-    if (count == 0)
-        return;
-    auto firstShown = [this](int i) { return scrollMode_ && i == topIndex_; };
-    if (scrollMode_ && scrollState_ == 0 && itemIndex_ != -1 && firstShown(itemIndex_))
-        ScrollUp(true);
-    int start = itemIndex_ - 1;
-    if (itemIndex_ <= 0)
-        start = count - 1;
-    auto search = [&](int from, int to) {
-        for (int i = from; i > to; --i) {
-            if (Items(i)->Selectable())
-                return i;
-            if (scrollMode_ && scrollState_ == 0 && firstShown(i))
-                ScrollUp(true);
-        }
-        return -1;
-    };
-    int found = search(start, -1);
-    if (found == -1 && start != count - 1)
-        found = search(count - 1, start);
-    if (found != -1)
-        Select(found, true);
-}
-
-void TskSkinPopupWindow::CloseSubLevels() {
-    const int index = engine_->IndexOfLevel(this);
-    if (index >= 0)
-        engine_->CloseLevels(index + 1);
-    for (auto& item : items_)
-        if (item->SubMenuOpen) {
-            item->SubMenuOpen = false;
-            item->Redraw();
-        }
+void TskSkinPopupWindow::Place(const TRect& anchor, bool subMenu, bool popupUp) {
+    TskMenuPlacement in;
+    in.Anchor = anchor;
+    in.Width = Width();
+    in.Height = Height();
+    in.ItemsTop = itemsArea_.Top;
+    in.WorkArea = engine_->MonitorWorkArea();
+    in.SubMenu = subMenu;
+    in.PopupUp = popupUp;
+    in.FullHeight = scrollMode_ && !scrollByItemLimit_;
+    popupPos_ = MenuLevelPosition(in);
 }
 
 bool TskSkinPopupWindow::CanScroll(int direction) const {
@@ -458,15 +227,7 @@ bool TskSkinPopupWindow::CanScroll(int direction) const {
 }
 
 int TskSkinPopupWindow::LastPageStart() const {
-    int space = itemsArea_.Bottom - kStrip - (itemsArea_.Top + kStrip);
-    int counted = 0;
-    for (int i = ItemCount() - 1; i >= 0; --i) {
-        space -= ItemHeight(*items_[static_cast<std::size_t>(i)]);
-        if (space < 0)
-            break;
-        ++counted;
-    }
-    return ItemCount() - counted;
+    return MenuLevelLastPageStart(ItemHeights(), itemsArea_);
 }
 
 void TskSkinPopupWindow::ScrollUp(bool wrap) {
@@ -492,214 +253,11 @@ void TskSkinPopupWindow::ScrollDown(bool wrap) {
 }
 
 TRect TskSkinPopupWindow::TopStrip() const {
-    return Rect(itemsArea_.Left, itemsArea_.Top, itemsArea_.Right, itemsArea_.Top + kStrip);
+    return MenuTopStrip(itemsArea_);
 }
 
 TRect TskSkinPopupWindow::BottomStrip() const {
-    return Rect(itemsArea_.Left, itemsArea_.Bottom - kStrip, itemsArea_.Right, itemsArea_.Bottom);
-}
-
-void TskSkinPopupWindow::CheckScrollStrips(TPoint p) {
-    if (PtInRect(TopStrip(), p)) {
-        if (scrollState_ == 0 && CanScroll(1))
-            StartScrolling(1);
-    } else if (PtInRect(BottomStrip(), p)) {
-        if (scrollState_ == 0 && CanScroll(2))
-            StartScrolling(2);
-    } else if (scrollState_ != 0) {
-        StopScrolling();
-    }
-}
-
-void TskSkinPopupWindow::StartScrolling(int state) {
-    const int index = engine_->IndexOfLevel(this);
-    if (index >= 0)
-        engine_->CloseLevels(index + 1);
-    scrollState_ = state;
-    SetTimer(Handle(), kScrollTimer, 100);
-    Invalidate();
-}
-
-void TskSkinPopupWindow::StopScrolling() {
-    scrollState_ = 0;
-    KillTimer(Handle(), kScrollTimer);
-    Invalidate();
-}
-
-void TskSkinPopupWindow::ScrollTick() {
-    if (scrollState_ != 0 && CanScroll(scrollState_)) {
-        if (scrollState_ == 1)
-            ScrollUp(false);
-        else
-            ScrollDown(false);
-        return;
-    }
-    StopScrolling();
-}
-
-void TskSkinPopupWindow::PollMouse() {
-    TPoint cursor = GetCursorPos();
-    TPoint p = ScreenToClient(cursor);
-    if (p == lastMouse_)
-        return;
-    lastMouse_ = p;
-    if (WindowFromPoint(cursor) == Handle()) {
-        MouseMoveAt(p);
-    } else if (scrollMode_ && scrollState_ != 0) {
-        scrollState_ = 0;
-        Invalidate();
-    }
-}
-
-void TskSkinPopupWindow::MouseMoveAt(TPoint p) {
-    if (scrollMode_)
-        CheckScrollStrips(p);
-    oldItemIndex_ = itemIndex_;
-    for (int i = 0; i < ItemCount(); ++i)
-        if (Items(i)->Shown && PtInRect(Items(i)->ItemRect, p)) {
-            itemIndex_ = i;
-            break;
-        }
-    if (itemIndex_ >= ItemCount())
-        itemIndex_ = -1;
-    if (itemIndex_ == oldItemIndex_) {
-        if (itemIndex_ != -1) {
-            TskSkinMenuItem* item = Items(itemIndex_);
-            if (item->AutoSelected) {
-                item->AutoSelected = false;
-                if (item->HasChildren())
-                    item->ItemEnter(false);
-            }
-        }
-        return;
-    }
-    if (oldItemIndex_ != -1 && Items(oldItemIndex_)->Selectable())
-        Items(oldItemIndex_)->ItemLeave();
-    if (itemIndex_ != -1 && Items(itemIndex_)->Selectable())
-        Items(itemIndex_)->ItemEnter(false);
-}
-
-void TskSkinPopupWindow::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (button != mbLeft) {
-        TCustomControl::MouseUp(button, shift, x, y);
-        return;
-    }
-    const TPoint p = Point(x, y);
-    MouseMoveAt(p);
-    if (itemIndex_ == -1)
-        return;
-    TskSkinMenuItem* item = Items(itemIndex_);
-    // The click may close the chain and free this level: nothing of it is
-    // touched afterwards.
-    if (item->Shown && PtInRect(item->ItemRect, p) && !item->IsSeparator())
-        item->ItemClick();
-}
-
-void TskSkinPopupWindow::RedrawItem(TskSkinMenuItem&) {
-    Invalidate();
-}
-
-void TskSkinPopupWindow::StartAnimation(std::uint32_t interval) {
-    animationTimer_->SetInterval(interval);
-    animationTimer_->SetEnabled(true);
-}
-
-void TskSkinPopupWindow::AnimationTick() {
-    bool changed = false;
-    for (auto& item : items_) {
-        if (item->MorphNeeded()) {
-            item->MorphStep();
-            changed = true;
-        } else if (item->AnimationStep()) {
-            changed = true;
-        }
-    }
-    if (!changed)
-        animationTimer_->SetEnabled(false);
-    else
-        Invalidate();
-}
-
-void TskSkinPopupWindow::PaintFrame(TCanvas& canvas) const {
-    if (Skinned()) {
-        const TskDataSkinPopupWindow& d = *popupWindowSkin_;
-        skin::TSkinGeometry g{d.LeftTopPoint,
-                              d.RightTopPoint,
-                              d.LeftBottomPoint,
-                              d.RightBottomPoint,
-                              d.ItemsRect,
-                              newLT_,
-                              newRT_,
-                              newLB_,
-                              newRB_,
-                              itemsArea_};
-        DrawPopupFrame(canvas, *windowPicture_, g, PopupStretch(d, scrollMode_), Width(), Height());
-        return;
-    }
-    const int column = (images_ ? imageColumnWidth_ : 19) + 2;
-    canvas.Brush().SetColor(clBtnFace);
-    canvas.FillRect(Rect(0, 0, column, Height()));
-    canvas.Brush().SetColor(clWindow);
-    canvas.FillRect(Rect(column, 0, Width(), Height()));
-    canvas.Brush().SetColor(clBtnShadow);
-    canvas.FrameRect(Rect(0, 0, Width(), Height()));
-    canvas.Brush().SetColor(clWindow);
-    canvas.FrameRect(Rect(1, 1, Width() - 1, Height() - 1));
-}
-
-void TskSkinPopupWindow::PaintItemBackground(TCanvas& canvas, const TRect& r) const {
-    if (!Skinned() || r.Width() <= 0 || r.Height() <= 0)
-        return;
-    const TskDataSkinMenuItem& d = *menuItemSkin_;
-    if (d.InActiveTransparent && background_) {
-        canvas.DrawPixels(r, *background_, r);
-        return;
-    }
-    const TPixelImage* picture = SkinPicture(skinData_, d.ActivePictureIndex);
-    if (!picture)
-        return;
-    TPixelImage image;
-    skin::CreateHSkinImage(d.ItemLeftOffset, d.ItemRightOffset, image, *picture, d.SkinRect, r.Width(),
-                           r.Height(), d.InActiveStretchEffect);
-    canvas.DrawPixels(r, ScreenImage(std::move(image)), Rect(0, 0, r.Width(), r.Height()));
-}
-
-void TskSkinPopupWindow::PaintScrollStrips(TCanvas& canvas) const {
-    TRect top = TopStrip();
-    TRect bottom = BottomStrip();
-    TColor normal = clBtnShadow;
-    TColor active = clBtnText;
-    if (Skinned()) {
-        PaintItemBackground(canvas, top);
-        PaintItemBackground(canvas, bottom);
-        normal = static_cast<TColor>(popupWindowSkin_->ScrollMarkerColor);
-        active = static_cast<TColor>(popupWindowSkin_->ScrollMarkerActiveColor);
-    } else {
-        top = Rect(3, 3, Width() - 3, 13);
-        bottom = Rect(3, Height() - 10, Width() - 3, Height() - 3);
-    }
-    DrawArrowImage(canvas, top, scrollState_ == 1 ? active : normal, akArrowUp);
-    DrawArrowImage(canvas, bottom, scrollState_ == 2 ? active : normal, akArrowDown);
-}
-
-void TskSkinPopupWindow::Paint() {
-    TBitmap work(Width(), Height(), pf32bit);
-    TCanvas& canvas = work.Canvas();
-    PaintFrame(canvas);
-    if (Skinned() && menuItemSkin_->InActiveTransparent)
-        background_ = std::make_unique<TPixelImage>(work.Image());
-    canvas.Font().Assign(Canvas().Font());
-    int lastBottom = itemsArea_.Top + (scrollMode_ ? kStrip : 0);
-    for (int i = topIndex_; i < topIndex_ + visibleCount_ && i < ItemCount(); ++i) {
-        Items(i)->Draw(canvas);
-        lastBottom = Items(i)->ItemRect.Bottom;
-    }
-    if (scrollMode_) {
-        PaintScrollStrips(canvas);
-        PaintItemBackground(canvas,
-                            Rect(itemsArea_.Left, lastBottom, itemsArea_.Right, itemsArea_.Bottom - kStrip));
-    }
-    Canvas().Draw(0, 0, work);
+    return MenuBottomStrip(itemsArea_);
 }
 
 }  // namespace corvane

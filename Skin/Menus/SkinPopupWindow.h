@@ -10,6 +10,7 @@
 
 #include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Timer.h"
+#include "Skin/Engine/Graphics/SkinImage.h"
 #include "Skin/Menus/OpacityFade.h"
 
 namespace corvane {
@@ -78,10 +79,14 @@ protected:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
 private:
+    // The timer of the scroll strips.
+    static constexpr std::uintptr_t kScrollTimer = 1;
+
     bool Skinned() const { return popupWindowSkin_ != nullptr; }
     void BuildItems(const std::vector<TMenuItem*>& entries);
     void ShowBuilt(const TRect& anchor, bool subMenu, bool popupUp);
     void Size();
+    std::vector<int> ItemHeights() const;
     void FrameGeometry();
     void Layout();
     void Place(const TRect& anchor, bool subMenu, bool popupUp);
@@ -108,7 +113,8 @@ private:
     bool scrollMode_ = false;
     bool scrollByItemLimit_ = false;
     int scrollState_ = 0;
-    TPoint newLT_, newRT_, newLB_, newRB_;
+    // The window picture stretched to the level (skinned only).
+    skin::TSkinGeometry frame_{};
     TRect itemsArea_;
     TPoint popupPos_;
     TPoint lastMouse_{-1, -1};

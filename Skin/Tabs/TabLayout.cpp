@@ -239,6 +239,17 @@ TRect PaintedItemRect(int visibleIndex, bool multiLine, const TRect& adjusted) {
     return r;
 }
 
+std::vector<TRect> PaintedItemRects(const TskTabRow& row, TTabPosition position, bool multiLine,
+                                    TTabStyle style, int shift) {
+    std::vector<TRect> items;
+    items.reserve(row.Items.size());
+    for (std::size_t i = 0; i < row.Items.size(); ++i)
+        items.push_back(PaintedItemRect(int(i), multiLine,
+                                        AdjustItemRect(row.Opposite[i] ? OppositeSide(position) : position,
+                                                       multiLine, style, row.Items[i], shift)));
+    return items;
+}
+
 int TabsShift(int tabsOffset, bool inCenter, int tabWidth, int width, int visibleCount) {
     if (tabsOffset > 0)
         return tabsOffset;
@@ -249,6 +260,20 @@ int TabsShift(int tabsOffset, bool inCenter, int tabWidth, int width, int visibl
 
 TRect FrameRect(const TRect& d, const TskTabBorders& b) {
     return TRect(d.Left - b.L, d.Top - b.T, d.Right + b.RB, d.Bottom + b.BB);
+}
+
+TRect TabRowArea(TTabPosition position, const TRect& frame, int width, int height) {
+    switch (position) {
+        case tpTop:
+            return TRect(0, 0, width, frame.Top);
+        case tpBottom:
+            return TRect(0, frame.Bottom, width, height);
+        case tpLeft:
+            return TRect(0, 0, frame.Left, height);
+        case tpRight:
+            return TRect(frame.Right, 0, width, height);
+    }
+    return {};
 }
 
 int HiddenTabCount(const std::vector<TRect>& items, int width) {
@@ -277,6 +302,16 @@ TRect GrowTowardPage(TTabPosition position, TRect r, int growth) {
             break;
     }
     return r;
+}
+
+TRect ActiveTabDrawnAt(TTabPosition position, TTabStyle style, TRect item, int growth) {
+    if (style != tsTabs || growth == 0)
+        return item;
+    if (position == tpBottom)
+        item.Offset(0, -growth);
+    else if (position == tpRight)
+        item.Offset(-growth, 0);
+    return item;
 }
 
 }  // namespace corvane

@@ -94,12 +94,19 @@ TRect AdjustItemRect(TTabPosition position, bool multiLine, TTabStyle style, TRe
 // The item rectangle the control paints and hit-tests: the adjusted one, and
 // in a single row tab 0 starts one pixel further right.
 TRect PaintedItemRect(int visibleIndex, bool multiLine, const TRect& adjusted);
+// Every item of `row` as the control paints and hit-tests it; an item on the
+// opposite side is adjusted for that side.
+std::vector<TRect> PaintedItemRects(const TskTabRow& row, TTabPosition position, bool multiLine,
+                                    TTabStyle style, int shift);
 
 // How far a shifted or centred top row moves right.
 int TabsShift(int tabsOffset, bool inCenter, int tabWidth, int width, int visibleCount);
 
 // The frame around the page area.
 TRect FrameRect(const TRect& display, const TskTabBorders& borders);
+// The strip of a width x height control the tabs stand in: from the
+// control's edge on the tabs' side to the frame.
+TRect TabRowArea(TTabPosition position, const TRect& frame, int width, int height);
 
 // The tabs not (wholly) shown in a single row: right edge past width - 3 or
 // left of the control.
@@ -111,5 +118,9 @@ int ScrolledOutCount(const std::vector<TRect>& items);
 // height): bottom for top tabs, top for bottom tabs, right for left, left
 // for right.
 TRect GrowTowardPage(TTabPosition position, TRect item, int growth);
+// Where the active tab is drawn: a taller tab of the tabs style standing at
+// the bottom or the right is drawn `growth` further out, so that it still
+// meets the page.
+TRect ActiveTabDrawnAt(TTabPosition position, TTabStyle style, TRect item, int growth);
 
 }  // namespace corvane

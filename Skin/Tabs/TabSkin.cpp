@@ -28,6 +28,32 @@ int TskTabSkin::ActiveGrowth() const {
     return (ActiveTabRect.Bottom - ActiveTabRect.Top) - (TabRect.Bottom - TabRect.Top);
 }
 
+skin::TSkinGeometry TskTabSkin::FrameGeometry(int width, int height) const {
+    const int dw = width - (SkinRect.Right - SkinRect.Left);
+    const int dh = height - (SkinRect.Bottom - SkinRect.Top);
+    skin::TSkinGeometry g;
+    g.LTPt = LeftTopPoint;
+    g.RTPt = RightTopPoint;
+    g.LBPt = LeftBottomPoint;
+    g.RBPt = RightBottomPoint;
+    g.ClRect = ClientRect;
+    g.NewLTPt = LeftTopPoint;
+    g.NewRTPt = {RightTopPoint.X + dw, RightTopPoint.Y};
+    g.NewLBPt = {LeftBottomPoint.X, LeftBottomPoint.Y + dh};
+    g.NewRBPt = {RightBottomPoint.X + dw, RightBottomPoint.Y + dh};
+    g.NewClRect = {ClientRect.Left, ClientRect.Top, ClientRect.Right + dw, ClientRect.Bottom + dh};
+    return g;
+}
+
+skin::TSkinStretch TskTabSkin::FrameStretch() const {
+    skin::TSkinStretch stretch;
+    stretch.LeftStretch = LeftStretch;
+    stretch.TopStretch = TopStretch;
+    stretch.RightStretch = RightStretch;
+    stretch.BottomStretch = BottomStretch;
+    return stretch;
+}
+
 bool ReadTabSkin(const TskSkinData* skin, const std::string& name, TskTabSkin& out) {
     const auto* e =
         dynamic_cast<const TskDataSkinTabControl*>(SkinElementAt(skin, FindSkinElement(skin, name)));

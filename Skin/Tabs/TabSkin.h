@@ -8,6 +8,7 @@
 #include "Platform/Gui/Types.h"
 #include "Skin/Controls/SkinElementFace.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Engine/Graphics/SkinImage.h"
 #include "Skin/Tabs/TabLayout.h"
 
 namespace corvane {
@@ -42,6 +43,11 @@ struct TskTabSkin {
     TskTabBorders Borders() const;
     // How much higher the active tab is than the others.
     int ActiveGrowth() const;
+    // The element's corners and client part moved out to a frame of
+    // width x height: the left and top ones stay, the others follow the size.
+    skin::TSkinGeometry FrameGeometry(int width, int height) const;
+    // Which of the frame's sides stretch rather than tile.
+    skin::TSkinStretch FrameStretch() const;
 };
 
 // The element `name` of `skin` as a tab description; false (and `out`

@@ -352,5 +352,43 @@ TEST_F(MenuButtonTest, ImagesMenuClosesThroughItsHook) {
     EXPECT_EQ("hide", log.back());
 }
 
+// Both menu buttons end a hover animation at a press alike, whether the
+// press drops the menu or is an ordinary one: no frame runs on under the menu.
+TEST_F(MenuButtonTest, APressEndsTheHoverAnimationOnBothButtons) {
+    TTestSkinBuilder b;
+    const int picture = b.AddPicture(90, 26, 0x808080);
+    b.AddControl("toolmenubutton", "button",
+                 {{"pictureindex", std::to_string(picture)},
+                  {"skinrect", Rc(0, 0, 30, 26)},
+                  {"activeskinrect", Rc(30, 0, 60, 26)},
+                  {"animateskinrect", Rc(30, 0, 90, 26)},
+                  {"framecount", "2"},
+                  {"animateinterval", "1000"}});
+    TskSkinData data;
+    b.LoadInto(data);
+    auto press = [&](auto* target, bool withMenu) {
+        target->SetParent(form);
+        target->SetBounds(20, 80, 30, 26);
+        target->SetSkinData(&data);
+        target->SetSkinPopupMenu(withMenu ? menu : nullptr);
+        gui.MouseMove(target, Point(10, 10));
+        EXPECT_EQ(target->AnimateFrame(), 1);
+        gui.MouseDown(target, Point(10, 10));
+        EXPECT_EQ(target->Down(), true);
+        EXPECT_EQ(engine->MenuVisible(), withMenu);
+        EXPECT_EQ(target->AnimateFrame(), 0);
+        gui.MouseUp(target, Point(10, 10));
+        engine->CloseMenu();
+        gui.ProcessMessages();
+        delete target;
+        gui.MouseMove(form, Point(300, 250));
+    };
+    for (const bool withMenu : {false, true}) {
+        SCOPED_TRACE(withMenu ? "dropping the menu" : "an ordinary press");
+        press(new TskSkinMenuButton(form), withMenu);
+        press(new TskSkinMenuSpeedButton(form), withMenu);
+    }
+}
+
 }  // namespace
 }  // namespace corvane::test

@@ -238,5 +238,38 @@ TEST(TabLayoutTest, ButtonStylesKeepTheNativeRectangle) {
     EXPECT_EQ(AdjustItemRect(tpBottom, false, tsFlatButtons, native, 0), native);
 }
 
+TEST(TabLayoutTest, TheTabRowAreaRunsFromTheEdgeToTheFrame) {
+    const TRect frame(3, 24, 295, 194);
+    struct Case {
+        TTabPosition pos;
+        TRect area;
+    } cases[] = {
+        {tpTop, {0, 0, 300, 24}},
+        {tpBottom, {0, 194, 300, 200}},
+        {tpLeft, {0, 0, 3, 200}},
+        {tpRight, {295, 0, 300, 200}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TabRowArea(c.pos, frame, 300, 200), c.area) << c.pos;
+}
+
+// The taller active tab, drawn from where it is placed at its own size,
+// covers exactly its item grown toward the page.
+TEST(TabLayoutTest, TheActiveTabIsDrawnWhereItStillMeetsThePage) {
+    const TRect item(10, 20, 80, 40);
+    for (TTabPosition pos : {tpTop, tpBottom, tpLeft, tpRight}) {
+        for (int growth : {0, 3, -2}) {
+            const TRect at = ActiveTabDrawnAt(pos, tsTabs, item, growth);
+            const bool acrossIsHeight = pos == tpTop || pos == tpBottom;
+            const TRect drawn = acrossIsHeight
+                                    ? Bounds(at.Left, at.Top, item.Width(), item.Height() + growth)
+                                    : Bounds(at.Left, at.Top, item.Width() + growth, item.Height());
+            EXPECT_EQ(drawn, GrowTowardPage(pos, item, growth)) << pos << "/" << growth;
+        }
+        EXPECT_EQ(ActiveTabDrawnAt(pos, tsButtons, item, 3), item) << pos;
+        EXPECT_EQ(ActiveTabDrawnAt(pos, tsFlatButtons, item, 3), item) << pos;
+    }
+}
+
 }  // namespace
 }  // namespace corvane::test
