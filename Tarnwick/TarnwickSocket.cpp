@@ -1,6 +1,7 @@
 #include "Tarnwick/TarnwickSocket.h"
 
 #include <arpa/inet.h>
+#include <sys/socket.h>
 
 #include <QCoreApplication>
 #include <QHostAddress>
@@ -176,23 +177,38 @@ void TTarnwickSocket::DiscardLink(bool graceful) {
         return;
     // Called from the link's own signals too: cut it loose and delete it later.
     QObject::disconnect(link, nullptr, context_.get(), nullptr);
-    if (graceful && link->state() == QAbstractSocket::ConnectedState && link->bytesToWrite() > 0) {
-        // A closed socket still hands its last packets (a goodbye) to the peer,
-        // for a while, even after this object is gone.
-        // What the system takes at once goes now: the program may end
-        // before its event loop runs again.
-        link->flush();
-        link->setParent(QCoreApplication::instance());
-        QObject::connect(link, &QTcpSocket::disconnected, link, &QObject::deleteLater);
-        QTimer::singleShot(LingerMs, link, [link] {
-            link->abort();
-            link->deleteLater();
-        });
-        link->disconnectFromHost();
+    if (graceful && link->state() == QAbstractSocket::ConnectedState) {
+        Linger(link);
         return;
     }
     link->abort();
     link->deleteLater();
+}
+
+void TTarnwickSocket::Linger(QTcpSocket* link) {
+    // A closed socket still hands its last packets (a goodbye) to the peer,
+    // for a while, even after this object is gone. Closing the descriptor
+    // while answers wait unread would reset the link, and a reset throws
+    // away what the system has not sent yet and may make the peer drop what
+    // it has not read yet. So the link is only shut for sending once every
+    // byte is handed over (the end follows the data), what still comes is
+    // read and dropped, and the descriptor goes when the peer closes too.
+    link->setParent(QCoreApplication::instance());
+    QObject::connect(link, &QTcpSocket::readyRead, link, [link] { link->readAll(); });
+    QObject::connect(link, &QTcpSocket::disconnected, link, &QObject::deleteLater);
+    QTimer::singleShot(LingerMs, link, [link] {
+        link->abort();
+        link->deleteLater();
+    });
+    const auto shutForSending = [link] {
+        if (link->bytesToWrite() == 0 && link->state() == QAbstractSocket::ConnectedState)
+            ::shutdown(static_cast<int>(link->socketDescriptor()), SHUT_WR);
+    };
+    QObject::connect(link, &QTcpSocket::bytesWritten, link, shutForSending);
+    // What the system takes at once goes now: the program may end before its
+    // event loop runs again.
+    link->flush();
+    shutForSending();
 }
 
 void TTarnwickSocket::Queue(TEventKind kind, std::int32_t code, std::vector<std::uint8_t> data) {

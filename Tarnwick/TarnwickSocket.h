@@ -93,6 +93,9 @@ private:
     void EndLink(std::int32_t code);
     // Lets go of the current link: graceful lets queued bytes reach the peer.
     void DiscardLink(bool graceful);
+    // Hands a let-go link to the application until its last bytes are out
+    // and the peer has closed too (or LingerMs passed).
+    static void Linger(QTcpSocket* link);
 
     void Queue(TEventKind kind, std::int32_t code, std::vector<std::uint8_t> data = {});
     void Deliver();

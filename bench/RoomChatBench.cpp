@@ -123,7 +123,9 @@ public:
     std::uint16_t UserRole() const override { return 1; }
     std::int32_t UserId() const override { return kViewerId; }
     std::string PasswordDigest() const override { return kDigest; }
-    std::vector<std::uint32_t> RoomServers() const override { return {kLoopback}; }
+    void WhenRoomServers(std::function<void(const std::vector<std::uint32_t>&)> use) override {
+        use({kLoopback});
+    }
     int AskHiddenEntry(bool&) override { return 0; }
     void ShowSplash() override {}
     void HideSplash() override {}

@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -113,7 +114,9 @@ public:
     std::uint16_t UserRole() const override { return 1; }
     std::int32_t UserId() const override { return kUserId; }
     std::string PasswordDigest() const override { return kDigest; }
-    std::vector<std::uint32_t> RoomServers() const override { return {kLoopback}; }
+    void WhenRoomServers(std::function<void(const std::vector<std::uint32_t>&)> use) override {
+        use({kLoopback});
+    }
     int AskHiddenEntry(bool&) override { return 0; }
     void ShowSplash() override {}
     void HideSplash() override {}

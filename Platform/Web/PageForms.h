@@ -38,6 +38,8 @@ public:
     void Submit(int form, int submitter);
     // Puts every control over its field's place now.
     void Place();
+    // Whether a placing is queued (after a scroll, a new layout or a resize).
+    bool PlacePending() const { return placePending_; }
 
 private:
     struct TEntry {

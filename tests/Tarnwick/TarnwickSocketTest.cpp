@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <optional>
 
 #include "TinyPeer.h"
@@ -409,4 +410,61 @@ TEST_F(TarnwickSocketTest, EventsNeverComeFromInsideACall) {
     call([&] { socket_->Connect("127.0.0.1", UnusedPort()); });
     ASSERT_TRUE(WaitForEvents(4));
     EXPECT_EQ(sink_->events[3].code, tarnwick::ConnectRefused);
+}
+
+// A closed link ends in order even when answers came that nobody read: the
+// peer reads every byte sent before the close and then the end of the
+// stream, not a reset (which would throw away what the system had not sent
+// yet and make the peer drop what it had not read yet).
+TEST_F(TarnwickSocketTest, ACloseWithUnreadAnswersEndsInOrderAfterTheLastPacket) {
+    for (const bool goodbye : {true, false}) {
+        SCOPED_TRACE(goodbye ? "a packet sent just before the close" : "nothing left to send");
+        const int listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        ASSERT_GE(listener, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        ASSERT_EQ(::bind(listener, reinterpret_cast<sockaddr*>(&address), size), 0);
+        ASSERT_EQ(::listen(listener, 1), 0);
+        ASSERT_EQ(::getsockname(listener, reinterpret_cast<sockaddr*>(&address), &size), 0);
+
+        auto socket = TTarnwickSocket::Create();
+        auto sink = RecordingSocketSink::Create();
+        socket->SetSink(sink.Get());
+        socket->Connect("127.0.0.1", ntohs(address.sin_port));
+        ASSERT_TRUE(WaitForEvents(1, sink.Get()));
+        ASSERT_EQ(sink->events[0].code, tarnwick::ConnectOk);
+        const int peer = ::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        ::close(listener);
+        ASSERT_GE(peer, 0);
+
+        // Answers reach the client's system while its loop does not run.
+        const Bytes answers = Framed({TestPacket(3000, 5), TestPacket(40, 6)});
+        ASSERT_EQ(::send(peer, answers.data(), answers.size(), MSG_NOSIGNAL),
+                  static_cast<ssize_t>(answers.size()));
+        const Bytes last = TestPacket(60, 9);
+        if (goodbye)
+            socket->Send(last.data(), static_cast<std::int32_t>(last.size()));
+        socket->SetSink(nullptr);
+        socket->Close(0);
+        socket.Reset();
+
+        Bytes received;
+        int end = 1;  // 0: end of stream; an errno otherwise
+        ASSERT_TRUE(PumpUntil([&] {
+            std::uint8_t buffer[4096];
+            const ssize_t got = ::recv(peer, buffer, sizeof buffer, MSG_DONTWAIT);
+            if (got > 0)
+                received.insert(received.end(), buffer, buffer + got);
+            else if (got == 0)
+                end = 0;
+            else if (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)
+                end = errno;
+            return end != 1;
+        }));
+        ::close(peer);
+        EXPECT_EQ(end, 0) << std::strerror(end);
+        EXPECT_EQ(received, goodbye ? Framed({last}) : Bytes{});
+    }
 }

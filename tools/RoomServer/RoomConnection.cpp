@@ -1,5 +1,7 @@
 #include "tools/RoomServer/RoomConnection.h"
 
+#include <sys/ioctl.h>
+
 #include <QTcpSocket>
 #include <QtEndian>
 #include <utility>
@@ -43,8 +45,22 @@ bool TRoomConnection::SendRaw(std::span<const std::uint8_t> bytes) {
 }
 
 void TRoomConnection::Flush() {
-    if (socket_ != nullptr)
-        socket_->flush();
+    if (socket_ == nullptr)
+        return;
+    // A write to a link the client has reset fails, and the socket then
+    // closes without reading what the client sent before the reset (its
+    // goodbye). So what came is read first: the write waits for the loop's
+    // reading turn, which is due.
+    if (UnreadBytesWaiting()) {
+        flushAfterReading_ = true;
+        return;
+    }
+    socket_->flush();
+}
+
+bool TRoomConnection::UnreadBytesWaiting() const {
+    int waiting = 0;
+    return ::ioctl(static_cast<int>(socket_->socketDescriptor()), FIONREAD, &waiting) == 0 && waiting > 0;
 }
 
 bool TRoomConnection::Queue(std::span<const std::uint8_t> bytes) {
@@ -117,6 +133,10 @@ void TRoomConnection::OnReadyRead() {
                  framer_.BadLength());
         Drop();
     }
+    // Written now whatever came meanwhile: a client that keeps sending still
+    // gets its answers.
+    if (std::exchange(flushAfterReading_, false) && IsOpen())
+        socket_->flush();
 }
 
 void TRoomConnection::Release() {

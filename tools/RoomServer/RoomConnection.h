@@ -68,6 +68,8 @@ private:
     void OnReadyRead();
     void Release();
     void Close();
+    // Whether the system holds bytes of the client that were not read yet.
+    bool UnreadBytesWaiting() const;
 
     const int id_;
     QTcpSocket* socket_;
@@ -81,4 +83,5 @@ private:
     std::int64_t partialSinceMs_ = -1;
     bool loggedIn_ = false;
     std::size_t sendLimit_ = 0;
+    bool flushAfterReading_ = false;
 };

@@ -1,6 +1,5 @@
 #include "Client/ClientUI/HallGui/NavigateManager.h"
 
-#include <QObject>
 #include <algorithm>
 #include <utility>
 
@@ -8,18 +7,13 @@
 #include "Client/ClientUI/HallGui/ThrdHTTP.h"
 #include "Platform/Gui/Timer.h"
 
-TNavigateManager::TNavigateManager(INavigateView& view, std::string address)
-    : view_(view),
-      address_(std::move(address)),
-      timer_(std::make_unique<corvane::TTimer>(nullptr)),
-      context_(std::make_unique<QObject>()) {
+TNavigateManager::TNavigateManager(INavigateView& view, std::string address, corvane::IHostApplication& host)
+    : view_(view), address_(std::move(address)), timer_(std::make_unique<corvane::TTimer>(nullptr)) {
     timer_->SetEnabled(false);
     timer_->SetInterval(RefreshIntervalMs);
     timer_->OnTimer = [this](corvane::TObject*) { Refresh(); };
-    QObject* context = context_.get();
-    http_ = std::make_unique<TThrdHTTP>([this, context](const std::string& reply) {
-        QMetaObject::invokeMethod(
-            context, [this, reply] { OnResult(reply); }, Qt::QueuedConnection);
+    http_ = std::make_unique<TThrdHTTP>([this, post = life_.Poster(host)](const std::string& reply) {
+        post([this, reply] { OnResult(reply); });
     });
 }
 

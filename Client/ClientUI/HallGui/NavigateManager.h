@@ -3,7 +3,8 @@
 // first shown and then every RefreshIntervalMs, merged into the view so that
 // shown entries are updated in place, new ones added and vanished ones
 // removed. The fetch runs on the worker; parsing and merging run on the main
-// thread, reached by a queued call. The worker goes with the manager.
+// thread, reached through the host's posting. The worker goes with the
+// manager, and a reply posted before that is dropped.
 
 #include <cstdint>
 #include <memory>
@@ -12,19 +13,21 @@
 
 #include "Client/ClientUI/HallGui/NavigateItem.h"
 #include "Client/ClientUI/HallGui/NavigateView.h"
+#include "Platform/Host/LifeToken.h"
 
-class QObject;
 class TThrdHTTP;
 namespace corvane {
+class IHostApplication;
 class TTimer;
-}
+}  // namespace corvane
 
 class TNavigateManager {
 public:
     static constexpr std::uint32_t RefreshIntervalMs = 30000;
     static constexpr const char* CountCaption = "当前在线人数:";
 
-    TNavigateManager(INavigateView& view, std::string address);
+    // Replies come back through `host`, which must outlive the manager.
+    TNavigateManager(INavigateView& view, std::string address, corvane::IHostApplication& host);
     ~TNavigateManager();
     TNavigateManager(const TNavigateManager&) = delete;
     TNavigateManager& operator=(const TNavigateManager&) = delete;
@@ -55,8 +58,7 @@ private:
     std::string address_;
     std::vector<TNavigateItem> shown_;
     std::unique_ptr<corvane::TTimer> timer_;
-    // Receives the worker's queued replies; goes after the worker, dropping
-    // replies still queued.
-    std::unique_ptr<QObject> context_;
+    // Goes after the worker: replies it posted and that have not run yet are dropped.
+    corvane::TLifeToken life_;
     std::unique_ptr<TThrdHTTP> http_;
 };

@@ -128,8 +128,8 @@ std::string THallRooms::PasswordDigest() const {
     return hall_.PasswordDigest();
 }
 
-std::vector<std::uint32_t> THallRooms::RoomServers() const {
-    return hall_.RoomServerAddresses();
+void THallRooms::WhenRoomServers(std::function<void(const std::vector<std::uint32_t>&)> use) {
+    hall_.WhenRoomServerAddresses(std::move(use));
 }
 
 int THallRooms::AskHiddenEntry(bool& dontAskAgain) {

@@ -50,7 +50,7 @@ public:
     std::uint16_t UserRole() const override;
     std::int32_t UserId() const override;
     std::string PasswordDigest() const override;
-    std::vector<std::uint32_t> RoomServers() const override;
+    void WhenRoomServers(std::function<void(const std::vector<std::uint32_t>&)> use) override;
     int AskHiddenEntry(bool& dontAskAgain) override;
     void ShowSplash() override;
     void HideSplash() override;

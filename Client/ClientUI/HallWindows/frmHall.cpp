@@ -80,7 +80,10 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
 
     navigateView_ = std::make_unique<TNavigateListView>(*lstNavigate, *lbCount,
                                                         gKestrine ? gKestrine->imgLstNavigation : nullptr);
-    navigateManager_ = std::make_unique<TNavigateManager>(*navigateView_, settings_.SiteUrl(10));
+    // The list's replies come back through the host: without one there is no list.
+    if (settings_.Host)
+        navigateManager_ =
+            std::make_unique<TNavigateManager>(*navigateView_, settings_.SiteUrl(10), *settings_.Host);
     // The hall page shows the rooms' online counts too: it follows them.
     navigateView_->OnCountChanged = [this] { ReloadHallPage(); };
 
@@ -139,8 +142,6 @@ TfrmHall::~TfrmHall() {
     giftLoader_.reset();
     for (std::thread& worker : workers_)
         worker.join();
-    if (roomServerAddresses_.valid())
-        roomServerAddresses_.wait();
     ReleaseAccountMutex();
     connection_.reset();
     if (tarnwick_)
@@ -422,7 +423,8 @@ void TfrmHall::ShowAccount(const TLoginAns& answer) {
 void TfrmHall::ShowHall() {
     if (Application)
         Application->SetTitle(Caption());
-    navigateManager_->Start();
+    if (navigateManager_)
+        navigateManager_->Start();
     SearchExit();
     if (Screen && !MaximisedOn(Screen->Width()))
         SetBoundsRect(Placement(Screen->WorkAreaRect(), Width(), Height()));
@@ -466,18 +468,41 @@ const std::vector<TRoomServerEntry>& TfrmHall::RoomServers() const {
 void TfrmHall::ResolveRoomServers() {
     // Host names may take long to resolve: a room that opens right after the
     // login waits for them, the hall never does.
-    roomServerAddresses_ =
-        std::async(std::launch::async, [entries = RoomServers(), resolve = settings_.Resolve] {
-            std::vector<std::uint32_t> addresses;
-            for (const TRoomServerEntry& entry : entries)
-                if (const std::uint32_t ip = entry.Ip != 0 ? entry.Ip : resolve(entry.Host); ip != 0)
-                    addresses.push_back(ip);
-            return addresses;
-        }).share();
+    auto resolveAll = [entries = RoomServers(), resolve = settings_.Resolve] {
+        std::vector<std::uint32_t> addresses;
+        for (const TRoomServerEntry& entry : entries)
+            if (const std::uint32_t ip = entry.Ip != 0 ? entry.Ip : resolve(entry.Host); ip != 0)
+                addresses.push_back(ip);
+        return addresses;
+    };
+    roomServerAddresses_.reset();
+    const std::uint32_t round = ++roomServerRound_;
+    if (settings_.Host == nullptr) {
+        OnRoomServerAddresses(round, resolveAll());
+        return;
+    }
+    workers_.emplace_back([this, round, resolveAll, post = life_.Poster(*settings_.Host)] {
+        std::vector<std::uint32_t> addresses = resolveAll();
+        post([this, round, addresses = std::move(addresses)] { OnRoomServerAddresses(round, addresses); });
+    });
 }
 
-std::vector<std::uint32_t> TfrmHall::RoomServerAddresses() const {
-    return roomServerAddresses_.valid() ? roomServerAddresses_.get() : std::vector<std::uint32_t>{};
+void TfrmHall::OnRoomServerAddresses(std::uint32_t round, std::vector<std::uint32_t> addresses) {
+    // A later login's list is on its way: this one is out of date.
+    if (round != roomServerRound_)
+        return;
+    roomServerAddresses_ = std::move(addresses);
+    const std::vector<std::uint32_t> known = *roomServerAddresses_;
+    for (auto& use : std::exchange(roomServerWaiters_, {}))
+        use(known);
+}
+
+void TfrmHall::WhenRoomServerAddresses(std::function<void(const std::vector<std::uint32_t>&)> use) {
+    if (roomServerAddresses_ || roomServerRound_ == 0) {
+        use(roomServerAddresses_.value_or(std::vector<std::uint32_t>{}));
+        return;
+    }
+    roomServerWaiters_.push_back(std::move(use));
 }
 
 const std::vector<std::string>& TfrmHall::LoginServers() const {
@@ -512,6 +537,8 @@ void TfrmHall::Search() {
 }
 
 void TfrmHall::NavigateClick() {
+    if (!navigateManager_)
+        return;
     const std::string address = navigateManager_->EntryAddress(
         navigateView_->EntryAt(lstNavigate->ItemIndex()), userId_, passwordDigest_);
     if (!address.empty())

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -118,9 +117,13 @@ public:
     void AdoptPasswordDigest(const std::string& digest);
     const std::vector<TRoomServerEntry>& RoomServers() const;
     // The room servers' addresses in list order, those that did not resolve
-    // left out. Resolving starts at the login; this waits only for what is
-    // still under way.
-    std::vector<std::uint32_t> RoomServerAddresses() const;
+    // left out; nothing while their names resolve (from the login on).
+    const std::optional<std::vector<std::uint32_t>>& RoomServerAddresses() const {
+        return roomServerAddresses_;
+    }
+    // Hands the addresses to `use` on the main loop: at once when they are
+    // known (empty before any login), else once resolving ends. Never waits.
+    void WhenRoomServerAddresses(std::function<void(const std::vector<std::uint32_t>&)> use);
     const std::vector<std::string>& LoginServers() const;
     std::uint16_t LoginServerPort() const;
     // "loginRoomIP.ini" [Room] IP, for the debug entry; empty without the file.
@@ -176,6 +179,7 @@ private:
     void StartLogin();
     void OnLoggedIn(const TLoginAns& answer);
     void ResolveRoomServers();
+    void OnRoomServerAddresses(std::uint32_t round, std::vector<std::uint32_t> addresses);
     void OnUpdateRequired();
     void OnLoginError(const std::string& text);
     void ShowAccount(const TLoginAns& answer);
@@ -209,7 +213,11 @@ private:
     std::optional<TLoginServerList> serverList_;
     bool serverListUsed_ = false;
     bool loginWaitsForServers_ = false;
-    std::shared_future<std::vector<std::uint32_t>> roomServerAddresses_;
+    // Resolved off the event loop after each login (its round); rooms opened
+    // meanwhile wait for them.
+    std::optional<std::vector<std::uint32_t>> roomServerAddresses_;
+    std::vector<std::function<void(const std::vector<std::uint32_t>&)>> roomServerWaiters_;
+    std::uint32_t roomServerRound_ = 0;
     // The workers end before the hall; what they post back runs only while it lives.
     std::vector<std::thread> workers_;
     corvane::TLifeToken life_;

@@ -1,5 +1,6 @@
 #include "Client/ClientUI/RoomOpening/RoomOpener.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "Client/ClientUI/RoomOpening/RoomLink.h"
@@ -68,6 +69,8 @@ void TRoomOpener::ShowQuotaMessage() {
 void TRoomOpener::OpenRoom(std::int32_t roomId, std::uint16_t port) {
     if (FindRoom(roomId) != nullptr || !CanOpenRoom())
         return;
+    // Before a new window can take the place of a closed one.
+    DropClosedWaiting();
     host_.ShowSplash();
     IRoomWindow* room = host_.CreateRoomWindow();
     if (room == nullptr) {
@@ -76,11 +79,39 @@ void TRoomOpener::OpenRoom(std::int32_t roomId, std::uint16_t port) {
         return;
     }
     host_.SetSplashPendingRoom(*room);
-    const auto servers = host_.RoomServers();
+    waiting_.push_back({room, roomId, port, roomPassword_, hidden_});
+    host_.WhenRoomServers(
+        [this, room, life = std::weak_ptr<int>(life_)](const std::vector<std::uint32_t>& servers) {
+            if (life.expired())
+                return;
+            const auto waiting = std::find_if(waiting_.begin(), waiting_.end(),
+                                              [room](const TWaitingRoom& w) { return w.Room == room; });
+            if (waiting == waiting_.end())
+                return;
+            const TWaitingRoom entry = *waiting;
+            waiting_.erase(waiting);
+            // Closed while it waited (the splash's time-out, say): nothing enters.
+            if (IsOpen(entry.Room))
+                EnterWithServers(entry, servers);
+        });
+}
+
+void TRoomOpener::EnterWithServers(const TWaitingRoom& waiting, const std::vector<std::uint32_t>& servers) {
+    IRoomWindow& room = *waiting.Room;
     for (const std::uint32_t server : servers)
-        room->AddServerAddress(static_cast<std::int32_t>(server));
-    room->SetReconnectInterval(static_cast<std::uint32_t>(servers.size()) * ReconnectMsPerServer);
-    Enter(*room, roomId, port);
+        room.AddServerAddress(static_cast<std::int32_t>(server));
+    room.SetReconnectInterval(static_cast<std::uint32_t>(servers.size()) * ReconnectMsPerServer);
+    room.EnterRoom({waiting.RoomId, host_.UserId(), waiting.Password, host_.PasswordDigest(), waiting.Port,
+                    waiting.Hidden});
+}
+
+bool TRoomOpener::IsOpen(const IRoomWindow* room) {
+    const std::vector<IRoomWindow*> open = host_.RoomWindows();
+    return std::find(open.begin(), open.end(), room) != open.end();
+}
+
+void TRoomOpener::DropClosedWaiting() {
+    std::erase_if(waiting_, [this](const TWaitingRoom& w) { return !IsOpen(w.Room); });
 }
 
 void TRoomOpener::Enter(IRoomWindow& room, std::int32_t roomId, std::uint16_t port) {
@@ -115,5 +146,9 @@ IRoomWindow* TRoomOpener::FindRoom(std::int32_t roomId) {
     for (IRoomWindow* room : host_.RoomWindows())
         if (room->RoomId() == roomId)
             return room;
+    // A window still waiting for the room servers does not know its room yet.
+    for (const TWaitingRoom& waiting : waiting_)
+        if (waiting.RoomId == roomId && IsOpen(waiting.Room))
+            return waiting.Room;
     return nullptr;
 }

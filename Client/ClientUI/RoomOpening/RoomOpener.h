@@ -4,8 +4,10 @@
 // rooms. Messages and the password box go through the platform's dialogs.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Client/ClientUI/RoomOpening/RoomOpenerHost.h"
 
@@ -21,7 +23,8 @@ public:
     // to be cancelled (every "room:" address), after acting on the link.
     bool BeforeNavigate(std::string_view address);
     // Opens a room window unless one with that id is open or the quota is
-    // reached.
+    // reached. The window enters once the room servers are known; until then
+    // it waits under the splash, and a link to the same room raises it.
     void OpenRoom(std::int32_t roomId, std::uint16_t port);
     bool CanOpenRoom();
     // The debug room: no duplicate check, no quota, no splash; a room id that
@@ -32,7 +35,21 @@ public:
     bool SkipHiddenQuestion() const { return skipHiddenQuestion_; }
 
 private:
+    // A window opened while the room servers' names were resolving, with
+    // what its link asked for.
+    struct TWaitingRoom {
+        IRoomWindow* Room;
+        std::int32_t RoomId;
+        std::uint16_t Port;
+        std::string Password;
+        std::uint8_t Hidden;
+    };
+
     IRoomWindow* FindRoom(std::int32_t roomId);
+    bool IsOpen(const IRoomWindow* room);
+    // Forgets waiting windows that were closed meanwhile.
+    void DropClosedWaiting();
+    void EnterWithServers(const TWaitingRoom& waiting, const std::vector<std::uint32_t>& servers);
     void ShowQuotaMessage();
     // The hidden flag of a link without its own.
     std::uint8_t AskHidden();
@@ -42,4 +59,7 @@ private:
     bool skipHiddenQuestion_ = false;  // for the rest of the run
     std::string roomPassword_;         // of the last link
     std::uint8_t hidden_ = 0;          // of the last link
+    std::vector<TWaitingRoom> waiting_;
+    // The room servers may arrive after this opener is gone.
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };

@@ -3,6 +3,7 @@
 // implements IRoomOpenerHost; each room window is seen through IRoomWindow.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,8 +51,10 @@ public:
     virtual std::uint16_t UserRole() const = 0;
     virtual std::int32_t UserId() const = 0;
     virtual std::string PasswordDigest() const = 0;
-    // The room servers of the login answer, in list order.
-    virtual std::vector<std::uint32_t> RoomServers() const = 0;
+    // Hands the room servers of the login answer, in list order, to `use` on
+    // the main loop: at once when they are known, else once their names have
+    // resolved. Never waits.
+    virtual void WhenRoomServers(std::function<void(const std::vector<std::uint32_t>&)> use) = 0;
 
     // The hidden-entry question: 1 for yes; `dontAskAgain` tells whether its
     // check box was ticked.

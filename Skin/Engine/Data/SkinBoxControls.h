@@ -32,9 +32,9 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor DisabledFontColor = 0;
-    TskColor ActiveFontColor = 0;
+    TskColor FontColor{};
+    TskColor DisabledFontColor{};
+    TskColor ActiveFontColor{};
     TskRect ButtonRect;
     TskRect ActiveButtonRect;
     TskRect DownButtonRect;
@@ -48,8 +48,8 @@ public:
     void VisitFields(TskFieldVisitor& v) override;
     std::string_view ClassName() const override { return "TskDataSkinMemoControl"; }
 
-    TskColor BGColor = 0;
-    TskColor ActiveBGColor = 0;
+    TskColor BGColor{};
+    TskColor ActiveBGColor{};
 };
 
 // Type "spinedit".
@@ -63,9 +63,9 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor ActiveFontColor = 0;
-    TskColor DisabledFontColor = 0;
+    TskColor FontColor{};
+    TskColor ActiveFontColor{};
+    TskColor DisabledFontColor{};
     TskRect UpButtonRect;
     TskRect ActiveUpButtonRect;
     TskRect DownUpButtonRect;
@@ -90,14 +90,14 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor ActiveFontColor = 0;
-    TskColor FocusFontColor = 0;
+    TskColor FontColor{};
+    TskColor ActiveFontColor{};
+    TskColor FocusFontColor{};
     TskRect CaptionRect;
     std::string CaptionFontName = "Arial";
     TskFontStyles CaptionFontStyle = 0;
     std::int32_t CaptionFontHeight = 14;
-    TskColor CaptionFontColor = 0;
+    TskColor CaptionFontColor{};
     TskRect UpButtonRect;
     TskRect ActiveUpButtonRect;
     TskRect DownUpButtonRect;
@@ -143,9 +143,9 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor FocusFontColor = 0;
-    TskColor ActiveFontColor = 0;
+    TskColor FontColor{};
+    TskColor FocusFontColor{};
+    TskColor ActiveFontColor{};
     TskRect ButtonRect;
     TskRect ActiveButtonRect;
     TskRect DownButtonRect;
@@ -179,10 +179,10 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor ActiveFontColor = 0;
-    TskColor FocusFontColor = 0;
-    TskColor MouseInFontColor = 0;
+    TskColor FontColor{};
+    TskColor ActiveFontColor{};
+    TskColor FocusFontColor{};
+    TskColor MouseInFontColor{};
     std::string UpDown = "";
     std::int32_t BGPictureIndex = -1;
     bool TabStretchEffect = false;
@@ -199,10 +199,10 @@ public:
     TskRect CloseButtonActiveRect;
     TskRect CloseButtonDownRect;
     bool ButtonTransparent = false;
-    TskColor ButtonTransparentColor = 0;
+    TskColor ButtonTransparentColor{};
     TskRect DividerRect;
     bool DividerTransparent = false;
-    TskColor DividerTransparentColor = 0;
+    TskColor DividerTransparentColor{};
     TskRect MDICloseRect;
     TskRect MDICloseActiveRect;
     TskRect MDICloseDownRect;
@@ -213,7 +213,7 @@ public:
     TskRect MDIMinActiveRect;
     TskRect MDIMinDownRect;
     bool MDIButtonsTransparent = false;
-    TskColor MDIButtonsTransparentColor = 0;
+    TskColor MDIButtonsTransparentColor{};
 };
 
 // Type "grid".
@@ -232,18 +232,18 @@ public:
     std::int32_t CellLeftOffset = 0;
     std::int32_t CellRightOffset = 0;
     TskRect CellTextRect;
-    TskColor LinesColor = 0;
-    TskColor BGColor = 0;
+    TskColor LinesColor{};
+    TskColor BGColor{};
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor SelectFontColor = 0;
-    TskColor FocusFontColor = 0;
+    TskColor FontColor{};
+    TskColor SelectFontColor{};
+    TskColor FocusFontColor{};
     std::string FixedFontName = "Arial";
     TskFontStyles FixedFontStyle = 0;
     std::int32_t FixedFontHeight = 14;
-    TskColor FixedFontColor = 0;
+    TskColor FixedFontColor{};
     bool FixedCellStretchEffect = false;
     bool CellStretchEffect = false;
     bool ShowFocus = false;
@@ -263,8 +263,8 @@ public:
     std::string MaxButton = "";
     std::string MinButton = "";
     std::string SysMenuButton = "";
-    TskColor TrackMarkColor = 0;
-    TskColor TrackMarkActiveColor = 0;
+    TskColor TrackMarkColor{};
+    TskColor TrackMarkActiveColor{};
     bool StretchEffect = false;
     bool ItemTransparent = false;
 };
@@ -286,9 +286,9 @@ public:
     std::int32_t ItemOffset1 = 3;
     std::int32_t ItemOffset2 = 3;
     bool ItemTransparent = false;
-    TskColor ItemTransparentColor = 0;
+    TskColor ItemTransparentColor{};
     bool GripTransparent = false;
-    TskColor GripTransparentColor = 0;
+    TskColor GripTransparentColor{};
 };
 
 // Type "appmenu": the ribbon's application menu.
@@ -312,13 +312,13 @@ public:
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
     std::int32_t FontPageHeight = 16;
-    TskColor FontColor = 0;
-    TskColor DisabledFontColor = 0;
-    TskColor FontPageColor = 0;
-    TskColor ActiveFontColor = 0;
-    TskColor ActiveFontPageColor = 0;
+    TskColor FontColor{};
+    TskColor DisabledFontColor{};
+    TskColor FontPageColor{};
+    TskColor ActiveFontColor{};
+    TskColor ActiveFontPageColor{};
     TskRect GripperRect;
-    TskColor GripperTransparentColor = 0;
+    TskColor GripperTransparentColor{};
     TskRect TopLineRect;
     std::int32_t TopLineOffset1 = 0;
     std::int32_t TopLineOffset2 = 0;
@@ -334,8 +334,8 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor BGColor = 0;
+    TskColor FontColor{};
+    TskColor BGColor{};
     TskRect ExpandImageRect;
     TskRect NoExpandImageRect;
 };
@@ -350,8 +350,8 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor BGColor = 0;
+    TskColor FontColor{};
+    TskColor BGColor{};
 };
 
 }  // namespace corvane

@@ -7,8 +7,8 @@ namespace corvane {
 void TskIniFieldReader::Integer(std::string_view key, std::int32_t& field, std::int32_t def) {
     field = ReadInteger(ini_, section_, key, def);
 }
-void TskIniFieldReader::Color(std::string_view key, TskColor& field, TskColor def) {
-    field = ReadInteger(ini_, section_, key, def);
+void TskIniFieldReader::Color(std::string_view key, TskColor& field, std::int32_t def) {
+    field = SkinColorFromValue(ReadInteger(ini_, section_, key, def));
 }
 void TskIniFieldReader::String(std::string_view key, std::string& field, std::string_view def) {
     field = ReadString(ini_, section_, key, def);
@@ -44,8 +44,8 @@ void TskIniFieldReader::Command(std::string_view key, TskSkinCommand& field) {
 void TskIniFieldWriter::Integer(std::string_view key, std::int32_t& field, std::int32_t) {
     WriteInteger(ini_, section_, key, field);
 }
-void TskIniFieldWriter::Color(std::string_view key, TskColor& field, TskColor) {
-    WriteInteger(ini_, section_, key, field);
+void TskIniFieldWriter::Color(std::string_view key, TskColor& field, std::int32_t) {
+    WriteInteger(ini_, section_, key, SkinColorValue(field));
 }
 void TskIniFieldWriter::String(std::string_view key, std::string& field, std::string_view) {
     ini_.WriteString(section_, key, field);

@@ -17,7 +17,8 @@ class TskFieldVisitor {
 public:
     virtual ~TskFieldVisitor() = default;
     virtual void Integer(std::string_view key, std::int32_t& field, std::int32_t def) = 0;
-    virtual void Color(std::string_view key, TskColor& field, TskColor def) = 0;
+    // `def` is the number as the file would store it.
+    virtual void Color(std::string_view key, TskColor& field, std::int32_t def) = 0;
     virtual void String(std::string_view key, std::string& field, std::string_view def) = 0;
     virtual void Boolean(std::string_view key, bool& field) = 0;
     virtual void Point(std::string_view key, TskPoint& field) = 0;
@@ -35,7 +36,7 @@ class TskIniFieldReader : public TskFieldVisitor {
 public:
     TskIniFieldReader(const TskSkinIni& ini, std::string_view section) : ini_(ini), section_(section) {}
     void Integer(std::string_view key, std::int32_t& field, std::int32_t def) override;
-    void Color(std::string_view key, TskColor& field, TskColor def) override;
+    void Color(std::string_view key, TskColor& field, std::int32_t def) override;
     void String(std::string_view key, std::string& field, std::string_view def) override;
     void Boolean(std::string_view key, bool& field) override;
     void Point(std::string_view key, TskPoint& field) override;
@@ -58,7 +59,7 @@ class TskIniFieldWriter : public TskFieldVisitor {
 public:
     TskIniFieldWriter(TskSkinIni& ini, std::string_view section) : ini_(ini), section_(section) {}
     void Integer(std::string_view key, std::int32_t& field, std::int32_t def) override;
-    void Color(std::string_view key, TskColor& field, TskColor def) override;
+    void Color(std::string_view key, TskColor& field, std::int32_t def) override;
     void String(std::string_view key, std::string& field, std::string_view def) override;
     void Boolean(std::string_view key, bool& field) override;
     void Point(std::string_view key, TskPoint& field) override;
@@ -79,7 +80,7 @@ private:
 class TskNullFieldVisitor : public TskFieldVisitor {
 public:
     void Integer(std::string_view, std::int32_t&, std::int32_t) override {}
-    void Color(std::string_view, TskColor&, TskColor) override {}
+    void Color(std::string_view, TskColor&, std::int32_t) override {}
     void String(std::string_view, std::string&, std::string_view) override {}
     void Boolean(std::string_view, bool&) override {}
     void Point(std::string_view, TskPoint&) override {}

@@ -129,14 +129,14 @@ void TskDataSkinHintWindow::LoadFromIni(const TskSkinIni& ini) {
 }
 
 void TskSkinColors::VisitFields(TskFieldVisitor& v) {
-    v.Color("cbtnface", CBtnFace, SkinSystemColor(15));
-    v.Color("cbtntext", CBtnText, SkinSystemColor(18));
-    v.Color("cwindow", CWindow, SkinSystemColor(5));
-    v.Color("cwindowtext", CWindowText, SkinSystemColor(8));
-    v.Color("chighlight", CHighLight, SkinSystemColor(13));
-    v.Color("chighlighttext", CHighLightText, SkinSystemColor(14));
-    v.Color("cbtnhighlight", CBtnHighLight, SkinSystemColor(20));
-    v.Color("cbtnshadow", CBtnShadow, SkinSystemColor(16));
+    v.Color("cbtnface", CBtnFace, SkinColorValue(SkinSystemColor(15)));
+    v.Color("cbtntext", CBtnText, SkinColorValue(SkinSystemColor(18)));
+    v.Color("cwindow", CWindow, SkinColorValue(SkinSystemColor(5)));
+    v.Color("cwindowtext", CWindowText, SkinColorValue(SkinSystemColor(8)));
+    v.Color("chighlight", CHighLight, SkinColorValue(SkinSystemColor(13)));
+    v.Color("chighlighttext", CHighLightText, SkinColorValue(SkinSystemColor(14)));
+    v.Color("cbtnhighlight", CBtnHighLight, SkinColorValue(SkinSystemColor(20)));
+    v.Color("cbtnshadow", CBtnShadow, SkinColorValue(SkinSystemColor(16)));
 }
 
 void TskSkinColors::LoadFromIni(const TskSkinIni& ini) {

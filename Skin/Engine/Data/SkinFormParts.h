@@ -68,8 +68,8 @@ public:
     TskPoint LeftBottomPoint;
     TskPoint RightBottomPoint;
     TskRect ItemsRect;
-    TskColor ScrollMarkerColor = 0;
-    TskColor ScrollMarkerActiveColor = 0;
+    TskColor ScrollMarkerColor{};
+    TskColor ScrollMarkerActiveColor{};
     bool TopStretch = false;
     bool LeftStretch = false;
     bool RightStretch = false;
@@ -138,7 +138,7 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 12;
-    TskColor FontColor = 0;
+    TskColor FontColor{};
     bool TopStretch = false;
     bool LeftStretch = false;
     bool RightStretch = false;

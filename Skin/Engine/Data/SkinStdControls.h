@@ -18,7 +18,7 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
+    TskColor FontColor{};
     std::int32_t BGPictureIndex = -1;
     TskRect CheckImageRect;
     TskRect UnCheckImageRect;
@@ -29,12 +29,12 @@ public:
     TskRect FrameTextRect;
     TskRect GripperRect;
     bool GripperTransparent = false;
-    TskColor GripperTransparentColor = 0;
+    TskColor GripperTransparentColor{};
     TskRect ButtonRect;
     TskRect ButtonActiveRect;
     TskRect ButtonDownRect;
     bool ButtonTransparent = false;
-    TskColor ButtonTransparentColor = 0;
+    TskColor ButtonTransparentColor{};
 };
 
 // Type "expanel": the roll-up panel's rolled images and its buttons.
@@ -71,9 +71,9 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
+    TskColor FontColor{};
     bool ButtonsTransparent = false;
-    TskColor ButtonsTransparentColor = 0;
+    TskColor ButtonsTransparentColor{};
 };
 
 // Type "button": state images, fonts, morphing, animation, menu marker, glow layer.
@@ -86,10 +86,10 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor ActiveFontColor = 0;
-    TskColor DownFontColor = 0;
-    TskColor DisabledFontColor = 0;
+    TskColor FontColor{};
+    TskColor ActiveFontColor{};
+    TskColor DownFontColor{};
+    TskColor DisabledFontColor{};
     TskRect ActiveSkinRect;
     TskRect DownSkinRect;
     TskRect DisabledSkinRect;
@@ -104,7 +104,7 @@ public:
     TskRect MenuMarkerRect;
     TskRect MenuMarkerActiveRect;
     TskRect MenuMarkerDownRect;
-    TskColor MenuMarkerTransparentColor = 0;
+    TskColor MenuMarkerTransparentColor{};
     std::int32_t GlowLayerPictureIndex = -1;
     std::int32_t GlowLayerMaskPictureIndex = -1;
     std::int32_t GlowLayerOffsetLeft = 0;
@@ -136,9 +136,9 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor ActiveFontColor = 0;
-    TskColor UnEnabledFontColor = 0;
+    TskColor FontColor{};
+    TskColor ActiveFontColor{};
+    TskColor UnEnabledFontColor{};
     TskRect ActiveSkinRect;
     TskRect CheckImageArea;
     TskRect TextArea;
@@ -152,7 +152,7 @@ public:
     TskRect ActiveGrayedCheckImageRect;
     bool Morphing = false;
     TskMorphKind MorphKind = TskMorphKind::Default;
-    TskColor FrameFontColor = 0;
+    TskColor FrameFontColor{};
 };
 
 // Type "gauge": progress bar with its animations.
@@ -170,9 +170,9 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
+    TskColor FontColor{};
     bool ProgressTransparent = false;
-    TskColor ProgressTransparentColor = 0;
+    TskColor ProgressTransparentColor{};
     bool ProgressStretch = false;
     TskRect AnimationSkinRect;
     std::int32_t AnimationCountFrames = 0;
@@ -193,7 +193,7 @@ public:
 
     TskRect GripperRect;
     bool GripperTransparent = false;
-    TskColor GripperTransparentColor = 0;
+    TskColor GripperTransparentColor{};
 };
 
 // Type "trackbar": track area and thumb.
@@ -209,7 +209,7 @@ public:
     TskRect ActiveButtonRect;
     bool Vertical = false;
     bool ButtonTransparent = false;
-    TskColor ButtonTransparentColor = 0;
+    TskColor ButtonTransparentColor{};
 };
 
 // Type "label": a framed label with a font.
@@ -222,7 +222,7 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
+    TskColor FontColor{};
 };
 
 // Type "stdlabel": font and hot colour of an unframed label.
@@ -235,8 +235,8 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor ActiveFontColor = 0xFF0000;
+    TskColor FontColor{};
+    TskColor ActiveFontColor = SkinColorFromValue(0xFF0000);
 };
 
 // Type "scrollbar": track, buttons, thumb and glyphs.
@@ -262,9 +262,9 @@ public:
     TskRect ActiveGlyphRect;
     TskRect DownGlyphRect;
     bool GlyphTransparent = false;
-    TskColor GlyphTransparentColor = 0;
+    TskColor GlyphTransparentColor{};
     bool ThumbTransparent = false;
-    TskColor ThumbTransparentColor = 0;
+    TskColor ThumbTransparentColor{};
     bool ThumbStretchEffect = false;
     std::int32_t ThumbMinSize = 0;
     std::int32_t ThumbMinPageSize = 0;
@@ -290,8 +290,8 @@ public:
     std::string FontName = "Arial";
     TskFontStyles FontStyle = 0;
     std::int32_t FontHeight = 14;
-    TskColor FontColor = 0;
-    TskColor BGColor = 0;
+    TskColor FontColor{};
+    TskColor BGColor{};
 };
 
 // Type "bevel": light and dark line colours.
@@ -301,8 +301,8 @@ public:
     void VisitFields(TskFieldVisitor& v) override;
     std::string_view ClassName() const override { return "TskDataSkinBevel"; }
 
-    TskColor LightColor = 0;
-    TskColor DarkColor = 0;
+    TskColor LightColor{};
+    TskColor DarkColor{};
 };
 
 // Type "slider": rulers, thumbs and colours.
@@ -317,8 +317,8 @@ public:
     TskRect VRulerRect;
     TskRect VThumbRect;
     std::int32_t EdgeSize = 0;
-    TskColor BGColor = 0;
-    TskColor PointsColor = 0;
+    TskColor BGColor{};
+    TskColor PointsColor{};
 };
 
 }  // namespace corvane

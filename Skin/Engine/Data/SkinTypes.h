@@ -19,22 +19,33 @@ using TskPoint = TPoint;
 
 // A colour as skin files store it: 0x00BBGGRR for an RGB colour; 0xFF0000nn
 // names system colour nn (the window layer's TColor marks them with the top bit
-// alone, 0x800000nn). Convert with SkinColorToColor and ColorToSkinColor.
-using TskColor = std::int32_t;
+// alone, 0x800000nn). A type of its own, so that one encoding is never taken
+// for the other: convert with SkinColorToColor and ColorToSkinColor, and read
+// or write the stored number with SkinColorValue and SkinColorFromValue.
+enum class TskColor : std::int32_t {};
+
+constexpr std::int32_t SkinColorValue(TskColor color) {
+    return static_cast<std::int32_t>(color);
+}
+
+constexpr TskColor SkinColorFromValue(std::int32_t value) {
+    return static_cast<TskColor>(value);
+}
 
 // The skin's own name of a system colour (0xFF0000nn), as skin files store it.
 constexpr TskColor SkinSystemColor(int index) {
-    return static_cast<TskColor>(0xFF000000u | static_cast<std::uint32_t>(index & 0xFF));
+    return SkinColorFromValue(
+        static_cast<std::int32_t>(0xFF000000u | static_cast<std::uint32_t>(index & 0xFF)));
 }
 
 constexpr bool IsSkinSystemColor(TskColor color) {
-    return (static_cast<std::uint32_t>(color) & 0xFF000000u) == 0xFF000000u;
+    return (static_cast<std::uint32_t>(SkinColorValue(color)) & 0xFF000000u) == 0xFF000000u;
 }
 
 // A skin colour as the window layer draws it: system colours keep their index,
 // other values keep their three colour bytes.
 constexpr TColor SkinColorToColor(TskColor color) {
-    const auto value = static_cast<std::uint32_t>(color);
+    const auto value = static_cast<std::uint32_t>(SkinColorValue(color));
     return IsSkinSystemColor(color) ? SystemColor(static_cast<int>(value & 0xFF))
                                     : static_cast<TColor>(value & 0x00FFFFFFu);
 }
@@ -44,7 +55,7 @@ constexpr TskColor ColorToSkinColor(TColor color) {
     const auto value = static_cast<std::uint32_t>(color);
     if (value & 0x80000000u)
         return SkinSystemColor(static_cast<int>(value & 0xFF));
-    return static_cast<TskColor>(value & 0x00FFFFFFu);
+    return SkinColorFromValue(static_cast<std::int32_t>(value & 0x00FFFFFFu));
 }
 
 enum class TskAlignment : std::uint8_t { LeftJustify = 0, RightJustify = 1, Center = 2 };

@@ -88,7 +88,8 @@ protected:
     }
     // Waits for the queued placing of the controls.
     void Settle() {
-        gui.ProcessEventsFor(20);
+        ASSERT_TRUE(gui.ProcessEventsUntil(
+            [&] { return browser->Forms() == nullptr || !browser->Forms()->PlacePending(); }, 5000));
         gui.ProcessMessages();
     }
 

@@ -19,8 +19,11 @@ namespace {
 
 // Far past the cap, so a fetch that did not stop at the cap would show.
 constexpr std::size_t kHugePage = 64 * kMaxHtmlBytes;
-// "<b>" and eight letters and "</b>".
-constexpr std::size_t kElementBytes = 15;
+// Letters of an element: a few words' worth, so that the capped page stays
+// quick to lay out on a loaded machine.
+constexpr int kElementLetters = 120;
+// "<b>", the letters and "</b>".
+constexpr std::size_t kElementBytes = 3 + kElementLetters + 4;
 
 // Elements of letters, a page's bulk.
 const std::string& Chunk() {
@@ -29,7 +32,7 @@ const std::string& Chunk() {
         std::uint32_t seed = 12345;
         while (c.size() < 64 * 1024) {
             c += "<b>";
-            for (int i = 0; i < 8; ++i) {
+            for (int i = 0; i < kElementLetters; ++i) {
                 seed = seed * 1103515245u + 12345u;
                 c += static_cast<char>('a' + (seed >> 16) % 26);
             }

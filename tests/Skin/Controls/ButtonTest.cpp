@@ -376,8 +376,8 @@ TEST_F(ButtonTest, SpacingStartsAtItsOneValue) {
 
 TEST_F(ButtonTest, EqualDisabledAndNormalFontColoursGiveGrey) {
     TskDataSkinButtonControl e("b");
-    e.FontColor = 0x123456;
-    e.DisabledFontColor = 0x123456;
+    e.FontColor = SkinColorFromValue(0x123456);
+    e.DisabledFontColor = SkinColorFromValue(0x123456);
     EXPECT_EQ(ReadButtonElement(e).DisabledFontColor, clGray);
     e.AnimateInterval = -5;
     EXPECT_EQ(ReadButtonElement(e).AnimateInterval, kMinAnimateInterval);

@@ -4,10 +4,12 @@
 
 #include <QTcpSocket>
 #include <chrono>
+#include <memory>
 
 #include "Platform/Base/ByteWriter.h"
 #include "Tarnwick/TarnwickSocket.h"
 #include "tests/support/QtEventLoop.h"
+#include "tests/support/RawLink.h"
 #include "tests/support/RecordingSocketSink.h"
 
 using namespace corvane;
@@ -249,4 +251,46 @@ TEST_F(DemoRoomServerTest, RecordsShortPacketsAndDropsABadFrame) {
     EXPECT_FALSE(server_.Received()[0].header);
     EXPECT_TRUE(PumpUntil([&] { return raw.state() == QAbstractSocket::UnconnectedState; }));
     EXPECT_EQ(raw.bytesAvailable(), 0);
+}
+
+// A client's last packets count however its link ends: with the end of its
+// stream or with a reset, and even when the server writes to the link before
+// its loop has read them.
+TEST_F(DemoRoomServerTest, TheLastPacketsBeforeAClientsEndAreRead) {
+    struct Case {
+        const char* name;
+        bool reset;
+        bool serverWritesFirst;
+    };
+    const Case cases[] = {
+        {"end of stream", false, false},
+        {"end of stream, then the server writes", false, true},
+        {"reset", true, false},
+        {"reset, then the server writes", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::size_t before = server_.Received().size();
+        auto link = std::make_unique<TRawLink>("127.0.0.1", server_.Port());
+        ASSERT_TRUE(link->Valid());
+        ASSERT_TRUE(
+            PumpUntil([&] { return server_.Accepted() == static_cast<std::size_t>(&c - cases) + 1; }));
+        const int id = server_.LastConnection();
+        const Bytes last = Build(55, Body({static_cast<std::uint32_t>(&c - cases)}));
+        ASSERT_TRUE(link->Send(last));
+        if (c.reset) {
+            const linger now{1, 0};
+            ::setsockopt(link->Fd(), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+            link.reset();
+        } else {
+            ::shutdown(link->Fd(), SHUT_WR);
+        }
+        // Loopback hands the bytes and the end over before the calls return.
+        if (c.serverWritesFirst)
+            server_.Send(id, Build(77));
+        EXPECT_TRUE(PumpUntil([&] { return server_.Received().size() > before; }));
+        ASSERT_EQ(server_.Received().size(), before + 1);
+        EXPECT_EQ(server_.Received().back().bytes, last);
+        EXPECT_TRUE(PumpUntil([&] { return !server_.Connection(id)->IsOpen(); }));
+    }
 }

@@ -323,9 +323,21 @@ TEST_F(HallWindowTest, RoomServerNamesResolveOffTheEventLoopAfterTheLogin) {
     // The login ends while the name is still resolving.
     ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return heard_.Any(); }, 5000));
     EXPECT_EQ(heard_.finished, std::vector<int>{0});
+    // A room opened now waits for the list without holding up the loop: the
+    // name resolves only after the call has returned.
+    std::vector<std::vector<std::uint32_t>> handed;
+    hall->WhenRoomServerAddresses([&](const std::vector<std::uint32_t>& list) { handed.push_back(list); });
+    EXPECT_TRUE(handed.empty());
+    EXPECT_FALSE(hall->RoomServerAddresses().has_value());
     release.set_value();
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return !handed.empty(); }, 5000));
     // Line 1's entries first, the last one first; the name that did not resolve is left out.
-    EXPECT_EQ(hall->RoomServerAddresses(), (std::vector<std::uint32_t>{0x0200007F, 0x0300000A}));
+    const std::vector<std::uint32_t> expected{0x0200007F, 0x0300000A};
+    EXPECT_EQ(handed, std::vector<std::vector<std::uint32_t>>{expected});
+    EXPECT_EQ(hall->RoomServerAddresses(), expected);
+    // Known from now on: handed over at once.
+    hall->WhenRoomServerAddresses([&](const std::vector<std::uint32_t>& list) { handed.push_back(list); });
+    EXPECT_EQ(handed.size(), 2u);
     EXPECT_TRUE(askedOffTheLoop);
 }
 

@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
 
 #include "Client/ClientUI/HallGui/NavigateManager.h"
 #include "Client/ClientUI/HallGui/NavigateReply.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Host/ManualHost.h"
 #include "tests/support/TempFolder.h"
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/WebSite/DemoWebSite.h"
@@ -114,14 +116,48 @@ TEST(NavigateReplyTest, AReplyLargerThanTheCapIsNotRead) {
     EXPECT_FALSE(TNavigateReply::Parse(over).Total.has_value());
 }
 
+// The manual host, telling how many calls the workers have posted to it.
+class TCountingHost : public corvane::IHostApplication {
+public:
+    std::string ProgramFolder() const override { return host.ProgramFolder(); }
+    const corvane::IClock& Clock() const override { return host.Clock(); }
+    corvane::TimerId StartTimer(std::uint32_t intervalMs, std::function<void()> onTick) override {
+        return host.StartTimer(intervalMs, std::move(onTick));
+    }
+    void StopTimer(corvane::TimerId id) override { host.StopTimer(id); }
+    void Post(std::function<void()> call) override {
+        host.Post(std::move(call));
+        ++posted;
+    }
+    bool PostMessage(corvane::WindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
+                     std::intptr_t lParam) override {
+        return host.PostMessage(window, msg, wParam, lParam);
+    }
+    void HandleException(std::string_view what) override { host.HandleException(what); }
+
+    corvane::TManualHost host;
+    std::atomic<int> posted = 0;
+};
+
 class NavigateManagerTest : public ::testing::Test {
 protected:
+    // Runs the loop, and the calls posted to the host, until `done`.
+    bool RunUntil(const std::function<bool()>& done) {
+        return gui_.ProcessEventsUntil(
+            [&] {
+                host_.host.RunPending();
+                return done();
+            },
+            5000);
+    }
+
     TGuiHarness gui_;
+    TCountingHost host_;
     TRecordingView view_;
 };
 
 TEST_F(NavigateManagerTest, ASecondReplyKeepsTheEntriesItStillHoldsUpdatedAndRemovesTheOthers) {
-    TNavigateManager manager(view_, "http://127.0.0.1:1/");
+    TNavigateManager manager(view_, "http://127.0.0.1:1/", host_);
     manager.OnResult(Reply("9", {Area(1, "one", 1, 3), Area(2, "two", 2, 4), Area(3, "three", 9, -1)}));
     EXPECT_EQ(view_.count, "9");
     ASSERT_EQ(view_.order, (std::vector<int>{100, 101, 102}));
@@ -170,19 +206,39 @@ TEST_F(NavigateManagerTest, FetchesTheDemoSitesAreasWhenStartedAndAgainAfterEach
     site.SetOnline(1001, 3);
     const std::string address = "http://127.0.0.1:" + std::to_string(site.Port()) + "/hall/nav.json";
     {
-        TNavigateManager manager(view_, address);
+        TNavigateManager manager(view_, address, host_);
         manager.Start();
-        ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return view_.entries.size() == 2; }, 5000));
+        ASSERT_TRUE(RunUntil([&] { return view_.entries.size() == 2; }));
         EXPECT_EQ(view_.count, "3");
         EXPECT_EQ(view_.entries[100], (TRecordingView::TEntry{"演示大厅1", "当前在线人数:3", 0}));
         EXPECT_EQ(view_.entries[101], (TRecordingView::TEntry{"演示大厅2", "当前在线人数:0", 1}));
 
         site.SetOnline(1003, 5);
         gui_.Advance(TNavigateManager::RefreshIntervalMs);
-        ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return view_.count == "8"; }, 5000));
+        ASSERT_TRUE(RunUntil([&] { return view_.count == "8"; }));
         EXPECT_EQ(view_.entries[101].caption, "当前在线人数:5");
         EXPECT_EQ(view_.order, (std::vector<int>{100, 101}));
     }
+    site.Stop();
+}
+
+// A reply the worker has posted but the loop has not run yet finds the
+// manager gone: it is dropped, the view untouched.
+TEST_F(NavigateManagerTest, AReplyPostedBeforeTheManagerWasFreedIsDropped) {
+    TTempFolder folder;
+    auto store = TAccountStore::Open(folder / "community.db");
+    ASSERT_TRUE(store);
+    TDemoWebSite site(*store, {{1001, "演示房间", 10086, false, 1}});
+    ASSERT_TRUE(site.Start(0));
+    {
+        TNavigateManager manager(view_, "http://127.0.0.1:" + std::to_string(site.Port()) + "/hall/nav.json",
+                                 host_);
+        manager.Start();
+        ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return host_.posted > 0; }, 5000));
+    }
+    host_.host.RunPending();
+    EXPECT_TRUE(view_.count.empty());
+    EXPECT_TRUE(view_.entries.empty());
     site.Stop();
 }
 

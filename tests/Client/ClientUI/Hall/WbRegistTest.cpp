@@ -69,8 +69,10 @@ TEST_F(WbRegistTest, TheSitesFormIsTypedIntoAndMakesAnAccount) {
     TfrmWbRegist* window = MakeWindow();
     window->Show();
     ASSERT_TRUE(Loaded(*window));
-    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return window->wbRgst->Forms() != nullptr; }, 5000));
-    gui_.ProcessEventsFor(20);
+    // The controls are made with the page and placed over their fields a turn later.
+    ASSERT_TRUE(gui_.ProcessEventsUntil(
+        [&] { return window->wbRgst->Forms() != nullptr && !window->wbRgst->Forms()->PlacePending(); },
+        5000));
     TPageForms& forms = *window->wbRgst->Forms();
     // The page's fields: mode and promotion (hidden), name, nickname, password, the button.
     auto* name = dynamic_cast<TskSkinEdit*>(&forms.ControlOf(2)->Control());

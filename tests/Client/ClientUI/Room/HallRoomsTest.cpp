@@ -51,6 +51,8 @@ protected:
         hall_->ConnectLoginServer("demo", "demo123");
         ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return heard_.Any(); }, 5000));
         ASSERT_EQ(heard_.finished, std::vector<int>{0});
+        // The room servers' names resolve off the loop after the login.
+        ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return hall_->RoomServerAddresses().has_value(); }, 5000));
         rooms_ = std::make_unique<THallRooms>(*hall_,
                                               [this](TComponent* owner, IRoomSplash& splash) -> IRoomWindow* {
                                                   splash_ = &splash;

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Client/ClientUI/RoomOpening/RoomLink.h"
@@ -57,7 +59,18 @@ struct FakeHall : IRoomOpenerHost {
     std::uint16_t UserRole() const override { return role; }
     std::int32_t UserId() const override { return 5001; }
     std::string PasswordDigest() const override { return "0123abcd"; }
-    std::vector<std::uint32_t> RoomServers() const override { return servers; }
+    void WhenRoomServers(std::function<void(const std::vector<std::uint32_t>&)> use) override {
+        if (resolving)
+            waiting.push_back(std::move(use));
+        else
+            use(servers);
+    }
+    // The names have resolved: what waited gets the list.
+    void Resolved() {
+        resolving = false;
+        for (auto& use : std::exchange(waiting, {}))
+            use(servers);
+    }
     int AskHiddenEntry(bool& dontAskAgain) override {
         ++questions;
         dontAskAgain = tickDontAsk;
@@ -76,6 +89,8 @@ struct FakeHall : IRoomOpenerHost {
     std::uint16_t level = 100;
     std::uint16_t role = 1;
     std::vector<std::uint32_t> servers{0x0100007F, 0x0200007F};
+    bool resolving = false;
+    std::vector<std::function<void(const std::vector<std::uint32_t>&)>> waiting;
     bool failCreation = false;
     int hiddenAnswer = 7;
     bool tickDontAsk = false;
@@ -199,6 +214,53 @@ TEST_F(RoomOpenerTest, LinkOpensARoomWithTheHallsData) {
     EXPECT_EQ(room->info, (TRoomLoginInfo{1234, 5001, "", "0123abcd", 10090, 0}));
     EXPECT_TRUE(dialogs_.empty());
     EXPECT_EQ(hall_.questions, 0);
+}
+
+// Rooms opened while the room servers' names resolve: each waits under the
+// splash with what its own link asked for, a second link to it raises it, a
+// closed one enters nothing, and the rest enter once the list arrives.
+TEST_F(RoomOpenerTest, RoomsOpenedWhileTheServersResolveEnterOnceTheListArrives) {
+    hall_.resolving = true;
+    hall_.level = 1050;  // no quota in the way
+    EXPECT_TRUE(opener_.BeforeNavigate("room:1234,0,10090,0,1"));
+    EXPECT_TRUE(opener_.BeforeNavigate("room:77,0,10091,0,0"));
+    EXPECT_TRUE(opener_.BeforeNavigate("room:5,0,10092,0,0"));
+    ASSERT_EQ(hall_.rooms.size(), 3u);
+    FakeRoom* first = hall_.rooms[0].get();
+    FakeRoom* second = hall_.rooms[1].get();
+    FakeRoom* closed = hall_.rooms[2].get();
+    for (FakeRoom* room : {first, second, closed}) {
+        EXPECT_FALSE(room->entered);
+        EXPECT_TRUE(room->servers.empty());
+    }
+    EXPECT_EQ(hall_.steps, (std::vector<std::string>{"splash", "create", "pending", "splash", "create",
+                                                     "pending", "splash", "create", "pending"}));
+    // Not yet entered, yet known: the link raises it instead of opening another.
+    EXPECT_TRUE(opener_.BeforeNavigate("room:77,0,10091,0,0"));
+    EXPECT_EQ(second->raised, 1);
+    EXPECT_EQ(hall_.rooms.size(), 3u);
+    closed->CloseRoom();
+
+    hall_.Resolved();
+    EXPECT_EQ(first->info, (TRoomLoginInfo{1234, 5001, "", "0123abcd", 10090, 1}));
+    EXPECT_EQ(second->info, (TRoomLoginInfo{77, 5001, "", "0123abcd", 10091, 0}));
+    for (FakeRoom* room : {first, second}) {
+        EXPECT_EQ(room->servers, (std::vector<std::int32_t>{0x0100007F, 0x0200007F}));
+        EXPECT_EQ(room->interval, 16000u);
+    }
+    EXPECT_FALSE(closed->entered);
+    EXPECT_TRUE(closed->servers.empty());
+}
+
+TEST_F(RoomOpenerTest, AListArrivingAfterTheOpenerIsGoneIsDropped) {
+    hall_.resolving = true;
+    {
+        TRoomOpener opener(hall_);
+        opener.OpenRoom(9, 10086);
+    }
+    ASSERT_EQ(hall_.rooms.size(), 1u);
+    hall_.Resolved();
+    EXPECT_FALSE(hall_.rooms[0]->entered);
 }
 
 TEST_F(RoomOpenerTest, OtherAddressesNavigateAndShortLinksOpenNothing) {

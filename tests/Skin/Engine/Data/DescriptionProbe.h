@@ -29,7 +29,9 @@ public:
     void Integer(std::string_view key, std::int32_t& f, std::int32_t) override {
         Add(key, 'i', std::to_string(f));
     }
-    void Color(std::string_view key, TskColor& f, TskColor) override { Add(key, 'c', std::to_string(f)); }
+    void Color(std::string_view key, TskColor& f, std::int32_t) override {
+        Add(key, 'c', std::to_string(SkinColorValue(f)));
+    }
     void String(std::string_view key, std::string& f, std::string_view) override { Add(key, 's', f); }
     void Boolean(std::string_view key, bool& f) override { Add(key, 'b', f ? "1" : "0"); }
     void Point(std::string_view key, TskPoint& f) override {

@@ -111,7 +111,7 @@ TEST_F(SkinDataTest, LoadsTheTestSkin) {
     EXPECT_EQ(data.PopupWindow().WindowPictureIndex, 1);
     EXPECT_EQ(data.HintWindow().FontName, "宋体");
     EXPECT_EQ(data.LayerFrame().PictureIndex, -1);
-    EXPECT_EQ(data.SkinColors().CBtnFace, 0xC0C0C0);
+    EXPECT_EQ(data.SkinColors().CBtnFace, SkinColorFromValue(0xC0C0C0));
     EXPECT_EQ(data.SkinColors().CWindow, SkinSystemColor(5));
 
     ASSERT_EQ(data.CtrlList().size(), 4u);
@@ -124,7 +124,7 @@ TEST_F(SkinDataTest, LoadsTheTestSkin) {
     EXPECT_EQ(data.IndexOfObject("button"), -1);
     auto* button = dynamic_cast<TskDataSkinButtonControl*>(data.CtrlList()[0].get());
     ASSERT_TRUE(button);
-    EXPECT_EQ(button->FontColor, 0xFF0000);
+    EXPECT_EQ(button->FontColor, SkinColorFromValue(0xFF0000));
     EXPECT_EQ(button->MorphKind, TskMorphKind::Gradient);
     EXPECT_EQ(button->RightBottomPoint, (TskPoint{17, 17}));
     auto* edit = dynamic_cast<TskDataSkinEditControl*>(data.CtrlList()[2].get());

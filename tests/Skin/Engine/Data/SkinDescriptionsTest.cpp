@@ -171,14 +171,14 @@ TEST(SkinDescriptions, TypeTablesAreCompleteAndExact) {
 TEST(SkinDescriptions, ButtonWithOnlyASkinRect) {
     TskSkinIni ini = TskSkinIni::FromUtf8("[b]\nskinrect=1,2,30,20\n");
     TskDataSkinButtonControl b("b");
-    b.ActiveFontColor = 5;
+    b.ActiveFontColor = SkinColorFromValue(5);
     b.LoadFromIni(ini);
     EXPECT_EQ(b.SkinRect, (TskRect{1, 2, 30, 20}));
     EXPECT_EQ(b.FontName, "Arial");
     EXPECT_EQ(b.FontHeight, 14);
     EXPECT_EQ(b.AnimateInterval, 25);
     EXPECT_EQ(b.GlowLayerAlphaBlendValue, 255);
-    EXPECT_EQ(b.ActiveFontColor, 0);
+    EXPECT_EQ(b.ActiveFontColor, SkinColorFromValue(0));
     EXPECT_TRUE(b.ActiveSkinRect.IsEmpty());
     EXPECT_EQ(b.PictureIndex, -1);
 }
@@ -195,7 +195,7 @@ TEST(SkinDescriptions, ListBoxAndTabDefaults) {
     EXPECT_EQ(t.UpDown, "");
     TskDataSkinStdLabelControl s("l");
     s.LoadFromIni(ini);
-    EXPECT_EQ(s.ActiveFontColor, 0xFF0000);  // blue
+    EXPECT_EQ(s.ActiveFontColor, SkinColorFromValue(0xFF0000));  // blue
 }
 
 TEST(SkinDescriptions, StdButtonRestoreHint) {
@@ -270,7 +270,7 @@ TEST(SkinDescriptions, ObjectKeysAndOddlySpeltKeys) {
     EXPECT_EQ(b.DisableSkinRsect, (TskRect{1, 2, 3, 4}));
     TskDataSkinMainMenuBarItem i("i");
     i.LoadFromIni(ini);
-    EXPECT_EQ(i.UnEnabledFontColor, 16);
+    EXPECT_EQ(i.UnEnabledFontColor, SkinColorFromValue(16));
 }
 
 TEST(SkinDescriptions, SaveToIniWritesWhatLoadReads) {
@@ -340,7 +340,7 @@ TEST(SkinDescriptions, HolderConstructorValues) {
     EXPECT_EQ(layer.BlurMaskPictureIndex, -1);
     EXPECT_EQ(layer.AlphaBlendValue, 255);
     TskSkinColors colors;
-    colors.CBtnFace = 1;
+    colors.CBtnFace = SkinColorFromValue(1);
     colors.SetDefaultColors();
     EXPECT_EQ(colors.CBtnFace, SkinSystemColor(15));
     EXPECT_EQ(colors.CBtnShadow, SkinSystemColor(16));

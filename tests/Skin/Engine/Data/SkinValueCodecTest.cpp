@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <type_traits>
 
 using namespace corvane;
 
@@ -30,8 +31,8 @@ TEST(SkinValueCodec, Integers) {
         {"-5", -5},
         {"0x1F", 31},
         {"0X1f", 31},
-        {"$FF000010", SkinSystemColor(16)},
-        {"0xFF00000F", SkinSystemColor(15)},  // 32-bit pattern: system colour 15
+        {"$FF000010", SkinColorValue(SkinSystemColor(16))},
+        {"0xFF00000F", SkinColorValue(SkinSystemColor(15))},  // 32-bit pattern: system colour 15
         {"xFF", 255},
         {"-$10", -16},
         {"0x0000FF", 255},  // red
@@ -73,24 +74,33 @@ TEST(SkinValueCodec, PointsAndRectanglesDropEverythingButDigitsAndCommas) {
     EXPECT_EQ(ReadRect(IniWith(nullptr), "s", "k"), (TskRect{0, 0, 0, 0}));
 }
 
+// The skin's and the window layer's colour encodings are not taken for one
+// another: only the conversions cross between them.
+static_assert(!std::is_convertible_v<TskColor, TColor>);
+static_assert(!std::is_convertible_v<TColor, TskColor>);
+static_assert(!std::is_assignable_v<TskColor&, TColor>);
+static_assert(!std::is_assignable_v<TColor&, TskColor>);
+static_assert(SkinColorToColor(SkinSystemColor(15)) == clBtnFace);
+static_assert(ColorToSkinColor(clBtnFace) == SkinSystemColor(15));
+
 TEST(SkinTypes, SkinColoursAndWindowColoursConvertBothWays) {
     struct Case {
         TskColor skin;
         TColor window;
     };
     const Case cases[] = {
-        {0x00123456, 0x00123456},                                 // RGB kept
-        {0x00FFFFFF, clWhite},                                    //
+        {SkinColorFromValue(0x00123456), 0x00123456},             // RGB kept
+        {SkinColorFromValue(0x00FFFFFF), clWhite},                //
         {SkinSystemColor(15), clBtnFace},                         // system colours keep their index
         {SkinSystemColor(24), clInfoBk},                          //
         {static_cast<TskColor>(0xFF0000FFu), SystemColor(0xFF)},  // highest index
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SkinColorToColor(c.skin), c.window) << std::hex << c.skin;
+        EXPECT_EQ(SkinColorToColor(c.skin), c.window) << std::hex << SkinColorValue(c.skin);
         EXPECT_EQ(ColorToSkinColor(c.window), c.skin) << std::hex << c.window;
     }
     // Stray top bytes that are not the system mark are dropped.
-    EXPECT_EQ(SkinColorToColor(0x7F102030), 0x00102030);
+    EXPECT_EQ(SkinColorToColor(SkinColorFromValue(0x7F102030)), 0x00102030);
     EXPECT_EQ(ColorToRGB(SkinColorToColor(SkinSystemColor(5))), 0xFFFFFFu);  // clWindow's value
 }
 
