@@ -73,4 +73,42 @@ void DrawHStrip(TCanvas& canvas, int x, int y, const TPixelImage& picture, const
     canvas.Draw(x, y, b);
 }
 
+void DrawPixelImage(TCanvas& canvas, int x, int y, TPixelImage image) {
+    if (image.Empty())
+        return;
+    TBitmap b;
+    b.SetImage(ScreenImage(std::move(image)));
+    canvas.Draw(x, y, b);
+}
+
+TskPageFrame PageFrameAround(const TskFrameElement& e, const TPixelImage& picture, const TRect& page) {
+    const TRect& sr = e.SkinRect;
+    const TRect& cr = e.ClientRect;
+    TskPageFrame frame;
+    frame.Bounds = TRect(page.Left - cr.Left, page.Top - cr.Top, page.Right + sr.Width() - cr.Right,
+                         page.Bottom + sr.Height() - cr.Bottom);
+    const TRect& f = frame.Bounds;
+    if (f.Width() <= 0 || f.Height() <= 0)
+        return frame;
+    const int dw = f.Width() - sr.Width(), dh = f.Height() - sr.Height();
+    skin::TSkinGeometry g;
+    g.LTPt = g.NewLTPt = e.LeftTop;
+    g.RTPt = e.RightTop;
+    g.LBPt = e.LeftBottom;
+    g.RBPt = e.RightBottom;
+    g.ClRect = cr;
+    g.NewRTPt = TPoint(e.RightTop.X + dw, e.RightTop.Y);
+    g.NewLBPt = TPoint(e.LeftBottom.X, e.LeftBottom.Y + dh);
+    g.NewRBPt = TPoint(e.RightBottom.X + dw, e.RightBottom.Y + dh);
+    g.NewClRect = TRect(cr.Left, cr.Top, cr.Right + dw, cr.Bottom + dh);
+    skin::TSkinStretch s;
+    s.LeftStretch = e.LeftStretch;
+    s.TopStretch = e.TopStretch;
+    s.RightStretch = e.RightStretch;
+    s.BottomStretch = e.BottomStretch;
+    skin::CreateSkinBorderImages(g, frame.Left, frame.Top, frame.Right, frame.Bottom, picture, sr, f.Width(),
+                                 f.Height(), s);
+    return frame;
+}
+
 }  // namespace corvane

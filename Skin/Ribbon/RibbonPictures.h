@@ -1,7 +1,8 @@
 #pragma once
 // Picture work shared by the ribbon, its pages and the application menu:
-// a picture part cut out, a background stretched or tiled over an area, and
-// a three-part strip drawn at a width.
+// a picture part cut out, a background stretched or tiled over an area, a
+// three-part strip drawn at a width, and a framed element's border grown
+// around a page.
 
 #include "Platform/Base/PixelImage.h"
 #include "Platform/Gui/Canvas.h"
@@ -30,5 +31,31 @@ TPixelImage PageBackgroundSource(const TskSkinData& skin, int bgIndex, const TPi
 // `left` and `right`, the middle stretched or tiled) drawn at (x, y).
 void DrawHStrip(TCanvas& canvas, int x, int y, const TPixelImage& picture, const TRect& r, int left,
                 int right, int width, bool stretch);
+
+// `image` drawn with its top-left at (x, y); an empty image draws nothing.
+void DrawPixelImage(TCanvas& canvas, int x, int y, TPixelImage image);
+
+// What a framed element needs to draw its border at any size: the corner
+// points, the picture part, its client part and the sides' stretch rules.
+struct TskFrameElement {
+    TRect SkinRect, ClientRect;
+    TPoint LeftTop, RightTop, LeftBottom, RightBottom;
+    bool LeftStretch = false, TopStretch = false, RightStretch = false, BottomStretch = false;
+};
+
+template <class TDescription>
+TskFrameElement FrameElementOf(const TDescription& d) {
+    return {d.SkinRect,         d.ClientRect,  d.LeftTopPoint, d.RightTopPoint, d.LeftBottomPoint,
+            d.RightBottomPoint, d.LeftStretch, d.TopStretch,   d.RightStretch,  d.BottomStretch};
+}
+
+// The element's four border pieces (the corners belong to the top and the
+// bottom) grown so that its client part covers `page`, and the rectangle
+// they frame; pieces stay empty when that rectangle has no area.
+struct TskPageFrame {
+    TRect Bounds;
+    TPixelImage Left, Top, Right, Bottom;
+};
+TskPageFrame PageFrameAround(const TskFrameElement& e, const TPixelImage& picture, const TRect& page);
 
 }  // namespace corvane

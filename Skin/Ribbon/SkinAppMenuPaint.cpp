@@ -22,14 +22,6 @@ constexpr int kArrowRoom = 5;
 // Page items this close to the top are drawn plain (under the top line).
 constexpr int kPlainAbove = 30;
 
-void DrawImage(TCanvas& canvas, int x, int y, TPixelImage image) {
-    if (image.Empty())
-        return;
-    TBitmap b;
-    b.SetImage(ScreenImage(std::move(image)));
-    canvas.Draw(x, y, b);
-}
-
 }  // namespace
 
 bool TskAppMenu::Highlighted(int index) const {
@@ -102,36 +94,14 @@ void TskAppMenu::DrawSkinImage(TBitmap& bitmap) {
     if (background_)
         DrawBackgroundPicture(c, all, *background_, d.BGStretchEffect, 0);
     if (activePage_) {
-        const TRect& sr = d.SkinRect;
-        const TRect& cr = d.ClientRect;
-        const TRect p = activePage_->BoundsRect();
-        const TRect f(p.Left - cr.Left, p.Top - cr.Top, p.Right + sr.Width() - cr.Right,
-                      p.Bottom + sr.Height() - cr.Bottom);
-        const int dw = f.Width() - sr.Width(), dh = f.Height() - sr.Height();
-        skin::TSkinGeometry g;
-        g.LTPt = g.NewLTPt = d.LeftTopPoint;
-        g.RTPt = d.RightTopPoint;
-        g.LBPt = d.LeftBottomPoint;
-        g.RBPt = d.RightBottomPoint;
-        g.ClRect = cr;
-        g.NewRTPt = TPoint(d.RightTopPoint.X + dw, d.RightTopPoint.Y);
-        g.NewLBPt = TPoint(d.LeftBottomPoint.X, d.LeftBottomPoint.Y + dh);
-        g.NewRBPt = TPoint(d.RightBottomPoint.X + dw, d.RightBottomPoint.Y + dh);
-        g.NewClRect = TRect(cr.Left, cr.Top, cr.Right + dw, cr.Bottom + dh);
-        skin::TSkinStretch s;
-        s.LeftStretch = d.LeftStretch;
-        s.TopStretch = d.TopStretch;
-        s.RightStretch = d.RightStretch;
-        s.BottomStretch = d.BottomStretch;
-        TPixelImage left, top, right, bottom;
-        if (f.Width() > 0 && f.Height() > 0)
-            skin::CreateSkinBorderImages(g, left, top, right, bottom, *picture_, sr, f.Width(), f.Height(),
-                                         s);
-        const int topHeight = top.Height(), rightWidth = right.Width(), bottomHeight = bottom.Height();
-        DrawImage(c, f.Left, f.Top, std::move(top));
-        DrawImage(c, f.Left, f.Top + topHeight, std::move(left));
-        DrawImage(c, f.Left + f.Width() - rightWidth, f.Top + topHeight, std::move(right));
-        DrawImage(c, f.Left, f.Top + f.Height() - bottomHeight, std::move(bottom));
+        TskPageFrame frame = PageFrameAround(FrameElementOf(d), *picture_, activePage_->BoundsRect());
+        const TRect& f = frame.Bounds;
+        const int topHeight = frame.Top.Height(), rightWidth = frame.Right.Width();
+        const int bottomHeight = frame.Bottom.Height();
+        DrawPixelImage(c, f.Left, f.Top, std::move(frame.Top));
+        DrawPixelImage(c, f.Left, f.Top + topHeight, std::move(frame.Left));
+        DrawPixelImage(c, f.Left + f.Width() - rightWidth, f.Top + topHeight, std::move(frame.Right));
+        DrawPixelImage(c, f.Left, f.Top + f.Height() - bottomHeight, std::move(frame.Bottom));
     }
     LayoutItems();
     for (int i = 0; i < items_->Count(); ++i)

@@ -23,14 +23,6 @@ constexpr int kGlyphHalfWidth = 5, kGlyphHalfHeight = 4;
 // The plain look's selected tab reaches this far into the page area.
 constexpr int kPlainTabOverlap = 2;
 
-void DrawImage(TCanvas& canvas, int x, int y, TPixelImage image) {
-    if (image.Empty())
-        return;
-    TBitmap b;
-    b.SetImage(ScreenImage(std::move(image)));
-    canvas.Draw(x, y, b);
-}
-
 // A caption wider than the tab's room starts at the left; else it is centred.
 void DrawTabCaption(TCanvas& canvas, const std::string& text, TRect r, int tabWidth) {
     TRect measure(0, 0, 0, 0);
@@ -75,37 +67,15 @@ void TskRibbon::PaintRibbon(TCanvas& canvas) {
 void TskRibbon::PaintSkinned(TCanvas& canvas) {
     const TskDataSkinTabControl& d = *description_;
     const TRect p = GetPageRect();
-    const TRect& sr = d.SkinRect;
-    const TRect& cr = d.ClientRect;
-    const TRect f(p.Left - cr.Left, p.Top - cr.Top, p.Right + sr.Width() - cr.Right,
-                  p.Bottom + sr.Height() - cr.Bottom);
-    const int dw = f.Width() - sr.Width(), dh = f.Height() - sr.Height();
-    skin::TSkinGeometry g;
-    g.LTPt = d.LeftTopPoint;
-    g.RTPt = d.RightTopPoint;
-    g.LBPt = d.LeftBottomPoint;
-    g.RBPt = d.RightBottomPoint;
-    g.ClRect = cr;
-    g.NewLTPt = d.LeftTopPoint;
-    g.NewRTPt = TPoint(d.RightTopPoint.X + dw, d.RightTopPoint.Y);
-    g.NewLBPt = TPoint(d.LeftBottomPoint.X, d.LeftBottomPoint.Y + dh);
-    g.NewRBPt = TPoint(d.RightBottomPoint.X + dw, d.RightBottomPoint.Y + dh);
-    g.NewClRect = TRect(cr.Left, cr.Top, cr.Right + dw, cr.Bottom + dh);
-    skin::TSkinStretch s;
-    s.LeftStretch = d.LeftStretch;
-    s.TopStretch = d.TopStretch;
-    s.RightStretch = d.RightStretch;
-    s.BottomStretch = d.BottomStretch;
-    TPixelImage left, top, right, bottom;
-    if (f.Width() > 0 && f.Height() > 0)
-        skin::CreateSkinBorderImages(g, left, top, right, bottom, *picture_, sr, f.Width(), f.Height(), s);
+    TskPageFrame frame = PageFrameAround(FrameElementOf(d), *picture_, p);
+    const TRect& f = frame.Bounds;
+    const int topHeight = frame.Top.Height();
 
     const int th = GetTabsHeight();
     TBitmap strip;
-    strip.SetSize(Width(), top.Height() + th);
+    strip.SetSize(Width(), topHeight + th);
     TCanvas& sc = strip.Canvas();
-    const int topHeight = top.Height();
-    DrawImage(sc, 0, strip.Height() - topHeight, std::move(top));
+    DrawPixelImage(sc, 0, strip.Height() - topHeight, std::move(frame.Top));
     const TRect stripArea(0, 0, Width(), th);
     if (d.TabsBGRect.IsEmpty()) {
         sc.Brush().SetColor(ButtonColors(SkinData()).Shadow);
@@ -120,10 +90,10 @@ void TskRibbon::PaintSkinned(TCanvas& canvas) {
             DrawSkinTab(sc, i);
     DrawButtons(sc);
 
-    const int rightWidth = right.Width(), bottomHeight = bottom.Height();
-    DrawImage(canvas, f.Left, f.Top + topHeight, std::move(left));
-    DrawImage(canvas, f.Left + f.Width() - rightWidth, f.Top + topHeight, std::move(right));
-    DrawImage(canvas, f.Left, f.Top + f.Height() - bottomHeight, std::move(bottom));
+    const int rightWidth = frame.Right.Width(), bottomHeight = frame.Bottom.Height();
+    DrawPixelImage(canvas, f.Left, f.Top + topHeight, std::move(frame.Left));
+    DrawPixelImage(canvas, f.Left + f.Width() - rightWidth, f.Top + topHeight, std::move(frame.Right));
+    DrawPixelImage(canvas, f.Left, f.Top + f.Height() - bottomHeight, std::move(frame.Bottom));
     canvas.Draw(0, 0, strip);
     if (!HasVisibleTabs())
         PaintEmptyPageArea(canvas, p);
@@ -304,7 +274,7 @@ void TskRibbon::DrawQuickButton(TCanvas& canvas, int index) {
             if (picture && !part.IsEmpty()) {
                 TPixelImage face(r.Width(), r.Height(), picture->BitsPerPixel());
                 skin::CreateStretchSkinImage(face, *picture, part, e->ClientRect, true);
-                DrawImage(canvas, r.Left, r.Top, std::move(face));
+                DrawPixelImage(canvas, r.Left, r.Top, std::move(face));
             }
         } else {
             canvas.Brush().SetStyle(bsSolid);
