@@ -165,7 +165,9 @@ private:
     void PaintSkinFrame(TCanvas& c);
     void PaintSkinBackground(TCanvas& c);
     void DrawTabs(TCanvas& c);
-    void DrawTabInto(TCanvas& c, int tab, const TRect& at);
+    void DrawTabRow(TCanvas& c, TTabPosition side, const std::vector<TRect>& items,
+                    const std::vector<TTabPosition>& sides);
+    void DrawTabInto(TCanvas& c, int tab, const TRect& at, TTabPosition side);
     void TrackHotTab(int x, int y);
     bool InCloseButton(int tab, int x, int y) const;
     void ClosePage(TskSkinCustomTabSheet* page);

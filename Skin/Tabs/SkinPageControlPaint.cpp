@@ -92,13 +92,13 @@ void TskSkinPageControl::PaintSkinBackground(TCanvas& c) {
     LayBackground(c, *s.Picture, part, Width(), Height(), s.StretchEffect, s.StretchType);
 }
 
-void TskSkinPageControl::DrawTabInto(TCanvas& c, int tab, const TRect& at) {
+void TskSkinPageControl::DrawTabInto(TCanvas& c, int tab, const TRect& at, TTabPosition side) {
     TskSkinCustomTabSheet* page = Pages(PageOfTab(tab));
     if (!page)
         return;
     TskTabFace face;
     face.PageIndex = page->PageIndex();
-    face.Position = tabPosition_;
+    face.Position = side;
     face.Style = style_;
     face.Active = tab == TabIndex();
     face.MouseIn = tab == hotTab_;
@@ -129,45 +129,67 @@ void TskSkinPageControl::DrawTabInto(TCanvas& c, int tab, const TRect& at) {
         page->CloseButtonRect = close;
 }
 
+// A row of tabs lying on `side` of the page: its strip's background, then
+// every tab of that side but the active one, facing that side.
+void TskSkinPageControl::DrawTabRow(TCanvas& c, TTabPosition side, const std::vector<TRect>& items,
+                                    const std::vector<TTabPosition>& sides) {
+    const TskTabSkin& s = tabSkin_;
+    const TRect f = FrameRect(DisplayRect(), s.Borders());
+    const TRect area = TabRowArea(side, f, Width(), Height());
+    if (area.Width() <= 0 || area.Height() <= 0)
+        return;
+    TBitmap row(area.Width(), area.Height(), pf32bit);
+    if (tabsBGTransparent_) {
+        DrawParentImageOffset(this, area, row.Canvas());
+    } else {
+        TRect bg = s.TabsBGRect;
+        if (bg.IsEmpty()) {
+            bg = s.ClientRect;
+            bg.Offset(s.SkinRect.Left, s.SkinRect.Top);
+        }
+        LayBackground(row.Canvas(), *s.Picture, bg, row.Width(), row.Height(), false, 0);
+    }
+    const int active = TabIndex();
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (int(i) == active || sides[i] != side)
+            continue;
+        TRect at = items[i];
+        at.Offset(-area.Left, -area.Top);
+        DrawTabInto(row.Canvas(), int(i), at, side);
+    }
+    PaintExcluding(c, style_ == tsTabs ? GetActiveTabRect() : TRect(),
+                   [&] { c.DrawPixels(area, row.Image(), Bounds(0, 0, row.Width(), row.Height())); });
+}
+
+// Rows that ScrollOpposite moved across the page face the page from there.
 void TskSkinPageControl::DrawTabs(TCanvas& c) {
     if (pages_.empty())
         return;
-    const std::vector<TRect> items = ItemRects();
+    const TskTabRow layout = NativeTabRow(RowInput());
+    const std::vector<TRect> items =
+        PaintedItemRects(layout, tabPosition_, multiLine_, style_, GetTabsShift());
+    const TTabPosition far = OppositeSide(tabPosition_);
+    std::vector<TTabPosition> sides(items.size(), tabPosition_);
+    bool anyFar = false;
+    for (std::size_t i = 0; i < sides.size() && i < layout.Opposite.size(); ++i)
+        if (layout.Opposite[i]) {
+            sides[i] = far;
+            anyFar = true;
+        }
     const int active = TabIndex();
     if (!skinned_) {
         for (std::size_t i = 0; i < items.size(); ++i)
-            DrawTabInto(c, int(i), items[i]);
+            DrawTabInto(c, int(i), items[i], sides[i]);
         return;
     }
-    const TskTabSkin& s = tabSkin_;
-    const TRect f = FrameRect(DisplayRect(), s.Borders());
-    const TRect area = TabRowArea(tabPosition_, f, Width(), Height());
-    if (area.Width() > 0 && area.Height() > 0) {
-        TBitmap row(area.Width(), area.Height(), pf32bit);
-        if (tabsBGTransparent_) {
-            DrawParentImageOffset(this, area, row.Canvas());
-        } else {
-            TRect bg = s.TabsBGRect;
-            if (bg.IsEmpty()) {
-                bg = s.ClientRect;
-                bg.Offset(s.SkinRect.Left, s.SkinRect.Top);
-            }
-            LayBackground(row.Canvas(), *s.Picture, bg, row.Width(), row.Height(), false, 0);
-        }
-        for (std::size_t i = 0; i < items.size(); ++i) {
-            if (int(i) == active)
-                continue;
-            TRect at = items[i];
-            at.Offset(-area.Left, -area.Top);
-            DrawTabInto(row.Canvas(), int(i), at);
-        }
-        PaintExcluding(c, style_ == tsTabs ? GetActiveTabRect() : TRect(),
-                       [&] { c.DrawPixels(area, row.Image(), Bounds(0, 0, row.Width(), row.Height())); });
-    }
+    DrawTabRow(c, tabPosition_, items, sides);
+    if (anyFar)
+        DrawTabRow(c, far, items, sides);
     if (active < 0 || active >= static_cast<int>(items.size()))
         return;
     DrawTabInto(c, active,
-                ActiveTabDrawnAt(tabPosition_, style_, items[std::size_t(active)], s.ActiveGrowth()));
+                ActiveTabDrawnAt(tabPosition_, style_, items[std::size_t(active)], tabSkin_.ActiveGrowth()),
+                tabPosition_);
 }
 
 }  // namespace corvane

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Platform/Base/ScrollInfo.h"
@@ -191,6 +192,65 @@ TEST_F(TabsTest, BottomTabsAreFlippedAndSideTabsTurned) {
     EXPECT_EQ(Pixel(pc, 285, 72), TColor(tabskin::TabStart));
     EXPECT_EQ(Pixel(pc, 295, 80), TColor(tabskin::Tab));
     EXPECT_EQ(Pixel(pc, 283, 80), TColor(tabskin::TabLower));
+}
+
+// Six 70-pixel tabs, the fifth selected: the rows before its row go across
+// the page, and a tab there faces the page from that side as a tab of that
+// side would (its outer half the tab's top, its inner half the lower part).
+TEST_F(TabsTest, TabsMovedAcrossThePageFaceItFromThere) {
+    struct Case {
+        TTabPosition position;
+        TTabPosition far;
+    };
+    const Case cases[] = {{tpTop, tpBottom}, {tpBottom, tpTop}, {tpLeft, tpRight}, {tpRight, tpLeft}};
+    // The pixel `in` pixels in from the tab's outer edge (away from the page),
+    // 10 pixels before the end of its length.
+    auto facing = [](TTabPosition side, const TRect& r, int in) -> TPoint {
+        switch (side) {
+            case tpTop:
+                return {r.Right - 10, r.Top + in};
+            case tpBottom:
+                return {r.Right - 10, r.Bottom - 1 - in};
+            case tpLeft:
+                return {r.Left + in, r.Bottom - 10};
+            case tpRight:
+                return {r.Right - 1 - in, r.Bottom - 10};
+        }
+        return {};
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.position);
+        auto* pc = MakePages(6, 70, &skin);
+        pc->SetTabPosition(c.position);
+        pc->SetMultiLine(true);
+        pc->SetScrollOpposite(true);
+        pc->SetTabIndex(4);
+        gui.ProcessMessages();
+        const TRect d = pc->DisplayRect();
+        const TRect moved = pc->GetItemRect(0);
+        const TRect kept = pc->GetItemRect(5);
+        switch (c.position) {
+            case tpTop:
+                ASSERT_GE(moved.Top, d.Bottom);
+                break;
+            case tpBottom:
+                ASSERT_LE(moved.Bottom, d.Top);
+                break;
+            case tpLeft:
+                ASSERT_GE(moved.Left, d.Right);
+                break;
+            case tpRight:
+                ASSERT_LE(moved.Right, d.Left);
+                break;
+        }
+        for (const auto& [side, r] : {std::pair{c.far, moved}, std::pair{c.position, kept}}) {
+            const TPoint outer = facing(side, r, 3);
+            const TPoint inner = facing(side, r, r.Height() > r.Width() ? r.Width() - 4 : r.Height() - 4);
+            EXPECT_EQ(Pixel(pc, outer.X, outer.Y), TColor(tabskin::Tab)) << side;
+            EXPECT_EQ(Pixel(pc, inner.X, inner.Y), TColor(tabskin::TabLower)) << side;
+        }
+        pc->Free();
+    }
 }
 
 TEST_F(TabsTest, PlainTabsWithoutASkin) {
