@@ -19,6 +19,7 @@
 #include "Platform/Gui/Strings.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Engine/Window/SkScreenFormList.h"
 #include "Skin/Tabs/PngImage.h"
 #include "Skin/Tabs/PngImageList.h"
 #include "Skin/Tabs/PngImageStorage.h"
@@ -47,8 +48,8 @@ TImageList* NewImageList(TComponent* owner, int width, int height) {
     return list;
 }
 
-std::unique_ptr<TskSkinData> NewSkinData() {
-    auto data = std::make_unique<TskSkinData>();
+std::unique_ptr<TskSkinData> NewSkinData(TskScreenFormList& forms) {
+    auto data = std::make_unique<TskSkinData>(&forms);
     data->SetSkinnableForm(true);
     data->EnableSkinEffects = true;
     data->ShowButtonGlowFrames = true;
@@ -71,10 +72,11 @@ TgKestrine::TgKestrine(TComponent* owner, TLog log)
       imgLstMicro(NewImageList(this, 16, 16)),
       PngSeal(new TskPngImageList(this)),
       imgSeal(NewImageList(this, 65, 32)),
+      skinForms(std::make_unique<TskScreenFormList>()),
       storedSkin1(std::make_unique<TskCompressedStoredSkin>()),
-      skinData1(NewSkinData()),
+      skinData1(NewSkinData(*skinForms)),
       storedSkin2(std::make_unique<TskCompressedStoredSkin>()),
-      skinData2(NewSkinData()),
+      skinData2(NewSkinData(*skinForms)),
       pngUserList(new TskPngImageStorage(this)),
       imgLstNavigation(NewImageList(this, 42, 41)),
       log_(log ? std::move(log) : TLog(&WriteLog)) {

@@ -29,6 +29,7 @@ class TCustomImageList;
 class TImageList;
 class TskCompressedStoredSkin;
 class TskResourceStrData;
+class TskScreenFormList;
 class TskPngImageList;
 class TskPngImageStorage;
 class TskSkinData;
@@ -78,6 +79,9 @@ public:
     // The texts of the skin library's menus, hints and message box buttons;
     // both skin data refer to them, so they outlive both.
     std::unique_ptr<corvane::TskResourceStrData> interfaceTexts;
+    // The program's forms, which both skin data tell of a reload or of their
+    // end; it outlives both.
+    std::unique_ptr<corvane::TskScreenFormList> skinForms;
     // Each skin data refers to its stored skin, which therefore outlives it.
     std::unique_ptr<corvane::TskCompressedStoredSkin> storedSkin1;
     std::unique_ptr<corvane::TskSkinData> skinData1;

@@ -15,10 +15,14 @@
 #include "Client/ClientUI/ShellGui/ResDll.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Application.h"
+#include "Platform/Gui/Form.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Strings.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Skin/Controls/SkinPanel.h"
+#include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Frame/SkinFrame.h"
 #include "Skin/Tabs/PngImageList.h"
 #include "Skin/Tabs/PngImageStorage.h"
 
@@ -269,4 +273,58 @@ TEST_F(KestrineTest, DestructionFreesTheOwnedObjectsAndShutDownClearsTheValues) 
     EXPECT_TRUE(UserId.empty());
     EXPECT_TRUE(UserConfigFile.empty());
     EXPECT_TRUE(UserFont.Chat.empty() && UserFont.SystemNotice.empty());
+}
+
+// Both skin data reach the program's forms: a reload of a skin reaches each
+// form's frame and skinned controls, which draw from the new skin at once;
+// the end of the skins leaves no frame or control holding either.
+TEST_F(KestrineTest, BothSkinsReachTheProgramsFormsOnAReloadAndAtTheirEnd) {
+    ShipAll();
+    Create();
+    ASSERT_TRUE(log_.empty());
+    struct Case {
+        TskSkinData* data;
+        TskCompressedStoredSkin* stored;
+        TskSkinFrame* frame = nullptr;
+        TskSkinPanel* panel = nullptr;
+        int reloads = 0;
+        TColor before;
+    };
+    std::vector<Case> cases{{module_->skinData1.get(), module_->storedSkin1.get()},
+                            {module_->skinData2.get(), module_->storedSkin2.get()}};
+    for (Case& c : cases) {
+        auto* form = gui_.App().CreateForm<TForm>();
+        form->SetBounds(0, 0, 300, 200);
+        c.frame = new TskSkinFrame(form);
+        c.frame->SetSkinData(c.data);
+        c.frame->OnAfterChangeSkinData = [&c](TObject*) { ++c.reloads; };
+        c.panel = new TskSkinPanel(form);
+        c.panel->SetParent(form);
+        c.panel->SetBounds(10, 10, 120, 60);
+        c.panel->SetSkinDataName("panel");
+        c.panel->SetSkinData(c.data);
+        form->Show();
+    }
+    gui_.ProcessMessages();
+    for (Case& c : cases)
+        c.before = TGuiHarness::PixelAt(gui_.Render(c.panel), 60, 30);
+
+    // The end of a reload is told to every form of the program.
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        cases[i].data->SetCompressedStoredSkin(cases[i].stored);
+        gui_.ProcessMessages();
+        for (const Case& c : cases) {
+            EXPECT_EQ(c.reloads, static_cast<int>(i) + 1);
+            EXPECT_EQ(c.frame->SkinData(), c.data);
+            EXPECT_EQ(c.panel->SkinData(), c.data);
+            EXPECT_EQ(TGuiHarness::PixelAt(gui_.Render(c.panel), 60, 30), c.before);
+        }
+    }
+
+    module_.reset();
+    for (const Case& c : cases) {
+        EXPECT_EQ(c.frame->SkinData(), nullptr);
+        EXPECT_EQ(c.frame->MenusSkinData(), nullptr);
+        EXPECT_EQ(c.panel->SkinData(), nullptr);
+    }
 }
