@@ -143,6 +143,12 @@ TEST_P(BuiltSkin, FormWideWindowsHavePictures) {
     EXPECT_NE(skin_.ActivePicture(layer.PictureIndex), nullptr);
     EXPECT_NE(skin_.ActivePicture(layer.MaskPictureIndex), nullptr);
     EXPECT_NE(skin_.ActivePicture(layer.InActiveMaskPictureIndex), nullptr);
+    // Behind MDI children: a tile of its own, not a stretched picture.
+    const TPixelImage* mdi = skin_.ActivePicture(skin_.FormInfo().MDIBGPictureIndex);
+    ASSERT_NE(mdi, nullptr);
+    EXPECT_FALSE(skin_.FormInfo().MDIBGStretchEffect);
+    EXPECT_GE(mdi->Width(), 32);
+    EXPECT_GE(mdi->Height(), 32);
 }
 
 // A menu window is its whole picture stretched in nine parts: a picture that

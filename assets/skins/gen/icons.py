@@ -206,6 +206,14 @@ def icon_camera(p):
     p.poly((16, 11), (21, 7.5), (21, 16.5), (16, 13))
 
 
+def icon_avsetup(p):
+    # A camera over a level slider: the device set-up.
+    p.rbox(3, 4, 14, 12.5, 2)
+    p.poly((14, 7), (19, 4.5), (19, 12), (14, 9.5))
+    p.line((3, 18), (21, 18), w=1.6)
+    p.rbox(13, 15, 17, 21, 1, fill=p.col)
+
+
 def icon_speaker(p):
     p.poly((4, 9.5), (8, 9.5), (13, 5), (13, 19), (8, 14.5), (4, 14.5))
     p.arc(13, 12, 4.5, -50, 50, w=1.8)

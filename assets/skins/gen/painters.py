@@ -272,7 +272,7 @@ def sendbutton(t):
 # around the rounded outline, so it grows with its caption. The rows, top down:
 TOOL = 24
 TOOL_ROWS = ["font", "emotion", "colorword", "horn", "notice", "shield", "clear", "shake", "dice", "favorite",
-             "more",                                              # rows 0-10: chat tool bar
+             "avsetup",                                           # rows 0-10: chat tool bar
              "bold", "italic", "underline", "palette",            # rows 11-14: font bar
              "zoomin", "camera", "speaker", "capture", "close",   # rows 15-19: video window
              "gift", "gift_flower", "menu",                       # rows 20-22: video window bottom
@@ -688,6 +688,60 @@ def tab(t):
         c.line([(8.5, 3.5), (3.5, 8.5)], t["muted"], 1.3)
         s.put(60 + i * 12, 26, c)
     return s.img
+
+
+# --- the room skin's tabs (the MDI tabs bar on the room skin): the same
+# places as tab() above, the active and focused tabs in the caption's blue
+# gradient (their text white), the hot tab a pale blue.
+def roomtab(t):
+    s = Sheet(256, 66, t["toolbar"])
+    for i in range(4):
+        c = Cell(64, 26, t["toolbar"])
+        if i in (1, 2):
+            c.rrect((0, 0, 64, 34), 6, fill=t["caption_bottom"])
+            c.vgrad((1, 1, 63, 34), 5, t["caption_top"], t["caption_bottom"])
+            if i == 2:
+                c.rect((8, 1, 56, 2), fill=t["panel"])
+        elif i == 3:
+            c.rrect((1, 2, 63, 32), 5, fill=t["accent_mid"])
+        else:
+            c.rrect((1, 3, 63, 32), 5, fill=mix(t["toolbar"], t["border"], 0.35))
+            c.rrect((2, 4, 62, 32), 4, fill=t["toolbar"])
+        s.put(i * 64, 0, c)
+    f = Cell(40, 40, t["panel"])
+    f.rect((0, 0, 40, 40), fill=t["caption_bottom"])
+    f.rect((1, 3, 39, 39), fill=t["panel"])
+    f.rect((1, 1, 39, 3), fill=t["caption_top"])
+    s.put(0, 26, f)
+    s.put(40, 26, Cell(20, 26, t["toolbar"]))
+    for i in range(3):
+        c = Cell(12, 12, t["toolbar"])
+        if i:
+            c.ellipse((0, 0, 12, 12), fill=t["accent_mid"] if i == 1 else t["pressed"])
+        ink = t["muted"] if i < 2 else t["panel"]
+        c.line([(3.5, 3.5), (8.5, 8.5)], ink, 1.3)
+        c.line([(8.5, 3.5), (3.5, 8.5)], ink, 1.3)
+        s.put(60 + i * 12, 26, c)
+    return s.img
+
+
+# --- MDI background: a 96 x 96 tile behind the MDI children, the window
+# colour with a faint woven grid of the theme's light accent, so the
+# children and the client's logo stand out from it.
+def mdibg(t):
+    base = mix(t["window"], t["accent_light"], 0.5)
+    c = Cell(96, 96, base)
+    thread = mix(base, t["accent_mid"], 0.45)
+    for k in range(0, 96, 12):
+        c.line([(k + 0.5, 0), (k + 0.5, 96)], thread, 0.6)
+        c.line([(0, k + 0.5), (96, k + 0.5)], thread, 0.6)
+    knot = mix(base, t["accent"], 0.18)
+    for y in range(6, 96, 24):
+        for x in range(6, 96, 24):
+            c.ellipse((x - 1.2 + 0.5, y - 1.2 + 0.5, x + 1.2 + 0.5, y + 1.2 + 0.5), fill=knot)
+            c.ellipse((x + 12 - 1.2 + 0.5, y + 12 - 1.2 + 0.5, x + 12 + 1.2 + 0.5, y + 12 + 1.2 + 0.5),
+                      fill=knot)
+    return c.image()
 
 
 # --- roll-up panel: the panel 60 x 60 at 0,0 (caption band rows 0..24,
