@@ -90,7 +90,11 @@ TAVWizardForm::TAVWizardForm(TComponent* owner, TskSkinData* skin, const TAudioD
     ShowPage();
 }
 
+TAVWizardForm* AVWizardForm = nullptr;
+
 TAVWizardForm::~TAVWizardForm() {
+    if (AVWizardForm == this)
+        AVWizardForm = nullptr;
     StopAll();
     deAudioOut1->SetAudioSource(nullptr);
 }

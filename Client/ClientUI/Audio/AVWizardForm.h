@@ -99,3 +99,6 @@ private:
     // Cut after each message: a message that comes after the mixer closed is dropped.
     std::shared_ptr<TAVWizardForm*> self_;
 };
+
+// The one wizard of the program, made on first use; null while there is none.
+extern TAVWizardForm* AVWizardForm;

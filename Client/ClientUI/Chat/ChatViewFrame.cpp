@@ -168,6 +168,7 @@ void TframeChatView::BuildToolBar(TskSkinData* skin) {
     btnShakeSomeBody = NewToolButton(8, "抖动", skin);
     btnBet = NewToolButton(9, "骰子", skin);
     btnFavorites = NewToolButton(10, "收藏房间", skin);
+    btnVideoSet = NewToolButton(11, "音频和视频调节向导", skin);
     btnSelectFont->OnClick = [this](TObject* s) { btnSelectFontClick(s); };
     btnVIPEmotion->OnClick = [this](TObject* s) { btnVIPEmotionClick(s); };
     btnLaba->OnClick = [this](TObject* s) { btnLabaClick(s); };

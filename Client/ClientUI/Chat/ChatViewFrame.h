@@ -109,6 +109,8 @@ public:
     corvane::TskSkinSpeedButton* btnShakeSomeBody;
     corvane::TskSkinSpeedButton* btnBet;
     corvane::TskSkinSpeedButton* btnFavorites;
+    // The video set-up button: the room window opens the device wizard from it.
+    corvane::TskSkinSpeedButton* btnVideoSet;
     corvane::TskSkinCheckRadioBox* ckScroll;
     corvane::TskSkinButton* btnAutoReply;
     THtmlChatEdit* hceChat;

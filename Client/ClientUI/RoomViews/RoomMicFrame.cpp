@@ -1,5 +1,6 @@
 #include "Client/ClientUI/RoomViews/RoomMicFrame.h"
 
+#include "Client/ClientUI/Audio/AVWizardForm.h"
 #include "Client/ClientUI/Audio/ControlFrame.h"
 #include "Client/ClientUI/Audio/frmExpertSettings.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
@@ -39,4 +40,11 @@ void TRoomMicFrame::ShowExpertSettings() {
     if (expert_ == nullptr)
         expert_ = new TfrmExpertSettings(&room_, RoomSkin(), devices_);
     expert_->Show();
+}
+
+void TRoomMicFrame::ShowAVWizard() {
+    if (AVWizardForm == nullptr)
+        AVWizardForm = new TAVWizardForm(&room_, RoomSkin(), devices_);
+    AVWizardForm->BringToFront();
+    AVWizardForm->ShowModal();
 }

@@ -2,7 +2,8 @@
 // The room's microphone strip: the microphone frame in its placeholder
 // (frameUserCtr), its mode choice and "私麦管理" bound to the room's
 // microphones, "高级设置" opening the advanced sound settings, made on the
-// first click and kept by the room.
+// first click and kept by the room; and the device wizard, opened modally
+// from the room's video set-up button.
 
 #include "Platform/Gui/Component.h"
 
@@ -23,6 +24,10 @@ public:
     void SetPrivateMicManagerEnabled(bool enabled);
     // Null until "高级设置" was first clicked.
     TfrmExpertSettings* ExpertSettings() const { return expert_; }
+    // The program's one wizard (AVWizardForm), made when there is none, in
+    // front and shown modally. The room owns it, since the devices it tests
+    // go with the rooms: the next room makes it again.
+    void ShowAVWizard();
 
 private:
     void ShowExpertSettings();

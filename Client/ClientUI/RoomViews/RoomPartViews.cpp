@@ -20,6 +20,7 @@
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
+#include "Skin/Controls/SkinSpeedButton.h"
 
 using namespace corvane;
 
@@ -81,6 +82,9 @@ std::unique_ptr<IRoomViews> TRoomPartViews::Make(TfrmRoom& room) {
 std::unique_ptr<IRoomViews> TRoomPartViews::MakeWithMicFrame(TfrmRoom& room, const TAudioDevices& devices) {
     auto views = std::make_unique<TRoomPartViews>(room);
     views->micFrame_ = std::make_unique<TRoomMicFrame>(room, devices);
+    views->chatFrame_->btnVideoSet->OnClick = [mic = views->micFrame_.get()](TObject*) {
+        mic->ShowAVWizard();
+    };
     return views;
 }
 

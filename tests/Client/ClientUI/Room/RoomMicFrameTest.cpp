@@ -5,8 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <algorithm>
 
+#include "Client/ClientUI/Audio/AVWizardForm.h"
 #include "Client/ClientUI/Audio/AudioDevices.h"
 #include "Client/ClientUI/Audio/ControlFrame.h"
 #include "Client/ClientUI/Audio/frmExpertSettings.h"
@@ -20,6 +23,7 @@
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
+#include "Skin/Controls/SkinSpeedButton.h"
 #include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
 
 namespace roomtest {
@@ -94,6 +98,41 @@ TEST_F(RoomMicFrameTest, ThePrivateMicManagerFollowsTheRoomAndTheAdvancedSetting
     Frame().btnAdvanceSet->ButtonClick();
     EXPECT_EQ(parts_->MicFrame()->ExpertSettings(), first);
     EXPECT_TRUE(first->Visible());
+}
+
+// The video set-up button opens the program's one device wizard modally,
+// back on its first page at every showing; the wizard goes with its room.
+TEST_F(RoomMicFrameTest, TheVideoSetUpButtonOpensTheOneWizardModally) {
+    ASSERT_EQ(AVWizardForm, nullptr);
+    struct TShown {
+        TAVWizardForm* wizard = nullptr;
+        bool visible = false;
+        int page = -1;
+    };
+    TShown shown[2];
+    for (TShown& s : shown) {
+        QTimer::singleShot(0, [&s] {
+            s.wizard = AVWizardForm;
+            if (s.wizard == nullptr)
+                return;
+            s.visible = s.wizard->Visible();
+            s.page = s.wizard->PageIndex();
+            // Left on a later page, it must open on the first one next time.
+            s.wizard->btnNextClick();
+            s.wizard->Close();
+        });
+        parts_->ChatFrame().btnVideoSet->ButtonClick();
+    }
+    ASSERT_NE(shown[0].wizard, nullptr);
+    EXPECT_EQ(shown[1].wizard, shown[0].wizard);
+    for (const TShown& s : shown) {
+        EXPECT_TRUE(s.visible);
+        EXPECT_EQ(s.page, 0);
+    }
+    EXPECT_FALSE(AVWizardForm->Visible());
+    EXPECT_EQ(AVWizardForm->Caption(), "音频和视频调节向导");
+    room_->Free();
+    EXPECT_EQ(AVWizardForm, nullptr);
 }
 
 TEST_F(RoomMicFrameTest, AVideoWindowsChatPickChoosesTheTargetButNeverTheUserHimself) {
