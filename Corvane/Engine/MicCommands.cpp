@@ -295,9 +295,13 @@ void TMicCommands::OnVideoRequest(const TRequestVideoIn& m) {
                 break;
         }
     }
-    // A request that is neither accepted nor put to the user gets no answer at all.
-    if (!accept)
+    // A request the mode turns down is refused out loud: without an answer the
+    // one who asked would wait for the stream for ever.
+    if (!accept) {
+        if (mode == 2 || mode == 3)
+            host_.SendPacket(engine_requests::AnswerVideo(room_.Myself(), requesterId, 0));
         return;
+    }
     host_.SendPacket(engine_requests::AnswerVideo(room_.Myself(), requesterId, 1));
     Notify([&](IClientViewSink& sink) {
         sink.OnPersonMicViewer(requesterId, m.Nickname.c_str(), static_cast<std::uint16_t>(m.Level),

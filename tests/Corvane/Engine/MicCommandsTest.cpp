@@ -396,7 +396,7 @@ TEST_F(MicCommandsTest, RefusalsHaveTheirTextsAndOtherCodesNone) {
 }
 
 TEST_F(MicCommandsTest, VideoRequestsAreAnsweredByMyModeAndTheirLevelAndRole) {
-    enum Outcome { Nothing, Accepted, Asked };
+    enum Outcome { Nothing, Accepted, Asked, Refused };
     struct Case {
         std::uint16_t MyKind;  // 0: not on a microphone
         std::int16_t Role;
@@ -406,13 +406,13 @@ TEST_F(MicCommandsTest, VideoRequestsAreAnsweredByMyModeAndTheirLevelAndRole) {
     const std::vector<Case> cases = {
         {0, 255, 1050, Nothing},  // not on a microphone
         {1, 255, 1050, Nothing},  // the public microphone needs no request
-        {2, 1, 100, Nothing},     // level 100 on an open private microphone: no answer at all
+        {2, 1, 100, Refused},     // level 100 on an open private microphone: refused out loud
         {2, 1, 101, Accepted},    //
-        {2, 1, -1, Nothing},      // levels are signed
-        {2, -1, 100, Nothing},    // roles too
-        {2, 49, 0, Nothing},      //
+        {2, 1, -1, Refused},      // levels are signed
+        {2, -1, 100, Refused},    // roles too
+        {2, 49, 0, Refused},      //
         {2, 50, 0, Accepted},     // managers always
-        {3, 1, 999, Nothing},     //
+        {3, 1, 999, Refused},     //
         {3, 1, 1000, Accepted},   // VIP
         {4, 1, 1049, Asked},      //
         {4, 1, 1050, Accepted},   // levels 1050 to 1099
@@ -438,6 +438,16 @@ TEST_F(MicCommandsTest, VideoRequestsAreAnsweredByMyModeAndTheirLevelAndRole) {
                                      corvane::THtmlContext("/prog/"), "甲", Jia))});
                 EXPECT_TRUE(socket_->Sent().empty());
                 break;
+            case Refused: {
+                // No viewer, no line; the answer says no.
+                EXPECT_TRUE(lines.empty());
+                ASSERT_EQ(socket_->Sent().size(), 1u);
+                corvane::ByteReader r(socket_->Sent()[0]);
+                EXPECT_EQ(TMsgHeader::Read(r).Cmd, CMD_ANSWER_VIDEO);
+                EXPECT_EQ(r.Seek(56).U32(), static_cast<std::uint32_t>(Jia));
+                EXPECT_EQ(r.Seek(72).U8(), 0);
+                break;
+            }
             case Accepted: {
                 EXPECT_EQ(lines,
                           std::vector<std::string>{corvane::Format(
