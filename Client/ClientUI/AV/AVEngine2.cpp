@@ -153,6 +153,11 @@ void TAVEngine2::TEngineEvents::OnFFTOut(const std::int16_t* fftData, std::uint3
         control_.OnFFTOut(fftData, fftLength);
 }
 
+void TAVEngine2::TEngineEvents::OnRefused() {
+    if (control_.OnRefused)
+        control_.OnRefused();
+}
+
 void TAVEngine2::TEngineEvents::OnPicture() {
     control_.PictureArrived();
 }

@@ -52,6 +52,8 @@ public:
     std::function<void()> OnVideoOut;
     TVolumeOutEvent OnVolumeOut;
     TFFTOutEvent OnFFTOut;
+    // The stream was refused (the engine keeps asking for it).
+    std::function<void()> OnRefused;
 
     // Draws `picture` scaled into `r`; black where there is none.
     static void PaintPicture(corvane::TCanvas& canvas, const corvane::TRect& r,
@@ -70,6 +72,7 @@ private:
         void OnVolumeOut(std::uint32_t volume) override;
         void OnFFTOut(const std::int16_t* fftData, std::uint32_t fftLength) override;
         void OnPicture() override;
+        void OnRefused() override;
 
     private:
         TAVEngine2& control_;

@@ -137,6 +137,7 @@ void TframeAVShow::BuildVideoClient(TskSkinData* skin) {
         DragMouseDown(button, shift, x, y, true);
     };
     avngn->OnVideoOut = [this] { AVVideoOut(); };
+    avngn->OnRefused = [this] { AVRefused(); };
     avngn->OnFFTOut = [this](const std::int16_t* data, std::uint32_t length) { AVFFTOut(data, length); };
     imgFlash = NewStretchedImage(this, avngn);
     imgFlash->SetAlign(alClient);

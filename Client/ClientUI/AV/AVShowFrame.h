@@ -83,6 +83,8 @@ public:
     TSelectUser OnCancelMic;
     TCallBack OnGiveGift;
     TClickEvent OnSelectGift;
+    // Another user's stream that the window waits for was refused.
+    TSelectUser OnVideoRefused;
 
     // --- the parts -----------------------------------------------------------
     corvane::TskSkinPanel* pnlVideoClient = nullptr;
@@ -121,6 +123,10 @@ public:
     void NameClick();
     void Timer1Timer();
     void AVVideoOut();
+    // The stream was refused: the window stops waiting and shows its
+    // background picture, keeping the user and the tools (a later right
+    // still brings the pictures).
+    void AVRefused();
     void AVFFTOut(const std::int16_t* data, std::uint32_t length);
     // A press that may start dragging a private window: `x`, `y` in the
     // pressed control's coordinates; `fromVideo` for a press on the video.
@@ -156,4 +162,5 @@ private:
     bool movable_ = false;
     bool cancelItemHidden_ = false;
     bool freePending_ = false;
+    bool ownStream_ = false;
 };

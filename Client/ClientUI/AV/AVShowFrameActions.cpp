@@ -65,6 +65,7 @@ void TframeAVShow::OpenAV(bool isMine, int userId, const std::string& nickName, 
     FUserID = userId;
     FNickName = nickName;
     FMicKind = micKind;
+    ownStream_ = ownFlag != 0;
     lblName->SetCaption(nickName);
     Timer1->SetEnabled(true);
     imgFlash->SetVisible(true);
@@ -165,6 +166,16 @@ void TframeAVShow::OnVideoOutMessage() {
     pnlSpectrum->SetParent(avngn);
     pnlSpectrum->SetBounds(kSpectrumMargin, avngn->Height() - pnlSpectrum->Height() - kSpectrumMargin,
                            pnlSpectrum->Width(), pnlSpectrum->Height());
+}
+
+void TframeAVShow::AVRefused() {
+    if (FUserID == 0)
+        return;
+    imgFlash->SetVisible(false);
+    imgVideoBack->SetVisible(true);
+    pnlSpectrum->SetVisible(false);
+    if (!ownStream_ && OnVideoRefused)
+        OnVideoRefused(FUserID, FNickName);
 }
 
 void TframeAVShow::AVFFTOut(const std::int16_t* data, std::uint32_t length) {

@@ -11,6 +11,7 @@
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Utility/ChatText.h"
 #include "Common/Utility/NetText.h"
+#include "Platform/Base/Format.h"
 #include "Platform/Gui/Component.h"
 
 using namespace corvane;
@@ -22,6 +23,7 @@ constexpr std::uint16_t kPrivateMicIndexBit = 0x8000;
 constexpr int kManagerRole = 29;
 constexpr const char* kNoPrivateMic = "您没有上私麦，不能查看私麦管理。";
 constexpr const char* kCapturePath = "您拍的照片路径是: ";
+constexpr const char* kVideoRefused = "%s(%d) 拒绝了您连接视频的请求！";
 
 bool IsPublicIndex(std::int32_t index) {
     return index >= 0 && index < TRoomMicrophones::PublicCount;
@@ -133,10 +135,12 @@ void TRoomMicrophones::WireEvents(TframeAVShow& window, bool isPrivate) {
         if (OnSelectGift)
             OnSelectGift(point);
     };
-    if (isPrivate)
+    if (isPrivate) {
         window.OnCloseVideo = [this](int id) { ClosePrivateVideo(id); };
-    else
+        window.OnVideoRefused = [this](int id, const std::string& nick) { VideoRefused(id, nick); };
+    } else {
         window.OnCancelMic = [this](int id, const std::string&) { CancelMic(id); };
+    }
 }
 
 void TRoomMicrophones::MicOpened(bool isMine, std::int32_t userId, const std::string& nickName,
@@ -298,6 +302,12 @@ void TRoomMicrophones::PickUser(const TUserPick& pick, int userId, const std::st
 
 void TRoomMicrophones::CaptureVideo(const std::string& path) {
     room_.ShowSystemLine(kCapturePath + EscapeHtml(path), false);
+}
+
+// A private stream the relay refused (no consent, or no right to a VIP
+// one): the user learns it as he learns a holder's refusal.
+void TRoomMicrophones::VideoRefused(int userId, const std::string& nickName) {
+    room_.ShowSystemLine(Format(kVideoRefused, {EscapeHtml(nickName), userId}), false);
 }
 
 void TRoomMicrophones::CancelMic(int userId) {

@@ -87,6 +87,7 @@ private:
                      std::int32_t level, std::int32_t micKind, const std::string& address, std::int32_t port);
     void PickUser(const TUserPick& pick, int userId, const std::string& nickName) const;
     void CaptureVideo(const std::string& path);
+    void VideoRefused(int userId, const std::string& nickName);
     void CancelMic(int userId);
     void GiveGift(int userId);
     void ClosePrivateVideo(int userId);

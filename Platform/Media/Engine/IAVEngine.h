@@ -47,6 +47,10 @@ public:
     // Zoom was called: the window side shows the stream in a larger view
     // (drawing LatestPicture at that size) until that view is closed.
     virtual void OnZoom() {}
+    // The relay refused the stream: the user has no right to it (now). Raised
+    // once per refusal; the stream keeps asking, so a right given later still
+    // brings the pictures.
+    virtual void OnRefused() {}
 };
 
 class IAVEngine {

@@ -128,9 +128,18 @@ void TMediaSession::OnControl(const TMediaControl& control) {
     } else if (control.Kind == EMediaControl::Refused) {
         // Asked again on the keep-alive clock: a right may come later (consent).
         accepted_ = false;
+        if (!refused_)
+            PostRefused();
         refused_ = true;
         lastHello_ = clock_.TickCount();
     }
+}
+
+void TMediaSession::PostRefused() {
+    host_.Post([s = setup_.Shared, generation = setup_.Generation] {
+        if (s->Generation == generation && s->Events != nullptr)
+            s->Events->OnRefused();
+    });
 }
 
 void TMediaSession::DrainPictures() {

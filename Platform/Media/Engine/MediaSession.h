@@ -63,6 +63,8 @@ private:
     void Send(std::span<const std::uint8_t> bytes);
     void SendControl(EMediaControl kind);
     void OnControl(const TMediaControl& control);
+    // Tells the engine's events, on the main thread, that the relay refused.
+    void PostRefused();
     void OnVideo(const TRtpPacket& packet);
     void DrainPictures();
     void ShowPicture(const TYuvPicture& picture);

@@ -70,6 +70,10 @@ public:
         if (events_)
             events_->OnVideoOut();
     }
+    void RaiseRefused() {
+        if (events_)
+            events_->OnRefused();
+    }
     void RaiseVolume(std::uint32_t volume) {
         if (events_)
             events_->OnVolumeOut(volume);

@@ -55,6 +55,7 @@ struct Raised {
         f.OnSelectGift = [this](TPoint& p) {
             lines.push_back("select gift " + std::to_string(p.X) + "," + std::to_string(p.Y));
         };
+        f.OnVideoRefused = [this](int id, const std::string& n) { Add("refused", id, n); };
     }
     void Add(const char* what, int id, const std::string& n) {
         lines.push_back(std::string(what) + " " + std::to_string(id) + " " + n);
@@ -234,6 +235,39 @@ TEST_F(AVShowFrameTest, TheFirstPictureHidesThePicturesOnceTheEventHasReturned) 
     EXPECT_EQ(frame->pnlSpectrum->Parent(), frame->avngn);
     EXPECT_EQ(frame->pnlSpectrum->Left(), 2);
     EXPECT_EQ(frame->pnlSpectrum->Top(), frame->avngn->Height() - frame->pnlSpectrum->Height() - 2);
+}
+
+// A refused stream stops the waiting: the background picture shows, the user
+// and his tools stay, and the room hears of it unless the stream is the
+// user's own; a later first picture still takes over. An empty window
+// ignores a late refusal.
+TEST_F(AVShowFrameTest, ARefusedStreamStopsWaitingAndIsReported) {
+    struct Case {
+        bool mine;
+        Calls raised;
+    } cases[] = {{false, {"refused 123 小红"}}, {true, {}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.mine ? "own stream" : "another user's");
+        raised.lines.clear();
+        Open(c.mine);
+        ASSERT_TRUE(frame->imgFlash->Visible());
+        engines.Last()->RaiseRefused();
+        EXPECT_FALSE(frame->imgFlash->Visible());
+        EXPECT_TRUE(frame->imgVideoBack->Visible());
+        EXPECT_EQ(frame->UserID(), 123);
+        EXPECT_TRUE(frame->btnZoomIn->Visible());
+        EXPECT_TRUE(frame->btnGift1->Enabled());
+        EXPECT_EQ(raised.lines, c.raised);
+        engines.Last()->RaiseVideoOut();
+        gui.ProcessMessages();
+        EXPECT_FALSE(frame->imgVideoBack->Visible());
+        EXPECT_FALSE(frame->imgFlash->Visible());
+        frame->CloseAV();
+    }
+    raised.lines.clear();
+    engines.Last()->RaiseRefused();
+    ExpectEmpty(*frame);
+    EXPECT_TRUE(raised.lines.empty());
 }
 
 TEST_F(AVShowFrameTest, SoundDataShowsTheSpectrumAndSilenceChangesNothing) {

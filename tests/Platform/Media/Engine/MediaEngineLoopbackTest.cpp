@@ -44,6 +44,7 @@ struct TRecorder final : IAVEngineEvents {
         Counters.push_back(*counter);
     }
     void OnZoom() override { ++Zooms; }
+    void OnRefused() override { ++Refusals; }
 
     // Counters only ever went up.
     bool Increasing() const {
@@ -56,6 +57,7 @@ struct TRecorder final : IAVEngineEvents {
     int Spectra = 0;
     int Unreadable = 0;
     int Zooms = 0;
+    int Refusals = 0;
     std::uint32_t Loudest = 0;
     std::vector<std::uint16_t> Counters;
 };
@@ -169,7 +171,28 @@ TEST_F(MediaEngineLoopbackTest, AStrangerIsRefusedAndSeesNothing) {
     auto stranger = hub_.CreateEngine({.UserId = 99, .Session = 1, .SessionShort = 1});
     TRecorder s(*stranger);
     stranger->Open("127.0.0.1", port_, 100, 0);
-    ASSERT_TRUE(PumpUntil([&] { return m.Counters.size() >= 10; }, 20000));
+    ASSERT_TRUE(PumpUntil([&] { return m.Counters.size() >= 10 && s.Refusals > 0; }, 20000));
     EXPECT_EQ(s.VideoOuts, 0);
+    EXPECT_EQ(s.Refusals, 1);
+    EXPECT_EQ(m.Refusals, 0);
     EXPECT_EQ(relay_.Viewers(port_), 1u);
+}
+
+// A stream that needs its holder's consent: refused and told so, then
+// watched once the right comes, and told again when it is taken back.
+TEST_F(MediaEngineLoopbackTest, ARefusedViewerIsToldAndSeesThePicturesOnceAllowed) {
+    const std::uint16_t port = *relay_.OpenMic(Holder + 4, TMediaRights::ConsentKind);
+    auto publisher = Engine(Holder + 4);
+    publisher->Open("127.0.0.1", port, 100, 1);
+    auto viewer = Engine(Holder + 1);
+    TRecorder v(*viewer);
+    viewer->Open("127.0.0.1", port, 100, 0);
+    ASSERT_TRUE(PumpUntil([&] { return v.Refusals > 0; }, 20000));
+    EXPECT_EQ(v.VideoOuts, 0);
+    relay_.Grant(port, Holder + 1);
+    ASSERT_TRUE(PumpUntil([&] { return v.Counters.size() >= 3; }, 20000));
+    EXPECT_EQ(v.Refusals, 1);
+    EXPECT_EQ(v.VideoOuts, 1);
+    relay_.Revoke(port, Holder + 1);
+    EXPECT_TRUE(PumpUntil([&] { return v.Refusals == 2; }, 20000));
 }
