@@ -13,6 +13,10 @@
 // second's private video window shows the first's camera until the first
 // leaves the microphone, which closes the windows on both sides.
 //
+// A private microphone for VIP members only: a member below VIP asks to
+// watch it from his user list's menu; the holder's program turns him down by
+// itself, and his private chat tells him so instead of leaving him waiting.
+//
 // The programs run with the synthetic camera and tone
 // (CORVANE_MEDIA_SOURCE=synthetic, set by the test's environment).
 
@@ -38,6 +42,8 @@ constexpr TArea kFirstVideo{2, kTopH + 2, kLeftW - 4, kVideoH - kNameBarH - 4};
 constexpr TPoint kMicButton{kLeftW / 3, kTopH + 3 * kVideoH + 17};
 constexpr TPoint kPublicMicItem{30, 12};
 constexpr TPoint kReleaseMicItem{30, 12 + 4 * 22};
+// "私麦(VIP可连)", the third item.
+constexpr TPoint kVipMicItem{30, 12 + 2 * 22};
 // "私麦(需我同意可连)", the fourth item; the frame's "私麦管理" button.
 constexpr TPoint kConsentMicItem{30, 12 + 3 * 22};
 constexpr TPoint kViewersButton{154 + 38, kTopH + 3 * kVideoH + 4 + 11};
@@ -138,8 +144,13 @@ std::optional<TPoint> LowestLink(const QImage& screen, const TArea& area) {
 
 class ClientMicrophoneXvfbTest : public ClientXvfbFixture {
 protected:
-    bool StartAndLogIn(TProgram& program, const std::string& name) {
-        program.pid = StartClient(ProgramFolder(name), Folder() / (name + "-out.txt")).processId();
+    // With `traced`, the program's debug console writes its chat lines to
+    // its output file.
+    bool StartAndLogIn(TProgram& program, const std::string& name, bool traced = false) {
+        const std::string folder = ProgramFolder(name);
+        if (traced)
+            std::ofstream(folder + "/Debug.txt").put('\n');
+        program.pid = StartClient(folder, Folder() / (name + "-out.txt")).processId();
         if (!LogIn(program.account, program.password, program.pid))
             return false;
         program.hall = WaitForWindow("大厅(" + program.nickname + ")", program.pid);
@@ -175,6 +186,7 @@ protected:
 
     TProgram a_{"10005", "owner123", "室主"};
     TProgram b_{"10002", "alice123", "爱丽丝"};
+    TProgram c_{"10003", "bob123", "鲍勃"};
 };
 
 TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst) {
@@ -316,6 +328,45 @@ TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsen
     EXPECT_TRUE(WaitUntil([&] {
         return DifferentPixels(Part(Screenshot("client-pmic-b-closed"), lowerHalf), emptyLower) < 50;
     })) << "the second program's private window stayed";
+}
+
+TEST_F(ClientMicrophoneXvfbTest, AMemberTurnedDownByAVipMicrophoneIsToldSo) {
+    ASSERT_TRUE(StartCommunity());
+    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
+    ASSERT_TRUE(StartAndLogIn(c_, "program-c", true)) << "the member's hall did not show";
+    ASSERT_TRUE(OpenRoomFromHall(c_)) << "the member's room did not show entered";
+    ASSERT_TRUE(ChooseMicItem(a_, kVipMicItem)) << "the first program's microphone menu";
+    ASSERT_TRUE(Activate(*a_.room));
+    EXPECT_TRUE(WaitUntil([&] {
+        return Counter(Part(Screenshot("client-vipmic-a-own"), a_.PrivateVideo())).has_value();
+    })) << "the holder's own private window shows no camera";
+
+    // The member asks from his user list's menu, on the holder's row (the
+    // own row's item is disabled and brings nothing).
+    const std::string trace = (Folder() / "program-c-out.txt").string();
+    const std::string refused = a_.nickname + "(" + a_.account + ") 拒绝了您连接视频的请求！";
+    bool told = false;
+    for (const TPoint row : kUserRows) {
+        ASSERT_TRUE(Activate(*c_.room));
+        const TPoint at = At(c_.Origin(), row);
+        ASSERT_TRUE(ClickAt(at));
+        QThread::msleep(300);
+        ASSERT_TRUE(RightClickAt(at));
+        QThread::msleep(600);
+        Screenshot("client-vipmic-c-menu");
+        ASSERT_TRUE(ClickAt({at.X + kReqMicItem.X, at.Y + kReqMicItem.Y}));
+        QThread::msleep(300);
+        PressKeys({"Escape"});
+        if ((told = WaitUntil([&] { return HasLineWith(FileText(trace), refused, ""); }, kRowTryMs)))
+            break;
+    }
+    EXPECT_TRUE(told) << "the member was not told he is turned down:\n" << FileText(trace);
+    ASSERT_TRUE(Activate(*c_.room));
+    Screenshot("client-vipmic-c-refused");
+    // No window waits for the stream over his room.
+    const QImage over = Part(Screenshot("client-vipmic-c-no-window"), c_.PrivateVideo());
+    EXPECT_FALSE(Counter(over).has_value());
 }
 
 }  // namespace
