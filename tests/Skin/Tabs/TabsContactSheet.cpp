@@ -89,7 +89,8 @@ std::vector<TSheetRow> Rows() {
     return {
         {"TskSkinPageControl",
          MakePages,
-         {"top", "bottom", "left", "right", "hot", "close buttons", "scroller", "multi-line", "centred"}},
+         {"top", "bottom", "left", "right", "hot", "close buttons", "scroller", "multi-line",
+          "scroll opposite", "centred"}},
         {"TskSkinOfficeListBox",
          MakeOfficeList,
          {"normal", "selected", "titles", "checks", "scrolled", "disabled"}},
@@ -132,6 +133,12 @@ void ApplyPages(TGuiHarness& gui, TForm* form, TskSkinPageControl* pc, const std
         for (int i = 0; i < 2; ++i)
             (new TskSkinTabSheet(form))->SetPageControl(pc);
         pc->SetMultiLine(true);
+    }
+    if (state == "scroll opposite") {
+        for (int i = 0; i < 3; ++i)
+            (new TskSkinTabSheet(form))->SetPageControl(pc);
+        pc->SetScrollOpposite(true);
+        pc->SetTabIndex(pc->PageCount() - 1);
     }
     if (state == "centred")
         pc->SetTabsInCenter(true);
