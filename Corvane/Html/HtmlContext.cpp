@@ -43,8 +43,15 @@ std::string THtmlContext::PictureUrl(std::string_view relativePath) const {
 }
 
 std::string THtmlContext::ExistingPictureUrl(std::string_view relativePath) const {
-    TPictureCheck check = CheckPicture(relativePath);
-    return check.Exists ? std::move(check.Url) : std::string();
+    const TPictureCheck& check = CheckPicture(relativePath);
+    return check.Exists ? check.Url : std::string();
+}
+
+bool THtmlContext::AppendExistingPictureUrl(std::string_view relativePath, std::string& out) const {
+    const TPictureCheck& check = CheckPicture(relativePath);
+    if (check.Exists)
+        out += check.Url;
+    return check.Exists;
 }
 
 THtmlContext::TPictureCheck THtmlContext::LookUpPicture(std::string_view relativePath) const {
@@ -64,9 +71,11 @@ THtmlContext::TPictureCheck THtmlContext::LookUpPicture(std::string_view relativ
     return check;
 }
 
-THtmlContext::TPictureCheck THtmlContext::CheckPicture(std::string_view relativePath) const {
-    if (!tick_)
-        return LookUpPicture(relativePath);
+const THtmlContext::TPictureCheck& THtmlContext::CheckPicture(std::string_view relativePath) const {
+    if (!tick_) {
+        uncached_ = LookUpPicture(relativePath);
+        return uncached_;
+    }
     const std::uint32_t now = tick_();
     if (const auto found = pictures_.find(relativePath);
         found != pictures_.end() && TickElapsed(now, found->second.Tick) < PictureCheckMs)
@@ -75,8 +84,7 @@ THtmlContext::TPictureCheck THtmlContext::CheckPicture(std::string_view relative
         pictures_.clear();
     TPictureCheck check = LookUpPicture(relativePath);
     check.Tick = now;
-    pictures_.insert_or_assign(std::string(relativePath), check);
-    return check;
+    return pictures_.insert_or_assign(std::string(relativePath), std::move(check)).first->second;
 }
 
 bool THtmlContext::PictureExists(std::string_view relativePath) const {
