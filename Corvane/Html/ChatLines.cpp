@@ -1,5 +1,7 @@
 #include "Corvane/Html/ChatLines.h"
 
+#include <charconv>
+
 #include "Common/Utility/ChatText.h"
 #include "Common/Utility/DisplayNames.h"
 #include "Corvane/Html/ChatLineBlocks.h"
@@ -21,6 +23,23 @@ std::string ChatText(const THtmlContext& context, std::string_view text) {
     std::string out;
     AppendChatText(context, text, out);
     return out;
+}
+
+// Pieces of a line written one after the other, numbers in decimal: the
+// chat line, made for every line a room shows, is not read from a pattern.
+void AppendPiece(std::string& out, std::string_view text) {
+    out += text;
+}
+
+void AppendPiece(std::string& out, std::int64_t number) {
+    char digits[24];
+    const auto done = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, static_cast<std::size_t>(done.ptr - digits));
+}
+
+template <typename... TPieces>
+void Append(std::string& out, const TPieces&... pieces) {
+    (AppendPiece(out, pieces), ...);
 }
 
 std::string Picture(const THtmlContext& context, std::string_view tagPattern, std::string_view relativePath) {
@@ -52,22 +71,22 @@ std::string FormatChatLine(const THtmlContext& context, const TChatLineArgs& a) 
     line.reserve(512 + 2 * sender.size() + 2 * a.ReceiverNick.size() + a.Text.size() + a.Text.size() / 2);
     AppendSealImageTag(context, a.SenderSeal, line);
     AppendLevelIconTag(context, a.SenderRole, a.SenderLevel, line);
-    AppendFormat(line, "<a href=\"id:%d:%s\" class=\"%s\">%s(%d)</a><FONT class=\"%s\"> 对 </FONT>",
-                 {a.SenderId, sender, lineClass, sender, a.SenderId, lineClass});
+    Append(line, "<a href=\"id:", a.SenderId, ":", sender, "\" class=\"", lineClass, "\">", sender, "(",
+           a.SenderId, ")</a><FONT class=\"", lineClass, "\"> 对 </FONT>");
     if (toSomeone) {
         AppendSealImageTag(context, a.ReceiverSeal, line);
         AppendLevelIconTag(context, a.ReceiverRole, a.ReceiverLevel, line);
         const std::string receiver = EscapeChatText(a.ReceiverNick);
-        AppendFormat(line, "<a href=\"id:%d:%s\" class=\"%s\">%s</a>",
-                     {a.ReceiverId, receiver, lineClass, receiver});
+        Append(line, "<a href=\"id:", a.ReceiverId, ":", receiver, "\" class=\"", lineClass, "\">", receiver,
+               "</a>");
     } else if (toMe) {
-        AppendFormat(line, "<FONT class=\"%s\">", {lineClass});
+        Append(line, "<FONT class=\"", lineClass, "\">");
         AppendSealImageTag(context, a.ReceiverSeal, line);
         line += "你</FONT>";
     } else {
         line += "<FONT class=\"nickrgb\">大家</FONT>";
     }
-    AppendFormat(line, "<FONT class=\"%s\"> %s: </FONT>", {lineClass, a.Stealthily ? "悄悄说" : "说"});
+    Append(line, "<FONT class=\"", lineClass, a.Stealthily ? "\"> 悄悄说: </FONT>" : "\"> 说: </FONT>");
     AppendChatText(context, a.Text, line);
     // A whisper between others carries no time.
     if (!(a.Stealthily && toSomeone)) {

@@ -43,7 +43,8 @@ constexpr std::array<std::string_view, 10> kAligns = {
 // Names are read in any case; the lists hold them in lower case, as they are
 // written out.
 bool Is(std::string_view name, std::string_view lower) {
-    return EqualsIgnoreAsciiCase(name, lower);
+    // Most names differ in length from the one they are compared with.
+    return name.size() == lower.size() && EqualsIgnoreAsciiCase(name, lower);
 }
 
 template <std::size_t N>
@@ -98,8 +99,15 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
+// ASCII letters and digits are answered without the locale's table.
+bool IsAsciiAlnum(char c) {
+    const char lower = static_cast<char>(c | 0x20);
+    return (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9');
+}
+
 bool IsNameChar(char c) {
-    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' || c == ':';
+    return IsAsciiAlnum(c) || std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' ||
+           c == ':';
 }
 
 // Characters a text run does not copy as they stand.

@@ -120,6 +120,10 @@ std::size_t Padding(std::size_t size, const Directive& directive) {
 
 // Appends `text` padded to the placeholder's width.
 void AppendPadded(std::string& out, std::string_view text, const Directive& directive) {
+    if (directive.width <= 0) {
+        out += text;
+        return;
+    }
     const std::size_t pad = Padding(text.size(), directive);
     if (!directive.left)
         out.append(pad, ' ');
