@@ -39,16 +39,19 @@ THtmlContext::THtmlContext(std::string_view programFolder, TNowFunction now, TTi
       sanitizer_(programUrl_) {}
 
 std::string THtmlContext::PictureUrl(std::string_view relativePath) const {
-    return CheckPicture(relativePath).Url;
+    TPictureCheck uncached;
+    return CheckPicture(relativePath, uncached).Url;
 }
 
 std::string THtmlContext::ExistingPictureUrl(std::string_view relativePath) const {
-    const TPictureCheck& check = CheckPicture(relativePath);
+    TPictureCheck uncached;
+    const TPictureCheck& check = CheckPicture(relativePath, uncached);
     return check.Exists ? check.Url : std::string();
 }
 
 bool THtmlContext::AppendExistingPictureUrl(std::string_view relativePath, std::string& out) const {
-    const TPictureCheck& check = CheckPicture(relativePath);
+    TPictureCheck uncached;
+    const TPictureCheck& check = CheckPicture(relativePath, uncached);
     if (check.Exists)
         out += check.Url;
     return check.Exists;
@@ -71,10 +74,11 @@ THtmlContext::TPictureCheck THtmlContext::LookUpPicture(std::string_view relativ
     return check;
 }
 
-const THtmlContext::TPictureCheck& THtmlContext::CheckPicture(std::string_view relativePath) const {
+const THtmlContext::TPictureCheck& THtmlContext::CheckPicture(std::string_view relativePath,
+                                                              TPictureCheck& uncached) const {
     if (!tick_) {
-        uncached_ = LookUpPicture(relativePath);
-        return uncached_;
+        uncached = LookUpPicture(relativePath);
+        return uncached;
     }
     const std::uint32_t now = tick_();
     if (const auto found = pictures_.find(relativePath);
@@ -88,7 +92,8 @@ const THtmlContext::TPictureCheck& THtmlContext::CheckPicture(std::string_view r
 }
 
 bool THtmlContext::PictureExists(std::string_view relativePath) const {
-    return CheckPicture(relativePath).Exists;
+    TPictureCheck uncached;
+    return CheckPicture(relativePath, uncached).Exists;
 }
 
 TDateTime THtmlContext::Now() const {

@@ -67,8 +67,9 @@ private:
         std::uint32_t Tick = 0;
     };
     TPictureCheck LookUpPicture(std::string_view relativePath) const;
-    // Valid until the next look-up.
-    const TPictureCheck& CheckPicture(std::string_view relativePath) const;
+    // The cached check, or without a tick `uncached` filled in; valid until
+    // the next look-up.
+    const TPictureCheck& CheckPicture(std::string_view relativePath, TPictureCheck& uncached) const;
 
     std::string programFolder_;
     std::string programUrl_;
@@ -81,7 +82,6 @@ private:
         std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>()(path); }
     };
     mutable std::unordered_map<std::string, TPictureCheck, TPathHash, std::equal_to<>> pictures_;
-    mutable TPictureCheck uncached_;         // the last look-up without a tick
     mutable std::int64_t clockSecond_ = -1;  // of the epoch, for clockText_
     mutable std::string clockText_;
 };
