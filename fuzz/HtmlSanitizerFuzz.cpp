@@ -2,7 +2,8 @@
 // only allowed elements, no event attribute, links only in the system's
 // schemes, pictures only from the program's folders, styles that sanitize to
 // themselves, no zero character, every element closed in order, and
-// sanitizing the output gives it back unchanged.
+// sanitizing the output gives it back unchanged. The one-pass sanitizer and
+// emotion codes give what the token reader and the two passes give.
 
 #include <algorithm>
 #include <array>
@@ -11,12 +12,15 @@
 #include <string_view>
 #include <vector>
 
+#include "Corvane/Html/ChatLineBlocks.h"
+#include "Corvane/Html/HtmlContext.h"
 #include "Corvane/Html/HtmlSanitizer.h"
 #include "Corvane/Html/HtmlTokenizer.h"
 #include "Corvane/Html/StyleSanitizer.h"
 #include "FuzzCheck.h"
 #include "Platform/Base/Text.h"
 #include "ScriptUrl.h"
+#include "tests/Corvane/Html/TokenSanitizer.h"
 
 namespace {
 
@@ -91,6 +95,23 @@ void CheckMarkup(const corvane::THtmlSanitizer& sanitizer, std::string_view html
     FUZZ_CHECK(open.empty());
 }
 
+void CheckSameAsTokens(std::string_view html) {
+    // A tick that never moves: every picture is looked up once.
+    static const corvane::THtmlContext context("/prog", {}, [] { return 0u; });
+    static const corvane::testing::TTokenSanitizer tokens(context.Sanitizer());
+    const corvane::THtmlSanitizer& sanitizer = context.Sanitizer();
+    FUZZ_CHECK(sanitizer.Sanitize(html) == tokens.Sanitize(html));
+    const std::string withCodes = sanitizer.Sanitize(
+        html, [](std::string_view run, std::string& out) { corvane::AppendEmotionCodes(context, run, out); });
+    const std::string withTwoPasses = tokens.Sanitize(html, [](std::string_view run, std::string& out) {
+        out += corvane::testing::TwoPassEmotionCodes(context, run);
+    });
+    FUZZ_CHECK(withCodes == withTwoPasses);
+    FUZZ_CHECK(corvane::ExpandEmotionCodes(context, html) ==
+               corvane::testing::TwoPassEmotionCodes(context, html));
+    FUZZ_CHECK(corvane::SanitizeStyle(html) == corvane::testing::TokenStyle(html));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -98,5 +119,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     CheckMarkup(sanitizer, input);
     CheckStyle(input);
+    CheckSameAsTokens(input);
     return 0;
 }

@@ -37,10 +37,17 @@ std::optional<TGiftParty> PartyOf(IUserManager& users, std::int32_t userId) {
     return TGiftParty{Signed(user->UserId), user->Nickname, user->Role, user->Level, user->SealId};
 }
 
-// A chat line shows the packet's nicknames; a user not in the table counts as
-// role 0, level 0, no seal.
-TGiftParty ChatPartyOf(IUserManager& users, std::int32_t userId) {
-    return PartyOf(users, userId).value_or(TGiftParty{});
+// What a chat line shows of a user besides the packet's nickname; a user not
+// in the table counts as role 0, level 0, no seal.
+struct TChatParty {
+    std::uint16_t Role = 0;
+    std::uint16_t Level = 0;
+    std::int32_t SealId = -1;
+};
+
+TChatParty ChatPartyOf(IUserManager& users, std::int32_t userId) {
+    const TRoomUserInfo* user = users.FindUser(userId);
+    return user == nullptr ? TChatParty{} : TChatParty{user->Role, user->Level, user->SealId};
 }
 
 std::string RechargeLink() {
@@ -113,8 +120,8 @@ void TChatCommands::PlayGiftSound(std::int32_t giftId) {
 void TChatCommands::OnChat(const TChatMsg& m) {
     const std::int32_t senderId = Signed(m.SenderId);
     const std::int32_t receiverId = Signed(m.ReceiverId);
-    const TGiftParty sender = ChatPartyOf(room_.Users(), senderId);
-    const TGiftParty receiver = ChatPartyOf(room_.Users(), receiverId);
+    const TChatParty sender = ChatPartyOf(room_.Users(), senderId);
+    const TChatParty receiver = ChatPartyOf(room_.Users(), receiverId);
     if (corvane::ColorWordIndex(m.Text) >= 0) {
         // The room window builds the colour-word line itself.
         if (IClientViewSink* sink = view_.Sink())

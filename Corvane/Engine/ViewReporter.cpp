@@ -2,10 +2,9 @@
 
 #include "Corvane/Html/ChatLineBlocks.h"
 
-void TViewReporter::ReportChatLine(std::string_view html, bool isPublic, std::int32_t kind) const {
-    const std::string line(html);
+void TViewReporter::ReportChatLine(const std::string& html, bool isPublic, std::int32_t kind) const {
     if (IClientViewSink* sink = Sink())
-        sink->OnChatLine(line.c_str(), isPublic ? 1 : 0, kind);
+        sink->OnChatLine(html.c_str(), isPublic ? 1 : 0, kind);
 }
 
 void TViewReporter::ReportSystemLine(std::string_view html, bool isPublic, std::int32_t kind) const {

@@ -15,8 +15,8 @@ public:
     // The room window's sink, or nullptr.
     IClientViewSink* Sink() const { return sinkVar_ ? *sinkVar_ : nullptr; }
 
-    // OnChatLine with a finished line.
-    void ReportChatLine(std::string_view html, bool isPublic, std::int32_t kind) const;
+    // OnChatLine with a finished line (handed on as it is, without a copy).
+    void ReportChatLine(const std::string& html, bool isPublic, std::int32_t kind) const;
     // OnChatLine with FormatSystemMessage of `html`.
     void ReportSystemLine(std::string_view html, bool isPublic, std::int32_t kind) const;
     void ReportHornLine(const std::string& html) const;

@@ -18,10 +18,12 @@ std::string FormatStyledText(const THtmlContext& context, std::string_view text)
 
 // The seal picture "Seal/<id mod 1000>.png"; empty for a negative id.
 std::string SealImageTag(const THtmlContext& context, int sealId);
+void AppendSealImageTag(const THtmlContext& context, int sealId, std::string& out);
 
 // The level or role picture "Dat/<code>.gif" when that file is present
 // (the role wins over the level); empty otherwise.
 std::string LevelIconTag(const THtmlContext& context, int role, int level);
+void AppendLevelIconTag(const THtmlContext& context, int role, int level, std::string& out);
 
 // The number of the first "\ColorWord" code (one or two digits); -1 when the
 // text has none or its digits are not a number.
@@ -31,6 +33,8 @@ int ColorWordIndex(std::string_view text);
 // pictures number - 100 of "Emotions" and "VIPEmotions"; other codes stay as
 // written. The text itself is not touched otherwise (sanitize afterwards).
 std::string ExpandEmotionCodes(const THtmlContext& context, std::string_view text);
+// The same, appended to `out`, in one reading of the text.
+void AppendEmotionCodes(const THtmlContext& context, std::string_view text, std::string& out);
 
 // "【提示】" and "【系统消息】" frames around markup the caller built (user
 // texts in it escaped by the caller).

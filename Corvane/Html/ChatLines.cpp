@@ -1,5 +1,7 @@
 #include "Corvane/Html/ChatLines.h"
 
+#include <charconv>
+
 #include "Common/Utility/ChatText.h"
 #include "Common/Utility/DisplayNames.h"
 #include "Corvane/Html/ChatLineBlocks.h"
@@ -8,16 +10,36 @@
 namespace corvane {
 namespace {
 
-// A member's text: sanitized, with the emotion codes of its text runs
+// A member's text, sanitized, with the emotion codes of its text runs
 // turned into the engine's pictures as it goes (pictures the sanitizer would
 // only parse again to let them through unchanged).
-std::string ChatText(const THtmlContext& context, std::string_view text) {
-    return context.Sanitizer().Sanitize(text, [&context](std::string_view run, std::string& out) {
-        if (run.find('\\') == std::string_view::npos)
-            out += run;
-        else
-            out += ExpandEmotionCodes(context, run);
+void AppendChatText(const THtmlContext& context, std::string_view text, std::string& out) {
+    context.Sanitizer().AppendSanitized(text, out, [&context](std::string_view run, std::string& line) {
+        AppendEmotionCodes(context, run, line);
     });
+}
+
+std::string ChatText(const THtmlContext& context, std::string_view text) {
+    std::string out;
+    AppendChatText(context, text, out);
+    return out;
+}
+
+// Pieces of a line written one after the other, numbers in decimal: the
+// chat line, made for every line a room shows, is not read from a pattern.
+void AppendPiece(std::string& out, std::string_view text) {
+    out += text;
+}
+
+void AppendPiece(std::string& out, std::int64_t number) {
+    char digits[24];
+    const auto done = std::to_chars(digits, digits + sizeof digits, number);
+    out.append(digits, static_cast<std::size_t>(done.ptr - digits));
+}
+
+template <typename... TPieces>
+void Append(std::string& out, const TPieces&... pieces) {
+    (AppendPiece(out, pieces), ...);
 }
 
 std::string Picture(const THtmlContext& context, std::string_view tagPattern, std::string_view relativePath) {
@@ -38,45 +60,41 @@ std::string FormatRoomNotice(const THtmlContext& context, std::string_view text,
                   {context.Sanitizer().Sanitize(text)});
 }
 
+// Built in one buffer, the member's text sanitized straight into it.
 std::string FormatChatLine(const THtmlContext& context, const TChatLineArgs& a) {
-    std::string sender = EscapeChatText(a.SenderNick);
-    std::string receiver = EscapeChatText(a.ReceiverNick);
-    const std::string& time = context.ClockText();
-    std::string si = LevelIconTag(context, a.SenderRole, a.SenderLevel);
-    std::string ri = LevelIconTag(context, a.ReceiverRole, a.ReceiverLevel);
-    std::string ss = SealImageTag(context, a.SenderSeal);
-    std::string rs = SealImageTag(context, a.ReceiverSeal);
-    std::string t = ChatText(context, a.Text);
-
-    if (a.Stealthily && a.ReceiverId == a.OwnId) {
-        return Format(
-            "%s%s<a href=\"id:%d:%s\" class=\"red\">%s(%d)</a><FONT class=\"red\"> 对 </FONT><FONT "
-            "class=\"red\">%s你</FONT><FONT class=\"red\"> 悄悄说: </FONT>%s (%s)",
-            {ss, si, a.SenderId, sender, sender, a.SenderId, rs, t, time});
+    const bool toMe = a.ReceiverId == a.OwnId;
+    // A whisper always names its receiver.
+    const bool toSomeone = !toMe && (a.Stealthily || a.ReceiverId != 0);
+    const std::string_view lineClass = a.Stealthily ? "red" : "nickrgb";
+    const std::string sender = EscapeChatText(a.SenderNick);
+    std::string line;
+    line.reserve(512 + 2 * sender.size() + 2 * a.ReceiverNick.size() + a.Text.size() + a.Text.size() / 2);
+    AppendSealImageTag(context, a.SenderSeal, line);
+    AppendLevelIconTag(context, a.SenderRole, a.SenderLevel, line);
+    Append(line, "<a href=\"id:", a.SenderId, ":", sender, "\" class=\"", lineClass, "\">", sender, "(",
+           a.SenderId, ")</a><FONT class=\"", lineClass, "\"> 对 </FONT>");
+    if (toSomeone) {
+        AppendSealImageTag(context, a.ReceiverSeal, line);
+        AppendLevelIconTag(context, a.ReceiverRole, a.ReceiverLevel, line);
+        const std::string receiver = EscapeChatText(a.ReceiverNick);
+        Append(line, "<a href=\"id:", a.ReceiverId, ":", receiver, "\" class=\"", lineClass, "\">", receiver,
+               "</a>");
+    } else if (toMe) {
+        Append(line, "<FONT class=\"", lineClass, "\">");
+        AppendSealImageTag(context, a.ReceiverSeal, line);
+        line += "你</FONT>";
+    } else {
+        line += "<FONT class=\"nickrgb\">大家</FONT>";
     }
-    if (a.Stealthily) {
-        return Format(
-            "%s%s<a href=\"id:%d:%s\" class=\"red\">%s(%d)</a><FONT class=\"red\"> 对 </FONT>%s%s<a "
-            "href=\"id:%d:%s\" class=\"red\">%s</a><FONT class=\"red\"> 悄悄说: </FONT>%s",
-            {ss, si, a.SenderId, sender, sender, a.SenderId, rs, ri, a.ReceiverId, receiver, receiver, t});
+    Append(line, "<FONT class=\"", lineClass, a.Stealthily ? "\"> 悄悄说: </FONT>" : "\"> 说: </FONT>");
+    AppendChatText(context, a.Text, line);
+    // A whisper between others carries no time.
+    if (!(a.Stealthily && toSomeone)) {
+        line += " (";
+        line += context.ClockText();
+        line += ')';
     }
-    if (a.ReceiverId == a.OwnId) {
-        return Format(
-            "%s%s<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a><FONT class=\"nickrgb\"> 对 </FONT><FONT "
-            "class=\"nickrgb\">%s你</FONT><FONT class=\"nickrgb\"> 说: </FONT>%s (%s)",
-            {ss, si, a.SenderId, sender, sender, a.SenderId, rs, t, time});
-    }
-    if (a.ReceiverId != 0) {
-        return Format(
-            "%s%s<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a><FONT class=\"nickrgb\"> 对 </FONT>%s%s<a "
-            "href=\"id:%d:%s\" class=\"nickrgb\">%s</a><FONT class=\"nickrgb\"> 说: </FONT>%s (%s)",
-            {ss, si, a.SenderId, sender, sender, a.SenderId, rs, ri, a.ReceiverId, receiver, receiver, t,
-             time});
-    }
-    return Format(
-        "%s%s<a href=\"id:%d:%s\" class=\"nickrgb\">%s(%d)</a><FONT class=\"nickrgb\"> 对 </FONT><FONT "
-        "class=\"nickrgb\">大家</FONT><FONT class=\"nickrgb\"> 说: </FONT>%s (%s)",
-        {ss, si, a.SenderId, sender, sender, a.SenderId, t, time});
+    return line;
 }
 
 std::string FormatVideoRequest(const THtmlContext& context, std::string_view nickname, std::int64_t userId) {

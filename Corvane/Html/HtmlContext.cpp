@@ -39,12 +39,22 @@ THtmlContext::THtmlContext(std::string_view programFolder, TNowFunction now, TTi
       sanitizer_(programUrl_) {}
 
 std::string THtmlContext::PictureUrl(std::string_view relativePath) const {
-    return CheckPicture(relativePath).Url;
+    TPictureCheck uncached;
+    return CheckPicture(relativePath, uncached).Url;
 }
 
 std::string THtmlContext::ExistingPictureUrl(std::string_view relativePath) const {
-    TPictureCheck check = CheckPicture(relativePath);
-    return check.Exists ? std::move(check.Url) : std::string();
+    TPictureCheck uncached;
+    const TPictureCheck& check = CheckPicture(relativePath, uncached);
+    return check.Exists ? check.Url : std::string();
+}
+
+bool THtmlContext::AppendExistingPictureUrl(std::string_view relativePath, std::string& out) const {
+    TPictureCheck uncached;
+    const TPictureCheck& check = CheckPicture(relativePath, uncached);
+    if (check.Exists)
+        out += check.Url;
+    return check.Exists;
 }
 
 THtmlContext::TPictureCheck THtmlContext::LookUpPicture(std::string_view relativePath) const {
@@ -64,9 +74,12 @@ THtmlContext::TPictureCheck THtmlContext::LookUpPicture(std::string_view relativ
     return check;
 }
 
-THtmlContext::TPictureCheck THtmlContext::CheckPicture(std::string_view relativePath) const {
-    if (!tick_)
-        return LookUpPicture(relativePath);
+const THtmlContext::TPictureCheck& THtmlContext::CheckPicture(std::string_view relativePath,
+                                                              TPictureCheck& uncached) const {
+    if (!tick_) {
+        uncached = LookUpPicture(relativePath);
+        return uncached;
+    }
     const std::uint32_t now = tick_();
     if (const auto found = pictures_.find(relativePath);
         found != pictures_.end() && TickElapsed(now, found->second.Tick) < PictureCheckMs)
@@ -75,12 +88,12 @@ THtmlContext::TPictureCheck THtmlContext::CheckPicture(std::string_view relative
         pictures_.clear();
     TPictureCheck check = LookUpPicture(relativePath);
     check.Tick = now;
-    pictures_.insert_or_assign(std::string(relativePath), check);
-    return check;
+    return pictures_.insert_or_assign(std::string(relativePath), std::move(check)).first->second;
 }
 
 bool THtmlContext::PictureExists(std::string_view relativePath) const {
-    return CheckPicture(relativePath).Exists;
+    TPictureCheck uncached;
+    return CheckPicture(relativePath, uncached).Exists;
 }
 
 TDateTime THtmlContext::Now() const {

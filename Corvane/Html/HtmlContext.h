@@ -49,6 +49,9 @@ public:
     // PictureUrl of a present picture, the empty text for an absent one: one
     // look-up for the pictures a line shows only when they are there.
     std::string ExistingPictureUrl(std::string_view relativePath) const;
+    // Appends the PictureUrl of a present picture to `out`; false, appending
+    // nothing, for an absent one.
+    bool AppendExistingPictureUrl(std::string_view relativePath, std::string& out) const;
 
     TDateTime Now() const;
     // Now() as "hh:mm:ss", the time stamp of chat lines. On the local clock
@@ -64,7 +67,9 @@ private:
         std::uint32_t Tick = 0;
     };
     TPictureCheck LookUpPicture(std::string_view relativePath) const;
-    TPictureCheck CheckPicture(std::string_view relativePath) const;
+    // The cached check, or without a tick `uncached` filled in; valid until
+    // the next look-up.
+    const TPictureCheck& CheckPicture(std::string_view relativePath, TPictureCheck& uncached) const;
 
     std::string programFolder_;
     std::string programUrl_;

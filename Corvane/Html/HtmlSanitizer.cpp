@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <vector>
 
 #include "Common/Utility/ChatText.h"
-#include "Corvane/Html/HtmlTokenizer.h"
 #include "Corvane/Html/StyleSanitizer.h"
+#include "Platform/Base/HtmlText.h"
 #include "Platform/Base/Text.h"
 
 namespace corvane {
@@ -16,6 +15,8 @@ namespace {
 // Deep nesting only costs the view; real chat lines nest two or three levels.
 constexpr std::size_t kMaxDepth = 32;
 constexpr std::size_t kMaxTitleLength = 200;
+// No element the sanitizer keeps has more; the rest are read and dropped.
+constexpr std::size_t kMaxAttributes = 16;
 
 constexpr std::array<std::string_view, 5> kPictureFolders = {"Emotions/", "VIPEmotions/", "GiftItem/", "Dat/",
                                                              "Seal/"};
@@ -28,6 +29,7 @@ constexpr std::array<std::string_view, 2> kLineClasses = {"nickrgb", "red"};
 
 constexpr std::array<std::string_view, 15> kContainerElements = {
     "font", "b", "strong", "i", "em", "u", "s", "strike", "sub", "sup", "big", "small", "span", "p", "a"};
+constexpr std::array<std::string_view, 2> kVoidElements = {"br", "img"};
 
 // Elements whose content is never text for the reader (void ones such as
 // embed or frame are simply dropped).
@@ -35,9 +37,21 @@ constexpr std::array<std::string_view, 17> kDroppedWithContent = {
     "script",   "style", "iframe", "object", "applet", "noscript", "noembed", "noframes", "frameset",
     "textarea", "title", "xml",    "svg",    "math",   "template", "select",  "head"};
 
+constexpr std::array<std::string_view, 10> kAligns = {
+    "left", "right", "center", "middle", "top", "bottom", "absmiddle", "texttop", "baseline", "absbottom"};
+
+// Names are read in any case; the lists hold them in lower case, as they are
+// written out.
+bool Is(std::string_view name, std::string_view lower) {
+    // Most names differ in length from the one they are compared with.
+    return name.size() == lower.size() && EqualsIgnoreAsciiCase(name, lower);
+}
+
 template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& list, std::string_view name) {
-    return std::find(list.begin(), list.end(), name) != list.end();
+const std::string_view* Find(const std::array<std::string_view, N>& list, std::string_view name) {
+    const auto found =
+        std::find_if(list.begin(), list.end(), [name](std::string_view e) { return Is(name, e); });
+    return found == list.end() ? nullptr : &*found;
 }
 
 bool AllOf(std::string_view v, bool (*pred)(unsigned char)) {
@@ -53,28 +67,6 @@ bool IsClassChar(unsigned char c) {
     return std::isalnum(c) || c == '_' || c == '-' || c == ' ';
 }
 
-// The class list without the engine's line classes; empty when none is left.
-std::string UserClasses(std::string_view value) {
-    std::string kept;
-    std::size_t at = 0;
-    while (at < value.size()) {
-        std::size_t end = value.find(' ', at);
-        if (end == std::string_view::npos)
-            end = value.size();
-        std::string_view name = value.substr(at, end - at);
-        const bool lineClass =
-            std::any_of(kLineClasses.begin(), kLineClasses.end(),
-                        [name](std::string_view c) { return EqualsIgnoreAsciiCase(name, c); });
-        if (!name.empty() && !lineClass) {
-            if (!kept.empty())
-                kept += ' ';
-            kept.append(name);
-        }
-        at = end + 1;
-    }
-    return kept;
-}
-
 bool IsFaceChar(unsigned char c) {
     return c >= 0x80 || std::isalnum(c) || c == ' ' || c == ',' || c == '-' || c == '_';
 }
@@ -84,10 +76,7 @@ bool IsFileNameChar(unsigned char c) {
 }
 
 bool IsAlign(std::string_view v) {
-    static constexpr std::array<std::string_view, 10> kAligns = {
-        "left",   "right",     "center",  "middle",   "top",
-        "bottom", "absmiddle", "texttop", "baseline", "absbottom"};
-    return Contains(kAligns, AsciiLower(v));
+    return Find(kAligns, v) != nullptr;
 }
 
 bool IsSize(std::string_view v) {
@@ -102,147 +91,487 @@ bool IsLength(std::string_view v) {
     return v.size() <= 4 && AllOf(v, IsDigit);
 }
 
-class Writer {
-public:
-    explicit Writer(const THtmlSanitizer& owner) : owner_(owner) {}
+bool IsAlpha(char c) {
+    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
 
-    void Text(std::string_view text, const THtmlSanitizer::TTextWriter& writeText) {
-        if (writeText)
-            writeText(text, out_);
+bool IsSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+}
+
+// ASCII letters and digits are answered without the locale's table.
+bool IsAsciiAlnum(char c) {
+    const char lower = static_cast<char>(c | 0x20);
+    return (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9');
+}
+
+bool IsNameChar(char c) {
+    return IsAsciiAlnum(c) || std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' ||
+           c == ':';
+}
+
+// Characters a text run does not copy as they stand.
+bool IsTextSpecial(char c) {
+    return c == '<' || c == '&' || c == '>' || c == '\0';
+}
+
+bool IsAttributeSpecial(char c) {
+    return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'';
+}
+
+// `text` as an attribute value for either quote.
+void AppendEscaped(std::string_view text, std::string& out) {
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            case '\'':
+                out += "&#39;";
+                break;
+            default:
+                out += c;
+        }
+    }
+}
+
+// A tag as it stands in the input: names in the case they were written,
+// values before their references are read.
+struct TAttributeView {
+    std::string_view Name;
+    std::string_view Value;
+};
+
+struct TTagView {
+    std::string_view Name;
+    std::array<TAttributeView, kMaxAttributes> Attributes;
+    std::size_t Count = 0;  // of Attributes (the first of each name only)
+    bool SelfClosing = false;
+
+    const TAttributeView* begin() const { return Attributes.data(); }
+    const TAttributeView* end() const { return Attributes.data() + Count; }
+};
+
+// One reading of a text, writing what is kept as it goes. Text is forgiving
+// HTML: tags with lower-cased names, comments, declarations and processing
+// instructions dropped, stray "<", ">" and "&" written as entities. Nothing
+// is copied per tag or attribute: a tag is looked at in the input, and only
+// a value with references is read into the one buffer kept for it.
+class TSanitizePass {
+public:
+    TSanitizePass(const THtmlSanitizer& owner, std::string_view html, std::string& out,
+                  const THtmlSanitizer::TTextWriter& writeText)
+        : owner_(owner), html_(html), out_(out), writeText_(writeText) {}
+
+    void Run() {
+        out_.reserve(out_.size() + html_.size() + 64);
+        while (pos_ < html_.size()) {
+            if (html_[pos_] != '<')
+                ReadText();
+            else
+                ReadMarkup();
+        }
+        CloseDownTo(0);
+    }
+
+private:
+    // --- Reading ---
+
+    // At a "<": a tag, or something that is dropped, or a literal "<".
+    void ReadMarkup() {
+        const std::size_t start = pos_;
+        const std::string_view rest = html_.substr(pos_);
+        if (rest.substr(0, 4) == "<!--") {
+            const std::size_t end = html_.find("-->", pos_ + 4);
+            pos_ = end == std::string_view::npos ? html_.size() : end + 3;
+            return;
+        }
+        if (rest.size() > 1 && (rest[1] == '!' || rest[1] == '?' ||
+                                (rest[1] == '/' && (rest.size() < 3 || !IsAlpha(rest[2]))))) {
+            if (FindGt(pos_) != std::string_view::npos) {
+                SkipTo('>');
+                return;
+            }
+        } else if (rest.size() > 1 && IsAlpha(rest[1])) {
+            if (ReadTag(start + 1)) {
+                OnStartTag();
+                return;
+            }
+        } else if (rest.size() > 2 && rest[1] == '/' && IsAlpha(rest[2])) {
+            if (ReadTag(start + 2)) {
+                EndTag(tag_.Name);
+                return;
+            }
+        }
+        // Not markup: the "<" is a character of the text.
+        pos_ = start + 1;
+        Text("&lt;");
+    }
+
+    // Reads the tag whose name starts at `i` into tag_; false leaves the "<"
+    // as text.
+    bool ReadTag(std::size_t i) {
+        tag_.Count = 0;
+        tag_.SelfClosing = false;
+        const std::size_t nameStart = i;
+        while (i < html_.size() && IsNameChar(html_[i]))
+            ++i;
+        tag_.Name = html_.substr(nameStart, i - nameStart);
+        for (;;) {
+            while (i < html_.size() && (IsSpace(html_[i]) || html_[i] == '/')) {
+                if (html_[i] == '/' && i + 1 < html_.size() && html_[i + 1] == '>')
+                    tag_.SelfClosing = true;
+                ++i;
+            }
+            // Unterminated, or a "<" where an attribute should be: the first
+            // "<" stays text. Stopping at the next "<" keeps a text full of
+            // broken tags from being scanned to its end once per tag.
+            if (i >= html_.size() || html_[i] == '<')
+                return false;
+            if (html_[i] == '>') {
+                ++i;
+                break;
+            }
+            const std::size_t attrStart = i;
+            while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>' && html_[i] != '=' &&
+                   html_[i] != '<' && !(html_[i] == '/' && i + 1 < html_.size() && html_[i + 1] == '>'))
+                ++i;
+            if (i == attrStart)
+                ++i;  // a lone "=": skip it
+            const std::string_view name = html_.substr(attrStart, i - attrStart);
+            std::string_view value;
+            while (i < html_.size() && IsSpace(html_[i]))
+                ++i;
+            if (i < html_.size() && html_[i] == '=') {
+                ++i;
+                while (i < html_.size() && IsSpace(html_[i]))
+                    ++i;
+                if (i < html_.size() && (html_[i] == '"' || html_[i] == '\'')) {
+                    const std::size_t end = html_.find(html_[i], i + 1);
+                    if (end == std::string_view::npos)
+                        return false;
+                    value = html_.substr(i + 1, end - i - 1);
+                    i = end + 1;
+                } else {
+                    const std::size_t valueStart = i;
+                    while (i < html_.size() && !IsSpace(html_[i]) && html_[i] != '>' && html_[i] != '<')
+                        ++i;
+                    value = html_.substr(valueStart, i - valueStart);
+                }
+            }
+            const bool seen = std::any_of(tag_.begin(), tag_.end(),
+                                          [name](const TAttributeView& a) { return Is(a.Name, name); });
+            if (name != "=" && !seen && tag_.Count < kMaxAttributes)
+                tag_.Attributes[tag_.Count++] = {name, value};
+        }
+        pos_ = i;
+        return true;
+    }
+
+    // A run of text up to the next "<": the input itself when nothing in it
+    // changes, else its changed copy.
+    void ReadText() {
+        const std::size_t start = pos_;
+        while (pos_ < html_.size() && !IsTextSpecial(html_[pos_]))
+            ++pos_;
+        if (pos_ >= html_.size() || html_[pos_] == '<') {
+            Text(html_.substr(start, pos_ - start));
+            return;
+        }
+        text_.assign(html_.substr(start, pos_ - start));
+        while (pos_ < html_.size() && html_[pos_] != '<') {
+            std::size_t runEnd = pos_;
+            while (runEnd < html_.size() && !IsTextSpecial(html_[runEnd]))
+                ++runEnd;
+            text_.append(html_.substr(pos_, runEnd - pos_));
+            pos_ = runEnd;
+            if (pos_ >= html_.size() || html_[pos_] == '<')
+                break;
+            const char c = html_[pos_];
+            if (c == '&') {
+                const std::size_t n = HtmlReferenceLength(html_.substr(pos_));
+                if (n > 0) {
+                    // A reference to the zero character is dropped, any
+                    // other kept as written.
+                    if (NumericHtmlReference(html_.substr(pos_, n)) != 0u)
+                        text_.append(html_.substr(pos_, n));
+                    pos_ += n;
+                    continue;
+                }
+                text_ += "&amp;";
+            } else if (c == '>') {
+                text_ += "&gt;";
+            }
+            ++pos_;
+        }
+        Text(text_);
+    }
+
+    std::size_t FindGt(std::size_t from) {
+        // Asked from positions that only grow: one search answers every
+        // question up to the ">" it found, and a failed one answers all later ones.
+        if (!gtSearched_ || (nextGt_ != std::string_view::npos && nextGt_ < from)) {
+            nextGt_ = html_.find('>', from);
+            gtSearched_ = true;
+        }
+        return nextGt_;
+    }
+
+    void SkipTo(char c) {
+        const std::size_t end = html_.find(c, pos_);
+        pos_ = end == std::string_view::npos ? html_.size() : end + 1;
+    }
+
+    // Skips everything up to and including the end tag `name` (or to the end).
+    void SkipPast(std::string_view name) {
+        for (std::size_t at = html_.find("</", pos_); at != std::string_view::npos;
+             at = html_.find("</", at + 2)) {
+            const std::size_t after = at + 2 + name.size();
+            if (after > html_.size() || !Is(html_.substr(at + 2, name.size()), name))
+                continue;
+            if (after == html_.size() || IsSpace(html_[after]) || html_[after] == '>' ||
+                html_[after] == '/') {
+                pos_ = after;
+                SkipTo('>');
+                return;
+            }
+        }
+        pos_ = html_.size();
+    }
+
+    // The attribute's value with its references read.
+    std::string_view Value(std::string_view raw) {
+        if (raw.find_first_of(std::string_view("&\0", 2)) == std::string_view::npos)
+            return raw;
+        value_.clear();
+        for (std::size_t i = 0; i < raw.size();) {
+            const std::size_t n = raw[i] == '&' ? HtmlReferenceLength(raw.substr(i)) : 0;
+            if (n > 0 && AppendHtmlReference(raw.substr(i, n), value_)) {
+                i += n;
+            } else {
+                if (raw[i] != '\0')
+                    value_ += raw[i];
+                ++i;
+            }
+        }
+        return value_;
+    }
+
+    // --- Writing ---
+
+    void Text(std::string_view text) {
+        if (writeText_)
+            writeText_(text, out_);
         else
             out_ += text;
     }
 
-    void StartTag(const THtmlTag& tag) {
-        const auto container = std::find(kContainerElements.begin(), kContainerElements.end(), tag.Name);
-        const bool isContainer = container != kContainerElements.end();
-        if (isContainer && open_.size() >= kMaxDepth)
+    void OnStartTag() {
+        if (const std::string_view* dropped = Find(kDroppedWithContent, tag_.Name)) {
+            if (!tag_.SelfClosing)
+                SkipPast(*dropped);
             return;
-        // Written in place and taken back when the element is dropped: no
-        // string of its own per tag.
+        }
+        StartTag();
+    }
+
+    void StartTag() {
+        const std::string_view* container = Find(kContainerElements, tag_.Name);
+        if (container != nullptr && depth_ >= kMaxDepth)
+            return;
+        const std::string_view* name = container != nullptr ? container : Find(kVoidElements, tag_.Name);
+        if (name == nullptr)
+            return;
+        // Written in place and taken back when the element is dropped.
         const std::size_t mark = out_.size();
         out_ += '<';
-        out_ += tag.Name;
-        if (!AllowedAttributes(tag, out_)) {
+        out_ += *name;
+        if (!AllowedAttributes(*name)) {
             out_.resize(mark);
             return;
         }
         out_ += '>';
-        if (isContainer)
-            open_.push_back(*container);
+        if (container != nullptr)
+            open_[depth_++] = *container;
     }
 
     void EndTag(std::string_view name) {
-        auto it = std::find(open_.rbegin(), open_.rend(), name);
-        if (it == open_.rend())
-            return;
-        std::size_t keep = static_cast<std::size_t>(open_.rend() - it) - 1;
-        CloseDownTo(keep);
-    }
-
-    std::string Finish() {
-        CloseDownTo(0);
-        return std::move(out_);
-    }
-
-private:
-    void CloseDownTo(std::size_t keep) {
-        while (open_.size() > keep) {
-            out_ += "</";
-            out_ += open_.back();
-            out_ += '>';
-            open_.pop_back();
+        for (std::size_t k = depth_; k > 0; --k) {
+            if (Is(name, open_[k - 1])) {
+                CloseDownTo(k - 1);
+                return;
+            }
         }
     }
 
-    static void Add(std::string& attrs, std::string_view name, std::string_view value) {
-        attrs += ' ';
-        attrs += name;
-        attrs += "=\"";
-        // Most values have nothing to escape.
-        if (value.find_first_of("&<>\"'") == std::string_view::npos)
-            attrs += value;
-        else
-            attrs += EscapeHtml(value);
-        attrs += '"';
+    void CloseDownTo(std::size_t keep) {
+        while (depth_ > keep) {
+            out_ += "</";
+            out_ += open_[--depth_];
+            out_ += '>';
+        }
     }
 
-    // Collects the attributes the element may keep; false drops the element.
-    bool AllowedAttributes(const THtmlTag& tag, std::string& attrs) const {
-        const std::string& el = tag.Name;
+    void Add(std::string_view name, std::string_view value) {
+        out_ += ' ';
+        out_ += name;
+        out_ += "=\"";
+        // Most values have nothing to escape.
+        if (std::none_of(value.begin(), value.end(), IsAttributeSpecial))
+            out_ += value;
+        else
+            AppendEscaped(value, out_);
+        out_ += '"';
+    }
+
+    // Writes ` name="...` with the value `write` appends; takes it all back
+    // when it appends nothing.
+    template <typename TWrite>
+    void AddWritten(std::string_view name, TWrite write) {
+        const std::size_t mark = out_.size();
+        out_ += ' ';
+        out_ += name;
+        out_ += "=\"";
+        const std::size_t start = out_.size();
+        if (!write()) {
+            out_.resize(mark);
+            return;
+        }
+        if (std::any_of(out_.begin() + static_cast<std::ptrdiff_t>(start), out_.end(), IsAttributeSpecial)) {
+            escaped_.assign(out_, start);
+            out_.resize(start);
+            AppendEscaped(escaped_, out_);
+        }
+        out_ += '"';
+    }
+
+    void AddStyle(std::string_view css) {
+        AddWritten("style", [this, css] { return AppendSanitizedStyle(css, out_); });
+    }
+
+    // The class list without the engine's line classes, when any is left.
+    void AddClasses(std::string_view value) {
+        if (value.size() > 32 || !AllOf(value, IsClassChar))
+            return;
+        AddWritten("class", [this, value] {
+            bool any = false;
+            std::size_t at = 0;
+            while (at < value.size()) {
+                std::size_t end = value.find(' ', at);
+                if (end == std::string_view::npos)
+                    end = value.size();
+                const std::string_view name = value.substr(at, end - at);
+                if (!name.empty() && Find(kLineClasses, name) == nullptr) {
+                    if (any)
+                        out_ += ' ';
+                    out_ += name;
+                    any = true;
+                }
+                at = end + 1;
+            }
+            return any;
+        });
+    }
+
+    // Writes the attributes the element may keep; false drops the element.
+    bool AllowedAttributes(std::string_view el) {
         if (el == "br")
             return true;
         if (el == "img")
-            return PictureAttributes(tag, attrs);
+            return PictureAttributes();
         if (el == "a")
-            return LinkAttributes(tag, attrs);
-        if (!Contains(kContainerElements, el))
-            return false;
-        for (const auto& [name, value] : tag.Attributes) {
-            if (name == "style") {
-                std::string css = SanitizeStyle(value);
-                if (!css.empty())
-                    Add(attrs, name, css);
-            } else if (name == "class" && value.size() <= 32 && AllOf(value, IsClassChar)) {
-                if (std::string classes = UserClasses(value); !classes.empty())
-                    Add(attrs, name, classes);
-            } else if (el == "font" && name == "color") {
-                std::string color = SanitizeColorValue(value);
-                if (!color.empty())
-                    Add(attrs, name, color);
-            } else if (el == "font" && name == "size" && IsSize(value)) {
-                Add(attrs, name, value);
-            } else if (el == "font" && name == "face" && value.size() <= 64 && AllOf(value, IsFaceChar)) {
-                Add(attrs, name, value);
-            } else if (el == "p" && name == "align" && IsAlign(value)) {
-                Add(attrs, name, value);
+            return LinkAttributes();
+        const bool font = el == "font";
+        for (const TAttributeView& a : tag_) {
+            if (Is(a.Name, "style")) {
+                AddStyle(Value(a.Value));
+            } else if (Is(a.Name, "class")) {
+                AddClasses(Value(a.Value));
+            } else if (font && Is(a.Name, "color")) {
+                const std::string_view value = Value(a.Value);
+                AddWritten("color", [this, value] { return AppendSanitizedColorValue(value, out_); });
+            } else if (font && Is(a.Name, "size")) {
+                if (const std::string_view value = Value(a.Value); IsSize(value))
+                    Add("size", value);
+            } else if (font && Is(a.Name, "face")) {
+                if (const std::string_view value = Value(a.Value);
+                    value.size() <= 64 && AllOf(value, IsFaceChar))
+                    Add("face", value);
+            } else if (el == "p" && Is(a.Name, "align")) {
+                if (const std::string_view value = Value(a.Value); IsAlign(value))
+                    Add("align", value);
             }
         }
         return true;
     }
 
-    bool PictureAttributes(const THtmlTag& tag, std::string& attrs) const {
+    bool PictureAttributes() {
+        static constexpr std::array<std::string_view, 3> kLengths = {"width", "height", "border"};
+        static constexpr std::array<std::string_view, 2> kTitles = {"alt", "title"};
         bool hasSource = false;
-        for (const auto& [name, value] : tag.Attributes) {
-            if (name == "src") {
+        for (const TAttributeView& a : tag_) {
+            if (Is(a.Name, "src")) {
+                const std::string_view value = Value(a.Value);
                 if (hasSource || !owner_.IsAllowedPicture(value))
                     return false;
                 hasSource = true;
-                Add(attrs, name, value);
-            } else if ((name == "width" || name == "height" || name == "border") && IsLength(value)) {
-                Add(attrs, name, value);
-            } else if (name == "align" && IsAlign(value)) {
-                Add(attrs, name, value);
-            } else if ((name == "alt" || name == "title") && value.size() <= kMaxTitleLength) {
-                Add(attrs, name, value);
+                Add("src", value);
+            } else if (const std::string_view* length = Find(kLengths, a.Name)) {
+                if (const std::string_view value = Value(a.Value); IsLength(value))
+                    Add(*length, value);
+            } else if (Is(a.Name, "align")) {
+                if (const std::string_view value = Value(a.Value); IsAlign(value))
+                    Add("align", value);
+            } else if (const std::string_view* title = Find(kTitles, a.Name)) {
+                if (const std::string_view value = Value(a.Value); value.size() <= kMaxTitleLength)
+                    Add(*title, value);
             }
         }
         return hasSource;
     }
 
-    static bool LinkAttributes(const THtmlTag& tag, std::string& attrs) {
-        for (const auto& [name, value] : tag.Attributes) {
-            if (name == "href") {
-                if (THtmlSanitizer::IsAllowedLink(value))
-                    Add(attrs, name, value);
-            } else if (name == "class" && value.size() <= 32 && AllOf(value, IsClassChar)) {
-                if (std::string classes = UserClasses(value); !classes.empty())
-                    Add(attrs, name, classes);
-            } else if (name == "title" && value.size() <= kMaxTitleLength) {
-                Add(attrs, name, value);
-            } else if (name == "style") {
-                std::string css = SanitizeStyle(value);
-                if (!css.empty())
-                    Add(attrs, name, css);
+    bool LinkAttributes() {
+        for (const TAttributeView& a : tag_) {
+            if (Is(a.Name, "href")) {
+                if (const std::string_view value = Value(a.Value); THtmlSanitizer::IsAllowedLink(value))
+                    Add("href", value);
+            } else if (Is(a.Name, "class")) {
+                AddClasses(Value(a.Value));
+            } else if (Is(a.Name, "title")) {
+                if (const std::string_view value = Value(a.Value); value.size() <= kMaxTitleLength)
+                    Add("title", value);
+            } else if (Is(a.Name, "style")) {
+                AddStyle(Value(a.Value));
             }
         }
         return true;
     }
 
     const THtmlSanitizer& owner_;
-    std::string out_;
-    // Names of kContainerElements (static storage).
-    std::vector<std::string_view> open_;
+    const std::string_view html_;
+    std::string& out_;
+    const THtmlSanitizer::TTextWriter& writeText_;
+    std::size_t pos_ = 0;
+    bool gtSearched_ = false;
+    std::size_t nextGt_ = 0;
+    TTagView tag_;
+    // Names of kContainerElements (static storage), outermost first.
+    std::array<std::string_view, kMaxDepth> open_;
+    std::size_t depth_ = 0;
+    // Buffers reused through the pass: a text run that changes, a value with
+    // references, a written value that needs escapes.
+    std::string text_;
+    std::string value_;
+    std::string escaped_;
 };
 
 }  // namespace
@@ -273,28 +602,14 @@ std::string THtmlSanitizer::Sanitize(std::string_view html) const {
 }
 
 std::string THtmlSanitizer::Sanitize(std::string_view html, const TTextWriter& writeText) const {
-    Writer writer(*this);
-    THtmlTokenizer tokens(html);
-    THtmlToken token;
-    while (tokens.Next(token)) {
-        switch (token.Kind) {
-            case THtmlToken::TKind::Text:
-                writer.Text(token.Text, writeText);
-                break;
-            case THtmlToken::TKind::StartTag:
-                if (Contains(kDroppedWithContent, token.Tag.Name)) {
-                    if (!token.Tag.SelfClosing)
-                        tokens.SkipPast(token.Tag.Name);
-                } else {
-                    writer.StartTag(token.Tag);
-                }
-                break;
-            case THtmlToken::TKind::EndTag:
-                writer.EndTag(token.Tag.Name);
-                break;
-        }
-    }
-    return writer.Finish();
+    std::string out;
+    AppendSanitized(html, out, writeText);
+    return out;
+}
+
+void THtmlSanitizer::AppendSanitized(std::string_view html, std::string& out,
+                                     const TTextWriter& writeText) const {
+    TSanitizePass(*this, html, out, writeText).Run();
 }
 
 }  // namespace corvane

@@ -18,6 +18,9 @@
 //   - stray "<", ">" and "&" become entities.
 //
 // Sanitizing sanitized markup gives it back unchanged.
+//
+// The input is read once, as it stands: tags and attributes are looked at in
+// place and only what is kept is written, straight into the output.
 
 #include <functional>
 #include <string>
@@ -39,6 +42,9 @@ public:
     // adds there (the engine's own pictures for emotion codes) is trusted as
     // it stands, so it is neither parsed nor checked again.
     std::string Sanitize(std::string_view html, const TTextWriter& writeText) const;
+    // The same, appended to `out` (which `html` must not view): a line built
+    // around the text takes it without a copy.
+    void AppendSanitized(std::string_view html, std::string& out, const TTextWriter& writeText = {}) const;
 
     // A picture address below one of the program's picture folders (named in
     // any case, as files are), without "..", queries or escapes.

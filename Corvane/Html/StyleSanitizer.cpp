@@ -23,10 +23,9 @@ bool IsBareHex(std::string_view v) {
 
 // rgb(r, g, b) with plain numbers or percentages.
 bool IsRgbFunction(std::string_view v) {
-    std::string lower = AsciiLower(v);
-    if (lower.rfind("rgb(", 0) != 0 || lower.back() != ')')
+    if (v.size() < 5 || !EqualsIgnoreAsciiCase(v.substr(0, 4), "rgb(") || v.back() != ')')
         return false;
-    std::string_view inner(lower.data() + 4, lower.size() - 5);
+    const std::string_view inner = v.substr(4, v.size() - 5);
     int parts = 1;
     for (char c : inner) {
         if (c == ',')
@@ -69,8 +68,11 @@ bool IsPlainValue(std::string_view v) {
     return singleQuotes % 2 == 0 && doubleQuotes % 2 == 0;
 }
 
-bool IsAllowedProperty(std::string_view name) {
-    return std::find(kAllowedProperties.begin(), kAllowedProperties.end(), name) != kAllowedProperties.end();
+// The property's name as written out (lower case); null when not allowed.
+const std::string_view* AllowedProperty(std::string_view name) {
+    const auto found = std::find_if(kAllowedProperties.begin(), kAllowedProperties.end(),
+                                    [name](std::string_view p) { return EqualsIgnoreAsciiCase(name, p); });
+    return found == kAllowedProperties.end() ? nullptr : &*found;
 }
 
 bool IsColorProperty(std::string_view name) {
@@ -80,25 +82,40 @@ bool IsColorProperty(std::string_view name) {
 }  // namespace
 
 std::string SanitizeColorValue(std::string_view value) {
-    value = TrimControls(value);
-    if (value.empty() || value.size() > 32)
-        return {};
-    if (IsBareHex(value))
-        return std::string("#").append(value);
-    if (IsRgbFunction(value))
-        return std::string(value);
-    std::string_view body = value.front() == '#' ? value.substr(1) : value;
-    if (body.empty())
-        return {};
-    for (char c : body) {
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            return {};
-    }
-    return std::string(value);
+    std::string out;
+    AppendSanitizedColorValue(value, out);
+    return out;
 }
 
 std::string SanitizeStyle(std::string_view css) {
     std::string out;
+    AppendSanitizedStyle(css, out);
+    return out;
+}
+
+bool AppendSanitizedColorValue(std::string_view value, std::string& out) {
+    value = TrimControls(value);
+    if (value.empty() || value.size() > 32)
+        return false;
+    if (IsBareHex(value)) {
+        out += '#';
+        out += value;
+        return true;
+    }
+    if (!IsRgbFunction(value)) {
+        const std::string_view body = value.front() == '#' ? value.substr(1) : value;
+        if (body.empty() || !std::all_of(body.begin(), body.end(),
+                                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+            return false;
+    }
+    out += value;
+    return true;
+}
+
+// Written straight into `out`; a declaration that turns out not to be
+// allowed is taken back.
+bool AppendSanitizedStyle(std::string_view css, std::string& out) {
+    bool any = false;
     while (!css.empty()) {
         std::size_t end = css.find(';');
         std::string_view decl = css.substr(0, end);
@@ -107,26 +124,29 @@ std::string SanitizeStyle(std::string_view css) {
         std::size_t sep = decl.find_first_of(":=");
         if (sep == std::string_view::npos)
             continue;
-        std::string name = AsciiLower(TrimControls(decl.substr(0, sep)));
+        const std::string_view* name = AllowedProperty(TrimControls(decl.substr(0, sep)));
         std::string_view rawValue = TrimControls(decl.substr(sep + 1));
-        if (!IsAllowedProperty(name) || rawValue.empty() || rawValue.size() > kMaxValueLength)
+        if (name == nullptr || rawValue.empty() || rawValue.size() > kMaxValueLength)
             continue;
 
-        std::string value;
-        if (IsColorProperty(name))
-            value = SanitizeColorValue(rawValue);
-        else if (IsPlainValue(rawValue))
-            value = std::string(rawValue);
-        if (value.empty())
-            continue;
-
-        if (!out.empty())
+        const std::size_t mark = out.size();
+        if (any)
             out += "; ";
-        out += name;
+        out += *name;
         out += ": ";
-        out += value;
+        bool kept = false;
+        if (IsColorProperty(*name)) {
+            kept = AppendSanitizedColorValue(rawValue, out);
+        } else if (IsPlainValue(rawValue)) {
+            out += rawValue;
+            kept = true;
+        }
+        if (kept)
+            any = true;
+        else
+            out.resize(mark);
     }
-    return out;
+    return any;
 }
 
 }  // namespace corvane

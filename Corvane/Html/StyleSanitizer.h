@@ -19,4 +19,9 @@ std::string SanitizeStyle(std::string_view css);
 // digits; empty when the value is not a plain colour word or number.
 std::string SanitizeColorValue(std::string_view value);
 
+// The same two, appended to `out`: false, appending nothing, when nothing is
+// left.
+bool AppendSanitizedStyle(std::string_view css, std::string& out);
+bool AppendSanitizedColorValue(std::string_view value, std::string& out);
+
 }  // namespace corvane

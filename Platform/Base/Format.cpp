@@ -120,6 +120,10 @@ std::size_t Padding(std::size_t size, const Directive& directive) {
 
 // Appends `text` padded to the placeholder's width.
 void AppendPadded(std::string& out, std::string_view text, const Directive& directive) {
+    if (directive.width <= 0) {
+        out += text;
+        return;
+    }
     const std::size_t pad = Padding(text.size(), directive);
     if (!directive.left)
         out.append(pad, ' ');
@@ -158,15 +162,20 @@ void AppendArg(std::string& out, const FormatArg& arg, const Directive& directiv
 }  // namespace
 
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> list) {
+    std::string out;
+    AppendFormat(out, pattern, list);
+    return out;
+}
+
+void AppendFormat(std::string& out, std::string_view pattern, std::initializer_list<FormatArg> list) {
     const FormatArg* const args = list.begin();
     const std::size_t count = list.size();
 
     std::size_t argBytes = 0;
     for (const FormatArg& a : list)
         argBytes += a.IsText() ? a.Text().size() : 12;
-    std::string out;
     // Texts are often shown twice (a nickname as link and as caption).
-    out.reserve(pattern.size() + 2 * argBytes);
+    out.reserve(out.size() + pattern.size() + 2 * argBytes);
     std::size_t next = 0;
     std::size_t pos = 0;
     while (pos < pattern.size()) {
@@ -199,7 +208,6 @@ std::string Format(std::string_view pattern, std::initializer_list<FormatArg> li
         next = index + 1;
         pos = after;
     }
-    return out;
 }
 
 }  // namespace corvane

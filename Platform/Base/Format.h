@@ -46,4 +46,8 @@ private:
 
 std::string Format(std::string_view pattern, std::initializer_list<FormatArg> args);
 
+// The same, appended to `out` (which no argument may view): a text built in
+// pieces is written in one buffer.
+void AppendFormat(std::string& out, std::string_view pattern, std::initializer_list<FormatArg> args);
+
 }  // namespace corvane

@@ -62,6 +62,12 @@ TEST_F(ChatLinesTest, ChatLineForms) {
              "src=\"{P}Seal/4.png\"><img src=\"{P}Dat/1050.gif\"><a href=\"id:22:小红\" "
              "class=\"nickrgb\">小红</a><FONT class=\"nickrgb\"> 说: </FONT>" +
              text + " (09:05:03)"},
+        {"whispered with no receiver", 0, true,
+         std::string(sender) +
+             "<a href=\"id:11:小明\" class=\"red\">小明(11)</a><FONT class=\"red\"> 对 </FONT><img "
+             "src=\"{P}Seal/4.png\"><img src=\"{P}Dat/1050.gif\"><a href=\"id:0:小红\" "
+             "class=\"red\">小红</a><FONT class=\"red\"> 悄悄说: </FONT>" +
+             text},
         {"said to everyone", 0, false,
          std::string(sender) +
              "<a href=\"id:11:小明\" class=\"nickrgb\">小明(11)</a><FONT class=\"nickrgb\"> 对 </FONT><FONT "
