@@ -13,6 +13,10 @@
 // second's private video window shows the first's camera until the first
 // leaves the microphone, which closes the windows on both sides.
 //
+// The media libraries are not mapped while the program shows its login
+// window and its hall; the first room window loads them with the media
+// module.
+//
 // The programs run with the synthetic camera and tone
 // (CORVANE_MEDIA_SOURCE=synthetic, set by the test's environment).
 
@@ -22,6 +26,7 @@
 #include <functional>
 #include <optional>
 #include <set>
+#include <string>
 
 #include "Platform/Media/Engine/TestPattern.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
@@ -115,6 +120,26 @@ std::optional<std::uint16_t> Counter(const QImage& grab) {
     return media::TTestPattern::ReadCounter(picture);
 }
 
+// The media libraries and the module that brings them, as their file names
+// begin.
+const char* const kMediaLibraries[] = {"libClientMedia.so", "libQt6Multimedia.so", "libpulse.so", "libvpx.so",
+                                       "libopus.so"};
+
+// Which of them process `pid` has mapped.
+std::set<std::string> MappedMediaLibraries(qint64 pid) {
+    std::set<std::string> mapped;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        const std::size_t slash = line.rfind('/');
+        const std::string file = slash == std::string::npos ? std::string() : line.substr(slash + 1);
+        for (const char* library : kMediaLibraries)
+            if (file.rfind(library, 0) == 0)
+                mapped.insert(library);
+    }
+    return mapped;
+}
+
 // The agree link of the lowest request line in an area: links are pure
 // blue, "同意" is the first of its line.
 std::optional<TPoint> LowestLink(const QImage& screen, const TArea& area) {
@@ -176,6 +201,21 @@ protected:
     TProgram a_{"10005", "owner123", "室主"};
     TProgram b_{"10002", "alice123", "爱丽丝"};
 };
+
+TEST_F(ClientMicrophoneXvfbTest, TheMediaLibrariesLoadWithTheFirstRoomOnly) {
+    ASSERT_TRUE(StartCommunity());
+    a_.pid = StartClient(ProgramFolder("program-a"), Folder() / "program-a-out.txt").processId();
+    ASSERT_TRUE(WaitForWindow("用户登录", a_.pid)) << "no login window";
+    EXPECT_EQ(MappedMediaLibraries(a_.pid), std::set<std::string>()) << "at the login window";
+    ASSERT_TRUE(LogIn(a_.account, a_.password, a_.pid));
+    a_.hall = WaitForWindow("大厅(" + a_.nickname + ")", a_.pid);
+    ASSERT_TRUE(a_.hall) << "the hall did not show";
+    EXPECT_EQ(MappedMediaLibraries(a_.pid), std::set<std::string>()) << "with the hall";
+    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the room did not show entered";
+    const std::set<std::string> all(std::begin(kMediaLibraries), std::end(kMediaLibraries));
+    EXPECT_TRUE(WaitUntil([&] { return MappedMediaLibraries(a_.pid) == all; }))
+        << "with the room: " << MappedMediaLibraries(a_.pid).size() << " of " << all.size();
+}
 
 TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst) {
     ASSERT_TRUE(StartCommunity());
