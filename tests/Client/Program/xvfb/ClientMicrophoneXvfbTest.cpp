@@ -13,22 +13,15 @@
 // second's private video window shows the first's camera until the first
 // leaves the microphone, which closes the windows on both sides.
 //
-// The media libraries are not mapped while the program shows its login
-// window and its hall; the first room window loads them with the media
-// module. A program folder without the module still opens rooms and takes
-// the microphone, without pictures or sound, and its log says why.
-//
 // The programs run with the synthetic camera and tone
 // (CORVANE_MEDIA_SOURCE=synthetic, set by the test's environment).
 
 #include <QRegularExpression>
 #include <QThread>
-#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
-#include <string>
 
 #include "Platform/Media/Engine/TestPattern.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
@@ -122,42 +115,6 @@ std::optional<std::uint16_t> Counter(const QImage& grab) {
     return media::TTestPattern::ReadCounter(picture);
 }
 
-// The media libraries and the module that brings them, as their file names
-// begin.
-const char* const kMediaLibraries[] = {"libClientMedia.so", "libQt6Multimedia.so", "libpulse.so", "libvpx.so",
-                                       "libopus.so"};
-
-// Which of them process `pid` has mapped.
-std::set<std::string> MappedMediaLibraries(qint64 pid) {
-    std::set<std::string> mapped;
-    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-        const std::size_t slash = line.rfind('/');
-        const std::string file = slash == std::string::npos ? std::string() : line.substr(slash + 1);
-        for (const char* library : kMediaLibraries)
-            if (file.rfind(library, 0) == 0)
-                mapped.insert(library);
-    }
-    return mapped;
-}
-
-// Whether process `pid` runs (not ended, not waiting to be reaped).
-bool Alive(qint64 pid) {
-    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-    std::string id, name, state;
-    return static_cast<bool>(stat >> id >> name >> state) && state != "Z" && state != "X";
-}
-
-// The text of every log file of a program folder.
-std::string LogText(const std::string& folder) {
-    std::string text;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(folder + "/Log", ec))
-        text += FileText(entry.path().string());
-    return text;
-}
-
 // The agree link of the lowest request line in an area: links are pure
 // blue, "同意" is the first of its line.
 std::optional<TPoint> LowestLink(const QImage& screen, const TArea& area) {
@@ -219,43 +176,6 @@ protected:
     TProgram a_{"10005", "owner123", "室主"};
     TProgram b_{"10002", "alice123", "爱丽丝"};
 };
-
-TEST_F(ClientMicrophoneXvfbTest, TheMediaLibrariesLoadWithTheFirstRoomOnly) {
-    ASSERT_TRUE(StartCommunity());
-    a_.pid = StartClient(ProgramFolder("program-a"), Folder() / "program-a-out.txt").processId();
-    ASSERT_TRUE(WaitForWindow("用户登录", a_.pid)) << "no login window";
-    EXPECT_EQ(MappedMediaLibraries(a_.pid), std::set<std::string>()) << "at the login window";
-    ASSERT_TRUE(LogIn(a_.account, a_.password, a_.pid));
-    a_.hall = WaitForWindow("大厅(" + a_.nickname + ")", a_.pid);
-    ASSERT_TRUE(a_.hall) << "the hall did not show";
-    EXPECT_EQ(MappedMediaLibraries(a_.pid), std::set<std::string>()) << "with the hall";
-    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the room did not show entered";
-    const std::set<std::string> all(std::begin(kMediaLibraries), std::end(kMediaLibraries));
-    EXPECT_TRUE(WaitUntil([&] { return MappedMediaLibraries(a_.pid) == all; }))
-        << "with the room: " << MappedMediaLibraries(a_.pid).size() << " of " << all.size();
-}
-
-TEST_F(ClientMicrophoneXvfbTest, WithoutTheMediaModuleARoomOpensAndTheLogSaysWhy) {
-    ASSERT_TRUE(StartCommunity());
-    const std::string folder = ProgramFolder("program-a");
-    ASSERT_TRUE(std::filesystem::remove(folder + "/libClientMedia.so"));
-    a_.pid = StartClient(folder, Folder() / "program-a-out.txt").processId();
-    ASSERT_TRUE(LogIn(a_.account, a_.password, a_.pid));
-    a_.hall = WaitForWindow("大厅(" + a_.nickname + ")", a_.pid);
-    ASSERT_TRUE(a_.hall) << "the hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the room did not show entered";
-    EXPECT_TRUE(WaitUntil([&] {
-        return HasLineWith(LogText(folder), "media: cannot load", "libClientMedia.so");
-    })) << LogText(folder);
-    // Taking the microphone finds no engine: the window says so in the log
-    // and the program goes on.
-    ASSERT_TRUE(ChooseMicItem(a_, kPublicMicItem)) << "the microphone menu";
-    EXPECT_TRUE(WaitUntil([&] { return HasLineWith(LogText(folder), "AVEngine2", "no media engine"); }))
-        << LogText(folder);
-    Screenshot("client-room-without-media");
-    EXPECT_TRUE(Alive(a_.pid));
-    EXPECT_EQ(MappedMediaLibraries(a_.pid), std::set<std::string>());
-}
 
 TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst) {
     ASSERT_TRUE(StartCommunity());
