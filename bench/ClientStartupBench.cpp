@@ -1,7 +1,8 @@
 // Start-up of the program next to an empty Qt Widgets program: each run
 // starts a process that ends as soon as its first window is shown (the login
 // window; the empty program's one widget), timed from the start of the
-// process to its end, with the process's peak memory. Prints both ratios.
+// process to its end, with the process's peak memory and CPU time. Prints
+// the three ratios (the CPU time is the steadier on a busy machine).
 // The empty program is a binary of its own (EmptyQtWidgets), loading Qt's
 // libraries only.
 //
@@ -9,6 +10,7 @@
 //   (it starts itself with --client for the program's measured runs)
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 
 #include <QApplication>
@@ -69,7 +71,8 @@ int RunClient(int argc, char** argv) {
 // Starts `program` (with `mode` when not null) and waits for it; false when
 // it failed. The peak memory is the one the process reports of itself: the
 // parent's rusage would count the pages it had before its exec.
-bool Measure(const std::string& program, const char* mode, double& seconds, long& peakKb) {
+bool Measure(const std::string& program, const char* mode, double& seconds, double& cpuSeconds,
+             long& peakKb) {
     std::vector<std::string> args{program};
     if (mode)
         args.emplace_back(mode);
@@ -79,8 +82,11 @@ bool Measure(const std::string& program, const char* mode, double& seconds, long
         return false;
     const std::optional<std::string> peak = ::bench::ReadLine(child, "peak ");
     int status = 0;
-    const bool ended = waitpid(child.pid, &status, 0) == child.pid;
+    rusage usage{};
+    const bool ended = wait4(child.pid, &status, 0, &usage) == child.pid;
     seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     if (child.out)
         std::fclose(child.out);
     peakKb = peak ? std::atol(peak->c_str()) : 0;
@@ -89,15 +95,19 @@ bool Measure(const std::string& program, const char* mode, double& seconds, long
 
 void Startup(benchmark::State& state, const std::string& program, const char* mode) {
     long peakKb = 0;
+    double cpuTotal = 0;
     for (auto _ : state) {
         double seconds = 0;
-        if (!Measure(program, mode, seconds, peakKb)) {
+        double cpuSeconds = 0;
+        if (!Measure(program, mode, seconds, cpuSeconds, peakKb)) {
             state.SkipWithError("the measured process failed");
             return;
         }
         state.SetIterationTime(seconds);
+        cpuTotal += cpuSeconds;
     }
     state.counters["peak_kb"] = static_cast<double>(peakKb);
+    state.counters["cpu_ms"] = 1000 * cpuTotal / static_cast<double>(state.iterations());
 }
 
 void BM_ClientStartup(benchmark::State& state) {
@@ -118,15 +128,20 @@ public:
             // With repetitions only the median stands for the run, as for the times.
             if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
                 continue;
+            const bool client = r.benchmark_name().rfind("BM_ClientStartup", 0) == 0;
+            if (const auto cpu = r.counters.find("cpu_ms"); cpu != r.counters.end())
+                (client ? clientCpuMs : emptyCpuMs) = cpu->second;
             const auto peak = r.counters.find("peak_kb");
             if (peak == r.counters.end())
                 continue;
-            (r.benchmark_name().rfind("BM_ClientStartup", 0) == 0 ? clientKb : emptyKb) = peak->second;
+            (client ? clientKb : emptyKb) = peak->second;
         }
         TRatioReporter::ReportRuns(runs);
     }
     double clientKb = 0;
     double emptyKb = 0;
+    double clientCpuMs = 0;
+    double emptyCpuMs = 0;
 };
 
 }  // namespace
@@ -142,6 +157,9 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     if (reporter.Ratio() > 0)
         std::printf("start-up, program / empty Qt Widgets: %.2f\n", reporter.Ratio());
+    if (reporter.clientCpuMs > 0 && reporter.emptyCpuMs > 0)
+        std::printf("start-up CPU, program / empty Qt Widgets: %.2f (%.1f ms / %.1f ms)\n",
+                    reporter.clientCpuMs / reporter.emptyCpuMs, reporter.clientCpuMs, reporter.emptyCpuMs);
     if (reporter.clientKb > 0 && reporter.emptyKb > 0)
         std::printf("peak memory, program / empty Qt Widgets: %.2f (%.0f kB / %.0f kB)\n",
                     reporter.clientKb / reporter.emptyKb, reporter.clientKb, reporter.emptyKb);

@@ -1,6 +1,6 @@
 #include "Client/Program/ProgramHall.h"
 
-#include "Client/ClientUI/Audio/SoundDevices.h"
+#include "Client/ClientUI/Audio/MediaParts.h"
 #include "Client/ClientUI/Emotion/frmEmotion.h"
 #include "Client/ClientUI/HallRooms/HallRooms.h"
 #include "Client/ClientUI/Login/LoginWindow.h"
@@ -9,7 +9,6 @@
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Windows.h"
-#include "Platform/Media/Engine/MediaHub.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 
@@ -17,22 +16,18 @@ using namespace corvane;
 
 TProgramHall::TProgramHall(TfrmHall::TSettings settings)
     : skin_(settings.Skin),
-      hub_(settings.Host != nullptr ? std::make_unique<media::TMediaHub>(
-                                          *settings.Host, media::TMediaSettings::FromEnvironment({}))
-                                    : nullptr),
-      sound_(settings.Host != nullptr
-                 ? std::make_unique<TSoundDevices>(
-                       *settings.Host, settings.ProgramFolder.empty() ? AppPath : settings.ProgramFolder,
-                       RegistryFileName())
+      media_(settings.Host != nullptr
+                 ? std::make_unique<TMediaParts>(
+                       *settings.Host, settings.ProgramFolder,
+                       settings.ProgramFolder.empty() ? AppPath : settings.ProgramFolder, RegistryFileName())
                  : nullptr),
       hall_(std::make_unique<TfrmHall>(nullptr, std::move(settings))),
       closeQuery_([this] { return ShowExitDialog(); }, [] { THallCloseQuery::StartOwnExecutable(); }) {
     frmHall = hall_.get();
     rooms_ = std::make_unique<THallRooms>(*hall_);
-    if (hub_) {
-        sound_->SetSendSwitches(hub_.get());
-        rooms_->SetMediaParts(hub_->Factory(), &sound_->Devices());
-    }
+    if (media_)
+        rooms_->SetMediaParts(media_->Engines(),
+                              [media = media_.get()]() -> const TAudioDevices& { return media->Devices(); });
     hall_->SetOwnerWindow(GetDesktopWindow());
     hall_->OnCloseQuery = [this](TObject*, bool& canClose) {
         canClose = closeQuery_.CanClose(hall_->LoggedIn());

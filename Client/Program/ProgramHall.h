@@ -16,10 +16,7 @@ class TfrmEmotion;
 class TfrmExitMsg;
 class TfrmNetChoose;
 class THallRooms;
-class TSoundDevices;
-namespace corvane::media {
-class TMediaHub;
-}
+class TMediaParts;
 
 class TProgramHall : public IStartupHall, private ILoginHall {
 public:
@@ -41,10 +38,10 @@ private:
     void ShowNetChoose();
 
     corvane::TskSkinData* skin_;
-    // The room windows' media engines and sound devices; they outlive the
-    // hall, which owns the rooms. None without a host.
-    std::unique_ptr<corvane::media::TMediaHub> hub_;
-    std::unique_ptr<TSoundDevices> sound_;
+    // The room windows' media engines and sound devices, loaded when the
+    // first room needs them; they outlive the hall, which owns the rooms.
+    // None without a host.
+    std::unique_ptr<TMediaParts> media_;
     std::unique_ptr<TfrmHall> hall_;
     // Gives the hall's room-link handler back before the hall goes.
     std::unique_ptr<THallRooms> rooms_;

@@ -13,6 +13,7 @@
 #include "Platform/Gui/HostBridge.h"
 #include "Platform/Gui/QtTranslations.h"
 #include "Platform/Host/QtHost.h"
+#include "Platform/Media/Module/MediaModuleLoader.h"
 #include "Skin/Tabs/SkinShellUnit.h"
 
 int main(int argc, char** argv) {
@@ -22,6 +23,8 @@ int main(int argc, char** argv) {
     corvane::InstallQtTranslations(QLocale::system());
     corvane::TApplication application;
     corvane::TQtHost host;
+    // The first sound loads the media module.
+    host.SetSoundPlayers(corvane::media::TMediaModuleLoader::SoundPlayers({}));
     corvane::ConnectHost(host);
     // The engine library works with the program's host until the end.
     SetApplication(&host);

@@ -6,6 +6,16 @@
 #include "Platform/Base/Text.h"
 
 namespace corvane {
+namespace {
+
+thread_local std::string lastError;
+
+void KeepError() {
+    const char* error = dlerror();
+    lastError = error != nullptr ? error : "unknown error";
+}
+
+}  // namespace
 
 std::string PlatformLibraryName(std::string_view systemName) {
     std::string base(systemName);
@@ -22,16 +32,24 @@ std::unique_ptr<TLibrary> TLibrary::Load(std::string_view systemName, std::strin
     std::string dir = folder.empty() ? ProgramFolder() : WithTrailingSlash(folder);
     std::string path = dir + PlatformLibraryName(systemName);
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr)
+    if (handle == nullptr) {
+        KeepError();
         return nullptr;
+    }
     return std::unique_ptr<TLibrary>(new TLibrary(handle));
 }
 
 std::unique_ptr<TLibrary> TLibrary::LoadSystem(const std::string& fileName) {
     void* handle = dlopen(fileName.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (handle == nullptr)
+    if (handle == nullptr) {
+        KeepError();
         return nullptr;
+    }
     return std::unique_ptr<TLibrary>(new TLibrary(handle));
+}
+
+std::string TLibrary::LastError() {
+    return lastError;
 }
 
 TLibrary::~TLibrary() {

@@ -19,6 +19,9 @@ public:
     // Loads a library of the system by its platform file name ("libcurl.so.4"),
     // found where the platform looks for libraries.
     static std::unique_ptr<TLibrary> LoadSystem(const std::string& fileName);
+    // Why the last failed Load or LoadSystem of this thread failed, as the
+    // platform's loader said it.
+    static std::string LastError();
 
     ~TLibrary();
     TLibrary(const TLibrary&) = delete;

@@ -1,14 +1,10 @@
 #include "Platform/Host/QtHost.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QMediaDevices>
 #include <QMetaObject>
 #include <QObject>
-#include <QSoundEffect>
 #include <QTimer>
-#include <QUrl>
 #include <iostream>
 
 #include "Platform/Base/Paths.h"
@@ -17,7 +13,10 @@ namespace corvane {
 
 TQtHost::TQtHost() : context_(std::make_unique<QObject>()) {}
 
-TQtHost::~TQtHost() = default;
+TQtHost::~TQtHost() {
+    // The sounds still playing go before the loop's context.
+    player_.reset();
+}
 
 std::string TQtHost::ProgramFolder() const {
     return corvane::ProgramFolder();
@@ -87,28 +86,23 @@ void TQtHost::HandleException(std::string_view what) {
 }
 
 void TQtHost::PlaySoundFile(const std::string& path) {
-    const QString file = QString::fromStdString(path);
-    // Without an output device Qt's sound effect neither plays nor reliably
-    // ends, and may hang when destroyed: such a machine plays nothing.
-    if (!QFileInfo(file).isFile() || QMediaDevices::audioOutputs().isEmpty())
+    if (!QFileInfo(QString::fromStdString(path)).isFile())
         return;
-    // Loading and playing run on the loop; the effect removes itself when it
-    // has played or the file cannot be decoded.
-    auto* effect = new QSoundEffect(context_.get());
-    QObject::connect(effect, &QSoundEffect::statusChanged, effect, [effect] {
-        if (effect->status() == QSoundEffect::Error)
-            effect->deleteLater();
-    });
-    QObject::connect(effect, &QSoundEffect::playingChanged, effect, [effect] {
-        if (!effect->isPlaying())
-            effect->deleteLater();
-    });
-    effect->setSource(QUrl::fromLocalFile(file));
-    effect->play();
+    if (!player_ && makePlayer_) {
+        player_ = makePlayer_();
+        // One try: a missing player stays missing for the run.
+        makePlayer_ = nullptr;
+    }
+    if (player_)
+        player_->Play(path);
 }
 
 std::size_t TQtHost::PlayingSounds() const {
-    return static_cast<std::size_t>(context_->findChildren<QSoundEffect*>().size());
+    return player_ ? player_->Playing() : 0;
+}
+
+void TQtHost::SetSoundPlayers(SoundPlayerFactory makePlayer) {
+    makePlayer_ = std::move(makePlayer);
 }
 
 void TQtHost::SetMessageDispatcher(MessageDispatcher dispatcher) {

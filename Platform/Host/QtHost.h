@@ -1,6 +1,6 @@
 #pragma once
-// The program's host on Qt's event loop (QtCore, and Qt Multimedia for the
-// sounds; no QGuiApplication needed). Must be created and used on the thread
+// The program's host on Qt's event loop (QtCore only; the sounds go to a
+// player made on the first one; no QGuiApplication needed). Must be created and used on the thread
 // that runs the loop; Post and PostMessage may be called from any thread.
 
 #include <map>
@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "Platform/Host/HostApplication.h"
+#include "Platform/Host/SoundPlayer.h"
 
 class QObject;
 class QTimer;
@@ -29,11 +30,14 @@ public:
     bool PostMessage(WindowHandle window, std::uint32_t msg, std::uintptr_t wParam,
                      std::intptr_t lParam) override;
     void HandleException(std::string_view what) override;
-    // Plays on the default audio output; each sound lives until it ends or
-    // fails, or until the host goes. A machine without an output plays nothing.
+    // Hands an existing file to the player, made by the first such call; each
+    // sound lives until it ends or fails, or until the host goes. Without a
+    // player nothing is played.
     void PlaySoundFile(const std::string& path) override;
     // Sounds started and not yet done.
     std::size_t PlayingSounds() const;
+    // Where the player comes from; set before the first sound.
+    void SetSoundPlayers(SoundPlayerFactory makePlayer);
 
     // The window layer delivers posted messages; until it is set they are dropped.
     void SetMessageDispatcher(MessageDispatcher dispatcher);
@@ -47,6 +51,8 @@ private:
     std::mutex dispatcherMutex_;
     std::shared_ptr<MessageDispatcher> dispatcher_;
     ExceptionHandler exceptionHandler_;
+    SoundPlayerFactory makePlayer_;
+    std::unique_ptr<ISoundPlayer> player_;
 };
 
 }  // namespace corvane

@@ -1,10 +1,12 @@
 #pragma once
 // The program's sound devices: the sound server's mixer (or, without a
 // server, a mixer with no devices and the reason to show), the wave devices
-// and the cameras of the machine, each with its synthetic stand-in listed.
+// and the cameras of the machine, each with its synthetic stand-in listed,
+// all from the media module. Without the module there are no devices and
+// the reason is the module's.
 //
-// The program makes one after its host and hands Devices() to the sound
-// windows; it binds the engine's send switches with SetSendSwitches.
+// The program's media parts make one on first use and hand Devices() to the
+// sound windows; they bind the engine's send switches with SetSendSwitches.
 
 #include <memory>
 #include <string>
@@ -15,16 +17,17 @@ namespace corvane {
 class IHostApplication;
 namespace media {
 class IAudioSendSwitches;
-class TPulseMixerDriver;
-class TQtCameraDevices;
-class TQtWaveBackend;
+class IMediaModule;
+class ISoundServerMixer;
 class TTableMixerDriver;
 }  // namespace media
 }  // namespace corvane
 
 class TSoundDevices {
 public:
-    TSoundDevices(corvane::IHostApplication& host, std::string programFolder, std::string registryFile);
+    // `module` may be null, with `noModule` saying why.
+    TSoundDevices(corvane::media::IMediaModule* module, const std::string& noModule,
+                  corvane::IHostApplication& host, std::string programFolder, std::string registryFile);
     ~TSoundDevices();
     TSoundDevices(const TSoundDevices&) = delete;
     TSoundDevices& operator=(const TSoundDevices&) = delete;
@@ -34,9 +37,9 @@ public:
     void SetSendSwitches(corvane::media::IAudioSendSwitches* switches);
 
 private:
-    std::unique_ptr<corvane::media::TPulseMixerDriver> pulse_;
+    std::unique_ptr<corvane::media::ISoundServerMixer> server_;
     std::unique_ptr<corvane::media::TTableMixerDriver> noMixer_;
-    std::unique_ptr<corvane::media::TQtWaveBackend> wave_;
-    std::unique_ptr<corvane::media::TQtCameraDevices> cameras_;
+    std::unique_ptr<corvane::media::IWaveBackend> wave_;
+    std::unique_ptr<corvane::media::ICameraDevices> cameras_;
     TAudioDevices devices_;
 };

@@ -49,9 +49,9 @@ void THallRooms::Forget(const TComponent* window) {
     std::erase_if(rooms_, [window](const TRoom& room) { return room.Component == window; });
 }
 
-void THallRooms::SetMediaParts(media::AVEngineFactory engines, const TAudioDevices* devices) {
+void THallRooms::SetMediaParts(media::AVEngineFactory engines, AudioDevicesSource devices) {
     avEngines_ = std::move(engines);
-    audioDevices_ = devices;
+    audioDevices_ = std::move(devices);
 }
 
 std::vector<IRoomWindow*> THallRooms::RoomWindows() {
@@ -85,9 +85,9 @@ IRoomWindow* THallRooms::CreateRoomWindow() {
         parts.EngineLoader = std::make_unique<TRoomEngineLibrary>();
         parts.Splash = this;
         parts.AVEngines = avEngines_;
-        if (audioDevices_ != nullptr)
+        if (audioDevices_)
             parts.MakeViews = [devices = audioDevices_](TfrmRoom& made) {
-                return TRoomPartViews::MakeWithMicFrame(made, *devices);
+                return TRoomPartViews::MakeWithMicFrame(made, devices());
             };
         else
             parts.MakeViews = &TRoomPartViews::Make;

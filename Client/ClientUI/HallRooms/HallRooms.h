@@ -39,9 +39,11 @@ public:
 
     TRoomOpener& Opener() { return opener_; }
     // What the real room windows made from now on get: the media engines of
-    // their video windows and the sound devices of their microphone frame
-    // (null: no frame). Both must outlive the rooms.
-    void SetMediaParts(corvane::media::AVEngineFactory engines, const TAudioDevices* devices);
+    // their video windows and the sound devices of their microphone frame,
+    // asked for as each room is made (empty: no frame). Both must outlive the
+    // rooms.
+    using AudioDevicesSource = std::function<const TAudioDevices&()>;
+    void SetMediaParts(corvane::media::AVEngineFactory engines, AudioDevicesSource devices);
 
     // IRoomOpenerHost
     std::vector<IRoomWindow*> RoomWindows() override;
@@ -82,7 +84,7 @@ private:
     TfrmMyGift* lastGiftWindow_ = nullptr;
     TRoomFactory factory_;
     corvane::media::AVEngineFactory avEngines_;
-    const TAudioDevices* audioDevices_ = nullptr;
+    AudioDevicesSource audioDevices_;
     TRoomOpener opener_;
     std::unique_ptr<TRoomWatch> watch_;
     // A window's component side is kept from its creation: a window going

@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-#include "Platform/Media/Mixer/AudioSendSwitches.h"
+#include "Platform/Media/Mixer/SoundServerMixer.h"
 #include "Platform/Media/Mixer/TableMixerDriver.h"
 
 namespace corvane {
@@ -27,15 +27,14 @@ namespace corvane::media {
 
 class TPulseConnection;
 
-class TPulseMixerDriver final : public IMixerDriver {
+class TPulseMixerDriver final : public ISoundServerMixer {
 public:
     // Null with the reason when no sound server answers. `host` carries the
     // server's change word to the main thread; null: no change messages.
     static std::unique_ptr<TPulseMixerDriver> Connect(IHostApplication* host, std::string& error);
     ~TPulseMixerDriver() override;
 
-    // The engine's switches; null leaves them in the mixer only.
-    void SetSendSwitches(IAudioSendSwitches* switches) { switches_ = switches; }
+    void SetSendSwitches(IAudioSendSwitches* switches) override { switches_ = switches; }
 
     std::uint32_t GetNumDevs() override { return table_->GetNumDevs(); }
     MMRESULT GetDevCaps(std::uint32_t mixer, TMixerCaps& caps) override {

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "Platform/Base/ByteWriter.h"
+#include "Platform/Media/Devices/QtSoundPlayer.h"
 
 #include "tests/support/QtEventLoop.h"
 
@@ -31,6 +32,17 @@ void WriteTone(const std::string& path) {
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(w.Buffer().data()), static_cast<std::streamsize>(w.Size()));
 }
+
+// Counts what the host hands it.
+class TCountingPlayer final : public ISoundPlayer {
+public:
+    explicit TCountingPlayer(std::vector<std::string>& played) : played_(played) {}
+    void Play(const std::string& path) override { played_.push_back(path); }
+    std::size_t Playing() const override { return played_.size(); }
+
+private:
+    std::vector<std::string>& played_;
+};
 
 }  // namespace
 
@@ -95,6 +107,7 @@ TEST(QtHostTest, SoundsStartWithoutBlockingAndNeedAFileAndADevice) {
     WriteTone(wav);
     {
         TQtHost host;
+        host.SetSoundPlayers([] { return std::make_unique<media::TQtSoundPlayer>(); });
         host.PlaySoundFile(folder + "missing.wav");
         host.PlaySoundFile(folder);  // a folder
         EXPECT_EQ(host.PlayingSounds(), 0u);
@@ -105,5 +118,46 @@ TEST(QtHostTest, SoundsStartWithoutBlockingAndNeedAFileAndADevice) {
         host.PlaySoundFile(wav);  // may still be playing when the host goes
     }
     PumpFor(20);
+    std::filesystem::remove_all(folder);
+}
+
+// The player is made by the first sound of an existing file, once, and never
+// before: programs that play nothing never load what it stands on.
+TEST(QtHostTest, ThePlayerIsMadeByTheFirstSoundOnly) {
+    const std::string folder = ::testing::TempDir() + "corvane-qthost-player/";
+    std::filesystem::create_directories(folder);
+    const std::string wav = folder + "tone.wav";
+    WriteTone(wav);
+    struct TCase {
+        const char* name;
+        bool withFactory;
+        bool factoryGivesPlayer;
+        std::vector<std::string> files;
+        int madeWanted;
+        std::vector<std::string> playedWanted;
+    };
+    const std::vector<TCase> cases = {
+        {"nothing played", true, true, {}, 0, {}},
+        {"only missing files and folders", true, true, {folder + "missing.wav", folder}, 0, {}},
+        {"two sounds, one player", true, true, {folder + "missing.wav", wav, wav}, 1, {wav, wav}},
+        {"no player to be had, asked once", true, false, {wav, wav}, 1, {}},
+        {"no factory", false, false, {wav}, 0, {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        int made = 0;
+        std::vector<std::string> played;
+        TQtHost host;
+        if (c.withFactory)
+            host.SetSoundPlayers([&, gives = c.factoryGivesPlayer]() -> std::unique_ptr<ISoundPlayer> {
+                ++made;
+                return gives ? std::make_unique<TCountingPlayer>(played) : nullptr;
+            });
+        for (const std::string& file : c.files)
+            host.PlaySoundFile(file);
+        EXPECT_EQ(made, c.madeWanted);
+        EXPECT_EQ(played, c.playedWanted);
+        EXPECT_EQ(host.PlayingSounds(), c.playedWanted.size());
+    }
     std::filesystem::remove_all(folder);
 }

@@ -19,6 +19,7 @@
 #include "Platform/Host/QtHost.h"
 #include "Platform/Media/Devices/CameraDevices.h"
 #include "Platform/Media/Devices/SyntheticSources.h"
+#include "Platform/Media/Module/MediaModuleLoader.h"
 #include "Platform/Media/Wave/AudioIn.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/Controls/SkinButton.h"
@@ -44,7 +45,11 @@ int IndexOf(TskSkinComboBox* combo, const std::function<bool(const std::string&)
 
 class AudioWindowsXvfbTest : public XvfbTest {
 protected:
-    AudioWindowsXvfbTest() : devices_(host_, folder_.Path() + "/", folder_ / "registry.ini") {}
+    // The devices of the program's media module.
+    AudioWindowsXvfbTest()
+        : devices_(media::TMediaModuleLoader::Load(CORVANE_PROGRAM_DIR, noModule_), noModule_, host_,
+                   folder_.Path() + "/", folder_ / "registry.ini") {}
+    void SetUp() override { ASSERT_EQ(noModule_, ""); }
 
     TskSkinData* Skin() const { return skin_.Skin(); }
     // Where the window manager is to put it (the windows centre themselves otherwise).
@@ -64,6 +69,7 @@ protected:
     TTempFolder folder_;
     TQtHost host_;
     test_support::TShippedSkinModule skin_;
+    std::string noModule_;
     TSoundDevices devices_;
 };
 

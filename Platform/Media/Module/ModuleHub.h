@@ -1,0 +1,22 @@
+#pragma once
+// The media hub as the module hands it out.
+
+#include "Platform/Media/Engine/MediaHub.h"
+#include "Platform/Media/Module/MediaModule.h"
+
+namespace corvane::media {
+
+class TModuleHub final : public IMediaHub {
+public:
+    TModuleHub(IHostApplication& host, TMediaSettings settings) : hub_(host, std::move(settings)) {}
+
+    std::unique_ptr<IAVEngine> CreateEngine(const TAVIdentity& identity) override;
+    void SetSendMicrophone(bool on) override { hub_.SetSendMicrophone(on); }
+    void SetSendStereoMix(bool on) override { hub_.SetSendStereoMix(on); }
+    void SetSideTone(bool on) override { hub_.SetSideTone(on); }
+
+private:
+    TMediaHub hub_;
+};
+
+}  // namespace corvane::media

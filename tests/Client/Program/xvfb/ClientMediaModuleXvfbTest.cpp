@@ -1,0 +1,135 @@
+// The real program and its media module, in an X server with a window
+// manager, against the demo community: the media libraries are not mapped
+// while the program shows its login window and its hall; the first room
+// window loads them with the module. A program folder without the module
+// still opens rooms and takes the microphone, without pictures or sound, and
+// its log says why.
+
+#include <QThread>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
+
+namespace corvane::test {
+namespace {
+
+// The microphone button of the frame below the room's three video windows,
+// and the first item ("公麦") of the menu it opens at the pointer.
+constexpr int kVideoH = 206;
+constexpr TPoint kMicButton{kLeftW / 3, kTopH + 3 * kVideoH + 17};
+constexpr TPoint kPublicMicItem{30, 12};
+
+// The media libraries and the module that brings them, as their file names
+// begin.
+const char* const kMediaLibraries[] = {"libClientMedia.so", "libQt6Multimedia.so", "libpulse.so", "libvpx.so",
+                                       "libopus.so"};
+
+// Which of them process `pid` has mapped.
+std::set<std::string> MappedMediaLibraries(qint64 pid) {
+    std::set<std::string> mapped;
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::string line;
+    while (std::getline(maps, line)) {
+        const std::size_t slash = line.rfind('/');
+        const std::string file = slash == std::string::npos ? std::string() : line.substr(slash + 1);
+        for (const char* library : kMediaLibraries)
+            if (file.rfind(library, 0) == 0)
+                mapped.insert(library);
+    }
+    return mapped;
+}
+
+// Whether process `pid` runs (not ended, not waiting to be reaped).
+bool Alive(qint64 pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string id, name, state;
+    return static_cast<bool>(stat >> id >> name >> state) && state != "Z" && state != "X";
+}
+
+// The text of every log file of a program folder.
+std::string LogText(const std::string& folder) {
+    std::string text;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder + "/Log", ec))
+        text += FileText(entry.path().string());
+    return text;
+}
+
+class ClientMediaModuleXvfbTest : public ClientXvfbFixture {
+protected:
+    // Starts the program of `folder` and logs the room owner in; true once
+    // its hall shows.
+    bool StartAndLogIn(const std::string& folder) {
+        pid_ = StartClient(folder, Folder() / "program-out.txt").processId();
+        if (!LogIn("10005", "owner123", pid_))
+            return false;
+        hall_ = WaitForWindow("大厅(室主)", pid_);
+        return hall_.has_value();
+    }
+    // Clicks the hall page's first room link; true once its room shows.
+    bool OpenFirstRoom() {
+        if (!Activate(*hall_))
+            return false;
+        const TArea hall{hall_->x, hall_->y, hall_->w, hall_->h};
+        std::optional<TPoint> link;
+        if (!WaitUntil([&] { return (link = FirstLink(Screenshot("media-module-hall"), hall)).has_value(); }))
+            return false;
+        if (!ClickAt(*link))
+            return false;
+        room_ = WaitForWindowMatching("^[0-9]+房间\\(室主\\)$", nullptr, pid_);
+        return room_.has_value();
+    }
+    // Chooses the public microphone from the microphone button's menu.
+    bool TakePublicMicrophone() {
+        const TPoint button = At(room_->ClientOrigin(kRoomW, kRoomH), kMicButton);
+        if (!Activate(*room_) || !ClickAt(button))
+            return false;
+        QThread::msleep(400);
+        return ClickAt({button.X + kPublicMicItem.X, button.Y + kPublicMicItem.Y});
+    }
+
+    qint64 pid_ = 0;
+    std::optional<TXWindow> hall_, room_;
+};
+
+TEST_F(ClientMediaModuleXvfbTest, TheMediaLibrariesLoadWithTheFirstRoomOnly) {
+    ASSERT_TRUE(StartCommunity());
+    const std::string folder = ProgramFolder();
+    pid_ = StartClient(folder, Folder() / "program-out.txt").processId();
+    ASSERT_TRUE(WaitForWindow("用户登录", pid_)) << "no login window";
+    EXPECT_EQ(MappedMediaLibraries(pid_), std::set<std::string>()) << "at the login window";
+    ASSERT_TRUE(LogIn("10005", "owner123", pid_));
+    hall_ = WaitForWindow("大厅(室主)", pid_);
+    ASSERT_TRUE(hall_) << "the hall did not show";
+    EXPECT_EQ(MappedMediaLibraries(pid_), std::set<std::string>()) << "with the hall";
+    ASSERT_TRUE(OpenFirstRoom()) << "the room did not show";
+    const std::set<std::string> all(std::begin(kMediaLibraries), std::end(kMediaLibraries));
+    EXPECT_TRUE(WaitUntil([&] { return MappedMediaLibraries(pid_) == all; }))
+        << "with the room: " << MappedMediaLibraries(pid_).size() << " of " << all.size();
+}
+
+TEST_F(ClientMediaModuleXvfbTest, WithoutTheModuleARoomOpensAndTheLogSaysWhy) {
+    ASSERT_TRUE(StartCommunity());
+    const std::string folder = ProgramFolder();
+    ASSERT_TRUE(std::filesystem::remove(folder + "/libClientMedia.so"));
+    ASSERT_TRUE(StartAndLogIn(folder)) << "the hall did not show";
+    ASSERT_TRUE(OpenFirstRoom()) << "the room did not show";
+    EXPECT_TRUE(WaitUntil([&] {
+        return HasLineWith(LogText(folder), "media: cannot load", "libClientMedia.so");
+    })) << LogText(folder);
+    // Taking the microphone finds no engine: the window says so in the log
+    // and the program goes on.
+    ASSERT_TRUE(TakePublicMicrophone()) << "the microphone menu";
+    EXPECT_TRUE(WaitUntil([&] { return HasLineWith(LogText(folder), "AVEngine2", "no media engine"); }))
+        << LogText(folder);
+    Screenshot("client-room-without-media");
+    EXPECT_TRUE(Alive(pid_));
+    EXPECT_EQ(MappedMediaLibraries(pid_), std::set<std::string>());
+}
+
+}  // namespace
+}  // namespace corvane::test
