@@ -113,7 +113,7 @@ std::vector<TShot> Shots(TGuiHarness& gui, TskSkinData* skin) {
     std::vector<const TUserListEntry*> list;
     for (const TUserListEntry& user : users)
         list.push_back(&user);
-    group->LoadUsers(gKestrine->imgLstUserOrder, list, 99950);
+    group->LoadUsers(gKestrine->imgLstUserOrder, list, 99950, 10005);
     group->chkSelectManager->SetChecked(true);
     shots.emplace_back("TfrmGiveGroupGift", Shot(gui, group));
 
