@@ -49,7 +49,7 @@ QImage Shot(TGuiHarness& gui, T* form) {
 
 QImage PanelShot(TGuiHarness& gui, TskSkinData* skin) {
     auto* form = new TForm(nullptr);
-    form->SetClientSize(250, 160);  // the room's place for it
+    form->SetClientSize(250, TGiftPanel::RoomHeight);  // the room's place for it
     auto* panel = new TGiftPanel(form);
     panel->SetAlign(alClient);
     panel->SetSkinData(skin);

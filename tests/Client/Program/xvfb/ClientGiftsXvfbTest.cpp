@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // The gift panel at the bottom of the right column, above the horn view:
 // its caption, the page tabs (38 wide), one row of gifts (43 x 54 cells)
 // and the receiver and quantity boxes.
-constexpr int kGiftX = kRoomW - kRightW, kGiftY = kRoomH - 120 - 160;
+constexpr int kGiftX = kRoomW - kRightW, kGiftY = kRoomH - 120 - 170;
 constexpr int kTabY = kGiftY + 21 + 10, kTabW = 38;
 constexpr int kGiftRowY = kGiftY + 21 + 20 + 18;
 constexpr TPoint Tab(int index) {
