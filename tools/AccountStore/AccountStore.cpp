@@ -320,15 +320,22 @@ bool TAccountStore::SaveProfile(std::int32_t userId, const std::string& nickname
     const std::string hash = newDigest.empty() ? std::string() : TPasswordHash::Make(newDigest);
     if (!newDigest.empty() && hash.empty())
         return false;
+    return SaveProfileHashed(userId, nickname, face, hash);
+}
+
+bool TAccountStore::SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::int16_t face,
+                                      const std::string& passwordHash) {
+    if (!passwordHash.empty() && !TPasswordHash::IsHash(passwordHash))
+        return false;
     std::lock_guard lock(mutex_);
-    TSqliteStatement update(db_, newDigest.empty()
+    TSqliteStatement update(db_, passwordHash.empty()
                                      ? "UPDATE accounts SET nickname = ?, face = ? WHERE id = ?"
                                      : "UPDATE accounts SET nickname = ?, face = ?, digest = ? WHERE id = ?");
     update.Bind(1, nickname).Bind(2, face);
-    if (newDigest.empty())
+    if (passwordHash.empty())
         update.Bind(3, userId);
     else
-        update.Bind(3, hash).Bind(4, userId);
+        update.Bind(3, passwordHash).Bind(4, userId);
     return update.Run() && sqlite3_changes(db_) == 1;
 }
 

@@ -69,6 +69,10 @@ public:
     // `newDigest` is not empty; false when the store refused.
     bool SaveProfile(std::int32_t userId, const std::string& nickname, std::int16_t face,
                      const std::string& newDigest);
+    // The same with the new password's hash already made (TPasswordHash),
+    // empty to keep the password.
+    bool SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::int16_t face,
+                           const std::string& passwordHash);
     // Moves the transfer's gold and points, and records the gift if any, in
     // one transaction on the balances the store holds at that moment;
     // nothing (and nothing changed) when the payer cannot pay the cost, a

@@ -1,7 +1,6 @@
 #include "tools/RoomServer/DemoRoom.h"
 
 #include <QObject>
-#include <QThreadPool>
 #include <QTimer>
 
 #include "Common/Commands.h"
@@ -28,9 +27,8 @@ TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room)
       posted_(std::make_unique<QObject>()),
       members_(server),
       context_{server, members_, accounts_, records_, &media_},
-      checks_(std::make_unique<QThreadPool>()) {
-    // One check at a time: the store takes them in turn anyway.
-    checks_->setMaxThreadCount(1);
+      worker_(std::make_unique<TRoomWorker>()) {
+    context_.Worker = worker_.get();
     records_.Room = std::move(room);
     auto& script = server_.Script();
     script.Handle(CMD_ROOM_LOGIN, [this](TRoomConnection& link, const TRoomPacket& p) { OnLogin(link, p); });
@@ -51,8 +49,8 @@ TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room)
 }
 
 TDemoRoom::~TDemoRoom() {
-    // A check under way posts back to the room: it must end first.
-    checks_->waitForDone();
+    // A check under way uses the accounts and posts back to the room.
+    worker_.reset();
 }
 
 void TDemoRoom::SetNotice(std::size_t index, std::string text) {
@@ -148,14 +146,10 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
                                         std::uint32_t address) {
             return accounts->Admits(userId, digest, address);
         };
-    QObject* room = posted_.get();
-    checks_->start(
-        [this, room, check = std::move(check), login = *login, connection, address = link.PeerAddress()] {
-            const bool admitted = check(login.UserId, login.PasswordDigest, address);
-            QMetaObject::invokeMethod(
-                room, [this, connection, login, admitted] { LoginChecked(connection, login, admitted); },
-                Qt::QueuedConnection);
-        });
+    worker_->Run<bool>(
+        [check = std::move(check), userId = login->UserId, digest = login->PasswordDigest,
+         address = link.PeerAddress()] { return check(userId, digest, address); },
+        [this, connection, login = *login](bool admitted) { LoginChecked(connection, login, admitted); });
 }
 
 void TDemoRoom::LoginChecked(int connection, const TRoomLogin& login, bool admitted) {

@@ -32,9 +32,9 @@
 #include "tools/RoomServer/DemoAccounts.h"
 #include "tools/RoomServer/RoomContext.h"
 #include "tools/RoomServer/RoomDeparture.h"
+#include "tools/RoomServer/RoomWorker.h"
 
 class QObject;
-class QThreadPool;
 class TAccountStore;
 class TRoomSettingsStore;
 class TDemoGiftCatalog;
@@ -137,7 +137,7 @@ private:
     TPasswordCheck passwordCheck_;
     // Links whose password is being checked.
     std::set<int> checking_;
-    // The password checks' thread; the room waits for it before it goes.
-    std::unique_ptr<QThreadPool> checks_;
+    // The password checks' and hashes' thread; it goes first.
+    std::unique_ptr<TRoomWorker> worker_;
     std::function<void(std::size_t)> onMembersChanged_;
 };
