@@ -134,10 +134,13 @@ void TDemoModeration::OnBanChat(TRoomMember& actor, const TBanChat& request) {
     target->User.ChatBanned = banned;
     const auto kind = static_cast<std::uint32_t>(request.Kind);
     room_.Members.Broadcast(ChatBanMessage(RefOf(actor), RefOf(*target), kind, banned));
+    // A change of the ban ends the time of the one before.
+    if (banned == 0 || request.DurationMs <= 0) {
+        banTurns_.erase(target->Id());
+        return;
+    }
     const std::uint64_t turn = ++lastTurn_;
     banTurns_[target->Id()] = turn;
-    if (banned == 0 || request.DurationMs <= 0)
-        return;
     QTimer::singleShot(request.DurationMs, Qt::PreciseTimer, timers_.get(),
                        [this, ref = RefOf(actor), id = target->Id(), connection = target->Connection, kind,
                         turn] { LiftBan(ref, id, connection, kind, turn); });

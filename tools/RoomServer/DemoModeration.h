@@ -49,8 +49,8 @@ private:
 
     TRoomContext room_;
     TDepartFunction depart_;
-    // Every change of a member's ban starts a new turn: a timer of an older
-    // turn lifts nothing.
+    // The turn of each member's ban with a time; a timer of another turn
+    // (the ban changed meanwhile) lifts nothing.
     std::map<std::int32_t, std::uint64_t> banTurns_;
     std::uint64_t lastTurn_ = 0;
     // The ban timers die with the moderation.
