@@ -213,25 +213,29 @@ std::optional<TStoredAccount> TAccountStore::FindByName(const std::string& name)
 
 std::optional<TStoredAccount> TAccountStore::Check(std::int32_t userId, const std::string& digest,
                                                    std::uint32_t address) {
-    std::lock_guard lock(mutex_);
-    auto account = Select("WHERE id = ?", userId, {});
-    if (!Admits(account, userId, digest, address))
-        return std::nullopt;
-    return account;
+    std::lock_guard checking(checkMutex_);
+    return Admits(userId, digest, address);
 }
 
-bool TAccountStore::Admits(const std::optional<TStoredAccount>& account, std::int32_t userId,
-                           const std::string& digest, std::uint32_t address) {
-    const std::int64_t now = SteadyMs();
-    if (!throttle_.Allows(userId, address, now))
-        return false;
-    if (!account || !TPasswordHash::Matches(account->PasswordHash, digest)) {
+std::optional<TStoredAccount> TAccountStore::Admits(std::int32_t userId, const std::string& digest,
+                                                    std::uint32_t address) {
+    std::optional<TStoredAccount> account;
+    {
+        std::lock_guard lock(mutex_);
+        if (!throttle_.Allows(userId, address, SteadyMs()))
+            return std::nullopt;
+        account = Select("WHERE id = ?", userId, {});
+    }
+    // The slow hash holds only the checks back, not the balances.
+    const bool matches = account && TPasswordHash::Matches(account->PasswordHash, digest);
+    std::lock_guard lock(mutex_);
+    if (!matches) {
         // Unknown accounts share one record: guessing ids cannot grow the table.
-        throttle_.Failed(account ? userId : 0, address, now);
-        return false;
+        throttle_.Failed(account ? userId : 0, address, SteadyMs());
+        return std::nullopt;
     }
     throttle_.Succeeded(userId);
-    return true;
+    return account;
 }
 
 std::optional<TStoredAccount> TAccountStore::Add(TStoredAccount account, const std::string& password) {
@@ -316,15 +320,22 @@ bool TAccountStore::SaveProfile(std::int32_t userId, const std::string& nickname
     const std::string hash = newDigest.empty() ? std::string() : TPasswordHash::Make(newDigest);
     if (!newDigest.empty() && hash.empty())
         return false;
+    return SaveProfileHashed(userId, nickname, face, hash);
+}
+
+bool TAccountStore::SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::int16_t face,
+                                      const std::string& passwordHash) {
+    if (!passwordHash.empty() && !TPasswordHash::IsHash(passwordHash))
+        return false;
     std::lock_guard lock(mutex_);
-    TSqliteStatement update(db_, newDigest.empty()
+    TSqliteStatement update(db_, passwordHash.empty()
                                      ? "UPDATE accounts SET nickname = ?, face = ? WHERE id = ?"
                                      : "UPDATE accounts SET nickname = ?, face = ?, digest = ? WHERE id = ?");
     update.Bind(1, nickname).Bind(2, face);
-    if (newDigest.empty())
+    if (passwordHash.empty())
         update.Bind(3, userId);
     else
-        update.Bind(3, hash).Bind(4, userId);
+        update.Bind(3, passwordHash).Bind(4, userId);
     return update.Run() && sqlite3_changes(db_) == 1;
 }
 
@@ -392,16 +403,22 @@ std::int64_t TAccountStore::GiftsReceivedValue(std::int32_t userId) {
 
 TBankResult TAccountStore::Bank(std::int32_t userId, const std::string& digest, TBankOperation operation,
                                 std::int32_t amount, std::uint32_t address) {
-    std::lock_guard lock(mutex_);
+    std::lock_guard checking(checkMutex_);
     TBankResult result;
+    if (!Admits(userId, digest, address)) {
+        result.Error = "密码错误，请重新输入！";
+        return result;
+    }
+    std::lock_guard lock(mutex_);
     if (!Exec("BEGIN IMMEDIATE;")) {
         result.Error = kBankUnavailable;
         return result;
     }
+    // The amounts as they are now, inside the transaction.
     const auto account = Select("WHERE id = ?", userId, {});
-    if (!Admits(account, userId, digest, address)) {
+    if (!account) {
         Exec("ROLLBACK;");
-        result.Error = "密码错误，请重新输入！";
+        result.Error = kBankUnavailable;
         return result;
     }
     result.Carried = account->Gold;

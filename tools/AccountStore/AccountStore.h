@@ -69,6 +69,10 @@ public:
     // `newDigest` is not empty; false when the store refused.
     bool SaveProfile(std::int32_t userId, const std::string& nickname, std::int16_t face,
                      const std::string& newDigest);
+    // The same with the new password's hash already made (TPasswordHash),
+    // empty to keep the password.
+    bool SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::int16_t face,
+                           const std::string& passwordHash);
     // Moves the transfer's gold and points, and records the gift if any, in
     // one transaction on the balances the store holds at that moment;
     // nothing (and nothing changed) when the payer cannot pay the cost, a
@@ -88,8 +92,10 @@ private:
     explicit TAccountStore(sqlite3* db);
     bool CreateSchema();
     bool Migrate();
-    bool Admits(const std::optional<TStoredAccount>& account, std::int32_t userId, const std::string& digest,
-                std::uint32_t address);
+    // The password check: the throttle and the account under the store's
+    // lock, the slow hash outside it. Called under checkMutex_.
+    std::optional<TStoredAccount> Admits(std::int32_t userId, const std::string& digest,
+                                         std::uint32_t address);
     bool Exec(const char* sql);
     std::optional<TStoredAccount> Select(const char* where, std::int64_t id, const std::string& text);
     std::optional<TStoredAccount> AddLocked(TStoredAccount account, const std::string& password);
@@ -98,6 +104,10 @@ private:
     bool ApplyTransfer(const TStoredTransfer& transfer, const TStoredGift* gift);
     std::optional<TStoredBalance> BalanceLocked(std::int32_t userId);
 
+    // Password checks take turns, so the throttle sees each failure before
+    // the next try; the store's own lock is not held while a hash is
+    // computed. Taken before mutex_, never after.
+    std::mutex checkMutex_;
     std::mutex mutex_;
     sqlite3* db_;
     TLoginThrottle throttle_;

@@ -71,7 +71,8 @@ TPacketBytes TLoginService::Login(TPacketView packet, std::uint32_t address, boo
     // An unknown name counts against no account but the address.
     const std::int32_t id =
         request->ByName != 0 ? (named ? named->UserId : 0) : static_cast<std::int32_t>(request->Account);
-    const auto account = store_.Check(id, request->PasswordDigest, address);
+    const auto account = passwordCheck_ ? passwordCheck_(id, request->PasswordDigest, address)
+                                        : store_.Check(id, request->PasswordDigest, address);
     TLoginAns answer;
     // The same text for an unknown account, a wrong password and one tried
     // too often: the answer does not tell which accounts exist.

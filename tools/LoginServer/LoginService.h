@@ -7,10 +7,12 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "Common/Messages/MessageCodec.h"
+#include "tools/AccountStore/StoredAccount.h"
 
 class TAccountStore;
 
@@ -32,6 +34,11 @@ public:
         roomServers_ = std::move(servers);
     }
     void SetLineCode(std::uint16_t line) { lineCode_ = line; }
+    // How a login's password is checked: the account when the digest opens
+    // it. Null: the store's check.
+    using TPasswordCheck = std::function<std::optional<TStoredAccount>(
+        std::int32_t userId, const std::string& digest, std::uint32_t address)>;
+    void SetPasswordCheck(TPasswordCheck check) { passwordCheck_ = std::move(check); }
 
     // The answer to one received packet from a client address (network byte
     // order, 0: unknown; failed logins are counted per address); nothing for
@@ -49,4 +56,5 @@ private:
     std::uint32_t requiredVersion_ = ClientVersion;
     std::array<std::string, MaxRoomServers> roomServers_;
     std::uint16_t lineCode_ = 1;
+    TPasswordCheck passwordCheck_;
 };

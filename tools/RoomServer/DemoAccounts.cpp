@@ -77,10 +77,10 @@ bool TDemoAccounts::Fits(std::int32_t balance, std::int64_t amount) {
     return after >= 0 && after <= std::numeric_limits<std::int32_t>::max();
 }
 
-bool TDemoAccounts::SaveProfile(std::int32_t userId, const std::string& nickname, std::uint16_t face,
-                                const std::string& newDigest) {
+bool TDemoAccounts::SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::uint16_t face,
+                                      const std::string& passwordHash) {
     if (store_ != nullptr &&
-        !store_->SaveProfile(userId, nickname, static_cast<std::int16_t>(face), newDigest))
+        !store_->SaveProfileHashed(userId, nickname, static_cast<std::int16_t>(face), passwordHash))
         return false;
     TDemoAccount& account = Get(userId);
     account.Nickname = nickname;

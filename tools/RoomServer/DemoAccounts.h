@@ -51,10 +51,13 @@ public:
     // Whether `amount` more leaves a balance within its 32 bits.
     static bool Fits(std::int32_t balance, std::int64_t amount);
 
-    // Writes the nickname and face, and the password digest when `newDigest`
-    // is not empty; false when the store refused.
-    bool SaveProfile(std::int32_t userId, const std::string& nickname, std::uint16_t face,
-                     const std::string& newDigest);
+    // Whether passwords are kept, as slow hashes (with the community's store).
+    bool KeepsPasswords() const { return store_ != nullptr; }
+    // Writes the nickname and face, and the new password's hash when
+    // `passwordHash` (TPasswordHash::Make of its digest) is not empty; false
+    // when the store refused.
+    bool SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::uint16_t face,
+                           const std::string& passwordHash);
 
 private:
     std::map<std::int32_t, TDemoAccount> accounts_;

@@ -158,6 +158,10 @@ void TDemoGifts::OnCheque(TRoomMember& sender, const TGiveCheque& request) {
     cheque.GiveTime = TDateTime::Now();
     room_.Records.LatestCheque = cheque;
     room_.Members.Broadcast(ChequeMessage(cheque));
+    // The receiver's client takes a cheque answer naming him as his new
+    // balance; the cheque line itself carries none.
+    const TDemoAccount& taker = room_.Accounts.Get(receiver->Id());
+    room_.Members.Send(*receiver, ChequeAnswer(receiver->User.UserId, MoneyOk, taker.Gold));
 }
 
 void TDemoGifts::OnExchange(TRoomMember& member, const TExchangeScore& request) {

@@ -13,8 +13,9 @@
 // marquee and become the latest gift shown on entry, and world gifts to the
 // horn view. The receiver earns the value in points, or half of it in coins
 // for gifts of kinds 3 and 5. A cheque costs its amount times 10,000 coins,
-// which the receiver gets. The exchange turns 1000 points or more into coins
-// at 80%.
+// which the receiver gets; after the cheque line he is sent a cheque answer
+// of his own with his new gold. The exchange turns 1000 points or more into
+// coins at 80%.
 
 #include <cstdint>
 #include <map>

@@ -56,7 +56,7 @@ std::uint32_t TDemoMics::TakeRefusal(const TRoomMember& member, std::int16_t mod
     if (mode == 1) {
         if (kind == 1)
             return TakeMicAlreadyQueued;
-        if (!FreeSlot())
+        if (!FreeSlot() && waiting_.size() >= WaitingLimit)
             return TakeMicFull;
         return 0;
     }
@@ -134,8 +134,14 @@ void TDemoMics::Put(TRoomMember& member, const TRoomMember& actor, std::int16_t 
     if (old >= 1 && (old == 1) != (kind == 1))
         Release(member, RefOf(actor), switchReason);
     member.User.MicKind = kind;
-    member.MicIndex = kind == 1 ? *FreeSlot() : -1;
-    PlaceMedia(member);
+    const std::optional<std::int16_t> slot = kind == 1 ? FreeSlot() : std::nullopt;
+    if (kind == 1 && !slot) {
+        member.MicIndex = WaitingSlot;
+        waiting_.push_back(member.Id());
+    } else {
+        member.MicIndex = slot.value_or(-1);
+        PlaceMedia(member);
+    }
     const TMicTaken change{.ActorId = actor.Id(),
                            .ActorNick = actor.User.Nickname,
                            .UserId = member.Id(),
@@ -152,6 +158,9 @@ void TDemoMics::Put(TRoomMember& member, const TRoomMember& actor, std::int16_t 
 void TDemoMics::Release(TRoomMember& member, const TUserRef& actor, std::int16_t reason,
                         int exceptConnection) {
     const std::uint16_t slot = SlotField(member);
+    const bool heldSlot = member.User.MicKind == 1 && member.MicIndex >= 0 && member.MicIndex < PublicSlots;
+    if (member.User.MicKind == 1 && member.MicIndex == WaitingSlot)
+        std::erase(waiting_, member.Id());
     CloseMedia(member);
     member.User.MicKind = -1;
     member.MicIndex = -1;
@@ -160,6 +169,34 @@ void TDemoMics::Release(TRoomMember& member, const TUserRef& actor, std::int16_t
     member.MediaPort = 0;
     member.Viewers.clear();
     room_.Members.Broadcast(MicReleased(actor, RefOf(member), slot, reason), exceptConnection);
+    if (heldSlot)
+        MoveQueueUp();
+}
+
+void TDemoMics::MoveQueueUp() {
+    while (!waiting_.empty()) {
+        const std::optional<std::int16_t> slot = FreeSlot();
+        if (!slot)
+            return;
+        TRoomMember* next = room_.Members.Find(waiting_.front());
+        waiting_.pop_front();
+        if (next == nullptr || next->User.MicKind != 1 || next->MicIndex != WaitingSlot)
+            continue;
+        next->MicIndex = *slot;
+        PlaceMedia(*next);
+        // From the queue to the slot: the same kind, now with media.
+        const TMicTaken change{.ActorId = next->Id(),
+                               .ActorNick = next->User.Nickname,
+                               .UserId = next->Id(),
+                               .Nickname = next->User.Nickname,
+                               .OldKind = 1,
+                               .NewKind = 1,
+                               .MicIndex = SlotField(*next),
+                               .MediaIp1 = next->MediaIp1,
+                               .MediaIp2 = next->MediaIp2,
+                               .MediaPort = next->MediaPort};
+        room_.Members.Broadcast(change.Write());
+    }
 }
 
 void TDemoMics::PlaceMedia(TRoomMember& member) {

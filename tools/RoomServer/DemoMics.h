@@ -5,15 +5,21 @@
 //
 // Rules: below role 29 a user of level 100 or lower may take a public (or
 // private) microphone only when the room allows free ones (refusal 1).
-// Taking the public microphone again is refusal 2, a full set of public
-// slots refusal 4, the same private kind again refusal 5, an eleventh
-// private microphone refusal 6. Switching between public and private first
-// releases the old one (reasons 5 and 6). Inviting and cancelling need role
-// 30 and a target of a lower role. Everyone sees every change (CMD_MIC_TAKEN,
-// CMD_MIC_RELEASED) with the holder's media address (his link's address) and
-// port (30000 plus his id modulo 10000).
+// Asking for the public microphone while all three slots are held puts the
+// user in the microphone queue: he is on the public microphone (kind 1) in
+// slot 3, outside the slots, without media, and the first in line takes
+// the next slot that frees. Asking again, in a slot or in line, is refusal
+// 2; a full line (ten waiting) refusal 4; the same private kind again
+// refusal 5, an eleventh private microphone refusal 6. Switching between
+// public and private first releases the old one (reasons 5 and 6). Inviting
+// and cancelling (out of a slot or out of the line) need role 30 and a
+// target of a lower role; an invitation to the public microphone needs a
+// free slot. Everyone sees every change (CMD_MIC_TAKEN, CMD_MIC_RELEASED)
+// with the holder's media address (his link's address) and port (30000 plus
+// his id modulo 10000).
 
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -26,6 +32,9 @@ class TDemoMics {
 public:
     static constexpr int PublicSlots = 3;
     static constexpr int PrivateLimit = 10;
+    static constexpr std::size_t WaitingLimit = 10;
+    // The slot of a user waiting in the microphone queue.
+    static constexpr std::int16_t WaitingSlot = PublicSlots;
     static constexpr std::uint16_t MediaPortBase = 30000;
 
     explicit TDemoMics(const TRoomContext& room);
@@ -56,6 +65,10 @@ private:
     void CloseMedia(TRoomMember& member);
     std::optional<std::int16_t> FreeSlot();
     int PrivateCount();
+    // The first in line takes each free slot.
+    void MoveQueueUp();
 
     TRoomContext room_;
+    // User ids waiting for a public slot, first in line first.
+    std::deque<std::int32_t> waiting_;
 };

@@ -1,5 +1,6 @@
 #include "tools/RoomServer/DemoModeration.h"
 
+#include <QTimer>
 #include <QtGlobal>
 
 #include "Common/Commands.h"
@@ -11,7 +12,7 @@ using namespace room_answers;
 using namespace room_roles;
 
 TDemoModeration::TDemoModeration(const TRoomContext& room, TDepartFunction depart)
-    : room_(room), depart_(std::move(depart)) {
+    : room_(room), depart_(std::move(depart)), timers_(std::make_unique<QObject>()) {
     RouteRequest<TAddTempManager>(
         room_, [this](TRoomMember& m, const TAddTempManager& q) { OnAddTempManager(m, q); });
     RouteRequest<TRemoveTempManager>(
@@ -131,5 +132,29 @@ void TDemoModeration::OnBanChat(TRoomMember& actor, const TBanChat& request) {
         return;
     const std::uint8_t banned = request.On != 0 ? 1 : 0;
     target->User.ChatBanned = banned;
-    room_.Members.Broadcast(ChatBanMessage(RefOf(actor), RefOf(*target), request.Kind, banned));
+    const auto kind = static_cast<std::uint32_t>(request.Kind);
+    room_.Members.Broadcast(ChatBanMessage(RefOf(actor), RefOf(*target), kind, banned));
+    // A change of the ban ends the time of the one before.
+    if (banned == 0 || request.DurationMs <= 0) {
+        banTurns_.erase(target->Id());
+        return;
+    }
+    const std::uint64_t turn = ++lastTurn_;
+    banTurns_[target->Id()] = turn;
+    QTimer::singleShot(request.DurationMs, Qt::PreciseTimer, timers_.get(),
+                       [this, ref = RefOf(actor), id = target->Id(), connection = target->Connection, kind,
+                        turn] { LiftBan(ref, id, connection, kind, turn); });
+}
+
+void TDemoModeration::LiftBan(const TUserRef& actor, std::int32_t userId, int connection, std::uint32_t kind,
+                              std::uint64_t turn) {
+    const auto current = banTurns_.find(userId);
+    if (current == banTurns_.end() || current->second != turn)
+        return;
+    banTurns_.erase(current);
+    TRoomMember* member = room_.Members.Find(userId);
+    if (member == nullptr || member->Connection != connection || member->User.ChatBanned == 0)
+        return;
+    member->User.ChatBanned = 0;
+    room_.Members.Broadcast(ChatBanMessage(actor, RefOf(*member), kind, 0));
 }

@@ -11,9 +11,14 @@
 // dropped; a blacklisted one cannot log in again (guests cannot be
 // blacklisted: refusal 4), an address ban also refuses his machine.
 // Blacklisting alone (kind 4) leaves him in the room. Chat bans need role 29;
-// a banned member's chat lines are dropped.
+// a banned member's chat lines are dropped. A ban with a duration is lifted
+// when its time is up, in the name of whoever set it, unless it was lifted
+// or set again meanwhile or the member left.
 
+#include <QObject>
 #include <cstdint>
+#include <map>
+#include <memory>
 
 #include "Common/Messages/ModerationMessages.h"
 #include "tools/RoomServer/RoomContext.h"
@@ -37,7 +42,17 @@ private:
     // the actor does not outrank him).
     TRoomMember* TargetOf(TRoomMember& actor, std::int32_t userId);
     void Appoint(std::uint32_t cmd, const TRoomMember& actor, TRoomMember& target, std::uint16_t role);
+    // Lifts the ban of turn `turn` on the member of `connection`, when it is
+    // still that one.
+    void LiftBan(const room_answers::TUserRef& actor, std::int32_t userId, int connection, std::uint32_t kind,
+                 std::uint64_t turn);
 
     TRoomContext room_;
     TDepartFunction depart_;
+    // The turn of each member's ban with a time; a timer of another turn
+    // (the ban changed meanwhile) lifts nothing.
+    std::map<std::int32_t, std::uint64_t> banTurns_;
+    std::uint64_t lastTurn_ = 0;
+    // The ban timers die with the moderation.
+    std::unique_ptr<QObject> timers_;
 };

@@ -26,7 +26,9 @@ TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room)
     : server_(server),
       posted_(std::make_unique<QObject>()),
       members_(server),
-      context_{server, members_, accounts_, records_, &media_} {
+      context_{server, members_, accounts_, records_, &media_},
+      worker_(std::make_unique<TRoomWorker>()) {
+    context_.Worker = worker_.get();
     records_.Room = std::move(room);
     auto& script = server_.Script();
     script.Handle(CMD_ROOM_LOGIN, [this](TRoomConnection& link, const TRoomPacket& p) { OnLogin(link, p); });
@@ -46,7 +48,10 @@ TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room)
     settings_ = std::make_unique<TDemoSettings>(context_, depart);
 }
 
-TDemoRoom::~TDemoRoom() = default;
+TDemoRoom::~TDemoRoom() {
+    // A check under way uses the accounts and posts back to the room.
+    worker_.reset();
+}
 
 void TDemoRoom::SetNotice(std::size_t index, std::string text) {
     if (index < records_.Notices.size())
@@ -95,13 +100,18 @@ void TDemoRoom::ExpireSeal(std::int32_t userId) {
     seals_->Expire(userId);
 }
 
-std::optional<std::string> TDemoRoom::RefusalFor(const TRoomLogin& login, std::uint32_t address) {
+std::optional<std::string> TDemoRoom::RefusalBeforePassword(const TRoomLogin& login) const {
     const TRoomInfo& room = records_.Room;
     if (refusal_)
         return refusal_;
     if (room.RoomId != 0 && static_cast<std::uint32_t>(login.RoomId) != room.RoomId)
         return std::string("房间不存在");
-    if (!accounts_.Admits(login.UserId, login.PasswordDigest, address))
+    return std::nullopt;
+}
+
+std::optional<std::string> TDemoRoom::RefusalAfterPassword(const TRoomLogin& login, bool admitted) {
+    const TRoomInfo& room = records_.Room;
+    if (!admitted)
         return std::string("密码错误，请重新登录！");
     if (room.HasPassword != 0 && login.RoomPassword != room.RoomPassword)
         return std::string("房间密码错误");
@@ -121,21 +131,43 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
         return;
     }
     const auto login = TRoomLogin::Read(packet.bytes);
-    if (!login || members_.AtConnection(connection) != nullptr) {
+    if (!login || members_.AtConnection(connection) != nullptr || checking_.contains(connection)) {
         server_.Drop(connection);
         return;
     }
-    if (const auto refusal = RefusalFor(*login, link.PeerAddress())) {
+    if (const auto refusal = RefusalBeforePassword(*login)) {
         server_.Send(connection, LoginRefused(*refusal));
         return;
     }
-    if (const TRoomMember* older = members_.AnyWithId(login->UserId)) {
+    checking_.insert(connection);
+    TPasswordCheck check = passwordCheck_;
+    if (!check)
+        check = [accounts = &accounts_](std::int32_t userId, const std::string& digest,
+                                        std::uint32_t address) {
+            return accounts->Admits(userId, digest, address);
+        };
+    worker_->Run<bool>(
+        [check = std::move(check), userId = login->UserId, digest = login->PasswordDigest,
+         address = link.PeerAddress()] { return check(userId, digest, address); },
+        [this, connection, login = *login](bool admitted) { LoginChecked(connection, login, admitted); });
+}
+
+void TDemoRoom::LoginChecked(int connection, const TRoomLogin& login, bool admitted) {
+    checking_.erase(connection);
+    TRoomConnection* link = server_.Connection(connection);
+    if (link == nullptr || !link->IsOpen())
+        return;
+    if (const auto refusal = RefusalAfterPassword(login, admitted)) {
+        server_.Send(connection, LoginRefused(*refusal));
+        return;
+    }
+    if (const TRoomMember* older = members_.AnyWithId(login.UserId)) {
         const int olderConnection = older->Connection;
         members_.Send(*older, PunishAnswer(ExitLoggedInElsewhere, PunishDone));
         Depart(olderConnection,
                TDeparture{.MicActor = {-2, "系统"}, .MicReason = ReleasedByUser, .DropLink = true});
     }
-    Accept(link, *login);
+    Accept(*link, login);
 }
 
 void TDemoRoom::Accept(TRoomConnection& link, const TRoomLogin& login) {

@@ -9,16 +9,20 @@
 //
 // Logging in again while still in the room sends the older link out (forced
 // exit 10, "logged in elsewhere"). Blacklisted users and banned machines are
-// refused, and so is everyone but the owners while the room is closed.
+// refused, and so is everyone but the owners while the room is closed. The
+// password is checked on a worker thread, one login at a time: its slow hash
+// does not hold the room up, and the login goes on when the check is back
+// (a link closed meanwhile is forgotten).
 //
 // Tests script it: refuse, drop the link on login, forbid gifts, fix the
-// dice, change the castle, expire a seal.
+// dice, change the castle, expire a seal, check passwords another way.
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,7 @@
 #include "tools/RoomServer/DemoAccounts.h"
 #include "tools/RoomServer/RoomContext.h"
 #include "tools/RoomServer/RoomDeparture.h"
+#include "tools/RoomServer/RoomWorker.h"
 
 class QObject;
 class TAccountStore;
@@ -75,6 +80,12 @@ public:
     void DropOnLogin(bool drop) { dropOnLogin_ = drop; }
     void ForbidGifts(bool forbid) { records_.GiftsForbidden = forbid; }
     void SetDice(std::function<std::int16_t()> dice);
+    // Whether a room login's user id, password digest and client address
+    // (network byte order) may come in; called on a worker thread. Null: the
+    // accounts' own check.
+    using TPasswordCheck =
+        std::function<bool(std::int32_t userId, const std::string& digest, std::uint32_t address)>;
+    void SetPasswordCheck(TPasswordCheck check) { passwordCheck_ = std::move(check); }
     // Pushes a new nickname and face of a member to every member.
     void RenameUser(std::int32_t userId, const std::string& nickname, std::uint16_t face);
     // A new castle king and queen for everyone; `noRoles`: only the castle roles are reset.
@@ -93,6 +104,8 @@ public:
 
 private:
     void OnLogin(TRoomConnection& link, const TRoomPacket& packet);
+    // Back on the loop with the password check's answer.
+    void LoginChecked(int connection, const TRoomLogin& login, bool admitted);
     void OnEnter(TRoomConnection& link, const TRoomPacket& packet);
     void OnKeepalive(TRoomConnection& link, const TRoomPacket& packet);
     void OnLeave(TRoomConnection& link, const TRoomPacket& packet);
@@ -100,7 +113,9 @@ private:
     void Accept(TRoomConnection& link, const TRoomLogin& login);
     void SendEntry(const TRoomMember& member);
     void Depart(int connection, const TDeparture& departure);
-    std::optional<std::string> RefusalFor(const TRoomLogin& login, std::uint32_t address);
+    // What refuses a login before its password is looked at, and after.
+    std::optional<std::string> RefusalBeforePassword(const TRoomLogin& login) const;
+    std::optional<std::string> RefusalAfterPassword(const TRoomLogin& login, bool admitted);
 
     TDemoRoomServer& server_;
     // Calls posted to the event loop die with the room.
@@ -119,5 +134,10 @@ private:
     std::unique_ptr<TDemoSettings> settings_;
     std::optional<std::string> refusal_;
     bool dropOnLogin_ = false;
+    TPasswordCheck passwordCheck_;
+    // Links whose password is being checked.
+    std::set<int> checking_;
+    // The password checks' and hashes' thread; it goes first.
+    std::unique_ptr<TRoomWorker> worker_;
     std::function<void(std::size_t)> onMembersChanged_;
 };

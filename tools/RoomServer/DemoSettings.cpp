@@ -4,11 +4,13 @@
 
 #include "Common/Commands.h"
 #include "Platform/Base/Text.h"
+#include "tools/AccountStore/PasswordHash.h"
 #include "tools/RoomAnswers/MicAnswers.h"
 #include "tools/RoomAnswers/ModerationAnswers.h"
 #include "tools/RoomAnswers/RoomAnswers.h"
 #include "tools/RoomAnswers/SettingAnswers.h"
 #include "tools/RoomServer/RoomRoles.h"
+#include "tools/RoomServer/RoomWorker.h"
 
 using namespace room_answers;
 
@@ -83,21 +85,55 @@ void TDemoSettings::OnSaveNotice(TRoomMember& member, const TSaveRoomNotice& req
         room_.Records.OnSettingsSaved();
 }
 
-void TDemoSettings::OnModifyInfo(TRoomMember& member, const TModifyInfo& request) {
+std::optional<std::string> TDemoSettings::InfoRefusal(const TRoomMember& member, const TModifyInfo& request) {
     if (request.PasswordDigest != member.PasswordDigest)
-        return room_.Members.Send(member, ModifyInfoAnswer("原密码错误"));
+        return "原密码错误";
     if (corvane::TrimControls(request.Nickname).empty())
-        return room_.Members.Send(member, ModifyInfoAnswer("昵称不能为空"));
+        return "昵称不能为空";
     if (!request.NewPasswordDigest.empty() && !IsDigest(request.NewPasswordDigest))
-        return room_.Members.Send(member, ModifyInfoAnswer("新密码无效"));
+        return "新密码无效";
+    return std::nullopt;
+}
+
+void TDemoSettings::OnModifyInfo(TRoomMember& member, const TModifyInfo& request) {
+    const int connection = member.Connection;
+    if (!room_.Accounts.KeepsPasswords() || room_.Worker == nullptr)
+        return SaveInfo(connection, request, {});
+    // A refusal is answered at once unless a change of his is still on its
+    // way: then it waits its turn, and is judged on what that one left.
+    if (!changing_.contains(connection)) {
+        if (const auto refusal = InfoRefusal(member, request))
+            return room_.Members.Send(member, ModifyInfoAnswer(*refusal));
+    }
+    // A new password's slow hash is made off the loop; changes without one
+    // take the same road, so that they are stored in the order they came.
+    ++changing_[connection];
+    room_.Worker->Run<std::string>(
+        [digest = request.NewPasswordDigest] {
+            return digest.empty() ? std::string() : TPasswordHash::Make(digest);
+        },
+        [this, connection, request](std::string hash) {
+            if (--changing_[connection] == 0)
+                changing_.erase(connection);
+            SaveInfo(connection, request, hash);
+        });
+}
+
+void TDemoSettings::SaveInfo(int connection, const TModifyInfo& request, const std::string& passwordHash) {
+    TRoomMember* member = room_.Members.AtConnection(connection);
+    if (member == nullptr)
+        return;
+    if (const auto refusal = InfoRefusal(*member, request))
+        return room_.Members.Send(*member, ModifyInfoAnswer(*refusal));
+    const bool newPassword = !request.NewPasswordDigest.empty();
     // Stored before the answer: the next login must find what was confirmed.
-    if (!room_.Accounts.SaveProfile(member.Id(), request.Nickname, request.FaceIndex,
-                                    request.NewPasswordDigest))
-        return room_.Members.Send(member, ModifyInfoAnswer("资料保存失败，请稍后再试"));
-    if (!request.NewPasswordDigest.empty())
-        member.PasswordDigest = request.NewPasswordDigest;
-    room_.Members.Send(member, ModifyInfoAnswer(""));
-    Rename(member, request.Nickname, request.FaceIndex);
+    if ((newPassword && room_.Accounts.KeepsPasswords() && passwordHash.empty()) ||
+        !room_.Accounts.SaveProfileHashed(member->Id(), request.Nickname, request.FaceIndex, passwordHash))
+        return room_.Members.Send(*member, ModifyInfoAnswer("资料保存失败，请稍后再试"));
+    if (newPassword)
+        member->PasswordDigest = request.NewPasswordDigest;
+    room_.Members.Send(*member, ModifyInfoAnswer(""));
+    Rename(*member, request.Nickname, request.FaceIndex);
 }
 
 void TDemoSettings::Rename(TRoomMember& member, const std::string& nickname, std::uint16_t face) {

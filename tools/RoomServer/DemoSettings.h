@@ -7,12 +7,15 @@
 // gets the new settings, and only a notice that changed is sent (cut to 500
 // bytes). Closing the room sends everyone who is not an owner out (forced
 // exit 4). The own information changes when the old password digest is the
-// one of the login and the nickname is not empty; everyone sees the new
-// nickname and face. A user's details are shown to roles from 235 up and to
+// one of the login and the nickname is not empty; a new password's slow
+// hash is made on the room's worker thread; everyone sees the new nickname
+// and face. A user's details are shown to roles from 235 up and to
 // levels 2025 and 1060 to 1099, his address to roles from 50 up and levels
 // 1050 to 1099.
 
 #include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "Common/Messages/NoticeMessages.h"
@@ -35,6 +38,10 @@ private:
     void OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfo& request);
     void OnSaveNotice(TRoomMember& member, const TSaveRoomNotice& request);
     void OnModifyInfo(TRoomMember& member, const TModifyInfo& request);
+    // Stores and answers the own-information change of the member on
+    // `connection` (gone meanwhile: nothing), with the new password's hash.
+    void SaveInfo(int connection, const TModifyInfo& request, const std::string& passwordHash);
+    static std::optional<std::string> InfoRefusal(const TRoomMember& member, const TModifyInfo& request);
     void OnFavorite(TRoomMember& member, const TAddFavorite& request);
     void OnUserInfo(TRoomMember& member, const TQueryUserInfo& request);
     void OnUserIp(TRoomMember& member, const TQueryUserIp& request);
@@ -42,4 +49,6 @@ private:
 
     TRoomContext room_;
     TDepartFunction depart_;
+    // Own-information changes on the worker, per link.
+    std::map<int, int> changing_;
 };

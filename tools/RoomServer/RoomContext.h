@@ -1,7 +1,7 @@
 #pragma once
 // What every part of the demo room works on: the server that carries the
-// packets, the member table, the accounts and the room's records. The room
-// owns them all and outlives its parts.
+// packets, the member table, the accounts, the room's records and its
+// worker thread. The room owns them all and outlives its parts.
 
 #include "tools/RoomServer/DemoAccounts.h"
 #include "tools/RoomServer/RoomMedia.h"
@@ -9,6 +9,7 @@
 #include "tools/RoomServer/RoomRecords.h"
 
 class TDemoRoomServer;
+class TRoomWorker;
 
 struct TRoomContext {
     TDemoRoomServer& Server;
@@ -16,4 +17,6 @@ struct TRoomContext {
     TDemoAccounts& Accounts;
     TRoomRecords& Records;
     TRoomMedia* Media = nullptr;
+    // Work the loop must not wait for.
+    TRoomWorker* Worker = nullptr;
 };

@@ -27,7 +27,7 @@ struct TRoomMember {
     std::uint32_t Address = 0;  // network byte order
 
     // Microphone: User.MicKind gives the mode (-1 none, 1 public, 2 to 4 private).
-    std::int16_t MicIndex = -1;  // public slot 0..2
+    std::int16_t MicIndex = -1;  // public slot 0..2, 3 while waiting in the queue
     std::uint32_t MediaIp1 = 0;
     std::uint32_t MediaIp2 = 0;
     std::uint16_t MediaPort = 0;

@@ -41,6 +41,9 @@ public:
     static constexpr int PageCount = 6;
     static constexpr int CaptionBytes = 6;
     static constexpr int ValuePanelHeight = 60;
+    // What the room window gives the panel: the caption, the tabs, one
+    // whole row of gifts with their names and the value panel.
+    static constexpr int RoomHeight = 170;
     static constexpr int QuantityDropDownRows = 12;
 
     explicit TGiftPanel(corvane::TComponent* owner);

@@ -64,3 +64,9 @@ std::optional<int> GiftQuantityToSend(std::string_view text) {
         return std::nullopt;
     return static_cast<int>(value);
 }
+
+std::optional<int> GiftMessageQuantity(std::string_view text) {
+    const std::string_view trimmed = TrimControls(text);
+    const bool zeros = !trimmed.empty() && trimmed.find_first_not_of('0') == trimmed.npos;
+    return zeros ? std::optional<int>(0) : GiftQuantityToSend(trimmed);
+}

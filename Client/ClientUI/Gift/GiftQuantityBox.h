@@ -27,3 +27,8 @@ int GiftQuantity(std::string_view text);
 // nothing, and neither does a number below 0 or beyond 32 bits (pasted, not
 // typed); empty or other text counts as 1.
 std::optional<int> GiftQuantityToSend(std::string_view text);
+
+// The quantity the gift-with-message and world-gift dialogs send for a box's
+// text: as GiftQuantityToSend, except that "0" is sent as 0 (the servers
+// answer it); nothing for a number below 0 or beyond 32 bits.
+std::optional<int> GiftMessageQuantity(std::string_view text);

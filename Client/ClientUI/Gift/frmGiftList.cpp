@@ -1,5 +1,7 @@
 #include "Client/ClientUI/Gift/frmGiftList.h"
 
+#include <optional>
+
 #include "Client/ClientUI/Gift/GiftQuantityBox.h"
 #include "Client/ClientUI/ShellGui/GiftInfoManager.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
@@ -184,12 +186,16 @@ void TfrmGiftList::Send() {
     const TGiftInfo* gift = SelectedGift();
     if (!OnSend || !gift)
         return;
+    // A number too large for any count, or one below zero, sends nothing
+    // and leaves the dialog open to mend it.
+    const std::optional<int> quantity = GiftMessageQuantity(cmbNum->Text());
+    if (!quantity)
+        return;
     const std::uint32_t target = target_;
     const std::uint16_t id = gift->Id;
-    const int quantity = GiftQuantity(cmbNum->Text());
     const std::string message(TrimControls(edtMessage->Text()));
     Close();
-    OnSend(target, id, quantity, message);
+    OnSend(target, id, *quantity, message);
 }
 
 void TfrmGiftList::DrawItem(TListItem* item, unsigned state, bool& defaultDraw) {

@@ -212,9 +212,10 @@ void TfrmGiveGroupGift::FillTypes() {
 }
 
 void TfrmGiveGroupGift::LoadUsers(TCustomImageList* images, const std::vector<const TUserListEntry*>& users,
-                                  std::int32_t money) {
+                                  std::int32_t money, std::int32_t ownId) {
     StopSending();
     loading_ = true;
+    ownId_ = ownId;
     FillTypes();
     cbbGiftCount->SetItemIndex(0);
     SetUserMoney(money);
@@ -306,7 +307,7 @@ void TfrmGiveGroupGift::SelectionClicked() {
     const TGroupSelection selection{chkSelectAll->Checked(), chkSelectBaby->Checked(),
                                     chkSelectManager->Checked(), chkSelectVIP->Checked()};
     for (std::size_t i = 0; i < rows_.size(); ++i) {
-        rows_[i].Ticked = Selects(selection, rows_[i].Role, rows_[i].Level);
+        rows_[i].Ticked = rows_[i].UserId != ownId_ && Selects(selection, rows_[i].Role, rows_[i].Level);
         ShowRow(i);
     }
     lvUserList->Invalidate();
@@ -316,7 +317,10 @@ void TfrmGiveGroupGift::SelectionClicked() {
 void TfrmGiveGroupGift::ToggleRow(int index) {
     if (index < 0 || index >= static_cast<int>(rows_.size()))
         return;
-    rows_[static_cast<std::size_t>(index)].Ticked = !rows_[static_cast<std::size_t>(index)].Ticked;
+    TGroupGiftRow& row = rows_[static_cast<std::size_t>(index)];
+    if (row.UserId == ownId_)
+        return;
+    row.Ticked = !row.Ticked;
     ShowRow(static_cast<std::size_t>(index));
     lvUserList->Invalidate();
     UpdateCount();

@@ -95,16 +95,19 @@ public:
     static void StepIcon(TIconCycle& cycle);
 
     // Fills the boxes, the rows (copies of `users`, by falling rank) and the
-    // balance, and clears every selection; a send under way stops.
+    // balance, and clears every selection; a send under way stops. The row
+    // of `ownId`, the user himself, is listed but never ticked: the servers
+    // refuse a gift to oneself.
     void LoadUsers(corvane::TCustomImageList* images, const std::vector<const TUserListEntry*>& users,
-                   std::int32_t money);
+                   std::int32_t money, std::int32_t ownId);
     std::int32_t UserMoney() const { return userMoney_; }
     void SetUserMoney(std::int32_t value);
 
     const std::vector<TGroupGiftRow>& Rows() const { return rows_; }
     int SelectedCount() const { return selectedCount_; }
     const TGiftInfo* SelectedGift() const;
-    // Ticks or clears the row as a click on its tick box does.
+    // Ticks or clears the row as a click on its tick box does (the own row
+    // stays clear).
     void ToggleRow(int index);
     // The users still to be sent a gift by the send under way.
     std::size_t PendingSends() const { return pending_.size(); }
@@ -163,6 +166,7 @@ private:
     std::vector<const TGiftInfo*> gifts_;  // of the chosen category, as listed
     int selectedCount_ = 0;
     std::int32_t userMoney_ = 0;
+    std::int32_t ownId_ = 0;
     bool loading_ = false;
     // The send under way: receivers left, the gift, the quantity, its cost.
     std::deque<std::int32_t> pending_;

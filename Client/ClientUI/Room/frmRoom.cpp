@@ -49,7 +49,9 @@ constexpr int kUserInfoHeight = 52;
 constexpr int kFaceSize = 40;
 constexpr int kHornHeight = 120;
 constexpr int kHornButtonsHeight = 28;
-constexpr int kGiftHeight = 160;
+// The gift panel's caption, tabs, one whole row of gifts with their names
+// (54 pixels a row) and its value panel.
+constexpr int kGiftHeight = 170;
 // The user list's tabs, search bar and five rows.
 constexpr int kUserListMinHeight = 30 + 26 + 5 * 22 + 8;
 constexpr int kSeparatorCommand = 98;

@@ -129,7 +129,7 @@ void TRoomGifts::GroupGiftClick() {
     }
     const TMyselfInfo* myself = room_.Myself();
     frmGroupGift_->LoadUsers(gKestrine != nullptr ? gKestrine->imgLstUserOrder : nullptr, userList_.Users(),
-                             myself != nullptr ? myself->Gold : 0);
+                             myself != nullptr ? myself->Gold : 0, myself != nullptr ? myself->UserId : 0);
     frmGroupGift_->Show();
 }
 

@@ -1,6 +1,6 @@
 // A room of several engines: a gift queued on every client and drained one
-// line per interval with running totals, balances and records, and the lines
-// of a giver who leaves vanishing.
+// line per interval with running totals, balances and records, the lines of
+// a giver who leaves vanishing, and a cheque's receiver told his balance.
 
 #include <gtest/gtest.h>
 
@@ -81,4 +81,19 @@ TEST_F(GiftScenario, ARefusedGiftIsExplained) {
     PumpFor(300);
     ming.engine->SendGift(Hong, 6, 1, "", 0);  // a car of 10000 coins
     ASSERT_TRUE(WaitHolding(ming, {"您的帐户余额不足送1份礼品"}));
+}
+
+TEST_F(GiftScenario, TheReceiverOfAChequeSeesHisNewBalanceAtOnce) {
+    TWindow& owner = Enter(Owner);
+    TWindow& hong = Enter(Hong);
+    TWindow& ming = Enter(Ming);
+    // Five units of 10,000 coins.
+    owner.engine->GiveCheque(Hong, 6, 5, "小红");
+    ASSERT_TRUE(WaitLine(owner, "OnMoneyChanged 950000 100"));
+    ASSERT_TRUE(WaitLine(hong, "OnMoneyChanged 51000 100"));
+    EXPECT_EQ(hong.engine->GetMyself()->Gold, 51000);
+    // A third member sees the cheque and keeps his balance.
+    ASSERT_TRUE(WaitHolding(ming, {"OnChatLine ", "5万支票"}));
+    EXPECT_TRUE(ming.Starting("OnMoneyChanged ").empty());
+    EXPECT_EQ(ming.engine->GetMyself()->Gold, 1000);
 }

@@ -1,6 +1,7 @@
 // A room of several engines: public and private microphones opened and
-// closed on every client, and a private microphone watched on request,
-// accepted by the holder's engine on its own or by its user.
+// closed on every client, the microphone queue, and a private microphone
+// watched on request, accepted by the holder's engine on its own or by its
+// user.
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,33 @@ TEST_F(MicScenario, APublicMicrophoneOpensAndClosesEverywhere) {
     EXPECT_FALSE(hong.Holding({"小明(1001) 下麦成功"}).empty());
     ASSERT_TRUE(WaitHolding(ming, {"您 下麦成功"}));
     EXPECT_EQ(ming.engine->GetMyself()->MicKind, -1);
+}
+
+TEST_F(MicScenario, WithTheSlotsTakenAUserWaitsInTheQueueAndTakesTheNextSlot) {
+    TWindow& owner = Enter(Owner);
+    TWindow& service = Enter(Service);
+    TWindow& manager = Enter(Manager);
+    TWindow& ming = Enter(Ming);
+    TWindow& hong = Enter(Hong);
+    int slot = 0;
+    for (TWindow* holder : {&owner, &service, &manager}) {
+        holder->engine->RequestMic(1);
+        ASSERT_TRUE(PumpUntil([&] { return holder->engine->GetMyself()->MicIndex == slot; }, 10000));
+        ++slot;
+    }
+    // In line: on the public microphone in the queue's slot, without media.
+    ming.engine->RequestMic(1);
+    ASSERT_TRUE(WaitLine(hong, "OnUserMicChanged 1001 \"小明\" 1 100 1"));
+    EXPECT_TRUE(hong.Has("OnMicOpened 0 1001 \"小明\" 1 100 1 3 0 0 0"));
+    ASSERT_TRUE(WaitLine(ming, "OnMicOpened 1 1001 \"小明\" 1 100 1 3 0 0 0"));
+    EXPECT_EQ(ming.engine->GetMyself()->MicKind, 1);
+    EXPECT_EQ(ming.engine->GetMyself()->MicIndex, 3);
+
+    // The second slot frees: he takes it, with his media.
+    service.engine->ReleaseMic();
+    ASSERT_TRUE(WaitLine(hong, "OnMicOpened 0 1001 \"小明\" 1 100 1 1 " + MingMedia));
+    ASSERT_TRUE(WaitLine(ming, "OnMicOpened 1 1001 \"小明\" 1 100 1 1 " + MingMedia));
+    EXPECT_EQ(ming.engine->GetMyself()->MicIndex, 1);
 }
 
 TEST_F(MicScenario, APrivateMicrophoneOpensOnlyForItsHolder) {

@@ -75,6 +75,19 @@ TEST_F(ModerationScenario, AChatBanSilencesTheUserUntilLifted) {
     ASSERT_TRUE(WaitHolding(hong, {"我又能说话了"}));
 }
 
+TEST_F(ModerationScenario, AChatBanIsLiftedWhenItsTimeIsUp) {
+    TWindow& ming = Enter(Ming);
+    TWindow& hong = Enter(Hong);
+    TWindow& manager = Enter(Manager);
+    manager.engine->BanChat(Ming, 2, 100, 1);
+    ASSERT_TRUE(WaitLine(ming, "OnChatBanChanged 1001 2 0"));
+    EXPECT_FALSE(ming.Holding({"您的发言权已被管理(2001)恢复！"}).empty());
+    EXPECT_EQ(ming.engine->GetMyself()->ChatBanned, 0);
+    ASSERT_TRUE(WaitHolding(hong, {"小明(1001)的发言权已经恢复！"}));
+    ming.engine->SendChat(0, "", 0, 0, "时间到了");
+    ASSERT_TRUE(WaitHolding(hong, {"时间到了"}));
+}
+
 TEST_F(ModerationScenario, ManagersAreAppointedForEveryoneToSee) {
     TWindow& ming = Enter(Ming);
     TWindow& hong = Enter(Hong);

@@ -1,8 +1,12 @@
 // The login server over loopback, requests and answers compared byte for
 // byte with layouts written out here: the version check, the login by number
-// and by name, refusals, the bank, and links that misbehave.
+// and by name, refusals, the bank, links that misbehave, and a password check
+// that holds no one else up.
 
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <future>
 
 #include "Common/Commands.h"
 #include "Platform/Base/Crypto.h"
@@ -220,3 +224,72 @@ TEST_F(LoginServerTest, LinksBeyondTheLimitAreClosedAtOnce) {
 }
 
 }  // namespace
+
+TEST_F(LoginServerTest, APasswordCheckUnderWayHoldsNoOneElseUpAndEachLinkGetsItsAnswersInOrder) {
+    // The demo's check waits until the test lets it go.
+    std::promise<void> go;
+    const std::shared_future<void> gone = go.get_future().share();
+    std::atomic<int> waiting{0};
+    struct TLetGo {
+        std::promise<void>& go;
+        bool done = false;
+        void operator()() {
+            if (!done)
+                go.set_value();
+            done = true;
+        }
+        ~TLetGo() { (*this)(); }
+    } letGo{go};
+    TAccountStore& store = *store_;
+    server_->Service().SetPasswordCheck(
+        [gone, &waiting, &store](std::int32_t id, const std::string& digest, std::uint32_t address) {
+            if (id == 10001) {
+                ++waiting;
+                gone.wait();
+            }
+            return store.Check(id, digest, address);
+        });
+    TRoomClient& demo = Connect();
+    demo.Send(LoginReq(false, 10001, "", "demo123"));
+    // Behind the login on its link: answered after it.
+    demo.Send(VersionReq(10001));
+    ASSERT_TRUE(corvane::test::PumpUntil([&] { return waiting == 1; }));
+
+    // Another link is answered meanwhile; a bank request waits its turn.
+    TRoomClient& other = Connect();
+    EXPECT_EQ(Ask(other, VersionReq(1), CMD_VERSION_ANS), VersionAns(kVersion4002));
+    other.Send(BankReq(10001, "demo123", 2, 0));
+    TRoomClient& third = Connect();
+    EXPECT_EQ(Ask(third, VersionReq(1), CMD_VERSION_ANS), VersionAns(kVersion4002));
+    EXPECT_EQ(demo.Count(CMD_LOGIN_ANS) + demo.Count(CMD_VERSION_ANS) + other.Count(CMD_BANK_ANS), 0u);
+
+    letGo();
+    ASSERT_TRUE(demo.WaitFor(CMD_VERSION_ANS));
+    EXPECT_EQ(demo.Packets(), (std::vector<Bytes>{DemoLoginAns(), VersionAns(kVersion4002)}));
+    ASSERT_TRUE(other.WaitFor(CMD_BANK_ANS));
+    EXPECT_EQ(other.Last(CMD_BANK_ANS), BankAns("", 100000, 5000));
+}
+
+TEST_F(LoginServerTest, AnAnswerForALinkClosedMeanwhileGoesNowhere) {
+    std::promise<void> go;
+    const std::shared_future<void> gone = go.get_future().share();
+    std::atomic<int> checks{0};
+    TAccountStore& store = *store_;
+    server_->Service().SetPasswordCheck(
+        [gone, &checks, &store](std::int32_t id, const std::string& digest, std::uint32_t address) {
+            if (++checks == 1)
+                gone.wait();
+            return store.Check(id, digest, address);
+        });
+    auto first = std::make_unique<TRoomClient>(0);
+    ASSERT_TRUE(first->Connect(server_->Port()));
+    first->Send(LoginReq(false, 10001, "", "demo123"));
+    const bool started = corvane::test::PumpUntil([&] { return checks == 1; });
+    first.reset();
+    go.set_value();
+    ASSERT_TRUE(started);
+    // The next login is answered as ever.
+    TRoomClient& client = Connect();
+    EXPECT_EQ(Ask(client, LoginReq(false, 10001, "", "demo123"), CMD_LOGIN_ANS), DemoLoginAns());
+    EXPECT_EQ(checks, 2);
+}

@@ -191,10 +191,19 @@ TEST_F(DemoGiftsTest, ACheque) {
     EXPECT_EQ(record.SenderId, Owner);
     EXPECT_EQ(record.ReceiverNick, "小明");
     EXPECT_EQ(room_->Account(Ming).Gold, 51000);
-
-    // Ming cannot cover even one unit: code 7.
-    cheque(ming, "小明", Owner, 6);
+    // The receiver is told his new gold in an answer naming him.
     ASSERT_TRUE(ming.WaitFor(CMD_GIVE_CHEQUE_ANS));
+    corvane::ByteWriter received = Expected(CMD_GIVE_CHEQUE_ANS, 36);
+    received.Seek(20).I32(Ming).Seek(28).U32(0).I32(51000);
+    EXPECT_EQ(ming.Last(CMD_GIVE_CHEQUE_ANS), received.Buffer());
+    Settle(owner);
+    EXPECT_EQ(owner.Count(CMD_GIVE_CHEQUE_ANS), 1u);
+
+    // Ming cannot cover even one unit: code 7, and nothing for the owner.
+    cheque(ming, "小明", Owner, 6);
+    ASSERT_TRUE(ming.WaitFor(CMD_GIVE_CHEQUE_ANS, 2));
+    Settle(ming);
+    EXPECT_EQ(owner.Count(CMD_GIVE_CHEQUE_ANS), 1u);
     TPacketReader refused(ming.Last(CMD_GIVE_CHEQUE_ANS));
     EXPECT_EQ(refused.Seek(28).U32(), 7u);
     EXPECT_EQ(refused.I32(), 51000);

@@ -6,6 +6,7 @@
 #include "Common/Records/MicInfo.h"
 #include "Common/Records/RoomUserInfo.h"
 #include "tests/tools/RoomServer/DemoRoomFixture.h"
+#include "tools/RoomServer/DemoMics.h"
 
 using namespace room_test;
 
@@ -28,6 +29,14 @@ Bytes MicTaken(std::int32_t actor, const std::string& actorNick, std::int32_t us
     corvane::ByteWriter w = Expected(CMD_MIC_TAKEN, 110);
     w.Seek(20).I32(actor).ShortString(actorNick, 31).I32(user).ShortString(nick, 31);
     w.Seek(94).I16(oldKind).U16(newKind).U16(slot).U32(Loopback).U32(Loopback).U16(PortOf(user));
+    return w.Take();
+}
+
+// Into the queue: the public microphone in slot 3, without media.
+Bytes MicQueued(std::int32_t user, const std::string& nick, std::int16_t oldKind = -1) {
+    corvane::ByteWriter w = Expected(CMD_MIC_TAKEN, 110);
+    w.Seek(20).I32(user).ShortString(nick, 31).I32(user).ShortString(nick, 31);
+    w.Seek(94).I16(oldKind).U16(1).U16(3).U32(0).U32(0).U16(0);
     return w.Take();
 }
 
@@ -94,16 +103,115 @@ TEST_F(DemoMicsTest, TakingRefusalsCarryTheirCodes) {
     EXPECT_EQ(CodeAt24(manager.Last(CMD_TAKE_MIC_ANS)), 2u);
     TakeMic(owner, 1);
     TakeMic(service, 1);
-    TakeMic(gang, 1);  // the three slots are taken
+    TakeMic(gang, 1);  // the three slots are taken: he waits in line
+    TakeMic(gang, 1);
     ASSERT_TRUE(gang.WaitFor(CMD_TAKE_MIC_ANS));
-    EXPECT_EQ(CodeAt24(gang.Last(CMD_TAKE_MIC_ANS)), 4u);
+    EXPECT_EQ(CodeAt24(gang.Last(CMD_TAKE_MIC_ANS)), 2u);
     Settle(gang);
     EXPECT_EQ(room_->Member(Service)->MicIndex, 2);
+    EXPECT_EQ(room_->Member(Gang)->MicIndex, 3);
 
     TakeMic(gang, 2);
     TakeMic(gang, 2);
     ASSERT_TRUE(gang.WaitFor(CMD_TAKE_MIC_ANS, 2));
     EXPECT_EQ(CodeAt24(gang.Last(CMD_TAKE_MIC_ANS)), 5u);
+}
+
+TEST_F(DemoMicsTest, WithTheSlotsTakenUsersWaitInLineAndMoveUpInOrder) {
+    TRoomClient& owner = Join(Owner);
+    TRoomClient& service = Join(Service);
+    TRoomClient& manager = Join(Manager);
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& hong = Join(Hong);
+    TRoomClient& gang = Join(Gang);
+    // One after another: the room takes them in this order.
+    for (TRoomClient* client : {&owner, &service, &manager, &ming, &hong, &gang}) {
+        TakeMic(*client, 1);
+        RoundTrip(*client);
+    }
+    Settle(gang);
+    EXPECT_EQ(owner.PacketsOf(CMD_MIC_TAKEN), (std::vector<Bytes>{
+                                                  MicTaken(Owner, "室主", Owner, "室主", -1, 1, 0),
+                                                  MicTaken(Service, "客服", Service, "客服", -1, 1, 1),
+                                                  MicTaken(Manager, "管理", Manager, "管理", -1, 1, 2),
+                                                  MicQueued(Ming, "小明"),
+                                                  MicQueued(Hong, "小红"),
+                                                  MicQueued(Gang, "小刚"),
+                                              }));
+    EXPECT_EQ(owner.Count(CMD_TAKE_MIC_ANS) + ming.Count(CMD_TAKE_MIC_ANS), 0u);
+
+    // Who enters sees the line in the microphone list.
+    TRoomClient late(Owner + 1);
+    ASSERT_TRUE(late.Enter(server_.Port(), RoomId));
+    TPacketReader list(late.Last(CMD_MIC_LIST));
+    ASSERT_EQ(list.Seek(28).I32(), 6);
+    std::vector<std::pair<std::uint32_t, std::uint16_t>> places;
+    for (int i = 0; i < 6; ++i) {
+        const TMicInfo mic = TMicInfo::Read(list);
+        places.emplace_back(mic.UserId, mic.MicIndex);
+    }
+    const auto id = [](std::int32_t user) { return static_cast<std::uint32_t>(user); };
+    EXPECT_EQ(places, (std::vector<std::pair<std::uint32_t, std::uint16_t>>{{id(Owner), 0},
+                                                                            {id(Service), 1},
+                                                                            {id(Manager), 2},
+                                                                            {id(Ming), 3},
+                                                                            {id(Hong), 3},
+                                                                            {id(Gang), 3}}));
+
+    // A manager takes Hong out of the line; the owner's slot goes to Ming,
+    // the first in line; the service leaves, and his slot goes to Gang.
+    for (TRoomClient* client : {&owner, &ming})
+        client->Forget();
+    corvane::ByteWriter cancel = manager.Standard(CMD_CANCEL_USER_MIC, 64);
+    cancel.ShortString("管理", 31).I32(Hong);
+    manager.Send(cancel.Take());
+    RoundTrip(manager);
+    corvane::ByteWriter release = owner.Standard(CMD_RELEASE_MIC, 28);
+    owner.Send(release.Take());
+    ASSERT_TRUE(ming.WaitFor(CMD_MIC_TAKEN));
+    Settle(owner);
+    EXPECT_EQ(ming.PacketsOf(CMD_MIC_RELEASED), (std::vector<Bytes>{
+                                                    MicReleased(Manager, "管理", Hong, "小红", 3, 3),
+                                                    MicReleased(Owner, "室主", Owner, "室主", 0, 0),
+                                                }));
+    EXPECT_EQ(ming.Last(CMD_MIC_TAKEN), MicTaken(Ming, "小明", Ming, "小明", 1, 1, 0));
+    const auto leave = [](TRoomClient& client) {
+        corvane::ByteWriter w = client.Standard(CMD_LEAVE_ROOM, 32);
+        w.U32(RoomId);
+        client.Send(w.Take());
+    };
+    leave(service);
+    ASSERT_TRUE(ming.WaitFor(CMD_MIC_TAKEN, 2));
+    EXPECT_EQ(ming.Last(CMD_MIC_TAKEN), MicTaken(Gang, "小刚", Gang, "小刚", 1, 1, 1));
+    EXPECT_EQ(room_->Member(Gang)->MediaPort, PortOf(Gang));
+
+    // Hong asks again and waits alone; leaving, he leaves the line.
+    TakeMic(hong, 1);
+    ASSERT_TRUE(ming.WaitFor(CMD_MIC_TAKEN, 3));
+    EXPECT_EQ(ming.Last(CMD_MIC_TAKEN), MicQueued(Hong, "小红"));
+    leave(hong);
+    ASSERT_TRUE(ming.WaitFor(CMD_USER_LEAVE, 2));
+    corvane::ByteWriter down = gang.Standard(CMD_RELEASE_MIC, 28);
+    gang.Send(down.Take());
+    Settle(gang);
+    EXPECT_EQ(ming.Count(CMD_MIC_TAKEN), 3u);
+}
+
+TEST_F(DemoMicsTest, AFullLineRefusesTheNext) {
+    std::vector<TRoomClient*> clients;
+    for (std::int32_t id = 5001; id <= 5000 + 3 + static_cast<std::int32_t>(TDemoMics::WaitingLimit) + 1;
+         ++id)
+        clients.push_back(&Join(id));
+    for (TRoomClient* client : clients) {
+        TakeMic(*client, 1);
+        RoundTrip(*client);
+    }
+    TRoomClient& last = *clients.back();
+    ASSERT_TRUE(last.WaitFor(CMD_TAKE_MIC_ANS));
+    EXPECT_EQ(CodeAt24(last.Last(CMD_TAKE_MIC_ANS)), 4u);
+    Settle(last);
+    EXPECT_EQ(last.Count(CMD_MIC_TAKEN), 3u + TDemoMics::WaitingLimit);
+    EXPECT_EQ(room_->Member(last.UserId())->User.MicKind, -1);
 }
 
 TEST_F(DemoMicsTest, SwitchingBetweenPublicAndPrivateReleasesTheOldFirst) {

@@ -25,10 +25,18 @@ void Punish(TRoomClient& from, std::uint8_t kind, std::int32_t userId) {
     from.Send(w.Take());
 }
 
-void BanChat(TRoomClient& from, std::int32_t userId, std::uint8_t on) {
+void BanChat(TRoomClient& from, std::int32_t userId, std::uint8_t on, std::int32_t durationMs = 86400000) {
     corvane::ByteWriter w = from.NoSession(CMD_BAN_CHAT, 41);
-    w.Seek(20).I32(from.UserId()).U32(from.Session()).I32(userId).U32(2).U32(86400000).U8(on);
+    w.Seek(20).I32(from.UserId()).U32(from.Session()).I32(userId).U32(2).I32(durationMs).U8(on);
     from.Send(w.Take());
+}
+
+Bytes ChatBan(std::int32_t actor, const std::string& actorNick, std::int32_t user, const std::string& nick,
+              std::uint8_t banned) {
+    corvane::ByteWriter w = Expected(CMD_CHAT_BAN_MSG, 101);
+    w.Seek(20).I32(actor).ShortString(actorNick, 31).I32(user).ShortString(nick, 31).U32(2);
+    w.Seek(100).U8(banned);
+    return w.Take();
 }
 
 void Seal(TRoomClient& from, const std::string& nick, std::int32_t userId, std::int32_t sealId) {
@@ -181,6 +189,70 @@ TEST_F(DemoModerationTest, AChatBanSilencesTheUserUntilLifted) {
     ASSERT_TRUE(ming.WaitFor(CMD_CHAT_BAN_MSG, 2));
     say();
     EXPECT_TRUE(hong.WaitFor(CMD_CHAT_MSG));
+}
+
+TEST_F(DemoModerationTest, AChatBanIsLiftedWhenItsTimeIsUp) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& hong = Join(Hong);
+    TRoomClient& manager = Join(Manager);
+    BanChat(manager, Ming, 1, 50);
+    // Lifted by itself, in the name of whoever set it; then he speaks again.
+    ASSERT_TRUE(hong.WaitFor(CMD_CHAT_BAN_MSG, 2));
+    EXPECT_EQ(hong.PacketsOf(CMD_CHAT_BAN_MSG),
+              (std::vector<Bytes>{ChatBan(Manager, "管理", Ming, "小明", 1),
+                                  ChatBan(Manager, "管理", Ming, "小明", 0)}));
+    EXPECT_EQ(room_->Member(Ming)->User.ChatBanned, 0);
+    corvane::ByteWriter w = ming.Standard(CMD_CHAT, 70);
+    w.I32(0).ShortString("", 31).U8(0).U8(0).CountedText("嗨");
+    ming.Send(w.Take());
+    EXPECT_TRUE(hong.WaitFor(CMD_CHAT_MSG));
+}
+
+TEST_F(DemoModerationTest, ABanLiftedOrSetAgainMeanwhileKeepsItsOwnTime) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& hong = Join(Hong);
+    Join(Gang);
+    TRoomClient& manager = Join(Manager);
+    // Ming: a short ban lifted by hand, then a long one. Hong: a ban whose
+    // end comes after the short one's would have.
+    BanChat(manager, Ming, 1, 100);
+    BanChat(manager, Ming, 0);
+    BanChat(manager, Ming, 1, 3600000);
+    BanChat(manager, Hong, 1, 300);
+    // A ban without a time stays.
+    BanChat(manager, Gang, 1, 0);
+    ASSERT_TRUE(ming.WaitFor(CMD_CHAT_BAN_MSG, 6));
+    Settle(manager);
+    EXPECT_EQ(ming.PacketsOf(CMD_CHAT_BAN_MSG), (std::vector<Bytes>{
+                                                    ChatBan(Manager, "管理", Ming, "小明", 1),
+                                                    ChatBan(Manager, "管理", Ming, "小明", 0),
+                                                    ChatBan(Manager, "管理", Ming, "小明", 1),
+                                                    ChatBan(Manager, "管理", Hong, "小红", 1),
+                                                    ChatBan(Manager, "管理", Gang, "小刚", 1),
+                                                    ChatBan(Manager, "管理", Hong, "小红", 0),
+                                                }));
+    EXPECT_EQ(room_->Member(Ming)->User.ChatBanned, 1);
+    EXPECT_EQ(room_->Member(Gang)->User.ChatBanned, 1);
+
+    // A ban whose member left and came back lifts nothing: only Gang's
+    // later end is seen.
+    BanChat(manager, Hong, 1, 1000);
+    ASSERT_TRUE(ming.WaitFor(CMD_CHAT_BAN_MSG, 7));
+    corvane::ByteWriter leave = hong.Standard(CMD_LEAVE_ROOM, 32);
+    leave.U32(RoomId);
+    hong.Send(leave.Take());
+    ASSERT_TRUE(ming.WaitFor(CMD_USER_LEAVE));
+    TRoomClient back(Hong);
+    ASSERT_TRUE(back.Enter(server_.Port(), RoomId));
+    BanChat(manager, Gang, 0);
+    BanChat(manager, Gang, 1, 1500);
+    ASSERT_TRUE(back.WaitFor(CMD_CHAT_BAN_MSG, 3));
+    EXPECT_EQ(back.PacketsOf(CMD_CHAT_BAN_MSG), (std::vector<Bytes>{
+                                                    ChatBan(Manager, "管理", Gang, "小刚", 0),
+                                                    ChatBan(Manager, "管理", Gang, "小刚", 1),
+                                                    ChatBan(Manager, "管理", Gang, "小刚", 0),
+                                                }));
+    EXPECT_EQ(room_->Member(Hong)->User.ChatBanned, 0);
 }
 
 TEST_F(DemoModerationTest, SealsArePaidForStampedAndCleared) {

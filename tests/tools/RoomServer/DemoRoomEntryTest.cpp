@@ -1,10 +1,15 @@
 // The demo room's door: logging in again from elsewhere, the history shown
-// on entry, and requests that are short, malformed or not the sender's own,
-// which are dropped while the room goes on.
+// on entry, requests that are short, malformed or not the sender's own,
+// which are dropped while the room goes on, and password checks that hold
+// no one else up.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <functional>
+#include <future>
+#include <memory>
 
 #include "tests/tools/RoomServer/DemoRoomFixture.h"
 
@@ -183,4 +188,81 @@ TEST_F(DemoRoomEntryTest, LoggingInAgainSendsTheOlderLinkOut) {
     EXPECT_EQ(TMsgHeader::PeekCmd(seen[1]), CMD_USER_LEAVE);
     EXPECT_EQ(room_->Members(), (std::vector<std::int32_t>{Hong, Ming}));
     EXPECT_EQ(room_->Member(Ming)->User.MicKind, -1);
+}
+
+TEST_F(DemoRoomEntryTest, APasswordCheckUnderWayHoldsNoOneElseUp) {
+    // Hong's check waits until the test lets it go; everyone else's passes.
+    std::promise<void> go;
+    const std::shared_future<void> gone = go.get_future().share();
+    std::atomic<int> waiting{0};
+    struct TLetGo {
+        std::promise<void>& go;
+        bool done = false;
+        void operator()() {
+            if (!done)
+                go.set_value();
+            done = true;
+        }
+        ~TLetGo() { (*this)(); }
+    } letGo{go};
+    room_->SetPasswordCheck([gone, &waiting](std::int32_t userId, const std::string&, std::uint32_t) {
+        if (userId == Hong) {
+            ++waiting;
+            gone.wait();
+        }
+        return userId != Gang;
+    });
+    TRoomClient& ming = Join(Ming);
+    TRoomClient hong(Hong);
+    ASSERT_TRUE(hong.Connect(server_.Port()));
+    hong.SendLogin(RoomId);
+    ASSERT_TRUE(corvane::test::PumpUntil([&] { return waiting == 1; }));
+
+    // The room answers its member, and a second login waits behind Hong's.
+    RoundTrip(ming);
+    TRoomClient gang(Gang);
+    ASSERT_TRUE(gang.Connect(server_.Port()));
+    gang.SendLogin(RoomId);
+    RoundTrip(ming);
+    EXPECT_EQ(hong.Count(CMD_ROOM_LOGIN_ANS), 0u);
+    EXPECT_EQ(gang.Count(CMD_ROOM_LOGIN_ANS), 0u);
+
+    letGo();
+    ASSERT_TRUE(hong.WaitFor(CMD_ROOM_LOGIN_ANS));
+    EXPECT_EQ(TPacketReader(hong.Last(CMD_ROOM_LOGIN_ANS)).Seek(28).U8(), 0);
+    ASSERT_TRUE(gang.WaitFor(CMD_ROOM_LOGIN_ANS));
+    EXPECT_NE(TPacketReader(gang.Last(CMD_ROOM_LOGIN_ANS)).Seek(28).U8(), 0);
+}
+
+TEST_F(DemoRoomEntryTest, ALinkClosedDuringItsPasswordCheckIsForgotten) {
+    std::promise<void> go;
+    const std::shared_future<void> gone = go.get_future().share();
+    std::atomic<int> checks{0};
+    room_->SetPasswordCheck([gone, &checks](std::int32_t userId, const std::string&, std::uint32_t) {
+        if (userId == Hong && ++checks == 1)
+            gone.wait();
+        return true;
+    });
+    TRoomClient& ming = Join(Ming);
+    auto first = std::make_unique<TRoomClient>(Hong);
+    ASSERT_TRUE(first->Connect(server_.Port()));
+    first->SendLogin(RoomId);
+    const bool started = corvane::test::PumpUntil([&] { return checks == 1; });
+    const int link = server_.LastConnection();
+    // The room sees the link close before the check comes back.
+    first.reset();
+    const bool closed = corvane::test::PumpUntil([&] {
+        const std::vector<int> open = server_.OpenConnections();
+        return std::find(open.begin(), open.end(), link) == open.end();
+    });
+    go.set_value();
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(closed);
+    // He comes in again as if the first try never was.
+    TRoomClient& hong = Join(Hong);
+    RoundTrip(hong);
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(room_->Members(), (std::vector<std::int32_t>{Ming, Hong}));
+    EXPECT_EQ(room_->ConnectionOf(Hong), server_.LastConnection());
+    RoundTrip(ming);
 }

@@ -131,12 +131,28 @@ TEST_F(DemoSettingsTest, ANewNicknameAndPasswordAreStoredForTheNextLogin) {
     EXPECT_TRUE(store->Check(kOwner, newDigest));
     EXPECT_FALSE(store->Check(kOwner, oldDigest));
 
-    // The old password is refused from now on, the new one lets him in.
+    // Changes one after another are stored and answered in order, each
+    // judged on what the one before left: the second still names the
+    // password the first has just replaced.
+    const std::string thirdDigest = corvane::Md5HexOfText("third789");
+    modify(newDigest, "甲", thirdDigest);
+    modify(newDigest, "乙", "");
+    modify(thirdDigest, "  ", "");
+    modify(thirdDigest, "丙", "");
+    ASSERT_TRUE(owner.WaitFor(CMD_MODIFY_INFO_ANS, 6));
+    EXPECT_EQ(
+        owner.PacketsOf(CMD_MODIFY_INFO_ANS),
+        (std::vector<Bytes>{ModifyAnswer("新密码无效"), ModifyAnswer(""), ModifyAnswer(""),
+                            ModifyAnswer("原密码错误"), ModifyAnswer("昵称不能为空"), ModifyAnswer("")}));
+    EXPECT_EQ(store->Find(kOwner)->Nickname, "丙");
+    EXPECT_TRUE(store->Check(kOwner, thirdDigest));
+
+    // The old passwords are refused from now on, the new one lets him in.
     TRoomClient stale(kOwner);
-    stale.SetDigest(oldDigest);
+    stale.SetDigest(newDigest);
     EXPECT_FALSE(stale.Enter(server_.Port(), RoomId));
     TRoomClient again(kOwner);
-    again.SetDigest(newDigest);
+    again.SetDigest(thirdDigest);
     EXPECT_TRUE(again.Enter(server_.Port(), RoomId));
 }
 

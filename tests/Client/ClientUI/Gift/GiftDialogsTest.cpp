@@ -213,6 +213,48 @@ TEST_F(GiftDialogsTest, SendHandsTheChoiceOverAndCloses) {
     EXPECT_EQ(*sent, (TSent{20002, 4, 38, ""}));
 }
 
+TEST_F(GiftDialogsTest, BothDialogsSendZeroAndSendNothingForAnOverflowingOrNegativeQuantity) {
+    Catalogue({{4, 5, 4, "钻戒", false, true}});
+    struct Case {
+        const char* text;
+        std::optional<std::int32_t> sent;  // nothing: not sent, the dialog stays open
+    } cases[] = {
+        {"38", 38},
+        {" 9999 ", 9999},
+        {"2147483647", 2147483647},
+        {"0", 0},
+        {"000", 0},
+        {"", 1},
+        {"abc", 1},
+        {"2147483648", std::nullopt},
+        {"99999999999", std::nullopt},
+        {"99999999999999999999999", std::nullopt},
+        {"-5", std::nullopt},
+    };
+    const auto run = [&](auto& dialog, const char* name) {
+        std::optional<std::int32_t> sent;
+        dialog.OnSend = [&](std::uint32_t, std::uint16_t, std::int32_t quantity, const std::string&) {
+            sent = quantity;
+        };
+        for (const Case& c : cases) {
+            sent.reset();
+            dialog.SetTarget(7, "小明");
+            dialog.Show();
+            dialog.cmbNum->SetText(c.text);
+            gui_.Click(dialog.btnOK, {5, 5});
+            EXPECT_EQ(sent, c.sent) << name << " \"" << c.text << '"';
+            EXPECT_EQ(dialog.Visible(), !c.sent.has_value()) << name << " \"" << c.text << '"';
+            EXPECT_EQ(GiftMessageQuantity(c.text), c.sent) << '"' << c.text << '"';
+        }
+    };
+    auto& message = Make<TfrmGiftAttachMessage>();
+    run(message, "gift with message");
+    delete dialog_;
+    dialog_ = nullptr;
+    auto& world = Make<TfrmWorldGiftProp>();
+    run(world, "world gift");
+}
+
 TEST_F(GiftDialogsTest, TheFocusedGiftIsDrawnOnLightBlue) {
     Catalogue({{4, 5, 4, "钻戒", false, true}, {24, 5, 4, "皇冠", false, true}});
     auto& dialog = Make<TfrmGiftAttachMessage>();

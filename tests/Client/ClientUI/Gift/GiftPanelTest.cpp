@@ -289,3 +289,36 @@ TEST_F(GiftPanelTest, TheLinksRaiseTheirEvents) {
 }
 
 }  // namespace
+
+TEST_F(GiftPanelTest, AtTheRoomsHeightAWholeRowOfGiftsShowsWithItsNames) {
+    Load();
+    form_->Show();
+    TskSkinListView* list = panel_->PageList(0);
+    const auto rowShot = [&](int panelHeight) {
+        panel_->SetBounds(0, 0, 250, panelHeight);
+        gui_.ProcessMessages();
+        return gui_.Render(list);
+    };
+    // With all the height in the world...
+    const QImage tall = rowShot(400);
+    // ... and with what the room gives it, the first row reads the same.
+    const QImage room = rowShot(TGiftPanel::RoomHeight);
+    EXPECT_GE(list->ClientHeight(), 54);
+    const int items = list->Items().Count();
+    ASSERT_EQ(items, 3);
+    for (int i = 0; i < items; ++i) {
+        const TRect label = list->Items()[i]->DisplayRect(drLabel);
+        const TRect icon = list->Items()[i]->DisplayRect(drIcon);
+        EXPECT_LE(label.Top + list->Canvas().TextHeight(list->Items()[i]->Caption()), list->ClientHeight())
+            << i;
+        const TColor paper = TGuiHarness::PixelAt(room, label.Left, label.Bottom - 1);
+        int differing = 0, ink = 0;
+        for (int y = icon.Top; y < label.Bottom; ++y)
+            for (int x = label.Left; x < label.Right; ++x) {
+                differing += TGuiHarness::PixelAt(room, x, y) != TGuiHarness::PixelAt(tall, x, y) ? 1 : 0;
+                ink += y >= label.Top && TGuiHarness::PixelAt(room, x, y) != paper ? 1 : 0;
+            }
+        EXPECT_EQ(differing, 0) << "gift " << i;
+        EXPECT_GT(ink, 0) << "gift " << i << " has its name";
+    }
+}

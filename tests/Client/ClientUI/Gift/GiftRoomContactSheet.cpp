@@ -49,7 +49,7 @@ QImage Shot(TGuiHarness& gui, T* form) {
 
 QImage PanelShot(TGuiHarness& gui, TskSkinData* skin) {
     auto* form = new TForm(nullptr);
-    form->SetClientSize(250, 160);  // the room's place for it
+    form->SetClientSize(250, TGiftPanel::RoomHeight);  // the room's place for it
     auto* panel = new TGiftPanel(form);
     panel->SetAlign(alClient);
     panel->SetSkinData(skin);
@@ -113,7 +113,7 @@ std::vector<TShot> Shots(TGuiHarness& gui, TskSkinData* skin) {
     std::vector<const TUserListEntry*> list;
     for (const TUserListEntry& user : users)
         list.push_back(&user);
-    group->LoadUsers(gKestrine->imgLstUserOrder, list, 99950);
+    group->LoadUsers(gKestrine->imgLstUserOrder, list, 99950, 10005);
     group->chkSelectManager->SetChecked(true);
     shots.emplace_back("TfrmGiveGroupGift", Shot(gui, group));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -97,11 +98,11 @@ protected:
         entry.Rank = {0, 2, 0};
         return entry;
     }
-    void Load(std::vector<TUserListEntry>& users, std::int32_t money) {
+    void Load(std::vector<TUserListEntry>& users, std::int32_t money, std::int32_t ownId = 0) {
         std::vector<const TUserListEntry*> list;
         for (const TUserListEntry& user : users)
             list.push_back(&user);
-        dialog_->LoadUsers(&icons_, list, money);
+        dialog_->LoadUsers(&icons_, list, money, ownId);
     }
     std::vector<std::int32_t> RowIds() const {
         std::vector<std::int32_t> ids;
@@ -194,6 +195,55 @@ TEST_F(GroupGiftTest, APressOnTheTickBoxTogglesTheRowAndItIsDrawnTicked) {
     gui_.Click(list, centre);
     EXPECT_FALSE(dialog_->Rows()[0].Ticked);
     EXPECT_EQ(dialog_->SelectedCount(), 0);
+}
+
+TEST_F(GroupGiftTest, TheUserHimselfIsListedButNeverTickedNorSentAGift) {
+    // He is a manager of a VIP level: every box would tick him.
+    std::vector<TUserListEntry> users{User(1, 10), User(2, 60, 30, 2010), User(3, 5, 30)};
+    Load(users, 100000, 2);
+    ASSERT_EQ(RowIds(), (std::vector<std::int32_t>{2, 1, 3}));
+    dialog_->Show();
+    gui_.ProcessMessages();
+    struct Case {
+        TskSkinCheckRadioBox* box;
+        std::vector<bool> ticked;  // rows 2, 1, 3
+    } cases[] = {
+        {dialog_->chkSelectAll, {false, true, true}},
+        {dialog_->chkSelectManager, {false, false, true}},
+        {dialog_->chkSelectVIP, {false, false, false}},
+        {dialog_->chkSelectBaby, {false, false, false}},
+    };
+    for (const Case& c : cases) {
+        c.box->SetChecked(true);
+        std::vector<bool> ticked;
+        for (const TGroupGiftRow& row : dialog_->Rows())
+            ticked.push_back(row.Ticked);
+        EXPECT_EQ(ticked, c.ticked) << c.box->Caption();
+        EXPECT_EQ(dialog_->SelectedCount(), static_cast<int>(std::count(ticked.begin(), ticked.end(), true)));
+        c.box->SetChecked(false);
+    }
+
+    // A press on his own tick box leaves it clear; the others' still toggle.
+    TskSkinListView* list = dialog_->lvUserList;
+    const auto tickCentre = [&](int row) {
+        const TRect tick = list->Layout().SubItemRect(row, 0, LVIR_BOUNDS);
+        return TPoint{(tick.Left + tick.Right) / 2, (tick.Top + tick.Bottom) / 2};
+    };
+    gui_.Click(list, tickCentre(0));
+    EXPECT_FALSE(dialog_->Rows()[0].Ticked);
+    EXPECT_EQ(dialog_->SelectedCount(), 0);
+    gui_.Click(list, tickCentre(1));
+    EXPECT_TRUE(dialog_->Rows()[1].Ticked);
+
+    // "全选" and send: a gift to each of the others, none to him.
+    dialog_->chkSelectAll->SetChecked(true);
+    EXPECT_EQ(dialog_->lblSelectCount->Caption(), "您已经选中：2人");
+    gui_.Click(dialog_->btnOK, {5, 5});
+    gui_.Advance(5 * TfrmGiveGroupGift::SendIntervalMs);
+    std::vector<std::int32_t> receivers;
+    for (const auto& sent : sent_)
+        receivers.push_back(std::get<0>(sent));
+    EXPECT_EQ(receivers, (std::vector<std::int32_t>{1, 3}));
 }
 
 TEST_F(GroupGiftTest, SendsArePacedOnATimerAndTheBalanceGoesDown) {

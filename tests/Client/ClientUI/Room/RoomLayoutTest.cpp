@@ -13,6 +13,7 @@
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
+#include "Client/ClientUI/Gift/GiftPanel.h"
 #include "Client/ClientUI/RoomParts/HTMLRoomNote.h"
 #include "Client/ClientUI/RoomParts/RollingTipPanel.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
@@ -147,9 +148,11 @@ TEST(RoomLayoutRulesTest, TheGiftPanelGivesWayToTheUserListOnlyInSmallWindows) {
     struct Case {
         int column, gift;
     };
-    for (const Case c : {Case{2000, 160}, Case{120 + 174 + 160, 160}, Case{120 + 174 + 159, 159},
+    for (const Case c : {Case{2000, 170}, Case{120 + 174 + 170, 170}, Case{120 + 174 + 169, 169},
                          Case{400, 106}, Case{294, 0}, Case{10, 0}})
         EXPECT_EQ(TfrmRoom::GiftHeight(c.column), c.gift) << c.column;
+    // The whole height the panel needs for a row of gifts with their names.
+    EXPECT_EQ(TfrmRoom::GiftHeight(2000), TGiftPanel::RoomHeight);
 }
 
 TEST(RoomLayoutRulesTest, TheNoteKeepsItsDistanceToTheTopBarsRightEdge) {

@@ -29,9 +29,12 @@ namespace fs = std::filesystem;
 // The gift panel at the bottom of the right column, above the horn view:
 // its caption, the page tabs (38 wide), one row of gifts (43 x 54 cells)
 // and the receiver and quantity boxes.
-constexpr int kGiftX = kRoomW - kRightW, kGiftY = kRoomH - 120 - 160;
+constexpr int kGiftX = kRoomW - kRightW, kGiftY = kRoomH - 120 - 170;
 constexpr int kTabY = kGiftY + 21 + 10, kTabW = 38;
 constexpr int kGiftRowY = kGiftY + 21 + 20 + 18;
+// The gold shown in the panel's value panel (60 high, at its bottom above a
+// 6-pixel border), 44 pixels down it.
+constexpr int kGiftGoldX = kGiftX + 6 + 39, kGiftGoldY = kGiftY + 170 - 6 - 60 + 44;
 constexpr TPoint Tab(int index) {
     return {kGiftX + 4 + index * kTabW + kTabW / 2, kTabY};
 }
@@ -154,7 +157,8 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     const std::optional<TXWindow> memberHall = WaitForWindow("大厅(鲍勃)", member);
     ASSERT_TRUE(memberHall);
     std::string memberTitle;
-    ASSERT_TRUE(OpenRoom(*memberHall, "鲍勃", member, &memberTitle)) << "the member's room did not show";
+    const std::optional<TXWindow> memberRoom = OpenRoom(*memberHall, "鲍勃", member, &memberTitle);
+    ASSERT_TRUE(memberRoom) << "the member's room did not show";
     const std::map<int, std::pair<int, int>> before = Balances();
 
     // The owner picks the member as receiver and gives a rose (10 coins,
@@ -204,9 +208,17 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     Screenshot("client-gifts-group-sent");
     PressKeys({"Escape"});
 
-    // A cheque of 50 x 10,000 coins to the member, confirmed with his id.
+    // A cheque of 50 x 10,000 coins to the member, confirmed with his id;
+    // his gift panel shows his new gold at once.
     const int ownerGold = Balances().at(10005).first;
     const int memberGold = Balances().at(10003).first;
+    ASSERT_TRUE(Activate(*memberRoom));
+    const TPoint memberOrigin = memberRoom->ClientOrigin(kRoomW, kRoomH);
+    const TArea memberGoldLabel{memberOrigin.X + kGiftGoldX, memberOrigin.Y + kGiftGoldY, 100, 14};
+    // The top bar's account and nickname tell his window from the owner's.
+    const TArea memberTopBar{memberOrigin.X, memberOrigin.Y, kRoomW / 2, kTopH};
+    const QImage topBar = SteadyPart("client-gifts-member-top", memberTopBar);
+    const QImage goldBefore = SteadyPart("client-gifts-member-gold", memberGoldLabel);
     ASSERT_TRUE(Activate(*room));
     ASSERT_TRUE(ClickAt(At(origin, Tab(3))));
     QThread::msleep(500);
@@ -221,6 +233,13 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     EXPECT_TRUE(WaitUntil([&] { return Balances().at(10003).first == memberGold + 500000; }))
         << "the cheque did not move its gold";
     EXPECT_EQ(Balances().at(10005).first, ownerGold - 500000);
+    ASSERT_TRUE(Activate(*memberRoom));
+    EXPECT_TRUE(WaitUntil([&] {
+        const QImage screen = Screenshot("client-gifts-member-cheque");
+        return DifferentPixels(topBar, Part(screen, memberTopBar)) == 0 &&
+               DifferentPixels(goldBefore, Part(screen, memberGoldLabel)) > 20;
+    })) << "the member's panel does not show the cheque's gold";
+    ASSERT_TRUE(Activate(*room));
 
     // A seal stamped on the member from the user menu, then cleared; both
     // are paid from the owner's stored gold.

@@ -44,7 +44,7 @@ inline constexpr int kWaitMs = 20000;
 // The room window's client area: the top bar, the chat frame between the
 // left column and the right one, the user list at the top of the right one.
 inline constexpr int kRoomW = 1008, kRoomH = 720;
-inline constexpr int kTopH = 49, kLeftW = 244, kRightW = 250, kUserListH = 720 - 49 - 160 - 120;
+inline constexpr int kTopH = 49, kLeftW = 244, kRightW = 250, kUserListH = 720 - 49 - 170 - 120;
 // The first room of the demo community, the one its hall page lists first.
 inline constexpr int kFirstRoomId = 1001;
 
