@@ -1,7 +1,8 @@
 // What the program's windows cost at rest on a real X server: the login
 // window, the hall, a room window before it enters ("room") and one inside a
 // demo room on loopback ("inroom": a VIP user whose rank icon moves, the
-// castle page with its clock in the note), each shown alone in a process of
+// castle page with its marquee and clock in the note; "inroom-min": the same
+// minimised, when nothing of it should move), each shown alone in a process of
 // its own (the program's start-up with its hidden windows, the login window
 // hidden for the other two), left alone for a while, beside an empty plain
 // Qt window of the same size measured the same way in the same run. Prints
@@ -212,7 +213,7 @@ int RunWindow(int argc, char** argv, const std::string& window, int seconds, boo
                 roomParts.EngineLoader = std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR);
                 roomParts.MakeViews = &TRoomPartViews::Make;
                 // The engine is made with the window, on the host installed then.
-                if (window == "inroom")
+                if (window != "room")
                     SetApplication(&programHost);
                 room = TfrmRoom::Create(nullptr, std::move(roomParts));
                 if (!room) {
@@ -245,6 +246,8 @@ int RunWindow(int argc, char** argv, const std::string& window, int seconds, boo
                         castle.KingNick = "小刚";
                         castle.SinceTime = TDateTime(TDateTime::Now().Days() - 1.5);
                         benchRoom.room->SetCastle(castle);
+                        if (window == "inroom-min")
+                            room->SetWindowState(corvane::wsMinimized);
                         Measure(*room, focus, seconds);
                     });
             });
@@ -329,25 +332,25 @@ double Ratio(double ours, double plain) {
 }
 
 int Report(int seconds) {
-    std::printf("%-6s %-5s %9s | %14s %11s | %14s %11s | %9s %9s\n", "window", "focus", "size",
+    std::printf("%-10s %-5s %9s | %14s %11s | %14s %11s | %9s %9s\n", "window", "focus", "size",
                 "ours cpu ms/s", "wakeups/s", "plain cpu ms/s", "wakeups/s", "cpu ratio", "wake ratio");
     const std::string duration = std::to_string(seconds);
-    for (const char* window : {"login", "hall", "room", "inroom"}) {
+    for (const char* window : {"login", "hall", "room", "inroom", "inroom-min"}) {
         for (const char* focus : {"shown", "edit"}) {
             TFigures ours;
             const std::string line = Spawn({"--measure", window, duration, focus});
             if (!Parse(line, ours)) {
-                std::printf("%-6s %-5s not measured (%s)\n", window, focus, line.c_str());
+                std::printf("%-10s %-5s not measured (%s)\n", window, focus, line.c_str());
                 continue;
             }
             TFigures plain;
             if (!Parse(Spawn({"--plain", std::to_string(ours.width), std::to_string(ours.height), duration,
                               focus}),
                        plain)) {
-                std::printf("%-6s %-5s the plain window was not measured\n", window, focus);
+                std::printf("%-10s %-5s the plain window was not measured\n", window, focus);
                 continue;
             }
-            std::printf("%-6s %-5s %4dx%-4d | %14.3f %11.2f | %14.3f %11.2f | %9.2f %9.2f\n", window, focus,
+            std::printf("%-10s %-5s %4dx%-4d | %14.3f %11.2f | %14.3f %11.2f | %9.2f %9.2f\n", window, focus,
                         ours.width, ours.height, ours.cpuMsPerSecond, ours.wakeupsPerSecond,
                         plain.cpuMsPerSecond, plain.wakeupsPerSecond,
                         Ratio(ours.cpuMsPerSecond, plain.cpuMsPerSecond),
