@@ -1,6 +1,9 @@
 // What the program's windows cost at rest on a real X server: the login
-// window, the hall and a room window, each shown alone in a process of its
-// own (the program's start-up with its hidden windows, the login window
+// window, the hall, a room window before it enters ("room") and one inside a
+// demo room on loopback ("inroom": a VIP user whose rank icon moves, the
+// castle page with its marquee and clock in the note; "inroom-min": the same
+// minimised, when nothing of it should move), each shown alone in a process of
+// its own (the program's start-up with its hidden windows, the login window
 // hidden for the other two), left alone for a while, beside an empty plain
 // Qt window of the same size measured the same way in the same run. Prints
 // CPU time and wake-ups (context switches) per second of each, and ratios.
@@ -33,6 +36,7 @@
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
 #include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/RoomViews/RoomPartViews.h"
+#include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Client/Program/ClientStartup.h"
 #include "Client/Program/ProgramHall.h"
 #include "Client/Program/ProgramParts.h"
@@ -42,6 +46,9 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/HostBridge.h"
 #include "Platform/Host/QtHost.h"
+#include "tools/RoomServer/DemoRoom.h"
+#include "tools/RoomServer/DemoRoomInfo.h"
+#include "tools/RoomServer/DemoRoomServer.h"
 
 extern char** environ;
 
@@ -50,6 +57,11 @@ namespace {
 // Time for the window to settle (first paints, pages, fonts) before the
 // measured span starts.
 constexpr int kSettleMs = 2000;
+// How long the room window may take to enter the demo room.
+constexpr int kEnterMs = 10000;
+constexpr std::int32_t kRoomId = 77;
+constexpr std::int32_t kVipUser = 1003;          // level 1010: a moving rank icon
+constexpr std::uint32_t kLoopback = 0x0100007F;  // 127.0.0.1, network byte order
 
 std::string gSelf;
 
@@ -111,6 +123,59 @@ void Measure(corvane::TCustomForm& form, bool focus, int seconds) {
     MeasureThenExit(form.Width(), form.Height(), seconds);
 }
 
+// The Qt host with the build's program folder, where the engine finds the
+// socket library.
+class TProgramFolderHost final : public corvane::IHostApplication {
+public:
+    explicit TProgramFolderHost(corvane::TQtHost& qt) : qt_(qt) {}
+    std::string ProgramFolder() const override { return CORVANE_PROGRAM_DIR "/"; }
+    const corvane::IClock& Clock() const override { return qt_.Clock(); }
+    corvane::TimerId StartTimer(std::uint32_t ms, std::function<void()> tick) override {
+        return qt_.StartTimer(ms, std::move(tick));
+    }
+    void StopTimer(corvane::TimerId id) override { qt_.StopTimer(id); }
+    void Post(std::function<void()> call) override { qt_.Post(std::move(call)); }
+    bool PostMessage(corvane::WindowHandle w, std::uint32_t m, std::uintptr_t wp, std::intptr_t lp) override {
+        return qt_.PostMessage(w, m, wp, lp);
+    }
+    void HandleException(std::string_view what) override { qt_.HandleException(what); }
+    void PlaySoundFile(const std::string& path) override { qt_.PlaySoundFile(path); }
+
+private:
+    corvane::TQtHost& qt_;
+};
+
+// The demo room the "inroom" window enters, in this process on loopback.
+struct TBenchRoom {
+    TDemoRoomServer server;
+    std::unique_ptr<TDemoRoom> room;
+
+    bool Start() {
+        if (!server.Listen(0))
+            return false;
+        room = std::make_unique<TDemoRoom>(server, DemoRoomInfo(kRoomId, "休息室"));
+        room->AddAccount({kVipUser, "小刚", 1, 1010, 50000, 5000});
+        room->SetNotice(0, "欢迎来到休息室");
+        return true;
+    }
+};
+
+// Calls `then` once `done` holds, looking every 50 ms; gives up after `ms`.
+void WhenReady(std::function<bool()> done, int ms, std::function<void()> then) {
+    if (done()) {
+        then();
+        return;
+    }
+    if (ms <= 0) {
+        std::printf("not-ready\n");
+        std::fflush(stdout);
+        std::_Exit(0);
+    }
+    QTimer::singleShot(50, [done = std::move(done), ms, then = std::move(then)]() mutable {
+        WhenReady(std::move(done), ms - 50, std::move(then));
+    });
+}
+
 int RunWindow(int argc, char** argv, const std::string& window, int seconds, bool focus) {
     QApplication qt(argc, argv);
     corvane::TApplication application;
@@ -121,6 +186,8 @@ int RunWindow(int argc, char** argv, const std::string& window, int seconds, boo
     TClientStartup::TParts steps = parts.Steps();
     TfrmRoom* room = nullptr;
     TClientStartup* startup = nullptr;
+    TBenchRoom benchRoom;
+    TProgramFolderHost programHost(host);
     steps.CreateLogin = [&, create = steps.CreateLogin](ILoginHall& hall) {
         std::unique_ptr<corvane::TCustomForm> login = create(hall);
         corvane::TCustomForm* shownLogin = login.get();
@@ -145,14 +212,44 @@ int RunWindow(int argc, char** argv, const std::string& window, int seconds, boo
                 TfrmRoom::TParts roomParts;
                 roomParts.EngineLoader = std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR);
                 roomParts.MakeViews = &TRoomPartViews::Make;
+                // The engine is made with the window, on the host installed then.
+                if (window != "room")
+                    SetApplication(&programHost);
                 room = TfrmRoom::Create(nullptr, std::move(roomParts));
                 if (!room) {
                     std::printf("no-room\n");
                     std::fflush(stdout);
                     std::_Exit(0);
                 }
-                room->Show();
-                Measure(*room, focus, seconds);
+                if (window == "room") {
+                    room->Show();
+                    Measure(*room, focus, seconds);
+                    return;
+                }
+                if (!benchRoom.Start()) {
+                    std::printf("no-server\n");
+                    std::fflush(stdout);
+                    std::_Exit(0);
+                }
+                room->AddServerAddress(static_cast<std::int32_t>(kLoopback));
+                room->EnterRoom(
+                    {kRoomId, kVipUser, "", "0123456789abcdef0123456789abcdef", benchRoom.server.Port(), 0});
+                auto* views = dynamic_cast<TRoomPartViews*>(&room->Views());
+                WhenReady(
+                    [&, views] {
+                        return room->Visible() && views && views->UserList().FindUser(kVipUser) != nullptr;
+                    },
+                    kEnterMs,
+                    [&] {
+                        TCastleRecord castle;
+                        castle.KingId = kVipUser;
+                        castle.KingNick = "小刚";
+                        castle.SinceTime = TDateTime(TDateTime::Now().Days() - 1.5);
+                        benchRoom.room->SetCastle(castle);
+                        if (window == "inroom-min")
+                            room->SetWindowState(corvane::wsMinimized);
+                        Measure(*room, focus, seconds);
+                    });
             });
         };
         return login;
@@ -235,25 +332,25 @@ double Ratio(double ours, double plain) {
 }
 
 int Report(int seconds) {
-    std::printf("%-6s %-5s %9s | %14s %11s | %14s %11s | %9s %9s\n", "window", "focus", "size",
+    std::printf("%-10s %-5s %9s | %14s %11s | %14s %11s | %9s %9s\n", "window", "focus", "size",
                 "ours cpu ms/s", "wakeups/s", "plain cpu ms/s", "wakeups/s", "cpu ratio", "wake ratio");
     const std::string duration = std::to_string(seconds);
-    for (const char* window : {"login", "hall", "room"}) {
+    for (const char* window : {"login", "hall", "room", "inroom", "inroom-min"}) {
         for (const char* focus : {"shown", "edit"}) {
             TFigures ours;
             const std::string line = Spawn({"--measure", window, duration, focus});
             if (!Parse(line, ours)) {
-                std::printf("%-6s %-5s not measured (%s)\n", window, focus, line.c_str());
+                std::printf("%-10s %-5s not measured (%s)\n", window, focus, line.c_str());
                 continue;
             }
             TFigures plain;
             if (!Parse(Spawn({"--plain", std::to_string(ours.width), std::to_string(ours.height), duration,
                               focus}),
                        plain)) {
-                std::printf("%-6s %-5s the plain window was not measured\n", window, focus);
+                std::printf("%-10s %-5s the plain window was not measured\n", window, focus);
                 continue;
             }
-            std::printf("%-6s %-5s %4dx%-4d | %14.3f %11.2f | %14.3f %11.2f | %9.2f %9.2f\n", window, focus,
+            std::printf("%-10s %-5s %4dx%-4d | %14.3f %11.2f | %14.3f %11.2f | %9.2f %9.2f\n", window, focus,
                         ours.width, ours.height, ours.cpuMsPerSecond, ours.wakeupsPerSecond,
                         plain.cpuMsPerSecond, plain.wakeupsPerSecond,
                         Ratio(ours.cpuMsPerSecond, plain.cpuMsPerSecond),

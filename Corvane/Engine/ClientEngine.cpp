@@ -21,6 +21,12 @@ const char* const TextNoServer = "与服务器连接失败";
 const char* const TextAllServersFailed = "与服务器连接超时";
 const char* const TextLinkLost = "与服务器连接已断开，稍后将自动重连...";
 
+// Milliseconds until `elapsed` passes `limit` (strictly, or reaches it).
+std::uint32_t Remaining(std::uint32_t elapsed, std::uint32_t limit, bool strictly) {
+    const std::uint64_t due = std::uint64_t{limit} + (strictly ? 1 : 0);
+    return elapsed >= due ? 0 : static_cast<std::uint32_t>(due - elapsed);
+}
+
 corvane::TGiftLineArgs GiftLineArgs(const TGiftLine& line, const std::string& unit) {
     corvane::TGiftLineArgs args;
     args.SenderNick = line.Sender.Nickname;
@@ -77,6 +83,7 @@ void TClientEngine::Init() {
         socket_->SetSink(static_cast<ISocketSink*>(this));
     videoDeviceFlag_ = options_.HasVideoDevice;
     gifts_.Reset();
+    gifts_.SetOnQueued([this] { Reschedule(); });
     records_.Myself = TMyselfInfo{};
     records_.Myself.UserId = 0;
 }
@@ -102,13 +109,71 @@ std::uint32_t TClientEngine::Now() const {
 }
 
 void TClientEngine::StartTimer() {
-    if (timerId_ == 0)
-        timerId_ = host_.StartTimer(TimerIntervalMs, [this] { EngineTimerTick(); });
+    if (!timerOn_) {
+        timerOn_ = true;
+        gridOrigin_ = Now();
+    }
+    Reschedule();
 }
 
 void TClientEngine::StopTimer() {
-    if (timerId_ != 0)
-        host_.StopTimer(std::exchange(timerId_, 0));
+    timerOn_ = false;
+    Disarm();
+}
+
+void TClientEngine::Disarm() {
+    if (wakeId_ != 0)
+        host_.StopTimer(std::exchange(wakeId_, 0));
+}
+
+std::optional<std::uint32_t> TClientEngine::NextDueMs(std::uint32_t now) const {
+    // Mirrors the checks of EngineTimerTick: each term is the wait until its
+    // comparison there first holds.
+    std::optional<std::uint32_t> next;
+    const auto consider = [&](std::uint32_t ms) { next = next ? std::min(*next, ms) : ms; };
+    if (phase_ == TPhase::LoggingIn)
+        consider(Remaining(corvane::TickElapsed(now, loginSentTick_), LoginTimeoutMs, true));
+    if (records_.Myself.UserId <= 0)
+        return next;
+    if (linkClosed_)
+        consider(0);
+    consider(
+        Remaining(corvane::TickElapsed(now, records_.Myself.KeepaliveSentTick), KeepaliveIntervalMs, true));
+    if (gifts_.PendingCount() > 0)
+        consider(
+            Remaining(corvane::TickElapsed(now, giftLineTick_), records_.RoomInfo.GiftIntervalMs, false));
+    consider(Remaining(corvane::TickElapsed(now, records_.Myself.KeepaliveAnswerTick), LinkLossMs, true));
+    // A blank notice is not due; a notice arriving is a packet, which reschedules.
+    if (!corvane::TrimControls(records_.Notices.Notices[1]).empty())
+        consider(Remaining(corvane::TickElapsed(now, noticeRepeatTick_), NoticeRepeatMs, true));
+    return next;
+}
+
+void TClientEngine::Reschedule() {
+    const std::uint32_t now = Now();
+    const std::optional<std::uint32_t> due = timerOn_ ? NextDueMs(now) : std::nullopt;
+    if (!due) {
+        Disarm();
+        return;
+    }
+    // The first grid tick after now that is not before the due moment.
+    const std::uint32_t earliest = std::max<std::uint32_t>(*due, 1);
+    const std::uint32_t sinceOrigin = corvane::TickElapsed(now, gridOrigin_) + earliest;
+    const std::uint32_t toGrid = (TimerIntervalMs - sinceOrigin % TimerIntervalMs) % TimerIntervalMs;
+    const std::uint32_t delay = earliest + toGrid;
+    const std::uint32_t at = now + delay;
+    if (wakeId_ != 0 && at == wakeAt_)
+        return;
+    Disarm();
+    wakeId_ = host_.StartTimer(delay, [this] { OnWake(); });
+    wakeAt_ = at;
+    wakeIntervalMs_ = delay;
+}
+
+void TClientEngine::OnWake() {
+    // The host timer repeats: unless rearmed, it would fire again one period on.
+    wakeAt_ += wakeIntervalMs_;
+    EngineTimerTick();
 }
 
 void TClientEngine::SendPacket(const std::vector<std::uint8_t>& packet) {
@@ -134,11 +199,13 @@ void TClientEngine::Log(const std::string& line) {
 void TClientEngine::EngineTimerTick() {
     const std::uint32_t now = Now();
     if (phase_ == TPhase::LoggingIn && corvane::TickElapsed(now, loginSentTick_) > LoginTimeoutMs) {
-        TryNextServer(true);
+        TryNextServer(true);  // reschedules before it reports
         return;
     }
-    if (records_.Myself.UserId <= 0)
+    if (records_.Myself.UserId <= 0) {
+        Reschedule();
         return;
+    }
     if (linkClosed_) {
         ReportLinkLoss();
         return;
@@ -150,7 +217,11 @@ void TClientEngine::EngineTimerTick() {
     DrainGiftQueue(now);
     if (!CheckServerAlive(now))
         return;
-    RepeatNotice(now);
+    // The notice is the tick's last act: the next wake is armed before it is reported.
+    const std::optional<std::string> notice = DueNotice(now);
+    Reschedule();
+    if (notice)
+        reporter_.ReportChatLine(*notice, true, IClientViewSink::LineSystem);
 }
 
 void TClientEngine::DrainGiftQueue(std::uint32_t now) {
@@ -183,15 +254,13 @@ void TClientEngine::ReportLinkLoss() {
         sink->OnDisconnected(TextLinkLost, 1);
 }
 
-void TClientEngine::RepeatNotice(std::uint32_t now) {
+std::optional<std::string> TClientEngine::DueNotice(std::uint32_t now) {
     if (corvane::TickElapsed(now, noticeRepeatTick_) <= NoticeRepeatMs)
-        return;
-    const std::string notice = std::string(corvane::TrimControls(records_.Notices.Notices[1]));
-    if (notice.empty())
-        return;
+        return std::nullopt;
+    if (corvane::TrimControls(records_.Notices.Notices[1]).empty())
+        return std::nullopt;
     noticeRepeatTick_ = now;
-    reporter_.ReportChatLine(corvane::FormatRoomNotice(*html_, records_.Notices.Notices[1], "", 0), true,
-                             IClientViewSink::LineSystem);
+    return corvane::FormatRoomNotice(*html_, records_.Notices.Notices[1], "", 0);
 }
 
 // ---- entering and leaving -------------------------------------------------
@@ -236,6 +305,7 @@ void TClientEngine::EnterRoom(std::int32_t roomId, std::int32_t userId, const ch
 
 void TClientEngine::ConnectFirstServer() {
     phase_ = TPhase::Connecting;
+    Reschedule();
     const std::string host = servers_.front();  // Connect may not keep our text
     socket_->Connect(host.c_str(), port_);
 }
@@ -247,6 +317,7 @@ void TClientEngine::TryNextServer(bool closeFirst) {
         if (closeFirst && socket_)
             socket_->Close(0);
         phase_ = TPhase::Refused;
+        Reschedule();
         ReportEnterFailed(TextAllServersFailed);
         return;
     }
@@ -272,6 +343,7 @@ void TClientEngine::OnConnectResult(std::int32_t errorCode, std::int32_t, ITarnw
     login.Hidden = hidden_;
     phase_ = TPhase::LoggingIn;
     loginSentTick_ = Now();
+    Reschedule();
     SendPacket(login.Write());
 }
 
@@ -284,6 +356,7 @@ void TClientEngine::OnClosed(ITarnwick*, std::int32_t) {
             break;
         case TPhase::InRoom:
             linkClosed_ = true;
+            Reschedule();
             break;
         default:
             break;
@@ -310,6 +383,9 @@ void TClientEngine::OnPacket(const std::uint8_t* data, std::int32_t length, ITar
     } catch (...) {
         failure("");
     }
+    // A packet may move a due moment: entering, a keepalive answer, a notice,
+    // the room's gift interval.
+    Reschedule();
 }
 
 void TClientEngine::OnKeepaliveAnswer(const TKeepaliveAns&) {
@@ -359,6 +435,7 @@ void TClientEngine::LeaveRoom() {
         if (socket_)
             socket_->Close(0);
         phase_ = TPhase::Left;
+        Reschedule();
     }
 }
 

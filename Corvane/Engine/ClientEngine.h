@@ -1,8 +1,8 @@
 #pragma once
 // The room engine: one per room window. It connects to the room servers in
 // turn, logs into the room, keeps the link alive, reports link loss, leaves,
-// and runs a 20 ms timer on the host's loop that sends the keepalive, draws
-// queued gift lines and re-shows notice 1.
+// and runs a tick on a 20 ms grid that sends the keepalive, draws queued gift
+// lines and re-shows notice 1.
 //
 //   state                 Myself.UserId  timer
 //   created               0              running, idle
@@ -10,11 +10,17 @@
 //   in the room           > 0            running, active
 //   link lost             > 0            stopped
 //   left                  > 0            stopped
+//
+// A running timer wakes only at the grid ticks where something is due: the
+// host timer is armed for the earliest such tick and armed again whenever a
+// due moment moves (a packet, a gift queued, entering, leaving, the tick
+// itself), so an engine at rest costs nothing between keepalives.
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -112,7 +118,7 @@ public:
     // For tests: the engine's own view of where it stands.
     enum class TPhase { Created, Connecting, LoggingIn, Refused, InRoom, LinkLost, Left };
     TPhase Phase() const { return phase_; }
-    bool TimerRunning() const { return timerId_ != 0; }
+    bool TimerRunning() const { return timerOn_; }
     IUserManager& Users() { return *users_.Get(); }
     TGiftManager& Gifts() { return gifts_; }
 
@@ -138,9 +144,18 @@ private:
     void StartTimer();
     void StopTimer();
     void EngineTimerTick();
+    // Milliseconds from `now` to the earliest moment something is due; none
+    // while nothing is.
+    std::optional<std::uint32_t> NextDueMs(std::uint32_t now) const;
+    // Arms the host timer for the first grid tick at or after the earliest
+    // due moment, or disarms it.
+    void Reschedule();
+    void Disarm();
+    void OnWake();
     void DrainGiftQueue(std::uint32_t now);
     bool CheckServerAlive(std::uint32_t now);
-    void RepeatNotice(std::uint32_t now);
+    // The notice line when notice 1 is due again (its moment then moves on).
+    std::optional<std::string> DueNotice(std::uint32_t now);
     void ReportLinkLoss();
 
     void ConnectFirstServer();
@@ -160,7 +175,11 @@ private:
     std::string roomPassword_;
     std::uint16_t port_ = 0;
 
-    corvane::TimerId timerId_ = 0;
+    bool timerOn_ = false;
+    std::uint32_t gridOrigin_ = 0;      // the tick grid: every TimerIntervalMs from here
+    corvane::TimerId wakeId_ = 0;       // the host timer, armed only while something is due
+    std::uint32_t wakeAt_ = 0;          // the grid tick it fires at next
+    std::uint32_t wakeIntervalMs_ = 0;  // its period: it fires again this much later
     TEngineRecords records_;
     std::deque<std::string> servers_;
     corvane::TInterfacePtr<IUserManager> users_;

@@ -35,6 +35,8 @@ void TGiftManager::QueueGift(const TGiftParty& sender, const TGiftParty& receive
         pending_.push_back(Pending{std::move(gift), count});
     }
     TotalOf(receiver.UserId, giftId, giftName, receiverTotal);
+    if (onQueued_)
+        onQueued_();
 }
 
 TGiftManager::Total& TGiftManager::TotalOf(std::int32_t receiverId, std::int32_t giftId,

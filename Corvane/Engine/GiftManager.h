@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -48,7 +49,10 @@ public:
     std::size_t PurgeUserGifts(std::int32_t userId);
     // Drops the user's totals as a receiver.
     void DropUserTotals(std::int32_t userId);
+    // Resets the queue; the queued handler stays.
     void Reset();
+    // Called after every QueueGift: the engine's next line may be due sooner.
+    void SetOnQueued(std::function<void()> onQueued) { onQueued_ = std::move(onQueued); }
 
     std::size_t PendingCount() const { return pending_.size(); }
 
@@ -69,4 +73,5 @@ private:
     std::size_t nextIndex_ = 0;
     std::vector<Pending> pending_;
     std::map<std::int32_t, std::vector<Total>> totals_;  // per receiver, in order of first gift
+    std::function<void()> onQueued_;
 };

@@ -206,8 +206,17 @@ void TfrmRoom::Dispatch(TMessage& message) {
     // The marquees of the tip and note strips rest while nobody can see them.
     if (views_ != nullptr && message.Msg == WM_SIZE)
         views_->PauseStrips(message.WParam == SIZE_MINIMIZED);
-    if (views_ != nullptr && message.Msg == WM_SHOWWINDOW)
-        views_->PauseStrips(message.WParam == 0);
+    if (views_ != nullptr && message.Msg == WM_SHOWWINDOW) {
+        if (message.WParam == 0) {
+            views_->PauseStrips(true);
+        } else {
+            // Sent before the window is on the screen: the strips look once it is.
+            Defer([this] {
+                if (views_ != nullptr && Showing() && WindowState() != wsMinimized)
+                    views_->PauseStrips(false);
+            });
+        }
+    }
 }
 
 void TfrmRoom::DoClose(TCloseAction& action) {

@@ -6,6 +6,7 @@
 #include "Client/ClientUI/RoomParts/MarqueeScroller.h"
 #include "Corvane/Html/DateTimeText.h"
 #include "Platform/Base/Format.h"
+#include "Platform/Gui/Form.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Platform/Web/HtmlDocument.h"
@@ -43,7 +44,7 @@ THTMLRoomNote::THTMLRoomNote(corvane::TComponent* owner, TNow now)
     scroller_ = std::make_unique<TMarqueeScroller>(*this, *browser_);
     clock_->SetEnabled(false);
     clock_->SetInterval(kClockInterval);
-    clock_->SetOnTimer([this](corvane::TObject*) { ShowCastleClock(); });
+    clock_->SetOnTimer([this](corvane::TObject*) { TickCastleClock(); });
 }
 
 THTMLRoomNote::~THTMLRoomNote() = default;
@@ -87,18 +88,38 @@ void THTMLRoomNote::LoadHtml(const std::string& html) {
 
 void THTMLRoomNote::StartCastleClock() {
     clock_->SetEnabled(false);
+    castleClock_ = false;
     const corvane::THtmlDocument* document = browser_->Document();
     std::optional<TDateTime> since = document ? CastleSince(*document) : std::nullopt;
     if (!since || document->GetElementById("time") == nullptr)
         return;
     castleSince_ = *since;
-    clock_->SetEnabled(true);
+    castleClock_ = true;
+    clock_->SetEnabled(ClockCanRun());
+}
+
+bool THTMLRoomNote::ClockCanRun() const {
+    return castleClock_ && !paused_ && corvane::OnScreen(*this);
+}
+
+bool THTMLRoomNote::ClockRunning() const {
+    return clock_->Enabled();
+}
+
+void THTMLRoomNote::TickCastleClock() {
+    // Each tick lays the page out again: none while nobody can see it.
+    if (!ClockCanRun()) {
+        clock_->SetEnabled(false);
+        return;
+    }
+    ShowCastleClock();
 }
 
 void THTMLRoomNote::ShowCastleClock() {
     const corvane::THtmlDocument* document = browser_->Document();
     corvane::THtmlElement* time = document ? document->GetElementById("time") : nullptr;
     if (time == nullptr) {
+        castleClock_ = false;
         clock_->SetEnabled(false);
         return;
     }
@@ -126,6 +147,16 @@ void THTMLRoomNote::Resize() {
 
 void THTMLRoomNote::SetPaused(bool paused) {
     scroller_->SetPaused(paused);
+    paused_ = paused;
+    if (!ClockCanRun()) {
+        clock_->SetEnabled(false);
+        return;
+    }
+    // Back on the screen: the time it shows is the time now.
+    if (!clock_->Enabled()) {
+        ShowCastleClock();
+        clock_->SetEnabled(castleClock_);
+    }
 }
 
 bool THTMLRoomNote::Scrolling() const {

@@ -35,9 +35,11 @@ public:
     void Init(int unused, const std::string& backgroundFile, const std::string& colour);
     // The page replaces the whole document.
     void SetNote(const std::string& html);
-    // Its marquee rests while the window is hidden or minimised.
+    // Its marquee and the castle clock rest while the window is hidden or
+    // minimised; back on the screen, the clock shows the time at once.
     void SetPaused(bool paused);
     bool Scrolling() const;
+    bool ClockRunning() const;
     // Nothing while the browser has no document.
     void LoadHtml(const std::string& html);
     // Right presses and right double clicks inside the note are handled here,
@@ -54,10 +56,14 @@ protected:
 private:
     void StartCastleClock();
     void ShowCastleClock();
+    void TickCastleClock();
+    bool ClockCanRun() const;
 
     corvane::TWebBrowser* browser_;
     TNow now_;
     std::unique_ptr<TMarqueeScroller> scroller_;
     std::unique_ptr<corvane::TTimer> clock_;
     TDateTime castleSince_;
+    bool castleClock_ = false;  // the page shows the castle clock
+    bool paused_ = false;
 };

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Platform/Base/ByteReader.h"
 #include "tests/Corvane/Engine/EngineFixture.h"
 
@@ -333,4 +335,99 @@ TEST_F(ClientEngineTest, HandlerExceptionsAreLoggedAndThePacketDropped) {
     // A packet shorter than its header is dropped the same way.
     socket_->DeliverPacket({0x16, 0x20});
     EXPECT_EQ(log_.size(), 2u);
+}
+
+TEST_F(ClientEngineTest, NoTimerIsArmedWhileNothingIsDue) {
+    struct TCase {
+        const char* State;
+        std::function<void()> Reach;
+        std::size_t Timers;  // host timers armed in that state
+    };
+    const TCase cases[] = {
+        {"created", [] {}, 0},
+        {"connecting", [this] { StartEntering(); }, 0},
+        {"logging in (the login time-out)",
+         [this] {
+             StartEntering();
+             socket_->DeliverConnectResult(0);
+         },
+         1},
+        {"refused",
+         [this] {
+             StartEntering();
+             socket_->DeliverConnectResult(0);
+             socket_->DeliverPacket(room_answers::LoginRefused("no"));
+         },
+         0},
+        {"in the room (the keepalive)", [this] { EnterFully(); }, 1},
+        {"left",
+         [this] {
+             EnterFully();
+             engine_->LeaveRoom();
+         },
+         0},
+        {"link lost",
+         [this] {
+             EnterFully();
+             host_.Advance(120020);
+         },
+         0},
+    };
+    for (const TCase& c : cases) {
+        engine_.Reset();
+        socket_ = corvane::TInterfacePtr<TFakeSocket>(new TFakeSocket());
+        CreateEngine(corvane::TInterfacePtr<ITarnwick>(socket_.Get()));
+        c.Reach();
+        EXPECT_EQ(host_.ActiveTimers(), c.Timers) << c.State;
+    }
+}
+
+TEST_F(ClientEngineTest, ATickDueForEverythingSendsTheKeepaliveDrawsTheGiftThenReportsTheLoss) {
+    EnterFully();
+    sink_.SetGiftUnit(3, "朵");
+    host_.Advance(30080);  // the first keepalive went out at 30020
+    socket_->DeliverPacket(room_answers::KeepaliveAnswer());
+    // Keepalives at 60040, 90060 and 120080 go unanswered; at 150100 the next
+    // keepalive is due and the link is lost (120020 ms since the answer).
+    host_.Advance(150090 - 30080);
+    Engine().Gifts().QueueGift({11, "甲"}, {12, "乙"}, 3, 1, 1, 0, 0, "玫瑰");
+    socket_->ClearRecord();
+    lines_.clear();
+    host_.Advance(10);
+    EXPECT_EQ(socket_->SentCommands(), std::vector<std::uint32_t>{CMD_KEEPALIVE});
+    const auto lines = TakeLines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("玫瑰"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1], LinkLost);
+    EXPECT_EQ(host_.ActiveTimers(), 0u);
+}
+
+TEST_F(ClientEngineTest, WhatChangesADueMomentMovesTheNextTick) {
+    struct TCase {
+        const char* Change;
+        std::function<void()> Make;
+        std::uint32_t Ms;  // from the change to the tick that acts on it
+        const char* Expect;
+    };
+    const TCase cases[] = {
+        {"a gift queued",
+         [this] {
+             Engine().Gifts().QueueGift({11, "甲"}, {12, "乙"}, 3, 1, 1, 0, 0, "玫瑰");
+         },
+         10, "OnChatLine"},
+        {"the server closing the link", [this] { socket_->DeliverClosed(); }, 10, "OnDisconnected"},
+    };
+    for (const TCase& c : cases) {
+        engine_.Reset();
+        socket_ = corvane::TInterfacePtr<TFakeSocket>(new TFakeSocket());
+        CreateEngine(corvane::TInterfacePtr<ITarnwick>(socket_.Get()));
+        EnterFully();
+        host_.Advance(1010);  // between two ticks
+        c.Make();
+        host_.Advance(c.Ms - 1);
+        EXPECT_TRUE(LinesOf(c.Expect).empty()) << c.Change;
+        host_.Advance(1);
+        EXPECT_EQ(LinesOf(c.Expect).size(), 1u) << c.Change;
+        lines_.clear();
+    }
 }

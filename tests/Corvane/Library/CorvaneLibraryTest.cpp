@@ -181,15 +181,19 @@ TEST_F(CorvaneLibraryTest, DownloadServiceComesFromItsExport) {
 }
 
 TEST_F(CorvaneLibraryTest, SetApplicationAndNilLeaveTheLibraryAsBefore) {
-    setApplication_(nullptr);  // back to the library's own object
-    corvane::TManualHost manual("/nowhere/");
+    setApplication_(nullptr);                                             // back to the library's own object
+    corvane::TManualHost manual(std::string(CORVANE_PROGRAM_DIR) + "/");  // where the socket library is
     {
         TWindow window(createEngine_);  // the library's own object: no loop, no timer
         EXPECT_EQ(manual.ActiveTimers(), 0u);
     }
     setApplication_(&manual);
     {
+        // An engine arms a timer only while something is due: in the room, the keepalive.
         TWindow window(createEngine_);
+        EXPECT_EQ(manual.ActiveTimers(), 0u);
+        Enter(window, 1001);
+        ASSERT_TRUE(PumpUntil([&] { return window.Has("OnRoomEntered"); }));
         EXPECT_EQ(manual.ActiveTimers(), 1u) << "the engine's timer runs on the installed host";
     }
     EXPECT_EQ(manual.ActiveTimers(), 0u);

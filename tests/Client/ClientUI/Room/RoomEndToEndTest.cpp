@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
@@ -14,6 +15,7 @@
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
 #include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/RoomChat/RoomChatSender.h"
+#include "Client/ClientUI/RoomParts/HTMLRoomNote.h"
 #include "Client/ClientUI/RoomViews/RoomPartViews.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Client/ClientUI/UserList/UserListEntry.h"
@@ -227,6 +229,39 @@ TEST_F(RoomPartsEndToEndTest, LinesSentInTheRoomWindowReachAnotherClientThroughT
     EXPECT_TRUE(gui_.ProcessEventsUntil(
         [&] { return PublicText(*parts).find("小丽(1004) 对 大家") != std::string::npos; }, kWaitMs))
         << PublicText(*parts);
+}
+
+TEST_F(RoomPartsEndToEndTest, TheCastleNoteRestsWhileTheRoomWindowIsMinimisedOrHidden) {
+    TfrmRoom* one = Enter(1001, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), nullptr, nullptr,
+                                 &TRoomPartViews::Make});
+    ASSERT_NE(one, nullptr);
+    auto* parts = dynamic_cast<TRoomPartViews*>(&one->Views());
+    ASSERT_NE(parts, nullptr);
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return one->Visible(); }, kWaitMs));
+    ASSERT_TRUE(
+        gui_.ProcessEventsUntil([&] { return parts->UserList().FindUser(1001) != nullptr; }, kWaitMs));
+    // A castle with a king: the note's page scrolls and counts the reign.
+    room_->SetCastle(TCastleRecord{.KingId = 1001, .KingNick = "小明", .SinceTime = TDateTime(45000.0)});
+    const THTMLRoomNote& note = parts->RoomNote();
+    const auto moving = [&] { return note.Scrolling() && note.ClockRunning(); };
+    ASSERT_TRUE(gui_.ProcessEventsUntil(moving, kWaitMs));
+
+    const struct {
+        const char* label;
+        std::function<void()> away;
+        std::function<void()> back;
+    } cases[] = {
+        {"minimised", [&] { one->SetWindowState(wsMinimized); }, [&] { one->SetWindowState(wsNormal); }},
+        {"hidden", [&] { one->Hide(); }, [&] { one->Show(); }},
+    };
+    for (const auto& c : cases) {
+        c.away();
+        EXPECT_TRUE(
+            gui_.ProcessEventsUntil([&] { return !note.Scrolling() && !note.ClockRunning(); }, kWaitMs))
+            << c.label;
+        c.back();
+        EXPECT_TRUE(gui_.ProcessEventsUntil(moving, kWaitMs)) << c.label;
+    }
 }
 
 TEST_F(RoomEndToEndTest, TwoUsersSeeEachOtherEnterAndLeave) {

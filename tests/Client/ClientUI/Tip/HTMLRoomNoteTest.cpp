@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "Corvane/Html/CastlePage.h"
+#include "Corvane/Html/DateTimeText.h"
 #include "Corvane/Html/HtmlContext.h"
 #include "Platform/Base/Messages.h"
 #include "Platform/Gui/Form.h"
@@ -122,6 +124,47 @@ TEST_F(HTMLRoomNoteTest, TheCastleClockCountsFromItsStartDate) {
     gui_.Advance(5000);
     EXPECT_EQ(Document()->GetElementById("time"), nullptr);
     EXPECT_NE(Document()->Body()->InnerText().find("还没有城主"), std::string::npos);
+}
+
+TEST_F(HTMLRoomNoteTest, TheCastleClockRestsWhileNobodyCanSeeItAndShowsTheTimeAtOnceWhenBack) {
+    note_->Init(0, "", "#FEE9BC");
+    const TDateTime since(now_ - 1);
+    note_->SetNote(CastlePage(1));
+    const auto shown = [this] { return Document()->GetElementById("time")->InnerHTML(); };
+    const struct {
+        const char* label;
+        std::function<void()> hide;
+        std::function<void()> bringBack;
+    } cases[] = {
+        {"paused by the room window", [this] { note_->SetPaused(true); },
+         [this] { note_->SetPaused(false); }},
+        {"its window minimised", [this] { form_->SetWindowState(wsMinimized); },
+         [this] {
+             form_->SetWindowState(wsNormal);
+             note_->SetPaused(false);
+         }},
+        {"its window hidden", [this] { form_->Hide(); },
+         [this] {
+             form_->Show();
+             note_->SetPaused(false);
+         }},
+    };
+    for (const auto& c : cases) {
+        gui_.Advance(1000);
+        ASSERT_TRUE(note_->ClockRunning()) << c.label;
+        EXPECT_EQ(shown(), ElapsedText(since, TDateTime(now_))) << c.label;
+        const std::string lastShown = shown();
+        now_ += 7 * kSecond;
+        c.hide();
+        gui_.Advance(1000);
+        EXPECT_FALSE(note_->ClockRunning()) << c.label;
+        now_ += 30 * kSecond;
+        gui_.Advance(5000);
+        EXPECT_EQ(shown(), lastShown) << c.label << ": the page is not laid out while nobody sees it";
+        c.bringBack();
+        EXPECT_TRUE(note_->ClockRunning()) << c.label;
+        EXPECT_EQ(shown(), ElapsedText(since, TDateTime(now_))) << c.label << ": the time now, at once";
+    }
 }
 
 TEST_F(HTMLRoomNoteTest, TheCastleMarqueeScrolls) {
