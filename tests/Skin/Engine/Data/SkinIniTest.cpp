@@ -59,7 +59,8 @@ TEST(SkinIni, SkinTextConvertsAsTheWholeTextDoes) {
         "",
         "plain=ascii\r\n",
         "fontname=\xCB\xCE\xCC\xE5\r\n",
-        "a\x81\x40" "b\x81\x7E",
+        "a\x81\x40"
+        "b\x81\x7E",
         "\x81\nnext",
         "\xAA\xA1\x41\xAA\xAA\x41",
         "\x80x\xFFy",
