@@ -64,12 +64,14 @@ TfrmLogin::TfrmLogin(TComponent* owner, ILoginHall& hall, const std::string& app
     // A task-bar entry of its own, although the hall is the main window.
     SetOwnerWindow(GetDesktopWindow());
     skinFrame = new TskSkinFrame(this);
-    skinFrame->SetBorderIcons(biSystemMenu | biMinimize);
     skinFrame->OnActivateCustomObject = [](const std::string& idName, bool& visible) {
         if (idName == "minimizebutton")
             visible = true;
     };
+    // The skin before anything that draws the frame: the frame is laid out
+    // once, in the skin's caption font, never in the plain frame's.
     skinFrame->SetSkinData(skin);
+    skinFrame->SetBorderIcons(biSystemMenu | biMinimize);
     BuildControls(skin);
     OnShow = [this](TObject*) {
         EnableLogin(true);
@@ -159,9 +161,10 @@ void TfrmLogin::BuildInputs(TskSkinData* skin) {
     lbFindPwd = new TskSkinLinkLabel(pnlLogin);
     lbFindPwd->SetParent(pnlLogin);
     lbFindPwd->SetBounds(300, 51, 60, 16);
-    lbFindPwd->SetCaption("密码找回");
+    // Sized to its text once, in the skin's font.
     lbFindPwd->SetSkinDataName("stdlabel");
     lbFindPwd->SetSkinData(skin);
+    lbFindPwd->SetCaption("密码找回");
     lbFindPwd->SetURL(GetSiteUrl(kFindPasswordSite));
 
     ckNotepwd = Place<TskSkinCheckRadioBox>(pnlLogin, skin, "checkbox_loginform", TRect(120, 77, 200, 95));

@@ -180,6 +180,40 @@ struct TSample {
     TTestColor color;
 };
 
+TEST_F(SkinFrameTest, TheSameFrameWhetherTheSkinComesBeforeOrAfterTheBorderIcons) {
+    // A window that takes its skin first (and so never draws a plain frame)
+    // looks, pixel for pixel, as one that set its caption icons first; each
+    // shown alone, so that both are the active window.
+    const TskBorderIcons cases[] = {
+        biSystemMenu | biMinimize,
+        biSystemMenu,
+        0,
+        biSystemMenu | biMinimize | biMaximize | biRollUp,
+    };
+    for (const TskBorderIcons icons : cases) {
+        SCOPED_TRACE(icons);
+        QImage looks[2];
+        for (int skinFirst = 0; skinFirst < 2; ++skinFirst) {
+            TForm* f = gui.App().CreateForm<TForm>();
+            f->SetBounds(100, 100, 200, 150);
+            f->SetCaption("用户登录");
+            auto* own = new TskSkinFrame(f);
+            if (skinFirst)
+                own->SetSkinData(&skin);
+            own->SetBorderIcons(icons);
+            if (!skinFirst)
+                own->SetSkinData(&skin);
+            f->Show();
+            gui.ProcessMessages();
+            looks[skinFirst] = gui.RenderWindow(f).convertToFormat(QImage::Format_RGB32);
+            delete f;
+            gui.ProcessMessages();
+        }
+        ASSERT_FALSE(looks[0].isNull());
+        EXPECT_TRUE(looks[0] == looks[1]);
+    }
+}
+
 TEST_F(SkinFrameTest, SkinnedLookCornersFixedEdgesTiledObjectsPlaced) {
     frame->SetSkinData(&skin);
     ShowForm();
