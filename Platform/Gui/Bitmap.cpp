@@ -143,7 +143,10 @@ void TBitmap::Draw(TCanvas& canvas, const TRect& r) const {
 bool TBitmap::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
-    QImageReader reader(&buffer);
+    const QByteArray format = ImageFormatOf(bytes);
+    QImageReader reader(&buffer, format);
+    // A signature settles the format: no plug-in is loaded to guess it.
+    reader.setAutoDetectImageFormat(format.isEmpty());
     QImage image = reader.read();
     if (image.isNull())
         return false;

@@ -153,6 +153,10 @@ public:
     bool InSizeMove() const;
     bool FeedSizeMoveLoop(QEvent* event);
 
+    // Repaints the non-client band only, at the window's next paint; the
+    // client area keeps its pixels.
+    void InvalidateFrame();
+
 protected:
     friend class TWinControl;
     friend class TQtEventTranslator;
@@ -181,8 +185,6 @@ private:
     void UpdateWindowFlags();
     void ApplyOwnerWindow();
     void RaiseWindow();
-    // Repaints the non-client band only; the client area keeps its pixels.
-    void InvalidateFrame();
     void PlaceOnFirstShow();
     void BeginSizeMove(int hitCode);
     void SysCommand(TMessage& m);

@@ -43,7 +43,10 @@ void TGifImage::Draw(TCanvas& canvas, const TRect& r) const {
 bool TGifImage::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     QBuffer buffer(&data);
-    QImageReader reader(&buffer);
+    const QByteArray format = ImageFormatOf(bytes);
+    QImageReader reader(&buffer, format);
+    // A signature settles the format: no plug-in is loaded to guess it.
+    reader.setAutoDetectImageFormat(format.isEmpty());
     auto loaded = std::make_shared<TFrames>();
     std::vector<TPixelImage>& frames = loaded->Pictures;
     std::vector<int>& delays = loaded->Delays;

@@ -3,7 +3,9 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 #include "Platform/Gui/Messages.h"
 
@@ -103,6 +105,24 @@ QIcon QtIconOf(const TPixelImage& icon) {
     if (icon.Empty())
         return {};
     return QIcon(QPixmap::fromImage(WrapPixels(icon, TPixelAlpha::Straight).copy()));
+}
+
+QByteArray ImageFormatOf(const std::vector<std::uint8_t>& bytes) {
+    struct TSignature {
+        std::string_view start;
+        const char* format;
+    };
+    static constexpr TSignature kSignatures[] = {{"\x89PNG\r\n\x1a\n", "png"},
+                                                 {"GIF87a", "gif"},
+                                                 {"GIF89a", "gif"},
+                                                 {"BM", "bmp"},
+                                                 {"\xff\xd8\xff", "jpeg"}};
+    const std::string_view head(reinterpret_cast<const char*>(bytes.data()),
+                                std::min<std::size_t>(bytes.size(), 8));
+    for (const TSignature& s : kSignatures)
+        if (head.starts_with(s.start))
+            return s.format;
+    return {};
 }
 
 }  // namespace corvane

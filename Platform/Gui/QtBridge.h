@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QRect>
+#include <cstdint>
+#include <vector>
 
 #include "Platform/Base/PixelImage.h"
 #include "Platform/Gui/GraphicsObjects.h"
@@ -60,5 +62,10 @@ QIcon QtIconOf(const TPixelImage& icon);
 // A copy of a Qt image in the system's format (32-bit when the image has
 // alpha or `bits` is 32, else 24-bit).
 TPixelImage PixelsFromQImage(const QImage& image, int bits);
+
+// The image format named by the bytes' own signature ("png", "bmp", "gif",
+// "jpeg"), or empty when they show none. Told to a reader, it spares loading
+// every image plug-in to guess.
+QByteArray ImageFormatOf(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace corvane

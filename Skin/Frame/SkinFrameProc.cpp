@@ -104,6 +104,12 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
         case WM_NCPAINT:
             if (!skinnable)
                 return false;
+            // A hidden window's frame waits for its first paint, which asks
+            // for it again: the frame is drawn once, as it shows.
+            if (!f_.form_.Visible()) {
+                f_.form_.InvalidateFrame();
+                return true;
+            }
             // The full layered frame is drawn by the border's windows.
             if (f_.HasFrame() && (f_.skinUsed_ || !f_.skinChanging_) && !f_.LayeredFullBorder())
                 f_.painter_->PaintWindow();

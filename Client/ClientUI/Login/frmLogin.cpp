@@ -1,6 +1,7 @@
 #include "Client/ClientUI/Login/frmLogin.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
@@ -34,6 +35,8 @@ constexpr int kLoginBarSite = 8;
 constexpr const char* kNoAccount = "请输入帐号或用户号！";
 constexpr const char* kNoPassword = "请输入用户密码！";
 constexpr const char* kEntryCaption = "LoginError";
+// Makes the banner page once the window has painted.
+constexpr UINT kMakeLoginBar = WM_USER + 1;
 
 bool AccountCharacter(char16_t key) {
     return key == VK_BACK || key == VK_RETURN || key == u' ' || key == u'-' || key == u'.' || key == u'_' ||
@@ -61,12 +64,14 @@ TfrmLogin::TfrmLogin(TComponent* owner, ILoginHall& hall, const std::string& app
     // A task-bar entry of its own, although the hall is the main window.
     SetOwnerWindow(GetDesktopWindow());
     skinFrame = new TskSkinFrame(this);
-    skinFrame->SetBorderIcons(biSystemMenu | biMinimize);
     skinFrame->OnActivateCustomObject = [](const std::string& idName, bool& visible) {
         if (idName == "minimizebutton")
             visible = true;
     };
+    // The skin before anything that draws the frame: the frame is laid out
+    // once, in the skin's caption font, never in the plain frame's.
     skinFrame->SetSkinData(skin);
+    skinFrame->SetBorderIcons(biSystemMenu | biMinimize);
     BuildControls(skin);
     OnShow = [this](TObject*) {
         EnableLogin(true);
@@ -100,15 +105,36 @@ void TfrmLogin::BuildControls(TskSkinData* skin) {
         if (gResDll->LoadGifRes(*gif, "imageLoginBar", "GIF"))
             imgLoginbar->Picture().SetGraphic(std::move(gif));
     }
+    pnlLogin = Place<TskSkinPanel>(this, skin, "panel", TRect(0, 90, ClientW, ClientH));
+    BuildInputs(skin);
+    BuildButtons(skin);
+}
+
+TWebBrowser& TfrmLogin::LoginBar() {
+    if (wbLoginBar)
+        return *wbLoginBar;
     wbLoginBar = new TWebBrowser(this);
     wbLoginBar->SetParent(this);
+    // First among the window's own windowed controls, as if made with them.
+    wbLoginBar->SendToBack();
+    wbLoginBar->SetTabOrder(0);
     wbLoginBar->SetBounds(0, 0, 1, 1);
     wbLoginBar->SetVisible(false);
     wbLoginBar->OnNavigateComplete2 = [this](TObject*, const std::string&) { LoginBarComplete(); };
     wbLoginBar->Navigate(GetSiteUrl(kLoginBarSite));
-    pnlLogin = Place<TskSkinPanel>(this, skin, "panel", TRect(0, 90, ClientW, ClientH));
-    BuildInputs(skin);
-    BuildButtons(skin);
+    return *wbLoginBar;
+}
+
+void TfrmLogin::WndProc(TMessage& message) {
+    if (message.Msg == kMakeLoginBar) {
+        LoginBar();
+        return;
+    }
+    TForm::WndProc(message);
+    // The hidden banner page and its fetch wait until the window has shown
+    // itself: the picture stands in its place meanwhile.
+    if (message.Msg == WM_PAINT && !wbLoginBar && !std::exchange(loginBarPosted_, true))
+        PostMessage(Handle(), kMakeLoginBar);
 }
 
 TskSkinStdLabel* TfrmLogin::AddLabel(const char* text, int x, int y, TskSkinData* skin) {
@@ -135,9 +161,10 @@ void TfrmLogin::BuildInputs(TskSkinData* skin) {
     lbFindPwd = new TskSkinLinkLabel(pnlLogin);
     lbFindPwd->SetParent(pnlLogin);
     lbFindPwd->SetBounds(300, 51, 60, 16);
-    lbFindPwd->SetCaption("密码找回");
+    // Sized to its text once, in the skin's font.
     lbFindPwd->SetSkinDataName("stdlabel");
     lbFindPwd->SetSkinData(skin);
+    lbFindPwd->SetCaption("密码找回");
     lbFindPwd->SetURL(GetSiteUrl(kFindPasswordSite));
 
     ckNotepwd = Place<TskSkinCheckRadioBox>(pnlLogin, skin, "checkbox_loginform", TRect(120, 77, 200, 95));

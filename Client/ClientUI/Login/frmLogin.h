@@ -68,8 +68,10 @@ public:
 
     corvane::TImage* imgLoginbar = nullptr;
     // The site's banner page: it takes the picture's place once a page that
-    // says it loaded ("successed") is complete.
+    // says it loaded ("successed") is complete. Made, and its page asked for,
+    // once the window has painted (null until then); LoginBar() makes it now.
     corvane::TWebBrowser* wbLoginBar = nullptr;
+    corvane::TWebBrowser& LoginBar();
     corvane::TskSkinPanel* pnlLogin = nullptr;
     corvane::TskSkinComboBox* cbbUserID = nullptr;
     corvane::TskSkinPasswordEdit* edtPassword = nullptr;
@@ -81,6 +83,9 @@ public:
     corvane::TskSkinButton* btnVisitorLogin = nullptr;
     corvane::TskSkinButton* btnRegist = nullptr;
     corvane::TskSkinFrame* skinFrame = nullptr;
+
+protected:
+    void WndProc(corvane::TMessage& message) override;
 
 private:
     void BuildControls(corvane::TskSkinData* skin);
@@ -104,4 +109,5 @@ private:
     TSignUp signUp_;
     TUpdate update_;
     TLoginKind loginKind_ = lkSignUp;
+    bool loginBarPosted_ = false;
 };

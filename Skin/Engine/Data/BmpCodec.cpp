@@ -1,5 +1,6 @@
 #include "Skin/Engine/Data/BmpCodec.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdlib>
 
@@ -188,6 +189,13 @@ void DecodeRow(const std::uint8_t* src, const BmpHeader& h, const std::vector<Pa
     }
 }
 
+// Uncompressed 24- and 32-bit rows are stored as the picture keeps them,
+// padding included.
+bool RowsAsStored(const BmpHeader& h, const TPixelImage& image) {
+    const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(h.width) * h.bits + 31) / 32) * 4;
+    return h.compression == kCompressionNone && (h.bits == 24 || h.bits == 32) && image.Stride() == rowBytes;
+}
+
 }  // namespace
 
 bool DecodeBmp(ByteReader& in, TPixelImage& image, std::string& error) {
@@ -221,16 +229,29 @@ bool DecodeBmp(ByteReader& in, TPixelImage& image, std::string& error) {
     if (consumed > in.Remaining())
         return Fail(error, "truncated pixels");
 
-    const std::uint8_t* base = nullptr;
-    std::vector<std::uint8_t> pixels = in.Bytes(static_cast<std::size_t>(consumed));
-    if (!in.Ok())
-        return Fail(error, "truncated pixels");
-    base = pixels.data();
-
     Channel ch[3] = {Channel(masks[0]), Channel(masks[1]), Channel(masks[2])};
     if (h.bits == 32 && h.compression == kCompressionBitFields && !masks[0] && !masks[1] && !masks[2])
         return Fail(error, "empty bit masks");
     TPixelImage out(static_cast<int>(h.width), static_cast<int>(height), h.bits == 32 ? 32 : 24);
+    if (RowsAsStored(h, out)) {
+        // Each stored row is already a row of the picture: read into place,
+        // with the padding after the pixels cleared as in a new picture.
+        const std::size_t used = static_cast<std::size_t>(h.width) * (h.bits / 8);
+        for (std::uint64_t y = 0; y < height; ++y) {
+            std::uint8_t* dst = out.ScanLine(static_cast<int>(h.height > 0 ? height - 1 - y : y));
+            in.Bytes(dst, static_cast<std::size_t>(rowBytes));
+            std::fill(dst + used, dst + rowBytes, std::uint8_t{0});
+        }
+        in.Skip(static_cast<std::size_t>(consumed - pixelBytes));
+        if (!in.Ok())
+            return Fail(error, "truncated pixels");
+        image = std::move(out);
+        return true;
+    }
+    std::vector<std::uint8_t> pixels = in.Bytes(static_cast<std::size_t>(consumed));
+    if (!in.Ok())
+        return Fail(error, "truncated pixels");
+    const std::uint8_t* base = pixels.data();
     for (std::uint64_t y = 0; y < height; ++y) {
         std::uint64_t srcRow = h.height > 0 ? height - 1 - y : y;
         DecodeRow(base + srcRow * rowBytes, h, palette, ch, out.ScanLine(static_cast<int>(y)));

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iostream>
 
@@ -19,6 +20,12 @@ namespace corvane {
 namespace {
 
 constexpr std::int32_t kContainerVersion = 3;
+// The first room for an inflated stream: compressed size times the ratio,
+// and never less than the bytes.
+constexpr std::size_t kFirstGuessRatio = 16;
+constexpr std::size_t kFirstGuessBytes = std::size_t{64} << 10;
+// zlib counts its output room in 32 bits.
+constexpr std::size_t kMaxInflateStep = std::size_t{1} << 30;
 
 struct InflateEnd {
     void operator()(z_stream* z) const { inflateEnd(z); }
@@ -58,10 +65,16 @@ bool LoadPictureFile(const std::string& folder, const std::string& name, TPixelI
 }  // namespace
 
 bool ReadSkinFileBytes(const std::string& path, std::vector<std::uint8_t>& bytes) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(path, std::ios::binary | std::ios::ate);
     if (!file)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    // One read of the whole file: its size first, then its bytes.
+    const std::streamoff size = file.tellg();
+    if (size < 0 || !file.seekg(0))
+        return false;
+    bytes.resize(static_cast<std::size_t>(size));
+    file.read(reinterpret_cast<char*>(bytes.data()), size);
+    bytes.resize(static_cast<std::size_t>(file.gcount()));
     return !file.bad();
 }
 
@@ -121,22 +134,36 @@ void TskCompressedStoredSkin::DecompressToStream(std::vector<std::uint8_t>& dest
     std::unique_ptr<z_stream, InflateEnd> guard(&z);
     z.next_in = const_cast<Bytef*>(compressed_.data());
     z.avail_in = static_cast<uInt>(compressed_.size());
+    // Inflated straight into `dest`, grown by doubling from a first guess
+    // that holds most skins whole (their pictures pack about tenfold). One
+    // byte over the limit tells a stream that is too large.
+    constexpr std::size_t kLimit = kMaxSkinStreamBytes + 1;
+    const std::size_t start = dest.size();
+    std::size_t room = std::min(kLimit, std::max(compressed_.size() * kFirstGuessRatio, kFirstGuessBytes));
     std::size_t produced = 0;
-    std::uint8_t chunk[64 * 1024];
     for (;;) {
-        z.next_out = chunk;
-        z.avail_out = sizeof chunk;
-        int rc = inflate(&z, Z_NO_FLUSH);
-        std::size_t got = sizeof chunk - z.avail_out;
+        dest.resize(start + room);
+        z.next_out = dest.data() + start + produced;
+        z.avail_out = static_cast<uInt>(std::min<std::size_t>(room - produced, kMaxInflateStep));
+        const uInt offered = z.avail_out;
+        const int rc = inflate(&z, Z_NO_FLUSH);
+        const std::size_t got = offered - z.avail_out;
         produced += got;
-        if (produced > kMaxSkinStreamBytes)
+        if (produced > kMaxSkinStreamBytes) {
+            dest.resize(start);
             throw EskSkinError("compression error: skin stream larger than " +
                                std::to_string(kMaxSkinStreamBytes) + " bytes");
-        dest.insert(dest.end(), chunk, chunk + got);
-        if (rc == Z_STREAM_END)
+        }
+        if (rc == Z_STREAM_END) {
+            dest.resize(start + produced);
             return;
-        if (rc != Z_OK || (got == 0 && z.avail_in == 0))
+        }
+        if (rc != Z_OK || (got == 0 && z.avail_in == 0)) {
+            dest.resize(start);
             throw EskSkinError("compression error");
+        }
+        if (produced == room)
+            room = std::min(kLimit, room * 2);
     }
 }
 

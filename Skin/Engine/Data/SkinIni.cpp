@@ -27,11 +27,34 @@ std::vector<std::string_view> SplitSkinLines(std::string_view text) {
     return lines;
 }
 
+std::string SkinTextToUtf8(std::string_view gbk) {
+    // A skin's text is mostly ASCII, which both encodings write as itself:
+    // only the runs around other bytes go through the converter. A run takes
+    // the byte after its last high byte too (it may be that byte's second
+    // half), so it ends where the converter would be between characters.
+    const auto high = [gbk](std::size_t at) { return static_cast<unsigned char>(gbk[at]) >= 0x80; };
+    std::string out;
+    out.reserve(gbk.size() + gbk.size() / 4);
+    std::size_t pos = 0;
+    while (pos < gbk.size()) {
+        const std::size_t ascii = pos;
+        while (pos < gbk.size() && !high(pos))
+            ++pos;
+        out.append(gbk.substr(ascii, pos - ascii));
+        const std::size_t wide = pos;
+        while (pos < gbk.size() && (high(pos) || (pos > wide && high(pos - 1))))
+            ++pos;
+        if (pos > wide)
+            out += GbkToUtf8(gbk.substr(wide, pos - wide));
+    }
+    return out;
+}
+
 TskSkinIni TskSkinIni::FromGbk(std::string_view gbkText) {
     std::size_t nul = gbkText.find('\0');
     if (nul != std::string_view::npos)
         gbkText = gbkText.substr(0, nul);
-    return FromUtf8(GbkToUtf8(gbkText));
+    return FromUtf8(SkinTextToUtf8(gbkText));
 }
 
 TskSkinIni TskSkinIni::FromUtf8(std::string_view utf8Text) {

@@ -58,6 +58,10 @@ private:
     std::unordered_map<std::string, std::size_t> sectionIndex_;  // lower-case name -> last section
 };
 
+// GBK text as UTF-8, as GbkToUtf8 gives it, with its ASCII runs copied as
+// they are.
+std::string SkinTextToUtf8(std::string_view gbk);
+
 // Lines of `text` split at CR LF, CR or LF, up to a NUL byte (the line breaks
 // themselves are dropped; a last line without a break is kept).
 std::vector<std::string_view> SplitSkinLines(std::string_view text);

@@ -394,6 +394,36 @@ TEST_F(CanvasTest, PicturesLoadBmpPngJpegAndGifFrames) {
     EXPECT_FALSE(bad.LoadFromFile("/nonexistent/picture.gif"));
 }
 
+TEST_F(CanvasTest, PicturesAreReadAsTheFormatTheirSignatureNames) {
+    struct TCase {
+        std::vector<std::uint8_t> bytes;
+        const char* format;
+    };
+    const TCase cases[] = {
+        {{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0}, "png"},
+        {{'G', 'I', 'F', '8', '7', 'a'}, "gif"},
+        {{'G', 'I', 'F', '8', '9', 'a', 0}, "gif"},
+        {{'B', 'M', 0, 0}, "bmp"},
+        {{0xff, 0xd8, 0xff, 0xe0}, "jpeg"},
+        {{0x89, 'P', 'N', 'G'}, ""},  // cut short
+        {{'G', 'I', 'F', '8', '8', 'a'}, ""},
+        {{'B'}, ""},
+        {{}, ""},
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(ImageFormatOf(c.bytes), QByteArray(c.format)) << c.format;
+    QImage source(3, 2, QImage::Format_RGB32);
+    source.fill(QColor(0, 0, 255));
+    for (const char* format : {"BMP", "PNG", "JPG"}) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(source.save(&buffer, format));
+        const QByteArray named = ImageFormatOf(std::vector<std::uint8_t>(bytes.begin(), bytes.end()));
+        EXPECT_EQ(named, QByteArray(format).toLower().replace("jpg", "jpeg"));
+    }
+}
+
 TEST_F(CanvasTest, GifFramesLoadAndAnimateOnTheWindowClock) {
     TPicture picture;
     ASSERT_TRUE(picture.LoadFromBytes(SolidGif(4, 3, {{1, 10}, {3, 20}})));

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <functional>
 
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/DeviceContext.h"
@@ -179,6 +180,85 @@ struct TSample {
     int x, y;
     TTestColor color;
 };
+
+TEST_F(SkinFrameTest, TheSameFrameWhetherTheSkinComesBeforeOrAfterTheBorderIcons) {
+    // A window that takes its skin first (and so never draws a plain frame)
+    // looks, pixel for pixel, as one that set its caption icons first; each
+    // shown alone, so that both are the active window.
+    const TskBorderIcons cases[] = {
+        biSystemMenu | biMinimize,
+        biSystemMenu,
+        0,
+        biSystemMenu | biMinimize | biMaximize | biRollUp,
+    };
+    for (const TskBorderIcons icons : cases) {
+        SCOPED_TRACE(icons);
+        QImage looks[2];
+        for (int skinFirst = 0; skinFirst < 2; ++skinFirst) {
+            TForm* f = gui.App().CreateForm<TForm>();
+            f->SetBounds(100, 100, 200, 150);
+            f->SetCaption("用户登录");
+            auto* own = new TskSkinFrame(f);
+            if (skinFirst)
+                own->SetSkinData(&skin);
+            own->SetBorderIcons(icons);
+            if (!skinFirst)
+                own->SetSkinData(&skin);
+            f->Show();
+            gui.ProcessMessages();
+            looks[skinFirst] = gui.RenderWindow(f).convertToFormat(QImage::Format_RGB32);
+            delete f;
+            gui.ProcessMessages();
+        }
+        ASSERT_FALSE(looks[0].isNull());
+        EXPECT_TRUE(looks[0] == looks[1]);
+    }
+}
+
+TEST_F(SkinFrameTest, AFrameChangedWhileHiddenShowsChangedWhenShownAgain) {
+    // The band of a hidden window is drawn at its next paint: a window shown,
+    // hidden, changed and shown again looks as one made in the changed state.
+    struct TCase {
+        const char* what;
+        std::function<void(TForm&, TskSkinFrame&)> change;
+    };
+    const TCase cases[] = {
+        {"caption icons", [](TForm&, TskSkinFrame& f) { f.SetBorderIcons(biSystemMenu); }},
+        {"caption", [](TForm& form, TskSkinFrame&) { form.SetCaption("大厅"); }},
+        {"both",
+         [](TForm& form, TskSkinFrame& f) {
+             f.SetBorderIcons(biSystemMenu | biMaximize);
+             form.SetCaption("房间");
+         }},
+    };
+    const auto make = [this](bool showFirst, const std::function<void(TForm&, TskSkinFrame&)>& change) {
+        TForm* f = gui.App().CreateForm<TForm>();
+        f->SetBounds(100, 100, 200, 150);
+        f->SetCaption("Frame");
+        auto* own = new TskSkinFrame(f);
+        own->SetSkinData(&skin);
+        if (showFirst) {
+            f->Show();
+            gui.ProcessMessages();
+            f->Hide();
+            gui.ProcessMessages();
+        }
+        change(*f, *own);
+        f->Show();
+        gui.ProcessMessages();
+        QImage look = gui.RenderWindow(f).convertToFormat(QImage::Format_RGB32);
+        delete f;
+        gui.ProcessMessages();
+        return look;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QImage fresh = make(false, c.change);
+        ASSERT_FALSE(fresh.isNull());
+        EXPECT_TRUE(make(true, c.change) == fresh);
+        EXPECT_FALSE(make(true, [](TForm&, TskSkinFrame&) {}) == fresh);
+    }
+}
 
 TEST_F(SkinFrameTest, SkinnedLookCornersFixedEdgesTiledObjectsPlaced) {
     frame->SetSkinData(&skin);

@@ -321,6 +321,30 @@ TEST_F(FrmLoginTest, AVisitorLoginDisablesEveryInputUntilTheSignUpWindowAnswers)
     EXPECT_EQ(TIniFile(AppPath() + "Users/guest5/Config.dat").ReadString("user", "type", ""), "guest");
 }
 
+TEST_F(FrmLoginTest, TheBannerPageIsMadeOnceTheWindowHasPaintedWhereItWouldHaveBeen) {
+    login_ = new TfrmLogin(&gui_.App(), hall_, AppPath(), nullptr);
+    EXPECT_EQ(login_->wbLoginBar, nullptr);
+    login_->Show();
+    ASSERT_TRUE(gui_.ProcessEventsUntil([this] { return login_->wbLoginBar != nullptr; }, 10000));
+    TWebBrowser* bar = login_->wbLoginBar;
+    EXPECT_EQ(&login_->LoginBar(), bar);
+    EXPECT_EQ(bar->Parent(), login_);
+    EXPECT_FALSE(bar->Visible());
+    EXPECT_TRUE(login_->imgLoginbar->Visible());
+    // Before the panel in the window's order and its tab order, as when the
+    // window made it with its other controls.
+    int barAt = -1;
+    int panelAt = -1;
+    for (int i = 0; i < login_->ControlCount(); ++i) {
+        if (login_->Controls(i) == bar)
+            barAt = i;
+        if (login_->Controls(i) == login_->pnlLogin)
+            panelAt = i;
+    }
+    EXPECT_LT(barAt, panelAt);
+    EXPECT_LT(bar->TabOrder(), login_->pnlLogin->TabOrder());
+}
+
 TEST_F(FrmLoginTest, TheBannerPageTakesThePicturesPlaceOnlyWhenItSaysItLoaded) {
     struct TCase {
         const char* page;
@@ -336,7 +360,7 @@ TEST_F(FrmLoginTest, TheBannerPageTakesThePicturesPlaceOnlyWhenItSaysItLoaded) {
         TfrmLogin& login = Open();
         const std::string file = "banner" + std::to_string(n++) + ".html";
         folder_.AddFile(file, c.page);
-        login.wbLoginBar->Navigate(folder_.Path() + "/" + file);
+        login.LoginBar().Navigate(folder_.Path() + "/" + file);
         for (int i = 0; i < 200 && login.wbLoginBar->Busy(); ++i)
             gui_.ProcessMessages();
         gui_.ProcessMessages();

@@ -38,6 +38,42 @@ TEST(BmpCodec, Reads24BitBottomUpAndTopDown) {
     EXPECT_EQ(img.Pixel(0, 0), 0x010203u);
 }
 
+TEST(BmpCodec, UncompressedRowsOfEveryWidthKeepTheirPixelsAndClearTheirPadding) {
+    // Every width up to a whole padding cycle, both row orders, 24 and 32
+    // bits; the file's padding bytes are not zero and must not show.
+    for (std::uint16_t bits : {std::uint16_t{24}, std::uint16_t{32}}) {
+        for (std::int32_t width = 1; width <= 5; ++width) {
+            for (std::int32_t height : {3, -3}) {
+                SCOPED_TRACE(testing::Message() << bits << " bits, " << width << " x " << height);
+                BmpShape s;
+                s.bits = bits;
+                s.width = width;
+                s.height = height;
+                const std::size_t bytesPerPixel = bits / 8;
+                const std::size_t rowBytes = (width * bytesPerPixel + 3) / 4 * 4;
+                s.pixels.assign(rowBytes * 3, 0xEE);
+                for (std::size_t row = 0; row < 3; ++row)
+                    for (std::size_t i = 0; i < width * bytesPerPixel; ++i)
+                        s.pixels[row * rowBytes + i] = static_cast<std::uint8_t>(row * 50 + i + 1);
+                TPixelImage img;
+                ASSERT_TRUE(Decode(MakeBmp(s), img));
+                ASSERT_EQ(img.Width(), width);
+                ASSERT_EQ(img.Height(), 3);
+                ASSERT_EQ(img.BitsPerPixel(), bits);
+                for (int y = 0; y < 3; ++y) {
+                    const std::size_t fileRow = height > 0 ? 2 - static_cast<std::size_t>(y) : y;
+                    const std::uint8_t* line = img.ScanLine(y);
+                    for (std::size_t i = 0; i < img.Stride(); ++i) {
+                        const std::uint8_t want =
+                            i < width * bytesPerPixel ? s.pixels[fileRow * rowBytes + i] : 0;
+                        ASSERT_EQ(line[i], want) << "row " << y << ", byte " << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(BmpCodec, ReadsPalettesCoreHeadersAndBitFields) {
     BmpShape pal;  // 1-bit, 3 x 1, two colours
     pal.bits = 1;

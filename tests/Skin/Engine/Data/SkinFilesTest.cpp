@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 
 #include "Skin/Engine/Data/BmpCodec.h"
@@ -104,6 +106,39 @@ TEST(SkinContainer, InflatingStopsAtTheEndOfTheZlibStream) {
     std::vector<std::uint8_t> out;
     h.skin.DecompressToStream(out);
     EXPECT_EQ(out, Bytes("skin stream"));
+}
+
+TEST(SkinContainer, EveryStreamInflatesWholeAfterWhatTheBufferHeld) {
+    // Streams that pack far better or worse than pictures do, or exactly up
+    // to the limit, come out whole and after the bytes already in the buffer.
+    std::vector<std::uint8_t> noise(300000);
+    std::uint32_t seed = 12345;
+    for (std::uint8_t& b : noise) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<std::uint8_t>(seed >> 16);
+    }
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> stream;
+        std::vector<std::uint8_t> before;
+    };
+    const Case cases[] = {
+        {"one byte", Bytes("x"), {}},
+        {"incompressible", noise, {}},
+        {"incompressible after bytes", noise, Bytes("kept")},
+        {"thousandfold", std::vector<std::uint8_t>(8 << 20, 9), {}},
+        {"exactly the limit", std::vector<std::uint8_t>(kMaxSkinStreamBytes, 0), Bytes("kept")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Holder h;
+        h.skin.ReadCompressedData(ZlibCompress(c.stream));
+        std::vector<std::uint8_t> out = c.before;
+        h.skin.DecompressToStream(out);
+        ASSERT_EQ(out.size(), c.before.size() + c.stream.size());
+        EXPECT_TRUE(std::equal(c.before.begin(), c.before.end(), out.begin()));
+        EXPECT_TRUE(std::equal(c.stream.begin(), c.stream.end(), out.begin() + c.before.size()));
+    }
 }
 
 TEST(SkinContainer, MissingFileIsNoSkinWithALogLine) {

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Platform/Base/Text.h"
+
 using corvane::TskSkinIni;
 
 TEST(SkinIni, SplitsLinesAtEveryBreakAndStopsAtNul) {
@@ -43,6 +49,37 @@ TEST(SkinIni, GbkTextBecomesUtf8) {
     // "皮肤" in GBK
     TskSkinIni ini = TskSkinIni::FromGbk("[v]\nname=\xC6\xA4\xB7\xF4\n");
     EXPECT_EQ(ini.ReadString("v", "name", ""), "皮肤");
+}
+
+TEST(SkinIni, SkinTextConvertsAsTheWholeTextDoes) {
+    // Double-byte characters, second bytes in the ASCII range, broken and
+    // unassigned pairs, lone high bytes and a lead byte at the end, then
+    // random mixes of all of them: each as GbkToUtf8 converts the whole text.
+    std::vector<std::string> texts = {
+        "",
+        "plain=ascii\r\n",
+        "fontname=\xCB\xCE\xCC\xE5\r\n",
+        "a\x81\x40"
+        "b\x81\x7E",
+        "\x81\nnext",
+        "\xAA\xA1\x41\xAA\xAA\x41",
+        "\x80x\xFFy",
+        "end\x81",
+        "\xCB\xCE\xCC",
+    };
+    std::uint32_t seed = 7;
+    const char bytes[] = {'a',    '=',    '\r',   '\n',   '@',    '~',   '\x80',
+                          '\x81', '\xA1', '\xAA', '\xCB', '\xFE', '\xFF'};
+    for (int i = 0; i < 2000; ++i) {
+        std::string text;
+        for (int j = 0; j < 12; ++j) {
+            seed = seed * 1103515245u + 12345u;
+            text += bytes[(seed >> 16) % sizeof bytes];
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts)
+        ASSERT_EQ(corvane::SkinTextToUtf8(text), corvane::GbkToUtf8(text)) << testing::PrintToString(text);
 }
 
 TEST(SkinIni, WritesAndErasesSections) {

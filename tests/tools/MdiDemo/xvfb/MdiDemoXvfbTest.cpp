@@ -210,6 +210,14 @@ protected:
             {skinName + ": " + step, screen.copy(origin.X, origin.Y, form->Width(), form->Height())});
     }
 
+    // The form goes before the skin it paints with: the skin has no form
+    // list to tell the form that it is gone.
+    void TearDown() override {
+        delete form;
+        form = nullptr;
+        gui.ProcessMessages();
+    }
+
     TskSkinData skin;
     TMdiDemoForm* form = nullptr;
     TskSkinMainMenuBar* bar = nullptr;
