@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,7 +29,9 @@
 #include "Platform/Web/HtmlPageForms.h"
 #include "Platform/Web/HtmlTextRange.h"
 #include "Platform/Web/PageOverflow.h"
+#include "Platform/Web/PreparedRendering.h"
 
+class QThread;
 class QTimer;
 
 namespace corvane {
@@ -122,8 +125,18 @@ public:
     struct TParsedPage {
         std::unique_ptr<THtmlElement> Root;
         bool Gbk = false;
+        // Made ahead by PrepareRendering; null: rendered when shown.
+        std::unique_ptr<TPreparedRendering> Rendering;
     };
     static TParsedPage ParsePage(std::string_view bytes, const std::string& charset = {});
+    // Renders a read page ahead, as showing it at `url` would, with the
+    // settings of the document that will show it (none: a new document's).
+    // It may run on a worker thread: the rendering is handed to `owner`, the
+    // thread that will show it. A page in design mode is left to be rendered
+    // when shown.
+    static void PrepareRendering(TParsedPage& page, const std::string& url,
+                                 const std::optional<TRenderSettings>& settings, QThread* owner);
+    TRenderSettings RenderSettings() const;
     void ShowParsedPage(TParsedPage page, const std::string& url);
     // Raised after the page was replaced (the frames may have changed).
     std::function<void()> OnPageReplaced;
@@ -146,11 +159,18 @@ public:
     void SelectElement(THtmlElement* element);
 
 private:
-    void ReplacePage(std::unique_ptr<THtmlElement> page, std::string url);
+    void ReplacePage(std::unique_ptr<THtmlElement> page, std::string url,
+                     std::unique_ptr<TPreparedRendering> prepared = nullptr);
     void BuildFrames();
     void Render();
-    void MeasureFields();
-    std::string FieldMarkup(const THtmlElement& element) const;
+    // Puts a page's rendering made ahead in place of the current one.
+    void AdoptRendering(TPreparedRendering rendering);
+    void WatchEdits();
+    // The rendering of a page one reads, with its forms collected and
+    // measured; gives the page's overflow.
+    static TPageOverflow RenderPage(THtmlElement& root, TRichTextDocument& text, THtmlPageForms& forms);
+    static void MeasureFields(THtmlPageForms& forms, const QFont& font);
+    static std::string FieldMarkup(const THtmlPageForms& forms, const THtmlElement& element);
     bool ShownInView() const;
     void ApplySideMargin();
     void ScrollToEndNow();
