@@ -24,6 +24,7 @@
 #include "Platform/Web/HtmlParser.h"
 #include "Platform/Web/HtmlStyle.h"
 #include "Platform/Web/HtmlWriter.h"
+#include "Platform/Web/PreparedRendering.h"
 #include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/RichTextWriter.h"
 #include "Platform/Web/WebView.h"
@@ -210,7 +211,7 @@ int THtmlDocument::FieldOfPlaceName(const std::string& name) {
 }
 
 void THtmlDocument::ReplacePage(std::unique_ptr<THtmlElement> page, std::string url,
-                                std::unique_ptr<TPreparedRendering> prepared) {
+                                std::shared_ptr<TPreparedRendering> prepared) {
     root_ = std::move(page);
     root_->SetOwnerDocument(this);
     url_ = std::move(url);
@@ -218,7 +219,7 @@ void THtmlDocument::ReplacePage(std::unique_ptr<THtmlElement> page, std::string 
     designMode_ = EqualsIgnoreAsciiCase(Body()->GetAttribute("contenteditable"), "true");
     BuildFrames();
     if (prepared && !designMode_)
-        AdoptRendering(std::move(*prepared));
+        AdoptRendering(*prepared);
     else
         Render();
     if (OnPageReplaced)
@@ -313,11 +314,11 @@ TPageOverflow THtmlDocument::RenderPage(THtmlElement& root, TRichTextDocument& t
 }
 
 void THtmlDocument::PrepareRendering(TParsedPage& page, const std::string& url,
-                                     const std::optional<TRenderSettings>& settings, QThread* owner) {
+                                     const TRenderSettings* settings, QThread* owner) {
     THtmlElement& body = *page.Root->Child(page.Root->ChildCount() - 1);
     if (EqualsIgnoreAsciiCase(body.GetAttribute("contenteditable"), "true"))
         return;
-    auto prepared = std::make_unique<TPreparedRendering>();
+    auto prepared = std::make_shared<TPreparedRendering>();
     prepared->Text = std::make_unique<TRichTextDocument>();
     TRichTextDocument& text = *prepared->Text;
     if (settings) {
@@ -335,7 +336,7 @@ TRenderSettings THtmlDocument::RenderSettings() const {
     return {richText_->defaultFont(), richText_->defaultTextOption(), richText_->documentMargin()};
 }
 
-void THtmlDocument::AdoptRendering(TPreparedRendering rendering) {
+void THtmlDocument::AdoptRendering(TPreparedRendering& rendering) {
     appended_.clear();
     rendering_ = true;
     const int scroll = ShownInView() ? view_->verticalScrollBar()->value() : 0;

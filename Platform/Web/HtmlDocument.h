@@ -20,7 +20,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,14 +28,16 @@
 #include "Platform/Web/HtmlPageForms.h"
 #include "Platform/Web/HtmlTextRange.h"
 #include "Platform/Web/PageOverflow.h"
-#include "Platform/Web/PreparedRendering.h"
 
+class QFont;
 class QThread;
 class QTimer;
 
 namespace corvane {
 
 class TRichTextDocument;
+struct TPreparedRendering;
+struct TRenderSettings;
 class TWebView;
 
 class THtmlDocument {
@@ -126,7 +127,7 @@ public:
         std::unique_ptr<THtmlElement> Root;
         bool Gbk = false;
         // Made ahead by PrepareRendering; null: rendered when shown.
-        std::unique_ptr<TPreparedRendering> Rendering;
+        std::shared_ptr<TPreparedRendering> Rendering;
     };
     static TParsedPage ParsePage(std::string_view bytes, const std::string& charset = {});
     // Renders a read page ahead, as showing it at `url` would, with the
@@ -134,8 +135,8 @@ public:
     // It may run on a worker thread: the rendering is handed to `owner`, the
     // thread that will show it. A page in design mode is left to be rendered
     // when shown.
-    static void PrepareRendering(TParsedPage& page, const std::string& url,
-                                 const std::optional<TRenderSettings>& settings, QThread* owner);
+    static void PrepareRendering(TParsedPage& page, const std::string& url, const TRenderSettings* settings,
+                                 QThread* owner);
     TRenderSettings RenderSettings() const;
     void ShowParsedPage(TParsedPage page, const std::string& url);
     // Raised after the page was replaced (the frames may have changed).
@@ -160,11 +161,11 @@ public:
 
 private:
     void ReplacePage(std::unique_ptr<THtmlElement> page, std::string url,
-                     std::unique_ptr<TPreparedRendering> prepared = nullptr);
+                     std::shared_ptr<TPreparedRendering> prepared = nullptr);
     void BuildFrames();
     void Render();
     // Puts a page's rendering made ahead in place of the current one.
-    void AdoptRendering(TPreparedRendering rendering);
+    void AdoptRendering(TPreparedRendering& rendering);
     void WatchEdits();
     // The rendering of a page one reads, with its forms collected and
     // measured; gives the page's overflow.

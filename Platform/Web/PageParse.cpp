@@ -18,7 +18,7 @@ TPageParse::TPageParse(std::string bytes, std::string charset, std::string url,
         auto page = std::make_shared<THtmlDocument::TParsedPage>(THtmlDocument::ParsePage(bytes, charset));
         if (receiver->Dropped)
             return;
-        THtmlDocument::PrepareRendering(*page, url, settings, owner);
+        THtmlDocument::PrepareRendering(*page, url, settings ? &*settings : nullptr, owner);
         // Even a dropped result goes to the main thread: its rendering
         // belongs there now, and is freed there.
         QCoreApplication* app = QCoreApplication::instance();

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/PreparedRendering.h"
 
 namespace corvane {
 
