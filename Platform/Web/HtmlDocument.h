@@ -109,7 +109,9 @@ public:
     int ScrollLeft() const;
 
     // --- the engine's side (browser control and elements)
-    // The rendering, with every appended line in it.
+    // The rendering, with every appended line in it. A page rendered ahead
+    // (PrepareRendering) brings a rendering of its own: hold it only through
+    // this call, never across a page's replacement.
     TRichTextDocument& RichText() const {
         ShowAppended();
         return *richText_;
