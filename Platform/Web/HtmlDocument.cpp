@@ -90,15 +90,15 @@ QUrl FolderUrl(const std::string& folder) {
     return QUrl::fromLocalFile(QString::fromStdString(path));
 }
 
-std::string Lower(std::string_view s) {
-    return AsciiLower(s);
-}
-
 // Where a page's relative addresses lead: its own address, or the program
 // folder for a page written in place.
 QUrl PageBaseUrl(const std::string& url) {
     QUrl address(QString::fromStdString(url));
     return address.scheme() == QLatin1String("about") ? FolderUrl(ProgramFolder()) : address;
+}
+
+std::string Lower(std::string_view s) {
+    return AsciiLower(s);
 }
 
 }  // namespace

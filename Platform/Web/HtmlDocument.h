@@ -36,9 +36,9 @@ class QTimer;
 namespace corvane {
 
 class TRichTextDocument;
+class TWebView;
 struct TPreparedRendering;
 struct TRenderSettings;
-class TWebView;
 
 class THtmlDocument {
 public:
