@@ -2,6 +2,8 @@
 // any text: the nesting stays within its bound, every element written back is
 // closed (reading the written markup again gives the same markup), and a tree
 // far deeper than any page can make is freed without running out of stack.
+// The break chances a rendering's markup gets are only added zero-width
+// spaces, each told added or the page's own.
 
 #include <algorithm>
 #include <cstddef>
@@ -69,6 +71,35 @@ void FreeDeepChain(std::size_t depth) {
     top.reset();
 }
 
+std::size_t Count(std::string_view text, std::string_view piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos;
+         at = text.find(piece, at + piece.size()))
+        ++n;
+    return n;
+}
+
+std::string Without(std::string_view text, std::string_view piece) {
+    std::string out;
+    std::size_t at = 0;
+    for (std::size_t next = text.find(piece); next != std::string_view::npos; next = text.find(piece, at)) {
+        out += text.substr(at, next - at);
+        at = next + piece.size();
+    }
+    out += text.substr(at);
+    return out;
+}
+
+void CheckBreakChances(std::string_view markup) {
+    constexpr std::string_view kAdded = "&#8203;";
+    std::vector<bool> ours;
+    const std::string out = corvane::WithBreakChances(markup, ours, 8);
+    const auto added = static_cast<std::size_t>(std::count(ours.begin(), ours.end(), true));
+    FUZZ_CHECK(Count(out, kAdded) == Count(markup, kAdded) + added);
+    FUZZ_CHECK(Without(out, kAdded) == Without(markup, kAdded));
+    FUZZ_CHECK(ours.size() - added <= Count(markup, "\xE2\x80\x8B"));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -98,6 +129,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto again = corvane::ParseHtmlPage(pageWritten);
     if (readsBack)
         FUZZ_CHECK(corvane::WriteOuterHtml(*again) == pageWritten);
+
+    CheckBreakChances(html);
+    CheckBreakChances(corvane::WriteOuterHtml(*page, corvane::THtmlWriteMode::Render));
 
     // Once per run: the chain costs more than many pages.
     static const bool freedDeepChain = (FreeDeepChain(200000), true);

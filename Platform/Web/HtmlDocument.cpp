@@ -20,9 +20,11 @@
 #include "Platform/Base/Paths.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/GraphicsObjects.h"
+#include "Platform/Web/BreakChances.h"
 #include "Platform/Web/HtmlParser.h"
 #include "Platform/Web/HtmlStyle.h"
 #include "Platform/Web/HtmlWriter.h"
+#include "Platform/Web/PreparedRendering.h"
 #include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/RichTextWriter.h"
 #include "Platform/Web/WebView.h"
@@ -86,6 +88,13 @@ QUrl FolderUrl(const std::string& folder) {
     if (path.empty() || path.back() != '/')
         path += '/';
     return QUrl::fromLocalFile(QString::fromStdString(path));
+}
+
+// Where a page's relative addresses lead: its own address, or the program
+// folder for a page written in place.
+QUrl PageBaseUrl(const std::string& url) {
+    QUrl address(QString::fromStdString(url));
+    return address.scheme() == QLatin1String("about") ? FolderUrl(ProgramFolder()) : address;
 }
 
 std::string Lower(std::string_view s) {
@@ -184,7 +193,7 @@ THtmlDocument::TParsedPage THtmlDocument::ParsePage(std::string_view bytes, cons
 
 void THtmlDocument::ShowParsedPage(TParsedPage page, const std::string& url) {
     charset_ = page.Gbk ? "gbk" : "utf-8";
-    ReplacePage(std::move(page.Root), url);
+    ReplacePage(std::move(page.Root), url, std::move(page.Rendering));
 }
 
 std::string THtmlDocument::FieldPlaceName(int index) {
@@ -201,15 +210,18 @@ int THtmlDocument::FieldOfPlaceName(const std::string& name) {
     return std::stoi(digits);
 }
 
-void THtmlDocument::ReplacePage(std::unique_ptr<THtmlElement> page, std::string url) {
+void THtmlDocument::ReplacePage(std::unique_ptr<THtmlElement> page, std::string url,
+                                std::shared_ptr<TPreparedRendering> prepared) {
     root_ = std::move(page);
     root_->SetOwnerDocument(this);
     url_ = std::move(url);
-    QUrl address(QString::fromStdString(url_));
-    richText_->setBaseUrl(address.scheme() == QLatin1String("about") ? FolderUrl(ProgramFolder()) : address);
+    richText_->setBaseUrl(PageBaseUrl(url_));
     designMode_ = EqualsIgnoreAsciiCase(Body()->GetAttribute("contenteditable"), "true");
     BuildFrames();
-    Render();
+    if (prepared && !designMode_)
+        AdoptRendering(*prepared);
+    else
+        Render();
     if (OnPageReplaced)
         OnPageReplaced();
 }
@@ -250,11 +262,10 @@ void THtmlDocument::Render() {
     appended_.clear();
     rendering_ = true;
     int scroll = ShownInView() ? view_->verticalScrollBar()->value() : 0;
-    const std::string styleSheets = CollectStyleSheets(*root_);
-    richText_->setDefaultStyleSheet(QString::fromStdString(styleSheets));
-    overflow_ = PageOverflow(styleSheets, Body() != nullptr ? Body()->GetAttribute("style") : std::string());
-    std::string body;
     if (designMode_) {
+        const std::string styleSheets = CollectStyleSheets(*root_);
+        richText_->setDefaultStyleSheet(QString::fromStdString(styleSheets));
+        overflow_ = PageOverflow(styleSheets, Body()->GetAttribute("style"));
         // The body's own style is the text's default, not a format of each
         // character: what the user types reads back without it.
         THtmlStyle style(Body());
@@ -270,18 +281,13 @@ void THtmlDocument::Render() {
         if (view_)
             view_->SetTextColor(style.Color().empty() ? QColor(Qt::black)
                                                       : QColor(QString::fromStdString(style.Color())));
-        body = "<body>" + WriteInnerHtml(*Body(), THtmlWriteMode::Render) + "</body>";
-    } else {
-        forms_.Collect(*Body());
-        MeasureFields();
-        body = WriteRenderHtml(*Body(), [this](const THtmlElement& e) { return FieldMarkup(e); });
-    }
-    if (designMode_)
         forms_.Clear();
-    // Edits read back from the rendering: no characters of our own in them.
-    if (!designMode_)
-        body = WithBreakChances(body);
-    richText_->setHtml(QString::fromStdString("<html>" + body + "</html>"));
+        // Edits read back from the rendering: no characters of our own in it.
+        richText_->setHtml(QString::fromStdString(
+            "<html><body>" + WriteInnerHtml(*Body(), THtmlWriteMode::Render) + "</body></html>"));
+    } else {
+        overflow_ = RenderPage(*root_, *richText_, forms_);
+    }
     ApplySideMargin();
     if (ShownInView()) {
         view_->ApplyOverflow(overflow_);
@@ -293,10 +299,75 @@ void THtmlDocument::Render() {
         OnRendered();
 }
 
-void THtmlDocument::MeasureFields() {
-    const QFontMetrics metrics(richText_->defaultFont());
+TPageOverflow THtmlDocument::RenderPage(THtmlElement& root, TRichTextDocument& text, THtmlPageForms& forms) {
+    const std::string styleSheets = CollectStyleSheets(root);
+    text.setDefaultStyleSheet(QString::fromStdString(styleSheets));
+    THtmlElement& body = *root.Child(root.ChildCount() - 1);
+    forms.Collect(body);
+    MeasureFields(forms, text.defaultFont());
+    std::vector<bool> ourBreaks;
+    const std::string html = WithBreakChances(
+        WriteRenderHtml(body, [&forms](const THtmlElement& e) { return FieldMarkup(forms, e); }), ourBreaks);
+    text.setHtml(QString::fromStdString("<html>" + html + "</html>"));
+    MarkBreakChances(text, ourBreaks);
+    return PageOverflow(styleSheets, body.GetAttribute("style"));
+}
+
+void THtmlDocument::PrepareRendering(TParsedPage& page, const std::string& url,
+                                     const TRenderSettings* settings, QThread* owner) {
+    THtmlElement& body = *page.Root->Child(page.Root->ChildCount() - 1);
+    if (EqualsIgnoreAsciiCase(body.GetAttribute("contenteditable"), "true"))
+        return;
+    auto prepared = std::make_shared<TPreparedRendering>();
+    prepared->Text = std::make_unique<TRichTextDocument>();
+    TRichTextDocument& text = *prepared->Text;
+    if (settings) {
+        text.setDefaultFont(settings->DefaultFont);
+        text.setDefaultTextOption(settings->TextOption);
+        text.setDocumentMargin(settings->DocumentMargin);
+    }
+    text.setBaseUrl(PageBaseUrl(url));
+    prepared->Overflow = RenderPage(*page.Root, text, prepared->Forms);
+    text.moveToThread(owner);
+    page.Rendering = std::move(prepared);
+}
+
+TRenderSettings THtmlDocument::RenderSettings() const {
+    return {richText_->defaultFont(), richText_->defaultTextOption(), richText_->documentMargin()};
+}
+
+void THtmlDocument::AdoptRendering(TPreparedRendering& rendering) {
+    appended_.clear();
+    rendering_ = true;
+    const int scroll = ShownInView() ? view_->verticalScrollBar()->value() : 0;
+    QObject::disconnect(richText_.get(), nullptr, nullptr, nullptr);
+    const std::unique_ptr<TRichTextDocument> old = std::exchange(richText_, std::move(rendering.Text));
+    WatchEdits();
+    forms_ = std::move(rendering.Forms);
+    overflow_ = rendering.Overflow;
+    ApplySideMargin();
+    // The view lets go of the old rendering before it goes.
+    if (ShownInView()) {
+        view_->ShowDocument(this);
+        view_->verticalScrollBar()->setValue(scroll);
+    }
+    rendering_ = false;
+    editsPending_ = false;
+    if (OnRendered)
+        OnRendered();
+}
+
+void THtmlDocument::WatchEdits() {
+    QObject::connect(richText_.get(), &QTextDocument::contentsChanged, [this] {
+        if (!rendering_ && designMode_)
+            editsPending_ = true;
+    });
+}
+
+void THtmlDocument::MeasureFields(THtmlPageForms& forms, const QFont& font) {
+    const QFontMetrics metrics(font);
     const auto width = [](int w) { return std::clamp(w, kMinFieldWidth, kMaxFieldWidth); };
-    for (THtmlPageField& entry : forms_.Fields()) {
+    for (THtmlPageField& entry : forms.Fields()) {
         const TFormField& field = entry.Field;
         switch (field.Kind) {
             case TFormFieldKind::Text:
@@ -330,11 +401,11 @@ void THtmlDocument::MeasureFields() {
     }
 }
 
-std::string THtmlDocument::FieldMarkup(const THtmlElement& element) const {
-    const int index = forms_.FieldOf(&element);
+std::string THtmlDocument::FieldMarkup(const THtmlPageForms& forms, const THtmlElement& element) {
+    const int index = forms.FieldOf(&element);
     if (index < 0)
         return {};
-    const THtmlPageField& entry = forms_.Fields()[static_cast<std::size_t>(index)];
+    const THtmlPageField& entry = forms.Fields()[static_cast<std::size_t>(index)];
     if (entry.Width <= 0 || entry.Height <= 0)
         return {};
     return "<img src=\"" + FieldPlaceName(index) + "\" width=\"" + std::to_string(entry.Width) +
@@ -492,7 +563,7 @@ std::string THtmlDocument::SelectedText() const {
     ShowAppended();
     if (!ShownInView())
         return {};
-    QString text = view_->textCursor().selectedText();
+    QString text = PageSelectedText(view_->textCursor());
     text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     text.remove(QChar::ObjectReplacementCharacter);

@@ -29,12 +29,16 @@
 #include "Platform/Web/HtmlTextRange.h"
 #include "Platform/Web/PageOverflow.h"
 
+class QFont;
+class QThread;
 class QTimer;
 
 namespace corvane {
 
 class TRichTextDocument;
 class TWebView;
+struct TPreparedRendering;
+struct TRenderSettings;
 
 class THtmlDocument {
 public:
@@ -105,7 +109,9 @@ public:
     int ScrollLeft() const;
 
     // --- the engine's side (browser control and elements)
-    // The rendering, with every appended line in it.
+    // The rendering, with every appended line in it. A page rendered ahead
+    // (PrepareRendering) brings a rendering of its own: hold it only through
+    // this call, never across a page's replacement.
     TRichTextDocument& RichText() const {
         ShowAppended();
         return *richText_;
@@ -122,8 +128,18 @@ public:
     struct TParsedPage {
         std::unique_ptr<THtmlElement> Root;
         bool Gbk = false;
+        // Made ahead by PrepareRendering; null: rendered when shown.
+        std::shared_ptr<TPreparedRendering> Rendering;
     };
     static TParsedPage ParsePage(std::string_view bytes, const std::string& charset = {});
+    // Renders a read page ahead, as showing it at `url` would, with the
+    // settings of the document that will show it (none: a new document's).
+    // It may run on a worker thread: the rendering is handed to `owner`, the
+    // thread that will show it. A page in design mode is left to be rendered
+    // when shown.
+    static void PrepareRendering(TParsedPage& page, const std::string& url, const TRenderSettings* settings,
+                                 QThread* owner);
+    TRenderSettings RenderSettings() const;
     void ShowParsedPage(TParsedPage page, const std::string& url);
     // Raised after the page was replaced (the frames may have changed).
     std::function<void()> OnPageReplaced;
@@ -146,11 +162,18 @@ public:
     void SelectElement(THtmlElement* element);
 
 private:
-    void ReplacePage(std::unique_ptr<THtmlElement> page, std::string url);
+    void ReplacePage(std::unique_ptr<THtmlElement> page, std::string url,
+                     std::shared_ptr<TPreparedRendering> prepared = nullptr);
     void BuildFrames();
     void Render();
-    void MeasureFields();
-    std::string FieldMarkup(const THtmlElement& element) const;
+    // Puts a page's rendering made ahead in place of the current one.
+    void AdoptRendering(TPreparedRendering& rendering);
+    void WatchEdits();
+    // The rendering of a page one reads, with its forms collected and
+    // measured; gives the page's overflow.
+    static TPageOverflow RenderPage(THtmlElement& root, TRichTextDocument& text, THtmlPageForms& forms);
+    static void MeasureFields(THtmlPageForms& forms, const QFont& font);
+    static std::string FieldMarkup(const THtmlPageForms& forms, const THtmlElement& element);
     bool ShownInView() const;
     void ApplySideMargin();
     void ScrollToEndNow();

@@ -170,13 +170,21 @@ std::string CollectStyleSheets(const THtmlElement& node) {
 }
 
 std::string WithBreakChances(std::string_view html, std::size_t longestRun) {
+    std::vector<bool> ours;
+    return WithBreakChances(html, ours, longestRun);
+}
+
+std::string WithBreakChances(std::string_view html, std::vector<bool>& ours, std::size_t longestRun) {
+    static constexpr std::string_view kOwnBreak = "\xE2\x80\x8B";
+    ours.clear();
     std::string out;
     out.reserve(html.size() + html.size() / longestRun * 8);
     std::size_t run = 0;
     char quote = 0;
     bool inTag = false;
     bool inEntity = false;
-    for (char c : html) {
+    for (std::size_t at = 0; at < html.size(); ++at) {
+        const char c = html[at];
         if (inTag) {
             if (quote != 0)
                 quote = c == quote ? 0 : quote;
@@ -195,8 +203,11 @@ std::string WithBreakChances(std::string_view html, std::size_t longestRun) {
             inEntity = c == '&';
             if (++run > longestRun) {
                 out += "&#8203;";
+                ours.push_back(true);
                 run = 1;
             }
+            if (html.substr(at, kOwnBreak.size()) == kOwnBreak)
+                ours.push_back(false);
         }
         out += c;
     }

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Web/HtmlElement.h"
 
@@ -35,6 +36,10 @@ std::string CollectStyleSheets(const THtmlElement& node);
 // without a space, outside tags; shorter runs are left as written.
 inline constexpr std::size_t kLongestUnbrokenRun = 128;
 std::string WithBreakChances(std::string_view html, std::size_t longestRun = kLongestUnbrokenRun);
+// The same, telling in `ours` for each zero-width space of the result, in
+// order, whether it was added (false for the page's own).
+std::string WithBreakChances(std::string_view html, std::vector<bool>& ours,
+                             std::size_t longestRun = kLongestUnbrokenRun);
 
 // True for an element that ends its own line (p, div, table rows ...).
 bool IsBlockElement(std::string_view name);

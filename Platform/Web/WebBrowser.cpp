@@ -209,14 +209,7 @@ void TWebBrowser::Load(const std::string& address, const std::string* postBody) 
             [this, generation, address](bool ok, std::string body, std::string charset) {
                 if (generation != navigation_)
                     return;
-                parse_ = std::make_unique<TPageParse>(
-                    ok ? std::move(body) : std::string(), std::move(charset),
-                    [this, generation, address](THtmlDocument::TParsedPage page) {
-                        if (generation != navigation_)
-                            return;
-                        ShowParsedPage(std::move(page), address);
-                        PostComplete(address);
-                    });
+                ReadOffTheLoop(ok ? std::move(body) : std::string(), std::move(charset), address, address);
             },
             postBody ? std::optional<std::string>(*postBody) : std::nullopt);
         return;
@@ -227,10 +220,29 @@ void TWebBrowser::Load(const std::string& address, const std::string* postBody) 
         QFile file(path);
         QByteArray bytes =
             file.open(QIODevice::ReadOnly) ? file.read(static_cast<qint64>(kMaxHtmlBytes)) : QByteArray();
-        ShowPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
-                 QUrl::fromLocalFile(path).toString().toStdString());
+        const std::string url = QUrl::fromLocalFile(path).toString().toStdString();
+        if (static_cast<std::size_t>(bytes.size()) > LargePageBytes) {
+            ReadOffTheLoop(bytes.toStdString(), {}, url, address);
+            return;
+        }
+        ShowPage(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), url);
     }
     PostComplete(address);
+}
+
+void TWebBrowser::ReadOffTheLoop(std::string bytes, std::string charset, const std::string& url,
+                                 const std::string& address) {
+    const int generation = navigation_;
+    std::optional<TRenderSettings> settings;
+    if (document_)
+        settings = document_->RenderSettings();
+    parse_ = std::make_unique<TPageParse>(std::move(bytes), std::move(charset), url, std::move(settings),
+                                          [this, generation, url, address](THtmlDocument::TParsedPage page) {
+                                              if (generation != navigation_)
+                                                  return;
+                                              ShowParsedPage(std::move(page), url);
+                                              PostComplete(address);
+                                          });
 }
 
 void TWebBrowser::ShowPage(std::string_view bytes, const std::string& url) {

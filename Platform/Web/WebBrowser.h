@@ -13,8 +13,9 @@
 // it is the same document for the control's life, whose page each navigation
 // replaces. A page that failed to load is blank. OnNavigateComplete2 comes
 // from the event loop once the page is there; Busy() holds until then. A page
-// over HTTP is read into its tree on a worker thread, and a site that does not
-// send it in time gives a blank page (TPageFetch).
+// over HTTP (and a large one of the program folder) is read into its tree and
+// rendered on a worker thread, so the window answers meanwhile; a site that
+// does not send it in time gives a blank page (TPageFetch).
 //
 // HTML from other users must be sanitised by whoever hands it over (the
 // engine library does so for every chat line); the control only keeps it
@@ -28,6 +29,7 @@
 // address (a GET's with the form's data in the query), cancellable, then
 // loaded (a POST with the data as its body).
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -51,6 +53,11 @@ using TDropEvent = std::function<void(TObject* sender, const TDropData& data)>;
 
 class TWebBrowser : public TWinControl {
 public:
+    // A page of the program folder or the pack larger than this is read and
+    // rendered on a worker as a page over HTTP is; a smaller one is there
+    // when Navigate returns.
+    static constexpr std::size_t LargePageBytes = 256 * 1024;
+
     explicit TWebBrowser(TComponent* owner);
     ~TWebBrowser() override;
 
@@ -81,6 +88,10 @@ private:
     // A link of the page was clicked.
     void FollowLink(const std::string& href);
     void Load(const std::string& address, const std::string* postBody = nullptr);
+    // Reads and renders a page on a worker; it shows at `url` once done,
+    // unless another navigation came first.
+    void ReadOffTheLoop(std::string bytes, std::string charset, const std::string& url,
+                        const std::string& address);
     void RebuildForms();
     void ShowPage(std::string_view bytes, const std::string& url);
     void ShowParsedPage(THtmlDocument::TParsedPage page, const std::string& url);

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 
+#include "Platform/Web/BreakChances.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/RichTextDocument.h"
 
@@ -54,6 +55,10 @@ void TWebView::HandleViewportEvent(QEvent* event) {
 
 void TWebView::contextMenuEvent(QContextMenuEvent* event) {
     event->accept();
+}
+
+QMimeData* TWebView::createMimeDataFromSelection() const {
+    return PageMimeData(textCursor());
 }
 
 }  // namespace corvane

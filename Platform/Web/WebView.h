@@ -30,6 +30,9 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    // Copying and dragging hand over the page's text, without the break
+    // chances the rendering adds to long words.
+    QMimeData* createMimeDataFromSelection() const override;
 
 private:
     THtmlDocument* shown_ = nullptr;

@@ -108,6 +108,28 @@ TEST(HtmlTree, LongRunsWithoutASpaceGetBreakChancesOutsideTags) {
     }
 }
 
+TEST(HtmlTree, EachZeroWidthSpaceOfARenderingIsToldAddedOrThePagesOwn) {
+    const std::string own = "\xE2\x80\x8B";
+    struct Case {
+        const char* name;
+        std::string html;
+        std::vector<bool> ours;
+    };
+    const Case cases[] = {
+        {"none", "ab cd", {}},
+        {"added only", "abcdefghij", {true, true}},
+        {"the page's own inside a run", "ab" + own + "cdefg", {false, true}},
+        {"the page's own in a tag is no text", "<b title=\"" + own + "\">ab</b>", {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<bool> ours{true, false, true};
+        const std::string out = WithBreakChances(c.html, ours, 4);
+        EXPECT_EQ(ours, c.ours);
+        EXPECT_EQ(out, WithBreakChances(c.html, 4));
+    }
+}
+
 TEST(HtmlTree, AVeryDeepTreeIsFreedWithoutOverflowingTheStack) {
     auto top = THtmlElement::MakeElement("div");
     THtmlElement* at = top.get();
