@@ -160,7 +160,17 @@ void ConvertRow(std::uint8_t* d, const std::uint8_t* s, int n) {
     if constexpr (DBytes == SBytes) {
         std::memcpy(d, s, static_cast<std::size_t>(n) * DBytes);
     } else if constexpr (DBytes == 4 && std::endian::native == std::endian::little) {
-        for (int i = 0; i < n; ++i, d += 4, s += 3) {
+        // Four pixels from three words: B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
+        int i = 0;
+        for (; i + 4 <= n; i += 4, d += 16, s += 12) {
+            std::uint32_t w[3];
+            std::memcpy(w, s, sizeof w);
+            const std::uint32_t pixels[4] = {
+                0xFF000000u | (w[0] & 0xFFFFFFu), 0xFF000000u | (w[0] >> 24) | ((w[1] & 0xFFFFu) << 8),
+                0xFF000000u | (w[1] >> 16) | ((w[2] & 0xFFu) << 16), 0xFF000000u | (w[2] >> 8)};
+            std::memcpy(d, pixels, sizeof pixels);
+        }
+        for (; i < n; ++i, d += 4, s += 3) {
             const std::uint32_t pixel =
                 0xFF000000u | s[0] | (std::uint32_t{s[1]} << 8) | (std::uint32_t{s[2]} << 16);
             std::memcpy(d, &pixel, 4);
