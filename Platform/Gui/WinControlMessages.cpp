@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/ChildSizeMoveLoop.h"
@@ -19,10 +21,18 @@
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/QtEventTranslator.h"
 #include "Platform/Gui/RegionData.h"
+#include "Platform/Gui/RegionFills.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/WindowWidget.h"
 
 namespace corvane {
+
+namespace {
+
+// A paint region of up to this many rectangles has its fills grouped.
+constexpr std::size_t kMaxGroupedFills = 64;
+
+}  // namespace
 
 // --- messages ------------------------------------------------------------------
 
@@ -211,15 +221,21 @@ void TWinControl::WMEraseBkgnd(TMessage& m) {
     const QColor color = ToQColor(Color());
     // Rectangle by rectangle of what is being painted, each its own clip:
     // one fill under the paint's whole region goes through that region row
-    // by row, a fill inside a plain clip rectangle goes straight.
+    // by row, a fill inside a plain clip rectangle goes straight. Each clip
+    // costs a region operation, so the columns between controls are filled
+    // whole rather than piece by piece.
     const QRegion* region = dc->PaintRegion();
     if (region && !p->hasClipping()) {
-        p->save();
-        for (const QRect& r : *region) {
+        std::array<QRect, kMaxGroupedFills> fills;
+        const int count = CoveringFills(*region, fills);
+        const std::span<const QRect> rects =
+            count < 0 ? std::span<const QRect>(region->begin(), region->end())
+                      : std::span<const QRect>(fills.data(), static_cast<std::size_t>(count));
+        for (const QRect& r : rects) {
             p->setClipRect(r);
             p->fillRect(r, color);
         }
-        p->restore();
+        p->setClipRect(QRect(), Qt::NoClip);
         return;
     }
     p->fillRect(area, color);

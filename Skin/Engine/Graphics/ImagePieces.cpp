@@ -1,6 +1,7 @@
 #include "Skin/Engine/Graphics/ImagePieces.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <vector>
@@ -150,17 +151,56 @@ int BuiltImageBits(const TPixelImage& sb) {
     return sb.Empty() ? 32 : sb.BitsPerPixel();
 }
 
+namespace {
+
+// The first `n` pixels of a row in another format: the same format copied
+// whole, 24 to 32 bits made opaque, 32 to 24 bits without their alpha.
+template <int DBytes, int SBytes>
+void ConvertRow(std::uint8_t* d, const std::uint8_t* s, int n) {
+    if constexpr (DBytes == SBytes) {
+        std::memcpy(d, s, static_cast<std::size_t>(n) * DBytes);
+    } else if constexpr (DBytes == 4 && std::endian::native == std::endian::little) {
+        // Four pixels from three words: B0 G0 R0 B1 | G1 R1 B2 G2 | R2 B3 G3 R3.
+        int i = 0;
+        for (; i + 4 <= n; i += 4, d += 16, s += 12) {
+            std::uint32_t w[3];
+            std::memcpy(w, s, sizeof w);
+            const std::uint32_t pixels[4] = {
+                0xFF000000u | (w[0] & 0xFFFFFFu), 0xFF000000u | (w[0] >> 24) | ((w[1] & 0xFFFFu) << 8),
+                0xFF000000u | (w[1] >> 16) | ((w[2] & 0xFFu) << 16), 0xFF000000u | (w[2] >> 8)};
+            std::memcpy(d, pixels, sizeof pixels);
+        }
+        for (; i < n; ++i, d += 4, s += 3) {
+            const std::uint32_t pixel =
+                0xFF000000u | s[0] | (std::uint32_t{s[1]} << 8) | (std::uint32_t{s[2]} << 16);
+            std::memcpy(d, &pixel, 4);
+        }
+    } else {
+        for (int i = 0; i < n; ++i, d += DBytes, s += SBytes)
+            CopyPixel(d, DBytes, s, SBytes);
+    }
+}
+
+template <int DBytes, int SBytes>
+void ConvertRows(TPixelImage& dest, const TPixelImage& src, const TRect& keep) {
+    for (int y = keep.Top; y < keep.Bottom; ++y)
+        ConvertRow<DBytes, SBytes>(dest.ScanLine(y), src.ScanLine(y), keep.Right);
+}
+
+}  // namespace
+
 TPixelImage ConvertedImage(const TPixelImage& image, int width, int height, int bitsPerPixel) {
     TPixelImage converted(std::max(width, 0), std::max(height, 0), bitsPerPixel);
+    // Both begin at (0, 0): what they share is a rectangle from there.
     const TRect keep = IntersectRects(ImageBounds(image), ImageBounds(converted));
-    const int db = converted.BytesPerPixel();
-    const int sb = image.BytesPerPixel();
-    for (int y = keep.Top; y < keep.Bottom; ++y) {
-        std::uint8_t* d = converted.ScanLine(y);
-        const std::uint8_t* s = image.ScanLine(y);
-        for (int x = keep.Left; x < keep.Right; ++x)
-            CopyPixel(d + x * db, db, s + x * sb, sb);
-    }
+    if (IsNullRect(keep))
+        return converted;
+    const bool to32 = converted.BytesPerPixel() == 4;
+    const bool from32 = image.BytesPerPixel() == 4;
+    if (to32)
+        from32 ? ConvertRows<4, 4>(converted, image, keep) : ConvertRows<4, 3>(converted, image, keep);
+    else
+        from32 ? ConvertRows<3, 4>(converted, image, keep) : ConvertRows<3, 3>(converted, image, keep);
     return converted;
 }
 

@@ -92,16 +92,22 @@ std::uint64_t BlackBits(const std::uint8_t* p, int count) {
     return bits;
 }
 
-// Runs gather in a local array before they go to the caller's vector, so
-// that the loop keeps its pointer in a register instead of the vector's end
-// in memory; 64 pixels make at most 33 runs.
-constexpr int kGatheredRuns = 129;
-constexpr int kRunsOfABlock = 33;
+// 64 pixels make at most 33 runs.
+constexpr std::size_t kRunsOfABlock = 33;
 
-// The index of the lowest set bit of a non-zero word (one instruction,
-// where std::countr_zero must also answer for zero).
-inline int LowestBit(std::uint64_t bits) {
-    return __builtin_ctzll(bits);
+// The index of the lowest set bit of a non-zero word, ready to add to a
+// packed 64-bit word. On x86-64 the bit scan already leaves a 64-bit index
+// (and only a zero word, never passed here, would leave the register as it
+// was, which clearing it first settles); the builtins answer an int that the
+// compiler widens again.
+inline std::uint64_t LowestBit(std::uint64_t bits) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    std::uint64_t index;
+    asm("xorl %k0, %k0\n\tbsfq %1, %0" : "=&r"(index) : "r"(bits) : "cc");
+    return index;
+#else
+    return static_cast<std::uint32_t>(__builtin_ctzll(bits));
+#endif
 }
 
 // A run as a rectangle, its left and top then its right and bottom as two
@@ -113,28 +119,53 @@ inline void PutRun(TRect* out, int left, int right, std::uint64_t top, std::uint
     std::memcpy(out, words, sizeof words);
 }
 
+// Where runs are written: straight into a vector's elements from `out` on.
+// The elements the vector already holds are room to write over; more are
+// made only when a block might not fit, so a shape rebuilt in the storage
+// of an earlier one is written without clearing or copying anything.
+class TRunCursor {
+public:
+    TRunCursor(std::vector<TRect>& rects, std::size_t used)
+        : out(rects.data() + used), rects_(rects), limit_(rects.data() + rects.size()) {}
+
+    std::size_t Used() const { return static_cast<std::size_t>(out - rects_.data()); }
+    TRect* At(std::size_t index) const { return rects_.data() + index; }
+    // Room for `count` more runs from `out`.
+    void MakeRoom(std::size_t count) {
+        if (static_cast<std::size_t>(limit_ - out) >= count)
+            return;
+        const std::size_t used = Used();
+        rects_.resize(used + count);
+        out = rects_.data() + used;
+        limit_ = rects_.data() + rects_.size();
+    }
+    // The vector ends with the last run written.
+    void Finish() { rects_.resize(Used()); }
+
+    TRect* out;  // the next run goes here
+
+private:
+    std::vector<TRect>& rects_;
+    TRect* limit_;
+};
+
 // The black runs of one mask row, read in place 64 pixels at a time: a
 // block's runs begin at the black pixels after a white one and end at the
 // white ones after a black one.
-using TRunBlock = std::array<TRect, kGatheredRuns>;
-
 template <int Bytes>
-TRect* RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block, std::vector<TRect>& runs) {
+void RowRuns(const std::uint8_t* row, int width, int x, int y, TRunCursor& cursor) {
     const std::uint64_t top = std::uint64_t{static_cast<std::uint32_t>(y)} << 32;
     const std::uint64_t bottom = std::uint64_t{static_cast<std::uint32_t>(y + 1)} << 32;
     bool open = false;  // a run began in an earlier block and goes on
     int start = 0;
-    TRect* out = block.data();
     for (int base = 0; base < width; base += 64) {
-        if (block.end() - out < kRunsOfABlock) {
-            runs.insert(runs.end(), block.data(), out);
-            out = block.data();
-        }
         const int count = std::min(64, width - base);
         // Inside a long run (a window mask's common case) a black block only
         // has to be seen.
         if (open && count == 64 && AreSixtyFourBlack<Bytes>(row + base * Bytes))
             continue;
+        cursor.MakeRoom(kRunsOfABlock);
+        TRect* out = cursor.out;
         const std::uint64_t bits = BlackBits<Bytes>(row + base * Bytes, count);
         const std::uint64_t before = (bits << 1) | std::uint64_t{open};
         const std::uint64_t inBlock = count < 64 ? (std::uint64_t{1} << count) - 1 : ~std::uint64_t{0};
@@ -153,34 +184,28 @@ TRect* RowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& bloc
             const std::uint64_t leftWord = top | static_cast<std::uint32_t>(left);
             const std::uint64_t rightWord = bottom | static_cast<std::uint32_t>(left);
             while (ends) {
-                const std::uint64_t words[2] = {leftWord + static_cast<std::uint64_t>(LowestBit(starts)),
-                                                rightWord + static_cast<std::uint64_t>(LowestBit(ends))};
+                const std::uint64_t words[2] = {leftWord + LowestBit(starts), rightWord + LowestBit(ends)};
                 std::memcpy(out++, words, sizeof words);
                 starts &= starts - 1;
                 ends &= ends - 1;
             }
         }
         while (ends) {
-            PutRun(out++, left + LowestBit(starts), left + LowestBit(ends), top, bottom);
+            PutRun(out++, left + static_cast<int>(LowestBit(starts)),
+                   left + static_cast<int>(LowestBit(ends)), top, bottom);
             starts &= starts - 1;
             ends &= ends - 1;
         }
+        cursor.out = out;
         if (starts) {
             start = base + std::countr_zero(starts);
             open = true;
         }
     }
-    if (open)
-        PutRun(out++, start + x, width + x, top, bottom);
-    return out;
-}
-
-// The black runs of one row appended to `runs`.
-template <int Bytes>
-void AppendRowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& block,
-                   std::vector<TRect>& runs) {
-    TRect* end = RowRuns<Bytes>(row, width, x, y, block, runs);
-    runs.insert(runs.end(), block.data(), end);
+    if (open) {
+        cursor.MakeRoom(1);
+        PutRun(cursor.out++, start + x, width + x, top, bottom);
+    }
 }
 
 }  // namespace
@@ -188,13 +213,14 @@ void AppendRowRuns(const std::uint8_t* row, int width, int x, int y, TRunBlock& 
 void AppendMaskRuns(const TPixelImage& mask, int x, int y, std::vector<TRect>& runs) {
     if (mask.Empty())
         return;
-    TRunBlock block;  // made once: the rows only fill it
+    TRunCursor cursor(runs, runs.size());
     for (int row = 0; row < mask.Height(); ++row) {
         if (mask.BitsPerPixel() == 32)
-            AppendRowRuns<4>(mask.ScanLine(row), mask.Width(), x, row + y, block, runs);
+            RowRuns<4>(mask.ScanLine(row), mask.Width(), x, row + y, cursor);
         else
-            AppendRowRuns<3>(mask.ScanLine(row), mask.Width(), x, row + y, block, runs);
+            RowRuns<3>(mask.ScanLine(row), mask.Width(), x, row + y, cursor);
     }
+    cursor.Finish();
 }
 
 std::vector<TRect> MaskRuns(const TPixelImage& mask, int x, int y) {
@@ -226,50 +252,35 @@ std::vector<std::uint8_t> BuildMaskRgnData(const TPixelImage& mask, int x, int y
 
 namespace {
 
-// Whether `count` runs of row `y` are those of the band ending at row `y`.
-bool SameRunsAsBand(const std::vector<TRect>& rects, std::size_t bandStart, const TRect* row,
-                    std::size_t count, int y) {
-    if (rects.size() - bandStart != count || rects[bandStart].Bottom != y)
+// Whether the row of runs from `row` to the cursor is the band from
+// `bandStart` to `row` again, one row further down.
+bool SameRunsAsBand(const TRunCursor& cursor, std::size_t bandStart, std::size_t row, int y) {
+    const std::size_t count = cursor.Used() - row;
+    if (row - bandStart != count || cursor.At(bandStart)->Bottom != y)
         return false;
+    const TRect* band = cursor.At(bandStart);
+    const TRect* runs = cursor.At(row);
     for (std::size_t i = 0; i < count; ++i)
-        if (rects[bandStart + i].Left != row[i].Left || rects[bandStart + i].Right != row[i].Right)
+        if (band[i].Left != runs[i].Left || band[i].Right != runs[i].Right)
             return false;
     return true;
 }
 
-// Row `y`'s runs join the band above when they are its runs and touch it: a
-// window's shape keeps one band for its many equal rows, as the window
-// layer's regions keep them. `rowStart` is where the row's runs begin: in
-// `rects` up to its end, then in `block` up to `end`.
-void AddRowToBands(std::vector<TRect>& rects, std::size_t& bandStart, std::size_t rowStart,
-                   const TRect* block, const TRect* end, int y) {
-    const std::size_t held = static_cast<std::size_t>(end - block);
-    if (rects.size() == rowStart) {  // the whole row is in the block
-        if (held == 0) {
-            bandStart = rowStart;  // a row without runs ends the band above
-        } else if (SameRunsAsBand(rects, bandStart, block, held, y)) {
-            for (std::size_t i = bandStart; i < rects.size(); ++i)
-                rects[i].Bottom = y + 1;
-        } else {
-            bandStart = rowStart;
-            rects.insert(rects.end(), block, end);
-        }
+// Row `y`'s runs (from `row` to the cursor) join the band above when they
+// are its runs and touch it: a window's shape keeps one band for its many
+// equal rows, as the window layer's regions keep them.
+void AddRowToBands(TRunCursor& cursor, std::size_t& bandStart, std::size_t row, int y) {
+    if (cursor.Used() == row) {
+        bandStart = row;  // a row without runs ends the band above
         return;
     }
-    // A row of many runs: all appended, then compared.
-    rects.insert(rects.end(), block, end);
-    const std::size_t count = rects.size() - rowStart;
-    bool same = rowStart - bandStart == count && rects[bandStart].Bottom == y;
-    for (std::size_t i = 0; same && i < count; ++i)
-        same = rects[bandStart + i].Left == rects[rowStart + i].Left &&
-               rects[bandStart + i].Right == rects[rowStart + i].Right;
-    if (!same) {
-        bandStart = rowStart;
+    if (!SameRunsAsBand(cursor, bandStart, row, y)) {
+        bandStart = row;
         return;
     }
-    for (std::size_t i = bandStart; i < rowStart; ++i)
-        rects[i].Bottom = y + 1;
-    rects.resize(rowStart);
+    for (TRect* r = cursor.At(bandStart); r != cursor.At(row); ++r)
+        r->Bottom = y + 1;
+    cursor.out = cursor.At(row);
 }
 
 }  // namespace
@@ -281,18 +292,17 @@ TskRegion CreateRegionFromMask(const TPixelImage& mask) {
 }
 
 void CreateRegionFromMask(const TPixelImage& mask, TskRegion& region) {
-    std::vector<TRect>& rects = region.Refill();
-    if (mask.Empty())
-        return;
-    TRunBlock block;
+    TRunCursor cursor(region.Rewrite(), 0);
     std::size_t bandStart = 0;
-    for (int row = 0; row < mask.Height(); ++row) {
-        const std::size_t rowStart = rects.size();
-        const TRect* end = mask.BitsPerPixel() == 32
-                               ? RowRuns<4>(mask.ScanLine(row), mask.Width(), 0, row, block, rects)
-                               : RowRuns<3>(mask.ScanLine(row), mask.Width(), 0, row, block, rects);
-        AddRowToBands(rects, bandStart, rowStart, block.data(), end, row);
+    for (int y = 0; y < mask.Height(); ++y) {
+        const std::size_t row = cursor.Used();
+        if (mask.BitsPerPixel() == 32)
+            RowRuns<4>(mask.ScanLine(y), mask.Width(), 0, y, cursor);
+        else
+            RowRuns<3>(mask.ScanLine(y), mask.Width(), 0, y, cursor);
+        AddRowToBands(cursor, bandStart, row, y);
     }
+    cursor.Finish();
 }
 
 namespace {

@@ -18,13 +18,11 @@ public:
     bool Empty() const { return rects_.empty(); }
     const std::vector<TRect>& Rects() const { return rects_; }
     void Union(const TskRegion& other);
-    // Empties the region and hands its storage, capacity kept, to a builder
-    // that appends non-empty rectangles: rebuilding a region of the same
-    // shape again allocates nothing.
-    std::vector<TRect>& Refill() {
-        rects_.clear();
-        return rects_;
-    }
+    // Hands the region's storage, as it is, to a builder that writes non-
+    // empty rectangles over it from the start, grows it where it needs more
+    // and cuts it to what it wrote: rebuilding a region of the same shape
+    // again allocates, clears and copies nothing.
+    std::vector<TRect>& Rewrite() { return rects_; }
     void Offset(int dx, int dy);
     bool Contains(int x, int y) const;
     // The smallest rectangle holding every rectangle; empty for an empty region.

@@ -115,6 +115,37 @@ TEST(ImagePieces, CopiesMatchTheReferenceInEveryFormat) {
             }
 }
 
+TEST(ImagePieces, ConvertedImagesKeepEveryPixelInEveryFormat) {
+    // The same size, larger (the new pixels black and, at 32 bits, clear),
+    // smaller, one pixel and none; rows of odd byte lengths.
+    const TSize sizes[] = {{13, 9}, {23, 17}, {5, 4}, {1, 1}, {0, 0}};
+    for (const int sourceBits : {24, 32})
+        for (const int destBits : {24, 32})
+            for (const TSize size : sizes) {
+                SCOPED_TRACE(testing::Message()
+                             << sourceBits << " to " << destBits << ", " << size.cx << " x " << size.cy);
+                const TPixelImage src = Noise(13, 9, sourceBits, 5);
+                const TPixelImage got = ConvertedImage(src, size.cx, size.cy, destBits);
+                ASSERT_EQ(got.Width(), size.cx);
+                ASSERT_EQ(got.Height(), size.cy);
+                ASSERT_EQ(got.BitsPerPixel(), destBits);
+                for (int y = 0; y < size.cy; ++y)
+                    for (int x = 0; x < size.cx; ++x) {
+                        const bool inside = x < src.Width() && y < src.Height();
+                        const std::uint8_t* s =
+                            src.ScanLine(y < src.Height() ? y : 0) + x * src.BytesPerPixel();
+                        const std::uint8_t* d = got.ScanLine(y) + x * got.BytesPerPixel();
+                        for (int b = 0; b < got.BytesPerPixel(); ++b) {
+                            const int want = !inside                    ? 0
+                                             : b < 3                    ? s[b]
+                                             : src.BytesPerPixel() == 4 ? s[3]
+                                                                        : 255;
+                            ASSERT_EQ(d[b], want) << x << "," << y << " byte " << b;
+                        }
+                    }
+            }
+}
+
 TEST(ImagePieces, TilesMatchTheReferenceInEveryFormat) {
     struct TTileCase {
         const char* what;

@@ -183,6 +183,48 @@ TEST(MaskRegion, OneRegionRebuiltFromMasksMatchesThePixelRuleAndKeepsItsStorage)
     EXPECT_TRUE(region.Empty());
 }
 
+TEST(MaskRegion, AppendedRunsFollowWhatTheListHeld) {
+    // Lists already holding rectangles, with no room to spare and with much.
+    struct TCase {
+        std::size_t held;
+        std::size_t spare;
+    };
+    for (const TCase c : {TCase{0, 0}, TCase{1, 0}, TCase{5, 0}, TCase{3, 1000}, TCase{0, 40}})
+        for (int pattern : {0, 1, 3})
+            for (int width : {5, 64, 200}) {
+                const TPixelImage mask = PatternMask(width, 4, 24, pattern);
+                std::vector<TRect> runs;
+                runs.reserve(c.held + c.spare);
+                for (std::size_t i = 0; i < c.held; ++i)
+                    runs.push_back(Rect(-9, static_cast<int>(i), -1, static_cast<int>(i) + 1));
+                std::vector<TRect> want = runs;
+                const std::vector<TRect> added = ReferenceRuns(mask, 2, 3);
+                want.insert(want.end(), added.begin(), added.end());
+                AppendMaskRuns(mask, 2, 3, runs);
+                ASSERT_EQ(runs, want) << c.held << " " << c.spare << " " << pattern << " " << width;
+            }
+}
+
+TEST(MaskRegion, ARegionRebuiltOverAnotherShapeHoldsOnlyTheNewOne) {
+    // Each shape written over the one before: more rectangles, fewer, none.
+    struct TStep {
+        int width;
+        int height;
+        int pattern;
+    };
+    TskRegion region;
+    for (const TStep step : {TStep{9, 3, 3}, TStep{300, 6, 0}, TStep{40, 2, 1}, TStep{300, 6, 4},
+                             TStep{300, 7, 0}, TStep{3, 1, 2}, TStep{64, 5, 0}}) {
+        const TPixelImage mask = PatternMask(step.width, step.height, 24, step.pattern);
+        CreateRegionFromMask(mask, region);
+        ASSERT_EQ(region.Rects(), ReferenceBands(mask))
+            << step.width << " " << step.height << " " << step.pattern;
+    }
+    CreateRegionFromMask(PatternMask(10, 4, 24, 2), region);
+    CreateRegionFromMask(Mask({"...", "..."}), region);
+    EXPECT_TRUE(region.Empty());
+}
+
 TEST(MaskRegion, EveryRunIsKeptPastTenThousand) {
     // A checkered 300 x 80 mask has 150 runs per row: 12,000 runs.
     TPixelImage mask(300, 80, 24);
