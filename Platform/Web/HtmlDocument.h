@@ -34,6 +34,8 @@ class QTimer;
 namespace corvane {
 
 class TRichTextDocument;
+class TRichTextLines;
+struct TRichTextLine;
 class TWebView;
 
 class THtmlDocument {
@@ -168,7 +170,9 @@ private:
     mutable bool rendering_ = false;
     bool editsPending_ = false;
     // Lines appended to the body that the rendering does not show yet.
-    mutable std::vector<std::string> appended_;
+    struct TAppendedLine;
+    mutable std::vector<TAppendedLine> appended_;
+    std::unique_ptr<TRichTextLines> lines_;
     mutable bool followEnd_ = false;
     std::unique_ptr<QTimer> appendTimer_;
 };

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 
+#include "Platform/Web/BandedScrollBar.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/RichTextDocument.h"
 
@@ -9,6 +10,7 @@ namespace corvane {
 
 TWebView::TWebView() {
     setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBar(new TBandedScrollBar(Qt::Vertical, this));
     setAcceptRichText(true);
     setUndoRedoEnabled(true);
     ShowDocument(nullptr);
