@@ -3,6 +3,7 @@
 #include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 
 namespace corvane {
 
@@ -18,6 +19,21 @@ QPaintEngine* IdleEngineOf(QWidget* widget) {
 }
 
 }  // namespace
+
+TBandedScrollBar::TBandedScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {
+    FollowStyle();
+}
+
+void TBandedScrollBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange)
+        FollowStyle();
+    QScrollBar::changeEvent(event);
+}
+
+void TBandedScrollBar::FollowStyle() {
+    setAttribute(Qt::WA_OpaquePaintEvent, style()->name() == QLatin1String("fusion"));
+}
 
 void TBandedScrollBar::paintEvent(QPaintEvent* event) {
     // Every painter made during the paint clips to the engine's system clip

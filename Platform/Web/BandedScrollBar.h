@@ -3,7 +3,9 @@
 // few dozen rows high. Qt's raster engine hands a fill taller than about a
 // hundred rows to its worker threads; a chat view's scroll bar changes with
 // every burst of lines, and waking the workers for a bar a few pixels wide
-// costs far more than the fill itself.
+// costs far more than the fill itself. Under a style whose bar covers every
+// one of its pixels (Fusion, the platform's), the bar is opaque: what lies
+// beneath it is not painted first.
 
 #include <QScrollBar>
 
@@ -15,10 +17,14 @@ public:
     // fill between threads.
     static constexpr int BandRows = 64;
 
-    using QScrollBar::QScrollBar;
+    explicit TBandedScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void FollowStyle();
 };
 
 }  // namespace corvane

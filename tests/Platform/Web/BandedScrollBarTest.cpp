@@ -21,23 +21,26 @@ QImage Painted(QScrollBar& bar, int width, int height, int maximum, int value, i
     return bar.grab().toImage();
 }
 
+struct TBarState {
+    int Width, Height, Maximum, Value, Page;
+    bool Enabled;
+};
+
+const TBarState kStates[] = {
+    {14, 396, 1200, 1200, 396, true},  // a chat at its end
+    {14, 396, 1200, 0, 396, true},     // at its start
+    {14, 396, 1200, 611, 396, true},   // in the middle
+    {14, 396, 0, 0, 396, true},        // nothing to scroll
+    {14, 63, 500, 250, 63, true},      // below one band
+    {14, 64, 500, 250, 64, true},      // exactly one band
+    {14, 65, 500, 250, 65, true},      // one row into a second band
+    {17, 1000, 100000, 99000, 1000, true},
+    {14, 300, 800, 400, 300, false},
+};
+
 TEST(BandedScrollBarTest, PaintsEveryPixelAsQtsScrollBar) {
     TGuiHarness gui;
-    struct {
-        int Width, Height, Maximum, Value, Page;
-        bool Enabled;
-    } cases[] = {
-        {14, 396, 1200, 1200, 396, true},  // a chat at its end
-        {14, 396, 1200, 0, 396, true},     // at its start
-        {14, 396, 1200, 611, 396, true},   // in the middle
-        {14, 396, 0, 0, 396, true},        // nothing to scroll
-        {14, 63, 500, 250, 63, true},      // below one band
-        {14, 64, 500, 250, 64, true},      // exactly one band
-        {14, 65, 500, 250, 65, true},      // one row into a second band
-        {17, 1000, 100000, 99000, 1000, true},
-        {14, 300, 800, 400, 300, false},
-    };
-    for (const auto& c : cases) {
+    for (const auto& c : kStates) {
         QScrollBar plain(Qt::Vertical);
         TBandedScrollBar banded(Qt::Vertical);
         const QImage expected = Painted(plain, c.Width, c.Height, c.Maximum, c.Value, c.Page, c.Enabled);
@@ -46,6 +49,32 @@ TEST(BandedScrollBarTest, PaintsEveryPixelAsQtsScrollBar) {
         EXPECT_EQ(TGuiHarness::Compare(expected, actual, 0).differingPixels, 0)
             << c.Height << " rows, value " << c.Value << " of " << c.Maximum;
     }
+}
+
+// Opaque under the platform's style, the bar must cover each of its pixels:
+// nothing beneath it is painted any more.
+TEST(BandedScrollBarTest, AnOpaqueBarCoversEachOfItsPixels) {
+    TGuiHarness gui;
+    for (const auto& c : kStates) {
+        TBandedScrollBar bar(Qt::Vertical);
+        if (!bar.testAttribute(Qt::WA_OpaquePaintEvent))
+            continue;
+        bar.setRange(0, c.Maximum);
+        bar.setPageStep(c.Page);
+        bar.setValue(c.Value);
+        bar.setEnabled(c.Enabled);
+        bar.resize(c.Width, c.Height);
+        QImage own(bar.size(), QImage::Format_ARGB32_Premultiplied);
+        own.fill(Qt::transparent);
+        bar.render(&own, QPoint(), QRegion(), QWidget::RenderFlags());
+        long uncovered = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                uncovered += qAlpha(own.pixel(x, y)) != 255;
+        EXPECT_EQ(uncovered, 0) << c.Height << " rows, value " << c.Value << " of " << c.Maximum;
+    }
+    EXPECT_TRUE(TBandedScrollBar(Qt::Vertical).testAttribute(Qt::WA_OpaquePaintEvent))
+        << "the platform's style is Fusion";
 }
 
 }  // namespace
