@@ -25,14 +25,17 @@ TBandedScrollBar::TBandedScrollBar(Qt::Orientation orientation, QWidget* parent)
     FollowStyle();
 }
 
-void TBandedScrollBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::StyleChange)
+bool TBandedScrollBar::event(QEvent* event) {
+    const bool result = QScrollBar::event(event);
+    // The style's polish, which comes first, clears the attribute.
+    if (event->type() == QEvent::Polish || event->type() == QEvent::StyleChange)
         FollowStyle();
-    QScrollBar::changeEvent(event);
+    return result;
 }
 
 void TBandedScrollBar::FollowStyle() {
-    setAttribute(Qt::WA_OpaquePaintEvent, style()->name() == QLatin1String("fusion"));
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0);
 }
 
 void TBandedScrollBar::paintEvent(QPaintEvent* event) {

@@ -57,6 +57,7 @@ TEST(BandedScrollBarTest, AnOpaqueBarCoversEachOfItsPixels) {
     TGuiHarness gui;
     for (const auto& c : kStates) {
         TBandedScrollBar bar(Qt::Vertical);
+        bar.ensurePolished();
         if (!bar.testAttribute(Qt::WA_OpaquePaintEvent))
             continue;
         bar.setRange(0, c.Maximum);
@@ -73,8 +74,9 @@ TEST(BandedScrollBarTest, AnOpaqueBarCoversEachOfItsPixels) {
                 uncovered += qAlpha(own.pixel(x, y)) != 255;
         EXPECT_EQ(uncovered, 0) << c.Height << " rows, value " << c.Value << " of " << c.Maximum;
     }
-    EXPECT_TRUE(TBandedScrollBar(Qt::Vertical).testAttribute(Qt::WA_OpaquePaintEvent))
-        << "the platform's style is Fusion";
+    TBandedScrollBar polished(Qt::Vertical);
+    polished.ensurePolished();
+    EXPECT_TRUE(polished.testAttribute(Qt::WA_OpaquePaintEvent)) << "the platform's style is Fusion";
 }
 
 }  // namespace
