@@ -13,9 +13,9 @@ namespace corvane {
 
 class TBandedScrollBar : public QScrollBar {
 public:
-    // Rows per band: below the height at which the raster engine splits a
-    // fill between threads.
-    static constexpr int BandRows = 64;
+    // Rows per band: below the height (96 rows) from which the raster
+    // engine splits a fill between threads.
+    static constexpr int BandRows = 90;
 
     explicit TBandedScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
 

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -94,6 +95,12 @@ std::string Lower(std::string_view s) {
     return AsciiLower(s);
 }
 
+long long SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 // Qt shapes a block's text when laying it out and, unless told to keep the
 // glyphs, drops them and shapes it again at every paint. The lines of a chat
 // are laid out once and painted many times.
@@ -117,7 +124,6 @@ THtmlDocument::THtmlDocument(std::string url)
       lines_(std::make_unique<TRichTextLines>(*richText_)),
       appendTimer_(std::make_unique<QTimer>()) {
     appendTimer_->setSingleShot(true);
-    appendTimer_->setInterval(AppendShowMs);
     QObject::connect(appendTimer_.get(), &QTimer::timeout, [this] { ShowAppended(); });
     QObject::connect(richText_.get(), &QTextDocument::contentsChanged, [this] {
         if (!rendering_ && designMode_)
@@ -384,13 +390,18 @@ void THtmlDocument::ContentAppended(THtmlElement* parent, const std::vector<THtm
     appended_.push_back({lines_->Prepare({added.begin(), added.end()}, first),
                          !added.empty() && added.back()->Name() == "br"});
     if (!appendTimer_->isActive())
-        appendTimer_->start();
+        appendTimer_->start(AppendDelayMs(SteadyMs() - lastShowMs_));
+}
+
+int THtmlDocument::AppendDelayMs(long long sinceShowMs) {
+    return static_cast<int>(std::max<long long>(AppendShowMs, BusyShowMs - std::max(0LL, sinceShowMs)));
 }
 
 void THtmlDocument::ShowAppended() const {
     if (appendTimer_)
         appendTimer_->stop();
     if (!appended_.empty()) {
+        lastShowMs_ = SteadyMs();
         const std::vector<TAppendedLine> lines = std::move(appended_);
         appended_.clear();
         const bool wasRendering = rendering_;

@@ -27,13 +27,13 @@ struct TBarState {
 };
 
 const TBarState kStates[] = {
-    {14, 396, 1200, 1200, 396, true},  // a chat at its end
-    {14, 396, 1200, 0, 396, true},     // at its start
-    {14, 396, 1200, 611, 396, true},   // in the middle
-    {14, 396, 0, 0, 396, true},        // nothing to scroll
-    {14, 63, 500, 250, 63, true},      // below one band
-    {14, 64, 500, 250, 64, true},      // exactly one band
-    {14, 65, 500, 250, 65, true},      // one row into a second band
+    {14, 396, 1200, 1200, 396, true},                          // a chat at its end
+    {14, 396, 1200, 0, 396, true},                             // at its start
+    {14, 396, 1200, 611, 396, true},                           // in the middle
+    {14, 396, 0, 0, 396, true},                                // nothing to scroll
+    {14, TBandedScrollBar::BandRows - 1, 500, 250, 63, true},  // below one band
+    {14, TBandedScrollBar::BandRows, 500, 250, 64, true},      // exactly one band
+    {14, TBandedScrollBar::BandRows + 1, 500, 250, 65, true},  // one row into a second band
     {17, 1000, 100000, 99000, 1000, true},
     {14, 300, 800, 400, 300, false},
 };

@@ -262,5 +262,24 @@ TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
     ExpectSameShown(reference, page.RichText(), "the page");
 }
 
+// Lines after a quiet spell show within AppendShowMs; a stream of lines
+// shows at most every BusyShowMs.
+TEST(HtmlDocumentAppendDelay, QuietPagesShowSoonStreamsAtMostTenTimesASecond) {
+    struct {
+        long long SinceShowMs;
+        int DelayMs;
+    } cases[] = {
+        {0, THtmlDocument::BusyShowMs},
+        {10, THtmlDocument::BusyShowMs - 10},
+        {THtmlDocument::BusyShowMs - THtmlDocument::AppendShowMs, THtmlDocument::AppendShowMs},
+        {THtmlDocument::BusyShowMs - THtmlDocument::AppendShowMs + 1, THtmlDocument::AppendShowMs},
+        {THtmlDocument::BusyShowMs, THtmlDocument::AppendShowMs},
+        {3'600'000, THtmlDocument::AppendShowMs},
+        {-5, THtmlDocument::BusyShowMs},  // a clock read before the showing
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(THtmlDocument::AppendDelayMs(c.SinceShowMs), c.DelayMs) << c.SinceShowMs;
+}
+
 }  // namespace
 }  // namespace corvane
