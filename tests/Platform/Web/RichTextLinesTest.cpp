@@ -191,6 +191,77 @@ TEST_F(RichTextLinesTest, EachLineShowsAsImportingItsMarkupShowsIt) {
     }
 }
 
+// Lines put together from the pieces chat lines are made of (elements in
+// any nesting, blanks of every kind at every edge, pictures, line breaks):
+// whatever the direct way takes shows as the import shows it.
+TEST_F(RichTextLinesTest, MixedLinesShowAsImportingTheirMarkupShowsThem) {
+    const char* const texts[] = {"a",  " ",      "  ",       " b ",  "\t",  "你好",
+                                 "　", "&nbsp;", " &nbsp; ", "x\ny", "c  d"};
+    const char* const opens[] = {"<b>",
+                                 "<i>",
+                                 "<a href=\"id:1:n\" class=\"nickrgb\">",
+                                 "<FONT class=\"red\">",
+                                 "<font color=\"#00ff00\" size=\"4\">",
+                                 "<span style=\"font-weight: bold\">",
+                                 "<u>"};
+    const char* const closes[] = {"</b>", "</i>", "</a>", "</FONT>", "</font>", "</span>", "</u>"};
+    const char* const atoms[] = {"<img src=\"e/1.gif\">", "<BR>", "<img src=\"e/2.gif\" width=\"12\">"};
+    unsigned seed = 12345;
+    const auto next = [&seed](unsigned n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    int direct = 0;
+    for (int round = 0; round < 300; ++round) {
+        std::string html;
+        std::vector<int> open;
+        const int pieces = 2 + static_cast<int>(next(8));
+        for (int p = 0; p < pieces; ++p) {
+            switch (next(4)) {
+                case 0:
+                    open.push_back(static_cast<int>(next(std::size(opens))));
+                    html += opens[open.back()];
+                    break;
+                case 1:
+                    if (!open.empty()) {
+                        html += closes[open.back()];
+                        open.pop_back();
+                    }
+                    break;
+                case 2:
+                    html += atoms[next(std::size(atoms))];
+                    break;
+                default:
+                    html += texts[next(std::size(texts))];
+            }
+        }
+        for (; !open.empty(); open.pop_back())
+            html += closes[open.back()];
+
+        TRichTextDocument imported, directDoc;
+        SetUpPage(imported, kChatSheet);
+        SetUpPage(directDoc, kChatSheet);
+        const auto nodes = ParseHtmlFragment(html);
+        std::string markup;
+        std::vector<const THtmlElement*> line;
+        for (const auto& node : nodes) {
+            markup += WriteOuterHtml(*node, THtmlWriteMode::Render);
+            line.push_back(node.get());
+        }
+        QTextCursor importCursor(&imported);
+        importCursor.movePosition(QTextCursor::End);
+        importCursor.insertHtml(QString::fromStdString(markup));
+        TRichTextLines lines(directDoc);
+        const TRichTextLine prepared = lines.Prepare(line);
+        direct += !prepared.Html.has_value();
+        QTextCursor directCursor(&directDoc);
+        directCursor.movePosition(QTextCursor::End);
+        TRichTextLines::Insert(directCursor, prepared);
+        ExpectSameShown(imported, directDoc, html);
+    }
+    EXPECT_EQ(direct, 300) << "every such line goes the direct way";
+}
+
 // Rules that look at an element's neighbours cannot be read per chain of
 // elements: every line goes to the import.
 TEST_F(RichTextLinesTest, RulesOnNeighboursLeaveEveryLineToTheImport) {
