@@ -85,11 +85,14 @@ public:
         if (name == "br")
             return AddCharacter(path_ + "<br>", QChar::LineSeparator, TBlanks::Remove);
         const std::size_t outer = path_.size();
+        const TTextFormat outerText = textFormat_;
         path_ += WriteStartTag(node, THtmlWriteMode::Render);
+        textFormat_ = nullptr;
         for (int i = 0; i < node.ChildCount(); ++i)
             if (!Add(*node.Child(i)))
                 return false;
         path_.resize(outer);
+        textFormat_ = outerText;
         return true;
     }
 
@@ -107,10 +110,12 @@ private:
             return true;
         if (HasOddCharacters(text))
             return false;
-        const std::optional<QTextCharFormat>& format = owner_.FormatOf(path_ + "x", u'x');
-        if (!format)
+        // Every text of one element has the same format: read once.
+        if (textFormat_ == nullptr)
+            textFormat_ = &owner_.FormatOf(path_ + "x", u'x');
+        if (!*textFormat_)
             return false;
-        AppendText(text, *format);
+        AppendText(text, **textFormat_);
         return true;
     }
 
@@ -149,8 +154,12 @@ private:
             runs_.emplace_back(std::move(shown), format);
     }
 
+    // Formats stay where the owner keeps them while a line is built.
+    using TTextFormat = const std::optional<QTextCharFormat>*;
+
     TRichTextLines& owner_;
     std::string path_;
+    TTextFormat textFormat_ = nullptr;
     TBlanks blanks_ = TBlanks::Remove;
     std::vector<std::pair<QString, QTextCharFormat>> runs_;
 };
@@ -176,6 +185,9 @@ bool TRichTextLines::FormatsHold() {
 
 TRichTextLine TRichTextLines::Prepare(const std::vector<const THtmlElement*>& nodes, bool asMarkup) {
     TRichTextLine line;
+    // Cleared only between lines: a line's builder holds formats.
+    if (formats_.size() >= kMostFormats)
+        formats_.clear();
     if (!asMarkup && FormatsHold()) {
         TBuilder builder(*this);
         bool fits = true;
@@ -196,8 +208,6 @@ TRichTextLine TRichTextLines::Prepare(const std::vector<const THtmlElement*>& no
 const std::optional<QTextCharFormat>& TRichTextLines::FormatOf(const std::string& markup, QChar shown) {
     if (auto found = formats_.find(markup); found != formats_.end())
         return found->second;
-    if (formats_.size() >= kMostFormats)
-        formats_.clear();
     probe_.clear();
     QTextCursor cursor(&probe_);
     cursor.insertFragment(QTextDocumentFragment::fromHtml(QString::fromStdString(markup), &document_));
