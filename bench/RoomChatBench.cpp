@@ -165,9 +165,14 @@ int RunWindow(std::uint16_t port) {
     if (views == nullptr)
         return 4;
     const THtmlChatView& view = *views->ChatFrame().hcvPublic;
+    // Each new line looked at once, as the bare engine's lines are.
+    int seenCount = -1;
     const int result = MeasureUntil(gui, [&] {
         const TMsgArray& last = view.LastLines();
-        return last.Count() > 0 && last.Get(last.Count() - 1).find(kLastLine) != std::string::npos;
+        if (last.Count() == 0 || view.LineCount() == seenCount)
+            return false;
+        seenCount = view.LineCount();
+        return last.Get(last.Count() - 1).find(kLastLine) != std::string::npos;
     });
     hall.room->Free();
     gui.ProcessEventsFor(100);

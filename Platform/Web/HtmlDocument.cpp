@@ -9,10 +9,12 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTimer>
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
@@ -26,6 +28,7 @@
 #include "Platform/Web/HtmlWriter.h"
 #include "Platform/Web/PreparedRendering.h"
 #include "Platform/Web/RichTextDocument.h"
+#include "Platform/Web/RichTextLines.h"
 #include "Platform/Web/RichTextWriter.h"
 #include "Platform/Web/WebView.h"
 
@@ -101,14 +104,35 @@ std::string Lower(std::string_view s) {
     return AsciiLower(s);
 }
 
+long long SteadyMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// Qt shapes a block's text when laying it out and, unless told to keep the
+// glyphs, drops them and shapes it again at every paint. The lines of a chat
+// are laid out once and painted many times.
+void KeepShapedGlyphs(QTextBlock block) {
+    for (; block.isValid(); block = block.next())
+        block.layout()->setCacheEnabled(true);
+}
+
 }  // namespace
+
+struct THtmlDocument::TAppendedLine {
+    TRichTextLine Line;
+    // A line ending in a line break (every chat line) ends its paragraph
+    // instead (see ShowAppended).
+    bool EndsInBreak = false;
+};
 
 THtmlDocument::THtmlDocument(std::string url)
     : url_(std::move(url)),
       richText_(std::make_unique<TRichTextDocument>()),
+      lines_(std::make_unique<TRichTextLines>(*richText_)),
       appendTimer_(std::make_unique<QTimer>()) {
     appendTimer_->setSingleShot(true);
-    appendTimer_->setInterval(AppendShowMs);
     QObject::connect(appendTimer_.get(), &QTimer::timeout, [this] { ShowAppended(); });
     QObject::connect(richText_.get(), &QTextDocument::contentsChanged, [this] {
         if (!rendering_ && designMode_)
@@ -342,6 +366,8 @@ void THtmlDocument::AdoptRendering(TPreparedRendering& rendering) {
     const int scroll = ShownInView() ? view_->verticalScrollBar()->value() : 0;
     QObject::disconnect(richText_.get(), nullptr, nullptr, nullptr);
     const std::unique_ptr<TRichTextDocument> old = std::exchange(richText_, std::move(rendering.Text));
+    // The chat lines' cached formats belong to the rendering they were read from.
+    lines_ = std::make_unique<TRichTextLines>(*richText_);
     WatchEdits();
     forms_ = std::move(rendering.Forms);
     overflow_ = rendering.Overflow;
@@ -431,39 +457,43 @@ void THtmlDocument::ContentAppended(THtmlElement* parent, const std::vector<THtm
         Render();
         return;
     }
-    std::string html;
-    for (const THtmlElement* node : added)
-        html += WriteOuterHtml(*node, THtmlWriteMode::Render);
-    // A line ending in a line break (every chat line) ends its paragraph
-    // instead (see ShowAppended); the mark rides along with the text.
-    const bool endsInBreak = !added.empty() && added.back()->Name() == "br";
-    appended_.push_back(std::move(html) + (endsInBreak ? '\n' : '\0'));
+    // The first line of an empty rendering also sets its paragraph's format,
+    // as only the import does.
+    const bool first = appended_.empty() && richText_->characterCount() <= 1;
+    appended_.push_back({lines_->Prepare({added.begin(), added.end()}, first),
+                         !added.empty() && added.back()->Name() == "br"});
     if (!appendTimer_->isActive())
-        appendTimer_->start();
+        appendTimer_->start(AppendDelayMs(SteadyMs() - lastShowMs_));
+}
+
+int THtmlDocument::AppendDelayMs(long long sinceShowMs) {
+    return static_cast<int>(std::max<long long>(AppendShowMs, BusyShowMs - std::max(0LL, sinceShowMs)));
 }
 
 void THtmlDocument::ShowAppended() const {
     if (appendTimer_)
         appendTimer_->stop();
     if (!appended_.empty()) {
-        const std::vector<std::string> lines = std::move(appended_);
+        lastShowMs_ = SteadyMs();
+        const std::vector<TAppendedLine> lines = std::move(appended_);
         appended_.clear();
         const bool wasRendering = rendering_;
         rendering_ = true;
         QTextCursor cursor(richText_.get());
         cursor.movePosition(QTextCursor::End);
+        const int firstNew = cursor.block().blockNumber();
         // One edit: the page is laid out once, after it.
         cursor.beginEditBlock();
-        for (const std::string& line : lines) {
-            const bool endsInBreak = line.back() == '\n';
-            cursor.insertHtml(QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()) - 1));
+        for (const TAppendedLine& line : lines) {
+            TRichTextLines::Insert(cursor, line.Line);
             // A line break would keep all lines in one paragraph, laid out
             // again as a whole at every append.
-            if (endsInBreak && richText_->characterAt(cursor.position() - 1) == QChar::LineSeparator) {
+            if (line.EndsInBreak && richText_->characterAt(cursor.position() - 1) == QChar::LineSeparator) {
                 cursor.deletePreviousChar();
                 cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
             }
         }
+        KeepShapedGlyphs(richText_->findBlockByNumber(firstNew));
         cursor.endEditBlock();
         rendering_ = wasRendering;
     }

@@ -5,7 +5,9 @@
 // added to the rendering without laying the page out again, and those that
 // come in a burst together: the element tree has them at once, the rendering
 // within AppendShowMs (or as soon as anything reads it), so a busy room lays
-// out and paints its view once for many lines instead of once per line.
+// out and paints its view once for many lines instead of once per line;
+// while lines keep streaming in, the rendering takes them at most every
+// BusyShowMs.
 //
 // A page in design mode (a frame whose body is "contenteditable", or
 // SetDesignMode) is edited by the user in the rich-text engine; before any
@@ -36,6 +38,8 @@ class QTimer;
 namespace corvane {
 
 class TRichTextDocument;
+class TRichTextLines;
+struct TRichTextLine;
 class TWebView;
 struct TPreparedRendering;
 struct TRenderSettings;
@@ -45,6 +49,13 @@ public:
     // How long lines appended to the body wait for the lines after them
     // before they show: a frame of film, below what a reader notices.
     static constexpr int AppendShowMs = 40;
+    // How often, at most, a stream of lines shows: ten times a second,
+    // faster than anyone reads a flood of lines.
+    static constexpr int BusyShowMs = 100;
+    // How long lines appended now wait, `sinceShowMs` after lines last
+    // showed: AppendShowMs after a quiet spell, until BusyShowMs after the
+    // last showing while lines stream in.
+    static int AppendDelayMs(long long sinceShowMs);
 
     // A blank page at `url`.
     explicit THtmlDocument(std::string url = "about:blank");
@@ -191,8 +202,12 @@ private:
     mutable bool rendering_ = false;
     bool editsPending_ = false;
     // Lines appended to the body that the rendering does not show yet.
-    mutable std::vector<std::string> appended_;
+    struct TAppendedLine;
+    mutable std::vector<TAppendedLine> appended_;
+    std::unique_ptr<TRichTextLines> lines_;
     mutable bool followEnd_ = false;
+    // When appended lines last showed (steady clock, milliseconds).
+    mutable long long lastShowMs_ = -BusyShowMs;
     std::unique_ptr<QTimer> appendTimer_;
 };
 

@@ -82,18 +82,11 @@ void Write(const THtmlElement& node, THtmlWriteMode mode, std::string& out, cons
     }
     if (render && IsOneOf(node.Name(), kNotRendered))
         return;
-    std::string name = render ? node.Name() : Upper(node.Name());
-    out += '<' + name;
-    for (const auto& [attribute, value] : node.Attributes()) {
-        if (render && !IsInertAttribute(attribute, value))
-            continue;
-        out += ' ' + attribute + "=\"" + EscapeHtmlAttribute(value) + '"';
-    }
-    out += '>';
+    out += WriteStartTag(node, mode);
     if (IsVoidElement(node.Name()))
         return;
     WriteChildren(node, mode, out, fields);
-    out += "</" + name + '>';
+    out += "</" + (render ? node.Name() : Upper(node.Name())) + '>';
 }
 
 void WriteText(const THtmlElement& node, std::string& out) {
@@ -134,6 +127,18 @@ bool IsBlockElement(std::string_view name) {
 
 bool IsVoidElement(std::string_view name) {
     return IsOneOf(name, kVoid);
+}
+
+std::string WriteStartTag(const THtmlElement& element, THtmlWriteMode mode) {
+    const bool render = mode == THtmlWriteMode::Render;
+    std::string out = '<' + (render ? element.Name() : Upper(element.Name()));
+    for (const auto& [attribute, value] : element.Attributes()) {
+        if (render && !IsInertAttribute(attribute, value))
+            continue;
+        out += ' ' + attribute + "=\"" + EscapeHtmlAttribute(value) + '"';
+    }
+    out += '>';
+    return out;
 }
 
 std::string WriteOuterHtml(const THtmlElement& node, THtmlWriteMode mode) {

@@ -2,6 +2,7 @@
 
 #include <QContextMenuEvent>
 
+#include "Platform/Web/BandedScrollBar.h"
 #include "Platform/Web/BreakChances.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/RichTextDocument.h"
@@ -10,6 +11,7 @@ namespace corvane {
 
 TWebView::TWebView() {
     setFrameShape(QFrame::NoFrame);
+    setVerticalScrollBar(new TBandedScrollBar(Qt::Vertical, this));
     setAcceptRichText(true);
     setUndoRedoEnabled(true);
     ShowDocument(nullptr);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QTextCursor>
 #include <QThreadPool>
 #include <QTimer>
 #include <memory>
@@ -97,6 +98,23 @@ TEST_F(LargePageTest, ALargePageShowsAsASynchronousLoadShowsIt) {
     ASSERT_NE(browser->Forms(), nullptr);
     doc->ScrollTo(0, 0);
     EXPECT_TRUE(gui.Render(browser) == shownOffTheLoop);
+}
+
+// Chat lines appended to a page built off the loop go into the rendering
+// that page brought, with the formats of that rendering.
+TEST_F(LargePageTest, LinesAppendedToALargePageShowInItsRendering) {
+    const std::string path = AddPage("large.html", "chat");
+    THtmlDocument* doc = Open(path);
+    ASSERT_NE(doc, nullptr);
+    ASSERT_EQ(Mark(), "chat");
+    for (int i = 0; i < 3; ++i)
+        doc->Body()->InsertAdjacentHTML("beforeEnd",
+                                        "<font color=#ff0000>line " + std::to_string(i) + "</font><br>");
+    const QString text = doc->RichText().toPlainText();
+    ASSERT_TRUE(text.contains(QStringLiteral("line 2"))) << text.right(80).toStdString();
+    QTextCursor cursor(&doc->RichText());
+    cursor.setPosition(static_cast<int>(text.lastIndexOf(QStringLiteral("line 2"))) + 1);
+    EXPECT_EQ(cursor.charFormat().foreground().color(), QColor(0xff, 0, 0));
 }
 
 TEST_F(LargePageTest, APageReplacedWhileLoadingNeverShows) {

@@ -1,0 +1,246 @@
+#include "Platform/Web/RichTextLines.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextFrame>
+#include <QTextObject>
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "Platform/Base/Text.h"
+#include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/HtmlWriter.h"
+
+namespace corvane {
+namespace {
+
+constexpr std::array kInlineElements = {"a", "b",     "big",  "br",     "code",   "em",  "font", "i",  "img",
+                                        "s", "small", "span", "strike", "strong", "sub", "sup",  "tt", "u"};
+constexpr std::array kPlainAttributes = {"class", "style", "title"};
+constexpr std::array kLinkAttributes = {"href", "target"};
+constexpr std::array kFontAttributes = {"color", "size", "face"};
+constexpr std::array kPictureAttributes = {"src", "width", "height", "alt", "border"};
+// Styles that take a run out of the line's flow or keep its blanks.
+constexpr std::array kBlockingStyles = {"display", "white-space", "float", "position"};
+// What makes a rule depend on more than an element's ancestors.
+constexpr std::array kSiblingSelectors = {"+", "~", "first-child", "last-child", "nth-", "only-", "empty"};
+// Above this many distinct chains the formats are read again as needed.
+constexpr std::size_t kMostFormats = 1024;
+
+template <std::size_t N>
+bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
+    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+}
+
+bool HasAttributesOnlyOf(const THtmlElement& element) {
+    const std::string& name = element.Name();
+    for (const auto& [attribute, value] : element.Attributes()) {
+        if (attribute.starts_with("on"))
+            continue;  // never handed to the rendering
+        if (attribute == "style") {
+            const std::string style = AsciiLower(value);
+            if (std::any_of(kBlockingStyles.begin(), kBlockingStyles.end(),
+                            [&](const char* s) { return style.find(s) != std::string::npos; }))
+                return false;
+            continue;
+        }
+        if (IsOneOf(attribute, kPlainAttributes) || (name == "a" && IsOneOf(attribute, kLinkAttributes)) ||
+            (name == "font" && IsOneOf(attribute, kFontAttributes)) ||
+            (name == "img" && IsOneOf(attribute, kPictureAttributes)))
+            continue;
+        return false;
+    }
+    return true;
+}
+
+// Characters the import would turn into anything but themselves or a blank.
+bool HasOddCharacters(const QString& text) {
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        return (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') ||
+               c == QChar::ParagraphSeparator || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
+    });
+}
+
+}  // namespace
+
+// Walks a line's nodes in document order, as the import reads its markup.
+class TRichTextLines::TBuilder {
+public:
+    explicit TBuilder(TRichTextLines& owner) : owner_(owner) {}
+
+    bool Add(const THtmlElement& node) {
+        if (node.Kind() == THtmlElement::TKind::Comment)
+            return false;
+        if (node.Kind() == THtmlElement::TKind::Text)
+            return AddText(node);
+        const std::string& name = node.Name();
+        if (!IsOneOf(name, kInlineElements) || !HasAttributesOnlyOf(node))
+            return false;
+        if (name == "img")
+            return AddCharacter(path_ + WriteStartTag(node, THtmlWriteMode::Render),
+                                QChar::ObjectReplacementCharacter, TBlanks::Collapse);
+        if (name == "br")
+            return AddCharacter(path_ + "<br>", QChar::LineSeparator, TBlanks::Remove);
+        const std::size_t outer = path_.size();
+        const TTextFormat outerText = textFormat_;
+        path_ += WriteStartTag(node, THtmlWriteMode::Render);
+        textFormat_ = nullptr;
+        for (int i = 0; i < node.ChildCount(); ++i)
+            if (!Add(*node.Child(i)))
+                return false;
+        path_.resize(outer);
+        textFormat_ = outerText;
+        return true;
+    }
+
+    // The line's runs, once every node was added.
+    std::vector<std::pair<QString, QTextCharFormat>> Finish() { return std::move(runs_); }
+
+private:
+    // How the import treats the next blank: kept, kept once then dropped,
+    // or dropped.
+    enum class TBlanks { Preserve, Collapse, Remove };
+
+    bool AddText(const THtmlElement& node) {
+        const QString text = QString::fromStdString(node.Data());
+        if (text.isEmpty())
+            return true;
+        if (HasOddCharacters(text))
+            return false;
+        // Every text of one element has the same format: read once.
+        if (textFormat_ == nullptr)
+            textFormat_ = &owner_.FormatOf(path_ + "x", u'x');
+        if (!*textFormat_)
+            return false;
+        AppendText(text, **textFormat_);
+        return true;
+    }
+
+    bool AddCharacter(const std::string& markup, QChar shown, TBlanks after) {
+        const std::optional<QTextCharFormat>& format = owner_.FormatOf(markup, shown);
+        if (!format)
+            return false;
+        runs_.emplace_back(QString(shown), *format);
+        blanks_ = after;
+        return true;
+    }
+
+    // The import's rule for blanks: each run of them is one space, none at
+    // the start of the line or after a line break; the one after a picture
+    // stays.
+    void AppendText(const QString& text, const QTextCharFormat& format) {
+        QString shown;
+        shown.reserve(text.size());
+        for (QChar c : text) {
+            if (c.isSpace() && c != QChar::Nbsp) {
+                if (blanks_ == TBlanks::Remove)
+                    continue;
+                blanks_ = TBlanks::Remove;
+                shown += u' ';
+            } else {
+                blanks_ = TBlanks::Preserve;
+                shown += c;
+            }
+        }
+        if (shown.isEmpty())
+            return;
+        if (!runs_.empty() && runs_.back().second == format &&
+            runs_.back().first.front() != QChar::ObjectReplacementCharacter)
+            runs_.back().first += shown;
+        else
+            runs_.emplace_back(std::move(shown), format);
+    }
+
+    // Formats stay where the owner keeps them while a line is built.
+    using TTextFormat = const std::optional<QTextCharFormat>*;
+
+    TRichTextLines& owner_;
+    std::string path_;
+    TTextFormat textFormat_ = nullptr;
+    TBlanks blanks_ = TBlanks::Remove;
+    std::vector<std::pair<QString, QTextCharFormat>> runs_;
+};
+
+TRichTextLines::TRichTextLines(const QTextDocument& document) : document_(document) {
+    probe_.setUndoRedoEnabled(false);
+}
+
+bool TRichTextLines::FormatsHold() {
+    const QColor linkColor = QGuiApplication::palette().color(QPalette::Link);
+    if (document_.defaultStyleSheet() != sheet_ || document_.defaultFont() != font_ ||
+        linkColor != linkColor_) {
+        formats_.clear();
+        sheet_ = document_.defaultStyleSheet();
+        font_ = document_.defaultFont();
+        linkColor_ = linkColor;
+        const std::string sheet = sheet_.toStdString();
+        sheetAllowsChains_ = std::none_of(kSiblingSelectors.begin(), kSiblingSelectors.end(),
+                                          [&](const char* s) { return sheet.find(s) != std::string::npos; });
+    }
+    return sheetAllowsChains_;
+}
+
+TRichTextLine TRichTextLines::Prepare(const std::vector<const THtmlElement*>& nodes, bool asMarkup) {
+    TRichTextLine line;
+    // Cleared only between lines: a line's builder holds formats.
+    if (formats_.size() >= kMostFormats)
+        formats_.clear();
+    if (!asMarkup && FormatsHold()) {
+        TBuilder builder(*this);
+        bool fits = true;
+        for (std::size_t i = 0; i < nodes.size() && fits; ++i)
+            fits = builder.Add(*nodes[i]);
+        if (fits) {
+            line.Runs = builder.Finish();
+            return line;
+        }
+    }
+    std::string html;
+    for (const THtmlElement* node : nodes)
+        html += WriteOuterHtml(*node, THtmlWriteMode::Render);
+    line.Html = QString::fromStdString(html);
+    return line;
+}
+
+const std::optional<QTextCharFormat>& TRichTextLines::FormatOf(const std::string& markup, QChar shown) {
+    if (auto found = formats_.find(markup); found != formats_.end())
+        return found->second;
+    probe_.clear();
+    QTextCursor cursor(&probe_);
+    cursor.insertFragment(QTextDocumentFragment::fromHtml(QString::fromStdString(markup), &document_));
+    std::optional<QTextCharFormat> format;
+    const QTextBlock block = probe_.firstBlock();
+    if (probe_.blockCount() == 1 && block.text() == QString(shown)) {
+        const QTextCharFormat read = block.begin().fragment().charFormat();
+        // A picture of the import has an object of its own, placed in the
+        // line's flow; Insert makes one like it.
+        const QTextObject* object =
+            read.hasProperty(QTextFormat::ObjectIndex) ? probe_.objectForFormat(read) : nullptr;
+        const bool inFlow = object != nullptr && object->format().isFrameFormat() &&
+                            object->format().toFrameFormat().position() == QTextFrameFormat::InFlow &&
+                            read.isImageFormat();
+        if (read.anchorNames().isEmpty() && (!read.hasProperty(QTextFormat::ObjectIndex) || inFlow)) {
+            format = read;
+            format->clearProperty(QTextFormat::ObjectIndex);
+        }
+    }
+    return formats_.emplace(markup, std::move(format)).first->second;
+}
+
+void TRichTextLines::Insert(QTextCursor& cursor, const TRichTextLine& line) {
+    if (line.Html) {
+        cursor.insertHtml(*line.Html);
+        return;
+    }
+    for (const auto& [text, format] : line.Runs) {
+        if (format.isImageFormat())
+            cursor.insertImage(format.toImageFormat(), QTextFrameFormat::InFlow);
+        else
+            cursor.insertText(text, format);
+    }
+}
+
+}  // namespace corvane
