@@ -34,6 +34,8 @@ constexpr int kFinish = 4;
 constexpr std::int32_t kVolumeMax = 65535;
 constexpr int kHalfScale = 32767;
 constexpr int kPageLeft = 130;
+constexpr int kLabelLeft = 12;
+constexpr int kLabelLineHeight = 18;
 const TColor kPictureColor = RGB(40, 92, 160);
 
 // Both audio components record and play 8000 Hz mono 16-bit PCM; 160 bytes are 10 ms.
@@ -110,6 +112,16 @@ TskSkinStdLabel* TAVWizardForm::AddLabel(TWinControl* page, const std::string& c
     return label;
 }
 
+// Sentences wider than the page wrap onto lines of their own instead of
+// being cut at the page's edge.
+TskSkinStdLabel* TAVWizardForm::AddWrappedLabel(TWinControl* page, const std::string& caption, int top,
+                                                int lines) {
+    TskSkinStdLabel* label = AddLabel(page, caption, kLabelLeft, top);
+    label->SetWordWrap(true);
+    label->SetBounds(kLabelLeft, top, page->Width() - 2 * kLabelLeft, lines * kLabelLineHeight);
+    return label;
+}
+
 TskSkinComboBox* TAVWizardForm::AddCombo(TWinControl* page, const char* caption, int top,
                                          const std::vector<std::string>& devices) {
     AddLabel(page, caption, 12, top + 3, 90);
@@ -159,7 +171,7 @@ void TAVWizardForm::BuildPages() {
         nbWizard.push_back(page);
     }
     TPanel* welcome = nbWizard[kWelcome];
-    AddLabel(welcome, "此向导可以帮助您验证摄像机，扬声器和麦克风是否工作正常。", 12, 16, 300);
+    AddWrappedLabel(welcome, "此向导可以帮助您验证摄像机，扬声器和麦克风是否工作正常。", 16, 2);
     AddLabel(welcome, "继续之前：", 12, 56);
     AddLabel(welcome, "1. 关闭显示视频、播放或记录声音的所有其他程序。", 12, 80);
     AddLabel(welcome, "2. 确保您的摄象机、扬声器和麦克风已经插好并打开。", 12, 104);
@@ -220,10 +232,10 @@ void TAVWizardForm::BuildPages() {
 
     TPanel* finish = nbWizard[kFinish];
     AddLabel(finish, "“音频和视频调节向导”现在已经运行完毕。", 12, 16);
-    AddLabel(
+    AddWrappedLabel(
         finish,
         "如果以后摄像机、扬声器或麦克风出现问题，或者需要更改其他程序中的音频或视频设置，请再次运行此向导。",
-        12, 56);
+        56, 3);
     AddLabel(finish, "若要关闭该向导，请单击“完成”。", 12, 200);
 }
 

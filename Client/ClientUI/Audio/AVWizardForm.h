@@ -69,6 +69,8 @@ private:
     void BuildPages();
     corvane::TskSkinStdLabel* AddLabel(corvane::TWinControl* page, const std::string& caption, int left,
                                        int top, int width = 300);
+    corvane::TskSkinStdLabel* AddWrappedLabel(corvane::TWinControl* page, const std::string& caption, int top,
+                                              int lines);
     corvane::TskSkinComboBox* AddCombo(corvane::TWinControl* page, const char* caption, int top,
                                        const std::vector<std::string>& devices);
     corvane::TskSkinTrackBar* AddSlider(corvane::TWinControl* page, const char* caption, int top);

@@ -12,6 +12,7 @@
 #include "Platform/Media/Wave/AudioOut.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/Controls/SkinButton.h"
+#include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Controls/SkinTrackBar.h"
 #include "tests/Client/ClientUI/Audio/AudioWindowsFixture.h"
 
@@ -53,6 +54,21 @@ TEST_F(DeviceWindowsTest, TheWizardListsDevicesAfterNone) {
         }
         EXPECT_EQ(c.combo->ItemIndex(), 1);
         EXPECT_TRUE(c.combo->Enabled());
+    }
+}
+
+// Every text of every page is read whole: no label runs past its page.
+TEST_F(DeviceWindowsTest, EveryLabelOfEveryPageLiesWithinItsPage) {
+    TAVWizardForm wizard(&gui_.App(), Skin(), devices_);
+    for (std::size_t page = 0; page < wizard.nbWizard.size(); ++page) {
+        const TPanel* panel = wizard.nbWizard[page];
+        for (int i = 0; i < panel->ControlCount(); ++i) {
+            const auto* label = dynamic_cast<const TskSkinStdLabel*>(panel->Controls(i));
+            if (label == nullptr)
+                continue;
+            EXPECT_LE(label->Left() + label->Width(), panel->Width())
+                << "page " << page << ": " << label->Caption();
+        }
     }
 }
 
