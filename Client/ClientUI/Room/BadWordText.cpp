@@ -1,18 +1,34 @@
 #include "Client/ClientUI/Room/BadWordText.h"
 
+#include <algorithm>
+#include <cstddef>
+
 namespace {
 
-void ReplaceAll(std::string& text, const std::string& word) {
-    static constexpr std::string_view kStars = "***";
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + kStars.size()))
+constexpr std::string_view kStars = "***";
+
+// The stars the filter puts in are never matched by a later word: a list
+// holding "*" more than once would otherwise triple the line once per entry.
+void ReplaceAll(std::string& text, std::vector<bool>& ours, const std::string& word) {
+    const auto length = static_cast<std::ptrdiff_t>(word.size());
+    for (std::size_t at = text.find(word); at != std::string::npos;) {
+        const auto first = ours.begin() + static_cast<std::ptrdiff_t>(at);
+        if (std::find(first, first + length, true) != first + length) {
+            at = text.find(word, at + 1);
+            continue;
+        }
         text.replace(at, word.size(), kStars);
+        ours.insert(ours.erase(first, first + length), kStars.size(), true);
+        at = text.find(word, at + kStars.size());
+    }
 }
 
 std::string FilterText(std::string_view text, const std::vector<std::string>& words) {
     std::string filtered(text);
+    std::vector<bool> ours(filtered.size(), false);
     for (const std::string& word : words)
         if (!word.empty())
-            ReplaceAll(filtered, word);
+            ReplaceAll(filtered, ours, word);
     return filtered;
 }
 

@@ -124,6 +124,16 @@ TEST(BadWordFilterTest, TextOnlyWholeCharactersEmptyEntriesSkipped) {
     EXPECT_EQ(FilterBadWords("abc", {""}), "abc");
 }
 
+TEST(BadWordFilterTest, StarsOfTheFiltersOwnAreNotFilteredAgain) {
+    // Forty "*" entries once made 3^40 stars of one.
+    const std::vector<std::string> stars(40, "*");
+    EXPECT_EQ(FilterBadWords("a*b", stars), "a***b");
+    EXPECT_EQ(FilterBadWords("**", {"**", "*"}), "***");
+    // A word of stars still meets the stars a member typed.
+    EXPECT_EQ(FilterBadWords("坏**", {"坏", "**"}), "******");
+    EXPECT_EQ(FilterBadWords("x**y", {"*", "**"}), "x******y");
+}
+
 TEST_F(RoomViewSinkTest, ChatLinesByKindViewAndSwitch) {
     struct Case {
         const char* name;
