@@ -34,6 +34,11 @@ TPageFetch::TPageFetch(const std::string& url, TDone done, std::optional<std::st
     } else {
         reply_ = network_->get(request);
     }
+    // Qt's network thread reads ahead without bound, and while the loop is
+    // busy it hands on nothing (readyRead waits for it to catch up): an
+    // endless page would be taken whole into memory. Held to one byte past
+    // the cap, so the cap's check sees that byte and the rest stays unread.
+    reply_->setReadBufferSize(static_cast<qint64>(kMaxHtmlBytes) + 1);
     QObject::connect(reply_, &QNetworkReply::finished, [this] { Finished(); });
     QObject::connect(reply_, &QNetworkReply::readyRead, [this] {
         if (reply_->bytesAvailable() > static_cast<qint64>(kMaxHtmlBytes))

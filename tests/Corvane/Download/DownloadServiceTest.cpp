@@ -221,7 +221,8 @@ TEST_F(DownloadServiceTest, CancelInTheMiddlePostsNothingMoreAndReturnsAfterTheW
     // The worker has cleaned up and left the list before the call returned.
     EXPECT_TRUE(TemporaryFilesIn(folder_.Path()).empty());
     const std::size_t posted = host_.Messages().size();
-    EXPECT_NE(AddInFolder("update.exe", "/stall/cancel"), id);
+    // Another file: this job may well finish once the stall is released.
+    EXPECT_NE(AddInFolder("other.exe", "/stall/cancel"), id);
     server_.ReleaseStalled();
     service_.Reset();  // joins the second job too
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
+#include <string_view>
 
 #include "Common/Messages/ChatMessages.h"
 #include "Common/Messages/GiftMessages.h"
@@ -160,10 +160,24 @@ TChequeRecord Cheque() {
     return cheque;
 }
 
-// Chat lines carry the time of day: compared without it.
-std::string WithoutTime(const std::string& line) {
-    static const std::regex time(R"(\d\d:\d\d:\d\d)");
-    return std::regex_replace(line, time, "hh:mm:ss");
+// Chat lines carry the time of day: compared without it. Matched by hand:
+// GCC 12 warns falsely inside std::regex in optimised sanitizer builds.
+std::string WithoutTime(std::string line) {
+    static constexpr std::string_view shape = "00:00:00";  // 0: any digit
+    auto fits = [&](std::size_t at) {
+        for (std::size_t i = 0; i < shape.size(); ++i) {
+            const char c = line[at + i];
+            if (shape[i] == '0' ? c < '0' || c > '9' : c != shape[i])
+                return false;
+        }
+        return true;
+    };
+    for (std::size_t at = 0; at + shape.size() <= line.size(); ++at)
+        if (fits(at)) {
+            line.replace(at, shape.size(), "hh:mm:ss");
+            at += shape.size() - 1;
+        }
+    return line;
 }
 
 std::vector<std::string> WithoutTime(std::vector<std::string> lines) {

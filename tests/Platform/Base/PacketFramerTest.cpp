@@ -102,7 +102,8 @@ TEST(PacketFramer, YieldsWholePacketsWhateverTheChunking) {
 TEST(PacketFramer, HoldsBackAnUnfinishedPacket) {
     PacketFramer framer;
     Bytes wire = Frames({Packet(10, 1), Packet(10, 2)});
-    wire.resize(wire.size() - 3);
+    // Erased, not resized: GCC 12 warns falsely on the growth path of resize.
+    wire.erase(wire.end() - 3, wire.end());
     const FeedResult r = FeedInChunks(framer, wire, {wire.size()});
     EXPECT_TRUE(r.ok);
     EXPECT_EQ(r.packets, std::vector<Bytes>{Packet(10, 1)});

@@ -59,6 +59,7 @@ protected:
                                        if (!sink.write(chunk.data(), size))
                                            return false;
                                        sent += size;
+                                       progress.notify_all();
                                        return true;
                                    });
         });
@@ -116,6 +117,8 @@ protected:
     std::mutex mutex;
     std::condition_variable wake;
     bool released = false;
+    // Told on every piece of the huge page sent.
+    std::condition_variable progress;
 };
 
 TEST_F(HostileSiteTest, AHugePageIsTakenOnlyUpToTheCap) {
@@ -126,6 +129,25 @@ TEST_F(HostileSiteTest, AHugePageIsTakenOnlyUpToTheCap) {
     EXPECT_TRUE(result->Body.starts_with("<body><p id=first>"));
     // The rest never left the server: the connection was dropped at the cap.
     EXPECT_LT(sent.load(), kHugePage);
+}
+
+TEST_F(HostileSiteTest, WhileTheLoopIsBusyAHugePageIsReadNoFurtherThanTheCapAndTheSocketBuffers) {
+    std::optional<TResult> result;
+    TPageFetch fetch(Url("/huge"), [&result](bool ok, std::string body, std::string) {
+        result = TResult{ok, std::move(body)};
+    });
+    ASSERT_TRUE(gui.ProcessEventsUntil([this] { return sent.load() > 0; }, 20000));
+    // The loop is busy and hears nothing: the page must not keep flowing in.
+    // Half the page is far past the cap and all the buffers between.
+    constexpr std::size_t kFlowedOn = kHugePage / 2;
+    {
+        std::unique_lock lock(mutex);
+        progress.wait_for(lock, std::chrono::seconds(3), [this] { return sent.load() >= kFlowedOn; });
+    }
+    EXPECT_LT(sent.load(), kFlowedOn);
+    ASSERT_TRUE(gui.ProcessEventsUntil([&result] { return result.has_value(); }, 20000));
+    EXPECT_TRUE(result->Ok);
+    EXPECT_EQ(result->Body.size(), kMaxHtmlBytes);
 }
 
 TEST_F(HostileSiteTest, AHugePageShowsItsCappedStartInTheBrowser) {

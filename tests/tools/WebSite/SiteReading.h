@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include <optional>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -43,12 +42,19 @@ inline std::optional<TRoomLink> ReadRoomLink(const std::string& address) {
     return link;
 }
 
-// Every href of a page.
+// Every href of a page. Read by hand, as below: GCC 12 warns falsely inside
+// std::regex in optimised sanitizer builds.
 inline std::vector<std::string> Links(const std::string& html) {
     std::vector<std::string> links;
-    const std::regex href("href=\"([^\"]*)\"");
-    for (auto it = std::sregex_iterator(html.begin(), html.end(), href); it != std::sregex_iterator(); ++it)
-        links.push_back((*it)[1]);
+    const std::string open = "href=\"";
+    for (std::size_t at = html.find(open); at != std::string::npos; at = html.find(open, at)) {
+        const std::size_t start = at + open.size();
+        const std::size_t end = html.find('"', start);
+        if (end == std::string::npos)
+            break;
+        links.push_back(html.substr(start, end - start));
+        at = end + 1;
+    }
     return links;
 }
 
@@ -65,13 +71,17 @@ inline std::optional<nlohmann::json> ReadNavigation(const std::string& reply) {
     return json;
 }
 
-// The inner text of the element with this id, nothing when there is none.
+// The inner text of the element with this id (up to its first tag), nothing
+// when there is none.
 inline std::optional<std::string> ElementText(const std::string& html, const std::string& id) {
-    const std::regex element("id=\"" + id + "\"[^>]*>([^<]*)<");
-    std::smatch match;
-    if (!std::regex_search(html, match, element))
+    const std::size_t at = html.find("id=\"" + id + "\"");
+    if (at == std::string::npos)
         return std::nullopt;
-    return match[1];
+    const std::size_t start = html.find('>', at);
+    const std::size_t end = start == std::string::npos ? start : html.find('<', start);
+    if (end == std::string::npos)
+        return std::nullopt;
+    return html.substr(start + 1, end - start - 1);
 }
 
 }  // namespace site_test

@@ -86,14 +86,17 @@ protected:
     void SetUp() override {
         store_ = TAccountStore::Open(folder_ / "community.db");
         ASSERT_TRUE(store_);
-        server_ = MakeServer();
-        server_->Service().SetRoomServers({"10.0.0.1,2", "10.0.0.2,1", "10.0.0.3,2", "", "nohost"});
-        server_->Service().SetLineCode(2);
+        server_ = MakeServer(0);
+        ASSERT_TRUE(server_);
     }
 
-    std::unique_ptr<TLoginServer> MakeServer() {
+    // Null when `port` (0: one the system chooses) cannot be had on 127.0.0.1.
+    std::unique_ptr<TLoginServer> MakeServer(std::uint16_t port) {
         auto server = std::make_unique<TLoginServer>(*store_, limits_, [] { return std::int64_t{0}; });
-        EXPECT_TRUE(server->Listen(0));
+        if (!server->Listen(port))
+            return nullptr;
+        server->Service().SetRoomServers({"10.0.0.1,2", "10.0.0.2,1", "10.0.0.3,2", "", "nohost"});
+        server->Service().SetLineCode(2);
         return server;
     }
 
@@ -142,12 +145,12 @@ TEST_F(HallConnectionTest, AnotherRequiredVersionTakesTheUpdateRoadWithoutLoggin
     EXPECT_FALSE(hall->LoggedIn());
 }
 
-// A server out of service on another loopback address: it takes each link
-// and drops it at once.
+// A server out of service on another loopback address, on a port the system
+// chose there: it takes each link and drops it at once.
 class TDroppingServer {
 public:
-    explicit TDroppingServer(std::uint16_t port) {
-        EXPECT_TRUE(server_.listen(QHostAddress("127.0.0.3"), port));
+    TDroppingServer() {
+        EXPECT_TRUE(server_.listen(QHostAddress("127.0.0.3"), 0));
         QObject::connect(&server_, &QTcpServer::newConnection, [this] {
             while (QTcpSocket* link = server_.nextPendingConnection()) {
                 ++accepted;
@@ -156,6 +159,7 @@ public:
             }
         });
     }
+    std::uint16_t Port() const { return server_.serverPort(); }
     int accepted = 0;
 
 private:
@@ -164,7 +168,18 @@ private:
 
 TEST_F(HallConnectionTest, OfThreeServersTheTwoOutOfServiceAreDroppedAndTheThirdServesEveryAttempt) {
     // Nothing listens on 127.0.0.2; 127.0.0.3 drops its links; 127.0.0.1 serves.
-    TDroppingServer dropping(server_->Port());
+    // The hall uses one port for all three. A port the login server took on
+    // 127.0.0.1 may be another test's on 127.0.0.3 (their links bind there),
+    // so the port is taken on 127.0.0.3 first; when 127.0.0.1 has it in use,
+    // another is taken (the tried ones stay open so none comes round again).
+    std::vector<std::unique_ptr<TDroppingServer>> tried;
+    server_.reset();
+    for (int attempt = 0; attempt < 50 && !server_; ++attempt) {
+        tried.push_back(std::make_unique<TDroppingServer>());
+        server_ = MakeServer(tried.back()->Port());
+    }
+    ASSERT_TRUE(server_) << "no port free on both 127.0.0.1 and 127.0.0.3";
+    const TDroppingServer& dropping = *tried.back();
     auto hall = MakeConnection({"127.0.0.2", "127.0.0.3", "127.0.0.1"}, server_->Port());
     Login(*hall, "10001", "demo124");
     EXPECT_EQ(seen_.errors, std::vector<std::string>{TLoginService::BadLogin});

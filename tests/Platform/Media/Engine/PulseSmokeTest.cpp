@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include "Platform/Host/QtHost.h"
 #include "Platform/Media/Engine/MediaHub.h"
@@ -58,4 +63,18 @@ TEST(PulseAudioSmoke, AToneOneEnginePlaysIsHeardByAnother) {
 
     EXPECT_TRUE(test::PumpUntil([&] { return heard.Loudest > 3000; }, 30000))
         << "the loudest sound heard was " << heard.Loudest;
+}
+
+// Qt Multimedia keeps its PulseAudio connection in a global that it tears
+// down while the process exits, and now and then that teardown aborts inside
+// libpulse or crashes (after every test passed). The process ends without
+// it, once the tests' own objects are gone and their leaks checked.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    const int failed = RUN_ALL_TESTS();
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check();
+#endif
+    std::fflush(nullptr);
+    std::_Exit(failed);
 }
