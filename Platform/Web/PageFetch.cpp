@@ -1,80 +1,31 @@
 #include "Platform/Web/PageFetch.h"
 
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
+#include <iostream>
 
+#include "Platform/Web/Fetch/PageRequestLoader.h"
 #include "Platform/Web/HtmlParser.h"
 
 namespace corvane {
-namespace {
-
-std::string CharsetOf(const QString& contentType) {
-    qsizetype at = contentType.indexOf(QLatin1String("charset="), 0, Qt::CaseInsensitive);
-    if (at < 0)
-        return {};
-    QString charset = contentType.mid(at + 8).section(QLatin1Char(';'), 0, 0).trimmed();
-    charset.remove(QLatin1Char('"'));
-    return charset.toStdString();
-}
-
-}  // namespace
 
 TPageFetch::TPageFetch(const std::string& url, TDone done, std::optional<std::string> postBody,
-                       std::chrono::milliseconds time)
-    : network_(std::make_unique<QNetworkAccessManager>()),
-      deadline_(std::make_unique<QTimer>()),
-      done_(std::move(done)) {
-    QNetworkRequest request(QUrl(QString::fromStdString(url)));
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    if (postBody) {
-        request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
-        reply_ = network_->post(request, QByteArray::fromStdString(*postBody));
-    } else {
-        reply_ = network_->get(request);
+                       std::chrono::milliseconds time) {
+    std::string why;
+    if (const PageRequestEntry entry = TPageRequestLoader::Entry(why)) {
+        request_.reset(entry(url, std::move(done), postBody, time, kMaxHtmlBytes));
+        return;
     }
-    // Qt's network thread reads ahead without bound, and while the loop is
-    // busy it hands on nothing (readyRead waits for it to catch up): an
-    // endless page would be taken whole into memory. Held to one byte past
-    // the cap, so the cap's check sees that byte and the rest stays unread.
-    reply_->setReadBufferSize(static_cast<qint64>(kMaxHtmlBytes) + 1);
-    QObject::connect(reply_, &QNetworkReply::finished, [this] { Finished(); });
-    QObject::connect(reply_, &QNetworkReply::readyRead, [this] {
-        if (reply_->bytesAvailable() > static_cast<qint64>(kMaxHtmlBytes))
-            Finished();
-    });
-    deadline_->setSingleShot(true);
-    QObject::connect(deadline_.get(), &QTimer::timeout, [this] { Finished(true); });
-    deadline_->start(time);
-}
-
-TPageFetch::~TPageFetch() {
-    if (reply_) {
-        QObject::disconnect(reply_, nullptr, nullptr, nullptr);
-        reply_->abort();
-        delete reply_;
-    }
-}
-
-void TPageFetch::Finished(bool timedOut) {
-    deadline_->stop();
-    QNetworkReply* reply = reply_;
-    reply_ = nullptr;
-    QObject::disconnect(reply, nullptr, nullptr, nullptr);
-    // A page past the cap (an endless one included) ends there: what is read
-    // of it is shown, the rest is never taken from the network. A page not
-    // done in time failed, however much of it came.
-    const bool full = reply->bytesAvailable() > static_cast<qint64>(kMaxHtmlBytes);
-    bool ok = !timedOut && (full || reply->error() == QNetworkReply::NoError);
-    QByteArray body = ok ? reply->read(static_cast<qint64>(kMaxHtmlBytes)) : QByteArray();
-    if (full || timedOut)
-        reply->abort();
-    std::string charset = CharsetOf(reply->header(QNetworkRequest::ContentTypeHeader).toString());
-    reply->deleteLater();
+    std::cerr << "no pages: " << why << '\n';
+    failure_ = std::make_unique<QTimer>();
+    failure_->setSingleShot(true);
     // The callback may destroy this fetch: nothing of it is used afterwards.
-    TDone done = std::move(done_);
-    done(ok, body.toStdString(), charset);
+    QObject::connect(failure_.get(), &QTimer::timeout, [done = std::move(done)]() mutable {
+        TDone report = std::move(done);
+        report(false, {}, {});
+    });
+    failure_->start(0);
 }
+
+TPageFetch::~TPageFetch() = default;
 
 }  // namespace corvane

@@ -1,9 +1,11 @@
 #pragma once
-// One page fetched over HTTP for a browser control (engine side only), on
-// Qt's network access in the main thread's event loop. Destroying the fetch
-// aborts it; the callback never runs after that. A site the program does not
-// control may stall or trickle a page forever: a fetch not done within its
-// time fails, and a page past the read cap ends there.
+// One page fetched over HTTP for a browser control (engine side only), in the
+// main thread's event loop, by the page-fetch module loaded on the first
+// fetch. Destroying the fetch aborts it; the callback never runs after that.
+// A site the program does not control may stall or trickle a page forever: a
+// fetch not done within its time fails, and a page past the read cap ends
+// there. Without the module every fetch fails (from the event loop, as any
+// failure).
 
 #include <chrono>
 #include <functional>
@@ -11,8 +13,8 @@
 #include <optional>
 #include <string>
 
-class QNetworkAccessManager;
-class QNetworkReply;
+#include "Platform/Web/Fetch/PageRequest.h"
+
 class QTimer;
 
 namespace corvane {
@@ -22,7 +24,7 @@ inline constexpr std::chrono::milliseconds kPageFetchTime{30000};
 class TPageFetch {
 public:
     // ok, body, charset named by the reply's content type (may be empty).
-    using TDone = std::function<void(bool ok, std::string body, std::string charset)>;
+    using TDone = IPageRequest::TDone;
 
     // With a body, a POST of a form's data.
     TPageFetch(const std::string& url, TDone done, std::optional<std::string> postBody = std::nullopt,
@@ -32,12 +34,9 @@ public:
     TPageFetch& operator=(const TPageFetch&) = delete;
 
 private:
-    void Finished(bool timedOut = false);
-
-    std::unique_ptr<QNetworkAccessManager> network_;
-    std::unique_ptr<QTimer> deadline_;
-    QNetworkReply* reply_ = nullptr;
-    TDone done_;
+    std::unique_ptr<IPageRequest> request_;
+    // Reports the failure of a fetch that could not start.
+    std::unique_ptr<QTimer> failure_;
 };
 
 }  // namespace corvane

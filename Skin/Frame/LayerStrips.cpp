@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 #include "Skin/Engine/Data/SkinFormParts.h"
 
@@ -9,28 +11,64 @@ namespace corvane {
 
 namespace {
 
+// Whole 32-bit pixels move as they are; other depths go through the colour
+// accessors (which leave the alpha of a 24-bit source at 0).
+bool SameDepth32(const TPixelImage& to, const TPixelImage& from) {
+    return to.BitsPerPixel() == 32 && from.BitsPerPixel() == 32;
+}
+
 // Copies `src` of `from` to (x, y) of `to`, clipped to both.
 void Copy(TPixelImage& to, int x, int y, const TPixelImage& from, const TRect& src) {
-    for (int sy = src.Top; sy < src.Bottom; ++sy)
-        for (int sx = src.Left; sx < src.Right; ++sx) {
-            const int dx = x + sx - src.Left, dy = y + sy - src.Top;
-            if (sx >= 0 && sy >= 0 && sx < from.Width() && sy < from.Height() && dx >= 0 && dy >= 0 &&
-                dx < to.Width() && dy < to.Height())
-                to.SetPixel(dx, dy, from.Pixel(sx, sy));
+    // Clip the source rectangle so that it lies in `from` and lands in `to`.
+    const int left = std::max({src.Left, 0, src.Left - x});
+    const int top = std::max({src.Top, 0, src.Top - y});
+    const int right = std::min({src.Right, from.Width(), src.Left + to.Width() - x});
+    const int bottom = std::min({src.Bottom, from.Height(), src.Top + to.Height() - y});
+    if (right <= left || bottom <= top)
+        return;
+    const int dx = x + left - src.Left;
+    for (int sy = top; sy < bottom; ++sy) {
+        const int dy = y + sy - src.Top;
+        if (SameDepth32(to, from)) {
+            std::memcpy(to.ScanLine(dy) + static_cast<std::size_t>(dx) * 4,
+                        from.ScanLine(sy) + static_cast<std::size_t>(left) * 4,
+                        static_cast<std::size_t>(right - left) * 4);
+            continue;
         }
+        for (int sx = left; sx < right; ++sx)
+            to.SetPixel(dx + sx - left, dy, from.Pixel(sx, sy));
+    }
 }
 
 // `src` of `from` stretched (nearest pixel) over `dest` of `to`.
 void Stretch(TPixelImage& to, const TRect& dest, const TPixelImage& from, const TRect& src) {
     if (dest.IsEmpty() || src.IsEmpty())
         return;
-    for (int dy = dest.Top; dy < dest.Bottom; ++dy)
-        for (int dx = dest.Left; dx < dest.Right; ++dx) {
-            const int sx = src.Left + (dx - dest.Left) * src.Width() / dest.Width();
-            const int sy = src.Top + (dy - dest.Top) * src.Height() / dest.Height();
-            if (dx >= 0 && dy >= 0 && dx < to.Width() && dy < to.Height())
-                to.SetPixel(dx, dy, from.Pixel(sx, sy));
+    const int left = std::max(dest.Left, 0), right = std::min(dest.Right, to.Width());
+    if (right <= left)
+        return;
+    // The source column of each destination column, the same on every row.
+    std::vector<int> columns(static_cast<std::size_t>(right - left));
+    for (int dx = left; dx < right; ++dx)
+        columns[static_cast<std::size_t>(dx - left)] =
+            src.Left + (dx - dest.Left) * src.Width() / dest.Width();
+    for (int dy = std::max(dest.Top, 0); dy < std::min(dest.Bottom, to.Height()); ++dy) {
+        const int sy = src.Top + (dy - dest.Top) * src.Height() / dest.Height();
+        if (SameDepth32(to, from) && sy >= 0 && sy < from.Height()) {
+            std::uint8_t* out = to.ScanLine(dy) + static_cast<std::size_t>(left) * 4;
+            const std::uint8_t* in = from.ScanLine(sy);
+            for (const int sx : columns) {
+                if (sx >= 0 && sx < from.Width())
+                    std::memcpy(out, in + static_cast<std::size_t>(sx) * 4, 4);
+                else
+                    std::memset(out, 0, 4);
+                out += 4;
+            }
+            continue;
         }
+        for (int dx = left; dx < right; ++dx)
+            to.SetPixel(dx, dy, from.Pixel(columns[static_cast<std::size_t>(dx - left)], sy));
+    }
 }
 
 // A strip of three parts in a row: left corner, stretched middle, right corner.

@@ -1,10 +1,12 @@
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "Platform/Base/ByteReader.h"
 #include "Platform/Base/ByteWriter.h"
@@ -24,11 +26,8 @@ constexpr std::int32_t kContainerVersion = 3;
 // and never less than the bytes.
 constexpr std::size_t kFirstGuessRatio = 16;
 constexpr std::size_t kFirstGuessBytes = std::size_t{64} << 10;
-// zlib counts its output room in 32 bits.
-constexpr std::size_t kMaxInflateStep = std::size_t{1} << 30;
-
-struct InflateEnd {
-    void operator()(z_stream* z) const { inflateEnd(z); }
+struct FreeDecompressor {
+    void operator()(libdeflate_decompressor* d) const { libdeflate_free_decompressor(d); }
 };
 
 std::vector<std::uint8_t> Compress(std::span<const std::uint8_t> data) {
@@ -128,42 +127,36 @@ std::vector<std::uint8_t> TskCompressedStoredSkin::SaveToSknStream() const {
 void TskCompressedStoredSkin::DecompressToStream(std::vector<std::uint8_t>& dest) const {
     if (compressed_.empty())
         return;
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK)
+    std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater(libdeflate_alloc_decompressor());
+    if (!inflater)
         throw EskSkinError("compression error");
-    std::unique_ptr<z_stream, InflateEnd> guard(&z);
-    z.next_in = const_cast<Bytef*>(compressed_.data());
-    z.avail_in = static_cast<uInt>(compressed_.size());
-    // Inflated straight into `dest`, grown by doubling from a first guess
-    // that holds most skins whole (their pictures pack about tenfold). One
+    // Inflated in one pass straight into `dest`, with its checksum, into room
+    // that holds most skins whole (their pictures pack about tenfold); a
+    // stream that does not fit is inflated again into twice the room. One
     // byte over the limit tells a stream that is too large.
     constexpr std::size_t kLimit = kMaxSkinStreamBytes + 1;
     const std::size_t start = dest.size();
     std::size_t room = std::min(kLimit, std::max(compressed_.size() * kFirstGuessRatio, kFirstGuessBytes));
-    std::size_t produced = 0;
     for (;;) {
         dest.resize(start + room);
-        z.next_out = dest.data() + start + produced;
-        z.avail_out = static_cast<uInt>(std::min<std::size_t>(room - produced, kMaxInflateStep));
-        const uInt offered = z.avail_out;
-        const int rc = inflate(&z, Z_NO_FLUSH);
-        const std::size_t got = offered - z.avail_out;
-        produced += got;
-        if (produced > kMaxSkinStreamBytes) {
-            dest.resize(start);
-            throw EskSkinError("compression error: skin stream larger than " +
-                               std::to_string(kMaxSkinStreamBytes) + " bytes");
-        }
-        if (rc == Z_STREAM_END) {
+        std::size_t read = 0;
+        std::size_t produced = 0;
+        const libdeflate_result rc =
+            libdeflate_zlib_decompress_ex(inflater.get(), compressed_.data(), compressed_.size(),
+                                          dest.data() + start, room, &read, &produced);
+        if (rc == LIBDEFLATE_SUCCESS && produced <= kMaxSkinStreamBytes) {
             dest.resize(start + produced);
             return;
         }
-        if (rc != Z_OK || (got == 0 && z.avail_in == 0)) {
-            dest.resize(start);
-            throw EskSkinError("compression error");
-        }
-        if (produced == room)
+        if (rc == LIBDEFLATE_INSUFFICIENT_SPACE && room < kLimit) {
             room = std::min(kLimit, room * 2);
+            continue;
+        }
+        dest.resize(start);
+        if (rc == LIBDEFLATE_SUCCESS || rc == LIBDEFLATE_INSUFFICIENT_SPACE)
+            throw EskSkinError("compression error: skin stream larger than " +
+                               std::to_string(kMaxSkinStreamBytes) + " bytes");
+        throw EskSkinError("compression error");
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "Skin/Engine/Data/SkinFormParts.h"
 #include "Skin/Frame/LayerStrips.h"
 
@@ -83,6 +85,42 @@ TEST(LayerStripsTest, SidesAreTiledFromTheTopOrStretched) {
     const TskLayerStrips stretched = TskLayerStrips::Build(LayerPicture(), f, 40, 58);
     EXPECT_EQ(stretched.Left.Pixel(0, 41) & 0xFF, 21u) << "the last picture row at the bottom";
     EXPECT_EQ(stretched.Left.Pixel(0, 14) & 0xFF, 12u) << "row 8 + 14 x 14 / 42";
+}
+
+// A 24-bit copy of the picture: its strips are built through the colour
+// accessors, the 32-bit picture's by whole pixels; both must give the same
+// colours for every size, those that cut the corners and tile included.
+TPixelImage WithoutAlpha(const TPixelImage& from) {
+    TPixelImage to(from.Width(), from.Height(), 24);
+    for (int y = 0; y < from.Height(); ++y)
+        for (int x = 0; x < from.Width(); ++x)
+            to.SetPixel(x, y, from.Pixel(x, y));
+    return to;
+}
+
+void ExpectSameColours(const TPixelImage& deep, const TPixelImage& flat, const std::string& what) {
+    ASSERT_EQ(SizeOf(deep), SizeOf(flat)) << what;
+    for (int y = 0; y < deep.Height(); ++y)
+        for (int x = 0; x < deep.Width(); ++x)
+            ASSERT_EQ(deep.Pixel(x, y) & 0xFFFFFF, flat.Pixel(x, y)) << what << " at " << x << "," << y;
+}
+
+TEST(LayerStripsTest, WholePixelCopiesGiveTheColoursOfTheAccessors) {
+    const TPixelImage picture = LayerPicture();
+    const TPixelImage flat = WithoutAlpha(picture);
+    for (const bool stretch : {false, true})
+        for (const TSize size : {TSize{40, 30}, TSize{15, 30}, TSize{1, 1}, TSize{23, 9}, TSize{97, 71}}) {
+            TskDataSkinLayerFrame f = LayerFrame();
+            f.FullStretch = stretch;
+            const TskLayerStrips deep = TskLayerStrips::Build(picture, f, size.cx, size.cy);
+            const TskLayerStrips shallow = TskLayerStrips::Build(flat, f, size.cx, size.cy);
+            const std::string what =
+                std::to_string(size.cx) + "x" + std::to_string(size.cy) + (stretch ? " stretched" : " tiled");
+            ExpectSameColours(deep.Top, shallow.Top, what + " top");
+            ExpectSameColours(deep.Bottom, shallow.Bottom, what + " bottom");
+            ExpectSameColours(deep.Left, shallow.Left, what + " left");
+            ExpectSameColours(deep.Right, shallow.Right, what + " right");
+        }
 }
 
 TEST(LayerStripsTest, APictureWithoutSideRowsGivesNoSidesInsteadOfDividingByZero) {

@@ -162,6 +162,14 @@ TEST(SkinContainer, CorruptAndBombStreamsAreCompressionErrors) {
     out.clear();
     EXPECT_THROW(cut.skin.DecompressToStream(out), EskSkinError);
 
+    Holder mismatched;  // whole, but its checksum does not match what it inflates to
+    zlib = ZlibCompress(std::vector<std::uint8_t>(1000, 7));
+    zlib.back() ^= 0x01;
+    mismatched.skin.ReadCompressedData(zlib);
+    out.clear();
+    EXPECT_THROW(mismatched.skin.DecompressToStream(out), EskSkinError);
+    EXPECT_TRUE(out.empty()) << "nothing of a stream that failed stays in the buffer";
+
     // A small stream that inflates far beyond any skin stops at the limit.
     z_stream z{};
     ASSERT_EQ(deflateInit(&z, 9), Z_OK);
