@@ -10,7 +10,6 @@
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Menus.h"
-#include "Platform/Gui/Timer.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Menus/SkinPopupMenu.h"
@@ -31,7 +30,6 @@ constexpr int kSpectrumTop = 161;
 constexpr int kSpectrumWidth = 70;
 constexpr int kSpectrumHeight = 20;
 constexpr int kBarButtonWidth = 20;
-constexpr std::uint32_t kHoverInterval = 500;
 
 TskSkinData* ControlSkin() {
     return gKestrine != nullptr ? gKestrine->skinData1.get() : nullptr;
@@ -79,10 +77,6 @@ TframeAVShow::TframeAVShow(TComponent* owner) : TFrame(owner) {
     BuildVideoClient(skin);
     BuildToolStrip(skin);
     BuildMenu();
-    Timer1 = new TTimer(this);
-    Timer1->SetInterval(kHoverInterval);
-    Timer1->SetEnabled(false);
-    Timer1->SetOnTimer([this](TObject*) { Timer1Timer(); });
     LoadPictures();
     ShowTools(false);
     EnableGifts(false);
@@ -210,6 +204,9 @@ void TframeAVShow::LoadPictures() {
 
 void TframeAVShow::pnlVideoClientResize() {
     imgVideoBack->SetBounds(0, 0, avngn->Width(), avngn->Height());
+    // The strip keeps the video's width.
+    if (pnlVideoTop != nullptr && pnlVideoTop->Visible())
+        UpdateToolStrip();
 }
 
 void TframeAVShow::SetEngineFactory(media::AVEngineFactory factory, media::TAVIdentity identity) {

@@ -20,7 +20,6 @@ namespace corvane {
 class TImage;
 class TLabel;
 class TMenuItem;
-class TTimer;
 class TskSkinData;
 class TskSkinPanel;
 class TskSkinPopupMenu;
@@ -109,7 +108,6 @@ public:
     corvane::TMenuItem* N2 = nullptr;
     corvane::TMenuItem* N4 = nullptr;
     corvane::TMenuItem* N3 = nullptr;
-    corvane::TTimer* Timer1 = nullptr;
 
     // --- what the parts do ---------------------------------------------------
     void btnAudioSwitchClick();
@@ -121,7 +119,11 @@ public:
     void btnVideoRecvMenuClick();
     void btnCloseVideoClick();
     void NameClick();
-    void Timer1Timer();
+    // While someone is shown, the tool strip lies over the video as long as
+    // the pointer is over the window (its parts included); the window's own
+    // enter and leave say so, nothing polls the pointer.
+    void UpdateToolStrip();
+    bool PointerInside() const { return pointerInside_; }
     void AVVideoOut();
     // The stream was refused: the window stops waiting and shows its
     // background picture, keeping the user and the tools (a later right
@@ -163,4 +165,5 @@ private:
     bool cancelItemHidden_ = false;
     bool freePending_ = false;
     bool ownStream_ = false;
+    bool pointerInside_ = false;
 };

@@ -11,7 +11,6 @@
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Menus.h"
-#include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinSpeedButton.h"
@@ -67,7 +66,7 @@ void TframeAVShow::OpenAV(bool isMine, int userId, const std::string& nickName, 
     FMicKind = micKind;
     ownStream_ = ownFlag != 0;
     lblName->SetCaption(nickName);
-    Timer1->SetEnabled(true);
+    UpdateToolStrip();
     imgFlash->SetVisible(true);
     imgVideoBack->SetVisible(false);
     const bool opened = EngineStep("OpenAV", [&] {
@@ -89,7 +88,7 @@ void TframeAVShow::CloseAV() {
     ShowTools(false);
     FUserID = 0;
     FMicKind = -1;
-    Timer1->SetEnabled(false);
+    UpdateToolStrip();
     if (!EngineStep("CloseAV", [this] { avngn->Close(); }))
         return;
     ShowEmpty();
@@ -101,7 +100,6 @@ void TframeAVShow::ShowEmpty() {
     pnlVideoTop->SetVisible(false);
     FUserID = 0;
     FMicKind = -1;
-    Timer1->SetEnabled(false);
     lblName->SetCaption("");
     imgVideoBack->SetVisible(true);
     imgFlash->SetVisible(false);
@@ -153,6 +151,10 @@ void TframeAVShow::Dispatch(TMessage& message) {
         Free();
         return;
     }
+    if (message.Msg == CM_MOUSEENTER || message.Msg == CM_MOUSELEAVE) {
+        pointerInside_ = message.Msg == CM_MOUSEENTER;
+        UpdateToolStrip();
+    }
     TFrame::Dispatch(message);
 }
 
@@ -190,18 +192,13 @@ void TframeAVShow::AVFFTOut(const std::int16_t* data, std::uint32_t length) {
     pnlSpectrum->SetFFTData(data, static_cast<std::uint16_t>(length));
 }
 
-void TframeAVShow::Timer1Timer() {
-    if (FUserID == 0)
-        return;
-    const TPoint origin = ClientToScreen(TPoint{0, 0});
-    const TPoint cursor = GetCursorPos();
-    const bool inside = cursor.X > origin.X && cursor.X < origin.X + ClientWidth() && cursor.Y > origin.Y &&
-                        cursor.Y < origin.Y + ClientHeight();
-    if (inside) {
+void TframeAVShow::UpdateToolStrip() {
+    const bool shown = FUserID != 0 && pointerInside_;
+    if (shown) {
         pnlVideoTop->SetBounds(avngn->Left(), avngn->Top(), avngn->Width(), pnlVideoTop->Height());
         pnlVideoTop->BringToFront();
     }
-    pnlVideoTop->SetVisible(inside);
+    pnlVideoTop->SetVisible(shown);
 }
 
 void TframeAVShow::btnAudioSwitchClick() {

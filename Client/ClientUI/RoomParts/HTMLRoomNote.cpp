@@ -1,5 +1,7 @@
 #include "Client/ClientUI/RoomParts/HTMLRoomNote.h"
 
+#include <QTextBlock>
+#include <QTextLayout>
 #include <cstdio>
 #include <optional>
 
@@ -11,6 +13,7 @@
 #include "Platform/Gui/Windows.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/WebBrowser.h"
 
 namespace {
@@ -18,6 +21,17 @@ namespace {
 constexpr std::uint32_t kClockInterval = 1000;
 
 // The castle's start date in the page's script: new Date("yyyy-mm-dd hh:mm:ss" ...
+// Each marquee step paints the strip of page it brings in; a layout that
+// drops its shaped glyphs after use shapes its whole line again for that
+// strip. The note's page is short: its lines keep their glyphs.
+void KeepShapedLines(const corvane::THtmlDocument* document) {
+    if (document == nullptr)
+        return;
+    for (QTextBlock block = document->RichText().begin(); block.isValid(); block = block.next())
+        if (QTextLayout* layout = block.layout(); layout != nullptr && !layout->cacheEnabled())
+            layout->setCacheEnabled(true);
+}
+
 std::optional<TDateTime> CastleSince(const corvane::THtmlDocument& document) {
     constexpr std::string_view kMark = "new Date(\"";
     corvane::THtmlElement* script = document.DocumentElement()->Find([&](const corvane::THtmlElement& e) {
@@ -82,6 +96,7 @@ void THTMLRoomNote::LoadHtml(const std::string& html) {
     if (text.empty() || text.back() != '\n')
         text += "\r\n";
     document->LoadFromStream(text);
+    KeepShapedLines(document);
     StartCastleClock();
     scroller_->Restart();
 }
@@ -124,6 +139,7 @@ void THTMLRoomNote::ShowCastleClock() {
         return;
     }
     time->SetInnerHTML(corvane::ElapsedText(castleSince_, now_()));
+    KeepShapedLines(document);
 }
 
 void THTMLRoomNote::HandleAppMessage(corvane::HWND wnd, const corvane::TMessage& message,

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEnterEvent>
+#include <QWidget>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -102,7 +106,7 @@ protected:
         EXPECT_TRUE(f.imgVideoBack->Visible());
         EXPECT_FALSE(f.imgFlash->Visible());
         EXPECT_FALSE(f.pnlSpectrum->Visible());
-        EXPECT_FALSE(f.Timer1->Enabled());
+        EXPECT_FALSE(f.pnlVideoTop->Visible());
         EXPECT_EQ(f.lblName->Caption(), "");
     }
     Calls& calls() { return engines.Calls(); }
@@ -158,7 +162,7 @@ TEST_F(AVShowFrameTest, OpeningTheOwnMicrophoneIsSilentAndAnotherUsersAudible) {
         EXPECT_TRUE(frame->btnCaptureVideo->Visible());
         EXPECT_TRUE(frame->btnGift1->Enabled());
         EXPECT_TRUE(frame->btnGift2->Enabled());
-        EXPECT_TRUE(frame->Timer1->Enabled());
+        EXPECT_FALSE(frame->pnlVideoTop->Visible()) << "the pointer is elsewhere";
     }
     // The window switched holders without a close in between, on one engine
     // made with the room's identity.
@@ -435,24 +439,69 @@ TEST_F(AVShowFrameTest, AClickOnTheNameOrTheVideoChoosesTheUserThreeWays) {
     EXPECT_EQ(raised.lines, (Calls{"chat 0 小红", "gift 0 小红", "find 0 小红"}));
 }
 
+// What Qt tells the window when the pointer crosses its edge (moves between
+// its parts cross no edge of the window's own).
+void PointerCrosses(TWinControl* control, bool enters) {
+    QWidget* widget = control->Widget();
+    if (enters) {
+        QEnterEvent enter(QPointF(50, 50), QPointF(50, 50), widget->mapToGlobal(QPointF(50, 50)));
+        QCoreApplication::sendEvent(widget, &enter);
+    } else {
+        QEvent leave(QEvent::Leave);
+        QCoreApplication::sendEvent(widget, &leave);
+    }
+}
+
 TEST_F(AVShowFrameTest, TheToolStripShowsWhileThePointerIsOverAShownUser) {
-    const TPoint origin = frame->ClientToScreen(TPoint{0, 0});
-    gui.MovePointer({origin.X + 50, origin.Y + 50});
-    gui.Advance(500);
-    EXPECT_FALSE(frame->pnlVideoTop->Visible());  // nobody shown: no timer
-    Open();
-    gui.Advance(500);
-    EXPECT_TRUE(frame->pnlVideoTop->Visible());
-    EXPECT_EQ(frame->pnlVideoTop->Left(), frame->avngn->Left());
+    // Each step: who is shown, where the pointer goes, whether the strip shows.
+    struct Step {
+        const char* what;
+        bool open;
+        int pointer;  // 1 enters, -1 leaves, 0 stays
+        bool strip;
+    } steps[] = {
+        {"nobody shown, pointer over", false, 1, false},
+        {"a user comes under the pointer", true, 0, true},
+        {"the pointer leaves", true, -1, false},
+        {"the pointer comes back", true, 1, true},
+        {"the user goes", false, 0, false},
+        {"nobody shown, pointer leaves", false, -1, false},
+        {"a user comes, pointer elsewhere", true, 0, false},
+        {"the pointer enters", true, 1, true},
+    };
+    for (const Step& step : steps) {
+        if (step.open && frame->UserID() == 0)
+            Open();
+        if (!step.open && frame->UserID() != 0)
+            frame->CloseAV();
+        if (step.pointer != 0)
+            PointerCrosses(frame, step.pointer > 0);
+        gui.ProcessMessages();
+        EXPECT_EQ(frame->pnlVideoTop->Visible(), step.strip) << step.what;
+        if (step.strip) {
+            EXPECT_EQ(frame->pnlVideoTop->Left(), frame->avngn->Left()) << step.what;
+            EXPECT_EQ(frame->pnlVideoTop->Top(), frame->avngn->Top()) << step.what;
+            EXPECT_EQ(frame->pnlVideoTop->Width(), frame->avngn->Width()) << step.what;
+        }
+    }
+    // The strip follows the video's width while it shows.
+    frame->SetBounds(0, 0, 320, 260);
+    gui.ProcessMessages();
     EXPECT_EQ(frame->pnlVideoTop->Width(), frame->avngn->Width());
-    // The edge itself is outside.
-    gui.MovePointer({origin.X, origin.Y + 50});
-    gui.Advance(500);
-    EXPECT_FALSE(frame->pnlVideoTop->Visible());
-    gui.MovePointer({origin.X + 1, origin.Y + 1});
-    gui.Advance(500);
-    EXPECT_TRUE(frame->pnlVideoTop->Visible());
-    frame->CloseAV();
+    EXPECT_GT(frame->pnlVideoTop->Width(), 300);
+}
+
+TEST_F(AVShowFrameTest, NothingWatchesThePointerOnItsOwn) {
+    // No timer of the window's: a shown user and no pointer crossing leave
+    // the strip as it is, however long nothing happens.
+    Open();
+    std::vector<TComponent*> timers;
+    for (int n = 0; n < frame->ComponentCount(); ++n)
+        if (dynamic_cast<TTimer*>(frame->Components(n)))
+            timers.push_back(frame->Components(n));
+    EXPECT_TRUE(timers.empty());
+    gui.MovePointer(frame->ClientToScreen(TPoint{50, 50}));
+    gui.Advance(5000);
     EXPECT_FALSE(frame->pnlVideoTop->Visible());
 }
 

@@ -176,4 +176,35 @@ TEST_F(HTMLRoomNoteTest, TheCastleMarqueeScrolls) {
     EXPECT_EQ(note_->Browser()->BoundsRect(), (TRect{0, 0, 269, 24})) << "the page scrolls, not the control";
 }
 
+// Steps paint the page from the glyphs its lines keep; what they show is
+// what a page shaped afresh at the same place shows, at every step.
+TEST_F(HTMLRoomNoteTest, AStepPaintsWhatAFreshPageScrolledThereShows) {
+    auto* fresh = new THTMLRoomNote(form_, [this] { return TDateTime(now_); });
+    fresh->SetParent(form_);
+    fresh->SetBounds(100, 30, 269, 24);
+    for (THTMLRoomNote* note : {note_, fresh}) {
+        note->Init(0, "", "#FEE9BC");
+        note->SetNote(CastlePage(1.5));
+    }
+    fresh->SetPaused(true);
+    int compared = 0;
+    for (int step = 1; step <= 300; ++step) {
+        gui_.Advance(60);
+        const QImage moved = gui_.Render(note_);
+        if (step % 25 != 0)
+            continue;
+        fresh->SetNote(CastlePage(1.5));
+        // Back on the screen for a moment: its clock shows the time now.
+        fresh->SetPaused(false);
+        fresh->SetPaused(true);
+        fresh->Browser()->Document()->ScrollTo(Document()->ScrollLeft(), 0);
+        const QImage shaped = gui_.Render(fresh);
+        const TGuiHarness::TImageDiff diff = TGuiHarness::Compare(moved, shaped, 0);
+        EXPECT_EQ(diff.differingPixels, 0) << "at offset " << Document()->ScrollLeft();
+        ++compared;
+    }
+    EXPECT_EQ(compared, 12);
+    EXPECT_GT(Document()->ScrollLeft(), 0);
+}
+
 }  // namespace
