@@ -2,18 +2,21 @@
 
 namespace {
 
-void ReplaceAll(std::string& text, const std::string& word) {
+// Replaces every occurrence of `word` in `text` from `from` on.
+void ReplaceAll(std::string& text, std::size_t from, const std::string& word) {
     static constexpr std::string_view kStars = "***";
-    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + kStars.size()))
+    for (std::size_t at = text.find(word, from); at != std::string::npos;
+         at = text.find(word, at + kStars.size()))
         text.replace(at, word.size(), kStars);
 }
 
-std::string FilterText(std::string_view text, const std::vector<std::string>& words) {
-    std::string filtered(text);
+// Adds `text` to `out`, each word filtered out of it.
+void AppendFiltered(std::string& out, std::string_view text, const std::vector<std::string>& words) {
+    const std::size_t start = out.size();
+    out += text;
     for (const std::string& word : words)
         if (!word.empty())
-            ReplaceAll(filtered, word);
-    return filtered;
+            ReplaceAll(out, start, word);
 }
 
 // Where the markup that starts at `at` ends: past its ">" or ";", or at the
@@ -33,7 +36,7 @@ std::string FilterBadWords(std::string_view html, const std::vector<std::string>
     while (at < html.size()) {
         const auto markup = html.find_first_of("<&", at);
         const auto textEnd = markup == std::string_view::npos ? html.size() : markup;
-        out += FilterText(html.substr(at, textEnd - at), words);
+        AppendFiltered(out, html.substr(at, textEnd - at), words);
         if (textEnd == html.size())
             break;
         const auto markupEnd = MarkupEnd(html, textEnd);

@@ -82,9 +82,19 @@ bool TRoomViewSink::Dropped(bool isPublic, std::int32_t kind) {
     return kind == LinePrivate && Masked(1);
 }
 
+const std::vector<std::string>& TRoomViewSink::FilterWordList() {
+    const int count = FilterWords != nullptr ? FilterWords->Count() : 0;
+    if (FilterWords != wordsFrom_ || count != wordsCount_) {
+        wordsFrom_ = FilterWords;
+        wordsCount_ = count;
+        words_ = RoomBadWords();
+    }
+    return words_;
+}
+
 void TRoomViewSink::OnChatLine(const char* html, std::uint8_t isPublic, std::int32_t kind) {
     kind &= 0xFFFF;
-    const std::string text = (kind & 0xFF) != 0 ? FilterBadWords(Text(html), RoomBadWords()) : Text(html);
+    const std::string text = (kind & 0xFF) != 0 ? FilterBadWords(Text(html), FilterWordList()) : Text(html);
     if (Dropped(isPublic != 0, kind))
         return;
     if (isPublic != 0) {
