@@ -4,6 +4,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
+#include <QStyleOptionSlider>
 
 namespace corvane {
 
@@ -34,11 +35,45 @@ bool TBandedScrollBar::event(QEvent* event) {
 }
 
 void TBandedScrollBar::FollowStyle() {
-    setAttribute(Qt::WA_OpaquePaintEvent,
-                 style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0);
+    // Fusion's groove looks the same all along the bar: only the handle and
+    // the arrows show where the page is.
+    narrowUpdates_ = style()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0;
+    setAttribute(Qt::WA_OpaquePaintEvent, narrowUpdates_);
+}
+
+QRect TBandedScrollBar::PartRect(QStyle::SubControl part) const {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_ScrollBar, &option, part, this);
+}
+
+TBandedScrollBar::TShown TBandedScrollBar::Shown() const {
+    // The style draws the handle's outline and shade a little past its
+    // rectangle, along the bar.
+    const int m = HandleShadeRows;
+    const QRect handle = PartRect(QStyle::SC_ScrollBarSlider);
+    return {orientation() == Qt::Vertical ? handle.adjusted(0, -m, 0, m) : handle.adjusted(-m, 0, m, 0),
+            value() == minimum(), value() == maximum(), maximum() > minimum()};
+}
+
+void TBandedScrollBar::sliderChange(SliderChange change) {
+    const TShown was = shown_;
+    shown_ = Shown();
+    if (!narrowUpdates_ || (change != SliderRangeChange && change != SliderValueChange) || !was.Scrolls ||
+        !shown_.Scrolls || isSliderDown()) {
+        QScrollBar::sliderChange(change);
+        return;
+    }
+    QRegion changed = QRegion(was.Handle) | shown_.Handle;
+    if (was.AtStart != shown_.AtStart)
+        changed |= PartRect(QStyle::SC_ScrollBarSubLine);
+    if (was.AtEnd != shown_.AtEnd)
+        changed |= PartRect(QStyle::SC_ScrollBarAddLine);
+    update(changed);
 }
 
 void TBandedScrollBar::paintEvent(QPaintEvent* event) {
+    shown_ = Shown();
     // Every painter made during the paint clips to the engine's system clip
     // (device coordinates): Qt's own paint, run once per band with that clip
     // narrowed to the band, draws exactly the same pixels.

@@ -560,6 +560,11 @@ void THtmlDocument::ScrollToEnd() {
     ScrollToEndNow();
 }
 
+void THtmlDocument::HoldScrollBar() {
+    if (ShownInView())
+        view_->HoldVerticalBar();
+}
+
 void THtmlDocument::ScrollToEndNow() {
     ScrollTo(0, ScrollHeightOf(Body()));
 }

@@ -116,6 +116,9 @@ public:
     void ScrollTo(int x, int y);
     // To the end of the page, once the lines appended so far show.
     void ScrollToEnd();
+    // Before the page is emptied to be filled again: its vertical scroll
+    // bar, when it shows, stays until the page needs it again (TWebView).
+    void HoldScrollBar();
     int ScrollTop() const;
     int ScrollLeft() const;
 

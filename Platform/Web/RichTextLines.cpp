@@ -132,21 +132,22 @@ private:
     // the start of the line or after a line break; the one after a picture
     // stays.
     void AppendText(const QString& text, const QTextCharFormat& format) {
-        QString shown;
-        shown.reserve(text.size());
+        QString shown(text.size(), Qt::Uninitialized);
+        QChar* out = shown.data();
         for (QChar c : text) {
             if (c.isSpace() && c != QChar::Nbsp) {
                 if (blanks_ == TBlanks::Remove)
                     continue;
                 blanks_ = TBlanks::Remove;
-                shown += u' ';
+                *out++ = u' ';
             } else {
                 blanks_ = TBlanks::Preserve;
-                shown += c;
+                *out++ = c;
             }
         }
-        if (shown.isEmpty())
+        if (out == shown.data())
             return;
+        shown.truncate(out - shown.data());
         if (!runs_.empty() && runs_.back().second == format &&
             runs_.back().first.front() != QChar::ObjectReplacementCharacter)
             runs_.back().first += shown;
@@ -170,10 +171,13 @@ TRichTextLines::TRichTextLines(const QTextDocument& document) : document_(docume
 
 bool TRichTextLines::FormatsHold() {
     const QColor linkColor = QGuiApplication::palette().color(QPalette::Link);
-    if (document_.defaultStyleSheet() != sheet_ || document_.defaultFont() != font_ ||
+    const QString sheet = document_.defaultStyleSheet();
+    // The sheet is set once a page and shared from then on: mostly the very
+    // same string, not compared character by character for every line.
+    if ((!sheet.isSharedWith(sheet_) && sheet != sheet_) || document_.defaultFont() != font_ ||
         linkColor != linkColor_) {
         formats_.clear();
-        sheet_ = document_.defaultStyleSheet();
+        sheet_ = sheet;
         font_ = document_.defaultFont();
         linkColor_ = linkColor;
         const std::string sheet = sheet_.toStdString();

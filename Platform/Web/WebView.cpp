@@ -1,6 +1,7 @@
 #include "Platform/Web/WebView.h"
 
 #include <QContextMenuEvent>
+#include <QScrollBar>
 
 #include "Platform/Web/BandedScrollBar.h"
 #include "Platform/Web/BreakChances.h"
@@ -12,12 +13,14 @@ namespace corvane {
 TWebView::TWebView() {
     setFrameShape(QFrame::NoFrame);
     setVerticalScrollBar(new TBandedScrollBar(Qt::Vertical, this));
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { ReleaseHeldBarWhenNeeded(); });
     setAcceptRichText(true);
     setUndoRedoEnabled(true);
     ShowDocument(nullptr);
 }
 
 void TWebView::ShowDocument(THtmlDocument* document) {
+    barHeld_ = false;
     if (shown_ && shown_ != document)
         shown_->AttachView(nullptr);
     shown_ = document;
@@ -40,7 +43,26 @@ void TWebView::ShowDocument(THtmlDocument* document) {
 
 void TWebView::ApplyOverflow(const TPageOverflow& overflow) {
     setHorizontalScrollBarPolicy(overflow.HiddenX ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
-    setVerticalScrollBarPolicy(overflow.HiddenY ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    barHeld_ = barHeld_ && !overflow.HiddenY;
+    setVerticalScrollBarPolicy(overflow.HiddenY ? Qt::ScrollBarAlwaysOff
+                               : barHeld_       ? Qt::ScrollBarAlwaysOn
+                                                : Qt::ScrollBarAsNeeded);
+}
+
+void TWebView::HoldVerticalBar() {
+    if (barHeld_ || verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || !verticalScrollBar()->isVisible())
+        return;
+    barHeld_ = true;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void TWebView::ReleaseHeldBarWhenNeeded() {
+    QScrollBar* bar = verticalScrollBar();
+    if (!barHeld_ || bar->maximum() <= bar->minimum())
+        return;
+    // Needed again: the bar stays where it is as Qt shows it anyway.
+    barHeld_ = false;
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void TWebView::SetTextColor(const QColor& color) {

@@ -23,6 +23,11 @@ public:
     void SetTextColor(const QColor& color);
     // The page's scroll bars hidden or shown as its style asks.
     void ApplyOverflow(const TPageOverflow& overflow);
+    // Keeps the vertical bar, when it shows, until the page is long enough
+    // to need it again: a page emptied and filled again keeps the width of
+    // its text instead of being laid out and painted whole once without the
+    // bar and once more with it. Showing another page lets go of it.
+    void HoldVerticalBar();
     // Qt's own handling of an input event of the viewport, taken as done:
     // the control has translated it already, so it must not travel on to
     // the view itself.
@@ -35,7 +40,10 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
 
 private:
+    void ReleaseHeldBarWhenNeeded();
+
     THtmlDocument* shown_ = nullptr;
+    bool barHeld_ = false;
 };
 
 }  // namespace corvane

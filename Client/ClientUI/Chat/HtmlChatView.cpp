@@ -94,6 +94,7 @@ void THtmlChatView::AppendHtml(const std::string& html) {
     if (!document)
         return;
     if (lineCount_ >= ResetLineCount) {
+        document->HoldScrollBar();
         Clear();
         for (int i = 0; i < lastLines_->Count(); ++i)
             document->Body()->InsertAdjacentHTML("beforeEnd", lastLines_->Get(i));

@@ -7,12 +7,16 @@ namespace {
 
 constexpr std::string_view kStars = "***";
 
-// The stars the filter puts in are never matched by a later word: a list
-// holding "*" more than once would otherwise triple the line once per entry.
-void ReplaceAll(std::string& text, std::vector<bool>& ours, const std::string& word) {
+// Replaces every occurrence of `word` in `text` from `from` on. The stars the
+// filter put in (`ours`, one flag per byte from `from` on, empty until the
+// first replacement) are never matched again: a list holding "*" more than
+// once would otherwise triple the line once per entry.
+void ReplaceAll(std::string& text, std::size_t from, std::vector<bool>& ours, const std::string& word) {
     const auto length = static_cast<std::ptrdiff_t>(word.size());
-    for (std::size_t at = text.find(word); at != std::string::npos;) {
-        const auto first = ours.begin() + static_cast<std::ptrdiff_t>(at);
+    for (std::size_t at = text.find(word, from); at != std::string::npos;) {
+        if (ours.empty())
+            ours.assign(text.size() - from, false);
+        const auto first = ours.begin() + static_cast<std::ptrdiff_t>(at - from);
         if (std::find(first, first + length, true) != first + length) {
             at = text.find(word, at + 1);
             continue;
@@ -23,13 +27,14 @@ void ReplaceAll(std::string& text, std::vector<bool>& ours, const std::string& w
     }
 }
 
-std::string FilterText(std::string_view text, const std::vector<std::string>& words) {
-    std::string filtered(text);
-    std::vector<bool> ours(filtered.size(), false);
+// Adds `text` to `out`, each word filtered out of it.
+void AppendFiltered(std::string& out, std::string_view text, const std::vector<std::string>& words) {
+    const std::size_t start = out.size();
+    out += text;
+    std::vector<bool> ours;
     for (const std::string& word : words)
         if (!word.empty())
-            ReplaceAll(filtered, ours, word);
-    return filtered;
+            ReplaceAll(out, start, ours, word);
 }
 
 // Where the markup that starts at `at` ends: past its ">" or ";", or at the
@@ -49,7 +54,7 @@ std::string FilterBadWords(std::string_view html, const std::vector<std::string>
     while (at < html.size()) {
         const auto markup = html.find_first_of("<&", at);
         const auto textEnd = markup == std::string_view::npos ? html.size() : markup;
-        out += FilterText(html.substr(at, textEnd - at), words);
+        AppendFiltered(out, html.substr(at, textEnd - at), words);
         if (textEnd == html.size())
             break;
         const auto markupEnd = MarkupEnd(html, textEnd);

@@ -82,9 +82,23 @@ bool TRoomViewSink::Dropped(bool isPublic, std::int32_t kind) {
     return kind == LinePrivate && Masked(1);
 }
 
+const std::vector<std::string>& TRoomViewSink::FilterWordList() {
+    const int count = FilterWords != nullptr ? FilterWords->Count() : 0;
+    bool same = FilterWords == wordsFrom_ && count == wordsCount_;
+    // Comparing costs no allocation; a list edited in place is still seen.
+    for (int i = 0; same && i < count; ++i)
+        same = FilterWords->Strings(i) == words_[static_cast<std::size_t>(i)];
+    if (!same) {
+        wordsFrom_ = FilterWords;
+        wordsCount_ = count;
+        words_ = RoomBadWords();
+    }
+    return words_;
+}
+
 void TRoomViewSink::OnChatLine(const char* html, std::uint8_t isPublic, std::int32_t kind) {
     kind &= 0xFFFF;
-    const std::string text = (kind & 0xFF) != 0 ? FilterBadWords(Text(html), RoomBadWords()) : Text(html);
+    const std::string text = (kind & 0xFF) != 0 ? FilterBadWords(Text(html), FilterWordList()) : Text(html);
     if (Dropped(isPublic != 0, kind))
         return;
     if (isPublic != 0) {

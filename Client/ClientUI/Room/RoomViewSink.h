@@ -5,8 +5,13 @@
 // targets, the gift panel and the microphone table.
 
 #include <string>
+#include <vector>
 
 #include "Common/ClientEngineInterfaces.h"
+
+namespace corvane {
+class TStringList;
+}
 
 class TfrmRoom;
 
@@ -74,8 +79,14 @@ private:
     std::uint16_t OwnRole() const;
     // Whether a message-blocking switch drops a line of `kind` in that view.
     static bool Dropped(bool isPublic, std::int32_t kind);
+    // The program's filter words, copied from its list only when they differ
+    // from those of the last line, not for every line.
+    const std::vector<std::string>& FilterWordList();
 
     TfrmRoom& room_;
+    const corvane::TStringList* wordsFrom_ = nullptr;
+    int wordsCount_ = -1;
+    std::vector<std::string> words_;
     // The last gift unit handed out: it stays readable after the call.
     std::string giftUnit_;
 };

@@ -109,6 +109,42 @@ TEST_F(HtmlChatViewTest, AfterEvery150LinesThePageIsRebuiltFromTheLastFive) {
     EXPECT_EQ(view->LastLines().Get(4), Line(1000));
 }
 
+// The rebuilt page is short, but the bar that showed stays (empty) until the
+// page needs it again: the text keeps its width instead of being laid out
+// whole without the bar and again with it. Clearing the view lets it go.
+TEST_F(HtmlChatViewTest, TheScrollBarStaysThroughTheRebuildUntilThePageNeedsItAgain) {
+    Init();
+    QWidget& viewport = *static_cast<QTextEdit*>(view->wb()->Widget())->viewport();
+    for (int i = 1; i <= 150; ++i)
+        view->AppendHtml(Line(i));
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return Shows("line 150"); }, kWaitMs));
+    ASSERT_TRUE(Scroll().isVisible());
+    const int textWidth = viewport.width();
+    int widthChanges = 0;
+    const auto watch = QObject::connect(&Scroll(), &QScrollBar::rangeChanged,
+                                        [&] { widthChanges += viewport.width() != textWidth; });
+    view->AppendHtml(Line(151));
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return Shows("line 151"); }, kWaitMs));
+    EXPECT_EQ(Scroll().maximum(), 0) << "the six lines fit";
+    EXPECT_TRUE(Scroll().isVisible());
+    EXPECT_EQ(viewport.width(), textWidth);
+    // Filled past the view again: the bar is needed, as before the rebuild.
+    int next = 152;
+    for (; next < 290 && Scroll().maximum() == 0; ++next) {
+        view->AppendHtml(Line(next));
+        ASSERT_TRUE(gui.ProcessEventsUntil([&] { return Shows("line " + std::to_string(next)); }, kWaitMs));
+    }
+    ASSERT_GT(Scroll().maximum(), 0);
+    EXPECT_TRUE(Scroll().isVisible());
+    EXPECT_EQ(viewport.width(), textWidth);
+    EXPECT_EQ(widthChanges, 0);
+    QObject::disconnect(watch);
+    // Cleared by the user, the empty page has no bar.
+    view->Clear();
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return !Scroll().isVisible(); }, kWaitMs));
+    EXPECT_GT(viewport.width(), textWidth);
+}
+
 TEST_F(HtmlChatViewTest, ClearEmptiesThePageButKeepsTheCountAndTheLastLines) {
     Init();
     for (int i = 1; i <= 7; ++i)

@@ -168,6 +168,35 @@ TEST_F(RoomViewSinkTest, ChatLinesByKindViewAndSwitch) {
     }
 }
 
+// The words are read from the program's list as it stands when a line comes:
+// a word added, a list replaced or taken away counts from the next line on.
+TEST_F(RoomViewSinkTest, ChatLinesFollowTheFilterListAsItChanges) {
+    TStringList other;
+    other.Add("好");
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const char* shown;
+    };
+    const Step steps[] = {
+        {"as loaded", [] {}, "public ***好<BR>"},
+        {"a word added", [this] { filterWords_.Add("好"); }, "public ******<BR>"},
+        {"a word changed in place", [this] { filterWords_.Put(filterWords_.Count() - 1, "人"); },
+         "public ***好<BR>"},
+        {"changed back", [this] { filterWords_.Put(filterWords_.Count() - 1, "好"); }, "public ******<BR>"},
+        {"another list", [&] { FilterWords = &other; }, "public 坏***<BR>"},
+        {"no list", [] { FilterWords = nullptr; }, "public 坏好<BR>"},
+        {"the first again", [this] { FilterWords = &filterWords_; }, "public ******<BR>"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        views_.lines.clear();
+        Sink().OnChatLine("坏好", 1, 1);
+        EXPECT_EQ(views_.lines, Calls{step.shown});
+    }
+}
+
 TEST_F(RoomViewSinkTest, EachEventReachesItsPart) {
     struct Case {
         const char* name;
