@@ -15,11 +15,11 @@
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Corvane/Html/HtmlContext.h"
 #include "Corvane/Html/HtmlSanitizer.h"
-#include "Corvane/Html/HtmlTokenizer.h"
 #include "Corvane/Html/StyleSanitizer.h"
 #include "FuzzCheck.h"
 #include "Platform/Base/Text.h"
 #include "ScriptUrl.h"
+#include "tests/Corvane/Html/HtmlTokenizer.h"
 #include "tests/Corvane/Html/TokenSanitizer.h"
 
 namespace {

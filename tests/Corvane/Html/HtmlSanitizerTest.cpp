@@ -5,9 +5,9 @@
 #include <set>
 
 #include "Corvane/Html/HtmlSanitizer.h"
-#include "Corvane/Html/HtmlTokenizer.h"
 #include "Corvane/Html/StyleSanitizer.h"
 #include "HtmlTestSupport.h"
+#include "tests/Corvane/Html/HtmlTokenizer.h"
 
 namespace corvane {
 namespace {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "Common/Utility/ChatText.h"
-#include "Corvane/Html/HtmlTokenizer.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Base/Text.h"
+#include "tests/Corvane/Html/HtmlTokenizer.h"
 
 namespace corvane::testing {
 namespace {

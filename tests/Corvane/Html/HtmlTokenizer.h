@@ -1,8 +1,11 @@
 #pragma once
-// A forgiving reader of HTML fragments for the sanitizer: it yields text (with
-// stray "<", ">" and "&" already turned into entities), start tags and end
-// tags with lower-case names, and drops comments, declarations and processing
-// instructions. Attribute values come decoded.
+// A forgiving reader of HTML fragments, the one the sanitizer was first
+// built on; the engine now reads in one pass without it. The tests and fuzz
+// targets keep it as a second, independent reading of the sanitizer's
+// output. It yields text (with stray "<", ">" and "&" already turned into
+// entities), start tags and end tags with lower-case names, and drops
+// comments, declarations and processing instructions. Attribute values come
+// decoded.
 
 #include <string>
 #include <string_view>

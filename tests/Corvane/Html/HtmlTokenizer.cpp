@@ -1,4 +1,4 @@
-#include "Corvane/Html/HtmlTokenizer.h"
+#include "tests/Corvane/Html/HtmlTokenizer.h"
 
 #include <algorithm>
 #include <cctype>
