@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <limits>
 
-#include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Strings.h"
 #include "Skin/BoxControls/SkinComboBox.h"
@@ -43,10 +42,6 @@ void SetUpLongGiftQuantityBox(TskSkinComboBox* box, int dropDownRows) {
 
 bool IsGiftQuantityKey(char16_t key) {
     return key == u'\b' || key == u' ' || (key >= u'0' && key <= u'9');
-}
-
-int GiftQuantity(std::string_view text) {
-    return StrToIntDef(TrimControls(text), 1);
 }
 
 std::optional<int> GiftQuantityToSend(std::string_view text) {

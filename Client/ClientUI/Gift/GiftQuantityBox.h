@@ -19,16 +19,13 @@ void SetUpLongGiftQuantityBox(corvane::TskSkinComboBox* box, int dropDownRows);
 // Backspace, space and the digits 0-9.
 bool IsGiftQuantityKey(char16_t key);
 
-// The quantity a box's text asks for: its number ("0" is 0), 1 when the
-// text is not a number.
-int GiftQuantity(std::string_view text);
-
 // The quantity to send for a box's text, or nothing to send: 0 sends
 // nothing, and neither does a number below 0 or beyond 32 bits (pasted, not
 // typed); empty or other text counts as 1.
 std::optional<int> GiftQuantityToSend(std::string_view text);
 
 // The quantity the gift-with-message and world-gift dialogs send for a box's
-// text: as GiftQuantityToSend, except that "0" is sent as 0 (the servers
-// answer it); nothing for a number below 0 or beyond 32 bits.
+// text, and the one the quick-gift pop-up stores: as GiftQuantityToSend,
+// except that "0" is 0 (the servers answer it); nothing for a number below 0
+// or beyond 32 bits.
 std::optional<int> GiftMessageQuantity(std::string_view text);

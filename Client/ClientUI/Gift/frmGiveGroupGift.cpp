@@ -373,7 +373,7 @@ void TfrmGiveGroupGift::DrawRow(TListItem* item, unsigned state, bool& defaultDr
     const TRect tickCell = layout.SubItemRect(at, 0, LVIR_BOUNDS);
     const int left = tickCell.Left + (tickCell.Width() - kTickSize) / 2;
     const int top = tickCell.Top + (tickCell.Height() - kTickSize) / 2;
-    canvas.Brush().SetColor(clWhite);
+    canvas.Brush().SetColor(row.UserId == ownId_ ? OwnTickBoxColor : clWhite);
     canvas.Pen().SetColor(clGray);
     canvas.Rectangle(left, top, left + kTickSize, top + kTickSize);
     if (row.Ticked) {

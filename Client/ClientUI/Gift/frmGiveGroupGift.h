@@ -77,6 +77,9 @@ public:
     static constexpr corvane::TColor EvenRowColor = corvane::clWhite;
     static constexpr corvane::TColor OddRowColor = corvane::RGB(234, 234, 234);
     static constexpr corvane::TColor FocusedRowColor = corvane::RGB(177, 225, 248);
+    // The user's own tick box: he is never given his own gift, so his box
+    // is drawn as one that cannot be ticked.
+    static constexpr corvane::TColor OwnTickBoxColor = corvane::RGB(212, 208, 200);
     static constexpr corvane::TColor HiddenUserColor = corvane::RGB(2, 154, 55);
 
     // `pictureFolder` holds the gift pictures ("<id>.bmp"); a null `skin` is

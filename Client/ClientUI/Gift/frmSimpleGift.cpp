@@ -130,7 +130,10 @@ int TfrmSimpleGift::TickedPlace() const {
 }
 
 void TfrmSimpleGift::Confirm() {
-    catalogue_.SetDefaultCount(GiftQuantity(CbGiftNum->Text()));
+    // A number too large for any count keeps the count the video windows
+    // give now rather than turning into one gift.
+    if (const std::optional<int> count = GiftMessageQuantity(CbGiftNum->Text()))
+        catalogue_.SetDefaultCount(*count);
     const int place = TickedPlace();
     if (place < static_cast<int>(giftIds_.size()))
         catalogue_.SetDefaultGiftId(static_cast<std::uint16_t>(StrToIntDef(giftIds_[place], 0)));

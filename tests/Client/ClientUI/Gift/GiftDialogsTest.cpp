@@ -34,16 +34,6 @@ using namespace corvane;
 
 namespace {
 
-TEST(GiftQuantity, TextToQuantity) {
-    struct Case {
-        const char* text;
-        int quantity;
-    } cases[] = {{"38", 38}, {"0", 0},   {"9999", 9999}, {" 99 ", 99},      {"", 1},
-                 {"abc", 1}, {"12a", 1}, {"1 2", 1},     {"99999999999", 1}};
-    for (const Case& c : cases)
-        EXPECT_EQ(GiftQuantity(c.text), c.quantity) << '"' << c.text << '"';
-}
-
 TEST(GiftQuantity, OnlyDigitsSpaceAndBackspaceAreTyped) {
     for (char16_t key : {u'0', u'5', u'9', u' ', u'\b'})
         EXPECT_TRUE(IsGiftQuantityKey(key)) << static_cast<int>(key);
@@ -330,7 +320,7 @@ TEST_F(GiftDialogsTest, AQuantityOffTheListCanBeTyped) {
     dialog.cmbNum->EditControl()->SetFocus();
     gui_.Type(dialog.cmbNum->EditControl(), "7x7");
     EXPECT_EQ(dialog.cmbNum->Text(), "77");
-    EXPECT_EQ(GiftQuantity(dialog.cmbNum->Text()), 77);
+    EXPECT_EQ(GiftMessageQuantity(dialog.cmbNum->Text()), 77);
 }
 
 TEST_F(GiftDialogsTest, QuickGiftStoresTheChosenGiftAndQuantity) {
@@ -365,6 +355,30 @@ TEST_F(GiftDialogsTest, QuickGiftStoresTheChosenGiftAndQuantity) {
     // The list is read once: a second showing keeps it.
     popup.Show();
     EXPECT_EQ(popup.GiftIds().size(), 5u);
+}
+
+TEST_F(GiftDialogsTest, QuickGiftStoresZeroAndKeepsItsCountForAnOverflowingQuantity) {
+    Catalogue({{1, 1, 1, "玫瑰", true, true},
+               {3, 1, 1, "香吻", true, true},
+               {2, 2, 1, "掌声", true, true},
+               {7, 3, 1, "臭蛋", true, true}});
+    struct Case {
+        const char* text;
+        std::int32_t stored;  // the count before each case is 38
+    } cases[] = {
+        {"99", 99}, {" 9999 ", 9999},   {"2147483647", 2147483647}, {"0", 0},   {"", 1},
+        {"abc", 1}, {"2147483648", 38}, {"99999999999", 38},        {"-5", 38},
+    };
+    auto& popup = Make<TfrmSimpleGift>();
+    for (const Case& c : cases) {
+        catalogue_.SetDefaultCount(38);
+        popup.Show();
+        gui_.ProcessMessages();
+        popup.CbGiftNum->SetText(c.text);
+        gui_.Click(popup.btnOK, {5, 5});
+        EXPECT_EQ(catalogue_.GetDefaultCount(), c.stored) << '"' << c.text << '"';
+        EXPECT_FALSE(popup.Visible()) << '"' << c.text << '"';
+    }
 }
 
 TEST_F(GiftDialogsTest, QuickGiftShowsWhatExistsAndLeavesTheRestBlank) {

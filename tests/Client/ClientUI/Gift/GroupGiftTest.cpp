@@ -234,6 +234,11 @@ TEST_F(GroupGiftTest, TheUserHimselfIsListedButNeverTickedNorSentAGift) {
     EXPECT_EQ(dialog_->SelectedCount(), 0);
     gui_.Click(list, tickCentre(1));
     EXPECT_TRUE(dialog_->Rows()[1].Ticked);
+    // His box does not look like one to tick; the others' are white.
+    const QImage shown = gui_.Render(list);
+    EXPECT_EQ(TGuiHarness::PixelAt(shown, tickCentre(0).X + 4, tickCentre(0).Y + 4),
+              TfrmGiveGroupGift::OwnTickBoxColor);
+    EXPECT_EQ(TGuiHarness::PixelAt(shown, tickCentre(2).X + 4, tickCentre(2).Y + 4), clWhite);
 
     // "全选" and send: a gift to each of the others, none to him.
     dialog_->chkSelectAll->SetChecked(true);
