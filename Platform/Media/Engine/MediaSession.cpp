@@ -123,6 +123,8 @@ void TMediaSession::OnControl(const TMediaControl& control) {
     if (control.Kind == EMediaControl::Accepted) {
         if (!accepted_)
             lastHello_ = clock_.TickCount();
+        if (refused_)
+            PostAllowedAgain();
         accepted_ = true;
         refused_ = false;
     } else if (control.Kind == EMediaControl::Refused) {
@@ -133,6 +135,15 @@ void TMediaSession::OnControl(const TMediaControl& control) {
         refused_ = true;
         lastHello_ = clock_.TickCount();
     }
+}
+
+// A refusal put the window's background back over the pictures: the first
+// picture after the right comes back shows itself again, as a stream's first does.
+void TMediaSession::PostAllowedAgain() {
+    host_.Post([s = setup_.Shared, generation = setup_.Generation] {
+        if (s->Generation == generation)
+            s->FirstShown = false;
+    });
 }
 
 void TMediaSession::PostRefused() {

@@ -65,6 +65,7 @@ private:
     void OnControl(const TMediaControl& control);
     // Tells the engine's events, on the main thread, that the relay refused.
     void PostRefused();
+    void PostAllowedAgain();
     void OnVideo(const TRtpPacket& packet);
     void DrainPictures();
     void ShowPicture(const TYuvPicture& picture);

@@ -195,4 +195,9 @@ TEST_F(MediaEngineLoopbackTest, ARefusedViewerIsToldAndSeesThePicturesOnceAllowe
     EXPECT_EQ(v.VideoOuts, 1);
     relay_.Revoke(port, Holder + 1);
     EXPECT_TRUE(PumpUntil([&] { return v.Refusals == 2; }, 20000));
+    // Allowed again: the pictures come back and the first says so again, for
+    // the window to take its background away once more.
+    relay_.Grant(port, Holder + 1);
+    ASSERT_TRUE(PumpUntil([&] { return v.VideoOuts == 2; }, 20000));
+    EXPECT_EQ(v.Refusals, 2);
 }
