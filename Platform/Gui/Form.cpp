@@ -1,4 +1,5 @@
 #include "Platform/Gui/Form.h"
+
 #include "Platform/Gui/NonClientArea.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include "Platform/Base/SizeMoveCodes.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/CoverWatch.h"
 #include "Platform/Gui/MDIClient.h"
 #include "Platform/Gui/PlainFramePainter.h"
 #include "Platform/Gui/QtBridge.h"
@@ -149,7 +151,10 @@ void TCustomForm::SetWindowState(TWindowState state) {
         return;
     TWindowState old = windowState_;
     windowState_ = state;
-    // Minimising takes the controls off the screen; coming back puts them on.
+    // Minimising takes the controls off the screen; coming back puts them on
+    // (the window system reports again whether the window is covered).
+    if (state == wsMinimized)
+        covered_ = false;
     if (state == wsMinimized || old == wsMinimized)
         Perform(CM_SHOWINGCHANGED, state == wsMinimized ? 0 : 1, 0);
     if (state == wsMaximized) {
@@ -204,11 +209,19 @@ const TPixelImage& TCustomForm::ShownIcon() const {
     return Application->Icon();
 }
 
+void TCustomForm::SetCovered(bool covered) {
+    if (covered == covered_)
+        return;
+    covered_ = covered;
+    if (Showing() && windowState_ != wsMinimized)
+        Perform(CM_SHOWINGCHANGED, covered ? 0 : 1, 0);
+}
+
 bool OnScreen(const TControl& control) {
     if (!control.Showing())
         return false;
     const TCustomForm* form = GetParentForm(&control);
-    return form == nullptr || form->WindowState() != wsMinimized;
+    return form == nullptr || (form->WindowState() != wsMinimized && !form->Covered());
 }
 
 void TCustomForm::PlaceOnFirstShow() {
@@ -255,9 +268,11 @@ void TCustomForm::CMVisibleChanged(TMessage& m) {
             Widget()->showMinimized();
         else
             Widget()->show();
+        WatchCover(*this);
         ApplyOwnerWindow();
         RaiseWindow();
     } else {
+        covered_ = false;
         Perform(CM_SHOWINGCHANGED, 0, 0);
         DoHide();
         TMessage hide{WM_SHOWWINDOW, 0, 0, 0};

@@ -83,6 +83,10 @@ public:
     TMenuItem* WindowMenu = nullptr;
     TWindowState WindowState() const { return windowState_; }
     void SetWindowState(TWindowState state);
+    // Wholly covered by other windows, as the window system reports it (see
+    // CoverWatch.h): the controls are off the screen meanwhile.
+    bool Covered() const { return covered_; }
+    void SetCovered(bool covered);
     bool KeyPreview() const { return keyPreview_; }
     void SetKeyPreview(bool value) { keyPreview_ = value; }
     // False puts the window off the task bar (a tool window for Qt).
@@ -197,6 +201,7 @@ private:
     TPosition position_ = poDesigned;
     TFormStyle formStyle_ = fsNormal;
     TWindowState windowState_ = wsNormal;
+    bool covered_ = false;
     TRect normalBounds_;
     TPixelImage icon_;
     bool keyPreview_ = false;
@@ -221,7 +226,7 @@ public:
 };
 
 // True while the control can be seen: it and its parents are showing and
-// its form is not minimised. Animations run only while it holds; the form
+// its form is neither minimised nor wholly covered. Animations run only while it holds; the form
 // tells its controls when it changes (CM_SHOWINGCHANGED, WParam 1 or 0).
 bool OnScreen(const TControl& control);
 

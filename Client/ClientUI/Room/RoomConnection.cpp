@@ -206,6 +206,9 @@ void TfrmRoom::Dispatch(TMessage& message) {
     // The marquees of the tip and note strips rest while nobody can see them.
     if (views_ != nullptr && message.Msg == WM_SIZE)
         views_->PauseStrips(message.WParam == SIZE_MINIMIZED);
+    // Wholly covered by other windows, and seen again.
+    if (views_ != nullptr && message.Msg == CM_SHOWINGCHANGED && Showing() && WindowState() != wsMinimized)
+        views_->PauseStrips(Covered());
     if (views_ != nullptr && message.Msg == WM_SHOWWINDOW) {
         if (message.WParam == 0) {
             views_->PauseStrips(true);

@@ -253,6 +253,8 @@ TEST_F(RoomPartsEndToEndTest, TheCastleNoteRestsWhileTheRoomWindowIsMinimisedOrH
     } cases[] = {
         {"minimised", [&] { one->SetWindowState(wsMinimized); }, [&] { one->SetWindowState(wsNormal); }},
         {"hidden", [&] { one->Hide(); }, [&] { one->Show(); }},
+        // As the X server reports a window wholly under others and seen again.
+        {"covered", [&] { one->SetCovered(true); }, [&] { one->SetCovered(false); }},
     };
     for (const auto& c : cases) {
         c.away();
