@@ -1,6 +1,10 @@
 #include "Platform/Base/Crypto.h"
 
 #include <gtest/gtest.h>
+#include <link.h>
+
+#include <cstdlib>
+#include <cstring>
 
 using namespace corvane;
 
@@ -34,7 +38,39 @@ constexpr std::string_view kCipherType1 =
     "F4967"
     "A2C05B942D358BEFC10";
 
+// Whether a library whose file name contains "libcrypto" is in the process.
+bool CryptoLoaded() {
+    bool found = false;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "libcrypto") != nullptr)
+                *static_cast<bool*>(data) = true;
+            return 0;
+        },
+        &found);
+    return found;
+}
+
+// Exits 0 when Base64 and hexadecimal leave the library unloaded and the
+// first digest loads it, 1 to 3 at the step that went wrong.
+[[noreturn]] void LoadOnFirstDigest() {
+    if (CryptoLoaded())
+        std::_Exit(1);
+    const Bytes bytes = BytesOf("abc");
+    if (Base64Encode(bytes) != "YWJj" || HexEncode(bytes) != "616263" || CryptoLoaded())
+        std::_Exit(2);
+    if (Md5Hex("abc") != "900150983cd24fb0d6963f7d28e17f72" || !CryptoLoaded())
+        std::_Exit(3);
+    std::_Exit(0);
+}
+
 }  // namespace
+
+TEST(Crypto, TheLibraryIsLoadedByTheFirstCallThatNeedsIt) {
+    // A fresh run of this test alone, where nothing else has loaded it.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(LoadOnFirstDigest(), testing::ExitedWithCode(0), "");
+}
 
 TEST(Crypto, Md5KnownVectors) {
     EXPECT_EQ(Md5Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
@@ -157,4 +193,34 @@ TEST(Crypto, Aes128EcbZeroPadsAndWorksBlockByBlock) {
     cipherTwice.push_back(0x55);
     EXPECT_EQ(Aes128EcbDecrypt(key, cipherTwice), twice);
     EXPECT_TRUE(Aes128EcbEncrypt(key, Bytes{}).empty());
+}
+
+TEST(Crypto, AesEcbBlocksFips197VectorsPerKeySize) {
+    // FIPS-197 appendix C: the key is the bytes 00, 01, ... of its size.
+    struct TCase {
+        std::size_t keySize;
+        const char* cipher;
+    };
+    const Bytes plain = *HexDecode("00112233445566778899aabbccddeeff");
+    for (const TCase& c :
+         {TCase{16, "69c4e0d86a7b0430d8cdb78070b4c55a"}, TCase{24, "dda97ca4864cdfe06eaf70a0ec0d7191"},
+          TCase{32, "8ea2b7ca516745bfeafc49904b496089"}}) {
+        Bytes key(c.keySize);
+        for (std::size_t i = 0; i < key.size(); ++i)
+            key[i] = static_cast<std::uint8_t>(i);
+        const Bytes cipher = AesEcbBlocks(key, plain, true);
+        EXPECT_EQ(HexEncode(cipher, false), c.cipher) << c.keySize;
+        EXPECT_EQ(AesEcbBlocks(key, cipher, false), plain) << c.keySize;
+    }
+}
+
+TEST(Crypto, AesEcbBlocksRefusesOtherKeySizesAndPartialBlocks) {
+    const Bytes block(16, 0x41);
+    for (std::size_t keySize : {0u, 8u, 15u, 17u, 33u})
+        EXPECT_TRUE(AesEcbBlocks(Bytes(keySize, 1), block, true).empty()) << keySize;
+    const Bytes key(16, 1);
+    EXPECT_TRUE(AesEcbBlocks(key, Bytes(17, 0x41), true).empty());
+    EXPECT_TRUE(AesEcbBlocks(key, Bytes(15, 0x41), false).empty());
+    EXPECT_TRUE(AesEcbBlocks(key, Bytes{}, true).empty());
+    EXPECT_EQ(AesEcbBlocks(key, Bytes(48, 0x41), true).size(), 48u);
 }
