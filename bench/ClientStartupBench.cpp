@@ -15,7 +15,6 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -27,11 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "Client/Program/ClientStartup.h"
-#include "Client/Program/ProgramParts.h"
-#include "Platform/Gui/Application.h"
-#include "Platform/Gui/HostBridge.h"
-#include "Platform/Host/QtHost.h"
+#include "Client/Program/ProgramRun.h"
 #include "bench/ChildProcess.h"
 #include "bench/OwnPeak.h"
 
@@ -47,24 +42,19 @@ void EndWhenShown() {
     });
 }
 
+// The program's own run, ended once the login window shows.
 int RunClient(int argc, char** argv) {
-    QApplication qt(argc, argv);
-    corvane::TApplication application;
-    corvane::TQtHost host;
-    corvane::ConnectHost(host);
-    TProgramParts parts(CORVANE_PROGRAM_DIR "/", &host);
-    TClientStartup::TParts steps = parts.Steps();
-    steps.CreateLogin = [create = steps.CreateLogin](ILoginHall& hall) {
-        std::unique_ptr<corvane::TCustomForm> login = create(hall);
-        login->OnShow = [shown = login->OnShow](corvane::TObject* sender) {
-            if (shown)
-                shown(sender);
-            EndWhenShown();
+    RunProgram(argc, argv, CORVANE_PROGRAM_DIR, [](TClientStartup::TParts& steps) {
+        steps.CreateLogin = [create = steps.CreateLogin](ILoginHall& hall) {
+            std::unique_ptr<corvane::TCustomForm> login = create(hall);
+            login->OnShow = [shown = login->OnShow](corvane::TObject* sender) {
+                if (shown)
+                    shown(sender);
+                EndWhenShown();
+            };
+            return login;
         };
-        return login;
-    };
-    TClientStartup startup(application, std::move(steps));
-    startup.Run();
+    });
     return 1;  // the login window never showed
 }
 
