@@ -15,9 +15,11 @@
 #include <QComboBox>
 #include <QFont>
 #include <QIcon>
+#include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMovie>
+#include <QPixmap>
 #include <QPushButton>
 #include <QResource>
 #include <QTimer>
@@ -47,6 +49,14 @@ QFont Face(const char* family, int pixels) {
     return font;
 }
 
+// A picture of a known format, read as the program reads its pictures: the
+// format named, so that no other image plug-in is loaded to guess it.
+QImage ReadImage(const QString& file, const char* format) {
+    QImageReader reader(file, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 template <class T>
 T* Place(QWidget* parent, int left, int top, int right, int bottom, const QFont& font) {
     auto* widget = new T(parent);
@@ -63,7 +73,7 @@ QLabel* Text(QWidget* parent, const char* text, int x, int y, const QFont& font)
 
 // The program's icon, its caption and its minimise and close buttons.
 void BuildCaption(QWidget& window, const QString& programFolder) {
-    const QIcon icon(programFolder + QStringLiteral("/Client.png"));
+    const QIcon icon(QPixmap::fromImage(ReadImage(programFolder + QStringLiteral("/Client.png"), "png")));
     QApplication::setWindowIcon(icon);
     auto* mark = new QLabel(&window);
     mark->setGeometry(8, 8, 16, 16);
@@ -79,9 +89,7 @@ void BuildBanner(QWidget& window, const QString& programFolder) {
     QResource::registerResource(programFolder + QStringLiteral("/Kestrine.rcc"));
     auto* banner = new QLabel(&window);
     banner->setGeometry(kBorder, kCaptionH, kClientW, kBannerH);
-    auto* movie = new QMovie(QStringLiteral(":/GIF/imageLoginBar"), QByteArray(), banner);
-    banner->setMovie(movie);
-    movie->start();
+    banner->setPixmap(QPixmap::fromImage(ReadImage(QStringLiteral(":/GIF/imageLoginBar"), "gif")));
 }
 
 void BuildPanel(QWidget& panel) {
