@@ -1,21 +1,23 @@
-// Start-up of the program next to an empty Qt Widgets program: each run
-// starts a process that ends as soon as its first window is shown (the login
-// window; the empty program's one widget), timed from the start of the
-// process to its end, with the process's peak memory and CPU time. Prints
-// the three ratios (the CPU time is the steadier on a busy machine).
-// The empty program is a binary of its own (EmptyQtWidgets), loading Qt's
-// libraries only.
+// Start-up of the program next to the same login window in plain Qt widgets
+// (PlainQtLogin, the equal-work yardstick) and an empty Qt Widgets program
+// (EmptyQtWidgets), both binaries of their own that load Qt's libraries only.
+// Each run starts a process that ends as soon as its first window is shown,
+// timed from the start of the process to its end, with the process's peak
+// memory and CPU time. The three run in turn, round after round, so that a
+// busy machine slows them alike; it prints the medians with their range and
+// the ratios of each round (median, min-max; the CPU time is the steadier).
+// The program's runs are this binary with --client, which links no
+// benchmark library of its own, so that they load what the program loads.
 //
-//   ClientStartupBench [benchmark options]
-//   (it starts itself with --client for the program's measured runs)
+//   ClientStartupBench [rounds]   (15 by default)
+//   ClientStartupBench --client   (one measured run of the program)
 
-#include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <QApplication>
 #include <QTimer>
-#include <QWidget>
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -24,18 +26,11 @@
 #include <string>
 #include <vector>
 
-#include "Client/Program/ClientStartup.h"
-#include "Client/Program/ProgramParts.h"
-#include "Platform/Gui/Application.h"
-#include "Platform/Gui/HostBridge.h"
-#include "Platform/Host/QtHost.h"
+#include "Client/Program/ProgramRun.h"
 #include "bench/ChildProcess.h"
 #include "bench/OwnPeak.h"
-#include "bench/RatioReporter.h"
 
 namespace {
-
-std::string gSelf;
 
 // Ends the process the moment the event loop is back after the show, with
 // its peak memory on a line of its own for the parent.
@@ -47,102 +42,98 @@ void EndWhenShown() {
     });
 }
 
+// The program's own run, ended once the login window shows.
 int RunClient(int argc, char** argv) {
-    QApplication qt(argc, argv);
-    corvane::TApplication application;
-    corvane::TQtHost host;
-    corvane::ConnectHost(host);
-    TProgramParts parts(CORVANE_PROGRAM_DIR "/", &host);
-    TClientStartup::TParts steps = parts.Steps();
-    steps.CreateLogin = [create = steps.CreateLogin](ILoginHall& hall) {
-        std::unique_ptr<corvane::TCustomForm> login = create(hall);
-        login->OnShow = [shown = login->OnShow](corvane::TObject* sender) {
-            if (shown)
-                shown(sender);
-            EndWhenShown();
+    RunProgram(argc, argv, CORVANE_PROGRAM_DIR, [](TClientStartup::TParts& steps) {
+        steps.CreateLogin = [create = steps.CreateLogin](ILoginHall& hall) {
+            std::unique_ptr<corvane::TCustomForm> login = create(hall);
+            login->OnShow = [shown = login->OnShow](corvane::TObject* sender) {
+                if (shown)
+                    shown(sender);
+                EndWhenShown();
+            };
+            return login;
         };
-        return login;
-    };
-    TClientStartup startup(application, std::move(steps));
-    startup.Run();
+    });
     return 1;  // the login window never showed
 }
 
-// Starts `program` (with `mode` when not null) and waits for it; false when
-// it failed. The peak memory is the one the process reports of itself: the
-// parent's rusage would count the pages it had before its exec.
-bool Measure(const std::string& program, const char* mode, double& seconds, double& cpuSeconds,
-             long& peakKb) {
-    std::vector<std::string> args{program};
-    if (mode)
-        args.emplace_back(mode);
+struct TRun {
+    double wallMs = 0;
+    double cpuMs = 0;
+    double peakKb = 0;
+};
+
+// Starts `args` and waits for it; nothing when it failed. The peak memory is
+// the one the process reports of itself: the parent's rusage would count the
+// pages it had before its exec.
+std::optional<TRun> Measure(const std::vector<std::string>& args) {
     const auto start = std::chrono::steady_clock::now();
     ::bench::TChild child = ::bench::Spawn(args);
     if (child.pid < 0)
-        return false;
+        return std::nullopt;
     const std::optional<std::string> peak = ::bench::ReadLine(child, "peak ");
     int status = 0;
     rusage usage{};
     const bool ended = wait4(child.pid, &status, 0, &usage) == child.pid;
-    seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    cpuSeconds = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                 static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    TRun run;
+    run.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    run.cpuMs = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
+                static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     if (child.out)
         std::fclose(child.out);
-    peakKb = peak ? std::atol(peak->c_str()) : 0;
-    return ended && peak && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!ended || !peak || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    run.peakKb = std::atof(peak->c_str());
+    return run;
 }
 
-void Startup(benchmark::State& state, const std::string& program, const char* mode) {
-    long peakKb = 0;
-    double cpuTotal = 0;
-    for (auto _ : state) {
-        double seconds = 0;
-        double cpuSeconds = 0;
-        if (!Measure(program, mode, seconds, cpuSeconds, peakKb)) {
-            state.SkipWithError("the measured process failed");
-            return;
-        }
-        state.SetIterationTime(seconds);
-        cpuTotal += cpuSeconds;
-    }
-    state.counters["peak_kb"] = static_cast<double>(peakKb);
-    state.counters["cpu_ms"] = 1000 * cpuTotal / static_cast<double>(state.iterations());
-}
-
-void BM_ClientStartup(benchmark::State& state) {
-    Startup(state, gSelf, "--client");
-}
-void BM_EmptyQtWidgets(benchmark::State& state) {
-    Startup(state, CORVANE_EMPTY_WIDGETS, nullptr);
-}
-BENCHMARK(BM_ClientStartup)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK(BM_EmptyQtWidgets)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// Keeps the peak memory of each benchmark beside the reporter's times.
-class TStartupReporter : public corvane::bench::TRatioReporter {
-public:
-    TStartupReporter() : TRatioReporter("BM_ClientStartup", "BM_EmptyQtWidgets") {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs) {
-            // With repetitions only the median stands for the run, as for the times.
-            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median")
-                continue;
-            const bool client = r.benchmark_name().rfind("BM_ClientStartup", 0) == 0;
-            if (const auto cpu = r.counters.find("cpu_ms"); cpu != r.counters.end())
-                (client ? clientCpuMs : emptyCpuMs) = cpu->second;
-            const auto peak = r.counters.find("peak_kb");
-            if (peak == r.counters.end())
-                continue;
-            (client ? clientKb : emptyKb) = peak->second;
-        }
-        TRatioReporter::ReportRuns(runs);
-    }
-    double clientKb = 0;
-    double emptyKb = 0;
-    double clientCpuMs = 0;
-    double emptyCpuMs = 0;
+struct TSpread {
+    double median = 0;
+    double min = 0;
+    double max = 0;
 };
+
+TSpread SpreadOf(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    const double median = n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+    return {median, values.front(), values.back()};
+}
+
+enum TSide { kProgram, kPlainLogin, kEmpty, kSides };
+constexpr std::array<const char*, kSides> kSideNames = {"program", "plain Qt login", "empty Qt Widgets"};
+
+using TRounds = std::vector<std::array<TRun, kSides>>;
+
+void PrintSides(const TRounds& rounds) {
+    std::printf("%-18s %26s %26s %28s\n", "", "wall ms", "CPU ms", "peak kB");
+    for (int side = 0; side < kSides; ++side) {
+        std::vector<double> wall, cpu, peak;
+        for (const auto& round : rounds) {
+            wall.push_back(round[side].wallMs);
+            cpu.push_back(round[side].cpuMs);
+            peak.push_back(round[side].peakKb);
+        }
+        const TSpread w = SpreadOf(wall), c = SpreadOf(cpu), p = SpreadOf(peak);
+        std::printf("%-18s %8.1f (%6.1f-%6.1f) %8.1f (%6.1f-%6.1f) %8.0f (%7.0f-%7.0f)\n", kSideNames[side],
+                    w.median, w.min, w.max, c.median, c.min, c.max, p.median, p.min, p.max);
+    }
+}
+
+// The program over a yardstick, round by round.
+void PrintRatios(const TRounds& rounds, TSide yardstick) {
+    std::vector<double> wall, cpu, peak;
+    for (const auto& round : rounds) {
+        wall.push_back(round[kProgram].wallMs / round[yardstick].wallMs);
+        cpu.push_back(round[kProgram].cpuMs / std::max(round[yardstick].cpuMs, 0.001));
+        peak.push_back(round[kProgram].peakKb / std::max(round[yardstick].peakKb, 1.0));
+    }
+    const TSpread w = SpreadOf(wall), c = SpreadOf(cpu), p = SpreadOf(peak);
+    std::printf("program / %-16s wall %.2f (%.2f-%.2f)  CPU %.2f (%.2f-%.2f)  peak memory %.2f (%.2f-%.2f)\n",
+                kSideNames[yardstick], w.median, w.min, w.max, c.median, c.min, c.max, p.median, p.min,
+                p.max);
+}
 
 }  // namespace
 
@@ -151,18 +142,27 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     if (argc > 1 && std::strcmp(argv[1], "--client") == 0)
         return RunClient(argc, argv);
-    gSelf = argv[0];
-    benchmark::Initialize(&argc, argv);
-    TStartupReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.Ratio() > 0)
-        std::printf("start-up, program / empty Qt Widgets: %.2f\n", reporter.Ratio());
-    if (reporter.clientCpuMs > 0 && reporter.emptyCpuMs > 0)
-        std::printf("start-up CPU, program / empty Qt Widgets: %.2f (%.1f ms / %.1f ms)\n",
-                    reporter.clientCpuMs / reporter.emptyCpuMs, reporter.clientCpuMs, reporter.emptyCpuMs);
-    if (reporter.clientKb > 0 && reporter.emptyKb > 0)
-        std::printf("peak memory, program / empty Qt Widgets: %.2f (%.0f kB / %.0f kB)\n",
-                    reporter.clientKb / reporter.emptyKb, reporter.clientKb, reporter.emptyKb);
-    benchmark::Shutdown();
+    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    const std::array<std::vector<std::string>, kSides> commands = {
+        std::vector<std::string>{argv[0], "--client"},
+        std::vector<std::string>{CORVANE_PLAIN_LOGIN, CORVANE_PROGRAM_DIR},
+        std::vector<std::string>{CORVANE_EMPTY_WIDGETS}};
+    TRounds rounds;
+    for (int round = 0; round < count; ++round) {
+        std::array<TRun, kSides> runs;
+        for (int side = 0; side < kSides; ++side) {
+            const std::optional<TRun> run = Measure(commands[side]);
+            if (!run) {
+                std::fprintf(stderr, "the %s's run failed\n", kSideNames[side]);
+                return 1;
+            }
+            runs[side] = *run;
+        }
+        rounds.push_back(runs);
+    }
+    std::printf("start-up to the first window shown, %d rounds: median (min-max)\n", count);
+    PrintSides(rounds);
+    PrintRatios(rounds, kPlainLogin);
+    PrintRatios(rounds, kEmpty);
     return 0;
 }

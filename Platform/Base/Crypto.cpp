@@ -1,39 +1,33 @@
 #include "Platform/Base/Crypto.h"
 
-#include <openssl/bn.h>
 #include <openssl/core_names.h>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
-#include <openssl/rsa.h>
 
 #include <algorithm>
 #include <memory>
 
+#include "Platform/Base/AesCipher.h"
+#include "Platform/Base/CryptoLibrary.h"
 #include "Platform/Base/Text.h"
 
 namespace corvane {
 namespace {
 
+// Deleters of the loaded library's objects: they exist only once it is loaded.
 struct BnFree {
-    void operator()(BIGNUM* p) const { BN_free(p); }
+    void operator()(BIGNUM* p) const { TCryptoLibrary::Get()->BnFree(p); }
 };
 struct BnCtxFree {
-    void operator()(BN_CTX* p) const { BN_CTX_free(p); }
+    void operator()(BN_CTX* p) const { TCryptoLibrary::Get()->BnCtxFree(p); }
 };
 struct PkeyFree {
-    void operator()(EVP_PKEY* p) const { EVP_PKEY_free(p); }
-};
-struct CipherCtxFree {
-    void operator()(EVP_CIPHER_CTX* p) const { EVP_CIPHER_CTX_free(p); }
+    void operator()(EVP_PKEY* p) const { TCryptoLibrary::Get()->PkeyFree(p); }
 };
 struct OpenSslFree {
-    void operator()(char* p) const { OPENSSL_free(p); }
+    void operator()(char* p) const { TCryptoLibrary::Get()->CryptoFree(p, OPENSSL_FILE, OPENSSL_LINE); }
 };
 using BigNum = std::unique_ptr<BIGNUM, BnFree>;
 using BigNumCtx = std::unique_ptr<BN_CTX, BnCtxFree>;
 using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
-using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 using OpenSslText = std::unique_ptr<char, OpenSslFree>;
 
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -54,45 +48,45 @@ int Base64Value(char c) {
 }
 
 // A big number from hexadecimal text; nothing when the text is not a number.
-BigNum BigNumFromHex(std::string_view hex) {
+BigNum BigNumFromHex(const TCryptoLibrary& c, std::string_view hex) {
     if (hex.empty() || !std::all_of(hex.begin(), hex.end(), [](char c) { return HexDigitValue(c) >= 0; }))
         return nullptr;
     std::string text(hex);
     BIGNUM* raw = nullptr;
-    int digits = BN_hex2bn(&raw, text.c_str());
+    int digits = c.BnHex2Bn(&raw, text.c_str());
     BigNum bn(raw);
     if (digits != static_cast<int>(text.size()))
         return nullptr;
     return bn;
 }
 
-std::string BigNumToHex(const BIGNUM* bn) {
-    OpenSslText text(BN_bn2hex(bn));
+std::string BigNumToHex(const TCryptoLibrary& c, const BIGNUM* bn) {
+    OpenSslText text(c.BnBn2Hex(bn));
     return text ? std::string(text.get()) : std::string();
 }
 
-std::optional<std::string> KeyNumber(EVP_PKEY* key, const char* name) {
+std::optional<std::string> KeyNumber(const TCryptoLibrary& c, EVP_PKEY* key, const char* name) {
     BIGNUM* raw = nullptr;
-    if (EVP_PKEY_get_bn_param(key, name, &raw) != 1)
+    if (c.PkeyGetBnParam(key, name, &raw) != 1)
         return std::nullopt;
     BigNum number(raw);
-    return BigNumToHex(number.get());
+    return BigNumToHex(c, number.get());
 }
 
 // block^exponent mod modulus, as exactly `size` big-endian bytes.
-std::optional<Bytes> ModExp(std::span<const std::uint8_t> block, const BIGNUM* exponent,
-                            const BIGNUM* modulus, std::size_t size) {
-    BigNumCtx ctx(BN_CTX_new());
-    BigNum input(BN_bin2bn(block.data(), static_cast<int>(block.size()), nullptr));
-    BigNum output(BN_new());
+std::optional<Bytes> ModExp(const TCryptoLibrary& c, std::span<const std::uint8_t> block,
+                            const BIGNUM* exponent, const BIGNUM* modulus, std::size_t size) {
+    BigNumCtx ctx(c.BnCtxNew());
+    BigNum input(c.BnBin2Bn(block.data(), static_cast<int>(block.size()), nullptr));
+    BigNum output(c.BnNew());
     if (!ctx || !input || !output)
         return std::nullopt;
-    if (BN_cmp(input.get(), modulus) >= 0)
+    if (c.BnCmp(input.get(), modulus) >= 0)
         return std::nullopt;
-    if (BN_mod_exp(output.get(), input.get(), exponent, modulus, ctx.get()) != 1)
+    if (c.BnModExp(output.get(), input.get(), exponent, modulus, ctx.get()) != 1)
         return std::nullopt;
     Bytes out(size);
-    if (BN_bn2binpad(output.get(), out.data(), static_cast<int>(size)) != static_cast<int>(size))
+    if (c.BnBn2BinPad(output.get(), out.data(), static_cast<int>(size)) != static_cast<int>(size))
         return std::nullopt;
     return out;
 }
@@ -108,28 +102,18 @@ std::optional<Bytes> Pkcs1Unpad(const Bytes& block) {
     return Bytes(separator + 1, block.end());
 }
 
-Bytes AesEcb(const TAes128Key& key, std::span<const std::uint8_t> data, bool encrypt) {
-    Bytes out(data.size());
-    if (data.empty())
-        return out;
-    CipherCtx ctx(EVP_CIPHER_CTX_new());
-    int written = 0;
-    if (!ctx ||
-        EVP_CipherInit_ex(ctx.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1 ||
-        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1 ||
-        EVP_CipherUpdate(ctx.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) != 1) {
-        return {};
-    }
-    out.resize(static_cast<std::size_t>(written));
-    return out;
+// The number of bytes of a modulus.
+std::size_t ByteSize(const TCryptoLibrary& c, const BIGNUM* bn) {
+    return static_cast<std::size_t>((c.BnNumBits(bn) + 7) / 8);
 }
 
 }  // namespace
 
 std::string Md5Hex(std::string_view bytes) {
+    const TCryptoLibrary* c = TCryptoLibrary::Get();
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_md5(), nullptr) != 1)
+    if (!c || c->Digest(bytes.data(), bytes.size(), digest, &length, c->Md5(), nullptr) != 1)
         return {};
     return HexEncode(std::span<const std::uint8_t>(digest, length), false);
 }
@@ -206,12 +190,15 @@ std::optional<Bytes> HexDecode(std::string_view text) {
 }
 
 std::optional<TRsaKey> RsaGenerateKey(int bits) {
-    Pkey key(EVP_RSA_gen(static_cast<unsigned int>(bits)));
+    const TCryptoLibrary* c = TCryptoLibrary::Get();
+    if (!c || bits <= 0)
+        return std::nullopt;
+    Pkey key(c->PkeyQKeygen(nullptr, nullptr, "RSA", static_cast<std::size_t>(bits)));
     if (!key)
         return std::nullopt;
-    auto n = KeyNumber(key.get(), OSSL_PKEY_PARAM_RSA_N);
-    auto e = KeyNumber(key.get(), OSSL_PKEY_PARAM_RSA_E);
-    auto d = KeyNumber(key.get(), OSSL_PKEY_PARAM_RSA_D);
+    auto n = KeyNumber(*c, key.get(), OSSL_PKEY_PARAM_RSA_N);
+    auto e = KeyNumber(*c, key.get(), OSSL_PKEY_PARAM_RSA_E);
+    auto d = KeyNumber(*c, key.get(), OSSL_PKEY_PARAM_RSA_D);
     if (!n || !e || !d)
         return std::nullopt;
     return TRsaKey{*n, *e, *d};
@@ -219,11 +206,14 @@ std::optional<TRsaKey> RsaGenerateKey(int bits) {
 
 std::optional<Bytes> RsaEncryptPkcs1(std::span<const std::uint8_t> plain, std::string_view modulusHex,
                                      std::string_view exponentHex) {
-    BigNum modulus = BigNumFromHex(modulusHex);
-    BigNum exponent = BigNumFromHex(exponentHex);
-    if (!modulus || !exponent || BN_is_zero(modulus.get()))
+    const TCryptoLibrary* c = TCryptoLibrary::Get();
+    if (!c)
         return std::nullopt;
-    std::size_t size = static_cast<std::size_t>(BN_num_bytes(modulus.get()));
+    BigNum modulus = BigNumFromHex(*c, modulusHex);
+    BigNum exponent = BigNumFromHex(*c, exponentHex);
+    if (!modulus || !exponent || c->BnIsZero(modulus.get()))
+        return std::nullopt;
+    std::size_t size = ByteSize(*c, modulus.get());
     if (size < kPkcs1Overhead || plain.size() > size - kPkcs1Overhead)
         return std::nullopt;
 
@@ -232,27 +222,30 @@ std::optional<Bytes> RsaEncryptPkcs1(std::span<const std::uint8_t> plain, std::s
     std::size_t paddingEnd = size - plain.size() - 1;
     for (std::size_t i = 2; i < paddingEnd; ++i) {
         do {
-            if (RAND_bytes(&block[i], 1) != 1)
+            if (c->RandBytes(&block[i], 1) != 1)
                 return std::nullopt;
         } while (block[i] == 0);
     }
     std::copy(plain.begin(), plain.end(), block.begin() + static_cast<std::ptrdiff_t>(paddingEnd + 1));
-    return ModExp(block, exponent.get(), modulus.get(), size);
+    return ModExp(*c, block, exponent.get(), modulus.get(), size);
 }
 
 std::optional<Bytes> RsaDecryptPkcs1(std::span<const std::uint8_t> cipher, std::string_view modulusHex,
                                      std::string_view privateExponentHex) {
-    BigNum modulus = BigNumFromHex(modulusHex);
-    BigNum exponent = BigNumFromHex(privateExponentHex);
-    if (!modulus || !exponent || BN_is_zero(modulus.get()))
+    const TCryptoLibrary* c = TCryptoLibrary::Get();
+    if (!c)
         return std::nullopt;
-    std::size_t size = static_cast<std::size_t>(BN_num_bytes(modulus.get()));
+    BigNum modulus = BigNumFromHex(*c, modulusHex);
+    BigNum exponent = BigNumFromHex(*c, privateExponentHex);
+    if (!modulus || !exponent || c->BnIsZero(modulus.get()))
+        return std::nullopt;
+    std::size_t size = ByteSize(*c, modulus.get());
     if (cipher.empty() || cipher.size() % size != 0)
         return std::nullopt;
 
     Bytes plain;
     for (std::size_t at = 0; at < cipher.size(); at += size) {
-        auto block = ModExp(cipher.subspan(at, size), exponent.get(), modulus.get(), size);
+        auto block = ModExp(*c, cipher.subspan(at, size), exponent.get(), modulus.get(), size);
         if (!block)
             return std::nullopt;
         auto message = Pkcs1Unpad(*block);
@@ -272,11 +265,26 @@ TAes128Key Aes128KeyFromText(std::string_view keyText) {
 Bytes Aes128EcbEncrypt(const TAes128Key& key, std::span<const std::uint8_t> data) {
     Bytes padded(data.begin(), data.end());
     padded.resize((data.size() + 15) / 16 * 16, 0);
-    return AesEcb(key, padded, true);
+    return AesEcbBlocks(key, padded, true);
 }
 
 Bytes Aes128EcbDecrypt(const TAes128Key& key, std::span<const std::uint8_t> data) {
-    return AesEcb(key, data.first(data.size() / 16 * 16), false);
+    return AesEcbBlocks(key, data.first(data.size() / 16 * 16), false);
+}
+
+Bytes AesEcbBlocks(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data, bool encrypt) {
+    const TAesCipher cipher(key);
+    if (!cipher.Valid() || data.size() % TAesCipher::kBlockSize != 0)
+        return {};
+    Bytes out(data.begin(), data.end());
+    for (std::size_t at = 0; at < out.size(); at += TAesCipher::kBlockSize) {
+        const std::span<std::uint8_t, TAesCipher::kBlockSize> block(out.data() + at, TAesCipher::kBlockSize);
+        if (encrypt)
+            cipher.EncryptBlock(block);
+        else
+            cipher.DecryptBlock(block);
+    }
+    return out;
 }
 
 }  // namespace corvane

@@ -1,8 +1,10 @@
 #pragma once
 // The system's cryptography on OpenSSL: MD5 digests of passwords, Base64 and
 // hexadecimal texts, RSA with PKCS #1 v1.5 padding (the enciphered site
-// addresses) and AES-128 in ECB mode (the remembered password). Nothing here
-// throws: a failure is an empty result.
+// addresses) and AES in ECB mode (the remembered password). Nothing here
+// throws: a failure is an empty result. OpenSSL is loaded by the first call
+// that needs it (Base64, hexadecimal and AES, which is our own, never do);
+// without it every such call fails.
 
 #include <array>
 #include <cstdint>
@@ -60,5 +62,10 @@ TAes128Key Aes128KeyFromText(std::string_view keyText);
 // trailing partial one. The padding is not removed.
 Bytes Aes128EcbEncrypt(const TAes128Key& key, std::span<const std::uint8_t> data);
 Bytes Aes128EcbDecrypt(const TAes128Key& key, std::span<const std::uint8_t> data);
+
+// AES in ECB mode under a key of 16, 24 or 32 bytes (AES-128, -192, -256),
+// over whole blocks, without padding; empty for any other key size or a
+// partial block.
+Bytes AesEcbBlocks(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data, bool encrypt);
 
 }  // namespace corvane

@@ -14,16 +14,14 @@ std::optional<TCurlLibrary> Load() {
         return std::nullopt;
     library->KeepLoaded();
     TCurlLibrary curl;
-    curl.EasyInit = library->Function<decltype(curl.EasyInit)>("curl_easy_init");
-    curl.EasySetopt = library->Function<decltype(curl.EasySetopt)>("curl_easy_setopt");
-    curl.EasyPerform = library->Function<decltype(curl.EasyPerform)>("curl_easy_perform");
-    curl.EasyGetinfo = library->Function<decltype(curl.EasyGetinfo)>("curl_easy_getinfo");
-    curl.EasyStrerror = library->Function<decltype(curl.EasyStrerror)>("curl_easy_strerror");
-    curl.EasyCleanup = library->Function<decltype(curl.EasyCleanup)>("curl_easy_cleanup");
-    curl.GlobalInit = library->Function<decltype(curl.GlobalInit)>("curl_global_init");
-    curl.GlobalCleanup = library->Function<decltype(curl.GlobalCleanup)>("curl_global_cleanup");
-    if (!curl.EasyInit || !curl.EasySetopt || !curl.EasyPerform || !curl.EasyGetinfo || !curl.EasyStrerror ||
-        !curl.EasyCleanup || !curl.GlobalInit || !curl.GlobalCleanup)
+    if (!library->Resolve(curl.EasyInit, "curl_easy_init") ||
+        !library->Resolve(curl.EasySetopt, "curl_easy_setopt") ||
+        !library->Resolve(curl.EasyPerform, "curl_easy_perform") ||
+        !library->Resolve(curl.EasyGetinfo, "curl_easy_getinfo") ||
+        !library->Resolve(curl.EasyStrerror, "curl_easy_strerror") ||
+        !library->Resolve(curl.EasyCleanup, "curl_easy_cleanup") ||
+        !library->Resolve(curl.GlobalInit, "curl_global_init") ||
+        !library->Resolve(curl.GlobalCleanup, "curl_global_cleanup"))
         return std::nullopt;
     return curl;
 }

@@ -33,6 +33,13 @@ public:
     Fn Function(const char* name) const {
         return reinterpret_cast<Fn>(Symbol(name));
     }
+    // Sets `fn` to the exported function `name`; false when it is missing.
+    // A table of a library's functions is filled with one && chain of these.
+    template <class Fn>
+    bool Resolve(Fn& fn, const char* name) const {
+        fn = Function<Fn>(name);
+        return fn != nullptr;
+    }
 
     // The library stays loaded for the rest of the run even when this object
     // goes (loaders that hand out objects living on after them).

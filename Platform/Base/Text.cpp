@@ -41,11 +41,17 @@ bool IsAscii(std::string_view text) {
 }
 
 // Opening a converter costs far more than most conversions, so each thread
-// keeps one per direction.
+// keeps one per direction, opened by its first conversion (start-up reads
+// the skin's texts and writes none).
 iconv_t ThreadConverter(bool toGbk) {
-    thread_local IconvHandle toGbkCd = OpenConverter("GBK", "UTF-8");
-    thread_local IconvHandle toUtf8Cd = OpenConverter("UTF-8", "GBK");
-    void* cd = toGbk ? toGbkCd.get() : toUtf8Cd.get();
+    void* cd = nullptr;
+    if (toGbk) {
+        thread_local IconvHandle toGbkCd = OpenConverter("GBK", "UTF-8");
+        cd = toGbkCd.get();
+    } else {
+        thread_local IconvHandle toUtf8Cd = OpenConverter("UTF-8", "GBK");
+        cd = toUtf8Cd.get();
+    }
     return cd ? static_cast<iconv_t>(cd) : reinterpret_cast<iconv_t>(-1);
 }
 

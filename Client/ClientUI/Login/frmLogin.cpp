@@ -122,6 +122,9 @@ TWebBrowser& TfrmLogin::LoginBar() {
     wbLoginBar->SetVisible(false);
     wbLoginBar->OnNavigateComplete2 = [this](TObject*, const std::string&) { LoginBarComplete(); };
     wbLoginBar->Navigate(GetSiteUrl(kLoginBarSite));
+    // Deciphering the site's addresses loads the cryptography library: it
+    // waits, with the banner page, until the window has shown itself.
+    lbFindPwd->SetURL(GetSiteUrl(kFindPasswordSite));
     return *wbLoginBar;
 }
 
@@ -165,7 +168,6 @@ void TfrmLogin::BuildInputs(TskSkinData* skin) {
     lbFindPwd->SetSkinDataName("stdlabel");
     lbFindPwd->SetSkinData(skin);
     lbFindPwd->SetCaption("密码找回");
-    lbFindPwd->SetURL(GetSiteUrl(kFindPasswordSite));
 
     ckNotepwd = Place<TskSkinCheckRadioBox>(pnlLogin, skin, "checkbox_loginform", TRect(120, 77, 200, 95));
     ckNotepwd->SetCaption("记住密码");

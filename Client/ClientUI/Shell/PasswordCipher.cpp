@@ -1,9 +1,6 @@
 #include "Client/ClientUI/Shell/PasswordCipher.h"
 
-#include <openssl/evp.h>
-
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "Platform/Base/Crypto.h"
@@ -16,21 +13,6 @@ constexpr std::size_t kLengthBytes = 8;
 
 using TBytes = std::vector<std::uint8_t>;
 
-struct CipherContextFree {
-    void operator()(EVP_CIPHER_CTX* context) const { EVP_CIPHER_CTX_free(context); }
-};
-
-const EVP_CIPHER* CipherOf(int kind) {
-    switch (kind) {
-        case akk192:
-            return EVP_aes_192_ecb();
-        case akk256:
-            return EVP_aes_256_ecb();
-        default:
-            return EVP_aes_128_ecb();
-    }
-}
-
 std::size_t KeySizeOf(int kind) {
     return kind == akk192 ? 24 : kind == akk256 ? 32 : 16;
 }
@@ -40,21 +22,7 @@ TBytes RunBlocks(int kind, std::string_view keyText, const TBytes& data, bool en
     TBytes key(KeySizeOf(kind), 0);
     for (std::size_t i = 0; i < key.size() && i < keyText.size(); ++i)
         key[i] = static_cast<std::uint8_t>(keyText[i]);
-    std::unique_ptr<EVP_CIPHER_CTX, CipherContextFree> context(EVP_CIPHER_CTX_new());
-    TBytes out(data.size() + kBlock);
-    int written = 0;
-    int last = 0;
-    if (!context ||
-        EVP_CipherInit_ex(context.get(), CipherOf(kind), nullptr, key.data(), nullptr, encrypt ? 1 : 0) !=
-            1 ||
-        EVP_CIPHER_CTX_set_padding(context.get(), 0) != 1 ||
-        EVP_CipherUpdate(context.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) !=
-            1 ||
-        EVP_CipherFinal_ex(context.get(), out.data() + written, &last) != 1) {
-        return {};
-    }
-    out.resize(static_cast<std::size_t>(written + last));
-    return out;
+    return corvane::AesEcbBlocks(key, data, encrypt);
 }
 
 }  // namespace

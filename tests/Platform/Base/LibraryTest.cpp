@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 using namespace corvane;
 
 TEST(Library, MapsTheSystemsFileNames) {
@@ -13,4 +15,16 @@ TEST(Library, MapsTheSystemsFileNames) {
 
 TEST(Library, AMissingFileIsEmpty) {
     EXPECT_EQ(TLibrary::Load("NoSuchLibrary.dll", "/nonexistent"), nullptr);
+}
+
+TEST(Library, ResolveFillsAFunctionOrSaysItIsMissing) {
+    // The C library is in every process; its functions have known types.
+    std::unique_ptr<TLibrary> libc = TLibrary::LoadSystem("libc.so.6");
+    ASSERT_NE(libc, nullptr);
+    decltype(&::strlen) length = nullptr;
+    ASSERT_TRUE(libc->Resolve(length, "strlen"));
+    EXPECT_EQ(length("four"), 4u);
+    decltype(&::strlen) missing = &::strlen;
+    EXPECT_FALSE(libc->Resolve(missing, "no_such_function_here"));
+    EXPECT_EQ(missing, nullptr);
 }

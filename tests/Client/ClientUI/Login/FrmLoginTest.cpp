@@ -12,6 +12,7 @@
 
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/Shell/PasswordCipher.h"
+#include "Common/Utility/SiteUrl.h"
 #include "Platform/Base/IniFile.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Dialogs.h"
@@ -116,7 +117,8 @@ TEST_F(FrmLoginTest, ListsTheKnownAccountsSelectsTheLastOneAndFillsItsRemembered
     EXPECT_EQ(login.Caption(), "用户登录");
     EXPECT_EQ(login.ClientWidth(), TfrmLogin::ClientW);
     EXPECT_EQ(login.cbbServers->Items().Count(), 2);
-    EXPECT_FALSE(login.lbFindPwd->URL().empty());
+    // The site's address comes once the window has painted, with the banner page.
+    EXPECT_TRUE(gui_.ProcessEventsUntil([&] { return !login.lbFindPwd->URL().empty(); }, 10000));
 }
 
 TEST_F(FrmLoginTest, TheAccountBoxHasTheFocusAndTheLabelsEndInTheirColons) {
@@ -324,8 +326,10 @@ TEST_F(FrmLoginTest, AVisitorLoginDisablesEveryInputUntilTheSignUpWindowAnswers)
 TEST_F(FrmLoginTest, TheBannerPageIsMadeOnceTheWindowHasPaintedWhereItWouldHaveBeen) {
     login_ = new TfrmLogin(&gui_.App(), hall_, AppPath(), nullptr);
     EXPECT_EQ(login_->wbLoginBar, nullptr);
+    EXPECT_TRUE(login_->lbFindPwd->URL().empty());
     login_->Show();
     ASSERT_TRUE(gui_.ProcessEventsUntil([this] { return login_->wbLoginBar != nullptr; }, 10000));
+    EXPECT_EQ(login_->lbFindPwd->URL(), GetSiteUrl(13));
     TWebBrowser* bar = login_->wbLoginBar;
     EXPECT_EQ(&login_->LoginBar(), bar);
     EXPECT_EQ(bar->Parent(), login_);

@@ -1,0 +1,39 @@
+#include "Client/Program/ProgramRun.h"
+
+#include <QApplication>
+
+#include "Client/Program/ProgramParts.h"
+#include "Corvane/Library/CorvaneExports.h"
+#include "Platform/Base/Paths.h"
+#include "Platform/Gui/Application.h"
+#include "Platform/Gui/HostBridge.h"
+#include "Platform/Gui/QtTranslations.h"
+#include "Platform/Host/QtHost.h"
+#include "Platform/Media/Module/MediaModuleLoader.h"
+#include "Skin/Tabs/SkinShellUnit.h"
+
+int RunProgram(int argc, char** argv, const std::string& programFolder,
+               const std::function<void(TClientStartup::TParts& steps)>& adjust) {
+    // The skin library's start-up runs before anything of the program's own.
+    corvane::TskShellUnit shellUnit;
+    QApplication qt(argc, argv);
+    corvane::InstallQtTranslations(QLocale::system());
+    corvane::TApplication application;
+    corvane::TQtHost host;
+    // The first sound loads the media module.
+    host.SetSoundPlayers(corvane::media::TMediaModuleLoader::SoundPlayers({}));
+    corvane::ConnectHost(host);
+    // The engine library works with the program's host until the end.
+    SetApplication(&host);
+    int result = 0;
+    {
+        TProgramParts parts(corvane::WithTrailingSlash(programFolder), &host);
+        TClientStartup::TParts steps = parts.Steps();
+        if (adjust)
+            adjust(steps);
+        TClientStartup startup(application, std::move(steps));
+        result = startup.Run();
+    }
+    SetApplication(nullptr);
+    return result;
+}

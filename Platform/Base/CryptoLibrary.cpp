@@ -1,0 +1,50 @@
+#include "Platform/Base/CryptoLibrary.h"
+
+#include <memory>
+#include <optional>
+
+#include "Platform/Base/Library.h"
+
+namespace corvane {
+namespace {
+
+bool ResolveKeys(const TLibrary& library, TCryptoLibrary& crypto) {
+    return library.Resolve(crypto.CryptoFree, "CRYPTO_free") &&
+           library.Resolve(crypto.RandBytes, "RAND_bytes") && library.Resolve(crypto.BnNew, "BN_new") &&
+           library.Resolve(crypto.BnFree, "BN_free") && library.Resolve(crypto.BnCtxNew, "BN_CTX_new") &&
+           library.Resolve(crypto.BnCtxFree, "BN_CTX_free") &&
+           library.Resolve(crypto.BnHex2Bn, "BN_hex2bn") && library.Resolve(crypto.BnBn2Hex, "BN_bn2hex") &&
+           library.Resolve(crypto.BnBin2Bn, "BN_bin2bn") &&
+           library.Resolve(crypto.BnBn2BinPad, "BN_bn2binpad") && library.Resolve(crypto.BnCmp, "BN_cmp") &&
+           library.Resolve(crypto.BnIsZero, "BN_is_zero") &&
+           library.Resolve(crypto.BnNumBits, "BN_num_bits") &&
+           library.Resolve(crypto.BnModExp, "BN_mod_exp") &&
+           library.Resolve(crypto.PkeyQKeygen, "EVP_PKEY_Q_keygen") &&
+           library.Resolve(crypto.PkeyGetBnParam, "EVP_PKEY_get_bn_param") &&
+           library.Resolve(crypto.PkeyFree, "EVP_PKEY_free");
+}
+
+bool ResolveDigests(const TLibrary& library, TCryptoLibrary& crypto) {
+    return library.Resolve(crypto.Digest, "EVP_Digest") && library.Resolve(crypto.Md5, "EVP_md5");
+}
+
+std::optional<TCryptoLibrary> Load() {
+    std::unique_ptr<TLibrary> library = TLibrary::LoadSystem(CORVANE_CRYPTO_LIBRARY);
+    if (!library)
+        return std::nullopt;
+    TCryptoLibrary crypto;
+    if (!ResolveKeys(*library, crypto) || !ResolveDigests(*library, crypto))
+        return std::nullopt;
+    // Its keys and contexts live in its own memory for the rest of the run.
+    library->KeepLoaded();
+    return crypto;
+}
+
+}  // namespace
+
+const TCryptoLibrary* TCryptoLibrary::Get() {
+    static const std::optional<TCryptoLibrary> loaded = Load();
+    return loaded ? &*loaded : nullptr;
+}
+
+}  // namespace corvane
