@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "Platform/Base/AesCipher.h"
 #include "Platform/Base/CryptoLibrary.h"
 #include "Platform/Base/Text.h"
 
@@ -22,12 +21,16 @@ struct BnCtxFree {
 struct PkeyFree {
     void operator()(EVP_PKEY* p) const { TCryptoLibrary::Get()->PkeyFree(p); }
 };
+struct CipherCtxFree {
+    void operator()(EVP_CIPHER_CTX* p) const { TCryptoLibrary::Get()->CipherCtxFree(p); }
+};
 struct OpenSslFree {
     void operator()(char* p) const { TCryptoLibrary::Get()->CryptoFree(p, OPENSSL_FILE, OPENSSL_LINE); }
 };
 using BigNum = std::unique_ptr<BIGNUM, BnFree>;
 using BigNumCtx = std::unique_ptr<BN_CTX, BnCtxFree>;
 using Pkey = std::unique_ptr<EVP_PKEY, PkeyFree>;
+using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
 using OpenSslText = std::unique_ptr<char, OpenSslFree>;
 
 constexpr char kBase64Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -100,6 +103,19 @@ std::optional<Bytes> Pkcs1Unpad(const Bytes& block) {
     if (separator == block.end() || separator - block.begin() < 10)
         return std::nullopt;
     return Bytes(separator + 1, block.end());
+}
+
+const EVP_CIPHER* AesEcbOfKey(const TCryptoLibrary& c, std::size_t keySize) {
+    switch (keySize) {
+        case 16:
+            return c.Aes128Ecb();
+        case 24:
+            return c.Aes192Ecb();
+        case 32:
+            return c.Aes256Ecb();
+        default:
+            return nullptr;
+    }
 }
 
 // The number of bytes of a modulus.
@@ -273,17 +289,21 @@ Bytes Aes128EcbDecrypt(const TAes128Key& key, std::span<const std::uint8_t> data
 }
 
 Bytes AesEcbBlocks(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data, bool encrypt) {
-    const TAesCipher cipher(key);
-    if (!cipher.Valid() || data.size() % TAesCipher::kBlockSize != 0)
+    const TCryptoLibrary* c = TCryptoLibrary::Get();
+    const EVP_CIPHER* cipher = c ? AesEcbOfKey(*c, key.size()) : nullptr;
+    if (!cipher || data.size() % 16 != 0)
         return {};
-    Bytes out(data.begin(), data.end());
-    for (std::size_t at = 0; at < out.size(); at += TAesCipher::kBlockSize) {
-        const std::span<std::uint8_t, TAesCipher::kBlockSize> block(out.data() + at, TAesCipher::kBlockSize);
-        if (encrypt)
-            cipher.EncryptBlock(block);
-        else
-            cipher.DecryptBlock(block);
+    Bytes out(data.size());
+    if (data.empty())
+        return out;
+    CipherCtx ctx(c->CipherCtxNew());
+    int written = 0;
+    if (!ctx || c->CipherInit(ctx.get(), cipher, nullptr, key.data(), nullptr, encrypt ? 1 : 0) != 1 ||
+        c->CipherCtxSetPadding(ctx.get(), 0) != 1 ||
+        c->CipherUpdate(ctx.get(), out.data(), &written, data.data(), static_cast<int>(data.size())) != 1) {
+        return {};
     }
+    out.resize(static_cast<std::size_t>(written));
     return out;
 }
 

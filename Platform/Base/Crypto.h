@@ -3,8 +3,8 @@
 // hexadecimal texts, RSA with PKCS #1 v1.5 padding (the enciphered site
 // addresses) and AES in ECB mode (the remembered password). Nothing here
 // throws: a failure is an empty result. OpenSSL is loaded by the first call
-// that needs it (Base64, hexadecimal and AES, which is our own, never do);
-// without it every such call fails.
+// that needs it (Base64 and hexadecimal never do); without it every such
+// call fails.
 
 #include <array>
 #include <cstdint>

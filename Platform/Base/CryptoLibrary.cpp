@@ -24,8 +24,16 @@ bool ResolveKeys(const TLibrary& library, TCryptoLibrary& crypto) {
            library.Resolve(crypto.PkeyFree, "EVP_PKEY_free");
 }
 
-bool ResolveDigests(const TLibrary& library, TCryptoLibrary& crypto) {
-    return library.Resolve(crypto.Digest, "EVP_Digest") && library.Resolve(crypto.Md5, "EVP_md5");
+bool ResolveCiphers(const TLibrary& library, TCryptoLibrary& crypto) {
+    return library.Resolve(crypto.Digest, "EVP_Digest") && library.Resolve(crypto.Md5, "EVP_md5") &&
+           library.Resolve(crypto.CipherCtxNew, "EVP_CIPHER_CTX_new") &&
+           library.Resolve(crypto.CipherCtxFree, "EVP_CIPHER_CTX_free") &&
+           library.Resolve(crypto.CipherCtxSetPadding, "EVP_CIPHER_CTX_set_padding") &&
+           library.Resolve(crypto.CipherInit, "EVP_CipherInit_ex") &&
+           library.Resolve(crypto.CipherUpdate, "EVP_CipherUpdate") &&
+           library.Resolve(crypto.Aes128Ecb, "EVP_aes_128_ecb") &&
+           library.Resolve(crypto.Aes192Ecb, "EVP_aes_192_ecb") &&
+           library.Resolve(crypto.Aes256Ecb, "EVP_aes_256_ecb");
 }
 
 std::optional<TCryptoLibrary> Load() {
@@ -33,7 +41,7 @@ std::optional<TCryptoLibrary> Load() {
     if (!library)
         return std::nullopt;
     TCryptoLibrary crypto;
-    if (!ResolveKeys(*library, crypto) || !ResolveDigests(*library, crypto))
+    if (!ResolveKeys(*library, crypto) || !ResolveCiphers(*library, crypto))
         return std::nullopt;
     // Its keys and contexts live in its own memory for the rest of the run.
     library->KeepLoaded();

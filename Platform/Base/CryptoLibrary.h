@@ -36,6 +36,15 @@ struct TCryptoLibrary {
     decltype(&::EVP_Digest) Digest = nullptr;
     decltype(&::EVP_md5) Md5 = nullptr;
 
+    decltype(&::EVP_CIPHER_CTX_new) CipherCtxNew = nullptr;
+    decltype(&::EVP_CIPHER_CTX_free) CipherCtxFree = nullptr;
+    decltype(&::EVP_CIPHER_CTX_set_padding) CipherCtxSetPadding = nullptr;
+    decltype(&::EVP_CipherInit_ex) CipherInit = nullptr;
+    decltype(&::EVP_CipherUpdate) CipherUpdate = nullptr;
+    decltype(&::EVP_aes_128_ecb) Aes128Ecb = nullptr;
+    decltype(&::EVP_aes_192_ecb) Aes192Ecb = nullptr;
+    decltype(&::EVP_aes_256_ecb) Aes256Ecb = nullptr;
+
     // The library, loaded by the first call from any thread and kept for the
     // rest of the run; null when it or one of its functions is missing.
     static const TCryptoLibrary* Get();

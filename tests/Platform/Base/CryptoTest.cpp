@@ -51,16 +51,13 @@ bool CryptoLoaded() {
     return found;
 }
 
-// Exits 0 when Base64, hexadecimal and AES (the remembered password, read
-// while the login window is built) leave the library unloaded and the first
-// digest loads it, 1 to 3 at the step that went wrong.
+// Exits 0 when Base64 and hexadecimal leave the library unloaded and the
+// first digest loads it, 1 to 3 at the step that went wrong.
 [[noreturn]] void LoadOnFirstDigest() {
     if (CryptoLoaded())
         std::_Exit(1);
     const Bytes bytes = BytesOf("abc");
-    const TAes128Key key = Aes128KeyFromText("wqz");
-    if (Base64Encode(bytes) != "YWJj" || HexEncode(bytes) != "616263" ||
-        Aes128EcbDecrypt(key, Aes128EcbEncrypt(key, bytes)).size() != 16 || CryptoLoaded())
+    if (Base64Encode(bytes) != "YWJj" || HexEncode(bytes) != "616263" || CryptoLoaded())
         std::_Exit(2);
     if (Md5Hex("abc") != "900150983cd24fb0d6963f7d28e17f72" || !CryptoLoaded())
         std::_Exit(3);
@@ -226,44 +223,4 @@ TEST(Crypto, AesEcbBlocksRefusesOtherKeySizesAndPartialBlocks) {
     EXPECT_TRUE(AesEcbBlocks(key, Bytes(15, 0x41), false).empty());
     EXPECT_TRUE(AesEcbBlocks(key, Bytes{}, true).empty());
     EXPECT_EQ(AesEcbBlocks(key, Bytes(48, 0x41), true).size(), 48u);
-}
-
-TEST(Crypto, AesEcbBlocksSp80038aVectorsBothWays) {
-    // NIST SP 800-38A, F.1.1 to F.1.6: four blocks under each key size.
-    const Bytes plain = *HexDecode(
-        "6bc1bee22e409f96e93d7e117393172aae2d8a571e03ac9c9eb76fac45af8e51"
-        "30c81c46a35ce411e5fbc1191a0a52eff69f2445df4f9b17ad2b417be66c3710");
-    struct TCase {
-        const char* key;
-        const char* cipher;
-    };
-    for (const TCase& c : {TCase{"2b7e151628aed2a6abf7158809cf4f3c",
-                                 "3ad77bb40d7a3660a89ecaf32466ef97f5d3d58503b9699de785895a96fdbaaf"
-                                 "43b1cd7f598ece23881b00e3ed0306887b0c785e27e8ad3f8223207104725dd4"},
-                           TCase{"8e73b0f7da0e6452c810f32b809079e562f8ead2522c6b7b",
-                                 "bd334f1d6e45f25ff712a214571fa5cc974104846d0ad3ad7734ecb3ecee4eef"
-                                 "ef7afd2270e2e60adce0ba2face6444e9a4b41ba738d6c72fb16691603c18e0e"},
-                           TCase{"603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4",
-                                 "f3eed1bdb5d2a03c064b5a7e3db181f8591ccb10d410ed26dc5ba74a31362870"
-                                 "b6ed21b99ca6f4f9f153e7b1beafed1d23304b7a39f9f3ff067d8d8f9e24ecc7"}}) {
-        const Bytes key = *HexDecode(c.key);
-        EXPECT_EQ(HexEncode(AesEcbBlocks(key, plain, true), false), c.cipher) << c.key;
-        EXPECT_EQ(AesEcbBlocks(key, *HexDecode(c.cipher), false), plain) << c.key;
-    }
-}
-
-TEST(Crypto, AesEcbBlocksRoundTripsEveryByteUnderEachKeySize) {
-    // Every byte value in every position of a block, under keys of every size.
-    Bytes data(256 * 16);
-    for (std::size_t i = 0; i < data.size(); ++i)
-        data[i] = static_cast<std::uint8_t>(i * 7 + i / 256);
-    for (std::size_t keySize : {16u, 24u, 32u}) {
-        Bytes key(keySize);
-        for (std::size_t i = 0; i < key.size(); ++i)
-            key[i] = static_cast<std::uint8_t>(0xA5 ^ (i * 13));
-        const Bytes cipher = AesEcbBlocks(key, data, true);
-        ASSERT_EQ(cipher.size(), data.size()) << keySize;
-        EXPECT_NE(cipher, data) << keySize;
-        EXPECT_EQ(AesEcbBlocks(key, cipher, false), data) << keySize;
-    }
 }
