@@ -11,7 +11,7 @@
 namespace corvane {
 namespace {
 
-constexpr std::string_view kZeroWidthSpace = "\xE2\x80\x8B";
+constexpr QChar kZeroWidthSpace(0x200B);
 
 // The one character of the rendering carrying `id` as an anchor name; none
 // when no character or more than one does.
@@ -53,8 +53,12 @@ bool InFormat(const QTextDocument& text, int position, int length, const QTextCh
 }  // namespace
 
 bool RendersAsWritten(std::string_view text) {
-    return !text.empty() && text.find_first_of(" \t\r\n\f\v") == std::string_view::npos &&
-           text.find(kZeroWidthSpace) == std::string_view::npos;
+    if (text.empty())
+        return false;
+    const QString chars = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return std::none_of(chars.begin(), chars.end(), [](QChar c) {
+        return c.isSpace() || c.category() == QChar::Other_Control || c == kZeroWidthSpace;
+    });
 }
 
 int ElementsWithId(const THtmlElement& root, std::string_view id) {

@@ -16,8 +16,9 @@ namespace corvane {
 class THtmlElement;
 
 // Whether `text` renders as written, character for character: not empty, no
-// white space (which the import collapses) and no zero-width space (which
-// the rendering treats as a break chance).
+// white space of any script (which the import collapses), no control
+// character and no zero-width space (which the rendering treats as a break
+// chance).
 bool RendersAsWritten(std::string_view text);
 
 // How many elements of the tree under `root` have the id `id`.

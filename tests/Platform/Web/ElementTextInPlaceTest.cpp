@@ -118,6 +118,10 @@ TEST_F(ElementTextInPlaceTest, AReplacedTextShowsWhatAFreshPageShows) {
         {"inside a link", "<a href=\"http://x/\">go <span id=s>now</span></a> later", "s", "now", "soon",
          true},
         {"a text with a space", "<p>x <span id=t>ab</span> y</p>", "t", "ab", "a b", false},
+        {"a text with an ideographic space", "<p>x <span id=t>ab</span> y</p>", "t", "ab",
+         "a\xE3\x80\x80"
+         "b",
+         false},
         {"an id twice", "<p><span id=t>ab</span> and <span id=t>cd</span></p>", "t", "ab", "xyz", false},
         {"a text the element's id does not mark", "<p><span>ab</span> <span id=u>cd</span></p>", "", "ab",
          "xy", false},
@@ -182,6 +186,12 @@ TEST(RendersAsWrittenTest, TextsTheImportKeepsCharacterForCharacter) {
         {"a\xE2\x80\x8B"
          "b",
          false},
+        {"ideographic\xE3\x80\x80space", false},
+        {"line\xE2\x80\xA8separator", false},
+        {"no\xC2\xA0"
+         "break",
+         false},
+        {"control\x01", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(RendersAsWritten(c.text), c.kept) << c.text;
