@@ -12,19 +12,34 @@
 // edit of the window focused ("edit"), beside a plain window with one line
 // edit focused.
 //
-//   IdleWindowsBench [seconds]     (default 30; needs DISPLAY, e.g. xvfb-run -a)
-//   (it starts itself with --measure <window> <seconds> [edit|shown] and
-//    --plain <width> <height> <seconds> for the measured runs)
+// The empty plain window does nothing at rest, while the room inside a room
+// moves things: "inroom" is also measured beside a plain window doing the
+// same visible work by plain Qt means (TEqualWorkWindow), its "equal ratio".
+//
+//   IdleWindowsBench [seconds] [window...]   (default 30 s, every window;
+//                                             needs DISPLAY, e.g. xvfb-run -a)
+//   (it starts itself with --measure <window> <seconds> [edit|shown],
+//    --plain <width> <height> <seconds> and --equal <width> <height>
+//    <seconds> for the measured runs)
 
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDateTime>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +50,7 @@
 
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
 #include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/RoomParts/MarqueeScroller.h"
 #include "Client/ClientUI/RoomViews/RoomPartViews.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Client/Program/ClientStartup.h"
@@ -260,6 +276,133 @@ int RunWindow(int argc, char** argv, const std::string& window, int seconds, boo
     return 1;  // the login window never showed
 }
 
+// What the "inroom" window visibly does at rest, done by plain Qt means:
+// the castle line scrolling in the note's strip by its marquee's step and
+// delay, the castle clock's text changing once a second, and a list row
+// whose rank icon moves at the user list's pace.
+class TEqualWorkWindow : public QWidget {
+public:
+    // The castle page's marquee: "scrollAmount=2 scrollDelay=2", the delay
+    // clamped as the note clamps it.
+    static constexpr int MarqueeStep = 2;
+    static constexpr int MarqueeDelayMs = TMarqueeScroller::MinDelay;
+    static constexpr int ClockMs = 1000;
+    static constexpr int IconMs = 250;  // the user list's animation
+    static constexpr int IconCells = 4;
+    static constexpr int IconSize = 16;
+
+    TEqualWorkWindow(int width, int height) {
+        resize(width, height);
+        const corvane::TRect note = TfrmRoom::NoteBounds;
+        marquee_ = new TMarquee(this);
+        marquee_->setGeometry(note.Left, note.Top, note.Width(), note.Height());
+        clock_ = new QLabel(this);
+        clock_->setTextFormat(Qt::RichText);
+        clock_->setGeometry(note.Left, note.Bottom + 4, note.Width(), note.Height());
+        list_ = new QListWidget(this);
+        list_->setGeometry(width - 220, 120, 200, 300);
+        list_->setIconSize(QSize(IconSize, IconSize));
+        for (int n = 0; n < IconCells; ++n) {
+            QPixmap cell(IconSize, IconSize);
+            cell.fill(QColor::fromHsv(n * 90, 200, 220));
+            icons_.emplace_back(cell);
+        }
+        row_ = new QListWidgetItem(icons_[0], QString::fromUtf8("小刚"), list_);
+        started_ = QDateTime::currentDateTime().addSecs(-36 * 3600);
+        ShowClock();
+        connect(&clockTimer_, &QTimer::timeout, this, [this] { ShowClock(); });
+        clockTimer_.start(ClockMs);
+        connect(&iconTimer_, &QTimer::timeout, this, [this] {
+            cell_ = (cell_ + 1) % IconCells;
+            row_->setIcon(icons_[static_cast<std::size_t>(cell_)]);
+        });
+        iconTimer_.start(IconMs);
+    }
+
+private:
+    // One line of rich text laid out once, moved in from the right edge and
+    // out at the left; each step scrolls what shows and paints the strip
+    // that comes in.
+    class TMarquee : public QWidget {
+    public:
+        explicit TMarquee(QWidget* parent) : QWidget(parent) {
+            setAttribute(Qt::WA_OpaquePaintEvent);
+            text_.setDocumentMargin(0);
+            text_.setHtml(QString::fromUtf8(
+                "<span style=\"color:#0182db; font-size:11pt\">小刚(1003) 用<b style=\"color:#e95d00\">"
+                "0个骑兵</b>攻下了主城送给 (0) ,他们成为了岚莓社区城主城后。<span style=\"color:#808080; "
+                "font-size:12px\">(成功守城:<span style=\"color:#f90881; font-weight:bold\">1天12小时0分0秒"
+                "</span>)</span></span>"));
+            text_.setTextWidth(-1);
+            connect(&timer_, &QTimer::timeout, this, [this] { Step(); });
+            timer_.start(MarqueeDelayMs);
+        }
+
+    protected:
+        void paintEvent(QPaintEvent* event) override {
+            QPainter painter(this);
+            painter.fillRect(event->rect(), QColor(0xFE, 0xE9, 0xBC));
+            const qreal top = (height() - text_.size().height()) / 2;
+            painter.translate(width() - offset_, top);
+            QAbstractTextDocumentLayout::PaintContext context;
+            context.clip = QRectF(event->rect()).translated(offset_ - width(), -top);
+            text_.documentLayout()->draw(&painter, context);
+        }
+
+    private:
+        void Step() {
+            offset_ += MarqueeStep;
+            if (offset_ > width() + static_cast<int>(text_.size().width())) {
+                offset_ = 0;
+                update();
+                return;
+            }
+            scroll(-MarqueeStep, 0);
+        }
+
+        QTextDocument text_;
+        QTimer timer_;
+        int offset_ = 0;
+    };
+
+    void ShowClock() {
+        const qint64 held = started_.secsTo(QDateTime::currentDateTime());
+        clock_->setText(
+            QString::fromUtf8("<span style=\"color:#f90881; font-weight:bold\">%1天%2小时%3分%4秒</span>")
+                .arg(held / 86400)
+                .arg(held % 86400 / 3600)
+                .arg(held % 3600 / 60)
+                .arg(held % 60));
+    }
+
+    TMarquee* marquee_;
+    QLabel* clock_;
+    QListWidget* list_;
+    QListWidgetItem* row_;
+    std::vector<QIcon> icons_;
+    int cell_ = 0;
+    QDateTime started_;
+    QTimer clockTimer_;
+    QTimer iconTimer_;
+};
+
+int RunEqualWork(int argc, char** argv, int width, int height, int seconds, bool focus) {
+    QApplication qt(argc, argv);
+    TEqualWorkWindow window(width, height);
+    std::unique_ptr<QLineEdit> edit;
+    if (focus) {
+        edit = std::make_unique<QLineEdit>(&window);
+        edit->setGeometry(20, 20, 160, 22);
+    }
+    window.show();
+    if (edit) {
+        window.activateWindow();
+        edit->setFocus();
+    }
+    MeasureThenExit(width, height, seconds);
+    return qt.exec();
+}
+
 int RunPlain(int argc, char** argv, int width, int height, int seconds, bool focus) {
     QApplication qt(argc, argv);
     QWidget window;
@@ -331,11 +474,18 @@ double Ratio(double ours, double plain) {
     return plain > 0 ? ours / plain : (ours > 0 ? 99.0 : 1.0);
 }
 
-int Report(int seconds) {
-    std::printf("%-10s %-5s %9s | %14s %11s | %14s %11s | %9s %9s\n", "window", "focus", "size",
-                "ours cpu ms/s", "wakeups/s", "plain cpu ms/s", "wakeups/s", "cpu ratio", "wake ratio");
+bool Wanted(const std::vector<std::string>& windows, const char* window) {
+    return windows.empty() || std::find(windows.begin(), windows.end(), window) != windows.end();
+}
+
+int Report(int seconds, const std::vector<std::string>& windows) {
+    std::printf("%-10s %-5s %9s | %14s %11s | %14s %11s | %9s %9s | %14s %11s\n", "window", "focus", "size",
+                "ours cpu ms/s", "wakeups/s", "plain cpu ms/s", "wakeups/s", "cpu ratio", "wake ratio",
+                "equal cpu ms/s", "equal ratio");
     const std::string duration = std::to_string(seconds);
     for (const char* window : {"login", "hall", "room", "inroom", "inroom-min"}) {
+        if (!Wanted(windows, window))
+            continue;
         for (const char* focus : {"shown", "edit"}) {
             TFigures ours;
             const std::string line = Spawn({"--measure", window, duration, focus});
@@ -343,18 +493,30 @@ int Report(int seconds) {
                 std::printf("%-10s %-5s not measured (%s)\n", window, focus, line.c_str());
                 continue;
             }
+            const std::string width = std::to_string(ours.width);
+            const std::string height = std::to_string(ours.height);
             TFigures plain;
-            if (!Parse(Spawn({"--plain", std::to_string(ours.width), std::to_string(ours.height), duration,
-                              focus}),
-                       plain)) {
+            if (!Parse(Spawn({"--plain", width, height, duration, focus}), plain)) {
                 std::printf("%-10s %-5s the plain window was not measured\n", window, focus);
                 continue;
             }
-            std::printf("%-10s %-5s %4dx%-4d | %14.3f %11.2f | %14.3f %11.2f | %9.2f %9.2f\n", window, focus,
+            // Equal work only where the window moves things at rest.
+            TFigures equal;
+            const bool measureEqual = std::strcmp(window, "inroom") == 0;
+            if (measureEqual && !Parse(Spawn({"--equal", width, height, duration, focus}), equal)) {
+                std::printf("%-10s %-5s the equal-work window was not measured\n", window, focus);
+                continue;
+            }
+            std::printf("%-10s %-5s %4dx%-4d | %14.3f %11.2f | %14.3f %11.2f | %9.2f %9.2f", window, focus,
                         ours.width, ours.height, ours.cpuMsPerSecond, ours.wakeupsPerSecond,
                         plain.cpuMsPerSecond, plain.wakeupsPerSecond,
                         Ratio(ours.cpuMsPerSecond, plain.cpuMsPerSecond),
                         Ratio(ours.wakeupsPerSecond, plain.wakeupsPerSecond));
+            if (measureEqual)
+                std::printf(" | %14.3f %11.2f\n", equal.cpuMsPerSecond,
+                            Ratio(ours.cpuMsPerSecond, equal.cpuMsPerSecond));
+            else
+                std::printf(" | %14s %11s\n", "-", "-");
             std::fflush(stdout);
         }
     }
@@ -370,10 +532,13 @@ int main(int argc, char** argv) {
     if (argc >= 6 && std::strcmp(argv[1], "--plain") == 0)
         return RunPlain(1, argv, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                         std::strcmp(argv[5], "edit") == 0);
+    if (argc >= 6 && std::strcmp(argv[1], "--equal") == 0)
+        return RunEqualWork(1, argv, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
+                            std::strcmp(argv[5], "edit") == 0);
     if (!std::getenv("DISPLAY")) {
         std::printf("IdleWindowsBench needs an X display (run it in xvfb-run -a)\n");
         return 1;
     }
     const int seconds = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 30;
-    return Report(seconds);
+    return Report(seconds, std::vector<std::string>(argv + std::min(argc, 2), argv + argc));
 }

@@ -23,6 +23,7 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/GraphicsObjects.h"
 #include "Platform/Web/BreakChances.h"
+#include "Platform/Web/ElementTextInPlace.h"
 #include "Platform/Web/HtmlParser.h"
 #include "Platform/Web/HtmlStyle.h"
 #include "Platform/Web/HtmlWriter.h"
@@ -534,6 +535,35 @@ void THtmlDocument::ApplySideMargin() {
     format.setLeftMargin(sideMargin_);
     format.setRightMargin(sideMargin_);
     richText_->rootFrame()->setFrameFormat(format);
+}
+
+// --- a text replaced ----------------------------------------------------------------
+
+void THtmlDocument::TextReplaced(const THtmlElement& element, const std::string& oldText) {
+    if (!ShowTextInPlace(element, oldText))
+        Render();
+}
+
+bool THtmlDocument::ShowTextInPlace(const THtmlElement& element, const std::string& oldText) {
+    // The run is found by the element's id in the rendering. Fields of
+    // forms are placed after a rendering as a whole; added break chances
+    // depend on the text around.
+    const std::string id = element.Id();
+    const std::string& newText = element.Child(0)->Data();
+    if (designMode_ || !forms_.Fields().empty() || id.empty() || !RendersAsWritten(oldText) ||
+        !RendersAsWritten(newText) || ElementsWithId(*root_, id) != 1)
+        return false;
+    std::vector<bool> ourBreaks;
+    WithBreakChances(WriteRenderHtml(*Body(), [](const THtmlElement&) { return std::string(); }), ourBreaks);
+    if (std::find(ourBreaks.begin(), ourBreaks.end(), true) != ourBreaks.end() ||
+        RichText().toPlainText().contains(QChar(0x200B)))
+        return false;
+    const bool wasRendering = std::exchange(rendering_, true);
+    const bool replaced =
+        ReplaceElementText(*richText_, QString::fromStdString(id), QString::fromStdString(oldText),
+                           QString::fromStdString(newText));
+    rendering_ = wasRendering;
+    return replaced;
 }
 
 // --- the window ---------------------------------------------------------------------

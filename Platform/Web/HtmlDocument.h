@@ -167,6 +167,8 @@ public:
 
     void ReadBackEdits();
     void ContentChanged();
+    // The one text of `element` replaced `oldText`.
+    void TextReplaced(const THtmlElement& element, const std::string& oldText);
     void ContentAppended(THtmlElement* parent, const std::vector<THtmlElement*>& added);
     int ScrollHeightOf(const THtmlElement* element) const;
     int ScrollWidthOf(const THtmlElement* element) const;
@@ -189,6 +191,9 @@ private:
     static void MeasureFields(THtmlPageForms& forms, const QFont& font);
     static std::string FieldMarkup(const THtmlPageForms& forms, const THtmlElement& element);
     bool ShownInView() const;
+    // Shows a replaced text without rendering the page again, when the
+    // result is the same.
+    bool ShowTextInPlace(const THtmlElement& element, const std::string& oldText);
     void ApplySideMargin();
     void ScrollToEndNow();
 

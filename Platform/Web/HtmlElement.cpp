@@ -113,10 +113,11 @@ std::vector<std::unique_ptr<THtmlElement>> THtmlElement::ParseForInsertion(std::
 
 void THtmlElement::SetInnerHTML(std::string_view html) {
     auto nodes = ParseForInsertion(html);
+    const std::optional<std::string> oldText = OnlyText();
     RemoveChildren();
     for (auto& node : nodes)
         AppendChild(std::move(node));
-    Changed();
+    ChildrenReplaced(oldText);
 }
 
 void THtmlElement::SetInnerText(std::string_view text) {
@@ -234,6 +235,20 @@ void THtmlElement::BeforeRead() const {
 void THtmlElement::Changed() {
     if (document_)
         document_->ContentChanged();
+}
+
+std::optional<std::string> THtmlElement::OnlyText() const {
+    if (children_.size() != 1 || children_.front()->Kind() != TKind::Text)
+        return std::nullopt;
+    return children_.front()->Data();
+}
+
+void THtmlElement::ChildrenReplaced(const std::optional<std::string>& oldText) {
+    // One text for another: the document may show just that change.
+    if (document_ && oldText && OnlyText())
+        document_->TextReplaced(*this, *oldText);
+    else
+        Changed();
 }
 
 }  // namespace corvane

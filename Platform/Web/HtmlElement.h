@@ -12,6 +12,7 @@
 // text node) throws EWebError.
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -100,6 +101,10 @@ private:
     // The document reads edits of an editable page back first.
     void BeforeRead() const;
     void Changed();
+    // The text of the one child, when that is a text; else none.
+    std::optional<std::string> OnlyText() const;
+    // The children were replaced; `oldText` is what OnlyText gave before.
+    void ChildrenReplaced(const std::optional<std::string>& oldText);
     std::vector<std::unique_ptr<THtmlElement>> ParseForInsertion(std::string_view html) const;
 
     TKind kind_;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextDocument>
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -14,6 +16,7 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/WebBrowser.h"
 
 using namespace corvane;
@@ -205,6 +208,67 @@ TEST_F(HTMLRoomNoteTest, AStepPaintsWhatAFreshPageScrolledThereShows) {
     }
     EXPECT_EQ(compared, 12);
     EXPECT_GT(Document()->ScrollLeft(), 0);
+}
+
+// A tick of the castle clock changes the clock's text alone; what the strip
+// shows is what a fresh page with that time shows, whatever the text's width
+// does, and the rest of the page is not rendered again.
+TEST_F(HTMLRoomNoteTest, AClockTickShowsWhatAFreshPageWithThatTimeShows) {
+    auto* fresh = new THTMLRoomNote(form_, [this] { return TDateTime(now_); });
+    fresh->SetParent(form_);
+    fresh->SetBounds(100, 30, 269, 24);
+    const struct {
+        const char* label;
+        int heldSeconds;  // before the tick
+    } cases[] = {
+        {"a second more", 3 * 3600 + 5},
+        {"ten seconds", 9},
+        {"a minute", 59},
+        {"an hour", 3599},
+        {"ten days", 10 * 86400 - 1},
+        {"a hundred days", 100 * 86400 - 1},
+    };
+    for (const auto& c : cases) {
+        const double heldDays = c.heldSeconds * kSecond;
+        note_->Init(0, "", "#FEE9BC");
+        note_->SetNote(CastlePage(heldDays));
+        fresh->Init(0, "", "#FEE9BC");
+        fresh->SetNote(CastlePage(heldDays));
+        fresh->SetPaused(true);
+        note_->SetPaused(true);
+        // Where the clock shows: the end of the text, before the blank strip it goes out to.
+        const int clockInView = Document()->Body()->ScrollWidth() - 2 * 269 + 100;
+        Document()->ScrollTo(clockInView, 0);
+        note_->SetPaused(false);  // shows the time now
+        gui_.ProcessMessages();
+        const QImage before = gui_.Render(note_);
+        const std::string shownBefore = Document()->GetElementById("time")->InnerHTML();
+
+        int largestRemoval = 0;
+        const auto watch = QObject::connect(
+            &Document()->RichText(), &QTextDocument::contentsChange,
+            [&](int, int removed, int) { largestRemoval = std::max(largestRemoval, removed); });
+        now_ += kSecond;
+        note_->SetPaused(true);
+        note_->SetPaused(false);  // one tick, at the time now
+        QObject::disconnect(watch);
+        Document()->ScrollTo(clockInView, 0);
+        gui_.ProcessMessages();
+        const QImage ticked = gui_.Render(note_);
+        const std::string shown = Document()->GetElementById("time")->InnerHTML();
+        EXPECT_NE(shown, shownBefore) << c.label;
+        EXPECT_LE(largestRemoval, static_cast<int>(QString::fromStdString(shownBefore).size()))
+            << c.label << ": the page was rendered again";
+        EXPECT_GT(TGuiHarness::Compare(before, ticked, 0).differingPixels, 0)
+            << c.label << ": the clock shows";
+
+        fresh->SetPaused(false);
+        fresh->SetPaused(true);
+        ASSERT_EQ(fresh->Browser()->Document()->GetElementById("time")->InnerHTML(), shown) << c.label;
+        fresh->Browser()->Document()->ScrollTo(clockInView, 0);
+        gui_.ProcessMessages();
+        EXPECT_EQ(TGuiHarness::Compare(ticked, gui_.Render(fresh), 0).differingPixels, 0) << c.label;
+    }
 }
 
 }  // namespace
