@@ -56,6 +56,24 @@ TBandedScrollBar::TShown TBandedScrollBar::Shown() const {
             value() == minimum(), value() == maximum(), maximum() > minimum()};
 }
 
+QRegion TBandedScrollBar::HandleChange(const QRect& was, const QRect& now) const {
+    // Across a horizontal bar the handle's shade shifts as it moves.
+    if (orientation() != Qt::Vertical)
+        return QRegion(was) | now;
+    const QRect across = was | now;
+    const auto rows = [&](int from, int to) {
+        return to <= from ? QRegion() : QRegion(across.left(), from, across.width(), to - from);
+    };
+    // The rows one handle covers and the other does not ...
+    QRegion changed = rows(was.top(), was.bottom() + 1).xored(rows(now.top(), now.bottom() + 1));
+    // ... and each end of each, its shade inside and out.
+    const int ends = 2 * HandleShadeRows;
+    for (const QRect& handle : {was, now})
+        changed |=
+            rows(handle.top(), handle.top() + ends) | rows(handle.bottom() + 1 - ends, handle.bottom() + 1);
+    return changed;
+}
+
 void TBandedScrollBar::sliderChange(SliderChange change) {
     const TShown was = shown_;
     shown_ = Shown();
@@ -64,7 +82,7 @@ void TBandedScrollBar::sliderChange(SliderChange change) {
         QScrollBar::sliderChange(change);
         return;
     }
-    QRegion changed = QRegion(was.Handle) | shown_.Handle;
+    QRegion changed = HandleChange(was.Handle, shown_.Handle);
     if (was.AtStart != shown_.AtStart)
         changed |= PartRect(QStyle::SC_ScrollBarSubLine);
     if (was.AtEnd != shown_.AtEnd)
