@@ -173,9 +173,13 @@ bool TRichTextLines::FormatsHold() {
     const QColor linkColor = QGuiApplication::palette().color(QPalette::Link);
     const QString sheet = document_.defaultStyleSheet();
     // The sheet is set once a page and shared from then on: mostly the very
-    // same string, not compared character by character for every line.
-    if ((!sheet.isSharedWith(sheet_) && sheet != sheet_) || document_.defaultFont() != font_ ||
-        linkColor != linkColor_) {
+    // same string, not compared character by character for every line. A
+    // page rendered again sets an equal sheet anew: it is compared once,
+    // then shared.
+    const bool sameSheet = sheet.isSharedWith(sheet_) || sheet == sheet_;
+    if (sameSheet)
+        sheet_ = sheet;
+    if (!sameSheet || document_.defaultFont() != font_ || linkColor != linkColor_) {
         formats_.clear();
         sheet_ = sheet;
         font_ = document_.defaultFont();
