@@ -19,6 +19,22 @@ QPaintEngine* IdleEngineOf(QWidget* widget) {
     return engine != nullptr && !engine->isActive() ? engine : nullptr;
 }
 
+// How many rows `region` covers: a fill clipped to it hands the raster
+// engine one span per covered row, however far apart the rows lie. A
+// region's rectangles come in bands of equal top and height.
+int RowsOf(const QRegion& region) {
+    int rows = 0;
+    int bandTop = 0;
+    bool first = true;
+    for (const QRect& r : region) {
+        if (first || r.top() != bandTop)
+            rows += r.height();
+        bandTop = r.top();
+        first = false;
+    }
+    return rows;
+}
+
 }  // namespace
 
 TBandedScrollBar::TBandedScrollBar(Qt::Orientation orientation, QWidget* parent)
@@ -94,11 +110,12 @@ void TBandedScrollBar::paintEvent(QPaintEvent* event) {
     shown_ = Shown();
     // Every painter made during the paint clips to the engine's system clip
     // (device coordinates): Qt's own paint, run once per band with that clip
-    // narrowed to the band, draws exactly the same pixels.
-    QPaintEngine* engine = event->region().boundingRect().height() > BandRows ? IdleEngineOf(this) : nullptr;
+    // narrowed to the band, draws exactly the same pixels. A few strips far
+    // apart (a handle's ends) are painted at once.
+    QPaintEngine* engine = RowsOf(event->region()) > BandRows ? IdleEngineOf(this) : nullptr;
     const QRegion whole = engine != nullptr ? engine->systemClip() : QRegion();
     const QRect bounds = whole.boundingRect();
-    if (whole.isEmpty() || bounds.height() <= BandRows) {
+    if (whole.isEmpty() || RowsOf(whole) <= BandRows) {
         QScrollBar::paintEvent(event);
         return;
     }
