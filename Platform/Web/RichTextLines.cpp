@@ -79,14 +79,17 @@ public:
         const std::string& name = node.Name();
         if (!IsOneOf(name, kInlineElements) || !HasAttributesOnlyOf(node))
             return false;
-        if (name == "img")
-            return AddCharacter(path_ + WriteStartTag(node, THtmlWriteMode::Render),
-                                QChar::ObjectReplacementCharacter, TBlanks::Collapse);
-        if (name == "br")
-            return AddCharacter(path_ + "<br>", QChar::LineSeparator, TBlanks::Remove);
         const std::size_t outer = path_.size();
+        if (name == "img") {
+            AppendStartTag(node, THtmlWriteMode::Render, path_);
+            return AddCharacter(outer, QChar::ObjectReplacementCharacter, TBlanks::Collapse);
+        }
+        if (name == "br") {
+            path_ += "<br>";
+            return AddCharacter(outer, QChar::LineSeparator, TBlanks::Remove);
+        }
         const TTextFormat outerText = textFormat_;
-        path_ += WriteStartTag(node, THtmlWriteMode::Render);
+        AppendStartTag(node, THtmlWriteMode::Render, path_);
         textFormat_ = nullptr;
         for (int i = 0; i < node.ChildCount(); ++i)
             if (!Add(*node.Child(i)))
@@ -111,16 +114,22 @@ private:
         if (HasOddCharacters(text))
             return false;
         // Every text of one element has the same format: read once.
-        if (textFormat_ == nullptr)
-            textFormat_ = &owner_.FormatOf(path_ + "x", u'x');
+        if (textFormat_ == nullptr) {
+            path_ += 'x';
+            textFormat_ = &owner_.FormatOf(path_, u'x');
+            path_.pop_back();
+        }
         if (!*textFormat_)
             return false;
         AppendText(text, **textFormat_);
         return true;
     }
 
-    bool AddCharacter(const std::string& markup, QChar shown, TBlanks after) {
-        const std::optional<QTextCharFormat>& format = owner_.FormatOf(markup, shown);
+    // The path ends in the character's own tag, taken off again (back to
+    // `outer`) once its format is read.
+    bool AddCharacter(std::size_t outer, QChar shown, TBlanks after) {
+        const std::optional<QTextCharFormat>& format = owner_.FormatOf(path_, shown);
+        path_.resize(outer);
         if (!format)
             return false;
         runs_.emplace_back(QString(shown), *format);
