@@ -17,12 +17,14 @@
 namespace corvane {
 namespace {
 
-constexpr std::array kInlineElements = {"a", "b",     "big",  "br",     "code",   "em",  "font", "i",  "img",
-                                        "s", "small", "span", "strike", "strong", "sub", "sup",  "tt", "u"};
-constexpr std::array kPlainAttributes = {"class", "style", "title"};
-constexpr std::array kLinkAttributes = {"href", "target"};
-constexpr std::array kFontAttributes = {"color", "size", "face"};
-constexpr std::array kPictureAttributes = {"src", "width", "height", "alt", "border"};
+constexpr auto kInlineElements =
+    std::to_array<std::string_view>({"a", "b", "big", "br", "code", "em", "font", "i", "img", "s", "small",
+                                     "span", "strike", "strong", "sub", "sup", "tt", "u"});
+constexpr auto kPlainAttributes = std::to_array<std::string_view>({"class", "style", "title"});
+constexpr auto kLinkAttributes = std::to_array<std::string_view>({"href", "target"});
+constexpr auto kFontAttributes = std::to_array<std::string_view>({"color", "size", "face"});
+constexpr auto kPictureAttributes =
+    std::to_array<std::string_view>({"src", "width", "height", "alt", "border"});
 // Styles that take a run out of the line's flow or keep its blanks.
 constexpr std::array kBlockingStyles = {"display", "white-space", "float", "position"};
 // What makes a rule depend on more than an element's ancestors.
@@ -30,9 +32,10 @@ constexpr std::array kSiblingSelectors = {"+", "~", "first-child", "last-child",
 // Above this many distinct chains the formats are read again as needed.
 constexpr std::size_t kMostFormats = 1024;
 
+// Names as views: most compare unequal on their length alone.
 template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 bool HasAttributesOnlyOf(const THtmlElement& element) {
