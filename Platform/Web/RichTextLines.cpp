@@ -182,23 +182,24 @@ TRichTextLines::TRichTextLines(const QTextDocument& document) : document_(docume
 }
 
 bool TRichTextLines::FormatsHold() {
-    const QColor linkColor = QGuiApplication::palette().color(QPalette::Link);
     const QString sheet = document_.defaultStyleSheet();
-    // The sheet is set once a page and shared from then on: mostly the very
-    // same string, not compared character by character for every line. A
-    // page rendered again sets an equal sheet anew: it is compared once,
-    // then shared.
-    const bool sameSheet = sheet.isSharedWith(sheet_) || sheet == sheet_;
-    if (sameSheet)
-        sheet_ = sheet;
-    if (!sameSheet || document_.defaultFont() != font_ || linkColor != linkColor_) {
+    const QFont font = document_.defaultFont();
+    const QPalette palette = QGuiApplication::palette();
+    // What the formats follow is set once a page and shared from then on:
+    // mostly the very same objects line after line, not compared value by
+    // value. One set anew (a page rendered again) is compared once, then
+    // shared.
+    const bool same =
+        (sheet.isSharedWith(sheet_) || sheet == sheet_) && (font.isCopyOf(font_) || font == font_) &&
+        (palette.isCopyOf(palette_) || palette.color(QPalette::Link) == palette_.color(QPalette::Link));
+    sheet_ = sheet;
+    font_ = font;
+    palette_ = palette;
+    if (!same) {
         formats_.clear();
-        sheet_ = sheet;
-        font_ = document_.defaultFont();
-        linkColor_ = linkColor;
-        const std::string sheet = sheet_.toStdString();
+        const std::string text = sheet_.toStdString();
         sheetAllowsChains_ = std::none_of(kSiblingSelectors.begin(), kSiblingSelectors.end(),
-                                          [&](const char* s) { return sheet.find(s) != std::string::npos; });
+                                          [&](const char* s) { return text.find(s) != std::string::npos; });
     }
     return sheetAllowsChains_;
 }

@@ -9,8 +9,8 @@
 // A line with anything else (blocks, tables, comments, named anchors, blanks
 // kept as written ...) is left to Qt's import, as its markup.
 
-#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -60,7 +60,7 @@ private:
     std::unordered_map<std::string, std::optional<QTextCharFormat>> formats_;
     QString sheet_;
     QFont font_;
-    QColor linkColor_;
+    QPalette palette_;
     bool sheetAllowsChains_ = true;
 };
 
