@@ -325,7 +325,10 @@ void THtmlDocument::Render() {
 
 TPageOverflow THtmlDocument::RenderPage(THtmlElement& root, TRichTextDocument& text, THtmlPageForms& forms) {
     const std::string styleSheets = CollectStyleSheets(root);
-    text.setDefaultStyleSheet(QString::fromStdString(styleSheets));
+    // A page rendered again (a chat's rebuild) mostly has the same sheet:
+    // kept as it is, it is neither read again nor compared again per line.
+    if (const QString sheet = QString::fromStdString(styleSheets); sheet != text.defaultStyleSheet())
+        text.setDefaultStyleSheet(sheet);
     THtmlElement& body = *root.Child(root.ChildCount() - 1);
     forms.Collect(body);
     MeasureFields(forms, text.defaultFont());
