@@ -488,9 +488,11 @@ void THtmlDocument::ShowAppended() const {
         // One edit: the page is laid out once, after it.
         cursor.beginEditBlock();
         for (const TAppendedLine& line : lines) {
-            TRichTextLines::Insert(cursor, line.Line);
             // A line break would keep all lines in one paragraph, laid out
             // again as a whole at every append.
+            if (line.EndsInBreak && TRichTextLines::InsertAsParagraph(cursor, line.Line))
+                continue;
+            TRichTextLines::Insert(cursor, line.Line);
             if (line.EndsInBreak && richText_->characterAt(cursor.position() - 1) == QChar::LineSeparator) {
                 cursor.deletePreviousChar();
                 cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());

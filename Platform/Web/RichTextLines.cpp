@@ -256,12 +256,24 @@ void TRichTextLines::Insert(QTextCursor& cursor, const TRichTextLine& line) {
         cursor.insertHtml(*line.Html);
         return;
     }
-    for (const auto& [text, format] : line.Runs) {
-        if (format.isImageFormat())
-            cursor.insertImage(format.toImageFormat(), QTextFrameFormat::InFlow);
-        else
-            cursor.insertText(text, format);
-    }
+    for (const auto& run : line.Runs)
+        InsertRun(cursor, run);
+}
+
+bool TRichTextLines::InsertAsParagraph(QTextCursor& cursor, const TRichTextLine& line) {
+    if (line.Html || line.Runs.empty() || line.Runs.back().first != QString(QChar::LineSeparator))
+        return false;
+    for (std::size_t i = 0; i + 1 < line.Runs.size(); ++i)
+        InsertRun(cursor, line.Runs[i]);
+    cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+    return true;
+}
+
+void TRichTextLines::InsertRun(QTextCursor& cursor, const std::pair<QString, QTextCharFormat>& run) {
+    if (run.second.isImageFormat())
+        cursor.insertImage(run.second.toImageFormat(), QTextFrameFormat::InFlow);
+    else
+        cursor.insertText(run.first, run.second);
 }
 
 }  // namespace corvane
