@@ -19,6 +19,22 @@ QPaintEngine* IdleEngineOf(QWidget* widget) {
     return engine != nullptr && !engine->isActive() ? engine : nullptr;
 }
 
+// How many rows `region` covers: a fill clipped to it hands the raster
+// engine one span per covered row, however far apart the rows lie. A
+// region's rectangles come in bands of equal top and height.
+int RowsOf(const QRegion& region) {
+    int rows = 0;
+    int bandTop = 0;
+    bool first = true;
+    for (const QRect& r : region) {
+        if (first || r.top() != bandTop)
+            rows += r.height();
+        bandTop = r.top();
+        first = false;
+    }
+    return rows;
+}
+
 }  // namespace
 
 TBandedScrollBar::TBandedScrollBar(Qt::Orientation orientation, QWidget* parent)
@@ -56,6 +72,24 @@ TBandedScrollBar::TShown TBandedScrollBar::Shown() const {
             value() == minimum(), value() == maximum(), maximum() > minimum()};
 }
 
+QRegion TBandedScrollBar::HandleChange(const QRect& was, const QRect& now) const {
+    // Across a horizontal bar the handle's shade shifts as it moves.
+    if (orientation() != Qt::Vertical)
+        return QRegion(was) | now;
+    const QRect across = was | now;
+    const auto rows = [&](int from, int to) {
+        return to <= from ? QRegion() : QRegion(across.left(), from, across.width(), to - from);
+    };
+    // The rows one handle covers and the other does not ...
+    QRegion changed = rows(was.top(), was.bottom() + 1).xored(rows(now.top(), now.bottom() + 1));
+    // ... and each end of each, its shade inside and out.
+    const int ends = 2 * HandleShadeRows;
+    for (const QRect& handle : {was, now})
+        changed |=
+            rows(handle.top(), handle.top() + ends) | rows(handle.bottom() + 1 - ends, handle.bottom() + 1);
+    return changed;
+}
+
 void TBandedScrollBar::sliderChange(SliderChange change) {
     const TShown was = shown_;
     shown_ = Shown();
@@ -64,7 +98,7 @@ void TBandedScrollBar::sliderChange(SliderChange change) {
         QScrollBar::sliderChange(change);
         return;
     }
-    QRegion changed = QRegion(was.Handle) | shown_.Handle;
+    QRegion changed = HandleChange(was.Handle, shown_.Handle);
     if (was.AtStart != shown_.AtStart)
         changed |= PartRect(QStyle::SC_ScrollBarSubLine);
     if (was.AtEnd != shown_.AtEnd)
@@ -76,11 +110,12 @@ void TBandedScrollBar::paintEvent(QPaintEvent* event) {
     shown_ = Shown();
     // Every painter made during the paint clips to the engine's system clip
     // (device coordinates): Qt's own paint, run once per band with that clip
-    // narrowed to the band, draws exactly the same pixels.
-    QPaintEngine* engine = event->region().boundingRect().height() > BandRows ? IdleEngineOf(this) : nullptr;
+    // narrowed to the band, draws exactly the same pixels. A few strips far
+    // apart (a handle's ends) are painted at once.
+    QPaintEngine* engine = RowsOf(event->region()) > BandRows ? IdleEngineOf(this) : nullptr;
     const QRegion whole = engine != nullptr ? engine->systemClip() : QRegion();
     const QRect bounds = whole.boundingRect();
-    if (whole.isEmpty() || bounds.height() <= BandRows) {
+    if (whole.isEmpty() || RowsOf(whole) <= BandRows) {
         QScrollBar::paintEvent(event);
         return;
     }

@@ -7,7 +7,8 @@
 // one of its pixels (Fusion, the platform's), the bar is opaque: what lies
 // beneath it is not painted first. There, too, a change of range or value
 // repaints only what it changes: where the handle was and is, and the
-// arrows when the bar reaches or leaves an end; a chat view's bar changes
+// arrows when the bar reaches or leaves an end; of a vertical handle, only
+// its ends and the rows it covers or uncovers. A chat view's bar changes
 // with every burst of lines while the rest of it stays as it was.
 
 #include <QScrollBar>
@@ -40,6 +41,10 @@ private:
         bool Scrolls = false;
     };
     TShown Shown() const;
+    // What a handle moved from `was` to `now` (each with its shade) changes.
+    // Fusion draws every row of a vertical handle between its ends alike:
+    // there only its ends and the rows it covers or uncovers.
+    QRegion HandleChange(const QRect& was, const QRect& now) const;
     QRect PartRect(QStyle::SubControl part) const;
 
     bool narrowUpdates_ = false;

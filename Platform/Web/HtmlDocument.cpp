@@ -326,7 +326,10 @@ void THtmlDocument::Render() {
 
 TPageOverflow THtmlDocument::RenderPage(THtmlElement& root, TRichTextDocument& text, THtmlPageForms& forms) {
     const std::string styleSheets = CollectStyleSheets(root);
-    text.setDefaultStyleSheet(QString::fromStdString(styleSheets));
+    // A page rendered again (a chat's rebuild) mostly has the same sheet:
+    // kept as it is, it is neither read again nor compared again per line.
+    if (const QString sheet = QString::fromStdString(styleSheets); sheet != text.defaultStyleSheet())
+        text.setDefaultStyleSheet(sheet);
     THtmlElement& body = *root.Child(root.ChildCount() - 1);
     forms.Collect(body);
     MeasureFields(forms, text.defaultFont());
@@ -486,9 +489,11 @@ void THtmlDocument::ShowAppended() const {
         // One edit: the page is laid out once, after it.
         cursor.beginEditBlock();
         for (const TAppendedLine& line : lines) {
-            TRichTextLines::Insert(cursor, line.Line);
             // A line break would keep all lines in one paragraph, laid out
             // again as a whole at every append.
+            if (line.EndsInBreak && TRichTextLines::InsertAsParagraph(cursor, line.Line))
+                continue;
+            TRichTextLines::Insert(cursor, line.Line);
             if (line.EndsInBreak && richText_->characterAt(cursor.position() - 1) == QChar::LineSeparator) {
                 cursor.deletePreviousChar();
                 cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());

@@ -3,24 +3,29 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <string_view>
 
 #include "Platform/Base/Text.h"
 
 namespace corvane {
 namespace {
 
-constexpr std::array kVoidElements = {"area", "base",  "basefont", "br",   "col",   "embed",  "frame", "hr",
-                                      "img",  "input", "link",     "meta", "param", "source", "wbr"};
-constexpr std::array kRawTextElements = {"script", "style", "title", "textarea", "xmp"};
+constexpr auto kVoidElements =
+    std::to_array<std::string_view>({"area", "base", "basefont", "br", "col", "embed", "frame", "hr", "img",
+                                     "input", "link", "meta", "param", "source", "wbr"});
+constexpr auto kRawTextElements =
+    std::to_array<std::string_view>({"script", "style", "title", "textarea", "xmp"});
 // Starting one of these ends an open paragraph.
-constexpr std::array kBlockElements = {"address", "blockquote", "center", "div", "dl",    "fieldset", "form",
-                                       "h1",      "h2",         "h3",     "h4",  "h5",    "h6",       "hr",
-                                       "menu",    "ol",         "p",      "pre", "table", "ul"};
-constexpr std::array kHeadElements = {"base", "link", "meta", "script", "style", "title"};
+constexpr auto kBlockElements = std::to_array<std::string_view>(
+    {"address", "blockquote", "center", "div", "dl",   "fieldset", "form", "h1",  "h2",    "h3",
+     "h4",      "h5",         "h6",     "hr",  "menu", "ol",       "p",    "pre", "table", "ul"});
+constexpr auto kHeadElements =
+    std::to_array<std::string_view>({"base", "link", "meta", "script", "style", "title"});
 
+// Names as views: most compare unequal on their length alone.
 template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 bool IsSpace(char c) {

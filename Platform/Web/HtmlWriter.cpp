@@ -130,15 +130,25 @@ bool IsVoidElement(std::string_view name) {
 }
 
 std::string WriteStartTag(const THtmlElement& element, THtmlWriteMode mode) {
+    std::string out;
+    AppendStartTag(element, mode, out);
+    return out;
+}
+
+void AppendStartTag(const THtmlElement& element, THtmlWriteMode mode, std::string& out) {
     const bool render = mode == THtmlWriteMode::Render;
-    std::string out = '<' + (render ? element.Name() : Upper(element.Name()));
+    out += '<';
+    out += render ? element.Name() : Upper(element.Name());
     for (const auto& [attribute, value] : element.Attributes()) {
         if (render && !IsInertAttribute(attribute, value))
             continue;
-        out += ' ' + attribute + "=\"" + EscapeHtmlAttribute(value) + '"';
+        out += ' ';
+        out += attribute;
+        out += "=\"";
+        out += EscapeHtmlAttribute(value);
+        out += '"';
     }
     out += '>';
-    return out;
 }
 
 std::string WriteOuterHtml(const THtmlElement& node, THtmlWriteMode mode) {

@@ -22,6 +22,8 @@ std::string WriteOuterHtml(const THtmlElement& node, THtmlWriteMode mode = THtml
 std::string WriteInnerHtml(const THtmlElement& node, THtmlWriteMode mode = THtmlWriteMode::Page);
 // An element's start tag with its attributes, as the two above write it.
 std::string WriteStartTag(const THtmlElement& element, THtmlWriteMode mode = THtmlWriteMode::Page);
+// The same, added to the end of `out` (no string of its own per tag).
+void AppendStartTag(const THtmlElement& element, THtmlWriteMode mode, std::string& out);
 // The markup of a form's field ("input", "select", "button") in a rendering.
 using THtmlFieldMarkup = std::function<std::string(const THtmlElement& field)>;
 // The rendering's markup with each field written by `fields`.

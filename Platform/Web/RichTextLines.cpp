@@ -17,12 +17,14 @@
 namespace corvane {
 namespace {
 
-constexpr std::array kInlineElements = {"a", "b",     "big",  "br",     "code",   "em",  "font", "i",  "img",
-                                        "s", "small", "span", "strike", "strong", "sub", "sup",  "tt", "u"};
-constexpr std::array kPlainAttributes = {"class", "style", "title"};
-constexpr std::array kLinkAttributes = {"href", "target"};
-constexpr std::array kFontAttributes = {"color", "size", "face"};
-constexpr std::array kPictureAttributes = {"src", "width", "height", "alt", "border"};
+constexpr auto kInlineElements =
+    std::to_array<std::string_view>({"a", "b", "big", "br", "code", "em", "font", "i", "img", "s", "small",
+                                     "span", "strike", "strong", "sub", "sup", "tt", "u"});
+constexpr auto kPlainAttributes = std::to_array<std::string_view>({"class", "style", "title"});
+constexpr auto kLinkAttributes = std::to_array<std::string_view>({"href", "target"});
+constexpr auto kFontAttributes = std::to_array<std::string_view>({"color", "size", "face"});
+constexpr auto kPictureAttributes =
+    std::to_array<std::string_view>({"src", "width", "height", "alt", "border"});
 // Styles that take a run out of the line's flow or keep its blanks.
 constexpr std::array kBlockingStyles = {"display", "white-space", "float", "position"};
 // What makes a rule depend on more than an element's ancestors.
@@ -30,9 +32,10 @@ constexpr std::array kSiblingSelectors = {"+", "~", "first-child", "last-child",
 // Above this many distinct chains the formats are read again as needed.
 constexpr std::size_t kMostFormats = 1024;
 
+// Names as views: most compare unequal on their length alone.
 template <std::size_t N>
-bool IsOneOf(std::string_view name, const std::array<const char*, N>& names) {
-    return std::any_of(names.begin(), names.end(), [&](const char* n) { return name == n; });
+bool IsOneOf(std::string_view name, const std::array<std::string_view, N>& names) {
+    return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 bool HasAttributesOnlyOf(const THtmlElement& element) {
@@ -79,14 +82,17 @@ public:
         const std::string& name = node.Name();
         if (!IsOneOf(name, kInlineElements) || !HasAttributesOnlyOf(node))
             return false;
-        if (name == "img")
-            return AddCharacter(path_ + WriteStartTag(node, THtmlWriteMode::Render),
-                                QChar::ObjectReplacementCharacter, TBlanks::Collapse);
-        if (name == "br")
-            return AddCharacter(path_ + "<br>", QChar::LineSeparator, TBlanks::Remove);
         const std::size_t outer = path_.size();
+        if (name == "img") {
+            AppendStartTag(node, THtmlWriteMode::Render, path_);
+            return AddCharacter(outer, QChar::ObjectReplacementCharacter, TBlanks::Collapse);
+        }
+        if (name == "br") {
+            path_ += "<br>";
+            return AddCharacter(outer, QChar::LineSeparator, TBlanks::Remove);
+        }
         const TTextFormat outerText = textFormat_;
-        path_ += WriteStartTag(node, THtmlWriteMode::Render);
+        AppendStartTag(node, THtmlWriteMode::Render, path_);
         textFormat_ = nullptr;
         for (int i = 0; i < node.ChildCount(); ++i)
             if (!Add(*node.Child(i)))
@@ -111,16 +117,22 @@ private:
         if (HasOddCharacters(text))
             return false;
         // Every text of one element has the same format: read once.
-        if (textFormat_ == nullptr)
-            textFormat_ = &owner_.FormatOf(path_ + "x", u'x');
+        if (textFormat_ == nullptr) {
+            path_ += 'x';
+            textFormat_ = &owner_.FormatOf(path_, u'x');
+            path_.pop_back();
+        }
         if (!*textFormat_)
             return false;
         AppendText(text, **textFormat_);
         return true;
     }
 
-    bool AddCharacter(const std::string& markup, QChar shown, TBlanks after) {
-        const std::optional<QTextCharFormat>& format = owner_.FormatOf(markup, shown);
+    // The path ends in the character's own tag, taken off again (back to
+    // `outer`) once its format is read.
+    bool AddCharacter(std::size_t outer, QChar shown, TBlanks after) {
+        const std::optional<QTextCharFormat>& format = owner_.FormatOf(path_, shown);
+        path_.resize(outer);
         if (!format)
             return false;
         runs_.emplace_back(QString(shown), *format);
@@ -170,19 +182,24 @@ TRichTextLines::TRichTextLines(const QTextDocument& document) : document_(docume
 }
 
 bool TRichTextLines::FormatsHold() {
-    const QColor linkColor = QGuiApplication::palette().color(QPalette::Link);
     const QString sheet = document_.defaultStyleSheet();
-    // The sheet is set once a page and shared from then on: mostly the very
-    // same string, not compared character by character for every line.
-    if ((!sheet.isSharedWith(sheet_) && sheet != sheet_) || document_.defaultFont() != font_ ||
-        linkColor != linkColor_) {
+    const QFont font = document_.defaultFont();
+    const QPalette palette = QGuiApplication::palette();
+    // What the formats follow is set once a page and shared from then on:
+    // mostly the very same objects line after line, not compared value by
+    // value. One set anew (a page rendered again) is compared once, then
+    // shared.
+    const bool same =
+        (sheet.isSharedWith(sheet_) || sheet == sheet_) && (font.isCopyOf(font_) || font == font_) &&
+        (palette.isCopyOf(palette_) || palette.color(QPalette::Link) == palette_.color(QPalette::Link));
+    sheet_ = sheet;
+    font_ = font;
+    palette_ = palette;
+    if (!same) {
         formats_.clear();
-        sheet_ = sheet;
-        font_ = document_.defaultFont();
-        linkColor_ = linkColor;
-        const std::string sheet = sheet_.toStdString();
+        const std::string text = sheet_.toStdString();
         sheetAllowsChains_ = std::none_of(kSiblingSelectors.begin(), kSiblingSelectors.end(),
-                                          [&](const char* s) { return sheet.find(s) != std::string::npos; });
+                                          [&](const char* s) { return text.find(s) != std::string::npos; });
     }
     return sheetAllowsChains_;
 }
@@ -239,12 +256,24 @@ void TRichTextLines::Insert(QTextCursor& cursor, const TRichTextLine& line) {
         cursor.insertHtml(*line.Html);
         return;
     }
-    for (const auto& [text, format] : line.Runs) {
-        if (format.isImageFormat())
-            cursor.insertImage(format.toImageFormat(), QTextFrameFormat::InFlow);
-        else
-            cursor.insertText(text, format);
-    }
+    for (const auto& run : line.Runs)
+        InsertRun(cursor, run);
+}
+
+bool TRichTextLines::InsertAsParagraph(QTextCursor& cursor, const TRichTextLine& line) {
+    if (line.Html || line.Runs.empty() || line.Runs.back().first != QString(QChar::LineSeparator))
+        return false;
+    for (std::size_t i = 0; i + 1 < line.Runs.size(); ++i)
+        InsertRun(cursor, line.Runs[i]);
+    cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
+    return true;
+}
+
+void TRichTextLines::InsertRun(QTextCursor& cursor, const std::pair<QString, QTextCharFormat>& run) {
+    if (run.second.isImageFormat())
+        cursor.insertImage(run.second.toImageFormat(), QTextFrameFormat::InFlow);
+    else
+        cursor.insertText(run.first, run.second);
 }
 
 }  // namespace corvane

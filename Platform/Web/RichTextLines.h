@@ -9,8 +9,8 @@
 // A line with anything else (blocks, tables, comments, named anchors, blanks
 // kept as written ...) is left to Qt's import, as its markup.
 
-#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -43,9 +43,14 @@ public:
     TRichTextLine Prepare(const std::vector<const THtmlElement*>& nodes, bool asMarkup = false);
     // Adds a line at the cursor, as `insertHtml` of its markup would.
     static void Insert(QTextCursor& cursor, const TRichTextLine& line);
+    // A line ending in a line break as a paragraph of its own: what Insert
+    // adds, then the break taken off and a new paragraph begun, without
+    // adding the break first. False (nothing added) for any other line.
+    static bool InsertAsParagraph(QTextCursor& cursor, const TRichTextLine& line);
 
 private:
     class TBuilder;
+    static void InsertRun(QTextCursor& cursor, const std::pair<QString, QTextCharFormat>& run);
     // The format Qt's import gives the one character `markup` shows (an
     // element chain ending in text, a picture or a line break); nothing when
     // the import gives anything else.
@@ -60,7 +65,7 @@ private:
     std::unordered_map<std::string, std::optional<QTextCharFormat>> formats_;
     QString sheet_;
     QFont font_;
-    QColor linkColor_;
+    QPalette palette_;
     bool sheetAllowsChains_ = true;
 };
 

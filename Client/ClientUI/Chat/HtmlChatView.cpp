@@ -93,7 +93,8 @@ void THtmlChatView::AppendHtml(const std::string& html) {
     THtmlDocument* document = Document();
     if (!document)
         return;
-    if (lineCount_ >= ResetLineCount) {
+    const bool rebuild = lineCount_ >= ResetLineCount;
+    if (rebuild) {
         document->HoldScrollBar();
         Clear();
         for (int i = 0; i < lastLines_->Count(); ++i)
@@ -103,6 +104,10 @@ void THtmlChatView::AppendHtml(const std::string& html) {
     ++lineCount_;
     lastLines_->Add(html);
     document->Body()->InsertAdjacentHTML("beforeEnd", html);
+    // The rebuilt page shows its lines at once: the view never paints it
+    // empty while they wait to show.
+    if (rebuild)
+        document->ShowAppended();
     if (EnableScroll)
         ScrollToEnd();
 }

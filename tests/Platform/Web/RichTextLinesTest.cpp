@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextObject>
@@ -303,6 +305,19 @@ TEST_F(RichTextLinesTest, FormatsFollowTheStyleSheetAndFont) {
     QTextCursor(&reference).insertHtml("<span class=\"c\">x</span>");
     EXPECT_EQ(lines.Prepare(line).Runs.at(0).second, reference.firstBlock().begin().fragment().charFormat())
         << Describe(small);
+
+    // Links take the application's link colour as it is when they come.
+    const auto links = ParseHtmlFragment("<a href=\"x\">y</a>");
+    const std::vector<const THtmlElement*> link{links[0].get()};
+    const QPalette original = QGuiApplication::palette();
+    for (const char* colour : {"#00aa00", "#aa0000"}) {
+        QPalette palette = original;
+        palette.setColor(QPalette::Link, QColor(colour));
+        QGuiApplication::setPalette(palette);
+        ASSERT_EQ(lines.Prepare(link).Runs.size(), 1u);
+        EXPECT_EQ(lines.Prepare(link).Runs[0].second.foreground().color(), QColor(colour));
+    }
+    QGuiApplication::setPalette(original);
 }
 
 // The page's own appending: lines from the tree, the first one into an

@@ -109,6 +109,23 @@ TEST_F(HtmlChatViewTest, AfterEvery150LinesThePageIsRebuiltFromTheLastFive) {
     EXPECT_EQ(view->LastLines().Get(4), Line(1000));
 }
 
+// The rebuilt page has its lines in the view at once: the view never paints
+// it empty while lines wait to show (a flash at every rebuild).
+TEST_F(HtmlChatViewTest, TheRebuiltPageShowsItsLinesAtOnce) {
+    Init();
+    for (int i = 1; i <= 150; ++i)
+        view->AppendHtml(Line(i));
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return Shows("line 150"); }, kWaitMs));
+    view->AppendHtml(Line(151));
+    // Read from the view without letting the loop run.
+    EXPECT_EQ(ViewText().toPlainText().toStdString(),
+              "line 146\nline 147\nline 148\nline 149\nline 150\nline 151\n");
+    // The next lines wait and show together, as before.
+    view->AppendHtml(Line(152));
+    EXPECT_FALSE(Shows("line 152"));
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return Shows("line 152"); }, kWaitMs));
+}
+
 // The rebuilt page is short, but the bar that showed stays (empty) until the
 // page needs it again: the text keeps its width instead of being laid out
 // whole without the bar and again with it. Clearing the view lets it go.
