@@ -125,34 +125,37 @@ std::vector<std::uint8_t> TskCompressedStoredSkin::SaveToSknStream() const {
 }
 
 void TskCompressedStoredSkin::DecompressToStream(std::vector<std::uint8_t>& dest) const {
+    const TskSkinStreamBuffer stream = Inflate();
+    dest.insert(dest.end(), stream.Bytes().begin(), stream.Bytes().end());
+}
+
+TskSkinStreamBuffer TskCompressedStoredSkin::Inflate() const {
     if (compressed_.empty())
-        return;
+        return {};
     std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater(libdeflate_alloc_decompressor());
     if (!inflater)
         throw EskSkinError("compression error");
-    // Inflated in one pass straight into `dest`, with its checksum, into room
-    // that holds most skins whole (their pictures pack about tenfold); a
-    // stream that does not fit is inflated again into twice the room. One
-    // byte over the limit tells a stream that is too large.
+    // Inflated in one pass with its checksum, into room that holds most
+    // skins whole (their pictures pack about tenfold) and costs nothing
+    // where it is not written; a stream that does not fit is inflated again
+    // into twice the room. One byte over the limit tells a stream that is
+    // too large.
     constexpr std::size_t kLimit = kMaxSkinStreamBytes + 1;
-    const std::size_t start = dest.size();
     std::size_t room = std::min(kLimit, std::max(compressed_.size() * kFirstGuessRatio, kFirstGuessBytes));
     for (;;) {
-        dest.resize(start + room);
+        TskSkinStreamBuffer dest(room);
         std::size_t read = 0;
         std::size_t produced = 0;
-        const libdeflate_result rc =
-            libdeflate_zlib_decompress_ex(inflater.get(), compressed_.data(), compressed_.size(),
-                                          dest.data() + start, room, &read, &produced);
+        const libdeflate_result rc = libdeflate_zlib_decompress_ex(
+            inflater.get(), compressed_.data(), compressed_.size(), dest.Data(), room, &read, &produced);
         if (rc == LIBDEFLATE_SUCCESS && produced <= kMaxSkinStreamBytes) {
-            dest.resize(start + produced);
-            return;
+            dest.SetSize(produced);
+            return dest;
         }
         if (rc == LIBDEFLATE_INSUFFICIENT_SPACE && room < kLimit) {
             room = std::min(kLimit, room * 2);
             continue;
         }
-        dest.resize(start);
         if (rc == LIBDEFLATE_SUCCESS || rc == LIBDEFLATE_INSUFFICIENT_SPACE)
             throw EskSkinError("compression error: skin stream larger than " +
                                std::to_string(kMaxSkinStreamBytes) + " bytes");

@@ -134,21 +134,25 @@ void TskSkinData::LoadCompressedStoredSkin(const TskCompressedStoredSkin& source
 }
 
 void TskSkinData::ReadSkin(const TskCompressedStoredSkin& source) {
-    std::vector<std::uint8_t> bytes;
-    source.DecompressToStream(bytes);
-    TskSkinStream stream;
-    if (!ReadSkinStream(bytes, stream, SkinPictureBudget(source.CompressedStream().size()))) {
+    TskSkinStreamBuffer stream = source.Inflate();
+    TskSkinStreamLayout layout;
+    if (!ReadSkinStreamLayout(stream.Bytes(), layout, SkinPictureBudget(source.CompressedStream().size()))) {
         if (log_)
-            log_("skin stream version " + std::to_string(stream.Version) + " is not supported");
+            log_("skin stream version " + std::to_string(layout.Version) + " is not supported");
         return;
     }
-    bytes = {};
-    picture_ = std::move(stream.Picture);
-    inActivePicture_ = std::move(stream.InActivePicture);
-    mask_ = std::move(stream.Mask);
-    activePictures_ = std::move(stream.ActivePictures);
+    stream_ = std::move(stream);
+    picture_ = std::make_unique<TskStreamPicture>(stream_, layout.Picture);
+    inActivePicture_ = std::make_unique<TskStreamPicture>(stream_, layout.InActivePicture);
+    mask_ = std::make_unique<TskStreamPicture>(stream_, layout.Mask);
+    activePictures_.reserve(layout.ActivePictures.size());
+    for (std::span<const std::uint8_t> bmp : layout.ActivePictures)
+        activePictures_.push_back(std::make_unique<TskStreamPicture>(stream_, bmp));
 
-    TskSkinIni ini = TskSkinIni::FromGbk(stream.IniText);
+    TskSkinIni ini = TskSkinIni::FromGbk(
+        std::string_view(reinterpret_cast<const char*>(layout.IniText.data()), layout.IniText.size()));
+    // Nothing reads the ini's bytes again.
+    stream_.GiveBack(layout.IniText);
     skinName_ = ini.ReadString("VERSION", "skinname", "");
     skinAuthor_ = ini.ReadString("VERSION", "skinauthor", "");
     authorEmail_ = ini.ReadString("VERSION", "authoremail", "");
@@ -191,7 +195,12 @@ int TskSkinData::IndexOfObject(std::string_view name) const {
 const TPixelImage* TskSkinData::ActivePicture(std::int32_t index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= activePictures_.size())
         return nullptr;
-    return &activePictures_[static_cast<std::size_t>(index)];
+    return &activePictures_[static_cast<std::size_t>(index)]->Image();
+}
+
+bool TskSkinData::ActivePictureDecoded(std::int32_t index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < activePictures_.size() &&
+           activePictures_[static_cast<std::size_t>(index)]->Decoded();
 }
 
 void TskSkinData::SetSkinnableForm(bool value) {
@@ -256,9 +265,10 @@ void TskSkinData::ClearLists() {
 
 void TskSkinData::ClearAll() {
     ClearLists();
-    picture_ = TPixelImage();
-    mask_ = TPixelImage();
-    inActivePicture_ = TPixelImage();
+    picture_ = std::make_unique<TskStreamPicture>();
+    mask_ = std::make_unique<TskStreamPicture>();
+    inActivePicture_ = std::make_unique<TskStreamPicture>();
+    stream_ = TskSkinStreamBuffer();
     pictureName_.clear();
     maskName_.clear();
     empty_ = true;

@@ -27,6 +27,8 @@
 #include "Skin/Engine/Data/SkinDataObject.h"
 #include "Skin/Engine/Data/SkinFormParts.h"
 #include "Skin/Engine/Data/SkinMessages.h"
+#include "Skin/Engine/Data/SkinStreamBuffer.h"
+#include "Skin/Engine/Data/StreamPicture.h"
 
 namespace corvane {
 
@@ -78,10 +80,13 @@ public:
     const TPixelImage* ActivePicture(std::int32_t index) const;
 
     // --- pictures and the ini's fixed sections -----------------------------
-    const TPixelImage& Picture() const { return picture_; }
-    const TPixelImage& InActivePicture() const { return inActivePicture_; }
-    const TPixelImage& Mask() const { return mask_; }
-    const std::vector<TPixelImage>& ActivePictures() const { return activePictures_; }
+    // Each picture is decoded when it is first asked for (from any thread).
+    const TPixelImage& Picture() const { return picture_->Image(); }
+    const TPixelImage& InActivePicture() const { return inActivePicture_->Image(); }
+    const TPixelImage& Mask() const { return mask_->Image(); }
+    std::size_t ActivePictureCount() const { return activePictures_.size(); }
+    // Whether the numbered picture `index` was decoded already (false out of range).
+    bool ActivePictureDecoded(std::int32_t index) const;
     const std::string& PictureName() const { return pictureName_; }
     const std::string& InActivePictureName() const { return inActivePictureName_; }
     const std::string& MaskName() const { return maskName_; }
@@ -155,10 +160,12 @@ private:
     TskDataSkinHintWindow hintWindow_;
     bool empty_ = true;
     bool changing_ = false;
-    TPixelImage picture_;
-    TPixelImage inActivePicture_;
-    TPixelImage mask_;
-    std::vector<TPixelImage> activePictures_;
+    // The inflated skin stream the pictures are decoded from; it outlives them.
+    TskSkinStreamBuffer stream_;
+    std::unique_ptr<TskStreamPicture> picture_ = std::make_unique<TskStreamPicture>();
+    std::unique_ptr<TskStreamPicture> inActivePicture_ = std::make_unique<TskStreamPicture>();
+    std::unique_ptr<TskStreamPicture> mask_ = std::make_unique<TskStreamPicture>();
+    std::vector<std::unique_ptr<TskStreamPicture>> activePictures_;
     std::string pictureName_;
     std::string inActivePictureName_;
     std::string maskName_;
