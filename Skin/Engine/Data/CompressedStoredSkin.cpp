@@ -22,6 +22,7 @@ namespace corvane {
 namespace {
 
 constexpr std::int32_t kContainerVersion = 3;
+constexpr std::size_t kContainerHeaderBytes = 8;  // version and byte count
 // The first room for an inflated stream: compressed size times the ratio,
 // and never less than the bytes.
 constexpr std::size_t kFirstGuessRatio = 16;
@@ -92,29 +93,46 @@ TskSkinResult TskCompressedStoredSkin::LoadFromCompressedFile(std::string_view f
     std::vector<std::uint8_t> bytes;
     if (!ReadSkinFileBytes(path, bytes))
         return Report(TskSkinStatus::CannotOpen, "cannot open skin file \"" + path + "\"");
-    TskSkinResult result = LoadFromSknStream(bytes);
-    if (!result.Ok())
+    std::size_t length = 0;
+    TskSkinResult result = CheckContainer(bytes, length);
+    if (!result.Ok()) {
         result.Message = "\"" + path + "\": " + result.Message;
+        return result;
+    }
+    // The file's own buffer becomes the holder's: the stream moves to its front.
+    bytes.erase(bytes.begin(), bytes.begin() + kContainerHeaderBytes);
+    bytes.resize(length);
+    compressed_ = std::move(bytes);
     return result;
 }
 
 TskSkinResult TskCompressedStoredSkin::LoadFromSknStream(std::span<const std::uint8_t> bytes) {
     compressed_.clear();
+    std::size_t length = 0;
+    TskSkinResult result = CheckContainer(bytes, length);
+    if (result.Ok())
+        compressed_.assign(bytes.begin() + kContainerHeaderBytes,
+                           bytes.begin() + kContainerHeaderBytes + length);
+    return result;
+}
+
+TskSkinResult TskCompressedStoredSkin::CheckContainer(std::span<const std::uint8_t> bytes,
+                                                      std::size_t& length) const {
     ByteReader in(bytes);
-    if (!in.Has(8))
+    if (!in.Has(kContainerHeaderBytes))
         return Report(TskSkinStatus::TooShort, "skin container shorter than its header");
     std::int32_t version = in.I32();
     if (version > kContainerVersion)
         return Report(TskSkinStatus::VersionRefused,
                       "skin container version " + std::to_string(version) + " is not supported");
-    std::int32_t length = in.I32();
-    if (length < 0)
+    std::int32_t stored = in.I32();
+    if (stored < 0)
         return Report(TskSkinStatus::TooShort, "skin container with negative length");
-    if (length == 0)
+    if (stored == 0)
         return Report(TskSkinStatus::NoSkin, "skin container holds no skin");
-    if (!in.Has(static_cast<std::size_t>(length)))
+    if (!in.Has(static_cast<std::size_t>(stored)))
         return Report(TskSkinStatus::Truncated, "Stream read error: skin container shorter than its length");
-    compressed_ = in.Bytes(static_cast<std::size_t>(length));
+    length = static_cast<std::size_t>(stored);
     return TskSkinResult{};
 }
 

@@ -91,6 +91,9 @@ public:
 
 private:
     TskSkinResult Report(TskSkinStatus status, const std::string& message) const;
+    // Checks the container at the start of `bytes`; when it holds a skin,
+    // `length` is the byte count of its zlib stream after the header.
+    TskSkinResult CheckContainer(std::span<const std::uint8_t> bytes, std::size_t& length) const;
 
     std::string fileName_;
     std::string compressedFileName_;
