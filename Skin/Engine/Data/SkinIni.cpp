@@ -2,6 +2,9 @@
 
 #include "Platform/Base/Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace corvane {
 namespace {
 
@@ -12,18 +15,35 @@ char LowerAscii(char c) {
 }  // namespace
 
 std::size_t TskSkinIni::NoCaseHash::operator()(std::string_view text) const noexcept {
-    // FNV-1a over the lowered bytes.
-    std::size_t hash = 14695981039346656037ull;
-    for (char c : text) {
-        hash ^= static_cast<unsigned char>(LowerAscii(c));
-        hash *= 1099511628211ull;
+    // Eight bytes at a time, their ASCII capitals lowered in place (a set
+    // 0x20 bit where a byte lies in 'A'..'Z'), each word mixed by a multiply.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = text.size() * kMul;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t low7 = word & ~kHigh;
+        const std::uint64_t fromA = low7 + (0x80 - 'A') * kOnes;      // high bit: at least 'A'
+        const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;  // high bit: beyond 'Z'
+        const std::uint64_t capitals = fromA & ~pastZ & ~word & kHigh;
+        hash = (hash ^ (word | capitals >> 2)) * kMul;
+        hash ^= hash >> 29;
     }
-    return hash;
+    std::uint64_t rest = 0;
+    for (std::size_t shift = 0; i < text.size(); ++i, shift += 8)
+        rest |= std::uint64_t{static_cast<unsigned char>(LowerAscii(text[i]))} << shift;
+    hash = (hash ^ rest) * kMul;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 bool TskSkinIni::NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept {
     if (a.size() != b.size())
         return false;
+    if (a == b)  // the usual case: the skin and the code spell a key alike
+        return true;
     for (std::size_t i = 0; i < a.size(); ++i) {
         if (LowerAscii(a[i]) != LowerAscii(b[i]))
             return false;

@@ -83,8 +83,9 @@ TEST(SkinIni, SkinTextConvertsAsTheWholeTextDoes) {
 }
 
 TEST(SkinIni, NamesAndKeysMatchWithoutRegardToAsciiCaseOnly) {
-    const TskSkinIni ini =
-        TskSkinIni::FromUtf8("[Button_Send]\nFontColor=1\n字体=2\nÄrger=3\nk[=4\nk@=5\n[button]\nx=6\n");
+    const TskSkinIni ini = TskSkinIni::FromUtf8(
+        "[Button_Send]\nFontColor=1\n字体=2\nÄrger=3\nk[=4\nk@=5\nGlowLayerAlphaBlendValue=7\n[button]\nx="
+        "6\n");
     struct Case {
         const char* section;
         const char* key;
@@ -102,6 +103,10 @@ TEST(SkinIni, NamesAndKeysMatchWithoutRegardToAsciiCaseOnly) {
         {"button_send", "K@", "5"},
         {"button_send", "k`", nullptr},
         {"button_send", "fontcolo", nullptr},
+        {"button_send", "glowlayeralphablendvalue", "7"},
+        {"BUTTON_SEND", "GLOWLAYERALPHABLENDVALUE", "7"},
+        {"button_send", "glowlayeralphablendvaluf", nullptr},
+        {"button_send", "glowlayeralphablendvalu", nullptr},
         {"button_send", "fontcolorr", nullptr},
         {"button_send", "x", nullptr},
         {"BUTTON", "X", "6"},
