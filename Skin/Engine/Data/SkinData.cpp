@@ -142,12 +142,14 @@ void TskSkinData::ReadSkin(const TskCompressedStoredSkin& source) {
         return;
     }
     stream_ = std::move(stream);
-    picture_ = std::make_unique<TskStreamPicture>(stream_, layout.Picture);
-    inActivePicture_ = std::make_unique<TskStreamPicture>(stream_, layout.InActivePicture);
-    mask_ = std::make_unique<TskStreamPicture>(stream_, layout.Mask);
-    activePictures_.reserve(layout.ActivePictures.size());
-    for (std::span<const std::uint8_t> bmp : layout.ActivePictures)
-        activePictures_.push_back(std::make_unique<TskStreamPicture>(stream_, bmp));
+    picture_.Reset(&stream_, layout.Picture);
+    inActivePicture_.Reset(&stream_, layout.InActivePicture);
+    mask_.Reset(&stream_, layout.Mask);
+    while (activePictures_.size() < layout.ActivePictures.size())
+        activePictures_.emplace_back();
+    for (std::size_t i = 0; i < layout.ActivePictures.size(); ++i)
+        activePictures_[i].Reset(&stream_, layout.ActivePictures[i]);
+    activePictureCount_ = layout.ActivePictures.size();
 
     TskSkinIni ini = TskSkinIni::FromGbk(
         std::string_view(reinterpret_cast<const char*>(layout.IniText.data()), layout.IniText.size()));
@@ -193,14 +195,14 @@ int TskSkinData::IndexOfObject(std::string_view name) const {
 }
 
 const TPixelImage* TskSkinData::ActivePicture(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= activePictures_.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= activePictureCount_)
         return nullptr;
-    return &activePictures_[static_cast<std::size_t>(index)]->Image();
+    return &activePictures_[static_cast<std::size_t>(index)].Image();
 }
 
 bool TskSkinData::ActivePictureDecoded(std::int32_t index) const {
-    return index >= 0 && static_cast<std::size_t>(index) < activePictures_.size() &&
-           activePictures_[static_cast<std::size_t>(index)]->Decoded();
+    return index >= 0 && static_cast<std::size_t>(index) < activePictureCount_ &&
+           activePictures_[static_cast<std::size_t>(index)].Decoded();
 }
 
 void TskSkinData::SetSkinnableForm(bool value) {
@@ -255,7 +257,9 @@ void TskSkinData::SendSkinDataMessage(std::uint32_t msg) {
 void TskSkinData::ClearLists() {
     ctrlList_.clear();
     objectList_.clear();
-    activePictures_.clear();
+    for (TskStreamPicture& picture : activePictures_)
+        picture.Reset(nullptr, {});
+    activePictureCount_ = 0;
     activePictureNames_.clear();
     layerFrame_.PictureIndex = -1;
     popupWindow_.WindowPictureIndex = -1;
@@ -265,9 +269,9 @@ void TskSkinData::ClearLists() {
 
 void TskSkinData::ClearAll() {
     ClearLists();
-    picture_ = std::make_unique<TskStreamPicture>();
-    mask_ = std::make_unique<TskStreamPicture>();
-    inActivePicture_ = std::make_unique<TskStreamPicture>();
+    picture_.Reset(nullptr, {});
+    mask_.Reset(nullptr, {});
+    inActivePicture_.Reset(nullptr, {});
     stream_ = TskSkinStreamBuffer();
     pictureName_.clear();
     maskName_.clear();

@@ -13,6 +13,7 @@
 // that skin.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -81,10 +82,13 @@ public:
 
     // --- pictures and the ini's fixed sections -----------------------------
     // Each picture is decoded when it is first asked for (from any thread).
-    const TPixelImage& Picture() const { return picture_->Image(); }
-    const TPixelImage& InActivePicture() const { return inActivePicture_->Image(); }
-    const TPixelImage& Mask() const { return mask_->Image(); }
-    std::size_t ActivePictureCount() const { return activePictures_.size(); }
+    // Each picture keeps its place for the life of this object, so that one
+    // still held while another skin loads shows that skin's picture of the
+    // same kind or number rather than freed memory.
+    const TPixelImage& Picture() const { return picture_.Image(); }
+    const TPixelImage& InActivePicture() const { return inActivePicture_.Image(); }
+    const TPixelImage& Mask() const { return mask_.Image(); }
+    std::size_t ActivePictureCount() const { return activePictureCount_; }
     // Whether the numbered picture `index` was decoded already (false out of range).
     bool ActivePictureDecoded(std::int32_t index) const;
     const std::string& PictureName() const { return pictureName_; }
@@ -162,10 +166,11 @@ private:
     bool changing_ = false;
     // The inflated skin stream the pictures are decoded from; it outlives them.
     TskSkinStreamBuffer stream_;
-    std::unique_ptr<TskStreamPicture> picture_ = std::make_unique<TskStreamPicture>();
-    std::unique_ptr<TskStreamPicture> inActivePicture_ = std::make_unique<TskStreamPicture>();
-    std::unique_ptr<TskStreamPicture> mask_ = std::make_unique<TskStreamPicture>();
-    std::vector<std::unique_ptr<TskStreamPicture>> activePictures_;
+    TskStreamPicture picture_;
+    TskStreamPicture inActivePicture_;
+    TskStreamPicture mask_;
+    std::deque<TskStreamPicture> activePictures_;  // the first activePictureCount_ are the skin's
+    std::size_t activePictureCount_ = 0;
     std::string pictureName_;
     std::string inActivePictureName_;
     std::string maskName_;

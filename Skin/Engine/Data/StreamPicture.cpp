@@ -4,9 +4,20 @@
 
 namespace corvane {
 
+void TskStreamPicture::Reset(const TskSkinStreamBuffer* stream, std::span<const std::uint8_t> bmp) {
+    std::lock_guard lock(mutex_);
+    stream_ = stream;
+    bmp_ = bmp;
+    image_ = TPixelImage();
+    decoded_.store(false, std::memory_order_release);
+}
+
 const TPixelImage& TskStreamPicture::Image() const {
-    if (!decoded_.load(std::memory_order_acquire))
-        std::call_once(once_, [this] { Decode(); });
+    if (!decoded_.load(std::memory_order_acquire)) {
+        std::lock_guard lock(mutex_);
+        if (!decoded_.load(std::memory_order_relaxed))
+            Decode();
+    }
     return image_;
 }
 

@@ -18,12 +18,13 @@ namespace corvane {
 class TskStreamPicture {
 public:
     TskStreamPicture() = default;
-    // `bmp`: a picture that ReadSkinStreamLayout found in `stream`, which
-    // outlives this object; an empty span is an absent picture.
-    TskStreamPicture(const TskSkinStreamBuffer& stream, std::span<const std::uint8_t> bmp)
-        : stream_(&stream), bmp_(bmp) {}
     TskStreamPicture(const TskStreamPicture&) = delete;
     TskStreamPicture& operator=(const TskStreamPicture&) = delete;
+
+    // Holds `bmp`, a picture that ReadSkinStreamLayout found in `stream`
+    // (which outlives what it holds now), in place of what it held; an empty
+    // span is an absent picture. Not while other threads read it.
+    void Reset(const TskSkinStreamBuffer* stream, std::span<const std::uint8_t> bmp);
 
     // The decoded picture (empty when absent); the reference stays valid as
     // long as this object.
@@ -35,7 +36,7 @@ private:
 
     const TskSkinStreamBuffer* stream_ = nullptr;
     std::span<const std::uint8_t> bmp_;
-    mutable std::once_flag once_;
+    mutable std::mutex mutex_;
     mutable std::atomic<bool> decoded_{false};
     mutable TPixelImage image_;
 };

@@ -187,6 +187,29 @@ TEST_F(SkinDataTest, PicturesAreDecodedOnFirstUseAsTheStreamHoldsThem) {
     EXPECT_TRUE(data.Mask().Empty());
 }
 
+TEST_F(SkinDataTest, APictureKeepsItsPlaceWhenAnotherSkinLoads) {
+    TskCompressedStoredSkin first = TestSkin();
+    data.SetCompressedStoredSkin(&first);
+    const TPixelImage* held = data.ActivePicture(1);
+    const TPixelImage* frame = &data.Picture();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Width(), 16);
+    const TskSkinStream other = LargePictureStream();
+    TskCompressedStoredSkin second;
+    second.SetSkinStream(WriteSkinStream(other));
+    data.SetCompressedStoredSkin(&second);
+    // What a control still holds is the new skin's picture of that number.
+    EXPECT_EQ(data.ActivePicture(1), held);
+    EXPECT_TRUE(SamePixels(*held, other.ActivePictures[1]));
+    EXPECT_EQ(&data.Picture(), frame);
+    EXPECT_TRUE(SamePixels(*frame, other.Picture));
+    // And back again.
+    data.SetCompressedStoredSkin(&first);
+    EXPECT_EQ(data.ActivePictureCount(), 5u);
+    EXPECT_EQ(data.ActivePicture(1), held);
+    EXPECT_EQ(held->Width(), 16);
+}
+
 TEST_F(SkinDataTest, APictureAskedForByManyThreadsAtOnceIsDecodedOnce) {
     const TskSkinStream expected = LargePictureStream();
     TskCompressedStoredSkin holder;
