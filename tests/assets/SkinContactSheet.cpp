@@ -40,8 +40,8 @@ bool WriteSkinContactSheet(const TskSkinData& skin, const std::string& path) {
         if (!frame->Empty())
             parts.push_back(ToQImage(*frame));
     }
-    for (const TPixelImage& picture : skin.ActivePictures())
-        parts.push_back(ToQImage(picture));
+    for (std::size_t i = 0; i < skin.ActivePictureCount(); ++i)
+        parts.push_back(ToQImage(*skin.ActivePicture(static_cast<std::int32_t>(i))));
 
     // Shelf packing: left to right, a new row when the next picture does not fit.
     std::vector<QPoint> places;

@@ -196,42 +196,64 @@ bool RowsAsStored(const BmpHeader& h, const TPixelImage& image) {
     return h.compression == kCompressionNone && (h.bits == 24 || h.bits == 32) && image.Stride() == rowBytes;
 }
 
-}  // namespace
-
-bool DecodeBmp(ByteReader& in, TPixelImage& image, std::string& error) {
+// What follows the headers of one picture: its bit masks, colour table and
+// the extent of its pixel rows.
+struct BmpLayout {
     BmpHeader h;
+    std::uint32_t masks[3] = {0, 0, 0};
+    std::uint64_t rowBytes = 0;
+    std::uint64_t height = 0;
+    std::uint64_t pixelBytes = 0;
+    std::uint64_t consumed = 0;  // the bytes after the colour table that belong to the picture
+};
+
+// Reads and checks everything of a picture but its pixels, leaving the reader
+// at its first pixel row; a picture that passes here decodes without fail.
+bool ReadLayout(ByteReader& in, BmpLayout& l, std::vector<PaletteEntry>& palette, std::string& error) {
+    BmpHeader& h = l.h;
     if (!ReadHeader(in, h, error) || !CheckHeader(h, error))
         return false;
-    std::uint32_t masks[3] = {0, 0, 0};
     if (h.compression == kCompressionBitFields) {
         if (!in.Has(12))
             return Fail(error, "truncated bit masks");
-        for (std::uint32_t& m : masks)
+        for (std::uint32_t& m : l.masks)
             m = in.U32();
     } else if (h.bits == 16) {
-        masks[0] = 0x7C00;
-        masks[1] = 0x03E0;
-        masks[2] = 0x001F;
+        l.masks[0] = 0x7C00;
+        l.masks[1] = 0x03E0;
+        l.masks[2] = 0x001F;
     }
-    std::vector<PaletteEntry> palette;
     if (!ReadPalette(in, h, palette, error))
         return false;
 
-    std::uint64_t rowBytes = ((static_cast<std::uint64_t>(h.width) * h.bits + 31) / 32) * 4;
-    std::uint64_t height = static_cast<std::uint64_t>(std::llabs(h.height));
-    std::uint64_t pixelBytes = rowBytes * height;
-    std::uint64_t consumed = pixelBytes;
+    l.rowBytes = ((static_cast<std::uint64_t>(h.width) * h.bits + 31) / 32) * 4;
+    l.height = static_cast<std::uint64_t>(std::llabs(h.height));
+    l.pixelBytes = l.rowBytes * l.height;
+    l.consumed = l.pixelBytes;
     if (h.compression != kCompressionNone && h.imageSize != 0) {
-        if (h.imageSize < pixelBytes)
+        if (h.imageSize < l.pixelBytes)
             return Fail(error, "image size " + std::to_string(h.imageSize) + " smaller than its pixels");
-        consumed = h.imageSize;
+        l.consumed = h.imageSize;
     }
-    if (consumed > in.Remaining())
+    if (l.consumed > in.Remaining())
         return Fail(error, "truncated pixels");
-
-    Channel ch[3] = {Channel(masks[0]), Channel(masks[1]), Channel(masks[2])};
-    if (h.bits == 32 && h.compression == kCompressionBitFields && !masks[0] && !masks[1] && !masks[2])
+    if (h.bits == 32 && h.compression == kCompressionBitFields && !l.masks[0] && !l.masks[1] && !l.masks[2])
         return Fail(error, "empty bit masks");
+    return true;
+}
+
+}  // namespace
+
+bool DecodeBmp(ByteReader& in, TPixelImage& image, std::string& error) {
+    BmpLayout l;
+    std::vector<PaletteEntry> palette;
+    if (!ReadLayout(in, l, palette, error))
+        return false;
+    const BmpHeader& h = l.h;
+    const std::uint64_t height = l.height;
+    const std::uint64_t rowBytes = l.rowBytes;
+
+    Channel ch[3] = {Channel(l.masks[0]), Channel(l.masks[1]), Channel(l.masks[2])};
     TPixelImage out(static_cast<int>(h.width), static_cast<int>(height), h.bits == 32 ? 32 : 24);
     if (RowsAsStored(h, out)) {
         // Each stored row is already a row of the picture: read into place,
@@ -242,13 +264,13 @@ bool DecodeBmp(ByteReader& in, TPixelImage& image, std::string& error) {
             in.Bytes(dst, static_cast<std::size_t>(rowBytes));
             std::fill(dst + used, dst + rowBytes, std::uint8_t{0});
         }
-        in.Skip(static_cast<std::size_t>(consumed - pixelBytes));
+        in.Skip(static_cast<std::size_t>(l.consumed - l.pixelBytes));
         if (!in.Ok())
             return Fail(error, "truncated pixels");
         image = std::move(out);
         return true;
     }
-    std::vector<std::uint8_t> pixels = in.Bytes(static_cast<std::size_t>(consumed));
+    std::vector<std::uint8_t> pixels = in.Bytes(static_cast<std::size_t>(l.consumed));
     if (!in.Ok())
         return Fail(error, "truncated pixels");
     const std::uint8_t* base = pixels.data();
@@ -258,6 +280,15 @@ bool DecodeBmp(ByteReader& in, TPixelImage& image, std::string& error) {
     }
     image = std::move(out);
     return true;
+}
+
+bool SkipBmp(ByteReader& in, std::string& error) {
+    BmpLayout l;
+    std::vector<PaletteEntry> palette;
+    if (!ReadLayout(in, l, palette, error))
+        return false;
+    in.Skip(static_cast<std::size_t>(l.consumed));
+    return in.Ok() || Fail(error, "truncated pixels");
 }
 
 std::uint64_t DecodedBmpBytes(const ByteReader& reader) {

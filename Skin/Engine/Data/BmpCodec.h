@@ -29,6 +29,11 @@ constexpr std::int64_t kMaxBmpPixels = std::int64_t{1} << 24;
 // unspecified and `image` is left unchanged.
 bool DecodeBmp(ByteReader& reader, TPixelImage& image, std::string& error);
 
+// Checks the picture at the reader's position as DecodeBmp does, with the
+// same errors, and moves past it without decoding its pixels: a picture that
+// passes decodes without fail later.
+bool SkipBmp(ByteReader& reader, std::string& error);
+
 // The bytes the picture at the reader's position takes once decoded, read
 // from its header alone (the reader is not moved); 0 when the header is not
 // one DecodeBmp accepts.

@@ -22,6 +22,7 @@ namespace corvane {
 namespace {
 
 constexpr std::int32_t kContainerVersion = 3;
+constexpr std::size_t kContainerHeaderBytes = 8;  // version and byte count
 // The first room for an inflated stream: compressed size times the ratio,
 // and never less than the bytes.
 constexpr std::size_t kFirstGuessRatio = 16;
@@ -92,29 +93,46 @@ TskSkinResult TskCompressedStoredSkin::LoadFromCompressedFile(std::string_view f
     std::vector<std::uint8_t> bytes;
     if (!ReadSkinFileBytes(path, bytes))
         return Report(TskSkinStatus::CannotOpen, "cannot open skin file \"" + path + "\"");
-    TskSkinResult result = LoadFromSknStream(bytes);
-    if (!result.Ok())
+    std::size_t length = 0;
+    TskSkinResult result = CheckContainer(bytes, length);
+    if (!result.Ok()) {
         result.Message = "\"" + path + "\": " + result.Message;
+        return result;
+    }
+    // The file's own buffer becomes the holder's: the stream moves to its front.
+    bytes.erase(bytes.begin(), bytes.begin() + kContainerHeaderBytes);
+    bytes.resize(length);
+    compressed_ = std::move(bytes);
     return result;
 }
 
 TskSkinResult TskCompressedStoredSkin::LoadFromSknStream(std::span<const std::uint8_t> bytes) {
     compressed_.clear();
+    std::size_t length = 0;
+    TskSkinResult result = CheckContainer(bytes, length);
+    if (result.Ok())
+        compressed_.assign(bytes.begin() + kContainerHeaderBytes,
+                           bytes.begin() + kContainerHeaderBytes + length);
+    return result;
+}
+
+TskSkinResult TskCompressedStoredSkin::CheckContainer(std::span<const std::uint8_t> bytes,
+                                                      std::size_t& length) const {
     ByteReader in(bytes);
-    if (!in.Has(8))
+    if (!in.Has(kContainerHeaderBytes))
         return Report(TskSkinStatus::TooShort, "skin container shorter than its header");
     std::int32_t version = in.I32();
     if (version > kContainerVersion)
         return Report(TskSkinStatus::VersionRefused,
                       "skin container version " + std::to_string(version) + " is not supported");
-    std::int32_t length = in.I32();
-    if (length < 0)
+    std::int32_t stored = in.I32();
+    if (stored < 0)
         return Report(TskSkinStatus::TooShort, "skin container with negative length");
-    if (length == 0)
+    if (stored == 0)
         return Report(TskSkinStatus::NoSkin, "skin container holds no skin");
-    if (!in.Has(static_cast<std::size_t>(length)))
+    if (!in.Has(static_cast<std::size_t>(stored)))
         return Report(TskSkinStatus::Truncated, "Stream read error: skin container shorter than its length");
-    compressed_ = in.Bytes(static_cast<std::size_t>(length));
+    length = static_cast<std::size_t>(stored);
     return TskSkinResult{};
 }
 
@@ -125,34 +143,37 @@ std::vector<std::uint8_t> TskCompressedStoredSkin::SaveToSknStream() const {
 }
 
 void TskCompressedStoredSkin::DecompressToStream(std::vector<std::uint8_t>& dest) const {
+    const TskSkinStreamBuffer stream = Inflate();
+    dest.insert(dest.end(), stream.Bytes().begin(), stream.Bytes().end());
+}
+
+TskSkinStreamBuffer TskCompressedStoredSkin::Inflate() const {
     if (compressed_.empty())
-        return;
+        return {};
     std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater(libdeflate_alloc_decompressor());
     if (!inflater)
         throw EskSkinError("compression error");
-    // Inflated in one pass straight into `dest`, with its checksum, into room
-    // that holds most skins whole (their pictures pack about tenfold); a
-    // stream that does not fit is inflated again into twice the room. One
-    // byte over the limit tells a stream that is too large.
+    // Inflated in one pass with its checksum, into room that holds most
+    // skins whole (their pictures pack about tenfold) and costs nothing
+    // where it is not written; a stream that does not fit is inflated again
+    // into twice the room. One byte over the limit tells a stream that is
+    // too large.
     constexpr std::size_t kLimit = kMaxSkinStreamBytes + 1;
-    const std::size_t start = dest.size();
     std::size_t room = std::min(kLimit, std::max(compressed_.size() * kFirstGuessRatio, kFirstGuessBytes));
     for (;;) {
-        dest.resize(start + room);
+        TskSkinStreamBuffer dest(room);
         std::size_t read = 0;
         std::size_t produced = 0;
-        const libdeflate_result rc =
-            libdeflate_zlib_decompress_ex(inflater.get(), compressed_.data(), compressed_.size(),
-                                          dest.data() + start, room, &read, &produced);
+        const libdeflate_result rc = libdeflate_zlib_decompress_ex(
+            inflater.get(), compressed_.data(), compressed_.size(), dest.Data(), room, &read, &produced);
         if (rc == LIBDEFLATE_SUCCESS && produced <= kMaxSkinStreamBytes) {
-            dest.resize(start + produced);
-            return;
+            dest.SetSize(produced);
+            return dest;
         }
         if (rc == LIBDEFLATE_INSUFFICIENT_SPACE && room < kLimit) {
             room = std::min(kLimit, room * 2);
             continue;
         }
-        dest.resize(start);
         if (rc == LIBDEFLATE_SUCCESS || rc == LIBDEFLATE_INSUFFICIENT_SPACE)
             throw EskSkinError("compression error: skin stream larger than " +
                                std::to_string(kMaxSkinStreamBytes) + " bytes");

@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "Skin/Engine/Data/SkinStreamBuffer.h"
+
 namespace corvane {
 
 // The decompressed skin stream may not grow beyond this (a zlib bomb).
@@ -71,6 +73,9 @@ public:
     // the end of the zlib stream. Throws EskSkinError("compression error") on
     // a corrupt or truncated stream or one that inflates beyond kMaxSkinStreamBytes.
     void DecompressToStream(std::vector<std::uint8_t>& dest) const;
+    // The same skin stream in room of its own, which no byte is written to
+    // twice; empty for an empty holder. Throws as DecompressToStream does.
+    TskSkinStreamBuffer Inflate() const;
 
     // Builds the holder from an uncompressed skin folder: the ini file and the
     // BMP files it names (relative to its folder). An ini without the five
@@ -86,6 +91,9 @@ public:
 
 private:
     TskSkinResult Report(TskSkinStatus status, const std::string& message) const;
+    // Checks the container at the start of `bytes`; when it holds a skin,
+    // `length` is the byte count of its zlib stream after the header.
+    TskSkinResult CheckContainer(std::span<const std::uint8_t> bytes, std::size_t& length) const;
 
     std::string fileName_;
     std::string compressedFileName_;

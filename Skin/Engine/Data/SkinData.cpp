@@ -134,21 +134,27 @@ void TskSkinData::LoadCompressedStoredSkin(const TskCompressedStoredSkin& source
 }
 
 void TskSkinData::ReadSkin(const TskCompressedStoredSkin& source) {
-    std::vector<std::uint8_t> bytes;
-    source.DecompressToStream(bytes);
-    TskSkinStream stream;
-    if (!ReadSkinStream(bytes, stream, SkinPictureBudget(source.CompressedStream().size()))) {
+    TskSkinStreamBuffer stream = source.Inflate();
+    TskSkinStreamLayout layout;
+    if (!ReadSkinStreamLayout(stream.Bytes(), layout, SkinPictureBudget(source.CompressedStream().size()))) {
         if (log_)
-            log_("skin stream version " + std::to_string(stream.Version) + " is not supported");
+            log_("skin stream version " + std::to_string(layout.Version) + " is not supported");
         return;
     }
-    bytes = {};
-    picture_ = std::move(stream.Picture);
-    inActivePicture_ = std::move(stream.InActivePicture);
-    mask_ = std::move(stream.Mask);
-    activePictures_ = std::move(stream.ActivePictures);
+    stream_ = std::move(stream);
+    picture_.Reset(&stream_, layout.Picture);
+    inActivePicture_.Reset(&stream_, layout.InActivePicture);
+    mask_.Reset(&stream_, layout.Mask);
+    while (activePictures_.size() < layout.ActivePictures.size())
+        activePictures_.emplace_back();
+    for (std::size_t i = 0; i < layout.ActivePictures.size(); ++i)
+        activePictures_[i].Reset(&stream_, layout.ActivePictures[i]);
+    activePictureCount_ = layout.ActivePictures.size();
 
-    TskSkinIni ini = TskSkinIni::FromGbk(stream.IniText);
+    TskSkinIni ini = TskSkinIni::FromGbk(
+        std::string_view(reinterpret_cast<const char*>(layout.IniText.data()), layout.IniText.size()));
+    // Nothing reads the ini's bytes again.
+    stream_.GiveBack(layout.IniText);
     skinName_ = ini.ReadString("VERSION", "skinname", "");
     skinAuthor_ = ini.ReadString("VERSION", "skinauthor", "");
     authorEmail_ = ini.ReadString("VERSION", "authoremail", "");
@@ -189,9 +195,14 @@ int TskSkinData::IndexOfObject(std::string_view name) const {
 }
 
 const TPixelImage* TskSkinData::ActivePicture(std::int32_t index) const {
-    if (index < 0 || static_cast<std::size_t>(index) >= activePictures_.size())
+    if (index < 0 || static_cast<std::size_t>(index) >= activePictureCount_)
         return nullptr;
-    return &activePictures_[static_cast<std::size_t>(index)];
+    return &activePictures_[static_cast<std::size_t>(index)].Image();
+}
+
+bool TskSkinData::ActivePictureDecoded(std::int32_t index) const {
+    return index >= 0 && static_cast<std::size_t>(index) < activePictureCount_ &&
+           activePictures_[static_cast<std::size_t>(index)].Decoded();
 }
 
 void TskSkinData::SetSkinnableForm(bool value) {
@@ -246,7 +257,9 @@ void TskSkinData::SendSkinDataMessage(std::uint32_t msg) {
 void TskSkinData::ClearLists() {
     ctrlList_.clear();
     objectList_.clear();
-    activePictures_.clear();
+    for (TskStreamPicture& picture : activePictures_)
+        picture.Reset(nullptr, {});
+    activePictureCount_ = 0;
     activePictureNames_.clear();
     layerFrame_.PictureIndex = -1;
     popupWindow_.WindowPictureIndex = -1;
@@ -256,9 +269,10 @@ void TskSkinData::ClearLists() {
 
 void TskSkinData::ClearAll() {
     ClearLists();
-    picture_ = TPixelImage();
-    mask_ = TPixelImage();
-    inActivePicture_ = TPixelImage();
+    picture_.Reset(nullptr, {});
+    mask_.Reset(nullptr, {});
+    inActivePicture_.Reset(nullptr, {});
+    stream_ = TskSkinStreamBuffer();
     pictureName_.clear();
     maskName_.clear();
     empty_ = true;

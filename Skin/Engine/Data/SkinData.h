@@ -13,6 +13,7 @@
 // that skin.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@
 #include "Skin/Engine/Data/SkinDataObject.h"
 #include "Skin/Engine/Data/SkinFormParts.h"
 #include "Skin/Engine/Data/SkinMessages.h"
+#include "Skin/Engine/Data/SkinStreamBuffer.h"
+#include "Skin/Engine/Data/StreamPicture.h"
 
 namespace corvane {
 
@@ -78,10 +81,16 @@ public:
     const TPixelImage* ActivePicture(std::int32_t index) const;
 
     // --- pictures and the ini's fixed sections -----------------------------
-    const TPixelImage& Picture() const { return picture_; }
-    const TPixelImage& InActivePicture() const { return inActivePicture_; }
-    const TPixelImage& Mask() const { return mask_; }
-    const std::vector<TPixelImage>& ActivePictures() const { return activePictures_; }
+    // Each picture is decoded when it is first asked for (from any thread).
+    // Each picture keeps its place for the life of this object, so that one
+    // still held while another skin loads shows that skin's picture of the
+    // same kind or number rather than freed memory.
+    const TPixelImage& Picture() const { return picture_.Image(); }
+    const TPixelImage& InActivePicture() const { return inActivePicture_.Image(); }
+    const TPixelImage& Mask() const { return mask_.Image(); }
+    std::size_t ActivePictureCount() const { return activePictureCount_; }
+    // Whether the numbered picture `index` was decoded already (false out of range).
+    bool ActivePictureDecoded(std::int32_t index) const;
     const std::string& PictureName() const { return pictureName_; }
     const std::string& InActivePictureName() const { return inActivePictureName_; }
     const std::string& MaskName() const { return maskName_; }
@@ -155,10 +164,13 @@ private:
     TskDataSkinHintWindow hintWindow_;
     bool empty_ = true;
     bool changing_ = false;
-    TPixelImage picture_;
-    TPixelImage inActivePicture_;
-    TPixelImage mask_;
-    std::vector<TPixelImage> activePictures_;
+    // The inflated skin stream the pictures are decoded from; it outlives them.
+    TskSkinStreamBuffer stream_;
+    TskStreamPicture picture_;
+    TskStreamPicture inActivePicture_;
+    TskStreamPicture mask_;
+    std::deque<TskStreamPicture> activePictures_;  // the first activePictureCount_ are the skin's
+    std::size_t activePictureCount_ = 0;
     std::string pictureName_;
     std::string inActivePictureName_;
     std::string maskName_;

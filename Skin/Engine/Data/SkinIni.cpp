@@ -2,7 +2,54 @@
 
 #include "Platform/Base/Text.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace corvane {
+namespace {
+
+char LowerAscii(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+}  // namespace
+
+std::size_t TskSkinIni::NoCaseHash::operator()(std::string_view text) const noexcept {
+    // Eight bytes at a time, their ASCII capitals lowered in place (a set
+    // 0x20 bit where a byte lies in 'A'..'Z'), each word mixed by a multiply.
+    constexpr std::uint64_t kOnes = 0x0101010101010101ull;
+    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
+    constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    std::uint64_t hash = text.size() * kMul;
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        const std::uint64_t low7 = word & ~kHigh;
+        const std::uint64_t fromA = low7 + (0x80 - 'A') * kOnes;      // high bit: at least 'A'
+        const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;  // high bit: beyond 'Z'
+        const std::uint64_t capitals = fromA & ~pastZ & ~word & kHigh;
+        hash = (hash ^ (word | capitals >> 2)) * kMul;
+        hash ^= hash >> 29;
+    }
+    std::uint64_t rest = 0;
+    for (std::size_t shift = 0; i < text.size(); ++i, shift += 8)
+        rest |= std::uint64_t{static_cast<unsigned char>(LowerAscii(text[i]))} << shift;
+    hash = (hash ^ rest) * kMul;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
+}
+
+bool TskSkinIni::NoCaseEqual::operator()(std::string_view a, std::string_view b) const noexcept {
+    if (a.size() != b.size())
+        return false;
+    if (a == b)  // the usual case: the skin and the code spell a key alike
+        return true;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (LowerAscii(a[i]) != LowerAscii(b[i]))
+            return false;
+    }
+    return true;
+}
 
 std::vector<std::string_view> SplitSkinLines(std::string_view text) {
     std::size_t nul = text.find('\0');
@@ -88,19 +135,19 @@ void TskSkinIni::Parse(std::string_view text) {
 TskSkinIni::Section& TskSkinIni::AddSection(std::string_view name) {
     auto section = std::make_unique<Section>();
     section->name = std::string(name);
-    sectionIndex_[AsciiLower(name)] = sections_.size();
+    sectionIndex_.insert_or_assign(section->name, sections_.size());
     sections_.push_back(std::move(section));
     return *sections_.back();
 }
 
 void TskSkinIni::AddEntry(Section& section, Entry entry) {
     if (entry.hasKey)
-        section.keyIndex[AsciiLower(entry.key)] = section.entries.size();
+        section.keyIndex.insert_or_assign(entry.key, section.entries.size());
     section.entries.push_back(std::move(entry));
 }
 
 const TskSkinIni::Section* TskSkinIni::FindSection(std::string_view name) const {
-    auto it = sectionIndex_.find(AsciiLower(name));
+    auto it = sectionIndex_.find(name);
     return it == sectionIndex_.end() ? nullptr : sections_[it->second].get();
 }
 
@@ -110,24 +157,27 @@ bool TskSkinIni::SectionExists(std::string_view section) const {
 
 bool TskSkinIni::ValueExists(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
-    return s && s->keyIndex.count(AsciiLower(key)) != 0;
+    return s && s->keyIndex.find(key) != s->keyIndex.end();
 }
 
 std::string TskSkinIni::ReadString(std::string_view section, std::string_view key,
                                    std::string_view def) const {
+    const std::string* value = FindValue(section, key);
+    return value ? *value : std::string(def);
+}
+
+const std::string* TskSkinIni::FindValue(std::string_view section, std::string_view key) const {
     const Section* s = FindSection(section);
     if (!s)
-        return std::string(def);
-    auto it = s->keyIndex.find(AsciiLower(key));
-    if (it == s->keyIndex.end())
-        return std::string(def);
-    return s->entries[it->second].value;
+        return nullptr;
+    auto it = s->keyIndex.find(key);
+    return it == s->keyIndex.end() ? nullptr : &s->entries[it->second].value;
 }
 
 void TskSkinIni::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-    auto it = sectionIndex_.find(AsciiLower(section));
+    auto it = sectionIndex_.find(section);
     Section& s = it == sectionIndex_.end() ? AddSection(section) : *sections_[it->second];
-    auto k = s.keyIndex.find(AsciiLower(key));
+    auto k = s.keyIndex.find(key);
     if (k != s.keyIndex.end()) {
         s.entries[k->second].value = std::string(value);
         return;
@@ -144,7 +194,7 @@ void TskSkinIni::EraseSection(std::string_view section) {
 void TskSkinIni::Reindex() {
     sectionIndex_.clear();
     for (std::size_t i = 0; i < sections_.size(); ++i)
-        sectionIndex_[AsciiLower(sections_[i]->name)] = i;
+        sectionIndex_.insert_or_assign(sections_[i]->name, i);
 }
 
 std::vector<std::string> TskSkinIni::SectionNames() const {

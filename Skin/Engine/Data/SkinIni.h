@@ -27,6 +27,9 @@ public:
     bool ValueExists(std::string_view section, std::string_view key) const;
     // The value (trimmed) of the key, or `def` when the section or key is missing.
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
+    // The value (trimmed) of the key, or nullptr when the section or key is
+    // missing; valid until the ini changes.
+    const std::string* FindValue(std::string_view section, std::string_view key) const;
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void EraseSection(std::string_view section);
@@ -37,6 +40,18 @@ public:
     std::string Text() const;
 
 private:
+    // Names and keys hash and compare without regard to ASCII case, so that
+    // a look-up needs no lowered copy of what it looks for.
+    struct NoCaseHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const noexcept;
+    };
+    struct NoCaseEqual {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const noexcept;
+    };
+    using NameIndex = std::unordered_map<std::string, std::size_t, NoCaseHash, NoCaseEqual>;
+
     struct Entry {
         std::string key;
         std::string value;
@@ -45,7 +60,7 @@ private:
     struct Section {
         std::string name;
         std::vector<Entry> entries;
-        std::unordered_map<std::string, std::size_t> keyIndex;  // lower-case key -> last entry
+        NameIndex keyIndex;  // key -> last entry
     };
 
     void Parse(std::string_view utf8Text);
@@ -55,7 +70,7 @@ private:
     void Reindex();
 
     std::vector<std::unique_ptr<Section>> sections_;
-    std::unordered_map<std::string, std::size_t> sectionIndex_;  // lower-case name -> last section
+    NameIndex sectionIndex_;  // name -> last section
 };
 
 // GBK text as UTF-8, as GbkToUtf8 gives it, with its ASCII runs copied as

@@ -8,32 +8,37 @@
 namespace corvane {
 namespace {
 
-// Reads the pictures of one stream, counting their decoded bytes against the
-// stream's budget.
-class TPictureReader {
+// Finds the pictures of one stream, counting their decoded bytes against
+// the stream's budget.
+class TPictureFinder {
 public:
-    TPictureReader(ByteReader& in, std::uint64_t budget) : in_(in), budget_(budget), left_(budget) {}
+    TPictureFinder(ByteReader& in, std::span<const std::uint8_t> bytes, std::uint64_t budget)
+        : in_(in), bytes_(bytes), budget_(budget), left_(budget) {}
 
-    void Read(TPixelImage& picture, const std::string& what) {
-        const std::uint64_t bytes = DecodedBmpBytes(in_);
-        if (bytes > left_)
+    std::span<const std::uint8_t> Find(const std::string& what) {
+        const std::uint64_t decoded = DecodedBmpBytes(in_);
+        if (decoded > left_)
             throw EskSkinError(what + ": the pictures of the skin take more than " + std::to_string(budget_) +
                                " bytes");
+        const std::size_t start = in_.Position();
         std::string error;
-        if (!DecodeBmp(in_, picture, error))
+        if (!SkipBmp(in_, error))
             throw EskSkinError(what + ": " + error);
-        left_ -= bytes;
+        left_ -= decoded;
+        return bytes_.subspan(start, in_.Position() - start);
     }
 
-    void ReadFlagged(TPixelImage& picture, const std::string& what) {
+    std::span<const std::uint8_t> FindFlagged(const std::string& what) {
         if (!in_.Has(1))
             throw EskSkinError("Stream read error");
         if (in_.U8() == 0)
-            Read(picture, what);
+            return Find(what);
+        return {};
     }
 
 private:
     ByteReader& in_;
+    std::span<const std::uint8_t> bytes_;
     const std::uint64_t budget_;
     std::uint64_t left_;
 };
@@ -46,33 +51,56 @@ void WriteFlaggedPicture(ByteWriter& out, const TPixelImage& picture) {
 
 }  // namespace
 
-bool ReadSkinStream(std::span<const std::uint8_t> bytes, TskSkinStream& out, std::uint64_t pictureBudget) {
+bool ReadSkinStreamLayout(std::span<const std::uint8_t> bytes, TskSkinStreamLayout& out,
+                          std::uint64_t pictureBudget) {
     ByteReader in(bytes);
     if (!in.Has(4))
         throw EskSkinError("Stream read error");
     out.Version = in.I32();
     if (out.Version > kSkinStreamVersion)
         return false;
-    TPictureReader pictures(in, pictureBudget);
-    pictures.ReadFlagged(out.Picture, "picture");
-    pictures.ReadFlagged(out.InActivePicture, "inactive picture");
-    pictures.ReadFlagged(out.Mask, "mask");
+    TPictureFinder pictures(in, bytes, pictureBudget);
+    out.Picture = pictures.FindFlagged("picture");
+    out.InActivePicture = pictures.FindFlagged("inactive picture");
+    out.Mask = pictures.FindFlagged("mask");
     if (out.Version == 2) {
-        TPixelImage dropped;
-        pictures.ReadFlagged(dropped, "extra picture");
-        pictures.ReadFlagged(dropped, "extra picture");
+        pictures.FindFlagged("extra picture");
+        pictures.FindFlagged("extra picture");
     }
     if (!in.Has(4))
         throw EskSkinError("Stream read error");
     std::int32_t count = in.I32();
     if (count > kMaxSkinPictures)
         throw EskSkinError("picture count " + std::to_string(count) + " out of range");
-    for (std::int32_t i = 0; i < count; ++i) {
-        out.ActivePictures.emplace_back();
-        pictures.Read(out.ActivePictures.back(), "picture " + std::to_string(i));
-    }
-    std::vector<std::uint8_t> rest = in.Bytes(in.Remaining());
-    out.IniText.assign(rest.begin(), rest.end());
+    for (std::int32_t i = 0; i < count; ++i)
+        out.ActivePictures.push_back(pictures.Find("picture " + std::to_string(i)));
+    out.IniText = bytes.subspan(in.Position());
+    return true;
+}
+
+TPixelImage DecodeSkinPicture(std::span<const std::uint8_t> bmp) {
+    TPixelImage picture;
+    if (bmp.empty())
+        return picture;
+    ByteReader in(bmp);
+    std::string error;
+    if (!DecodeBmp(in, picture, error))
+        throw EskSkinError(error);  // the layout let through what it should have refused
+    return picture;
+}
+
+bool ReadSkinStream(std::span<const std::uint8_t> bytes, TskSkinStream& out, std::uint64_t pictureBudget) {
+    TskSkinStreamLayout layout;
+    const bool read = ReadSkinStreamLayout(bytes, layout, pictureBudget);
+    out.Version = layout.Version;
+    if (!read)
+        return false;
+    out.Picture = DecodeSkinPicture(layout.Picture);
+    out.InActivePicture = DecodeSkinPicture(layout.InActivePicture);
+    out.Mask = DecodeSkinPicture(layout.Mask);
+    for (std::span<const std::uint8_t> picture : layout.ActivePictures)
+        out.ActivePictures.push_back(DecodeSkinPicture(picture));
+    out.IniText.assign(layout.IniText.begin(), layout.IniText.end());
     return true;
 }
 

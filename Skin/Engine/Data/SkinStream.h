@@ -42,6 +42,27 @@ struct TskSkinStream {
     std::string IniText;  // the GBK bytes as stored
 };
 
+// Where the parts of a skin stream lie in its bytes; an empty picture span
+// is an absent picture.
+struct TskSkinStreamLayout {
+    std::int32_t Version = kSkinStreamVersion;
+    std::span<const std::uint8_t> Picture;
+    std::span<const std::uint8_t> InActivePicture;
+    std::span<const std::uint8_t> Mask;
+    std::vector<std::span<const std::uint8_t>> ActivePictures;
+    std::span<const std::uint8_t> IniText;
+};
+
+// Finds the parts of a skin stream and checks its pictures as ReadSkinStream
+// does, with the same results and errors, without decoding them: each
+// picture found decodes without fail later (DecodeSkinPicture).
+bool ReadSkinStreamLayout(std::span<const std::uint8_t> bytes, TskSkinStreamLayout& out,
+                          std::uint64_t pictureBudget = kMaxSkinPictureBytes);
+
+// Decodes a picture found by ReadSkinStreamLayout; an empty span gives an
+// empty picture.
+TPixelImage DecodeSkinPicture(std::span<const std::uint8_t> bmp);
+
 // Reads a skin stream. Returns false, reading nothing further, when its
 // version is above 3; throws EskSkinError when it is truncated, holds a
 // picture that is not a valid BMP image, or its pictures would take more than

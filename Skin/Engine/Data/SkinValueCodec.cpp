@@ -2,21 +2,18 @@
 
 #include <array>
 #include <limits>
+#include <string_view>
 
 #include "Platform/Base/Text.h"
 
 namespace corvane {
 namespace {
 
-// "0x"/"0X" in front of a value of at least three characters becomes "$".
-std::string NormalizeHexPrefix(std::string_view value) {
-    std::string text;
-    if (value.size() >= 3 && value[0] == '0' && (value[1] == 'x' || value[1] == 'X')) {
-        text = "$";
-        value.remove_prefix(2);
-    }
-    text.append(value);
-    return text;
+// The value of a key as it stands in the ini, or `def` when it is missing.
+std::string_view ValueOr(const TskSkinIni& ini, std::string_view section, std::string_view key,
+                         std::string_view def) {
+    const std::string* value = ini.FindValue(section, key);
+    return value ? std::string_view(*value) : def;
 }
 
 std::int32_t PieceToInt(const std::string& piece) {
@@ -26,17 +23,20 @@ std::int32_t PieceToInt(const std::string& piece) {
     return *v;
 }
 
-std::vector<std::string> SplitPieces(std::string_view text, std::size_t wanted) {
-    std::vector<std::string> pieces(1);
+// The digits of the first pieces of a comma-separated list. Pieces beyond
+// the fourth carry no meaning; missing ones are empty and fail the
+// conversion like an empty piece in the text.
+std::array<std::string, 4> SplitPieces(std::string_view text) {
+    std::array<std::string, 4> pieces;
+    std::size_t piece = 0;
     for (char c : text) {
-        if (c == ',')
-            pieces.emplace_back();
-        else if (c >= '0' && c <= '9')
-            pieces.back() += c;
+        if (c == ',') {
+            if (++piece == pieces.size())
+                break;
+        } else if (c >= '0' && c <= '9') {
+            pieces[piece] += c;
+        }
     }
-    // Pieces beyond the wanted ones carry no meaning; missing ones are empty
-    // and fail the conversion like an empty piece in the text.
-    pieces.resize(wanted);
     return pieces;
 }
 
@@ -94,10 +94,11 @@ std::optional<std::int32_t> SkinStrToInt(std::string_view text) {
 
 std::int32_t ReadInteger(const TskSkinIni& ini, std::string_view section, std::string_view key,
                          std::int32_t def) {
-    std::string value = ini.ReadString(section, key, "");
+    // "0x" in front reads as "$" does: SkinStrToInt takes both.
+    const std::string_view value = ValueOr(ini, section, key, "");
     if (value.empty())
         return def;
-    return SkinStrToInt(NormalizeHexPrefix(value)).value_or(def);
+    return SkinStrToInt(value).value_or(def);
 }
 
 void WriteInteger(TskSkinIni& ini, std::string_view section, std::string_view key, std::int32_t value) {
@@ -118,7 +119,7 @@ void WriteBoolean(TskSkinIni& ini, std::string_view section, std::string_view ke
 }
 
 TskPoint ParsePoint(std::string_view text) {
-    std::vector<std::string> p = SplitPieces(text, 2);
+    const std::array<std::string, 4> p = SplitPieces(text);
     TskPoint pt;
     pt.X = PieceToInt(p[0]);
     pt.Y = PieceToInt(p[1]);
@@ -126,7 +127,7 @@ TskPoint ParsePoint(std::string_view text) {
 }
 
 TskRect ParseRect(std::string_view text) {
-    std::vector<std::string> p = SplitPieces(text, 4);
+    const std::array<std::string, 4> p = SplitPieces(text);
     TskRect r;
     r.Left = PieceToInt(p[0]);
     r.Top = PieceToInt(p[1]);
@@ -136,11 +137,11 @@ TskRect ParseRect(std::string_view text) {
 }
 
 TskPoint ReadPoint(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    return ParsePoint(ini.ReadString(section, key, "0,0"));
+    return ParsePoint(ValueOr(ini, section, key, "0,0"));
 }
 
 TskRect ReadRect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    return ParseRect(ini.ReadString(section, key, "0,0,0,0"));
+    return ParseRect(ValueOr(ini, section, key, "0,0,0,0"));
 }
 
 void WritePoint(TskSkinIni& ini, std::string_view section, std::string_view key, TskPoint value) {
@@ -154,10 +155,10 @@ void WriteRect(TskSkinIni& ini, std::string_view section, std::string_view key, 
 }
 
 TskFontStyles ReadFontStyles(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    std::string value = ini.ReadString(section, key, "");
+    const std::string_view value = ValueOr(ini, section, key, "");
     TskFontStyles styles = 0;
     for (std::size_t i = 0; i < kFontStyleWords.size(); ++i) {
-        if (value.find(kFontStyleWords[i]) != std::string::npos)
+        if (value.find(kFontStyleWords[i]) != std::string_view::npos)
             styles |= static_cast<TskFontStyles>(1u << i);
     }
     return styles;
@@ -176,7 +177,7 @@ void WriteFontStyles(TskSkinIni& ini, std::string_view section, std::string_view
 }
 
 TskAlignment ReadAlignment(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    std::string value = ini.ReadString(section, key, "tacenter");
+    const std::string_view value = ValueOr(ini, section, key, "tacenter");
     if (value == "tacenter")
         return TskAlignment::Center;
     if (value == "taleftjustify")
@@ -192,7 +193,7 @@ void WriteAlignment(TskSkinIni& ini, std::string_view section, std::string_view 
 }
 
 TskStretchType ReadStretchType(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    std::string value = ini.ReadString(section, key, "stfull");
+    const std::string_view value = ValueOr(ini, section, key, "stfull");
     if (value == "stfull")
         return TskStretchType::Full;
     if (value == "stvert")
@@ -208,7 +209,7 @@ void WriteStretchType(TskSkinIni& ini, std::string_view section, std::string_vie
 }
 
 TskMorphKind ReadMorphKind(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    std::string value = ini.ReadString(section, key, "mkdefault");
+    const std::string_view value = ValueOr(ini, section, key, "mkdefault");
     for (std::size_t i = 0; i < kMorphWords.size(); ++i) {
         if (value == kMorphWords[i])
             return static_cast<TskMorphKind>(i);
@@ -222,7 +223,7 @@ void WriteMorphKind(TskSkinIni& ini, std::string_view section, std::string_view 
 }
 
 TskInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    std::string value = ini.ReadString(section, key, "iebrightness");
+    const std::string_view value = ValueOr(ini, section, key, "iebrightness");
     for (std::size_t i = 0; i < kInActiveWords.size(); ++i) {
         if (value == kInActiveWords[i])
             return static_cast<TskInActiveEffect>(i);
@@ -231,7 +232,7 @@ TskInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view sec
 }
 
 TskSkinCommand ReadSkinCommand(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    std::string value = ini.ReadString(section, key, "cmdefault");
+    const std::string_view value = ValueOr(ini, section, key, "cmdefault");
     // Only the first six words are read; any other word is minimize to tray.
     for (std::size_t i = 0; i < 6; ++i) {
         if (value == kCommandWords[i])

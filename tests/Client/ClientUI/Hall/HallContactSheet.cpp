@@ -1,7 +1,7 @@
 // The contact sheet of the hall's windows drawn with the shipped first skin:
 // the hall with sample top-bar values and a page, the personal bank, the
-// update window part-way through a download and the sign-up window, in one
-// PNG for a person to look at.
+// update window part-way through a download, the sign-up window and the
+// login window, in one PNG for a person to look at.
 //
 //   HallContactSheet <program folder> <output png>
 
@@ -16,6 +16,7 @@
 #include "Client/ClientUI/HallWindows/frmHall.h"
 #include "Client/ClientUI/HallWindows/frmPersonBank.h"
 #include "Client/ClientUI/HallWindows/frmWbRegist.h"
+#include "Client/ClientUI/Login/frmLogin.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
@@ -34,6 +35,13 @@ public:
     std::int32_t PrepareService() override { return 0; }
     std::uint32_t AddDownload(TDownloadTask) override { return 1; }
     void CancelDownload(std::uint32_t) override {}
+};
+
+class TSheetLoginHall : public ILoginHall {
+public:
+    void ConnectLoginServer(const std::string&, const std::string&) override {}
+    bool LockAccount(const std::string&) override { return true; }
+    void ReleaseAccountMutex() override {}
 };
 
 QImage Shot(TGuiHarness& gui, TCustomForm& form) {
@@ -124,6 +132,12 @@ QImage SignUpFormShot(TGuiHarness& gui) {
     return shot;
 }
 
+QImage LoginShot(TGuiHarness& gui, const std::string& folder) {
+    TSheetLoginHall hall;
+    TfrmLogin login(nullptr, hall, folder, gKestrine->skinData1.get());
+    return Shot(gui, login);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +155,8 @@ int main(int argc, char** argv) {
                                                     {"TfrmPersonBank", BankShot(gui)},
                                                     {"TfrmDownload", DownloadShot(gui)},
                                                     {"TfrmWbRegist", SignUpShot(gui)},
-                                                    {"TfrmWbRegist form", SignUpFormShot(gui)}};
+                                                    {"TfrmWbRegist form", SignUpFormShot(gui)},
+                                                    {"TfrmLogin", LoginShot(gui, argv[1])}};
     const QImage& hall = shots[0].second;
     int smallWidth = 0, smallHeight = 0;
     for (std::size_t i = 1; i < std::size(shots); ++i) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdint>
 #include <functional>
 
 #include "tests/support/Skin/SkinTestSupport.h"
@@ -19,6 +20,17 @@ bool Decode(const std::vector<std::uint8_t>& bytes, TPixelImage& image, std::str
     if (error)
         *error = e;
     return ok;
+}
+
+// Checks the picture without decoding it; the reader's position after it, or
+// SIZE_MAX when it is refused.
+std::size_t Skip(const std::vector<std::uint8_t>& bytes, std::string* error = nullptr) {
+    ByteReader in(bytes);
+    std::string e;
+    const bool ok = SkipBmp(in, e);
+    if (error)
+        *error = e;
+    return ok ? in.Position() : SIZE_MAX;
 }
 
 }  // namespace
@@ -131,6 +143,7 @@ TEST(BmpCodec, ConsumesExactlyItsParts) {
     TPixelImage img;
     std::string error;
     ASSERT_TRUE(DecodeBmp(in, img, error)) << error;
+    EXPECT_EQ(Skip(bytes), in.Position()) << "checking moves as far as decoding";
     EXPECT_EQ(in.U8(), 0xAB);
 }
 
@@ -232,6 +245,9 @@ TEST(BmpCodec, LyingHeadersAreCleanErrors) {
         EXPECT_FALSE(Decode(MakeBmp(s), img, &error)) << c.what;
         EXPECT_NE(error.find("Bitmap image is not valid"), std::string::npos) << c.what;
         EXPECT_EQ(img.Width(), 1) << "image changed on failure: " << c.what;
+        std::string checkError;
+        EXPECT_EQ(Skip(MakeBmp(s), &checkError), SIZE_MAX) << c.what;
+        EXPECT_EQ(checkError, error) << "checking refuses as decoding does: " << c.what;
     }
     // Colours-used is refused for what it says, before the table is looked for.
     BmpShape rgb;
@@ -249,8 +265,12 @@ TEST(BmpCodec, LyingHeadersAreCleanErrors) {
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
         TPixelImage img;
-        EXPECT_FALSE(Decode(cut, img)) << n;
+        std::string error, checkError;
+        EXPECT_FALSE(Decode(cut, img, &error)) << n;
+        EXPECT_EQ(Skip(cut, &checkError), SIZE_MAX) << n;
+        EXPECT_EQ(checkError, error) << n;
     }
     TPixelImage img;
     EXPECT_TRUE(Decode(bytes, img));
+    EXPECT_EQ(Skip(bytes), bytes.size());
 }

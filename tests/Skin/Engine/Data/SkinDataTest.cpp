@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <thread>
 
 #include "Skin/Engine/Data/BmpCodec.h"
 #include "Skin/Engine/Data/SkinBoxControls.h"
@@ -99,7 +101,7 @@ TEST_F(SkinDataTest, LoadsTheTestSkin) {
     EXPECT_EQ(data.Picture().Width(), 40);
     EXPECT_FALSE(data.InActivePicture().Empty());
     EXPECT_TRUE(data.Mask().Empty());
-    ASSERT_EQ(data.ActivePictures().size(), 5u);
+    ASSERT_EQ(data.ActivePictureCount(), 5u);
     EXPECT_EQ(data.ActivePictureNames()[1], "Pictures\\panel8.bmp");
     EXPECT_EQ(data.ActivePicture(1)->Width(), 16);
     EXPECT_EQ(data.ActivePicture(-1), nullptr);
@@ -135,6 +137,107 @@ TEST_F(SkinDataTest, LoadsTheTestSkin) {
     EXPECT_EQ(close->Command, TskSkinCommand::Close);
 }
 
+// The test skin with its numbered pictures replaced by ones of several pages
+// each, every one of its own pattern, so that a picture's bytes given back
+// after decoding would show in its neighbours if too much went.
+TskSkinStream LargePictureStream() {
+    TskCompressedStoredSkin holder = TestSkin();
+    std::vector<std::uint8_t> bytes;
+    holder.DecompressToStream(bytes);
+    TskSkinStream stream;
+    EXPECT_TRUE(ReadSkinStream(bytes, stream));
+    const int sizes[][3] = {{97, 61, 24}, {5, 3, 24}, {130, 40, 32}, {64, 64, 24}, {33, 90, 32}};
+    for (std::size_t i = 0; i < stream.ActivePictures.size(); ++i) {
+        TPixelImage picture(sizes[i][0], sizes[i][1], sizes[i][2]);
+        for (int y = 0; y < picture.Height(); ++y) {
+            for (int x = 0; x < picture.Width(); ++x)
+                picture.SetPixel(x, y,
+                                 static_cast<std::uint32_t>((i + 1) * 0x01030507u + x * 131u + y * 7919u));
+        }
+        stream.ActivePictures[i] = std::move(picture);
+    }
+    return stream;
+}
+
+TEST_F(SkinDataTest, PicturesAreDecodedOnFirstUseAsTheStreamHoldsThem) {
+    const TskSkinStream expected = LargePictureStream();
+    TskCompressedStoredSkin holder;
+    holder.SetSkinStream(WriteSkinStream(expected));
+    data.SetCompressedStoredSkin(&holder);
+    ASSERT_FALSE(data.Empty());
+    const auto count = static_cast<std::int32_t>(expected.ActivePictures.size());
+    ASSERT_EQ(data.ActivePictureCount(), expected.ActivePictures.size());
+    for (std::int32_t i = 0; i < count; ++i)
+        EXPECT_FALSE(data.ActivePictureDecoded(i)) << i << " decoded at load";
+    // Backwards, so that each picture is decoded after its neighbour behind
+    // it gave its bytes back.
+    for (std::int32_t i = count - 1; i >= 0; --i) {
+        const TPixelImage* picture = data.ActivePicture(i);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_TRUE(data.ActivePictureDecoded(i));
+        EXPECT_TRUE(SamePixels(*picture, expected.ActivePictures[static_cast<std::size_t>(i)])) << i;
+        EXPECT_EQ(data.ActivePicture(i), picture) << "decoded once";
+        if (i > 0) {
+            EXPECT_FALSE(data.ActivePictureDecoded(i - 1)) << "only what was asked for";
+        }
+    }
+    EXPECT_FALSE(data.ActivePictureDecoded(count));
+    EXPECT_TRUE(SamePixels(data.Picture(), expected.Picture));
+    EXPECT_TRUE(SamePixels(data.InActivePicture(), expected.InActivePicture));
+    EXPECT_TRUE(data.Mask().Empty());
+}
+
+TEST_F(SkinDataTest, APictureKeepsItsPlaceWhenAnotherSkinLoads) {
+    TskCompressedStoredSkin first = TestSkin();
+    data.SetCompressedStoredSkin(&first);
+    const TPixelImage* held = data.ActivePicture(1);
+    const TPixelImage* frame = &data.Picture();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(held->Width(), 16);
+    const TskSkinStream other = LargePictureStream();
+    TskCompressedStoredSkin second;
+    second.SetSkinStream(WriteSkinStream(other));
+    data.SetCompressedStoredSkin(&second);
+    // What a control still holds is the new skin's picture of that number.
+    EXPECT_EQ(data.ActivePicture(1), held);
+    EXPECT_TRUE(SamePixels(*held, other.ActivePictures[1]));
+    EXPECT_EQ(&data.Picture(), frame);
+    EXPECT_TRUE(SamePixels(*frame, other.Picture));
+    // And back again.
+    data.SetCompressedStoredSkin(&first);
+    EXPECT_EQ(data.ActivePictureCount(), 5u);
+    EXPECT_EQ(data.ActivePicture(1), held);
+    EXPECT_EQ(held->Width(), 16);
+}
+
+TEST_F(SkinDataTest, APictureAskedForByManyThreadsAtOnceIsDecodedOnce) {
+    const TskSkinStream expected = LargePictureStream();
+    TskCompressedStoredSkin holder;
+    holder.SetSkinStream(WriteSkinStream(expected));
+    data.SetCompressedStoredSkin(&holder);
+    const auto count = static_cast<std::int32_t>(expected.ActivePictures.size());
+    constexpr int kThreads = 8;
+    std::vector<std::vector<const TPixelImage*>> seen(kThreads);
+    {
+        std::vector<std::jthread> threads;
+        for (int t = 0; t < kThreads; ++t) {
+            threads.emplace_back([&, t] {
+                // Half the threads go forwards, half backwards.
+                for (std::int32_t k = 0; k < count; ++k)
+                    seen[t].push_back(data.ActivePicture(t % 2 ? count - 1 - k : k));
+                if (t % 2)
+                    std::ranges::reverse(seen[t]);
+            });
+        }
+    }
+    for (std::int32_t i = 0; i < count; ++i) {
+        const TPixelImage* first = seen[0][static_cast<std::size_t>(i)];
+        for (int t = 1; t < kThreads; ++t)
+            EXPECT_EQ(seen[t][static_cast<std::size_t>(i)], first) << i;
+        EXPECT_TRUE(SamePixels(*first, expected.ActivePictures[static_cast<std::size_t>(i)])) << i;
+    }
+}
+
 TEST_F(SkinDataTest, LoadSendsBeforeChangeAfterToEveryFormInOrder) {
     TskCompressedStoredSkin holder = TestSkin();
     data.OnLoadData = [&](TskSkinData&) { log.push_back({"OnLoadData", 0, data.Empty(), data.Changing()}); };
@@ -156,7 +259,7 @@ TEST_F(SkinDataTest, LoadSendsBeforeChangeAfterToEveryFormInOrder) {
     data.LoadCompressedStoredSkin(holder);
     EXPECT_EQ(log.size(), 6u);
     EXPECT_EQ(data.CtrlList().size(), 4u);
-    EXPECT_EQ(data.ActivePictures().size(), 5u);
+    EXPECT_EQ(data.ActivePictureCount(), 5u);
     EXPECT_EQ(data.ActivePictureNames().size(), 5u);
 }
 
@@ -339,7 +442,7 @@ TEST_F(SkinDataTest, FailedLoadIsCatchableAndLeavesTheSkinEmpty) {
         EXPECT_TRUE(data.Empty()) << c.what;
         EXPECT_FALSE(data.Changing()) << c.what;
         EXPECT_TRUE(data.CtrlList().empty()) << c.what;
-        EXPECT_TRUE(data.ActivePictures().empty()) << c.what;
+        EXPECT_EQ(data.ActivePictureCount(), 0u) << c.what;
         EXPECT_EQ(data.IndexOfControl("button"), -1) << c.what;
         EXPECT_EQ(log.size(), 2u) << c.what;  // only the two 1225
     }

@@ -138,6 +138,8 @@ TEST(SkinContainer, EveryStreamInflatesWholeAfterWhatTheBufferHeld) {
         ASSERT_EQ(out.size(), c.before.size() + c.stream.size());
         EXPECT_TRUE(std::equal(c.before.begin(), c.before.end(), out.begin()));
         EXPECT_TRUE(std::equal(c.stream.begin(), c.stream.end(), out.begin() + c.before.size()));
+        const TskSkinStreamBuffer own = h.skin.Inflate();
+        EXPECT_TRUE(std::ranges::equal(own.Bytes(), c.stream)) << "in room of its own";
     }
 }
 
@@ -288,7 +290,8 @@ TEST(SkinStream, PicturesBeyondTheBudgetAreRefusedBeforeTheyAreDecoded) {
     } catch (const EskSkinError& e) {
         EXPECT_STREQ(e.what(), "picture 2: the pictures of the skin take more than 575 bytes");
     }
-    EXPECT_EQ(over.ActivePictures.back().ByteSize(), 0u) << "the refused picture is not decoded";
+    // The whole stream is checked before any picture is decoded.
+    EXPECT_TRUE(over.ActivePictures.empty()) << "no picture is decoded";
     static_assert(kMaxSkinPictureBytes >= 64u << 20, "room for the largest real skins");
 }
 

@@ -82,6 +82,51 @@ TEST(SkinIni, SkinTextConvertsAsTheWholeTextDoes) {
         ASSERT_EQ(corvane::SkinTextToUtf8(text), corvane::GbkToUtf8(text)) << testing::PrintToString(text);
 }
 
+TEST(SkinIni, NamesAndKeysMatchWithoutRegardToAsciiCaseOnly) {
+    const TskSkinIni ini = TskSkinIni::FromUtf8(
+        "[Button_Send]\nFontColor=1\n字体=2\nÄrger=3\nk[=4\nk@=5\nGlowLayerAlphaBlendValue=7\n[button]\nx="
+        "6\n");
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* value;  // nullptr: not found
+    };
+    const Case cases[] = {
+        {"button_send", "fontcolor", "1"},
+        {"BUTTON_SEND", "FONTCOLOR", "1"},
+        {"bUTTON_sEND", "fONTcOLOR", "1"},
+        {"button_send", "字体", "2"},
+        {"button_send", "Ärger", "3"},
+        {"button_send", "ärger", nullptr},  // only ASCII letters fold
+        {"button_send", "k[", "4"},
+        {"button_send", "k{", nullptr},  // '[' and '{' differ by the case bit but are no letters
+        {"button_send", "K@", "5"},
+        {"button_send", "k`", nullptr},
+        {"button_send", "fontcolo", nullptr},
+        {"button_send", "glowlayeralphablendvalue", "7"},
+        {"BUTTON_SEND", "GLOWLAYERALPHABLENDVALUE", "7"},
+        {"button_send", "glowlayeralphablendvaluf", nullptr},
+        {"button_send", "glowlayeralphablendvalu", nullptr},
+        {"button_send", "fontcolorr", nullptr},
+        {"button_send", "x", nullptr},
+        {"BUTTON", "X", "6"},
+        {"button_", "x", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.section) + " / " + c.key);
+        const std::string* value = ini.FindValue(c.section, c.key);
+        EXPECT_EQ(ini.ValueExists(c.section, c.key), c.value != nullptr);
+        if (!c.value) {
+            EXPECT_EQ(value, nullptr);
+            EXPECT_EQ(ini.ReadString(c.section, c.key, "-"), "-");
+            continue;
+        }
+        ASSERT_NE(value, nullptr);
+        EXPECT_EQ(*value, c.value);
+        EXPECT_EQ(ini.ReadString(c.section, c.key, "-"), c.value);
+    }
+}
+
 TEST(SkinIni, WritesAndErasesSections) {
     TskSkinIni ini;
     ini.WriteString("s", "k", "1");

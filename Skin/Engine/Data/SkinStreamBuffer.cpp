@@ -1,0 +1,67 @@
+#include "Skin/Engine/Data/SkinStreamBuffer.h"
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <new>
+#include <utility>
+
+namespace corvane {
+namespace {
+
+std::uintptr_t PageSize() {
+    static const auto size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    return size;
+}
+
+}  // namespace
+
+TskSkinStreamBuffer::TskSkinStreamBuffer(std::size_t capacity) {
+    if (capacity == 0)
+        return;
+    void* room = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (room == MAP_FAILED)
+        throw std::bad_alloc();
+    data_ = static_cast<std::uint8_t*>(room);
+    capacity_ = capacity;
+}
+
+TskSkinStreamBuffer::~TskSkinStreamBuffer() {
+    Unmap();
+}
+
+TskSkinStreamBuffer::TskSkinStreamBuffer(TskSkinStreamBuffer&& other) noexcept
+    : data_(std::exchange(other.data_, nullptr)),
+      capacity_(std::exchange(other.capacity_, 0)),
+      size_(std::exchange(other.size_, 0)) {}
+
+TskSkinStreamBuffer& TskSkinStreamBuffer::operator=(TskSkinStreamBuffer&& other) noexcept {
+    if (this != &other) {
+        Unmap();
+        data_ = std::exchange(other.data_, nullptr);
+        capacity_ = std::exchange(other.capacity_, 0);
+        size_ = std::exchange(other.size_, 0);
+    }
+    return *this;
+}
+
+void TskSkinStreamBuffer::Unmap() {
+    if (data_)
+        munmap(data_, capacity_);
+    data_ = nullptr;
+    capacity_ = 0;
+    size_ = 0;
+}
+
+void TskSkinStreamBuffer::GiveBack(std::span<const std::uint8_t> part) const {
+    if (part.empty() || part.data() < data_ || part.data() + part.size() > data_ + size_)
+        return;
+    const std::uintptr_t page = PageSize();
+    const auto begin = reinterpret_cast<std::uintptr_t>(part.data());
+    const std::uintptr_t first = (begin + page - 1) / page * page;
+    const std::uintptr_t last = (begin + part.size()) / page * page;
+    if (first < last)
+        madvise(reinterpret_cast<void*>(first), last - first, MADV_DONTNEED);
+}
+
+}  // namespace corvane
