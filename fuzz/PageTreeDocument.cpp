@@ -12,6 +12,8 @@ void THtmlDocument::ContentChanged() {}
 
 void THtmlDocument::ContentAppended(THtmlElement*, const std::vector<THtmlElement*>&) {}
 
+void THtmlDocument::TextReplaced(const THtmlElement&, const std::string&) {}
+
 int THtmlDocument::ScrollHeightOf(const THtmlElement*) const {
     return 0;
 }
