@@ -386,40 +386,38 @@ private:
     QTimer iconTimer_;
 };
 
-int RunEqualWork(int argc, char** argv, int width, int height, int seconds, bool focus) {
+// A plain Qt window made by `make` (after the application), shown and
+// measured; with the focus: one line edit in it, so its caret blinks as
+// ours do.
+int RunQtWindow(int argc, char** argv, int width, int height, int seconds, bool focus,
+                const std::function<std::unique_ptr<QWidget>()>& make) {
     QApplication qt(argc, argv);
-    TEqualWorkWindow window(width, height);
+    std::unique_ptr<QWidget> window = make();
     std::unique_ptr<QLineEdit> edit;
     if (focus) {
-        edit = std::make_unique<QLineEdit>(&window);
+        edit = std::make_unique<QLineEdit>(window.get());
         edit->setGeometry(20, 20, 160, 22);
     }
-    window.show();
+    window->show();
     if (edit) {
-        window.activateWindow();
+        window->activateWindow();
         edit->setFocus();
     }
     MeasureThenExit(width, height, seconds);
     return qt.exec();
 }
 
+int RunEqualWork(int argc, char** argv, int width, int height, int seconds, bool focus) {
+    return RunQtWindow(argc, argv, width, height, seconds, focus,
+                       [&] { return std::make_unique<TEqualWorkWindow>(width, height); });
+}
+
 int RunPlain(int argc, char** argv, int width, int height, int seconds, bool focus) {
-    QApplication qt(argc, argv);
-    QWidget window;
-    window.resize(width, height);
-    // With the focus: one line edit, so its caret blinks as ours do.
-    std::unique_ptr<QLineEdit> edit;
-    if (focus) {
-        edit = std::make_unique<QLineEdit>(&window);
-        edit->setGeometry(20, 20, 160, 22);
-    }
-    window.show();
-    if (edit) {
-        window.activateWindow();
-        edit->setFocus();
-    }
-    MeasureThenExit(width, height, seconds);
-    return qt.exec();
+    return RunQtWindow(argc, argv, width, height, seconds, focus, [&] {
+        auto window = std::make_unique<QWidget>();
+        window->resize(width, height);
+        return window;
+    });
 }
 
 // Starts this program with `args`; its one line of output, empty on failure.
