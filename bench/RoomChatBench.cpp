@@ -7,6 +7,8 @@
 // with its spread. Runs on the Qt platform the environment names: under
 // Xvfb (xvfb-run) the window paints on a real X server, as the user's does.
 // Usage: RoomChatBench [runs, default 3] [lines per run, default 1000]
+//        RoomChatBench rest [runs, default 3] [seconds, default 10]: the CPU
+//        per second of each receiver at rest (in the room, no lines arriving).
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -135,12 +137,20 @@ public:
 };
 
 // Tells the parent the receiver is in, then measures its own CPU until
-// `arrived` answers true; prints "result <seconds>".
-int MeasureUntil(TGuiHarness& gui, const std::function<bool()>& arrived) {
+// `arrived` answers true, or for `restMs` when that is given; prints
+// "result <seconds>".
+int MeasureUntil(TGuiHarness& gui, const std::function<bool()>& arrived, int restMs) {
     std::printf("entered\n");
     std::fflush(stdout);
     const double before = OwnCpu();
-    if (!gui.ProcessEventsUntil(arrived, kWaitMs * 3))
+    if (restMs > 0)  // still asking on each pass, as a run with lines does
+        gui.ProcessEventsUntil(
+            [&] {
+                arrived();
+                return false;
+            },
+            restMs);
+    else if (!gui.ProcessEventsUntil(arrived, kWaitMs * 3))
         return 5;
     std::printf("result %f\n", OwnCpu() - before);
     std::fflush(stdout);
@@ -148,7 +158,7 @@ int MeasureUntil(TGuiHarness& gui, const std::function<bool()>& arrived) {
 }
 
 // Child: the program's room window.
-int RunWindow(std::uint16_t port) {
+int RunWindow(std::uint16_t port, int restMs) {
     TGuiHarness gui;
     TProgramParts parts(true);
     if (!parts.Ready())
@@ -167,20 +177,23 @@ int RunWindow(std::uint16_t port) {
     const THtmlChatView& view = *views->ChatFrame().hcvPublic;
     // Each new line looked at once, as the bare engine's lines are.
     int seenCount = -1;
-    const int result = MeasureUntil(gui, [&] {
-        const TMsgArray& last = view.LastLines();
-        if (last.Count() == 0 || view.LineCount() == seenCount)
-            return false;
-        seenCount = view.LineCount();
-        return last.Get(last.Count() - 1).find(kLastLine) != std::string::npos;
-    });
+    const int result = MeasureUntil(
+        gui,
+        [&] {
+            const TMsgArray& last = view.LastLines();
+            if (last.Count() == 0 || view.LineCount() == seenCount)
+                return false;
+            seenCount = view.LineCount();
+            return last.Get(last.Count() - 1).find(kLastLine) != std::string::npos;
+        },
+        restMs);
     hall.room->Free();
     gui.ProcessEventsFor(100);
     return result;
 }
 
 // Child: the bare engine with its printing sink.
-int RunEngine(std::uint16_t port) {
+int RunEngine(std::uint16_t port, int restMs) {
     TGuiHarness gui;
     TProgramParts parts(false);
     if (!parts.Ready())
@@ -191,18 +204,23 @@ int RunEngine(std::uint16_t port) {
     if (!gui.ProcessEventsUntil([&] { return bare.Has("OnRoomEntered "); }, kWaitMs))
         return 3;
     std::size_t seen = 0;
-    return MeasureUntil(gui, [&] {
-        for (; seen < bare.lines.size(); ++seen)
-            if (bare.lines[seen].find(kLastLine) != std::string::npos)
-                return true;
-        return false;
-    });
+    return MeasureUntil(
+        gui,
+        [&] {
+            for (; seen < bare.lines.size(); ++seen)
+                if (bare.lines[seen].find(kLastLine) != std::string::npos)
+                    return true;
+            return false;
+        },
+        restMs);
 }
 
 // The parent: the room server, the talker, and one receiver at a time.
 class TChatRuns {
 public:
-    TChatRuns(std::string self, int lines) : self_(std::move(self)), lines_(lines), parts_(false) {}
+    // No lines: each receiver measures itself at rest for `restMs`.
+    TChatRuns(std::string self, int lines, int restMs = 0)
+        : self_(std::move(self)), lines_(lines), restMs_(restMs), parts_(false) {}
 
     bool Start() {
         if (!parts_.Ready())
@@ -224,7 +242,7 @@ public:
     // The CPU seconds of one receiver ("--window" or "--engine") for the
     // lines, or nothing when it did not report.
     std::optional<double> Run(const std::string& kind) {
-        TChild child = Spawn({self_, kind, std::to_string(server_.Port())});
+        TChild child = Spawn({self_, kind, std::to_string(server_.Port()), std::to_string(restMs_)});
         std::atomic<bool> entered{false};
         std::atomic<bool> done{false};
         std::optional<double> cpu;
@@ -235,7 +253,7 @@ public:
             done = true;
         });
         gui_.ProcessEventsUntil([&] { return entered || done; }, kWaitMs * 2);
-        if (entered) {
+        if (entered && restMs_ == 0) {
             // A line about every millisecond, each its own arrival.
             for (int i = 0; i < lines_; ++i) {
                 const std::string text = i + 1 == lines_
@@ -259,6 +277,7 @@ public:
 private:
     std::string self_;
     int lines_;
+    int restMs_;
     TGuiHarness gui_;
     TProgramParts parts_;
     TDemoRoomServer server_;
@@ -272,11 +291,44 @@ double Median(std::vector<double> v) {
     return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-int RunParent(const std::string& self, int runs, int lines) {
+void ChooseQtPlatform() {
     // The window on the X server when there is one (the harness would pick
     // the offscreen platform), the children alike.
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", std::getenv("DISPLAY") ? "xcb" : "offscreen", 1);
+}
+
+int RunRest(const std::string& self, int runs, int seconds) {
+    ChooseQtPlatform();
+    TChatRuns bench(self, 0, seconds * 1000);
+    if (!bench.Start()) {
+        std::printf("(the room did not open)\n");
+        return 1;
+    }
+    std::vector<double> window, bare;
+    for (int r = 0; r < runs; ++r) {
+        const auto w = bench.Run("--window");
+        const auto b = bench.Run("--engine");
+        if (!w || !b) {
+            std::printf("(run %d: a receiver did not report)\n", r + 1);
+            continue;
+        }
+        window.push_back(*w * 1000 / seconds);
+        bare.push_back(*b * 1000 / seconds);
+        std::printf("run %d at rest: room window %.2f ms, bare engine %.2f ms of CPU per second\n", r + 1,
+                    window.back(), bare.back());
+    }
+    if (window.empty())
+        return 1;
+    std::printf(
+        "at rest, %zu runs of %d s, Qt platform %s: CPU per second, median: room window %.2f ms, "
+        "bare engine %.2f ms\n",
+        window.size(), seconds, std::getenv("QT_QPA_PLATFORM"), Median(window), Median(bare));
+    return 0;
+}
+
+int RunParent(const std::string& self, int runs, int lines) {
+    ChooseQtPlatform();
     TChatRuns bench(self, lines);
     if (!bench.Start()) {
         std::printf("(the room did not open)\n");
@@ -312,10 +364,13 @@ int RunParent(const std::string& self, int runs, int lines) {
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<std::string> args(argv, argv + argc);
-    if (args.size() >= 3 && args[1] == "--window")
-        return RunWindow(static_cast<std::uint16_t>(std::stoi(args[2])));
-    if (args.size() >= 3 && args[1] == "--engine")
-        return RunEngine(static_cast<std::uint16_t>(std::stoi(args[2])));
+    if (args.size() >= 4 && args[1] == "--window")
+        return RunWindow(static_cast<std::uint16_t>(std::stoi(args[2])), std::stoi(args[3]));
+    if (args.size() >= 4 && args[1] == "--engine")
+        return RunEngine(static_cast<std::uint16_t>(std::stoi(args[2])), std::stoi(args[3]));
+    if (args.size() >= 2 && args[1] == "rest")
+        return RunRest("/proc/self/exe", argc > 2 ? std::max(1, std::atoi(argv[2])) : 3,
+                       argc > 3 ? std::max(1, std::atoi(argv[3])) : 10);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const int lines = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
     return RunParent("/proc/self/exe", runs, lines);
