@@ -12,21 +12,13 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/WindowWidget.h"
 #include "Platform/Gui/Windows.h"
-
-#if defined(CORVANE_HAVE_XCB)
-#include <xcb/xcb.h>
-#endif
+#include "Platform/Gui/X11Connection.h"
 
 namespace corvane {
 
 namespace {
 
 #if defined(CORVANE_HAVE_XCB)
-xcb_connection_t* Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
-}
-
 TCustomForm* FormOfWindow(xcb_window_t window) {
     QWidget* widget = QWidget::find(static_cast<WId>(window));
     TWinControl* control = widget ? FindControl(HandleOfWidget(widget)) : nullptr;
@@ -69,7 +61,7 @@ TCoverFilter& Filter() {
 
 void WatchCover(TCustomForm& form) {
 #if defined(CORVANE_HAVE_XCB)
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection || form.Parent())
         return;
     Filter().AttachTo(qGuiApp);

@@ -11,9 +11,7 @@
 #include <memory>
 #include <string>
 
-#if defined(CORVANE_HAVE_XCB)
-#include <xcb/xcb.h>
-#endif
+#include "Platform/Gui/X11Connection.h"
 
 namespace corvane {
 
@@ -45,11 +43,6 @@ xcb_atom_t InternAtom(xcb_connection_t* connection, const std::string& name, boo
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
-}
-
-xcb_connection_t* X11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 ? x11->connection() : nullptr;
 }
 
 bool IsOurWindow(xcb_window_t window) {

@@ -5,13 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <future>
-
 #include "Common/Commands.h"
 #include "Platform/Base/Crypto.h"
 #include "tests/support/RoomClient.h"
 #include "tests/support/TempFolder.h"
+#include "tests/support/TestGate.h"
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/LoginServer/LoginServer.h"
 
@@ -227,25 +225,13 @@ TEST_F(LoginServerTest, LinksBeyondTheLimitAreClosedAtOnce) {
 
 TEST_F(LoginServerTest, APasswordCheckUnderWayHoldsNoOneElseUpAndEachLinkGetsItsAnswersInOrder) {
     // The demo's check waits until the test lets it go.
-    std::promise<void> go;
-    const std::shared_future<void> gone = go.get_future().share();
-    std::atomic<int> waiting{0};
-    struct TLetGo {
-        std::promise<void>& go;
-        bool done = false;
-        void operator()() {
-            if (!done)
-                go.set_value();
-            done = true;
-        }
-        ~TLetGo() { (*this)(); }
-    } letGo{go};
+    corvane::test::TTestGate gate;
     TAccountStore& store = *store_;
     server_->Service().SetPasswordCheck(
-        [gone, &waiting, &store](std::int32_t id, const std::string& digest, std::uint32_t address) {
+        [gate, &store](std::int32_t id, const std::string& digest, std::uint32_t address) {
             if (id == 10001) {
-                ++waiting;
-                gone.wait();
+                gate.Arrive();
+                gate.Wait();
             }
             return store.Check(id, digest, address);
         });
@@ -253,7 +239,7 @@ TEST_F(LoginServerTest, APasswordCheckUnderWayHoldsNoOneElseUpAndEachLinkGetsIts
     demo.Send(LoginReq(false, 10001, "", "demo123"));
     // Behind the login on its link: answered after it.
     demo.Send(VersionReq(10001));
-    ASSERT_TRUE(corvane::test::PumpUntil([&] { return waiting == 1; }));
+    ASSERT_TRUE(corvane::test::PumpUntil([&] { return gate.Arrivals() == 1; }));
 
     // Another link is answered meanwhile; a bank request waits its turn.
     TRoomClient& other = Connect();
@@ -263,7 +249,7 @@ TEST_F(LoginServerTest, APasswordCheckUnderWayHoldsNoOneElseUpAndEachLinkGetsIts
     EXPECT_EQ(Ask(third, VersionReq(1), CMD_VERSION_ANS), VersionAns(kVersion4002));
     EXPECT_EQ(demo.Count(CMD_LOGIN_ANS) + demo.Count(CMD_VERSION_ANS) + other.Count(CMD_BANK_ANS), 0u);
 
-    letGo();
+    gate.Open();
     ASSERT_TRUE(demo.WaitFor(CMD_VERSION_ANS));
     EXPECT_EQ(demo.Packets(), (std::vector<Bytes>{DemoLoginAns(), VersionAns(kVersion4002)}));
     ASSERT_TRUE(other.WaitFor(CMD_BANK_ANS));
@@ -271,25 +257,23 @@ TEST_F(LoginServerTest, APasswordCheckUnderWayHoldsNoOneElseUpAndEachLinkGetsIts
 }
 
 TEST_F(LoginServerTest, AnAnswerForALinkClosedMeanwhileGoesNowhere) {
-    std::promise<void> go;
-    const std::shared_future<void> gone = go.get_future().share();
-    std::atomic<int> checks{0};
+    corvane::test::TTestGate gate;
     TAccountStore& store = *store_;
     server_->Service().SetPasswordCheck(
-        [gone, &checks, &store](std::int32_t id, const std::string& digest, std::uint32_t address) {
-            if (++checks == 1)
-                gone.wait();
+        [gate, &store](std::int32_t id, const std::string& digest, std::uint32_t address) {
+            if (gate.Arrive() == 1)
+                gate.Wait();
             return store.Check(id, digest, address);
         });
     auto first = std::make_unique<TRoomClient>(0);
     ASSERT_TRUE(first->Connect(server_->Port()));
     first->Send(LoginReq(false, 10001, "", "demo123"));
-    const bool started = corvane::test::PumpUntil([&] { return checks == 1; });
+    const bool started = corvane::test::PumpUntil([&] { return gate.Arrivals() == 1; });
     first.reset();
-    go.set_value();
+    gate.Open();
     ASSERT_TRUE(started);
     // The next login is answered as ever.
     TRoomClient& client = Connect();
     EXPECT_EQ(Ask(client, LoginReq(false, 10001, "", "demo123"), CMD_LOGIN_ANS), DemoLoginAns());
-    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(gate.Arrivals(), 2);
 }

@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
 #include <functional>
-#include <future>
 #include <memory>
 
+#include "tests/support/TestGate.h"
 #include "tests/tools/RoomServer/DemoRoomFixture.h"
 
 using namespace room_test;
@@ -192,23 +191,11 @@ TEST_F(DemoRoomEntryTest, LoggingInAgainSendsTheOlderLinkOut) {
 
 TEST_F(DemoRoomEntryTest, APasswordCheckUnderWayHoldsNoOneElseUp) {
     // Hong's check waits until the test lets it go; everyone else's passes.
-    std::promise<void> go;
-    const std::shared_future<void> gone = go.get_future().share();
-    std::atomic<int> waiting{0};
-    struct TLetGo {
-        std::promise<void>& go;
-        bool done = false;
-        void operator()() {
-            if (!done)
-                go.set_value();
-            done = true;
-        }
-        ~TLetGo() { (*this)(); }
-    } letGo{go};
-    room_->SetPasswordCheck([gone, &waiting](std::int32_t userId, const std::string&, std::uint32_t) {
+    corvane::test::TTestGate gate;
+    room_->SetPasswordCheck([gate](std::int32_t userId, const std::string&, std::uint32_t) {
         if (userId == Hong) {
-            ++waiting;
-            gone.wait();
+            gate.Arrive();
+            gate.Wait();
         }
         return userId != Gang;
     });
@@ -216,7 +203,7 @@ TEST_F(DemoRoomEntryTest, APasswordCheckUnderWayHoldsNoOneElseUp) {
     TRoomClient hong(Hong);
     ASSERT_TRUE(hong.Connect(server_.Port()));
     hong.SendLogin(RoomId);
-    ASSERT_TRUE(corvane::test::PumpUntil([&] { return waiting == 1; }));
+    ASSERT_TRUE(corvane::test::PumpUntil([&] { return gate.Arrivals() == 1; }));
 
     // The room answers its member, and a second login waits behind Hong's.
     RoundTrip(ming);
@@ -227,7 +214,7 @@ TEST_F(DemoRoomEntryTest, APasswordCheckUnderWayHoldsNoOneElseUp) {
     EXPECT_EQ(hong.Count(CMD_ROOM_LOGIN_ANS), 0u);
     EXPECT_EQ(gang.Count(CMD_ROOM_LOGIN_ANS), 0u);
 
-    letGo();
+    gate.Open();
     ASSERT_TRUE(hong.WaitFor(CMD_ROOM_LOGIN_ANS));
     EXPECT_EQ(TPacketReader(hong.Last(CMD_ROOM_LOGIN_ANS)).Seek(28).U8(), 0);
     ASSERT_TRUE(gang.WaitFor(CMD_ROOM_LOGIN_ANS));
@@ -235,19 +222,17 @@ TEST_F(DemoRoomEntryTest, APasswordCheckUnderWayHoldsNoOneElseUp) {
 }
 
 TEST_F(DemoRoomEntryTest, ALinkClosedDuringItsPasswordCheckIsForgotten) {
-    std::promise<void> go;
-    const std::shared_future<void> gone = go.get_future().share();
-    std::atomic<int> checks{0};
-    room_->SetPasswordCheck([gone, &checks](std::int32_t userId, const std::string&, std::uint32_t) {
-        if (userId == Hong && ++checks == 1)
-            gone.wait();
+    corvane::test::TTestGate gate;
+    room_->SetPasswordCheck([gate](std::int32_t userId, const std::string&, std::uint32_t) {
+        if (userId == Hong && gate.Arrive() == 1)
+            gate.Wait();
         return true;
     });
     TRoomClient& ming = Join(Ming);
     auto first = std::make_unique<TRoomClient>(Hong);
     ASSERT_TRUE(first->Connect(server_.Port()));
     first->SendLogin(RoomId);
-    const bool started = corvane::test::PumpUntil([&] { return checks == 1; });
+    const bool started = corvane::test::PumpUntil([&] { return gate.Arrivals() == 1; });
     const int link = server_.LastConnection();
     // The room sees the link close before the check comes back.
     first.reset();
@@ -255,13 +240,13 @@ TEST_F(DemoRoomEntryTest, ALinkClosedDuringItsPasswordCheckIsForgotten) {
         const std::vector<int> open = server_.OpenConnections();
         return std::find(open.begin(), open.end(), link) == open.end();
     });
-    go.set_value();
+    gate.Open();
     ASSERT_TRUE(started);
     ASSERT_TRUE(closed);
     // He comes in again as if the first try never was.
     TRoomClient& hong = Join(Hong);
     RoundTrip(hong);
-    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(gate.Arrivals(), 2);
     EXPECT_EQ(room_->Members(), (std::vector<std::int32_t>{Ming, Hong}));
     EXPECT_EQ(room_->ConnectionOf(Hong), server_.LastConnection());
     RoundTrip(ming);
