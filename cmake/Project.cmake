@@ -60,10 +60,18 @@ function(corvane_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
 
+# Tests, their support libraries and the benchmarks find the source tree and
+# the program folder through "CorvaneTestPaths.h", not through definitions on
+# the command line, so that a file that does not use them compiles to the same
+# cached object in every checkout (the compiler cache keys on the command line).
+configure_file(${CMAKE_CURRENT_LIST_DIR}/CorvaneTestPaths.h.in ${CMAKE_BINARY_DIR}/generated/CorvaneTestPaths.h @ONLY)
+include_directories(${CMAKE_BINARY_DIR}/generated)
+
 # corvane_test(<name> SOURCES ... [LIBS ...] [LABELS ...])
 # One GoogleTest executable per library, registered with CTest. Tests run with
 # the offscreen Qt platform and find their fixtures through CORVANE_TEST_DATA
-# (the tests/ folder) and the program folder through CORVANE_PROGRAM_DIR.
+# (the tests/ folder) and the program folder through CORVANE_PROGRAM_DIR, both
+# defined in the generated header "CorvaneTestPaths.h".
 # The label "thread" marks tests that also run under the thread sanitizer.
 function(corvane_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
@@ -71,9 +79,6 @@ function(corvane_test name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${CORVANE_WARNINGS})
-  target_compile_definitions(${name} PRIVATE
-    CORVANE_TEST_DATA="${PROJECT_SOURCE_DIR}/tests"
-    CORVANE_PROGRAM_DIR="${CORVANE_PROGRAM_DIR}")
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES

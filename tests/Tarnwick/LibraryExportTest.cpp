@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/SocketInterfaces.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/Library.h"
 #include "Tarnwick/TarnwickSocket.h"
 #include "TinyPeer.h"

@@ -1,4 +1,5 @@
 #include "tests/assets/ProgramFolderFiles.h"
+#include "CorvaneTestPaths.h"
 
 #include <QImageReader>
 #include <QString>

@@ -16,6 +16,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "CorvaneTestPaths.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "Skin/Engine/Data/SkinBoxControls.h"
 #include "Skin/Engine/Data/SkinCheck.h"

@@ -14,6 +14,7 @@
 #include "Client/ClientUI/HallWindows/frmHall.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Common/Utility/SiteUrl.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Host/QtHost.h"
 #include "Tarnwick/TarnwickSocket.h"

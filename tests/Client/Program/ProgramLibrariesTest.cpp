@@ -8,6 +8,8 @@
 #include <QProcessEnvironment>
 #include <QString>
 
+#include "CorvaneTestPaths.h"
+
 namespace {
 
 // The loader's list of the libraries of `file` and what they bring (what ldd

@@ -11,6 +11,7 @@
 #include "Common/Records/RoomNotices.h"
 #include "Common/Utility/MacAddress.h"
 #include "Common/Utility/VideoDevice.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/ByteWriter.h"
 #include "Platform/Host/ManualHost.h"
 #include "tests/Corvane/Library/LibraryFixture.h"

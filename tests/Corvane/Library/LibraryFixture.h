@@ -12,6 +12,7 @@
 
 #include "Common/ClientEngineInterfaces.h"
 #include "Corvane/Library/CorvaneExports.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/Library.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tests/support/QtEventLoop.h"

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "CorvaneTestPaths.h"
 #include "Platform/Host/ManualHost.h"
 #include "Platform/Host/QtHost.h"
 

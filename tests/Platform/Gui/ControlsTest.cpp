@@ -7,6 +7,7 @@
 #include <QPlainTextEdit>
 #include <vector>
 
+#include "CorvaneTestPaths.h"
 #include "GuiTestForms.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Bevel.h"

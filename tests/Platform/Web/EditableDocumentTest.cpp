@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "CorvaneTestPaths.h"
 #include "Platform/Web/HtmlStyle.h"
 #include "Platform/Web/RichTextDocument.h"
 #include "WebTestForm.h"

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 
+#include "CorvaneTestPaths.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"

@@ -10,6 +10,7 @@
 
 #include "Common/ClientEngineInterfaces.h"
 #include "Corvane/Library/CorvaneExports.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Host/QtHost.h"
 #include "tools/RoomProbe/ViewSinkPrinter.h"
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/ByteWriter.h"
 #include "Platform/Base/PixelImage.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"

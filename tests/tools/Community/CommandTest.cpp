@@ -10,6 +10,7 @@
 #include <csignal>
 #include <filesystem>
 
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/Crypto.h"
 #include "tests/support/QtEventLoop.h"
 #include "tests/support/TempFolder.h"

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/Crypto.h"
 #include "tests/support/RoomClient.h"
 #include "tests/support/TempFolder.h"

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "CorvaneTestPaths.h"
 #include "tests/tools/Community/CommunityFixture.h"
 #include "tools/RoomServer/DemoSealPrices.h"
 

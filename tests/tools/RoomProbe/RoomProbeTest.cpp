@@ -9,6 +9,7 @@
 
 #include "Common/Commands.h"
 #include "Common/MsgHeader.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/ByteWriter.h"
 #include "tests/support/QtEventLoop.h"
 #include "tools/RoomServer/DemoRoom.h"

@@ -1,3 +1,4 @@
+#include "CorvaneTestPaths.h"
 #include "tools/skntool/SknTool.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 // windows get no engine and the sound windows no devices, with the reason.
 
 #include "Client/ClientUI/Audio/MediaParts.h"
+#include "CorvaneTestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"

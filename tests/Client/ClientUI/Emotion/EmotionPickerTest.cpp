@@ -10,6 +10,7 @@
 #include "Client/ClientUI/Emotion/frmEmotion.h"
 #include "Client/ClientUI/Shell/EmotionManager.h"
 #include "Client/ClientUI/ShellGui/ZorvHintWindow.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Image.h"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "CorvaneTestPaths.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "Skin/Engine/Data/SkinData.h"
 

@@ -23,6 +23,7 @@
 #include "Common/Messages/ChatMessages.h"
 #include "Common/Records/RoomInfo.h"
 #include "Corvane/Library/CorvaneExports.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/Library.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Menus.h"

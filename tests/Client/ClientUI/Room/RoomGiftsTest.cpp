@@ -21,6 +21,7 @@
 #include "Client/ClientUI/RoomViews/RoomGifts.h"
 #include "Client/ClientUI/ShellGui/GiftInfoManager.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Gui/ListItem.h"
 #include "Platform/Gui/ListItems.h"
 #include "Platform/Gui/Menus.h"

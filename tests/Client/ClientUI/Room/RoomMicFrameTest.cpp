@@ -17,6 +17,7 @@
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/RoomViews/RoomMicFrame.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/HtmlElement.h"

@@ -8,6 +8,7 @@
 #include "Client/ClientUI/RoomViews/RoomPartViews.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "CorvaneTestPaths.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
 
 namespace roomtest {

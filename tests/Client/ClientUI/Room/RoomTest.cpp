@@ -1,4 +1,5 @@
 #include "Client/ClientUI/Room/frmRoom.h"
+#include "CorvaneTestPaths.h"
 
 #include "Client/ClientUI/RoomDialogs/frmAbout.h"
 

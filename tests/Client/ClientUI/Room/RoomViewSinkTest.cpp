@@ -1,4 +1,5 @@
 #include "Client/ClientUI/Room/RoomViewSink.h"
+#include "CorvaneTestPaths.h"
 
 #include <filesystem>
 #include <functional>

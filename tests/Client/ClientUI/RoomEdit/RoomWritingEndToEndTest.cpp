@@ -24,6 +24,7 @@
 #include "Common/Messages/NoticeMessages.h"
 #include "Common/Records/RoomNotices.h"
 #include "Corvane/Library/CorvaneExports.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/Crypto.h"
 #include "Platform/Base/Library.h"
 #include "Platform/Gui/Label.h"

@@ -1,4 +1,5 @@
 #include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "CorvaneTestPaths.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -8,6 +8,7 @@
 #include "Client/ClientUI/Shell/ClientEngineHelper.h"
 #include "Client/ClientUI/Shell/DebugConsole.h"
 #include "Client/ClientUI/Shell/DownloadServiceHelper.h"
+#include "CorvaneTestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/Crypto.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"

@@ -15,6 +15,7 @@
 #include <sstream>
 #include <utility>
 
+#include "CorvaneTestPaths.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
 

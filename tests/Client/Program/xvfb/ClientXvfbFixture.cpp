@@ -1,4 +1,5 @@
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
+#include "CorvaneTestPaths.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -2,6 +2,7 @@
 // without it, with a file that is no library, or with a library that is not
 // the module, gives none and says why.
 
+#include "CorvaneTestPaths.h"
 #include "Platform/Media/Module/MediaModuleLoader.h"
 
 #include <gtest/gtest.h>

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvaneTestPaths.h"
 #include "Platform/Gui/MDIClient.h"
 #include "Platform/Gui/Menus.h"
 #include "RealInput.h"

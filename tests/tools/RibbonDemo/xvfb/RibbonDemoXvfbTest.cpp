@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvaneTestPaths.h"
 #include "RealInput.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "Skin/Engine/Data/SkinData.h"

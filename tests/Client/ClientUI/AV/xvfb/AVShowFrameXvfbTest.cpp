@@ -11,6 +11,7 @@
 #include "Client/ClientUI/AV/AVEngine2.h"
 #include "Client/ClientUI/AV/AVShowFrame.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Gui/Label.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "XvfbFixture.h"

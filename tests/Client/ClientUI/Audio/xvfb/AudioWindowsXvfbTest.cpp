@@ -16,6 +16,7 @@
 #include "Client/ClientUI/Audio/VideoPreview.h"
 #include "Client/ClientUI/Audio/frmExpertSettings.h"
 #include "Client/ClientUI/Audio/frmVideoWizzard.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Host/QtHost.h"
 #include "Platform/Media/Devices/CameraDevices.h"
 #include "Platform/Media/Devices/SyntheticSources.h"

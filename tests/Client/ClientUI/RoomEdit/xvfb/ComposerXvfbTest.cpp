@@ -12,6 +12,7 @@
 #include "Client/ClientUI/RoomEdit/frmLaba.h"
 #include "Client/ClientUI/RoomEdit/frmRoomNotice.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Web/WebBrowser.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
 #include "tests/Platform/Gui/xvfb/XvfbFixture.h"

@@ -12,6 +12,7 @@
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/ApplicationHints.h"
 #include "Skin/Controls/SkinButton.h"
