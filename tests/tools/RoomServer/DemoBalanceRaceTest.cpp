@@ -82,23 +82,29 @@ TEST_F(DemoBalanceRaceTest, HornsDiceAndExchangesAgainstBankMovesLoseNoGold) {
     ASSERT_TRUE(demo.Enter(server_.Port(), RoomId));
     demo.Forget();
 
-    // The bank moves one gold in and out, as fast as its password checks let it.
+    // The bank moves one gold in and out, as fast as its password checks let
+    // it: on the room's store, as the community's login server does, and on
+    // a second link to the file, as a server in a process of its own would.
+    auto otherLink = TAccountStore::Open(folder_ / "community.db");
+    ASSERT_TRUE(otherLink);
     std::atomic<bool> stop = false;
     std::atomic<int> moves = 0;
-    std::thread bank([&] {
+    const auto moveGold = [&](TAccountStore* bank) {
         for (int i = 0; !stop; ++i) {
             const auto op =
                 i % 2 == 0 ? TAccountStore::TBankOperation::Deposit : TAccountStore::TBankOperation::Withdraw;
-            if (store->Bank(kDemo, digest, op, 1).Error.empty())
+            if (bank->Bank(kDemo, digest, op, 1).Error.empty())
                 ++moves;
         }
-    });
+    };
+    std::thread bank(moveGold, store.get());
+    std::thread otherBank(moveGold, otherLink.get());
 
     // A lost update needs a bank move to land inside one request's change:
     // rare per request, so the rounds go on for a few seconds, each ending
     // with the balances checked (a bank move leaves gold plus bank as it was).
     constexpr int kPerRound = 20;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     TCharged charged;
     int rounds = 0;
     while (std::chrono::steady_clock::now() < until && !HasFailure()) {
@@ -119,6 +125,7 @@ TEST_F(DemoBalanceRaceTest, HornsDiceAndExchangesAgainstBankMovesLoseNoGold) {
     }
     stop = true;
     bank.join();
+    otherBank.join();
     EXPECT_GT(moves, 0);
     EXPECT_EQ(charged.Horns, std::int64_t{rounds} * kPerRound) << "every request could be paid";
 }
