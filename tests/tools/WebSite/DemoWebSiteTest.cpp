@@ -256,8 +256,9 @@ TEST_F(DemoWebSiteTest, SignUpKeepsTheNamesRule) {
             {{"mode", "0"}, {"name", c.name}, {"nickname", c.nickname}, {"password", "secret9"}}));
         const bool made = ElementText(page, "Account").has_value();
         EXPECT_EQ(made, std::string(c.answer).empty()) << c.what << ": " << page;
-        if (!made)
+        if (!made) {
             EXPECT_NE(page.find(c.answer), std::string::npos) << c.what << ": " << page;
+        }
         EXPECT_EQ(store_->FindByName(c.name).has_value(), made) << c.what;
     }
     // A nickname that folds to a taken one is the same nickname.
