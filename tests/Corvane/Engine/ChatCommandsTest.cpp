@@ -479,12 +479,12 @@ TEST_F(ChatCommandsTest, AGiftOfManyUnitsKeepsTheQueueBoundedAndTheRoomUsable) {
 
     // A chat line in the middle of the gift is shown at once, not after it.
     Deliver(Chat(Jia, nullptr, "还在吗"));
-    EXPECT_EQ(WithoutTime(TakeLines()), WithoutTime({Line(ChatHtml(Jia, nullptr, "还在吗", false), 1, 1)}));
+    EXPECT_EQ(WithoutTime(TakeLines()),
+              WithoutTime(std::vector<std::string>{Line(ChatHtml(Jia, nullptr, "还在吗", false), 1, 1)}));
 
     // Distinct gifts past the bound are counted, not queued.
-    for (std::uint32_t sender = 100; sender < 100 + TGiftManager::MaxPending + 50; ++sender) {
-        gift.SenderId = sender;
-        gift.Count = 9999;
+    for (std::uint32_t giftId = 100; giftId < 100 + TGiftManager::MaxPending + 50; ++giftId) {
+        gift.GiftId = giftId;
         Deliver(gift.Build());
     }
     EXPECT_EQ(Engine().Gifts().PendingCount(), TGiftManager::MaxPending);
