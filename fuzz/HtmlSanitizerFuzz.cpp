@@ -105,12 +105,15 @@ void CheckMemberText(const corvane::THtmlSanitizer& sanitizer, std::string_view 
     std::string again;
     sanitizer.AppendMemberText(out, again);
     FUZZ_CHECK(again == out);
-    for (std::string_view breaking :
-         {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAE", "\xC2\x85", "&#10;", "&#x2028;"})
-        FUZZ_CHECK(out.find(breaking) == std::string::npos);
     corvane::THtmlTokenizer tokens(out);
     corvane::THtmlToken token;
     while (tokens.Next(token)) {
+        // The text as written (an attribute's value breaks no line).
+        if (token.Kind == corvane::THtmlToken::TKind::Text) {
+            for (std::string_view breaking :
+                 {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAE", "\xC2\x85", "&#10;", "&#x2028;"})
+                FUZZ_CHECK(token.Text.find(breaking) == std::string::npos);
+        }
         if (token.Kind != corvane::THtmlToken::TKind::StartTag)
             continue;
         FUZZ_CHECK(token.Tag.Name != "br" && token.Tag.Name != "p");

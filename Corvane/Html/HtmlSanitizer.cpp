@@ -251,6 +251,7 @@ public:
         : owner_(owner), html_(html), out_(out), writeText_(writeText), memberText_(memberText) {}
 
     void Run() {
+        const std::size_t start = out_.size();
         out_.reserve(out_.size() + html_.size() + 64);
         while (pos_ < html_.size()) {
             if (html_[pos_] != '<')
@@ -259,6 +260,8 @@ public:
                 ReadMarkup();
         }
         CloseDownTo(0);
+        if (memberText_)
+            ScrubBreaks(start);
     }
 
 private:
@@ -451,8 +454,6 @@ private:
     // --- Writing ---
 
     void Text(std::string_view text) {
-        if (memberText_)
-            text = WithoutBreaks(text);
         if (writeText_)
             writeText_(text, out_);
         else
@@ -468,24 +469,36 @@ private:
         StartTag();
     }
 
-    // The text with every character that breaks the line or turns its
-    // direction as a space (the decoded text of a GBK line holds none).
-    std::string_view WithoutBreaks(std::string_view text) {
-        std::size_t at = 0;
-        while (at < text.size() && BreakingOrDirectionLength(text.substr(at)) == 0)
-            ++at;
-        if (at == text.size())
-            return text;
-        broken_.assign(text.substr(0, at));
-        while (at < text.size()) {
-            if (const std::size_t n = BreakingOrDirectionLength(text.substr(at))) {
-                broken_ += ' ';
-                at += n;
+    // Every character of the text from `start` on that breaks the line or
+    // turns its direction becomes a space. Done on the whole output, since a
+    // dropped tag can join the bytes of one character written in two runs;
+    // the tags written (whose values hold no "<" or ">") stay as they are.
+    void ScrubBreaks(std::size_t start) {
+        const auto breakAt = [this](std::size_t i) {
+            return out_[i] == '<' ? 0 : BreakingOrDirectionLength(std::string_view(out_).substr(i));
+        };
+        std::size_t at = start;
+        bool inTag = false;
+        for (; at < out_.size(); ++at) {
+            inTag = out_[at] == '<' || (inTag && out_[at - 1] != '>');
+            if (!inTag && breakAt(at) != 0)
+                break;
+        }
+        if (at == out_.size())
+            return;
+        broken_.assign(out_, at);
+        out_.resize(at);
+        inTag = false;
+        for (std::size_t i = 0; i < broken_.size();) {
+            inTag = broken_[i] == '<' || (inTag && broken_[i - 1] != '>');
+            const std::size_t n = inTag ? 0 : BreakingOrDirectionLength(std::string_view(broken_).substr(i));
+            if (n != 0) {
+                out_ += ' ';
+                i += n;
             } else {
-                broken_ += text[at++];
+                out_ += broken_[i++];
             }
         }
-        return broken_;
     }
 
     void StartTag() {
