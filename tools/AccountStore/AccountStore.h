@@ -9,8 +9,9 @@
 // from before passwords were hashed has its bare digests replaced by hashes
 // when it is opened.
 //
-// Every check of a password digest counts failures per account and per
-// client address (TLoginThrottle): a guesser soon waits between tries.
+// Every check of a password digest counts failures per account and client
+// address together, and per client address (TLoginThrottle): a guesser soon
+// waits between tries, and the account's owner elsewhere does not.
 
 #include <cstdint>
 #include <memory>
