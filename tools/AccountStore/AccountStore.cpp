@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <limits>
 
 #include "Platform/Base/Crypto.h"
 #include "tools/AccountStore/AccountNames.h"
