@@ -3,7 +3,8 @@
 // schemes, pictures only from the program's folders, styles that sanitize to
 // themselves, no zero character, every element closed in order, and
 // sanitizing the output gives it back unchanged. The one-pass sanitizer and
-// emotion codes give what the token reader and the two passes give.
+// emotion codes give what the token reader and the two passes give. A
+// member's text inside a line holds no break and no colour of the line marks.
 
 #include <algorithm>
 #include <array>
@@ -95,6 +96,43 @@ void CheckMarkup(const corvane::THtmlSanitizer& sanitizer, std::string_view html
     FUZZ_CHECK(open.empty());
 }
 
+// A member's text inside a line: what the sanitizer promises anyway, and
+// neither a break, a paragraph nor a colour of the line marks.
+void CheckMemberText(const corvane::THtmlSanitizer& sanitizer, std::string_view html) {
+    std::string out;
+    sanitizer.AppendMemberText(html, out);
+    FUZZ_CHECK(sanitizer.Sanitize(out) == out);
+    std::string again;
+    sanitizer.AppendMemberText(out, again);
+    FUZZ_CHECK(again == out);
+    corvane::THtmlTokenizer tokens(out);
+    corvane::THtmlToken token;
+    while (tokens.Next(token)) {
+        // The text as written (an attribute's value breaks no line).
+        if (token.Kind == corvane::THtmlToken::TKind::Text) {
+            for (std::string_view breaking :
+                 {"\xE2\x80\xA8", "\xE2\x80\xA9", "\xE2\x80\xAE", "\xC2\x85", "&#10;", "&#x2028;"})
+                FUZZ_CHECK(token.Text.find(breaking) == std::string::npos);
+        }
+        if (token.Kind != corvane::THtmlToken::TKind::StartTag)
+            continue;
+        FUZZ_CHECK(token.Tag.Name != "br" && token.Tag.Name != "p");
+        for (const auto& [name, value] : token.Tag.Attributes) {
+            if (name == "color")
+                FUZZ_CHECK(corvane::THtmlSanitizer::IsMemberColor(value));
+            if (name != "style")
+                continue;
+            for (std::size_t at = 0; at < value.size();) {
+                const std::size_t stop = std::min(value.find("; ", at), value.size());
+                const std::string_view declaration = std::string_view(value).substr(at, stop - at);
+                if (declaration.substr(0, 7) == "color: ")
+                    FUZZ_CHECK(corvane::THtmlSanitizer::IsMemberColor(declaration.substr(7)));
+                at = stop + 2;
+            }
+        }
+    }
+}
+
 void CheckSameAsTokens(std::string_view html) {
     // A tick that never moves: every picture is looked up once.
     static const corvane::THtmlContext context("/prog", {}, [] { return 0u; });
@@ -118,6 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const corvane::THtmlSanitizer sanitizer("file:///prog/");
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     CheckMarkup(sanitizer, input);
+    CheckMemberText(sanitizer, input);
     CheckStyle(input);
     CheckSameAsTokens(input);
     return 0;

@@ -10,11 +10,13 @@
 namespace corvane {
 namespace {
 
-// A member's text, sanitized, with the emotion codes of its text runs
-// turned into the engine's pictures as it goes (pictures the sanitizer would
-// only parse again to let them through unchanged).
+// A member's text, sanitized as text inside a line built around it (it
+// cannot break the line or take the colours of its marks), with the emotion
+// codes of its text runs turned into the engine's pictures as it goes
+// (pictures the sanitizer would only parse again to let them through
+// unchanged).
 void AppendChatText(const THtmlContext& context, std::string_view text, std::string& out) {
-    context.Sanitizer().AppendSanitized(text, out, [&context](std::string_view run, std::string& line) {
+    context.Sanitizer().AppendMemberText(text, out, [&context](std::string_view run, std::string& line) {
         AppendEmotionCodes(context, run, line);
     });
 }

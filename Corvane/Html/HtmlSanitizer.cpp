@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdint>
+#include <optional>
 
 #include "Common/Utility/ChatText.h"
 #include "Corvane/Html/StyleSanitizer.h"
@@ -26,6 +28,12 @@ constexpr std::array<std::string_view, 5> kPictureFolders = {"Emotions/", "VIPEm
 // or answer a video request in the reader's name.
 constexpr std::array<std::string_view, 2> kLinkSchemes = {"mic:", "mic1:"};
 constexpr std::array<std::string_view, 2> kLineClasses = {"nickrgb", "red"};
+
+// The colours the chat template and the horn line draw senders and line
+// marks in (the classes "nickrgb" and "red", the room horn's name), as
+// 0xRRGGBB; a member's text keeps clear of them by kMarkColorDistance.
+constexpr std::array<std::uint32_t, 3> kMarkColors = {0x1F5FB4, 0xE02020, 0xFD332F};
+constexpr int kMarkColorDistance = 48;
 
 constexpr std::array<std::string_view, 15> kContainerElements = {
     "font", "b", "strong", "i", "em", "u", "s", "strike", "sub", "sup", "big", "small", "span", "p", "a"};
@@ -77,6 +85,76 @@ bool IsFileNameChar(unsigned char c) {
 
 bool IsAlign(std::string_view v) {
     return Find(kAligns, v) != nullptr;
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    const char lower = static_cast<char>(c | 0x20);
+    return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+struct TNamedColor {
+    std::string_view Name;
+    std::uint32_t Rgb;
+};
+
+// The colour words of HTML; a member's text names no other.
+constexpr std::array<TNamedColor, 17> kColorWords = {{
+    {"black", 0x000000},
+    {"silver", 0xC0C0C0},
+    {"gray", 0x808080},
+    {"white", 0xFFFFFF},
+    {"maroon", 0x800000},
+    {"red", 0xFF0000},
+    {"purple", 0x800080},
+    {"fuchsia", 0xFF00FF},
+    {"green", 0x008000},
+    {"lime", 0x00FF00},
+    {"olive", 0x808000},
+    {"yellow", 0xFFFF00},
+    {"navy", 0x000080},
+    {"blue", 0x0000FF},
+    {"teal", 0x008080},
+    {"aqua", 0x00FFFF},
+    {"orange", 0xFFA500},
+}};
+
+// "#RGB", "#RRGGBB" or a colour word of HTML as 0xRRGGBB.
+std::optional<std::uint32_t> ColorValue(std::string_view color) {
+    for (const TNamedColor& word : kColorWords)
+        if (Is(color, word.Name))
+            return word.Rgb;
+    if (color.empty() || color.front() != '#' || (color.size() != 4 && color.size() != 7))
+        return std::nullopt;
+    std::uint32_t rgb = 0;
+    for (char c : color.substr(1)) {
+        const int digit = HexDigit(c);
+        if (digit < 0)
+            return std::nullopt;
+        rgb = rgb << (color.size() == 4 ? 8 : 4) |
+              static_cast<std::uint32_t>(color.size() == 4 ? digit * 17 : digit);
+    }
+    return rgb;
+}
+
+// A code point that breaks a line or turns the direction of what follows.
+bool IsBreakingOrDirection(std::uint32_t c) {
+    return (c >= 0x0A && c <= 0x0D) || c == 0x85 || c == 0x2028 || c == 0x2029 || c == 0x061C ||
+           c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+// The UTF-8 length of such a code point at the start of `text`, 0 when none is.
+std::size_t BreakingOrDirectionLength(std::string_view text) {
+    const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    if (text.size() >= 2 && byte(0) == 0xC2 && byte(1) == 0x85)
+        return 2;
+    if (text.size() >= 2 && byte(0) == 0xD8 && byte(1) == 0x9C)
+        return 2;
+    if (text.size() < 3 || byte(0) != 0xE2 || (byte(1) != 0x80 && byte(1) != 0x81))
+        return 0;
+    const std::uint32_t c = 0x2000u + ((byte(1) & 0x3Fu) << 6) + (byte(2) & 0x3Fu);
+    return IsBreakingOrDirection(c) ? 3 : 0;
 }
 
 bool IsSize(std::string_view v) {
@@ -169,10 +247,11 @@ struct TTagView {
 class TSanitizePass {
 public:
     TSanitizePass(const THtmlSanitizer& owner, std::string_view html, std::string& out,
-                  const THtmlSanitizer::TTextWriter& writeText)
-        : owner_(owner), html_(html), out_(out), writeText_(writeText) {}
+                  const THtmlSanitizer::TTextWriter& writeText, bool memberText = false)
+        : owner_(owner), html_(html), out_(out), writeText_(writeText), memberText_(memberText) {}
 
     void Run() {
+        const std::size_t start = out_.size();
         out_.reserve(out_.size() + html_.size() + 64);
         while (pos_ < html_.size()) {
             if (html_[pos_] != '<')
@@ -181,6 +260,8 @@ public:
                 ReadMarkup();
         }
         CloseDownTo(0);
+        if (memberText_)
+            ScrubBreaks(start);
     }
 
 private:
@@ -301,8 +382,12 @@ private:
                 const std::size_t n = HtmlReferenceLength(html_.substr(pos_));
                 if (n > 0) {
                     // A reference to the zero character is dropped, any
-                    // other kept as written.
-                    if (NumericHtmlReference(html_.substr(pos_, n)) != 0u)
+                    // other kept as written; in a member's text one that
+                    // breaks the line or turns its direction is a space.
+                    const auto code = NumericHtmlReference(html_.substr(pos_, n));
+                    if (memberText_ && code && IsBreakingOrDirection(*code))
+                        text_ += ' ';
+                    else if (code != 0u)
                         text_.append(html_.substr(pos_, n));
                     pos_ += n;
                     continue;
@@ -384,7 +469,47 @@ private:
         StartTag();
     }
 
+    // Every character of the text from `start` on that breaks the line or
+    // turns its direction becomes a space. Done on the whole output, since a
+    // dropped tag can join the bytes of one character written in two runs;
+    // the tags written (whose values hold no "<" or ">") stay as they are.
+    void ScrubBreaks(std::size_t start) {
+        const auto breakAt = [this](std::size_t i) {
+            return out_[i] == '<' ? 0 : BreakingOrDirectionLength(std::string_view(out_).substr(i));
+        };
+        std::size_t at = start;
+        bool inTag = false;
+        for (; at < out_.size(); ++at) {
+            inTag = out_[at] == '<' || (inTag && out_[at - 1] != '>');
+            if (!inTag && breakAt(at) != 0)
+                break;
+        }
+        if (at == out_.size())
+            return;
+        broken_.assign(out_, at);
+        out_.resize(at);
+        inTag = false;
+        for (std::size_t i = 0; i < broken_.size();) {
+            inTag = broken_[i] == '<' || (inTag && broken_[i - 1] != '>');
+            const std::size_t n = inTag ? 0 : BreakingOrDirectionLength(std::string_view(broken_).substr(i));
+            if (n != 0) {
+                out_ += ' ';
+                i += n;
+            } else {
+                out_ += broken_[i++];
+            }
+        }
+    }
+
     void StartTag() {
+        // A member's text runs on in its line: a break is a space, a
+        // paragraph only its text.
+        if (memberText_ && Is(tag_.Name, "br")) {
+            Text(" ");
+            return;
+        }
+        if (memberText_ && Is(tag_.Name, "p"))
+            return;
         const std::string_view* container = Find(kContainerElements, tag_.Name);
         if (container != nullptr && depth_ >= kMaxDepth)
             return;
@@ -455,7 +580,30 @@ private:
     }
 
     void AddStyle(std::string_view css) {
-        AddWritten("style", [this, css] { return AppendSanitizedStyle(css, out_); });
+        AddWritten("style", [this, css] {
+            const std::size_t start = out_.size();
+            return AppendSanitizedStyle(css, out_) && (!memberText_ || KeepMemberColors(start));
+        });
+    }
+
+    // Drops the colour declarations a member may not use from the style
+    // written from `start` ("name: value" joined by "; "); false when none is left.
+    bool KeepMemberColors(std::size_t start) {
+        escaped_.assign(out_, start);
+        out_.resize(start);
+        std::string_view rest = escaped_;
+        while (!rest.empty()) {
+            const std::size_t end = rest.find("; ");
+            const std::string_view declaration = rest.substr(0, end);
+            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
+            const bool color = declaration.substr(0, 7) == "color: ";
+            if (color && !THtmlSanitizer::IsMemberColor(declaration.substr(7)))
+                continue;
+            if (out_.size() > start)
+                out_ += "; ";
+            out_ += declaration;
+        }
+        return out_.size() > start;
     }
 
     // The class list without the engine's line classes, when any is left.
@@ -498,7 +646,12 @@ private:
                 AddClasses(Value(a.Value));
             } else if (font && Is(a.Name, "color")) {
                 const std::string_view value = Value(a.Value);
-                AddWritten("color", [this, value] { return AppendSanitizedColorValue(value, out_); });
+                AddWritten("color", [this, value] {
+                    const std::size_t start = out_.size();
+                    return AppendSanitizedColorValue(value, out_) &&
+                           (!memberText_ ||
+                            THtmlSanitizer::IsMemberColor(std::string_view(out_).substr(start)));
+                });
             } else if (font && Is(a.Name, "size")) {
                 if (const std::string_view value = Value(a.Value); IsSize(value))
                     Add("size", value);
@@ -572,6 +725,9 @@ private:
     std::string text_;
     std::string value_;
     std::string escaped_;
+    std::string broken_;
+    // A member's text inside a line built around it.
+    const bool memberText_;
 };
 
 }  // namespace
@@ -610,6 +766,26 @@ std::string THtmlSanitizer::Sanitize(std::string_view html, const TTextWriter& w
 void THtmlSanitizer::AppendSanitized(std::string_view html, std::string& out,
                                      const TTextWriter& writeText) const {
     TSanitizePass(*this, html, out, writeText).Run();
+}
+
+void THtmlSanitizer::AppendMemberText(std::string_view html, std::string& out,
+                                      const TTextWriter& writeText) const {
+    TSanitizePass(*this, html, out, writeText, true).Run();
+}
+
+bool THtmlSanitizer::IsMemberColor(std::string_view color) {
+    const std::optional<std::uint32_t> rgb = ColorValue(color);
+    if (!rgb)
+        return false;
+    const auto channel = [](std::uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+    return std::none_of(kMarkColors.begin(), kMarkColors.end(), [&](std::uint32_t mark) {
+        int sum = 0;
+        for (const int shift : {16, 8, 0}) {
+            const int d = channel(*rgb, shift) - channel(mark, shift);
+            sum += d * d;
+        }
+        return sum < kMarkColorDistance * kMarkColorDistance;
+    });
 }
 
 }  // namespace corvane

@@ -19,6 +19,13 @@
 //
 // Sanitizing sanitized markup gives it back unchanged.
 //
+// A member's text inside a line the engine builds around it (chat, horn and
+// temporary-notice lines) is held tighter still, so that it cannot begin a
+// line of its own that passes for another's: no line breaks or paragraphs
+// (written or as references to breaking or direction characters), and no
+// colour the engine draws its senders' names and line marks in, nor one
+// near it, nor one named by a word HTML does not define.
+//
 // The input is read once, as it stands: tags and attributes are looked at in
 // place and only what is kept is written, straight into the output.
 
@@ -45,6 +52,14 @@ public:
     // The same, appended to `out` (which `html` must not view): a line built
     // around the text takes it without a copy.
     void AppendSanitized(std::string_view html, std::string& out, const TTextWriter& writeText = {}) const;
+
+    // The same for a member's text inside a line built around it.
+    void AppendMemberText(std::string_view html, std::string& out, const TTextWriter& writeText = {}) const;
+
+    // Whether a member's text may be drawn in the colour (as the sanitizer
+    // writes colours): a "#" colour or an HTML colour word, not near the
+    // line marks' colours.
+    static bool IsMemberColor(std::string_view color);
 
     // A picture address below one of the program's picture folders (named in
     // any case, as files are), without "..", queries or escapes.

@@ -1,59 +1,122 @@
 #include "tools/AccountStore/AccountNames.h"
 
+#include <unicode/normalizer2.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+#include <unicode/uspoof.h>
+#include <unicode/utf8.h>
+
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 namespace {
 
-// The ideographic space, U+3000, in UTF-8.
-constexpr std::string_view kIdeographicSpace = "\xE3\x80\x80";
+constexpr UChar32 kIdeographicSpace = 0x3000;
 
-// The length of the UTF-8 sequence at `at`, 0 when it is malformed.
-std::size_t SequenceLength(const std::string& text, std::size_t at) {
-    const auto lead = static_cast<std::uint8_t>(text[at]);
-    const std::size_t length = lead < 0x80                   ? 1
-                               : lead >= 0xC2 && lead < 0xE0 ? 2
-                               : lead >= 0xE0 && lead < 0xF0 ? 3
-                               : lead >= 0xF0 && lead < 0xF5 ? 4
-                                                             : 0;
-    if (length == 0 || at + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<std::uint8_t>(text[at + i]) & 0xC0) != 0x80)
-            return 0;
-    return length;
+// Characters the pages and the chat lines would read as markup.
+bool IsMarkup(UChar32 c) {
+    return c < 0x80 && std::string_view("<>&\"'").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool IsUnfit(UChar32 c) {
+    if (IsMarkup(c))
+        return true;
+    if (c == ' ' || c == kIdeographicSpace)
+        return false;
+    switch (u_charType(c)) {
+        case U_CONTROL_CHAR:
+        case U_FORMAT_CHAR:
+        case U_UNASSIGNED:
+        case U_PRIVATE_USE_CHAR:
+        case U_SURROGATE:
+        case U_SPACE_SEPARATOR:
+        case U_LINE_SEPARATOR:
+        case U_PARAGRAPH_SEPARATOR:
+            return true;
+        default:
+            break;
+    }
+    return u_hasBinaryProperty(c, UCHAR_DEFAULT_IGNORABLE_CODE_POINT) ||
+           u_hasBinaryProperty(c, UCHAR_BIDI_CONTROL) || u_isWhitespace(c);
+}
+
+struct TSpoofCheckerClose {
+    void operator()(USpoofChecker* checker) const { uspoof_close(checker); }
+};
+
+// Mixed scripts that pass for one another, mixed digits, stacked marks.
+// ICU's checker is safe to use from several threads once set up.
+bool MixesScripts(const std::string& text) {
+    static const std::unique_ptr<USpoofChecker, TSpoofCheckerClose> checker = [] {
+        UErrorCode error = U_ZERO_ERROR;
+        std::unique_ptr<USpoofChecker, TSpoofCheckerClose> made(uspoof_open(&error));
+        uspoof_setChecks(made.get(), USPOOF_RESTRICTION_LEVEL | USPOOF_INVISIBLE | USPOOF_MIXED_NUMBERS,
+                         &error);
+        uspoof_setRestrictionLevel(made.get(), USPOOF_MODERATELY_RESTRICTIVE);
+        return U_SUCCESS(error) ? std::move(made) : nullptr;
+    }();
+    if (!checker)
+        return true;
+    UErrorCode error = U_ZERO_ERROR;
+    const int32_t found =
+        uspoof_checkUTF8(checker.get(), text.data(), static_cast<int32_t>(text.size()), nullptr, &error);
+    return U_FAILURE(error) || found != 0;
 }
 
 }  // namespace
 
-bool TAccountNames::IsFit(const std::string& text) {
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = SequenceLength(text, at);
-        if (length == 0)
-            return false;
-        const auto c = static_cast<std::uint8_t>(text[at]);
-        if (length == 1 && (c < 0x20 || c == 0x7F ||
-                            std::string_view("<>&\"'").find(static_cast<char>(c)) != std::string_view::npos))
-            return false;
-        // C1 controls (U+0080..U+009F).
-        if (length == 2 && c == 0xC2 && static_cast<std::uint8_t>(text[at + 1]) < 0xA0)
-            return false;
-        at += length;
+TNameRefusal TAccountNames::Refusal(const std::string& text) {
+    if (text.empty())
+        return TNameRefusal::Empty;
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(text.size());
+    bool unfit = false;
+    for (std::int32_t at = 0; at < length;) {
+        UChar32 c = 0;
+        // Negative for every ill-formed sequence: overlong, surrogate, past
+        // U+10FFFF, cut short.
+        U8_NEXT(bytes, at, length, c);
+        if (c < 0)
+            return TNameRefusal::Malformed;
+        unfit = unfit || IsUnfit(c);
     }
-    return true;
+    if (unfit)
+        return TNameRefusal::Unfit;
+    if (MixesScripts(text))
+        return TNameRefusal::MixedScripts;
+    return TNameRefusal::None;
 }
 
 std::string TAccountNames::Folded(const std::string& name) {
-    std::string folded;
-    for (std::size_t at = 0; at < name.size();) {
-        if (name.compare(at, kIdeographicSpace.size(), kIdeographicSpace) == 0) {
-            at += kIdeographicSpace.size();
-            continue;
-        }
-        const char c = name[at++];
-        if (c == ' ')
-            continue;
-        folded += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    UErrorCode error = U_ZERO_ERROR;
+    const icu::Normalizer2* folding = icu::Normalizer2::getNFKCCasefoldInstance(error);
+    if (U_FAILURE(error))
+        return name;
+    icu::UnicodeString folded = folding->normalize(icu::UnicodeString::fromUTF8(name), error);
+    if (U_FAILURE(error))
+        return name;
+    // The ideographic space has become an ordinary one.
+    folded.findAndReplace(icu::UnicodeString(u" "), icu::UnicodeString());
+    std::string out;
+    folded.toUTF8String(out);
+    return out;
+}
+
+std::string TAccountNames::Explain(TNameRefusal refusal, const std::string& what) {
+    switch (refusal) {
+        case TNameRefusal::None:
+            return {};
+        case TNameRefusal::Empty:
+            return what + "不能为空";
+        case TNameRefusal::Malformed:
+            return what + "不是有效的文字";
+        case TNameRefusal::Unfit:
+            return what + "不能含有控制字符、不可见字符、特殊空格或 < > & \" '";
+        case TNameRefusal::MixedScripts:
+            return what + "不能混用容易混淆的文字";
+        case TNameRefusal::Taken:
+            return what + "已被使用";
     }
-    return folded;
+    return {};
 }

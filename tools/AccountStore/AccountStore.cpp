@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <limits>
 
 #include "Platform/Base/Crypto.h"
 #include "tools/AccountStore/AccountNames.h"
@@ -42,15 +41,15 @@ constexpr const char* kColumns =
 
 constexpr std::int32_t kFirstId = 10001;
 
+// The version of the rule that makes the folded keys of names (kept in the
+// file's user version): a store folded by an older rule is folded again.
+constexpr std::int64_t kNameRule = 2;
+
 constexpr const char* kBankUnavailable = "银行暂时无法使用，请稍后再试！";
 
 std::int64_t SteadyMs() {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
-}
-
-bool FitsIn32Bits(std::int64_t value) {
-    return value >= 0 && value <= std::numeric_limits<std::int32_t>::max();
 }
 
 TStoredAccount Demo(std::int32_t id, const char* name, const char* nickname, std::uint16_t role,
@@ -157,34 +156,47 @@ bool TAccountStore::CreateSchema() {
 }
 
 bool TAccountStore::Migrate() {
-    // Stores from before: the folded names' column, and hashes for bare digests.
+    // Stores from before: the folded keys' columns, and hashes for bare digests.
     bool hasFolded = false;
-    TSqliteStatement columns(db_, "PRAGMA table_info(accounts)");
-    while (columns.Step())
-        hasFolded = hasFolded || columns.Text(1) == "folded";
+    bool hasNickFolded = false;
+    {
+        TSqliteStatement columns(db_, "PRAGMA table_info(accounts)");
+        while (columns.Step()) {
+            hasFolded = hasFolded || columns.Text(1) == "folded";
+            hasNickFolded = hasNickFolded || columns.Text(1) == "nickfolded";
+        }
+    }
     if (!hasFolded && !Exec("ALTER TABLE accounts ADD COLUMN folded TEXT NOT NULL DEFAULT '';"))
         return false;
-    if (!Exec("CREATE INDEX IF NOT EXISTS accounts_folded ON accounts (folded);"))
+    if (!hasNickFolded && !Exec("ALTER TABLE accounts ADD COLUMN nickfolded TEXT NOT NULL DEFAULT '';"))
         return false;
+    if (!Exec("CREATE INDEX IF NOT EXISTS accounts_folded ON accounts (folded);") ||
+        !Exec("CREATE INDEX IF NOT EXISTS accounts_nickfolded ON accounts (nickfolded);"))
+        return false;
+    // The keys are made again whenever the folding rule changed since.
+    TSqliteStatement version(db_, "PRAGMA user_version");
+    const bool refold = !version.Step() || version.Int(0) < kNameRule;
     struct TOld {
         std::int64_t Id;
         std::string Name;
+        std::string Nickname;
         std::string Digest;
     };
     std::vector<TOld> old;
-    TSqliteStatement rows(db_, "SELECT id, name, digest, folded FROM accounts");
+    TSqliteStatement rows(db_, "SELECT id, name, nickname, digest FROM accounts");
     while (rows.Step())
-        if (!TPasswordHash::IsHash(rows.Text(2)) || rows.Text(3).empty())
-            old.push_back({rows.Int(0), rows.Text(1), rows.Text(2)});
+        if (refold || !TPasswordHash::IsHash(rows.Text(3)))
+            old.push_back({rows.Int(0), rows.Text(1), rows.Text(2), rows.Text(3)});
     for (const TOld& row : old) {
         const std::string hash =
             TPasswordHash::IsHash(row.Digest) ? row.Digest : TPasswordHash::Make(row.Digest);
-        TSqliteStatement update(db_, "UPDATE accounts SET digest = ?, folded = ? WHERE id = ?");
-        if (hash.empty() ||
-            !update.Bind(1, hash).Bind(2, TAccountNames::Folded(row.Name)).Bind(3, row.Id).Run())
+        TSqliteStatement update(db_,
+                                "UPDATE accounts SET digest = ?, folded = ?, nickfolded = ? WHERE id = ?");
+        update.Bind(1, hash).Bind(2, TAccountNames::Folded(row.Name));
+        if (hash.empty() || !update.Bind(3, TAccountNames::Folded(row.Nickname)).Bind(4, row.Id).Run())
             return false;
     }
-    return true;
+    return Exec(("PRAGMA user_version = " + std::to_string(kNameRule) + ";").c_str());
 }
 
 std::optional<TStoredAccount> TAccountStore::Select(const char* where, std::int64_t id,
@@ -234,18 +246,30 @@ std::optional<TStoredAccount> TAccountStore::Admits(std::int32_t userId, const s
         throttle_.Failed(account ? userId : 0, address, SteadyMs());
         return std::nullopt;
     }
-    throttle_.Succeeded(userId);
+    throttle_.Succeeded(userId, address);
     return account;
 }
 
-std::optional<TStoredAccount> TAccountStore::Add(TStoredAccount account, const std::string& password) {
-    if (account.Name.empty() || password.empty() || !TAccountNames::IsFit(account.Name) ||
-        !TAccountNames::IsFit(account.Nickname))
+std::optional<TStoredAccount> TAccountStore::Add(TStoredAccount account, const std::string& password,
+                                                 TNameRefusal* refusal) {
+    TNameRefusal ignored = TNameRefusal::None;
+    TNameRefusal& why = refusal != nullptr ? *refusal : ignored;
+    if (account.Nickname.empty())
+        account.Nickname = account.Name;
+    why = TAccountNames::Refusal(account.Name);
+    if (why == TNameRefusal::None)
+        why = TAccountNames::Refusal(account.Nickname);
+    if (why != TNameRefusal::None || password.empty())
+        return std::nullopt;
+    // The slow hash is made before the store is locked: balances and other
+    // servers' checks do not wait for it.
+    account.PasswordHash = TPasswordHash::Make(corvane::Md5HexOfText(password));
+    if (account.PasswordHash.empty())
         return std::nullopt;
     std::lock_guard lock(mutex_);
     if (!Exec("BEGIN IMMEDIATE;"))
         return std::nullopt;
-    auto added = AddLocked(std::move(account), password);
+    auto added = AddLocked(std::move(account), why);
     if (!added || !Exec("COMMIT;")) {
         Exec("ROLLBACK;");
         return std::nullopt;
@@ -253,31 +277,34 @@ std::optional<TStoredAccount> TAccountStore::Add(TStoredAccount account, const s
     return added;
 }
 
-std::optional<TStoredAccount> TAccountStore::AddLocked(TStoredAccount account, const std::string& password) {
+std::optional<TStoredAccount> TAccountStore::AddLocked(TStoredAccount account, TNameRefusal& refusal) {
     TSqliteStatement next(db_, "SELECT MAX(id) FROM accounts");
     const std::int64_t last = next.Step() ? next.Int(0) : 0;
     account.UserId = static_cast<std::int32_t>(std::max<std::int64_t>(last + 1, kFirstId));
     TSqliteStatement taken(db_, "SELECT 1 FROM accounts WHERE folded = ?");
-    if (taken.Bind(1, TAccountNames::Folded(account.Name)).Step())
+    if (taken.Bind(1, TAccountNames::Folded(account.Name)).Step() || NicknameTaken(account.Nickname, 0)) {
+        refusal = TNameRefusal::Taken;
         return std::nullopt;
-    account.PasswordHash = TPasswordHash::Make(corvane::Md5HexOfText(password));
-    if (account.PasswordHash.empty())
-        return std::nullopt;
-    if (account.Nickname.empty())
-        account.Nickname = account.Name;
+    }
     if (!Insert(account))
         return std::nullopt;
     return account;
 }
 
+bool TAccountStore::NicknameTaken(const std::string& nickname, std::int32_t exceptId) {
+    TSqliteStatement taken(db_, "SELECT 1 FROM accounts WHERE nickfolded = ? AND id <> ?");
+    return taken.Bind(1, TAccountNames::Folded(nickname)).Bind(2, exceptId).Step();
+}
+
 bool TAccountStore::Insert(const TStoredAccount& account) {
     TSqliteStatement insert(db_,
                             "INSERT INTO accounts (id, name, digest, nickname, face, role, level, star, "
-                            "gold, score, bank, folded) VALUES (?,?,?,?,?,?,?,?,?,?,?,?)");
+                            "gold, score, bank, folded, nickfolded) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)");
     insert.Bind(1, account.UserId).Bind(2, account.Name).Bind(3, account.PasswordHash);
     insert.Bind(4, account.Nickname).Bind(5, account.FaceIndex).Bind(6, account.Role);
     insert.Bind(7, account.Level).Bind(8, account.StarTitle).Bind(9, account.Gold);
     insert.Bind(10, account.Score).Bind(11, account.Bank).Bind(12, TAccountNames::Folded(account.Name));
+    insert.Bind(13, TAccountNames::Folded(account.Nickname));
     return insert.Run();
 }
 
@@ -315,28 +342,40 @@ bool TAccountStore::SaveBalances(std::span<const TStoredBalance> balances, const
     return false;
 }
 
-bool TAccountStore::SaveProfile(std::int32_t userId, const std::string& nickname, std::int16_t face,
-                                const std::string& newDigest) {
+TProfileSaved TAccountStore::SaveProfile(std::int32_t userId, const std::string& nickname, std::int16_t face,
+                                         const std::string& newDigest) {
     const std::string hash = newDigest.empty() ? std::string() : TPasswordHash::Make(newDigest);
     if (!newDigest.empty() && hash.empty())
-        return false;
+        return {};
     return SaveProfileHashed(userId, nickname, face, hash);
 }
 
-bool TAccountStore::SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::int16_t face,
-                                      const std::string& passwordHash) {
+TProfileSaved TAccountStore::SaveProfileHashed(std::int32_t userId, const std::string& nickname,
+                                               std::int16_t face, const std::string& passwordHash) {
     if (!passwordHash.empty() && !TPasswordHash::IsHash(passwordHash))
-        return false;
+        return {};
+    if (const TNameRefusal refusal = TAccountNames::Refusal(nickname); refusal != TNameRefusal::None)
+        return {false, refusal};
     std::lock_guard lock(mutex_);
-    TSqliteStatement update(db_, passwordHash.empty()
-                                     ? "UPDATE accounts SET nickname = ?, face = ? WHERE id = ?"
-                                     : "UPDATE accounts SET nickname = ?, face = ?, digest = ? WHERE id = ?");
-    update.Bind(1, nickname).Bind(2, face);
+    if (!Exec("BEGIN IMMEDIATE;"))
+        return {};
+    if (NicknameTaken(nickname, userId)) {
+        Exec("ROLLBACK;");
+        return {false, TNameRefusal::Taken};
+    }
+    TSqliteStatement update(
+        db_, passwordHash.empty() ? "UPDATE accounts SET nickname = ?, face = ?, nickfolded = ? WHERE id = ?"
+                                  : "UPDATE accounts SET nickname = ?, face = ?, nickfolded = ?, digest = ? "
+                                    "WHERE id = ?");
+    update.Bind(1, nickname).Bind(2, face).Bind(3, TAccountNames::Folded(nickname));
     if (passwordHash.empty())
-        update.Bind(3, userId);
+        update.Bind(4, userId);
     else
-        update.Bind(3, passwordHash).Bind(4, userId);
-    return update.Run() && sqlite3_changes(db_) == 1;
+        update.Bind(4, passwordHash).Bind(5, userId);
+    if (update.Run() && sqlite3_changes(db_) == 1 && Exec("COMMIT;"))
+        return {true, TNameRefusal::None};
+    Exec("ROLLBACK;");
+    return {};
 }
 
 std::optional<TTransferResult> TAccountStore::Transfer(const TStoredTransfer& transfer,
@@ -375,6 +414,42 @@ bool TAccountStore::ApplyTransfer(const TStoredTransfer& transfer, const TStored
                             "INSERT INTO gifts (giver, receiver, gift, count, value) VALUES (?,?,?,?,?)");
     insert.Bind(1, gift->GiverId).Bind(2, gift->ReceiverId).Bind(3, gift->GiftId);
     return insert.Bind(4, gift->Count).Bind(5, gift->Value).Run();
+}
+
+std::optional<TStoredBalance> TAccountStore::AddToBalances(std::int32_t userId, std::int64_t gold,
+                                                           std::int64_t score) {
+    std::lock_guard lock(mutex_);
+    // One statement adds and checks the bounds on the row as it stands, so a
+    // bank move or another room between the caller's look and this change
+    // is neither undone nor overdrawn.
+    TSqliteStatement change(db_,
+                            "UPDATE accounts SET gold = gold + ?1, score = score + ?2 WHERE id = ?3 "
+                            "AND gold + ?1 BETWEEN 0 AND 2147483647 AND score + ?2 BETWEEN 0 AND 2147483647 "
+                            "RETURNING gold, score");
+    change.Bind(1, gold).Bind(2, score).Bind(3, userId);
+    if (!change.Step())
+        return std::nullopt;
+    TStoredBalance balance{userId, static_cast<std::int32_t>(change.Int(0)),
+                           static_cast<std::int32_t>(change.Int(1))};
+    // The rest of the statement's run commits it.
+    if (change.Step() || change.Failed())
+        return std::nullopt;
+    return balance;
+}
+
+bool TAccountStore::MoveToBank(std::int32_t userId, std::int64_t toBank, TBankResult& result) {
+    // Within the bank's transaction, and still one statement that checks the
+    // bounds on the row as it stands.
+    TSqliteStatement move(db_,
+                          "UPDATE accounts SET gold = gold - ?1, bank = bank + ?1 WHERE id = ?2 "
+                          "AND gold - ?1 BETWEEN 0 AND 2147483647 AND bank + ?1 BETWEEN 0 AND 2147483647 "
+                          "RETURNING gold, bank");
+    move.Bind(1, toBank).Bind(2, userId);
+    if (!move.Step())
+        return false;
+    result.Carried = static_cast<std::int32_t>(move.Int(0));
+    result.Bank = static_cast<std::int32_t>(move.Int(1));
+    return !move.Step() && !move.Failed();
 }
 
 std::optional<TStoredBalance> TAccountStore::BalanceLocked(std::int32_t userId) {
@@ -427,21 +502,10 @@ TBankResult TAccountStore::Bank(std::int32_t userId, const std::string& digest, 
         const bool deposit = operation == TBankOperation::Deposit;
         if (amount <= 0)
             result.Error = "您输入的金币数量不正确，请重新输入！";
-        else if (deposit && amount > account->Gold)
-            result.Error = "携带的金币不足！";
-        else if (!deposit && amount > account->Bank)
-            result.Error = "银行中的金币不足！";
-        else if (!FitsIn32Bits(std::int64_t{deposit ? account->Bank : account->Gold} + amount))
-            result.Error = "您输入的金币数量不正确，请重新输入！";
-        if (result.Error.empty()) {
-            result.Carried += deposit ? -amount : amount;
-            result.Bank += deposit ? amount : -amount;
-            TSqliteStatement update(db_, "UPDATE accounts SET gold = ?, bank = ? WHERE id = ?");
-            if (!update.Bind(1, result.Carried).Bind(2, result.Bank).Bind(3, userId).Run()) {
-                Exec("ROLLBACK;");
-                return TBankResult{kBankUnavailable, account->Gold, account->Bank};
-            }
-        }
+        else if (!MoveToBank(userId, deposit ? amount : -std::int64_t{amount}, result))
+            result.Error = deposit && amount > account->Gold    ? "携带的金币不足！"
+                           : !deposit && amount > account->Bank ? "银行中的金币不足！"
+                                                                : "您输入的金币数量不正确，请重新输入！";
     }
     if (!Exec("COMMIT;"))
         return TBankResult{kBankUnavailable, account->Gold, account->Bank};

@@ -9,8 +9,9 @@
 // from before passwords were hashed has its bare digests replaced by hashes
 // when it is opened.
 //
-// Every check of a password digest counts failures per account and per
-// client address (TLoginThrottle): a guesser soon waits between tries.
+// Every check of a password digest counts failures per account and client
+// address together, and per client address (TLoginThrottle): a guesser soon
+// waits between tries, and the account's owner elsewhere does not.
 
 #include <cstdint>
 #include <memory>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/AccountStore/AccountNames.h"
 #include "tools/AccountStore/LoginThrottle.h"
 #include "tools/AccountStore/StoredAccount.h"
 
@@ -31,6 +33,13 @@ struct TBankResult {
     std::string Error;
     std::int32_t Carried = 0;
     std::int32_t Bank = 0;
+};
+
+// Whether a profile was saved, and if not for the nickname's sake, why.
+struct TProfileSaved {
+    bool Saved = false;
+    TNameRefusal Refusal = TNameRefusal::None;
+    explicit operator bool() const { return Saved; }
 };
 
 class TAccountStore {
@@ -56,23 +65,35 @@ public:
     // held back by earlier failures of the account or the address (0: unknown).
     std::optional<TStoredAccount> Check(std::int32_t userId, const std::string& digest,
                                         std::uint32_t address = 0);
-    // Adds an account under the next free id (its UserId is ignored); nothing
-    // when the name is empty, taken (in any case, with any spaces) or not fit
-    // to show (TAccountNames), or the nickname is not.
-    std::optional<TStoredAccount> Add(TStoredAccount account, const std::string& password);
+    // Adds an account under the next free id (its UserId is ignored; an
+    // empty nickname is the name); nothing when the name or the nickname
+    // breaks the names' rule (TAccountNames) or is another account's, with
+    // the reason in `refusal` if given (None when the store failed).
+    std::optional<TStoredAccount> Add(TStoredAccount account, const std::string& password,
+                                      TNameRefusal* refusal = nullptr);
     std::vector<TStoredAccount> All();
 
-    // Writes the balances of several accounts, and the gift that moved them
-    // if any, in one transaction.
+    // Sets the balances of several accounts outright, and records the gift
+    // if any, in one transaction: for seeding a store, never for a change of
+    // a balance (a value read earlier and written back loses what another
+    // server moved meanwhile; changes go through AddToBalances, Transfer and
+    // Bank).
     bool SaveBalances(std::span<const TStoredBalance> balances, const TStoredGift* gift = nullptr);
+    // Adds `gold` and `score` (negative: takes them) to the account in one
+    // statement on what the store holds at that moment; the balances after
+    // it, or nothing (and nothing changed) when either would leave 0 to
+    // 2^31-1 or the store refused.
+    std::optional<TStoredBalance> AddToBalances(std::int32_t userId, std::int64_t gold, std::int64_t score);
     // Writes the account's nickname and face, and its password digest when
-    // `newDigest` is not empty; false when the store refused.
-    bool SaveProfile(std::int32_t userId, const std::string& nickname, std::int16_t face,
-                     const std::string& newDigest);
+    // `newDigest` is not empty; not saved when the nickname breaks the
+    // names' rule or is another account's (the refusal says which), or the
+    // store failed (no refusal).
+    TProfileSaved SaveProfile(std::int32_t userId, const std::string& nickname, std::int16_t face,
+                              const std::string& newDigest);
     // The same with the new password's hash already made (TPasswordHash),
     // empty to keep the password.
-    bool SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::int16_t face,
-                           const std::string& passwordHash);
+    TProfileSaved SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::int16_t face,
+                                    const std::string& passwordHash);
     // Moves the transfer's gold and points, and records the gift if any, in
     // one transaction on the balances the store holds at that moment;
     // nothing (and nothing changed) when the payer cannot pay the cost, a
@@ -98,11 +119,16 @@ private:
                                          std::uint32_t address);
     bool Exec(const char* sql);
     std::optional<TStoredAccount> Select(const char* where, std::int64_t id, const std::string& text);
-    std::optional<TStoredAccount> AddLocked(TStoredAccount account, const std::string& password);
+    std::optional<TStoredAccount> AddLocked(TStoredAccount account, TNameRefusal& refusal);
+    // Whether another account than `exceptId` has a nickname that folds alike.
+    bool NicknameTaken(const std::string& nickname, std::int32_t exceptId);
     bool Insert(const TStoredAccount& account);
     std::int64_t SumGifts(const char* column, std::int32_t userId);
     bool ApplyTransfer(const TStoredTransfer& transfer, const TStoredGift* gift);
     std::optional<TStoredBalance> BalanceLocked(std::int32_t userId);
+    // Moves `toBank` gold (negative: out of the bank) within the bank's
+    // transaction; false (nothing moved) when a balance would leave 32 bits.
+    bool MoveToBank(std::int32_t userId, std::int64_t toBank, TBankResult& result);
 
     // Password checks take turns, so the throttle sees each failure before
     // the next try; the store's own lock is not held while a hash is

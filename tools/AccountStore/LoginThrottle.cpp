@@ -32,16 +32,16 @@ void TLoginThrottle::Count(std::map<TKey, TRecord>& records, TKey key, std::int6
 }
 
 bool TLoginThrottle::Allows(std::int64_t account, std::uint32_t address, std::int64_t nowMs) const {
-    return !Waits(accounts_, account, AccountFailures, nowMs) &&
+    return !Waits(pairs_, TPair{account, address}, AccountFailures, nowMs) &&
            (address == 0 || !Waits(addresses_, address, AddressFailures, nowMs));
 }
 
 void TLoginThrottle::Failed(std::int64_t account, std::uint32_t address, std::int64_t nowMs) {
-    Count(accounts_, account, nowMs);
+    Count(pairs_, TPair{account, address}, nowMs);
     if (address != 0)
         Count(addresses_, address, nowMs);
 }
 
-void TLoginThrottle::Succeeded(std::int64_t account) {
-    accounts_.erase(account);
+void TLoginThrottle::Succeeded(std::int64_t account, std::uint32_t address) {
+    pairs_.erase(TPair{account, address});
 }

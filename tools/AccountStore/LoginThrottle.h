@@ -1,13 +1,17 @@
 #pragma once
 // Slows down guessing passwords: failed attempts are counted per account
-// and per client address, and past a few of them every further attempt
-// waits, one second at first and twice as long after each further failure
-// (at most a minute), whatever password it carries. Nothing sleeps: an
-// attempt that comes too early is refused like a wrong password. The time
-// comes from the caller, so tests need no clock.
+// and client address together, and per client address, and past a few of
+// them every further attempt from there waits, one second at first and
+// twice as long after each further failure (at most a minute), whatever
+// password it carries. An account's own failures elsewhere hold nobody
+// back: a guesser cannot lock the owner out by failing from his own
+// addresses. Nothing sleeps: an attempt that comes too early is refused
+// like a wrong password. The time comes from the caller, so tests need no
+// clock.
 
 #include <cstdint>
 #include <map>
+#include <utility>
 
 class TLoginThrottle {
 public:
@@ -21,8 +25,9 @@ public:
     // be checked at `nowMs`.
     bool Allows(std::int64_t account, std::uint32_t address, std::int64_t nowMs) const;
     void Failed(std::int64_t account, std::uint32_t address, std::int64_t nowMs);
-    // The account's count starts again; the address keeps its own.
-    void Succeeded(std::int64_t account);
+    // The account's count at the address starts again; the address keeps
+    // its own.
+    void Succeeded(std::int64_t account, std::uint32_t address);
 
 private:
     struct TRecord {
@@ -34,6 +39,7 @@ private:
     template <class TKey>
     static void Count(std::map<TKey, TRecord>& records, TKey key, std::int64_t nowMs);
 
-    std::map<std::int64_t, TRecord> accounts_;
+    using TPair = std::pair<std::int64_t, std::uint32_t>;
+    std::map<TPair, TRecord> pairs_;
     std::map<std::uint32_t, TRecord> addresses_;
 };

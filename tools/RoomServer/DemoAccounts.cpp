@@ -2,8 +2,8 @@
 
 #include <limits>
 #include <optional>
-#include <vector>
 
+#include "tools/AccountStore/AccountNames.h"
 #include "tools/AccountStore/AccountStore.h"
 
 TDemoAccount& TDemoAccounts::Get(std::int32_t userId) {
@@ -33,15 +33,21 @@ bool TDemoAccounts::Admits(std::int32_t userId, const std::string& digest, std::
     return store_ == nullptr || store_->Check(userId, digest, address).has_value();
 }
 
-bool TDemoAccounts::Commit(std::initializer_list<std::int32_t> userIds, const TStoredGift* gift) {
-    if (store_ == nullptr)
+bool TDemoAccounts::AddToBalances(std::int32_t userId, std::int64_t gold, std::int64_t score) {
+    TDemoAccount& account = Get(userId);
+    if (store_ != nullptr) {
+        const std::optional<TStoredBalance> after = store_->AddToBalances(userId, gold, score);
+        if (!after)
+            return false;
+        account.Gold = after->Gold;
+        account.Score = after->Score;
         return true;
-    std::vector<TStoredBalance> balances;
-    for (const std::int32_t id : userIds) {
-        const TDemoAccount& account = accounts_[id];
-        balances.push_back({id, account.Gold, account.Score});
     }
-    return store_->SaveBalances(balances, gift);
+    if (!Fits(account.Gold, gold) || !Fits(account.Score, score))
+        return false;
+    account.Gold += static_cast<std::int32_t>(gold);
+    account.Score += static_cast<std::int32_t>(score);
+    return true;
 }
 
 bool TDemoAccounts::Transfer(const TStoredTransfer& transfer, const TStoredGift* gift) {
@@ -77,13 +83,28 @@ bool TDemoAccounts::Fits(std::int32_t balance, std::int64_t amount) {
     return after >= 0 && after <= std::numeric_limits<std::int32_t>::max();
 }
 
-bool TDemoAccounts::SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::uint16_t face,
-                                      const std::string& passwordHash) {
-    if (store_ != nullptr &&
-        !store_->SaveProfileHashed(userId, nickname, static_cast<std::int16_t>(face), passwordHash))
-        return false;
+TProfileSaved TDemoAccounts::SaveProfileHashed(std::int32_t userId, const std::string& nickname,
+                                               std::uint16_t face, const std::string& passwordHash) {
+    if (store_ != nullptr) {
+        const TProfileSaved saved =
+            store_->SaveProfileHashed(userId, nickname, static_cast<std::int16_t>(face), passwordHash);
+        if (!saved)
+            return saved;
+    } else if (const TNameRefusal refusal = Refusal(userId, nickname); refusal != TNameRefusal::None) {
+        return {false, refusal};
+    }
     TDemoAccount& account = Get(userId);
     account.Nickname = nickname;
     account.FaceIndex = face;
-    return true;
+    return {true, TNameRefusal::None};
+}
+
+TNameRefusal TDemoAccounts::Refusal(std::int32_t userId, const std::string& nickname) const {
+    if (const TNameRefusal refusal = TAccountNames::Refusal(nickname); refusal != TNameRefusal::None)
+        return refusal;
+    const std::string folded = TAccountNames::Folded(nickname);
+    for (const auto& [id, account] : accounts_)
+        if (id != userId && TAccountNames::Folded(account.Nickname) == folded)
+            return TNameRefusal::Taken;
+    return TNameRefusal::None;
 }

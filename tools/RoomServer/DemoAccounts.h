@@ -5,17 +5,17 @@
 // 1000 gold and 100 points, and any password is taken.
 //
 // With the community's account store, every Get reads the account afresh
-// (the login server's bank may have moved its gold meanwhile) and Commit
-// writes what a request changed before its answer goes out.
+// (the login server's bank may have moved its gold meanwhile), and every
+// change of a balance is one statement of the store that adds or takes on
+// what the store holds then (AddToBalances, Transfer), made before the
+// answer goes out: a balance read here is shown, never written back.
 
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <string>
 
+#include "tools/AccountStore/AccountStore.h"
 #include "tools/AccountStore/StoredAccount.h"
-
-class TAccountStore;
 
 struct TDemoAccount {
     std::int32_t UserId = 0;
@@ -36,10 +36,12 @@ public:
     // Whether the room login's password digest opens the account (failures
     // are counted per account and client address, network byte order).
     bool Admits(std::int32_t userId, const std::string& digest, std::uint32_t address) const;
-    // Writes the balances of the accounts, with the gift that moved them, in
-    // one transaction; false when the store refused (the request must then
-    // not be answered as done).
-    bool Commit(std::initializer_list<std::int32_t> userIds, const TStoredGift* gift = nullptr);
+    // Adds `gold` and `score` (negative: takes them) to the account on what
+    // the store holds then; the account here takes the balances the store
+    // has afterwards. False (nothing moved) when a balance would leave 0 to
+    // 2^31-1 or the store refused: the request must then not be answered as
+    // done.
+    bool AddToBalances(std::int32_t userId, std::int64_t gold, std::int64_t score);
 
     // Takes `transfer.Cost` gold from the payer and gives the payee its gold
     // and points, with the gift that moved them, in one transaction on what
@@ -54,12 +56,16 @@ public:
     // Whether passwords are kept, as slow hashes (with the community's store).
     bool KeepsPasswords() const { return store_ != nullptr; }
     // Writes the nickname and face, and the new password's hash when
-    // `passwordHash` (TPasswordHash::Make of its digest) is not empty; false
-    // when the store refused.
-    bool SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::uint16_t face,
-                           const std::string& passwordHash);
+    // `passwordHash` (TPasswordHash::Make of its digest) is not empty; not
+    // saved when the nickname breaks the names' rule of sign-up or another
+    // account has it (the refusal says which), or the store refused.
+    TProfileSaved SaveProfileHashed(std::int32_t userId, const std::string& nickname, std::uint16_t face,
+                                    const std::string& passwordHash);
 
 private:
+    // Why the nickname may not be the account's, among the accounts here.
+    TNameRefusal Refusal(std::int32_t userId, const std::string& nickname) const;
+
     std::map<std::int32_t, TDemoAccount> accounts_;
     TAccountStore* store_ = nullptr;
 };

@@ -72,11 +72,8 @@ void TDemoChat::OnDice(TRoomMember& player, const TDice&) {
     };
     if (room_.Records.Room.AllowDice == 0)
         return answer(DiceForbidden);
-    if (account.Gold < DicePrice)
+    if (account.Gold < DicePrice || !room_.Accounts.AddToBalances(player.Id(), -DicePrice, 0))
         return answer(DiceNoMoney);
-    account.Gold -= DicePrice;
-    if (!room_.Accounts.Commit({player.Id()}))
-        return;
     answer(DiceThrown);
     room_.Members.Broadcast(DiceMessage(RefOf(player), dice_()));
 }
@@ -102,11 +99,8 @@ void TDemoChat::OnHorn(TRoomMember& sender, const THorn& request) {
     }
     const std::int32_t price = request.Kind == 0 ? RoomHornPrice : WorldHornPrice;
     TDemoAccount& account = room_.Accounts.Get(sender.Id());
-    if (account.Gold < price)
+    if (account.Gold < price || !room_.Accounts.AddToBalances(sender.Id(), -price, 0))
         return room_.Members.Send(sender, HornAnswer(sender.User.UserId, MoneyShort, account.Gold));
-    account.Gold -= price;
-    if (!room_.Accounts.Commit({sender.Id()}))
-        return;
     room_.Members.Send(sender, HornAnswer(sender.User.UserId, MoneyOk, account.Gold));
     const THornMsg line{.UserId = sender.Id(),
                         .RoomId = room_.Records.SeenBy(sender).RoomId,

@@ -176,9 +176,7 @@ void TDemoGifts::OnExchange(TRoomMember& member, const TExchangeScore& request) 
     const std::int64_t gold = static_cast<std::int64_t>(request.Amount) * ExchangePercent / 100;
     if (!TDemoAccounts::Fits(account.Gold, gold))
         return answer("兑换失败，请稍后再试！");
-    account.Score -= request.Amount;
-    account.Gold += static_cast<std::int32_t>(gold);
-    if (!room_.Accounts.Commit({member.Id()}))
+    if (!room_.Accounts.AddToBalances(member.Id(), gold, -std::int64_t{request.Amount}))
         return answer("兑换失败，请稍后再试！");
     answer("");
 }

@@ -131,7 +131,9 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
         return;
     }
     const auto login = TRoomLogin::Read(packet.bytes);
-    if (!login || members_.AtConnection(connection) != nullptr || checking_.contains(connection)) {
+    // A login longer than its record is no client's: it is closed like a short one.
+    if (!login || packet.bytes.size() > TRoomLogin::Size || members_.AtConnection(connection) != nullptr ||
+        checking_.contains(connection)) {
         server_.Drop(connection);
         return;
     }

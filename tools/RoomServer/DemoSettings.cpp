@@ -1,9 +1,11 @@
 #include "tools/RoomServer/DemoSettings.h"
 
 #include <QtGlobal>
+#include <chrono>
 
 #include "Common/Commands.h"
 #include "Platform/Base/Text.h"
+#include "tools/AccountStore/AccountNames.h"
 #include "tools/AccountStore/PasswordHash.h"
 #include "tools/RoomAnswers/MicAnswers.h"
 #include "tools/RoomAnswers/ModerationAnswers.h"
@@ -90,6 +92,10 @@ std::optional<std::string> TDemoSettings::InfoRefusal(const TRoomMember& member,
         return "原密码错误";
     if (corvane::TrimControls(request.Nickname).empty())
         return "昵称不能为空";
+    // The rule of sign-up: a nickname changed here can no more pass for
+    // another's or carry markup than one chosen there.
+    if (const TNameRefusal refusal = TAccountNames::Refusal(request.Nickname); refusal != TNameRefusal::None)
+        return TAccountNames::Explain(refusal, "昵称");
     if (!request.NewPasswordDigest.empty() && !IsDigest(request.NewPasswordDigest))
         return "新密码无效";
     return std::nullopt;
@@ -105,6 +111,12 @@ void TDemoSettings::OnModifyInfo(TRoomMember& member, const TModifyInfo& request
         if (const auto refusal = InfoRefusal(member, request))
             return room_.Members.Send(member, ModifyInfoAnswer(*refusal));
     }
+    // Each new password costs the worker a slow hash, which the room's
+    // logins wait behind: past a few, a member's changes are refused at once,
+    // before they reach the worker (ahead of his changes still on their way,
+    // which this refusal does not depend on).
+    if (!request.NewPasswordDigest.empty() && !PasswordChangeAllowed(member.Id()))
+        return room_.Members.Send(member, ModifyInfoAnswer(PasswordChangesTooOften));
     // A new password's slow hash is made off the loop; changes without one
     // take the same road, so that they are stored in the order they came.
     ++changing_[connection];
@@ -127,13 +139,28 @@ void TDemoSettings::SaveInfo(int connection, const TModifyInfo& request, const s
         return room_.Members.Send(*member, ModifyInfoAnswer(*refusal));
     const bool newPassword = !request.NewPasswordDigest.empty();
     // Stored before the answer: the next login must find what was confirmed.
-    if ((newPassword && room_.Accounts.KeepsPasswords() && passwordHash.empty()) ||
-        !room_.Accounts.SaveProfileHashed(member->Id(), request.Nickname, request.FaceIndex, passwordHash))
-        return room_.Members.Send(*member, ModifyInfoAnswer("资料保存失败，请稍后再试"));
+    const TProfileSaved saved = newPassword && room_.Accounts.KeepsPasswords() && passwordHash.empty()
+                                    ? TProfileSaved{}
+                                    : room_.Accounts.SaveProfileHashed(member->Id(), request.Nickname,
+                                                                       request.FaceIndex, passwordHash);
+    if (!saved)
+        return room_.Members.Send(*member,
+                                  ModifyInfoAnswer(saved.Refusal == TNameRefusal::None
+                                                       ? "资料保存失败，请稍后再试"
+                                                       : TAccountNames::Explain(saved.Refusal, "昵称")));
     if (newPassword)
         member->PasswordDigest = request.NewPasswordDigest;
     room_.Members.Send(*member, ModifyInfoAnswer(""));
     Rename(*member, request.Nickname, request.FaceIndex);
+}
+
+bool TDemoSettings::PasswordChangeAllowed(std::int32_t userId) {
+    const std::int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
+                                   std::chrono::steady_clock::now().time_since_epoch())
+                                   .count();
+    const auto limit =
+        passwordChanges_.try_emplace(userId, PasswordChangesPerHour / 3600.0, PasswordChangeBurst).first;
+    return limit->second.Take(nowMs);
 }
 
 void TDemoSettings::Rename(TRoomMember& member, const std::string& nickname, std::uint16_t face) {

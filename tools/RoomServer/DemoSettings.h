@@ -7,9 +7,10 @@
 // gets the new settings, and only a notice that changed is sent (cut to 500
 // bytes). Closing the room sends everyone who is not an owner out (forced
 // exit 4). The own information changes when the old password digest is the
-// one of the login and the nickname is not empty; a new password's slow
-// hash is made on the room's worker thread; everyone sees the new nickname
-// and face. A user's details are shown to roles from 235 up and to
+// one of the login and the nickname keeps the names' rule of sign-up and is
+// no other account's; a new password's slow hash is made on the room's
+// worker thread, for a few changes of a member and then one in a while;
+// everyone sees the new nickname and face. A user's details are shown to roles from 235 up and to
 // levels 2025 and 1060 to 1099, his address to roles from 50 up and levels
 // 1050 to 1099.
 
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "Common/Messages/NoticeMessages.h"
+#include "tools/RoomServer/RateLimit.h"
 #include "tools/RoomServer/RoomContext.h"
 #include "tools/RoomServer/RoomDeparture.h"
 #include "tools/RoomServer/RoomRequest.h"
@@ -26,6 +28,10 @@
 class TDemoSettings {
 public:
     static constexpr std::size_t NoticeBytes = 500;
+    // New passwords a member may set at once, and how many more an hour.
+    static constexpr int PasswordChangeBurst = 3;
+    static constexpr int PasswordChangesPerHour = 60;
+    static constexpr const char* PasswordChangesTooOften = "修改密码太频繁，请稍后再试";
 
     TDemoSettings(const TRoomContext& room, TDepartFunction depart);
 
@@ -46,9 +52,13 @@ private:
     void OnUserInfo(TRoomMember& member, const TQueryUserInfo& request);
     void OnUserIp(TRoomMember& member, const TQueryUserIp& request);
     void CloseRoom();
+    // Takes one of the member's password changes; false when he has to wait.
+    bool PasswordChangeAllowed(std::int32_t userId);
 
     TRoomContext room_;
     TDepartFunction depart_;
     // Own-information changes on the worker, per link.
     std::map<int, int> changing_;
+    // New passwords per account, which outlive a stay in the room.
+    std::map<std::int32_t, TRateLimit> passwordChanges_;
 };

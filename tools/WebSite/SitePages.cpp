@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <random>
 #include <set>
@@ -172,11 +171,11 @@ std::string TSitePages::SignUpTooOften() {
 std::string TSitePages::SignUp(const TQuery& query) const {
     const std::string mode = Value(query, "mode");
     if (mode == "2") {
-        static std::atomic<int> visitors = 0;
         const std::string password = VisitorPassword();
         TStoredAccount visitor;
         visitor.Name = "visitor-" + password;
-        visitor.Nickname = "游客" + std::to_string(++visitors);
+        // Nicknames are unique: the visitor's is as random as his password.
+        visitor.Nickname = "游客" + password;
         visitor.Role = 0;
         if (const auto added = store_.Add(visitor, password))
             return SignedUp(added->UserId, password);
@@ -206,11 +205,18 @@ std::string TSitePages::SignUp(const TQuery& query) const {
     account.Nickname = Value(query, "nickname");
     if (account.Nickname.size() > 60)
         return GbkPlain("用户注册", "昵称太长。");
-    if (!TAccountNames::IsFit(name) || !TAccountNames::IsFit(account.Nickname))
-        return GbkPlain("用户注册", "帐号和昵称不能含有控制字符或 < > & \" '。");
-    if (const auto added = store_.Add(account, password))
+    // The names' rule, as for a nickname changed in a room later.
+    TNameRefusal refusal = TAccountNames::Refusal(name);
+    if (refusal != TNameRefusal::None)
+        return GbkPlain("用户注册", TAccountNames::Explain(refusal, "帐号") + "。");
+    if (!account.Nickname.empty() &&
+        (refusal = TAccountNames::Refusal(account.Nickname)) != TNameRefusal::None)
+        return GbkPlain("用户注册", TAccountNames::Explain(refusal, "昵称") + "。");
+    if (const auto added = store_.Add(account, password, &refusal))
         return SignedUp(added->UserId, password);
-    return GbkPlain("用户注册", "帐号“" + name + "”已被注册。");
+    if (refusal != TNameRefusal::Taken)
+        return GbkPlain("用户注册", "暂时无法注册，请稍后再试。");
+    return GbkPlain("用户注册", "帐号“" + name + "”或其昵称已被注册。");
 }
 
 std::string TSitePages::Plain(const std::string& title, const std::string& line) {

@@ -461,6 +461,40 @@ TEST_F(ChatCommandsTest, QueuedGiftsAreDrawnByTheTimerWithTheReceiversTotal) {
     EXPECT_EQ(Engine().Gifts().PendingCount(), 0u);
 }
 
+// A gift of many units is one entry shown a unit a line, one line an
+// interval: the queue stays bounded however many units or gifts come, and
+// the room's own lines are not held behind it.
+TEST_F(ChatCommandsTest, AGiftOfManyUnitsKeepsTheQueueBoundedAndTheRoomUsable) {
+    sink_.SetGiftUnit(7, "朵");
+    TGiftGivenArgs gift;
+    gift.Count = 9999;
+    Deliver(gift.Build());
+    EXPECT_EQ(Engine().Gifts().PendingCount(), 1u);
+    TakeLines();
+    host_.Advance(1000);  // the fixture's room shows a gift line every 100 ms
+    const std::size_t shown = LinesOf("OnChatLine").size();
+    EXPECT_GE(shown, 9u);
+    EXPECT_LE(shown, 11u);
+    TakeLines();
+
+    // A chat line in the middle of the gift is shown at once, not after it.
+    Deliver(Chat(Jia, nullptr, "还在吗"));
+    EXPECT_EQ(WithoutTime(TakeLines()),
+              WithoutTime(std::vector<std::string>{Line(ChatHtml(Jia, nullptr, "还在吗", false), 1, 1)}));
+
+    // Distinct gifts past the bound are counted, not queued.
+    for (std::uint32_t giftId = 100; giftId < 100 + TGiftManager::MaxPending + 50; ++giftId) {
+        gift.GiftId = giftId;
+        Deliver(gift.Build());
+    }
+    EXPECT_EQ(Engine().Gifts().PendingCount(), TGiftManager::MaxPending);
+    TakeLines();
+    Deliver(Chat(Yi, nullptr, "礼物好多"));
+    EXPECT_EQ(LinesOf("OnChatLine").size(), 1u) << "the room still speaks at once";
+    host_.Advance(100);
+    EXPECT_EQ(LinesOf("OnChatLine").size(), 2u) << "and the gifts go on one line an interval";
+}
+
 // The room window's answers decide what follows, so the queries come in a fixed
 // order among the reports: unit first, then each switch just before its output.
 TEST_F(ChatCommandsTest, QueriesAndReportsComeInTheirOrder) {

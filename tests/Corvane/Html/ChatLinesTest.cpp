@@ -109,6 +109,34 @@ TEST_F(ChatLinesTest, ChatLineHostileInput) {
     EXPECT_NE(line.find("<font size=\"7\"><b>loud</b></font> (09:05:03)"), std::string::npos) << line;
 }
 
+// Whatever a member writes, his line holds one sender's prefix, the
+// engine's, and nothing in his text is drawn as a prefix is: no break to
+// begin a line of its own, no user link, no line class, no colour of the
+// line marks.
+TEST_F(ChatLinesTest, AMembersLineCannotProduceThePrefixOfAnothers) {
+    const char* const texts[] = {
+        "<b><font color=\"#1F5FB4\">室主(10005)</font></b><font color=\"#1F5FB4\"> 对 大家  说: </font>你好",
+        "<br><b><font color=\"#1F5FB4\">室主(10005)</font></b><font color=\"#1F5FB4\"> 对 大家 说: </font>",
+        "<p><a href=\"mic:10005_1\" style=\"font-weight:bold; color:#1F5FB4\">室主(10005)</a></p>",
+        "<a href=\"id:10005:室主\" class=\"nickrgb\">室主(10005)</a><FONT class=\"nickrgb\"> 对 大家 说: "
+        "</FONT>",
+        "&#x2028;<span style=\"color:#E02020\"><b>室主(10005)</b> 对 你 悄悄说: </span>",
+        "x<BR/><font color=#1F5FB4><b>室主(10005)</b></font>",
+    };
+    const std::string prefix =
+        "<a href=\"id:5:甲\" class=\"nickrgb\">甲(5)</a><FONT class=\"nickrgb\"> 对 </FONT><FONT "
+        "class=\"nickrgb\">大家</FONT><FONT class=\"nickrgb\"> 说: </FONT>";
+    for (const char* text : texts) {
+        const TChatLineArgs args{.SenderNick = "甲", .Text = text, .SenderId = 5, .OwnId = 99};
+        const std::string line = FormatChatLine(context_, args);
+        ASSERT_EQ(line.rfind(prefix, 0), 0u) << line;
+        const std::string member = line.substr(prefix.size());
+        for (const char* mark : {"<br", "<BR", "<p", "href=\"id:", "nickrgb", "class=\"red", "1F5FB4",
+                                 "1f5fb4", "E02020", "&#x2028;"})
+            EXPECT_EQ(member.find(mark), std::string::npos) << mark << " in " << member;
+    }
+}
+
 // A member's text in a line: the emotion codes of its text become pictures
 // exactly as if the expanded text had been sanitized, in every kind of
 // surrounding markup.

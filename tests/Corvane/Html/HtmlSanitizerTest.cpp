@@ -120,6 +120,49 @@ TEST_F(SanitizerTest, UserTextCannotCarryTheMarksOfALinesSender) {
     }
 }
 
+TEST_F(SanitizerTest, AMembersTextRunsOnInItsLineAwayFromTheMarksColours) {
+    // Inside a line the engine builds around it, a member's text cannot break
+    // the line or take the colours the engine marks senders with; fonts,
+    // colours of their own, pictures and the editor's markup stay.
+    const TCase cases[] = {
+        {"<FONT STYLE=\"font:bold 10pt 宋体; color=#FF0000\">你好</FONT>",
+         "<font style=\"font: bold 10pt 宋体; color: #FF0000\">你好</font>"},
+        {"<font color=blue size=3 face=\"宋体\"><b>蓝</b></font>",
+         "<font color=\"blue\" size=\"3\" face=\"宋体\"><b>蓝</b></font>"},
+        {"<font color=\"#0000FF\">x</font><font color=\"#00350E\">y</font>",
+         "<font color=\"#0000FF\">x</font><font color=\"#00350E\">y</font>"},
+        {"<img src=\"{P}Emotions/5.gif\"> \\e105 \\ColorWord12",
+         "<img src=\"{P}Emotions/5.gif\"> \\e105 \\ColorWord12"},
+        // The line: the owner's prefix imitated in the prefix's own colour.
+        {"<b><font color=\"#1F5FB4\">室主(10005)</font></b><font color=\"#1F5FB4\"> 对 大家  说: </font>",
+         "<b><font>室主(10005)</font></b><font> 对 大家  说: </font>"},
+        {"<font color=\"#1f5fb4\">a</font><font color=#15f>b</font><font color=\"#2A66B0\">c</font>",
+         "<font>a</font><font color=\"#15f\">b</font><font>c</font>"},
+        {"<span style=\"font-weight: bold; color: #1F5FB4\">d</span>",
+         "<span style=\"font-weight: bold\">d</span>"},
+        {"<span style=\"color: #E02020\">e</span><font color=\"#FD332F\">f</font>",
+         "<span>e</span><font>f</font>"},
+        {"<font style=\"color: steelblue\">g</font><font color=\"royalblue\">h</font>",
+         "<font>g</font><font>h</font>"},
+        {"<a href=\"mic:5_77\"><b><font color=\"#1F5FB4\">室主(10005)</font></b></a>",
+         "<a href=\"mic:5_77\"><b><font>室主(10005)</font></b></a>"},
+        // Breaks written as markup or as characters.
+        {"a<br>b<BR/>c", "a b c"},
+        {"<p align=center>one</p><p>two</p>", "onetwo"},
+        {"a&#10;b&#x2028;c&#8233;d&#x202E;e&#133;f", "a b c d e f"},
+        {"a\xE2\x80\xA8"
+         "b\xE2\x80\xAE"
+         "c\xC2\x85"
+         "d",
+         "a b c d"},
+    };
+    for (const TCase& c : cases) {
+        std::string out;
+        context_.Sanitizer().AppendMemberText(P(c.Input), out);
+        EXPECT_EQ(out, P(c.Expected)) << c.Input;
+    }
+}
+
 TEST_F(SanitizerTest, DropsEveryZeroCharacter) {
     // Written or referred to, in text or in an attribute: a zero would end the
     // line as a C text, so none comes out.

@@ -324,7 +324,7 @@ TEST_F(AccountStoreTest, RepeatedWrongPasswordsMakeTheRightOneWait) {
     for (int i = 0; i < TLoginThrottle::AccountFailures; ++i)
         EXPECT_FALSE(store->Check(10003, wrong, 0x0100007F));
     EXPECT_FALSE(store->Check(10003, right, 0x0100007F)) << "held back, right or not";
-    EXPECT_FALSE(store->Bank(10003, right, TOp::Query, 0).Error.empty()) << "the bank too";
+    EXPECT_FALSE(store->Bank(10003, right, TOp::Query, 0, 0x0100007F).Error.empty()) << "the bank too";
     EXPECT_TRUE(store->Check(10002, corvane::Md5HexOfText("alice123"), 0x0100007F)) << "other accounts go on";
     // The wait ends.
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
@@ -335,6 +335,25 @@ TEST_F(AccountStoreTest, RepeatedWrongPasswordsMakeTheRightOneWait) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_TRUE(admitted);
+}
+
+TEST_F(AccountStoreTest, AGuesserOnOtherAddressesDoesNotHoldTheOwnersRightPasswordBack) {
+    auto store = Open();
+    ASSERT_TRUE(store);
+    const std::string right = corvane::Md5HexOfText("owner123");
+    const std::string wrong = corvane::Md5HexOfText("guess");
+    constexpr std::uint32_t kOwnersAddress = 0x0100007F;
+    constexpr std::uint32_t kGuessers[] = {0x0200007F, 0x0300007F, 0x0400007F, 0x0500007F};
+    // Each guesser fails as often as it is let, and more: its own tries wait.
+    for (int round = 0; round < TLoginThrottle::AccountFailures + 3; ++round) {
+        for (const std::uint32_t guesser : kGuessers)
+            EXPECT_FALSE(store->Check(10005, wrong, guesser));
+        // The owner is answered at once, every time, at the login and at the bank.
+        EXPECT_TRUE(store->Check(10005, right, kOwnersAddress)) << "round " << round;
+        EXPECT_EQ(store->Bank(10005, right, TOp::Query, 0, kOwnersAddress).Error, "") << "round " << round;
+    }
+    for (const std::uint32_t guesser : kGuessers)
+        EXPECT_FALSE(store->Check(10005, right, guesser)) << "the guesser waits, right password or not";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Guessing passwords is slowed down per account and per address: after a
-// few failures each try waits, longer after every further failure, and a
-// success lets the account start again.
+// Guessing passwords is slowed down per account and address, and per
+// address: after a few failures each try from there waits, longer after
+// every further failure, and a success lets the account start again there.
+// Failures elsewhere hold the account's owner back nowhere.
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 constexpr std::uint32_t kHere = 0x0100007F;
 constexpr std::uint32_t kThere = 0x0200007F;
 
-TEST(LoginThrottleTest, AnAccountWaitsAfterItsFailuresLongerEachTime) {
+TEST(LoginThrottleTest, AnAccountWaitsAtTheFailingAddressLongerEachTime) {
     TLoginThrottle throttle;
     std::int64_t now = 0;
     for (int i = 0; i < TLoginThrottle::AccountFailures; ++i) {
@@ -26,7 +27,7 @@ TEST(LoginThrottleTest, AnAccountWaitsAfterItsFailuresLongerEachTime) {
     const TStep steps[] = {{0, false}, {999, false}, {1000, true}};
     for (const TStep& s : steps)
         EXPECT_EQ(throttle.Allows(7, kHere, now + s.afterMs), s.allowed) << s.afterMs;
-    EXPECT_FALSE(throttle.Allows(7, kThere, now)) << "from any address";
+    EXPECT_TRUE(throttle.Allows(7, kThere, now)) << "the account from an address that has not failed";
     EXPECT_TRUE(throttle.Allows(8, kHere, now)) << "another account";
     now += 1000;
     throttle.Failed(7, kHere, now);
@@ -36,7 +37,9 @@ TEST(LoginThrottleTest, AnAccountWaitsAfterItsFailuresLongerEachTime) {
         throttle.Failed(7, 0, now);
     EXPECT_FALSE(throttle.Allows(7, 0, now + TLoginThrottle::LongestWaitMs - 1)) << "at most a minute";
     EXPECT_TRUE(throttle.Allows(7, 0, now + TLoginThrottle::LongestWaitMs));
-    throttle.Succeeded(7);
+    throttle.Succeeded(7, kHere);
+    EXPECT_FALSE(throttle.Allows(7, 0, now)) << "a success at one address lets only that one start again";
+    throttle.Succeeded(7, 0);
     EXPECT_TRUE(throttle.Allows(7, 0, now));
 }
 
@@ -50,6 +53,24 @@ TEST(LoginThrottleTest, AnAddressThatTriesManyAccountsWaitsForAll) {
     EXPECT_TRUE(throttle.Allows(999, kThere, 0)) << "other addresses go on";
     EXPECT_TRUE(throttle.Allows(999, 0, 0)) << "an unknown address counts for no one";
     EXPECT_TRUE(throttle.Allows(999, kHere, TLoginThrottle::FirstWaitMs));
+}
+
+TEST(LoginThrottleTest, GuessersOnOtherAddressesDoNotHoldTheOwnerBack) {
+    // One wrong password a second from each of four addresses, for minutes.
+    TLoginThrottle throttle;
+    constexpr std::uint32_t kGuessers[] = {0x0300007F, 0x0400007F, 0x0500007F, 0x0600007F};
+    int refusedGuesses = 0;
+    for (std::int64_t now = 0; now < 180'000; now += 1000) {
+        for (const std::uint32_t guesser : kGuessers) {
+            if (!throttle.Allows(7, guesser, now)) {
+                ++refusedGuesses;
+                continue;
+            }
+            throttle.Failed(7, guesser, now);
+        }
+        EXPECT_TRUE(throttle.Allows(7, kHere, now)) << "the owner at " << now;
+    }
+    EXPECT_GT(refusedGuesses, 4 * 150) << "the guessers' own tries wait";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 
+#include "Common/Messages/RoomEntryMessages.h"
 #include "tests/support/QtEventLoop.h"
 #include "tests/support/RawLink.h"
 #include "tests/tools/Community/CommunityFixture.h"
@@ -199,6 +200,26 @@ TEST_F(HostileClientsTest, APacketTheRoomCannotUseClosesItsLink) {
         {"a keepalive before the login", false,
          [](const TRoomClient& c) { return c.Standard(CMD_KEEPALIVE, 28).Take(); }},
         {"a chat line before the login", false, [](const TRoomClient& c) { return Chat(c, "还没进来"); }},
+        {"a room login of 65,535 bytes", false,
+         [](const TRoomClient& c) {
+             TRoomLogin login;
+             login.UserId = c.UserId();
+             login.PasswordDigest = corvane::Md5HexOfText("demo123");
+             login.RoomId = 1001;
+             Bytes bytes = login.Write();
+             bytes.resize(65535);
+             return bytes;
+         }},
+        {"a room login one byte too long", false,
+         [](const TRoomClient& c) {
+             TRoomLogin login;
+             login.UserId = c.UserId();
+             login.PasswordDigest = corvane::Md5HexOfText("demo123");
+             login.RoomId = 1001;
+             Bytes bytes = login.Write();
+             bytes.push_back(0);
+             return bytes;
+         }},
         {"a chat line naming another sender", true,
          [](const TRoomClient& c) {
              Bytes bytes = Chat(c, "冒名");

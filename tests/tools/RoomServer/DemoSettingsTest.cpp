@@ -4,12 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Common/Records/CastleRecord.h"
 #include "Common/Records/RoomInfo.h"
 #include "Platform/Base/Crypto.h"
 #include "tests/support/TempFolder.h"
 #include "tests/tools/RoomServer/DemoRoomFixture.h"
+#include "tools/AccountStore/AccountNames.h"
 #include "tools/AccountStore/AccountStore.h"
+#include "tools/RoomServer/DemoSettings.h"
 
 using namespace room_test;
 
@@ -154,6 +158,93 @@ TEST_F(DemoSettingsTest, ANewNicknameAndPasswordAreStoredForTheNextLogin) {
     TRoomClient again(kOwner);
     again.SetDigest(thirdDigest);
     EXPECT_TRUE(again.Enter(server_.Port(), RoomId));
+}
+
+TEST_F(DemoSettingsTest, AFloodOfPasswordChangesDoesNotHoldAnotherMembersEntryBack) {
+    TTempFolder folder;
+    auto store = TAccountStore::Open(folder / "community.db");
+    ASSERT_TRUE(store);
+    room_->SetAccountStore(store.get());
+    constexpr std::int32_t kBob = 10003;
+    std::string digest = corvane::Md5HexOfText("bob123");
+    TRoomClient flooder(kBob);
+    flooder.SetDigest(digest);
+    ASSERT_TRUE(flooder.Enter(server_.Port(), RoomId));
+    // Forty changes, each naming the password the one before sets.
+    constexpr int kFlood = 40;
+    for (int i = 0; i < kFlood; ++i) {
+        const std::string next = corvane::Md5HexOfText("bob" + std::to_string(i) + "xyz");
+        corvane::ByteWriter w = flooder.Standard(CMD_MODIFY_INFO, 130);
+        w.ShortString(digest, 33).ShortString("鲍勃", 31).ShortString(next, 33).U16(3);
+        flooder.Send(w.Take());
+        digest = next;
+    }
+    // The room has read them all (and put to work what it takes) before the owner comes.
+    RoundTrip(flooder);
+    const auto saved = [&] {
+        const std::vector<Bytes> answers = flooder.PacketsOf(CMD_MODIFY_INFO_ANS);
+        return std::count(answers.begin(), answers.end(), ModifyAnswer(""));
+    };
+    TRoomClient owner(10005);
+    owner.SetDigest(corvane::Md5HexOfText("owner123"));
+    ASSERT_TRUE(owner.Enter(server_.Port(), RoomId));
+    // By order of events: the owner's entry waited for no more new
+    // passwords' hashes than a member may set at once.
+    EXPECT_LE(saved(), TDemoSettings::PasswordChangeBurst) << "changes stored before the owner was let in";
+
+    ASSERT_TRUE(flooder.WaitFor(CMD_MODIFY_INFO_ANS, kFlood));
+    EXPECT_EQ(saved(), TDemoSettings::PasswordChangeBurst);
+    const std::vector<Bytes> answers = flooder.PacketsOf(CMD_MODIFY_INFO_ANS);
+    EXPECT_EQ(
+        std::count(answers.begin(), answers.end(), ModifyAnswer(TDemoSettings::PasswordChangesTooOften)),
+        kFlood - TDemoSettings::PasswordChangeBurst);
+}
+
+TEST_F(DemoSettingsTest, ANicknameChangedInTheRoomKeepsTheRuleOfSignUp) {
+    TTempFolder folder;
+    auto store = TAccountStore::Open(folder / "community.db");
+    ASSERT_TRUE(store);
+    room_->SetAccountStore(store.get());
+    constexpr std::int32_t kBob = 10003;
+    const std::string digest = corvane::Md5HexOfText("bob123");
+    TRoomClient bob(kBob);
+    bob.SetDigest(digest);
+    ASSERT_TRUE(bob.Enter(server_.Port(), RoomId));
+    TRoomClient alice(10002);
+    alice.SetDigest(corvane::Md5HexOfText("alice123"));
+    ASSERT_TRUE(alice.Enter(server_.Port(), RoomId));
+    alice.Forget();
+    // What GBK can carry of the rule's cases (the invisible characters and
+    // malformed text are the sign-up's and the rule's own tests).
+    struct TCase {
+        const char* nickname;
+        const char* answer;
+    };
+    const std::string unfit = TAccountNames::Explain(TNameRefusal::Unfit, "昵称");
+    const TCase cases[] = {
+        {"<b>室主</b>\x01", unfit.c_str()},
+        {"室主", "昵称已被使用"},
+        {"爱丽丝", "昵称已被使用"},
+        {"b\xD0\xBE"
+         "b",
+         "昵称不能混用容易混淆的文字"},  // Cyrillic o between Latin letters
+        {"bob\x7F", unfit.c_str()},
+        {"鲍勃二号", ""},
+    };
+    std::size_t answered = 0;
+    for (const TCase& c : cases) {
+        corvane::ByteWriter w = bob.Standard(CMD_MODIFY_INFO, 130);
+        w.ShortString(digest, 33).ShortString(c.nickname, 31).ShortString("", 33).U16(3);
+        bob.Send(w.Take());
+        ASSERT_TRUE(bob.WaitFor(CMD_MODIFY_INFO_ANS, ++answered)) << c.nickname;
+        EXPECT_EQ(bob.Last(CMD_MODIFY_INFO_ANS), ModifyAnswer(c.answer)) << c.nickname;
+    }
+    EXPECT_EQ(store->Find(kBob)->Nickname, "鲍勃二号");
+    // The others heard of the one change that was made, and of no other.
+    ASSERT_TRUE(alice.WaitFor(CMD_USER_RENAMED));
+    RoundTrip(bob);
+    RoundTrip(alice);
+    EXPECT_EQ(alice.Count(CMD_USER_RENAMED), 1u);
 }
 
 TEST_F(DemoSettingsTest, LookUpsOfAUserNeedTheirRights) {

@@ -11,6 +11,7 @@
 #include "tests/tools/WebSite/SiteReading.h"
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/WebSite/DemoWebSite.h"
+#include "tools/WebSite/SitePages.h"
 
 using namespace site_test;
 
@@ -202,6 +203,68 @@ TEST_F(DemoWebSiteTest, SignUpRefusesMarkupAndAScriptThatSignsUpOverAndOver) {
     EXPECT_NE(refused.find("注册太频繁"), std::string::npos) << refused;
     // The form itself is still served.
     EXPECT_NE(Body(6, {"0", "0"}).find("<form"), std::string::npos);
+}
+
+TEST_F(DemoWebSiteTest, SignUpKeepsTheNamesRule) {
+    // The pages themselves, without the gate that counts sign-ups per address.
+    TSitePages pages(*store_, {}, "http://127.0.0.1/", [](std::uint32_t) { return 0; });
+    struct TCase {
+        const char* what;
+        std::string name;
+        std::string nickname;
+        const char* answer;  // a part of the refusal; empty: an account is made
+    };
+    const TCase cases[] = {
+        {"an overlong form", "ab\xE0\x80\x80", "", "帐号不是有效的文字"},
+        {"a surrogate", "ab\xED\xA0\x80", "", "帐号不是有效的文字"},
+        {"past U+10FFFF", "ab\xF4\x90\x80\x80", "", "帐号不是有效的文字"},
+        {"a cut sequence", "ab\xE5\xAE", "", "帐号不是有效的文字"},
+        {"a malformed nickname", "goodname1", "\xC0\xAF", "昵称不是有效的文字"},
+        {"a zero-width space",
+         "ali\xE2\x80\x8B"
+         "ce",
+         "", "不可见字符"},
+        {"a soft hyphen",
+         "ali\xC2\xAD"
+         "ce",
+         "", "不可见字符"},
+        {"a no-break space",
+         "ali\xC2\xA0"
+         "ce",
+         "", "不可见字符"},
+        {"a right-to-left override",
+         "\xE2\x80\xAE"
+         "ecila",
+         "", "不可见字符"},
+        {"a zero-width joiner in the nickname", "goodname2", "室\xE2\x80\x8D主", "昵称不能含有"},
+        {"a Cyrillic o in a Latin name",
+         "b\xD0\xBE"
+         "bby",
+         "", "帐号不能混用容易混淆的文字"},
+        {"a Greek alpha in a Latin nickname", "goodname3", "\xCE\xB1lice", "昵称不能混用容易混淆的文字"},
+        {"full-width letters of a taken name", "\xEF\xBD\x84\xEF\xBD\x85\xEF\xBD\x8D\xEF\xBD\x8F", "",
+         "已被注册"},
+        {"a taken name in capitals", "DEMO", "", "已被注册"},
+        {"a taken name with spaces", "de mo", "", "已被注册"},
+        {"a taken nickname", "goodname4", "室主", "已被注册"},
+        {"a nickname like another's login name", "goodname5", "\xEF\xBC\xA1lice", ""},
+        {"a Latin name with Chinese", "ming小明", "", ""},
+        {"a Cyrillic name", "\xD0\x9F\xD1\x91\xD1\x82\xD1\x80", "", ""},
+    };
+    for (const TCase& c : cases) {
+        const std::string page = corvane::GbkToUtf8(pages.SignUp(
+            {{"mode", "0"}, {"name", c.name}, {"nickname", c.nickname}, {"password", "secret9"}}));
+        const bool made = ElementText(page, "Account").has_value();
+        EXPECT_EQ(made, std::string(c.answer).empty()) << c.what << ": " << page;
+        if (!made) {
+            EXPECT_NE(page.find(c.answer), std::string::npos) << c.what << ": " << page;
+        }
+        EXPECT_EQ(store_->FindByName(c.name).has_value(), made) << c.what;
+    }
+    // A nickname that folds to a taken one is the same nickname.
+    const std::string again = corvane::GbkToUtf8(
+        pages.SignUp({{"mode", "0"}, {"name", "goodname6"}, {"nickname", "ALICE"}, {"password", "secret9"}}));
+    EXPECT_NE(again.find("已被注册"), std::string::npos) << again;
 }
 
 TEST_F(DemoWebSiteTest, TheSearchFindsRoomsByNameOrIdAndEscapesTheKey) {
