@@ -39,6 +39,9 @@ namespace corvane {
 
 namespace {
 
+// The menus' translucency the frame gives its menu engine.
+constexpr std::uint8_t kMenusAlphaBlendValue = 200;
+
 TCustomForm& FormOf(TComponent* owner) {
     auto* form = dynamic_cast<TCustomForm*>(owner);
     if (!form)
@@ -62,6 +65,7 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     showFade_ = std::make_unique<TskFrameShowFade>(*this);
     glowLayers_ = std::make_unique<TskSkinFrameGlowLayers>();
     menus_ = std::make_unique<TskFrameMenuHost>(*this);
+    SetMenusAlphaBlendValue(kMenusAlphaBlendValue);
     mainMenuKeys_ = std::make_unique<TskFrameMainMenuKeys>(*this);
     form_.SetBorderIcons(0);
     systemMenu_ = std::make_unique<TskFrameSystemMenu>(*this);
@@ -116,6 +120,10 @@ void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
         trayIcon_ = nullptr;
     if (operation == opRemove && component == statusBar_)
         statusBar_ = nullptr;
+    if (operation == opRemove && component == skinHintComponent_) {
+        skinHint_ = nullptr;
+        skinHintComponent_ = nullptr;
+    }
     if (operation == opRemove && systemMenu_)
         systemMenu_->ComponentRemoved(component);
     if (operation == opRemove && layer_)
@@ -269,7 +277,8 @@ TskSizeLimitInput TskSkinFrame::LimitInput() const {
     }
     in.MinWidth = MinWidth;
     in.MinHeight = MinHeight;
-    in.RolledUp = rolledUp_;
+    // A minimised MDI child keeps only its caption, as a rolled-up form.
+    in.RolledUp = rolledUp_ || frameState_ == wsMinimized;
     in.FullLayeredBorder = LayeredFullBorder();
     in.CaptionHeight = GetDefCaptionHeight();
     return in;
