@@ -31,6 +31,10 @@ TMDIClient::~TMDIClient() {
     pressHook_.Reset();
     for (TCustomForm* child : children_)
         child->RemoveFreeNotification(this);
+    // The children go with the client's windows next: none of them may find
+    // an already freed one in the list meanwhile.
+    children_.clear();
+    active_ = nullptr;
 }
 
 TCustomForm* TMDIClient::Children(int index) const {

@@ -256,7 +256,8 @@ void TskSkinMDITabsBar::ShowChildrenButton() {
 
 void TskSkinMDITabsBar::ShowHiddenButton() {
     hiddenButton_ = NewMenuButton(alRight, hiddenMenu_.get(), akArrowRight, [this] { FillHiddenMenu(); });
-    hiddenButton_->Repaint();
+    // Made during the bar's own paint: it is painted next, not inside it.
+    hiddenButton_->Invalidate();
 }
 
 void TskSkinMDITabsBar::ShowThroughFrame(TskSkinPopupMenu& menu) const {

@@ -198,11 +198,7 @@ protected:
         gui.MovePointer(overFile);
         ASSERT_TRUE(Click(overFile));
         ASSERT_TRUE(WaitTicking([&] { return file->Down && MenuOpen(); }));
-        TskSkinMainMenuBarItem* window = Item("&Window");
-        ASSERT_TRUE(TRealInput::Key({"Right"}));
-        const bool w = WaitTicking([&] { return window->Down && MenuOpen(); }, 2000);
-        fprintf(stderr, "DBG w=%d file(D%d A%d) window(D%d A%d) help(D%d A%d) open=%d mma=%d\n", w, file->Down, file->Active, window->Down, window->Active, help->Down, help->Active, MenuOpen(), form->Frame()->MainMenuActive());
-        ASSERT_TRUE(TRealInput::Key({"Right"}));
+        ASSERT_TRUE(TRealInput::Key({"Right", "Right"}));
         ASSERT_TRUE(WaitTicking([&] { return help->Down && MenuOpen(); }));
         // Ten hover polls with the pointer still over File.
         for (int i = 0; i < 10; ++i)
@@ -346,6 +342,7 @@ protected:
         const TRect tab = Bounds(t.X, t.Y, tr.Width(), tr.Height());
         gui.ProcessEventsFor(100);
         const QImage before = Grab();
+        Screenshot("mdidemo-" + skinName + "-before system menu");
         bar->Layout();
         TskSkinMainMenuBarButton* sys = nullptr;
         for (int i = 0; i < bar->ObjectCount(); ++i)
@@ -355,10 +352,19 @@ protected:
         ASSERT_NE(sys, nullptr);
         ASSERT_TRUE(Click(ControlPoint(bar, Centre(sys->ObjectRect))));
         ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
+        // What the menu covers is left out.
+        const TskSkinPopupWindow* level = form->Frame()->SkinMenu()->LastLevel();
+        ASSERT_NE(level, nullptr);
+        const int menuRight = level->Left() + level->Width();
+        auto rightOfMenu = [&](TRect r) {
+            r.Left = std::max(r.Left, menuRight);
+            return r;
+        };
         EXPECT_TRUE(WaitFor([&] {
             const QImage now = Grab();
-            return Same(now, before, area) && Same(now, before, tab);
+            return Same(now, before, rightOfMenu(area)) && Same(now, before, rightOfMenu(tab));
         }));
+        Screenshot("mdidemo-" + skinName + "-after system menu");
         Shot(skinName, "system menu from the bar");
         ASSERT_TRUE(TRealInput::Key({"Escape"}));
         ASSERT_TRUE(WaitFor([&] { return !MenuOpen(); }));
