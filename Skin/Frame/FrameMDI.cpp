@@ -157,11 +157,9 @@ void TskFrameMDI::ApplyChildState(TWindowState value) {
 }
 
 TSize TskFrameMDI::MinimizedSize() const {
-    // The frame's smallest size in this state is its caption alone (as
-    // rolled up), and no narrower than the skin allows, so that it is drawn.
-    const TCustomForm& form = frame_.Form();
-    const int band = form.Height() - form.ClientHeight();
-    return {std::max(kMinimizedChildWidth, frame_.GetMinWidth()), std::max(band, frame_.GetMinHeight())};
+    // The frame's smallest size in this state is its caption alone, and no
+    // narrower than the skin allows, so that it is drawn.
+    return {std::max(kMinimizedChildWidth, frame_.GetMinWidth()), frame_.GetMinHeight()};
 }
 
 TRect TskFrameMDI::IconSlot(TSize size) const {

@@ -277,8 +277,7 @@ TskSizeLimitInput TskSkinFrame::LimitInput() const {
     }
     in.MinWidth = MinWidth;
     in.MinHeight = MinHeight;
-    // A minimised MDI child keeps only its caption, as a rolled-up form.
-    in.RolledUp = rolledUp_ || frameState_ == wsMinimized;
+    in.RolledUp = rolledUp_;
     in.FullLayeredBorder = LayeredFullBorder();
     in.CaptionHeight = GetDefCaptionHeight();
     return in;
@@ -289,7 +288,13 @@ int TskSkinFrame::GetMinWidth() const {
 }
 
 int TskSkinFrame::GetMinHeight() const {
-    return FrameMinHeight(LimitInput());
+    const TskSizeLimitInput in = LimitInput();
+    // A minimised MDI child keeps its caption alone, whatever the skin's
+    // smallest form height.
+    if (frameState_ == wsMinimized)
+        return in.SkinUsed && in.FormInfo ? in.PictureHeight - in.FormInfo->ClientRect.Height()
+                                          : in.CaptionHeight + 6;
+    return FrameMinHeight(in);
 }
 
 TRect TskSkinFrame::MonitorRect(bool workArea) const {
