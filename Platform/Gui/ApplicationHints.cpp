@@ -9,10 +9,6 @@ namespace corvane {
 
 namespace {
 
-// How far below the pointer's hot spot a hint starts: the height of the
-// standard arrow below its tip.
-constexpr int kCursorHeightBelowHotSpot = 20;
-
 bool IsClickOrKey(UINT msg) {
     switch (msg) {
         case WM_LBUTTONDOWN:
@@ -147,7 +143,7 @@ void TApplicationHints::ActivateHint(TPoint cursorPos) {
     THintInfo info;
     info.HintControl = hintControl_;
     info.HintWindowClass = application_.HintWindowClass();
-    info.HintPos = {cursorPos.X, cursorPos.Y + kCursorHeightBelowHotSpot};
+    info.HintPos = {cursorPos.X, cursorPos.Y + CursorHeightBelowHotSpot};
     info.HintMaxWidth = Screen ? Screen->Width() : 0;
     info.HintColor = application_.HintColor();
     info.CursorRect = hintControl_->ClientRect();

@@ -36,6 +36,10 @@ using TShowHintEvent = std::function<void(std::string& hintStr, bool& canShow, T
 
 class TApplicationHints {
 public:
+    // How far below the pointer's hot spot a hint starts: the height of the
+    // standard arrow below its tip.
+    static constexpr int CursorHeightBelowHotSpot = 20;
+
     explicit TApplicationHints(TApplication& application);
     ~TApplicationHints();
     TApplicationHints(const TApplicationHints&) = delete;

@@ -547,6 +547,9 @@ void TCustomForm::PaintPlainFrame(TCanvas& canvas) {
 
 void TCustomForm::DefaultHandler(TMessage& m) {
     switch (m.Msg) {
+        case CM_MDICHILDSTATE:
+            m.Result = windowState_;
+            break;
         case WM_NCCALCSIZE: {
             auto* r = reinterpret_cast<TRect*>(m.LParam);
             if (r) {

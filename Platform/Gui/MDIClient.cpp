@@ -31,6 +31,10 @@ TMDIClient::~TMDIClient() {
     pressHook_.Reset();
     for (TCustomForm* child : children_)
         child->RemoveFreeNotification(this);
+    // The children go with the client's windows next: none of them may find
+    // an already freed one in the list meanwhile.
+    children_.clear();
+    active_ = nullptr;
 }
 
 TCustomForm* TMDIClient::Children(int index) const {
@@ -134,14 +138,36 @@ void TMDIClient::Next() {
     SetActive(*it);
 }
 
+std::vector<TCustomForm*> TMDIClient::ArrangedChildren(int& iconsTop) {
+    iconsTop = ClientHeight();
+    std::vector<TCustomForm*> arranged;
+    for (TCustomForm* child : VisibleChildren()) {
+        switch (child->Perform(CM_MDICHILDSTATE, 0, 0)) {
+            case wsMinimized:
+                iconsTop = std::min(iconsTop, child->Top());
+                break;
+            case wsMaximized:
+                child->Perform(WM_SYSCOMMAND, SC_RESTORE, 0);
+                arranged.push_back(child);
+                break;
+            default:
+                arranged.push_back(child);
+                break;
+        }
+    }
+    iconsTop = std::max(iconsTop, 0);
+    return arranged;
+}
+
 void TMDIClient::Tile() {
-    std::vector<TCustomForm*> visible = VisibleChildren();
+    int iconsTop = 0;
+    std::vector<TCustomForm*> visible = ArrangedChildren(iconsTop);
     if (visible.empty())
         return;
     const int n = static_cast<int>(visible.size());
     const int columns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(n))));
     const int rows = (n + columns - 1) / columns;
-    const int h = ClientHeight() / rows;
+    const int h = iconsTop / rows;
     for (int i = 0; i < n; ++i) {
         const int row = i / columns;
         // The last row shares the width among the children it holds.
@@ -153,8 +179,9 @@ void TMDIClient::Tile() {
 }
 
 void TMDIClient::Cascade() {
-    std::vector<TCustomForm*> visible = VisibleChildren();
-    const int w = ClientWidth() * 3 / 4, h = ClientHeight() * 3 / 4;
+    int iconsTop = 0;
+    std::vector<TCustomForm*> visible = ArrangedChildren(iconsTop);
+    const int w = ClientWidth() * 3 / 4, h = iconsTop * 3 / 4;
     int i = 0;
     for (TCustomForm* child : visible) {
         child->SetBounds(i * kCascadeStep, i * kCascadeStep, w, h);

@@ -14,6 +14,10 @@ namespace corvane {
 
 class TCustomForm;
 
+// Asked of an MDI child by its client before an arrangement: the answer is
+// the child's window state (a skinned frame keeps its own).
+constexpr UINT CM_MDICHILDSTATE = CM_BASE + 60;
+
 class TMDIClient : public TWinControl {
 public:
     explicit TMDIClient(TCustomForm& form);
@@ -33,7 +37,9 @@ public:
     // A child was shown or hidden: shown ones become active, a hidden
     // active one passes the activation to the next visible child.
     void ChildVisibilityChanged(TCustomForm* child);
-    // Side by side in a grid filling the client, or stepped from the top left.
+    // Side by side in a grid filling the client (above the row of minimised
+    // children), or stepped from the top left. A maximised child is restored
+    // first; minimised ones keep their places.
     void Tile();
     void Cascade();
     // The next visible child after the active one becomes active.
@@ -50,6 +56,9 @@ private:
     TCustomForm* ChildOf(HWND wnd) const;
     void SetActive(TCustomForm* child);
     std::vector<TCustomForm*> VisibleChildren() const;
+    // The visible children that take part in an arrangement, a maximised one
+    // restored; `iconsTop` becomes the top of the minimised ones' row.
+    std::vector<TCustomForm*> ArrangedChildren(int& iconsTop);
 
     TCustomForm& form_;
     std::vector<TCustomForm*> children_;

@@ -339,7 +339,7 @@ void TskFormLayerBorder::TestActive(int x, int y) {
     hotObject_ = pressedObject_ != -1 && pressedObject_ != found ? -1 : found;
     if (hotObject_ == oldHotObject_)
         return;
-    IskFrameHint* hint = frame_.ShowObjectHint ? frame_.SkinHint : nullptr;
+    IskFrameHint* hint = frame_.ShowObjectHint ? frame_.SkinHint() : nullptr;
     TskActiveSkinObject* old = ObjectAt(oldHotObject_);
     if (old && old->Enabled && old->Visible) {
         old->MouseLeave();

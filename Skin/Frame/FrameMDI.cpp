@@ -142,9 +142,10 @@ void TskFrameMDI::ApplyChildState(TWindowState value) {
                 frame_.OnRestore(&frame_);
             break;
         case wsMinimized: {
-            // Only the caption stays, at the bottom left of the client.
-            const int band = form.Height() - form.ClientHeight();
-            form.SetBounds(0, client->ClientHeight() - band, kMinimizedChildWidth, band);
+            // Only the caption stays, in the row of minimised children along
+            // the client's bottom edge.
+            const TRect icon = IconSlot(MinimizedSize());
+            form.SetBounds(icon.Left, icon.Top, icon.Width(), icon.Height());
             if (main)
                 SendMessage(main->Handle(), WM_MDICHILD_RESTORED, 0, 0);
             if (frame_.OnMinimize)
@@ -155,12 +156,57 @@ void TskFrameMDI::ApplyChildState(TWindowState value) {
     form.Invalidate();
 }
 
+TSize TskFrameMDI::MinimizedSize() const {
+    // The frame's smallest size in this state is its caption alone, and no
+    // narrower than the skin allows, so that it is drawn.
+    return {std::max(kMinimizedChildWidth, frame_.GetMinWidth()), frame_.GetMinHeight()};
+}
+
+TRect TskFrameMDI::IconSlot(TSize size) const {
+    // The first free place from the bottom left, left to right, then the
+    // row above, as the platform arranges minimised children.
+    const TCustomForm& form = frame_.Form();
+    const auto* client = static_cast<const TMDIClient*>(form.Parent());
+    const int perRow = std::max(1, client->ClientWidth() / std::max(size.cx, 1));
+    for (int slot = 0;; ++slot) {
+        const int column = slot % perRow, row = slot / perRow;
+        const TRect r =
+            Bounds(column * size.cx, client->ClientHeight() - (row + 1) * size.cy, size.cx, size.cy);
+        if (r.Top < 0)
+            return r;
+        bool taken = false;
+        for (int i = 0; i < client->ChildCount() && !taken; ++i) {
+            TCustomForm* other = client->Children(i);
+            if (other == &form || !other->Visible() || other->IsDestroying())
+                continue;
+            const TskSkinFrame* frame = FindSkinFrame(other);
+            const bool minimized =
+                frame ? frame->FrameState() == wsMinimized : other->WindowState() == wsMinimized;
+            TRect common;
+            taken = minimized && IntersectRect(common, r, other->BoundsRect());
+        }
+        if (!taken)
+            return r;
+    }
+}
+
 // --- messages ---------------------------------------------------------------------------------
 
 bool TskFrameMDI::HookMessage(TMessage& m) {
     IskMainMenuBar* bar = frame_.MainMenuBar();
     switch (m.Msg) {
+        case CM_MDICHILDSTATE:
+            if (!IsChildForm())
+                return false;
+            m.Result = frame_.frameState_;
+            return true;
         case WM_SYSCOMMAND:
+            // The client restores a maximised child before it arranges them:
+            // the frame, not the form, holds a child's state.
+            if ((m.WParam & 0xFFF0) == SC_RESTORE && IsChildForm()) {
+                frame_.SetWindowState(wsNormal);
+                return true;
+            }
             if ((m.WParam & 0xFFF0) == SC_KEYMENU && ribbon_)
                 ribbon_->SystemMenuKey();
             if ((m.WParam & 0xFFF0) != SC_KEYMENU || !bar)

@@ -69,6 +69,9 @@ private:
     void InstallClientHook();
     // The child's bounds filling the main form's client area left by its aligned controls.
     void FillClientArea();
+    // A minimised child's size, and its place in the row of minimised ones.
+    TSize MinimizedSize() const;
+    TRect IconSlot(TSize size) const;
 
     TskSkinFrame& frame_;
     IskMDITabsBar* tabsBar_ = nullptr;

@@ -34,8 +34,19 @@ void TskFrameMainMenuKeys::SetBar(IskMainMenuBar* value) {
     if (active_)
         Leave();
     bar_ = value;
+    Install();
+}
+
+void TskFrameMainMenuKeys::SetRibbonLinked(bool value) {
+    if (value == ribbonLinked_)
+        return;
+    ribbonLinked_ = value;
+    Install();
+}
+
+void TskFrameMainMenuKeys::Install() {
     hook_.Reset();
-    if (value && Application)
+    if ((bar_ || ribbonLinked_) && Application)
         hook_ = Application->AddMessageHook([this](HWND wnd, TMessage& m) {
             return GetParentForm(FindControl(wnd)) == &frame_.Form() && HookFilter(m);
         });
@@ -59,27 +70,39 @@ void TskFrameMainMenuKeys::MenuClosed() {
     Leave();
 }
 
-bool TskFrameMainMenuKeys::HookFilter(TMessage& m) {
-    TCustomForm& form = frame_.Form();
-    if (!bar_ || !form.Visible() || !form.Active())
-        return false;
-    TskSkinMenu* engine = frame_.SkinMenu();
-    const bool menuOpen = engine && engine->MenuVisible();
+// Alt pressed and released alone, or F10: the system menu key.
+bool TskFrameMainMenuKeys::SystemMenuKey(TMessage& m, bool menuOpen) {
     if (IsKeyDown(m.Msg)) {
         if (IsAltKey(m.WParam)) {
             altPending_ = !menuOpen;
             return false;
         }
         altPending_ = false;
+        if (m.WParam == VK_F10 && !menuOpen) {
+            frame_.Form().Perform(WM_SYSCOMMAND, SC_KEYMENU, 0);
+            return true;
+        }
     } else if (IsKeyUp(m.Msg) && IsAltKey(m.WParam)) {
         const bool enter = altPending_;
         altPending_ = false;
         if (enter) {
-            form.Perform(WM_SYSCOMMAND, SC_KEYMENU, 0);
+            frame_.Form().Perform(WM_SYSCOMMAND, SC_KEYMENU, 0);
             return true;
         }
-        return false;
     }
+    return false;
+}
+
+bool TskFrameMainMenuKeys::HookFilter(TMessage& m) {
+    TCustomForm& form = frame_.Form();
+    if (!form.Visible() || !form.Active())
+        return false;
+    TskSkinMenu* engine = frame_.SkinMenu();
+    const bool menuOpen = engine && engine->MenuVisible();
+    if (SystemMenuKey(m, menuOpen))
+        return true;
+    if (!bar_ || ((IsKeyDown(m.Msg) || IsKeyUp(m.Msg)) && IsAltKey(m.WParam)))
+        return false;
     const int key = static_cast<int>(m.WParam);
     if (menuOpen) {
         if (!active_ || !IsKeyDown(m.Msg) || engine->LevelCount() != 1)

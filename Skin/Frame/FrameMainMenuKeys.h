@@ -23,6 +23,9 @@ public:
 
     IskMainMenuBar* Bar() const { return bar_; }
     void SetBar(IskMainMenuBar* value);
+    // A form with a ribbon gets the system menu key (Alt alone, F10) also
+    // without a bar: the frame closes the ribbon's menu and focuses it.
+    void SetRibbonLinked(bool value);
     // The bar's keyboard mode or one of its menus is running.
     bool Active() const { return active_; }
     void SetActive(bool value) { active_ = value; }
@@ -33,9 +36,12 @@ public:
 
 private:
     bool HookFilter(TMessage& m);
+    bool SystemMenuKey(TMessage& m, bool menuOpen);
+    void Install();
 
     TskSkinFrame& frame_;
     IskMainMenuBar* bar_ = nullptr;
+    bool ribbonLinked_ = false;
     bool active_ = false;
     bool altPending_ = false;
     bool keepKeyboardMode_ = false;

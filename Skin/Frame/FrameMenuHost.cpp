@@ -2,6 +2,7 @@
 
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Windows.h"
+#include "Skin/Frame/FrameHint.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupWindow.h"
@@ -82,6 +83,9 @@ void TskFrameMenuHost::KeyDown(int key) {
 void TskFrameMenuHost::BeforeMessage(const TMessage& m) {
     if (!IsMenuCloseMessage(m.Msg))
         return;
+    // What closes a menu also takes an object's hint away.
+    if (frame_.ShowObjectHint && frame_.SkinHint())
+        frame_.SkinHint()->HideHint();
     if (EngineOpen())
         engine_->CloseMenu();
     if (active_)

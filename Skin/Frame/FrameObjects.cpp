@@ -237,7 +237,7 @@ void TskFrameObjects::UpdateHot(int x, int y, bool inFrame) {
         hot_ = -1;
     if (hot_ == oldHot_)
         return;
-    IskFrameHint* hint = frame_.ShowObjectHint ? frame_.SkinHint : nullptr;
+    IskFrameHint* hint = frame_.ShowObjectHint ? frame_.SkinHint() : nullptr;
     if (Usable(oldHot_)) {
         TskActiveSkinObject& old = *objects_[std::size_t(oldHot_)];
         old.MouseLeave();
@@ -331,8 +331,8 @@ void TskFrameObjects::MouseDown(TMouseButton button, int x, int y) {
     if (!dynamic_cast<TskSkinCaptionObject*>(&o))
         SetCapture(frame_.Form().Handle());
     captured_ = hot_;
-    if (frame_.ShowObjectHint && frame_.SkinHint)
-        frame_.SkinHint->HideHint();
+    if (frame_.ShowObjectHint && frame_.SkinHint())
+        frame_.SkinHint()->HideHint();
     o.MouseDown(x, y, button);
 }
 

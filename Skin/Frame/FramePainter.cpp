@@ -240,6 +240,19 @@ void TskFramePainter::DrawFormIcon(TCanvas& canvas, int x, int y) {
                       icon.BitsPerPixel() == 32 ? TCanvas::TPixelBlend::Alpha : TCanvas::TPixelBlend::Opaque);
 }
 
+bool TskFramePainter::IconHasAlphaChannel() const {
+    const TPixelImage& icon = f_.form_.ShownIcon();
+    if (icon.Empty() || icon.BitsPerPixel() != 32)
+        return false;
+    // The pixels the small icon shows: one source pixel for each of them.
+    const TSize s = f_.GetSmallIconSize();
+    for (int y = 0; y < s.cy; ++y)
+        for (int x = 0; x < s.cx; ++x)
+            if ((icon.Pixel(x * icon.Width() / s.cx, y * icon.Height() / s.cy) >> 24) != 0)
+                return true;
+    return false;
+}
+
 void TskFramePainter::DrawObject(TskActiveSkinObject& object) {
     if (f_.LayeredFullBorderShowing()) {
         f_.LayerBorder()->UpdateBorder();

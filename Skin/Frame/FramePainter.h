@@ -28,6 +28,7 @@ public:
     void PaintClientBackground(TCanvas& canvas);
     void PaintMDIClientBackground(TCanvas& canvas);
     void DrawFormIcon(TCanvas& canvas, int x, int y);
+    bool IconHasAlphaChannel() const;
     void DrawObject(TskActiveSkinObject& object);
     void Redraw();
 

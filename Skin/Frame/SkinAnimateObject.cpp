@@ -40,7 +40,7 @@ bool TskSkinAnimateObject::InRestoreState() const {
         case 1:
             return Parent.FrameMaximized();
         case 2:
-            return Parent.Form().WindowState() == wsMinimized;
+            return Parent.FrameMinimized();
         case 5:
             return Parent.RolledUp();
         default:
@@ -191,7 +191,7 @@ void TskSkinAnimateObject::DoCommand() {
             if (Parent.AlwaysMinimizeToTray)
                 Parent.MinimizeToTray();
             else
-                Parent.SetWindowState(Parent.Form().WindowState() == wsMinimized ? wsNormal : wsMinimized);
+                Parent.SetWindowState(Parent.FrameMinimized() ? wsNormal : wsMinimized);
             break;
         case 3:
             MenuItem = Parent.GetSystemMenu();

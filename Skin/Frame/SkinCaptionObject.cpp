@@ -353,7 +353,7 @@ void TskSkinCaptionObject::TestQuickButtons(int x, int y) {
     }
     if (changed)
         RepaintCaption();
-    IskFrameHint* hint = Parent.QuickButtonsShowHint ? Parent.SkinHint : nullptr;
+    IskFrameHint* hint = Parent.QuickButtonsShowHint ? Parent.SkinHint() : nullptr;
     if (!hint)
         return;
     if (HotQuickButton >= 0 && HotQuickButton != OldHotQuickButton && !items[HotQuickButton].Hint.empty())
@@ -411,8 +411,8 @@ void TskSkinCaptionObject::MouseDown(int x, int y, TMouseButton button) {
                 OpenQuickButtonMenu(*menuItem);
         }
     }
-    if (Parent.QuickButtonsShowHint && Parent.SkinHint)
-        Parent.SkinHint->HideHint();
+    if (Parent.QuickButtonsShowHint && Parent.SkinHint())
+        Parent.SkinHint()->HideHint();
 }
 
 void TskSkinCaptionObject::OpenQuickButtonMenu(TskQuickButtonItem& item) {

@@ -39,6 +39,9 @@ namespace corvane {
 
 namespace {
 
+// The menus' translucency the frame gives its menu engine.
+constexpr std::uint8_t kMenusAlphaBlendValue = 200;
+
 TCustomForm& FormOf(TComponent* owner) {
     auto* form = dynamic_cast<TCustomForm*>(owner);
     if (!form)
@@ -62,6 +65,7 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     showFade_ = std::make_unique<TskFrameShowFade>(*this);
     glowLayers_ = std::make_unique<TskSkinFrameGlowLayers>();
     menus_ = std::make_unique<TskFrameMenuHost>(*this);
+    SetMenusAlphaBlendValue(kMenusAlphaBlendValue);
     mainMenuKeys_ = std::make_unique<TskFrameMainMenuKeys>(*this);
     form_.SetBorderIcons(0);
     systemMenu_ = std::make_unique<TskFrameSystemMenu>(*this);
@@ -116,6 +120,10 @@ void TskSkinFrame::Notification(TComponent* component, TOperation operation) {
         trayIcon_ = nullptr;
     if (operation == opRemove && component == statusBar_)
         statusBar_ = nullptr;
+    if (operation == opRemove && component == skinHintComponent_) {
+        skinHint_ = nullptr;
+        skinHintComponent_ = nullptr;
+    }
     if (operation == opRemove && systemMenu_)
         systemMenu_->ComponentRemoved(component);
     if (operation == opRemove && layer_)
@@ -280,7 +288,13 @@ int TskSkinFrame::GetMinWidth() const {
 }
 
 int TskSkinFrame::GetMinHeight() const {
-    return FrameMinHeight(LimitInput());
+    const TskSizeLimitInput in = LimitInput();
+    // A minimised MDI child keeps its caption alone, whatever the skin's
+    // smallest form height.
+    if (frameState_ == wsMinimized)
+        return in.SkinUsed && in.FormInfo ? in.PictureHeight - in.FormInfo->ClientRect.Height()
+                                          : in.CaptionHeight + 6;
+    return FrameMinHeight(in);
 }
 
 TRect TskSkinFrame::MonitorRect(bool workArea) const {

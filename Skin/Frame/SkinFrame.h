@@ -137,8 +137,10 @@ public:
     void SetQuickImageList(TCustomImageList* value);
     bool QuickButtonsShowHint = false;
     bool QuickButtonsShowDivider = true;
-    // The skinned hint window (not owned); none: no hints.
-    IskFrameHint* SkinHint = nullptr;
+    // The skinned hint window (not owned; let go of when it is freed);
+    // none: no hints.
+    IskFrameHint* SkinHint() const { return skinHint_; }
+    void SetSkinHint(IskFrameHint* value);
     // The caption objects show their hints through SkinHint.
     bool ShowObjectHint = false;
     bool UseFormCursorInNCArea = false;
@@ -180,6 +182,10 @@ public:
     bool GetFormActive() const { return formActive_; }
     bool RolledUp() const { return rolledUp_; }
     bool FrameMaximized() const { return frameState_ == wsMaximized; }
+    // Normal or maximised; an MDI child also records its minimised state.
+    TWindowState FrameState() const { return frameState_; }
+    // Minimised by the system, or an MDI child shrunk to its caption.
+    bool FrameMinimized() const { return frameState_ == wsMinimized || form_.WindowState() == wsMinimized; }
     const TRect& RestoreBounds() const { return restoreBounds_; }
     void SetRollUpState(bool value);
     // Nothing without a tray icon.
@@ -236,6 +242,13 @@ public:
     TFont& DefMenuItemFont();
     int MaxMenuItemsInWindow() const;
     void SetMaxMenuItemsInWindow(int value);
+    // The menus' translucency and fade-in (the frame's value starts at 200).
+    bool MenusAlphaBlend() const;
+    void SetMenusAlphaBlend(bool value);
+    bool MenusAlphaBlendAnimation() const;
+    void SetMenusAlphaBlendAnimation(bool value);
+    std::uint8_t MenusAlphaBlendValue() const;
+    void SetMenusAlphaBlendValue(std::uint8_t value);
     // --- the menus' host ---------------------------------------------------------------------
     // The frame's menu engine: none yet, so menus of the frame do not open.
     TskSkinMenu* SkinMenu() override;
@@ -248,6 +261,8 @@ public:
     TRect ObjectScreenRect(const TRect& objectRect) const;
     void DrawFormIcon(TCanvas& canvas, int x, int y);
     TSize GetSmallIconSize() const { return {16, 16}; }
+    // The form's icon, drawn at the small icon size, has pixels with alpha.
+    bool IconHasAlphaChannel() const;
 
     void DoObjectPaint(const std::string& idName, TCanvas& canvas, const TRect& r);
     void DoObjectMouseDown(const std::string& idName, int x, int y, const TRect& r, TMouseButton b);
@@ -408,6 +423,8 @@ private:
     bool skinChanging_ = false;
     bool formActive_ = false;
     TWindowState windowState_ = wsNormal;
+    IskFrameHint* skinHint_ = nullptr;
+    TComponent* skinHintComponent_ = nullptr;
     TWindowState frameState_ = wsNormal;
     bool rolledUp_ = false;
     bool maximizedRolledUp_ = false;

@@ -1,4 +1,5 @@
 // The frame's interface handed on to the parts that do the work (TskSkinFrame).
+#include "Skin/Frame/FrameHint.h"
 #include "Skin/Frame/FrameLayerLink.h"
 #include "Skin/Frame/FrameMDI.h"
 #include "Skin/Frame/FrameMainMenuKeys.h"
@@ -28,6 +29,7 @@ IskRibbon* TskSkinFrame::SkinRibbon() const {
 
 void TskSkinFrame::SetSkinRibbon(IskRibbon* value) {
     mdi_->SetRibbon(value);
+    mainMenuKeys_->SetRibbonLinked(value != nullptr);
 }
 
 bool TskSkinFrame::MDIChildMaximized() const {
@@ -164,6 +166,42 @@ void TskSkinFrame::SetMaxMenuItemsInWindow(int value) {
         menus_->Engine()->MaxMenuItemsInWindow = value;
 }
 
+bool TskSkinFrame::MenusAlphaBlend() const {
+    return menus_->Engine()->MenusAlphaBlend;
+}
+
+void TskSkinFrame::SetMenusAlphaBlend(bool value) {
+    menus_->Engine()->MenusAlphaBlend = value;
+}
+
+bool TskSkinFrame::MenusAlphaBlendAnimation() const {
+    return menus_->Engine()->MenusAlphaBlendAnimation;
+}
+
+void TskSkinFrame::SetMenusAlphaBlendAnimation(bool value) {
+    menus_->Engine()->MenusAlphaBlendAnimation = value;
+}
+
+std::uint8_t TskSkinFrame::MenusAlphaBlendValue() const {
+    return menus_->Engine()->MenusAlphaBlendValue;
+}
+
+void TskSkinFrame::SetMenusAlphaBlendValue(std::uint8_t value) {
+    menus_->Engine()->MenusAlphaBlendValue = value;
+}
+
+// --- hints -------------------------------------------------------------------------------------
+
+void TskSkinFrame::SetSkinHint(IskFrameHint* value) {
+    if (skinHintComponent_)
+        skinHintComponent_->RemoveFreeNotification(this);
+    skinHint_ = value;
+    // Kept as the component it is, to know it when it tells of its end.
+    skinHintComponent_ = dynamic_cast<TComponent*>(value);
+    if (skinHintComponent_)
+        skinHintComponent_->FreeNotification(this);
+}
+
 // --- main menu bar (TskFrameMainMenuKeys) ------------------------------------------------------
 
 IskMainMenuBar* TskSkinFrame::MainMenuBar() const {
@@ -274,6 +312,10 @@ void TskSkinFrame::PaintMDIClientBackground(TCanvas& canvas) {
 
 void TskSkinFrame::DrawFormIcon(TCanvas& canvas, int x, int y) {
     painter_->DrawFormIcon(canvas, x, y);
+}
+
+bool TskSkinFrame::IconHasAlphaChannel() const {
+    return painter_->IconHasAlphaChannel();
 }
 
 void TskSkinFrame::DrawSkinObject(TskActiveSkinObject& object) {

@@ -142,6 +142,12 @@ void TskSkinFrame::SetRollUpState(bool value) {
     rolledUp_ = value;
     if (value) {
         heightBeforeRollUp_ = form_.Height();
+        // A full layered border is laid out again only by a change of
+        // height: a form already at the rolled-up height goes one above first.
+        if (LayeredFullBorderShowing() && form_.Height() == GetMinHeight()) {
+            form_.SetHeight(GetMinHeight() + 1);
+            heightBeforeRollUp_ = form_.Height();
+        }
         form_.SetHeight(GetMinHeight());
     } else if (ClientHeight != 0) {
         form_.SetClientHeight(ClientHeight);

@@ -36,7 +36,7 @@ bool TskSkinStdButtonObject::InRestoreState(bool forDrawing) const {
         case cmMaximize:
             return Parent.FrameMaximized();
         case cmMinimize:
-            if (Parent.Form().WindowState() != wsMinimized)
+            if (!Parent.FrameMinimized())
                 return false;
             return !forDrawing || Application->MainForm() != &Parent.Form();
         case cmRollUp:
@@ -210,7 +210,7 @@ void TskSkinStdButtonObject::DoCommand() {
                 Parent.MinimizeToTray();
             } else {
                 HideGlow();
-                Parent.SetWindowState(Parent.Form().WindowState() == wsMinimized ? wsNormal : wsMinimized);
+                Parent.SetWindowState(Parent.FrameMinimized() ? wsNormal : wsMinimized);
             }
             break;
         case cmDefault:

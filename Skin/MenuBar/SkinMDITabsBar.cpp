@@ -256,10 +256,19 @@ void TskSkinMDITabsBar::ShowChildrenButton() {
 
 void TskSkinMDITabsBar::ShowHiddenButton() {
     hiddenButton_ = NewMenuButton(alRight, hiddenMenu_.get(), akArrowRight, [this] { FillHiddenMenu(); });
-    hiddenButton_->Repaint();
+    // Made during the bar's own paint: it is painted next, not inside it.
+    hiddenButton_->Invalidate();
+}
+
+void TskSkinMDITabsBar::ShowThroughFrame(TskSkinPopupMenu& menu) const {
+    // The bar's menus have no owner form: they show through the bar's frame,
+    // or the frame of the form the bar sits on.
+    menu.MenuFrame = skinFrame_;
+    menu.MenuForm = GetParentForm(this);
 }
 
 void TskSkinMDITabsBar::FillChildrenMenu() {
+    ShowThroughFrame(*childrenMenu_);
     TMenuItem* root = childrenMenu_->Items();
     root->Clear();
     for (auto& tab : tabs_) {
@@ -277,6 +286,7 @@ void TskSkinMDITabsBar::FillChildrenMenu() {
 }
 
 void TskSkinMDITabsBar::FillHiddenMenu() {
+    ShowThroughFrame(*hiddenMenu_);
     TMenuItem* root = hiddenMenu_->Items();
     root->Clear();
     for (auto& tab : tabs_) {

@@ -72,6 +72,7 @@ public:
     int TabIndexAtPos(int x, int y) const;
     // Where the dragged tab would go now, or -1.
     int GetDropIndex() const;
+    void ShowThroughFrame(TskSkinPopupMenu& menu) const;
     void FillChildrenMenu();
     void FillHiddenMenu();
 

@@ -31,7 +31,9 @@ std::vector<TskSkinMainMenuBarItem*> TskSkinMainMenuBar::KeyItems() const {
 }
 
 void TskSkinMainMenuBar::EnterItem(TskSkinMainMenuBarItem* item) {
-    activeObject_ = IndexOf(item);
+    // The pointer's object stays the active one: were the keyboard's item
+    // made active, the hover poll would see the still pointer's item as a
+    // change and take the menu back to it.
     item->MouseEnter();
 }
 
@@ -48,8 +50,13 @@ void TskSkinMainMenuBar::EnterMainMenu() {
         const std::vector<TskSkinMainMenuBarItem*> items = KeyItems();
         target = items.empty() ? nullptr : items.front();
     }
-    if (target)
-        EnterItem(target);
+    // A bar with nothing to show has no keyboard mode: it would only
+    // swallow keys unseen.
+    if (!target) {
+        StickyItem = false;
+        return;
+    }
+    EnterItem(target);
     if (skinFrame_) {
         skinFrame_->HookApp();
         if (skinFrame_->OnMainMenuEnter)

@@ -73,7 +73,10 @@ void TskMenuButtonCore<TButton>::ShowTrackMenu() {
     };
     if (menus_.PopupMenu()) {
         dropping();
-        menus_.PopupMenu()->PopupFromRect(this, r, false);
+        // A menu that could not show sends no close: the button comes up now
+        // rather than staying drawn pressed.
+        if (!menus_.PopupMenu()->PopupFromRect(this, r, false))
+            MenuClosed();
     }
     if (menus_.ImagesMenu()) {
         dropping();

@@ -12,13 +12,6 @@
 
 namespace corvane {
 
-namespace {
-
-// The system's cursor height: how far below the pointer a hint starts.
-constexpr int kCursorHeight = 32;
-
-}  // namespace
-
 TskSkinHint* FindActiveSkinHint() {
     TCustomForm* form = Application ? Application->MainForm() : nullptr;
     if (!form)
@@ -140,7 +133,8 @@ void TskSkinHint::ShowDelayedHint(const std::string& text) {
 
 void TskSkinHint::ShowPendingHint() {
     TPoint p = GetCursorPos();
-    p.Y += kCursorHeight;
+    // Where the application puts the controls' hints.
+    p.Y += TApplicationHints::CursorHeightBelowHotSpot;
     ownHintWindow_->ActivateHint(Rect(p.X, p.Y, p.X, p.Y), pendingHint_);
     showTimer_->SetInterval(static_cast<std::uint32_t>(Application ? Application->HintHidePause() : 2500));
     showTimer_->OnTimer = [this](TObject*) { HideHint(); };

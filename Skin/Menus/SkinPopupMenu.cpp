@@ -27,17 +27,17 @@ ISkinMenuHost* TskSkinPopupMenu::FindFrame() const {
     return host;
 }
 
-void TskSkinPopupMenu::Show(TControl* control, const TRect& anchor, bool popupUp, bool needSkin) {
+bool TskSkinPopupMenu::Show(TControl* control, const TRect& anchor, bool popupUp, bool needSkin) {
     if (OnPopup)
         OnPopup(this);
     ISkinMenuHost* host = FindFrame();
     if (host && !skinData_)
         skinData_ = host->MenusSkinData() ? host->MenusSkinData() : host->SkinData();
     if (!host || (needSkin && !skinData_))
-        return;
+        return false;
     TskSkinMenu* engine = host->SkinMenu();
     if (!engine)
-        return;
+        return false;
     if (engine->MenuVisible())
         host->SkinMenuClose();
     SkinPopupPoint = Point(anchor.Left, anchor.Top);
@@ -45,18 +45,19 @@ void TskSkinPopupMenu::Show(TControl* control, const TRect& anchor, bool popupUp
     // A menu that showed nothing has nothing to report: neither its frame's
     // open event nor its handler at the close of some later menu.
     if (!engine->MenuVisible())
-        return;
+        return false;
     host->SkinMenuOpen();
     if (OnMenuClose)
         engine->OnMenuClose = OnMenuClose;
+    return true;
 }
 
 void TskSkinPopupMenu::Popup(int x, int y) {
     Show(nullptr, Rect(x, y, x, y), false, false);
 }
 
-void TskSkinPopupMenu::PopupFromRect(TControl* control, const TRect& r, bool popupUp) {
-    Show(control, r, popupUp, false);
+bool TskSkinPopupMenu::PopupFromRect(TControl* control, const TRect& r, bool popupUp) {
+    return Show(control, r, popupUp, false);
 }
 
 void TskSkinPopupMenu::PopupForControl(TControl* control, int x, int y) {

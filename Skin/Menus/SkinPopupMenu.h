@@ -20,7 +20,9 @@ public:
     // At the screen point, dropped by no control.
     void Popup(int x, int y) override;
     // Beside the screen rectangle of `control`, which is told 1228 and 1229.
-    void PopupFromRect(TControl* control, const TRect& r, bool popupUp);
+    // False when nothing was shown (no frame, no engine): then nothing will
+    // tell `control` of a close.
+    bool PopupFromRect(TControl* control, const TRect& r, bool popupUp);
     // At the screen point with `control` told; nothing without skin data.
     void PopupForControl(TControl* control, int x, int y);
     // Beside the screen rectangle, dropped by no control.
@@ -36,7 +38,7 @@ public:
     TNotifyEvent OnMenuClose;
 
 private:
-    void Show(TControl* control, const TRect& anchor, bool popupUp, bool needSkin);
+    bool Show(TControl* control, const TRect& anchor, bool popupUp, bool needSkin);
     ISkinMenuHost* FindFrame() const;
 
     TskSkinData* skinData_ = nullptr;

@@ -55,8 +55,21 @@ int TskScrollPage::ClientExtent() const {
 }
 
 void TskScrollPage::SetBounds(int left, int top, int width, int height) {
-    const int oldSize = axis_ == skSideways ? Width() : Height();
+    if (left == Left() && top == Top() && std::max(width, 0) == Width() && std::max(height, 0) == Height()) {
+        growth_ = 0;
+        if (canScroll_)
+            CheckScroll();
+        return;
+    }
     TCustomControl::SetBounds(left, top, width, height);
+}
+
+void TskScrollPage::ChangeBounds(int left, int top, int width, int height) {
+    // Every change of place runs the check, also the parent's anchor layout,
+    // which moves the page without its SetBounds: a page narrowed or widened
+    // through its form measures its content again.
+    const int oldSize = axis_ == skSideways ? Width() : Height();
+    TCustomControl::ChangeBounds(left, top, width, height);
     const int newSize = axis_ == skSideways ? Width() : Height();
     growth_ = newSize > oldSize && oldSize != 0 ? newSize - oldSize : 0;
     if (canScroll_)

@@ -60,6 +60,7 @@ public:
     int ScrollDirection() const { return scrollDirection_; }
 
 protected:
+    void ChangeBounds(int left, int top, int width, int height) override;
     void WndProc(TMessage& m) override;
     void AdjustClientRect(TRect& rect) const override;
     // True while checks are held (the application menu's hidden pages).

@@ -62,8 +62,20 @@ void TskRibbon::ShowAppMenu() {
 void TskRibbon::HideAppMenu(TskAppMenuItem* item) {
     hook_.Reset();
     if (appMenu_) {
+        // The hidden menu must not keep the keyboard: its keys would run
+        // commands nobody can see. The focus goes where the system menu key
+        // puts it.
+        TCustomForm* form = GetParentForm(this);
+        const bool hadFocus =
+            form && form->FocusedControl() && appMenu_->ContainsControl(form->FocusedControl());
         appMenu_->SetAnchors(0);
         appMenu_->Hide();
+        if (hadFocus) {
+            if (CanFocus())
+                SetFocus();
+            else
+                form->SetFocusedControl(form);
+        }
     }
     if (appButton_) {
         closingMenu_ = true;

@@ -21,7 +21,9 @@ TMdiDemoForm::TMdiDemoForm(TComponent* owner, TskSkinData* skin) : TForm(owner),
     frame_->LogoBitMapTransparent = true;
 
     menu_ = new TMainMenu(this);
+    // The bar tells its items apart by name: each top-level item has its own.
     TMenuItem* file = AddItem(menu_->Items(), "&File", nullptr);
+    file->SetName("FileItem");
     AddItem(file, "&New", [this](TObject*) { NewChild(); });
     AddItem(file, "&Close", [this](TObject*) {
         if (TCustomForm* child = ActiveMDIChild())
@@ -30,11 +32,13 @@ TMdiDemoForm::TMdiDemoForm(TComponent* owner, TskSkinData* skin) : TForm(owner),
     AddItem(file, "-", nullptr);
     AddItem(file, "E&xit", [this](TObject*) { Close(); });
     WindowMenu = AddItem(menu_->Items(), "&Window", nullptr);
+    WindowMenu->SetName("WindowItem");
     AddItem(WindowMenu, "&Tile", [this](TObject*) { Tile(); });
     AddItem(WindowMenu, "&Cascade", [this](TObject*) { Cascade(); });
     AddItem(WindowMenu, "&Next", [this](TObject*) { Next(); });
     AddItem(WindowMenu, "-", nullptr);
     TMenuItem* help = AddItem(menu_->Items(), "&Help", nullptr);
+    help->SetName("HelpItem");
     AddItem(help, "&About", [this](TObject*) { SetCaption("MDI demonstration - skinned bars"); });
 
     menuBar_ = new TskSkinMainMenuBar(this);

@@ -184,6 +184,13 @@ def hint(t):
     return c.image()
 
 
+# The hint's rounded corners cut away, so the panel colour behind them never
+# shows on a dark background.
+def hint_mask(t):
+    m = coverage(40, 30, lambda c: c.rrect((0, 0, 40, 30), 5, fill=(255, 255, 255)))
+    return m.point(lambda v: 0 if v >= 128 else 255).convert("RGB")
+
+
 # --- push buttons: each look a column of four 80 x 26 faces (normal, hover,
 # down, disabled); column 0 the plain button, column 1 the primary (blue) one.
 BTN_W, BTN_H = 80, 26

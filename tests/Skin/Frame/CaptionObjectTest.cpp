@@ -149,7 +149,7 @@ TEST_F(CaptionTest, WithoutAnImageListButtonsAreNeitherDrawnNorTestedNorMakeRoom
 TEST_F(CaptionTest, AHotButtonShowsTheElementsHotFaceAndItsHint) {
     LoadSkin(FrameTestSkin());
     FakeHint hint;
-    frame->SkinHint = &hint;
+    frame->SetSkinHint(&hint);
     frame->QuickButtonsShowHint = true;
     frame->SetQuickImageList(images);
     AddButtons();
@@ -511,7 +511,7 @@ TEST_F(FrameTest, CaptionButtonsShowTheirHintsThroughTheFrame) {
           TCase{"inactive form", true, false, std::nullopt}}) {
         SCOPED_TRACE(c.name);
         FakeHint hint;
-        frame->SkinHint = &hint;
+        frame->SetSkinHint(&hint);
         frame->ShowObjectHint = c.showObjectHint;
         frame->SetSkinData(&skin);
         ShowForm();
@@ -534,7 +534,7 @@ TEST_F(FrameTest, CaptionButtonsShowTheirHintsThroughTheFrame) {
             EXPECT_EQ(hint.shown, std::nullopt) << "hidden on the press";
             gui.MouseUpAt(form, {100, 80});
         }
-        frame->SkinHint = nullptr;
+        frame->SetSkinHint(nullptr);
         form->Hide();
         gui.MouseMoveAt(form, {100, 80});
         gui.Advance(100);

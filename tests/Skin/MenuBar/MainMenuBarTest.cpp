@@ -114,6 +114,24 @@ TEST_F(MenuBarTest, AltEntersTheKeyboardModeAndTheArrowsWrap) {
     EXPECT_TRUE(ActiveItems().empty());
 }
 
+// A bar with no items has no keyboard mode: Alt leaves the keys to the
+// form. F10 enters and leaves the mode as Alt does.
+TEST_F(MenuBarTest, AnEmptyBarHasNoKeyboardModeAndF10IsAlt) {
+    gui.Key(form, Qt::Key_F10);
+    EXPECT_TRUE(frame->MainMenuActive());
+    EXPECT_EQ(ActiveItems(), std::vector<std::string>{"&File"});
+    gui.Key(form, Qt::Key_F10);
+    EXPECT_FALSE(frame->MainMenuActive());
+
+    auto* empty = new TMainMenu(form);
+    bar->SetMainMenu(empty);
+    gui.ProcessMessages();
+    Alt();
+    gui.ProcessMessages();
+    EXPECT_FALSE(frame->MainMenuActive());
+    EXPECT_TRUE(ActiveItems().empty());
+}
+
 TEST_F(MenuBarTest, KeyboardModeOpensMenusAndEscapeClosesBackToTheItem) {
     Alt();
     gui.Key(form, Qt::Key_Down);

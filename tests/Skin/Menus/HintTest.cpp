@@ -124,7 +124,8 @@ TEST_F(HintTest, DelayedHintShowsOnlyTheLastTextAfterThePauseAndHidesLater) {
     gui.Advance(20);
     ASSERT_TRUE(IsWindowVisible(window->Handle()));
     EXPECT_EQ("second", window->Text());
-    EXPECT_EQ(Point(300, 300 + 32), Point(window->Left(), window->Top()));
+    // As far below the pointer as the controls' hints of the application.
+    EXPECT_EQ(Point(300, 300 + 20), Point(window->Left(), window->Top()));
     gui.Advance(2480);  // shown at 500, hidden at 3000
     EXPECT_TRUE(IsWindowVisible(window->Handle()));
     gui.Advance(20);

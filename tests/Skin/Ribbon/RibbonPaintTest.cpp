@@ -47,6 +47,11 @@ TEST_F(RibbonTest, OpenAppMenuTakesTheActiveLookAway) {
     ribbon->ShowAppMenu();
     EXPECT_EQ(Pixel(ribbon, home.Left + 2, home.Top + 2), rbskin::TabsBack);
     ribbon->HideAppMenu(nullptr);
+    // The menu had the focus: the ribbon takes it, and its selected tab
+    // shows the focused look.
+    EXPECT_TRUE(ribbon->Focused());
+    EXPECT_EQ(Pixel(ribbon, home.Left + 2, home.Top + 2), tskin::Focused);
+    form->SetFocusedControl(form);
     EXPECT_EQ(Pixel(ribbon, home.Left + 2, home.Top + 2), tskin::Active);
 }
 

@@ -8,10 +8,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 #include <cstdlib>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +32,8 @@
 #include "Skin/MenuBar/SkinMainMenuBarButton.h"
 #include "Skin/MenuBar/SkinMainMenuBarItem.h"
 #include "Skin/Menus/SkinMenu.h"
+#include "Skin/Menus/SkinMenuSpeedButton.h"
+#include "Skin/Menus/SkinPopupWindow.h"
 #include "WindowManagerState.h"
 #include "XvfbFixture.h"
 #include "tools/MdiDemo/MdiDemoChild.h"
@@ -56,7 +62,8 @@ TPoint ControlPoint(TControl* control, TPoint p) {
 
 class MdiDemoXvfbTest : public XvfbTest {
 protected:
-    void Run(const std::string& skinName) {
+    // The demonstration on the skin, shown and active.
+    void Open(const std::string& skinName) {
         TskCompressedStoredSkin stored;
         const std::string file = std::string(CORVANE_PROGRAM_DIR) + "/SkinRes/Default/" + skinName + ".skn";
         ASSERT_TRUE(stored.LoadFromCompressedFile(file).Ok()) << file;
@@ -70,14 +77,21 @@ protected:
         const auto window = static_cast<std::uint32_t>(form->Widget()->window()->winId());
         ASSERT_TRUE(WaitFor([&] { return TWindowManagerState::ActiveWindow() == window; }));
         EXPECT_TRUE(bar->IsSkinned());
+    }
 
-        // Open three children: File, then Return on its first item (New).
-        for (int i = 1; i <= 3; ++i) {
+    // Opens `count` children: File, then Return on its first item (New).
+    void OpenChildren(int count) {
+        for (int i = form->MDIChildCount() + 1; count > 0; ++i, --count) {
             ASSERT_TRUE(ClickItem("&File"));
             ASSERT_TRUE(WaitFor([&] { return form->Frame()->SkinMenu()->MenuVisible(); }));
             ASSERT_TRUE(TRealInput::Key({"Return"}));
             ASSERT_TRUE(WaitFor([&] { return form->MDIChildCount() == i; }));
         }
+    }
+
+    void Run(const std::string& skinName) {
+        Open(skinName);
+        OpenChildren(3);
         EXPECT_EQ(tabs->TabCount(), 3);
         Shot(skinName, "opened");
 
@@ -173,12 +187,222 @@ protected:
         Shot(skinName, "button tabs");
     }
 
+    // The bar's keys while the pointer rests over the bar: Right moves the
+    // open menu to the next items and Alt+H opens Help, however often the
+    // hover poll looks at the still pointer.
+    void BarKeysUnderPointer(const std::string& skinName) {
+        Open(skinName);
+        TskSkinMainMenuBarItem* file = Item("&File");
+        TskSkinMainMenuBarItem* help = Item("&Help");
+        ASSERT_TRUE(file && help);
+        const TPoint overFile = ControlPoint(bar, Centre(file->ObjectRect));
+        gui.MovePointer(overFile);
+        ASSERT_TRUE(Click(overFile));
+        ASSERT_TRUE(WaitTicking([&] { return file->Down && MenuOpen(); }));
+        ASSERT_TRUE(TRealInput::Key({"Right", "Right"}));
+        ASSERT_TRUE(WaitTicking([&] { return help->Down && MenuOpen(); }));
+        // Ten hover polls with the pointer still over File.
+        for (int i = 0; i < 10; ++i)
+            WaitTicking([&] { return false; }, 60);
+        EXPECT_TRUE(help->Down);
+        EXPECT_FALSE(file->Down);
+        Shot(skinName, "keys under the pointer");
+        ASSERT_TRUE(TRealInput::Key({"Escape", "Escape"}));
+        ASSERT_TRUE(WaitTicking([&] { return !MenuOpen() && !form->Frame()->MainMenuActive(); }));
+
+        // Alt+H with the pointer still over File.
+        ASSERT_TRUE(TRealInput::Key({"alt+h"}));
+        ASSERT_TRUE(WaitTicking([&] { return help->Down && MenuOpen(); }));
+        for (int i = 0; i < 10; ++i)
+            WaitTicking([&] { return false; }, 60);
+        EXPECT_TRUE(help->Down);
+        EXPECT_FALSE(file->Down);
+        ASSERT_TRUE(TRealInput::Key({"Escape", "Escape"}));
+        ASSERT_TRUE(WaitTicking([&] { return !MenuOpen(); }));
+    }
+
+    // The tabs bar's two menu buttons open their menus; a child whose tab
+    // did not fit is activated from the right one.
+    void TabsBarMenus(const std::string& skinName) {
+        Open(skinName);
+        // Room for two tabs: of four children two are hidden.
+        tabs->MinTabWidth = (tabs->Width() - 30) / 2;
+        OpenChildren(4);
+        tabs->Repaint();
+        ASSERT_TRUE(WaitFor([&] { return tabs->ChildrenButton() && tabs->HiddenButton(); }));
+        TskSkinMenuSpeedButton* children = tabs->ChildrenButton();
+        ASSERT_TRUE(Click(ControlPoint(children, {children->Width() / 2, children->Height() / 2})));
+        ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
+        EXPECT_EQ(form->Frame()->SkinMenu()->LastLevel()->ItemCount(), 4);
+        Shot(skinName, "children menu");
+        ASSERT_TRUE(TRealInput::Key({"Escape"}));
+        ASSERT_TRUE(WaitFor([&] { return !MenuOpen() && !children->Down(); }));
+
+        tabs->CalcTabRects();
+        TCustomForm* hidden = tabs->Tabs(2)->Child;
+        ASSERT_FALSE(tabs->Tabs(2)->Visible);
+        ASSERT_NE(form->ActiveMDIChild(), hidden);
+        TskSkinMenuSpeedButton* rest = tabs->HiddenButton();
+        ASSERT_TRUE(Click(ControlPoint(rest, {rest->Width() / 2, rest->Height() / 2})));
+        ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
+        EXPECT_EQ(form->Frame()->SkinMenu()->LastLevel()->ItemCount(), 2);
+        Shot(skinName, "hidden menu");
+        ASSERT_TRUE(TRealInput::Key({"Return"}));
+        ASSERT_TRUE(WaitFor([&] { return !MenuOpen() && form->ActiveMDIChild() == hidden; }));
+        ASSERT_TRUE(WaitFor([&] { return tabs->HiddenButton() && !tabs->HiddenButton()->Down(); }));
+    }
+
+    // Minimised children keep their captions and buttons, side by side
+    // along the client's bottom edge.
+    void Minimised(const std::string& skinName) {
+        Open(skinName);
+        OpenChildren(3);
+        auto* first = static_cast<TMdiDemoChild*>(form->MDIChildren(0));
+        auto* second = static_cast<TMdiDemoChild*>(form->MDIChildren(1));
+        for (TMdiDemoChild* child : {first, second}) {
+            TskActiveSkinObject* min = child->Frame()->FindObject("minbutton");
+            ASSERT_NE(min, nullptr);
+            ASSERT_TRUE(Click(ScreenPoint(child, Centre(min->ObjectRect))));
+            ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameState() == wsMinimized; }));
+        }
+        const TRect a = first->BoundsRect(), b = second->BoundsRect();
+        const int clientHeight = form->MDIClient()->ClientHeight();
+        EXPECT_EQ(a.Bottom, clientHeight);
+        EXPECT_EQ(b.Bottom, clientHeight);
+        EXPECT_EQ(a.Left, 0);
+        EXPECT_EQ(b.Left, a.Right);
+        gui.ProcessMessages();
+        for (TMdiDemoChild* child : {first, second}) {
+            // Its buttons are laid out inside its new width.
+            TskActiveSkinObject* close = child->Frame()->FindObject("closebutton");
+            ASSERT_NE(close, nullptr);
+            EXPECT_LE(close->ObjectRect.Right, child->Width());
+            EXPECT_GT(close->ObjectRect.Left, 0);
+        }
+        const QImage shot = Grab();
+        for (TMdiDemoChild* child : {first, second}) {
+            // A drawn caption, not a blank block: many colours in its band.
+            const TPoint origin = ScreenPoint(child, {0, 0});
+            EXPECT_GT(Colours(shot, Bounds(origin.X, origin.Y, child->Width(), child->Height())), 8);
+        }
+        Shot(skinName, "minimised");
+    }
+
+    // Tile with a maximised child gives it its frame back; a minimised one
+    // stays in its row.
+    void TileMaximised(const std::string& skinName) {
+        Open(skinName);
+        OpenChildren(3);
+        auto* iconic = static_cast<TMdiDemoChild*>(form->MDIChildren(0));
+        TskActiveSkinObject* min = iconic->Frame()->FindObject("minbutton");
+        ASSERT_NE(min, nullptr);
+        ASSERT_TRUE(Click(ScreenPoint(iconic, Centre(min->ObjectRect))));
+        ASSERT_TRUE(WaitFor([&] { return iconic->Frame()->FrameState() == wsMinimized; }));
+        const TRect iconBounds = iconic->BoundsRect();
+        auto* child = static_cast<TMdiDemoChild*>(form->MDIChildren(2));
+        TskActiveSkinObject* max = child->Frame()->FindObject("maxbutton");
+        ASSERT_NE(max, nullptr);
+        ASSERT_TRUE(Click(ScreenPoint(child, Centre(max->ObjectRect))));
+        ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameMaximized() && bar->MDIButtonsShown(); }));
+
+        ASSERT_TRUE(ClickItem("&Window"));
+        ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
+        ASSERT_TRUE(TRealInput::Key({"Return"}));
+        ASSERT_TRUE(WaitFor([&] { return !child->Frame()->FrameMaximized() && !bar->MDIButtonsShown(); }));
+        EXPECT_FALSE(form->Frame()->MDIChildMaximized());
+        EXPECT_EQ(iconic->Frame()->FrameState(), wsMinimized);
+        EXPECT_EQ(iconic->BoundsRect(), iconBounds);
+        for (TCustomForm* tiled : {form->MDIChildren(1), form->MDIChildren(2)}) {
+            EXPECT_EQ(tiled->Top(), 0);
+            EXPECT_LE(tiled->Height(), iconBounds.Top);
+            EXPECT_LT(tiled->Width(), form->MDIClient()->ClientWidth());
+            // A normal frame again: a client area inside the frame.
+            EXPECT_LT(tiled->ClientWidth(), tiled->Width());
+        }
+        Shot(skinName, "tiled with a maximised child");
+    }
+
+    // The bar's system-menu button opens the maximised child's system menu
+    // and leaves the child and its tab drawn.
+    void BarSystemMenu(const std::string& skinName) {
+        Open(skinName);
+        OpenChildren(2);
+        auto* child = static_cast<TMdiDemoChild*>(form->ActiveMDIChild());
+        TskActiveSkinObject* max = child->Frame()->FindObject("maxbutton");
+        ASSERT_NE(max, nullptr);
+        ASSERT_TRUE(Click(ScreenPoint(child, Centre(max->ObjectRect))));
+        ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameMaximized() && bar->MDIButtonsShown(); }));
+        // Away from where the menu drops: the right half of the child and the active tab.
+        const TPoint c = ControlPoint(child, {child->ClientWidth() / 2, 0});
+        const TRect area = Bounds(c.X, c.Y, child->ClientWidth() / 2, child->ClientHeight());
+        tabs->CalcTabRects();
+        const int active = tabs->IndexOfChild(child);
+        ASSERT_NE(active, -1);
+        const TRect tr = tabs->Tabs(active)->ObjectRect;
+        const TPoint t = ControlPoint(tabs, tr.TopLeft());
+        const TRect tab = Bounds(t.X, t.Y, tr.Width(), tr.Height());
+        gui.ProcessEventsFor(100);
+        const QImage before = Grab();
+        Screenshot("mdidemo-" + skinName + "-before system menu");
+        bar->Layout();
+        TskSkinMainMenuBarButton* sys = nullptr;
+        for (int i = 0; i < bar->ObjectCount(); ++i)
+            if (auto* b = dynamic_cast<TskSkinMainMenuBarButton*>(bar->Objects(i));
+                b && b->Command == mbcSysMenu)
+                sys = b;
+        ASSERT_NE(sys, nullptr);
+        ASSERT_TRUE(Click(ControlPoint(bar, Centre(sys->ObjectRect))));
+        ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
+        // What the menu covers is left out.
+        const TskSkinPopupWindow* level = form->Frame()->SkinMenu()->LastLevel();
+        ASSERT_NE(level, nullptr);
+        const int menuRight = level->Left() + level->Width();
+        auto rightOfMenu = [&](TRect r) {
+            r.Left = std::max(r.Left, menuRight);
+            return r;
+        };
+        EXPECT_TRUE(WaitFor([&] {
+            const QImage now = Grab();
+            return Same(now, before, rightOfMenu(area)) && Same(now, before, rightOfMenu(tab));
+        }));
+        Screenshot("mdidemo-" + skinName + "-after system menu");
+        Shot(skinName, "system menu from the bar");
+        ASSERT_TRUE(TRealInput::Key({"Escape"}));
+        ASSERT_TRUE(WaitFor([&] { return !MenuOpen(); }));
+    }
+
+    bool MenuOpen() const { return form->Frame()->SkinMenu()->MenuVisible(); }
+
+    // The screen now, without saving it.
+    static QImage Grab() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCoreApplication::processEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(0).toImage().convertToFormat(
+            QImage::Format_RGB32);
+    }
+
+    static bool Same(const QImage& a, const QImage& b, const TRect& r) {
+        const QRect q(r.Left, r.Top, r.Width(), r.Height());
+        return a.copy(q) == b.copy(q);
+    }
+
+    static int Colours(const QImage& shot, const TRect& r) {
+        std::set<QRgb> seen;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            for (int x = r.Left; x < r.Right; ++x)
+                if (shot.valid(x, y))
+                    seen.insert(shot.pixel(x, y));
+        return static_cast<int>(seen.size());
+    }
+
     // Waits with the harness's clock moving on, so that the program's timers run.
-    bool WaitTicking(const std::function<bool()>& done) {
-        return WaitFor([&] {
-            gui.Advance(25);
-            return done();
-        });
+    bool WaitTicking(const std::function<bool()>& done, int timeoutMs = 5000) {
+        return WaitFor(
+            [&] {
+                gui.Advance(25);
+                return done();
+            },
+            timeoutMs);
     }
 
     TskSkinMainMenuBarItem* Item(const std::string& caption) {
@@ -233,20 +457,38 @@ TEST_F(MdiDemoXvfbTest, Skin2) {
     Run("skin2");
 }
 
-// Last: every step of both skins on one sheet, two columns.
+#define MDI_DEMO_BOTH_SKINS(Name)          \
+    TEST_F(MdiDemoXvfbTest, Name##Skin1) { \
+        Name("skin1");                     \
+    }                                      \
+    TEST_F(MdiDemoXvfbTest, Name##Skin2) { \
+        Name("skin2");                     \
+    }
+
+MDI_DEMO_BOTH_SKINS(BarKeysUnderPointer)
+MDI_DEMO_BOTH_SKINS(TabsBarMenus)
+MDI_DEMO_BOTH_SKINS(Minimised)
+MDI_DEMO_BOTH_SKINS(TileMaximised)
+MDI_DEMO_BOTH_SKINS(BarSystemMenu)
+
+// Last: every step of both skins on one sheet, skin1's steps down the left
+// column, skin2's down the right.
 TEST_F(MdiDemoXvfbTest, ContactSheet) {
     const std::vector<TShot>& shots = Shots();
     ASSERT_FALSE(shots.empty());
     const int cellW = shots.front().image.width() / 2, cellH = shots.front().image.height() / 2 + 20;
-    const int columns = 2, rows = (static_cast<int>(shots.size()) + 1) / columns;
-    QImage sheet(columns * cellW, rows * cellH, QImage::Format_RGB32);
+    std::vector<int> rowOf(shots.size()), columnOf(shots.size());
+    int rowsUsed[2] = {0, 0};
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        columnOf[i] = shots[i].label.rfind("skin2", 0) == 0 ? 1 : 0;
+        rowOf[i] = rowsUsed[columnOf[i]]++;
+    }
+    const int rows = std::max(rowsUsed[0], rowsUsed[1]);
+    QImage sheet(2 * cellW, rows * cellH, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
-    // Skin1's steps down the left column, skin2's down the right.
-    const int perSkin = static_cast<int>(shots.size()) / 2;
-    for (int i = 0; i < static_cast<int>(shots.size()); ++i) {
-        const int column = perSkin ? i / perSkin : 0, row = perSkin ? i % perSkin : i;
-        const QRect cell(column * cellW, row * cellH, cellW, cellH);
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const QRect cell(columnOf[i] * cellW, rowOf[i] * cellH, cellW, cellH);
         p.drawText(cell.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                    QString::fromStdString(shots[i].label));
         p.drawImage(QRect(cell.left(), cell.top() + 20, cellW, cellH - 20), shots[i].image);

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QPainter>
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -45,7 +46,13 @@ TPoint Centre(const TRect& r) {
 class RibbonDemoXvfbTest : public XvfbTest {
 protected:
     void Run(const std::string& skinName) {
-        // "plain": no skin at all, every part in its plain look.
+        Open(skinName);
+        RunSteps(skinName);
+    }
+
+    // The demonstration on the skin ("plain": no skin at all, every part in
+    // its plain look), shown and active.
+    void Open(const std::string& skinName) {
         TskSkinData* used = nullptr;
         if (skinName != "plain") {
             TskCompressedStoredSkin stored;
@@ -65,7 +72,9 @@ protected:
         ASSERT_TRUE(ShowAndWait(form));
         const auto window = static_cast<std::uint32_t>(form->Widget()->window()->winId());
         ASSERT_TRUE(WaitFor([&] { return TWindowManagerState::ActiveWindow() == window; }));
+    }
 
+    void RunSteps(const std::string& skinName) {
         // Tabs by the mouse.
         ribbon->LayoutStrip();
         ASSERT_TRUE(Click(ribbon->ClientToScreen(Centre(ribbon->Tabs().Items(1)->ItemRect))));
@@ -137,6 +146,105 @@ protected:
         Shot(skinName, "quick-access");
     }
 
+    bool OpenMenuByClick() {
+        return Click(ribbon->AppButton()->ClientToScreen({10, 10})) &&
+               WaitFor([&] { return ribbon->AppMenuShown(); });
+    }
+
+    // After the application menu closed, its keys run nothing: they go to
+    // the ribbon, whose tabs they move.
+    void KeysAfterMenuClosed(const std::string& skinName) {
+        Open(skinName);
+        ASSERT_TRUE(OpenMenuByClick());
+        ASSERT_TRUE(TRealInput::Key({"Up", "Up", "Return"}));
+        ASSERT_TRUE(WaitFor([&] { return !ribbon->AppMenuShown() && form->LastCommand() == "Open"; }));
+        const int commands = form->CommandCount();
+        ASSERT_TRUE(TRealInput::Key({"Down"}));
+        ASSERT_TRUE(WaitFor([&] { return ribbon->TabIndex() == 1; }));
+        ASSERT_TRUE(TRealInput::Key({"Return", "Left"}));
+        ASSERT_TRUE(WaitFor([&] { return ribbon->TabIndex() == 0; }));
+        EXPECT_EQ(form->CommandCount(), commands);
+        EXPECT_FALSE(ribbon->AppMenuShown());
+        EXPECT_FALSE(menu->Focused());
+
+        // Closed by Escape: Down four times and Return would reach "Exit".
+        ASSERT_TRUE(OpenMenuByClick());
+        ASSERT_TRUE(TRealInput::Key({"Escape"}));
+        ASSERT_TRUE(WaitFor([&] { return !ribbon->AppMenuShown(); }));
+        ASSERT_TRUE(TRealInput::Key({"Down", "Down", "Down", "Down", "Return"}));
+        ASSERT_TRUE(WaitFor([&] { return ribbon->TabIndex() == 2; }));
+        ASSERT_TRUE(TRealInput::Key({"Left"}));
+        ASSERT_TRUE(WaitFor([&] { return ribbon->TabIndex() == 1; }));
+        EXPECT_EQ(form->CommandCount(), commands);
+        EXPECT_TRUE(form->Visible());
+        Shot(skinName, "keys after the menu closed");
+    }
+
+    // The right edge of the page's content, in its client coordinates.
+    static int ContentRight(const TskRibbonPage* page) {
+        int right = 0;
+        for (int i = 0; i < page->ControlCount(); ++i)
+            if (const TControl* c = page->Controls(i); c->Visible())
+                right = std::max(right, c->Left() + c->Width());
+        return right;
+    }
+
+    // Sizes the form by `dx` from the application menu's grip.
+    void SizeBy(int dx) {
+        ASSERT_TRUE(OpenMenuByClick());
+        const int width = form->Width();
+        const TPoint grip = menu->ClientToScreen({menu->Width() - 3, menu->Height() - 3});
+        ASSERT_TRUE(Drag(grip, {grip.X + dx, grip.Y}));
+        ASSERT_TRUE(WaitFor([&] { return std::abs(form->Width() - (width + dx)) < 10; }));
+        ASSERT_TRUE(TRealInput::Key({"Escape"}));
+        ASSERT_TRUE(WaitFor([&] { return !ribbon->AppMenuShown(); }));
+        const TRect page = ribbon->GetPageRect();
+        ASSERT_TRUE(WaitFor([&] { return form->HomePage()->Width() == page.Width(); }));
+    }
+
+    // A page narrowed through its form scrolls to its last button; widened
+    // again, it shows no blank at its right.
+    void PagesFollowResizing(const std::string& skinName) {
+        Open(skinName);
+        TskRibbonPage* home = form->HomePage();
+        ASSERT_TRUE(home->ArrowsShown());
+        SizeBy(-200);
+        // The end arrow until the page moves no more.
+        for (int i = 0; i < 20; ++i) {
+            const int before = home->Position();
+            const TPoint endArrow = home->ClientToScreen({home->ClientWidth() + 6, home->ClientHeight() / 2});
+            ASSERT_TRUE(Click(endArrow));
+            ASSERT_TRUE(WaitFor([&] { return home->ScrollDirection() == 0; }));
+            gui.ProcessMessages();
+            if (home->Position() == before)
+                break;
+        }
+        EXPECT_GT(home->Position(), 0);
+        EXPECT_EQ(ContentRight(home), home->ClientWidth());
+        Shot(skinName, "narrowed to the end");
+
+        SizeBy(240);
+        EXPECT_TRUE(home->ArrowsShown());
+        EXPECT_GT(home->Position(), 0);
+        EXPECT_EQ(ContentRight(home), home->ClientWidth());
+        Shot(skinName, "widened");
+    }
+
+    // A form with a ribbon and no menu bar: Alt and F10 close the
+    // application menu and focus the ribbon.
+    void SystemMenuKey(const std::string& skinName) {
+        Open(skinName);
+        const int commands = form->CommandCount();
+        ASSERT_TRUE(OpenMenuByClick());
+        ASSERT_TRUE(TRealInput::Key({"alt"}));
+        ASSERT_TRUE(WaitFor([&] { return !ribbon->AppMenuShown() && ribbon->Focused(); }));
+        ASSERT_TRUE(OpenMenuByClick());
+        ASSERT_TRUE(TRealInput::Key({"F10"}));
+        ASSERT_TRUE(WaitFor([&] { return !ribbon->AppMenuShown() && ribbon->Focused(); }));
+        EXPECT_EQ(form->CommandCount(), commands);
+        Shot(skinName, "closed by Alt");
+    }
+
     void Shot(const std::string& skinName, const std::string& step) {
         gui.ProcessEventsFor(50);
         const QImage screen = Screenshot("ribbondemo-" + skinName + "-" + step);
@@ -163,7 +271,20 @@ TEST_F(RibbonDemoXvfbTest, Plain) {
     Run("plain");
 }
 
-// Last: every step of every run on one sheet, a column each.
+#define RIBBON_DEMO_BOTH_SKINS(Name)          \
+    TEST_F(RibbonDemoXvfbTest, Name##Skin1) { \
+        Name("skin1");                        \
+    }                                         \
+    TEST_F(RibbonDemoXvfbTest, Name##Skin2) { \
+        Name("skin2");                        \
+    }
+
+RIBBON_DEMO_BOTH_SKINS(KeysAfterMenuClosed)
+RIBBON_DEMO_BOTH_SKINS(PagesFollowResizing)
+RIBBON_DEMO_BOTH_SKINS(SystemMenuKey)
+
+// Last: every step of every run on one sheet, a column each: skin1, skin2,
+// then the plain look.
 TEST_F(RibbonDemoXvfbTest, ContactSheet) {
     const std::vector<TShot>& shots = Shots();
     ASSERT_FALSE(shots.empty());
@@ -173,13 +294,19 @@ TEST_F(RibbonDemoXvfbTest, ContactSheet) {
         cellH = std::max(cellH, s.image.height() / 2 + 20);
     }
     constexpr int kRuns = 3;
-    const int perSkin = (static_cast<int>(shots.size()) + kRuns - 1) / kRuns;
-    QImage sheet(kRuns * cellW, perSkin * cellH, QImage::Format_RGB32);
+    std::vector<int> rowOf(shots.size()), columnOf(shots.size());
+    int rowsUsed[kRuns] = {0, 0, 0};
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const std::string& label = shots[i].label;
+        columnOf[i] = label.rfind("skin1", 0) == 0 ? 0 : label.rfind("skin2", 0) == 0 ? 1 : 2;
+        rowOf[i] = rowsUsed[columnOf[i]]++;
+    }
+    const int rows = std::max({rowsUsed[0], rowsUsed[1], rowsUsed[2]});
+    QImage sheet(kRuns * cellW, rows * cellH, QImage::Format_RGB32);
     sheet.fill(Qt::white);
     QPainter p(&sheet);
-    // One column per run: skin1, skin2, then the plain look.
-    for (int i = 0; i < static_cast<int>(shots.size()); ++i) {
-        const int column = i / perSkin, row = i % perSkin;
+    for (std::size_t i = 0; i < shots.size(); ++i) {
+        const int column = columnOf[i], row = rowOf[i];
         const QRect cell(column * cellW, row * cellH, cellW, cellH);
         p.drawText(cell.adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                    QString::fromStdString(shots[i].label));

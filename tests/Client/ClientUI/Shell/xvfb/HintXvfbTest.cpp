@@ -41,7 +41,7 @@ protected:
         hint->SetSkinData(module_->skinData1.get());
         frame = new TskSkinFrame(form);
         frame->SetSkinData(module_->skinData1.get());
-        frame->SkinHint = hint;
+        frame->SetSkinHint(hint);
         frame->ShowObjectHint = true;
         button = new TskSkinButton(form);
         button->SetParent(form);
