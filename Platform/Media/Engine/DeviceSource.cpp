@@ -16,7 +16,7 @@ namespace corvane::media {
 namespace {
 
 // The device hands sound over every 10 ms: a frame never waits long for its end.
-constexpr qsizetype CaptureBufferBytes = AudioRate / 100 * 2 * 2;
+constexpr qsizetype CaptureBufferBytes = AudioRate / 100 * 2;
 
 template <typename Device>
 Device Choose(const QList<Device>& devices, const Device& fallback, const std::string& wanted) {
