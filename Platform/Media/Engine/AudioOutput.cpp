@@ -35,6 +35,16 @@ private:
     std::vector<std::int16_t> buffer_;
 };
 
+namespace {
+
+// Qt's PulseAudio sink pulls 20 ms at a time, and only while a whole 20 ms
+// fits the stream's buffer; the server starts playing only once the buffer
+// is nearly full. A buffer that is no multiple of 20 ms never fills: no
+// sound at all.
+constexpr qsizetype PullPeriodBytes = AudioRate / 50 * 2;
+
+}  // namespace
+
 std::unique_ptr<TAudioOutput> TAudioOutput::Open(const std::string& speaker, Render render) {
     QAudioDevice chosen = QMediaDevices::defaultAudioOutput();
     for (const QAudioDevice& d : QMediaDevices::audioOutputs())
@@ -49,11 +59,22 @@ std::unique_ptr<TAudioOutput> TAudioOutput::Open(const std::string& speaker, Ren
     std::unique_ptr<TAudioOutput> out(new TAudioOutput);
     out->device_ = std::make_unique<TPullDevice>(std::move(render));
     out->device_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    out->sink_ = std::make_unique<QAudioSink>(chosen, format);
-    out->sink_->setBufferSize(static_cast<qsizetype>(BufferSamples * 2));
-    out->sink_->start(out->device_.get());
-    if (out->sink_->error() != QAudio::NoError)
-        return nullptr;
+    // The server keeps its own share (its latency) out of the buffer asked
+    // for: ask again in proportion until the rest is whole periods.
+    qsizetype asked = static_cast<qsizetype>(BufferSamples * 2);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        out->sink_ = std::make_unique<QAudioSink>(chosen, format);
+        out->sink_->setBufferSize(asked);
+        out->sink_->start(out->device_.get());
+        if (out->sink_->error() != QAudio::NoError)
+            return nullptr;
+        const qsizetype got = out->sink_->bufferSize();
+        if (got <= 0 || got % PullPeriodBytes == 0)
+            break;
+        const qsizetype wanted = (got / PullPeriodBytes + 1) * PullPeriodBytes;
+        out->sink_->stop();
+        asked = (asked * wanted + got / 2) / got;
+    }
     return out;
 }
 
