@@ -362,7 +362,7 @@ TStereo RunGStreamer(EPath path, bool tone, int seconds, int load) {
     const std::string sink = "pulsesink device=bench_ear buffer-time=40000 latency-time=10000";
     std::vector<std::string> pipelines;
     if (path == EPath::SideTone) {
-        pipelines.push_back(source + " ! " + sink);
+        pipelines.push_back(source + " ! queue ! " + sink);
     } else {
         const std::string portText = "5006";
         pipelines.push_back(
