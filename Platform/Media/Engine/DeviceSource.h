@@ -1,7 +1,7 @@
 #pragma once
 // The local camera and microphone through Qt Multimedia: QCamera into a
 // QVideoSink through a QMediaCaptureSession, and QAudioSource at 48 kHz mono,
-// read as the device delivers with only a frame or two held. Lives on the
+// read as the device delivers and sent a frame at a time. Lives on the
 // media thread (it needs that thread's event loop). A missing device gives no
 // pictures or no sound; a device chosen off gives none either; the synthetic
 // stand-ins chosen by name give the test pattern and the tone.
@@ -35,7 +35,10 @@ public:
     void SetAudioReady(std::function<void()> ready) override { ready_ = std::move(ready); }
 
     // At most this much captured sound waits to be sent; older sound goes.
-    static constexpr std::size_t MaxCapturedSamples = AudioFrameSamples * 2;
+    // Whole frames go out as soon as they are captured, so only a stalled
+    // thread lets sound wait: after a short stall it is sent late rather
+    // than lost.
+    static constexpr std::size_t MaxCapturedSamples = AudioFrameSamples * 5;
 
 private:
     void OpenCamera();
