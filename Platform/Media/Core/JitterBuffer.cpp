@@ -54,8 +54,11 @@ TJitterFrame TJitterBuffer::Pull() {
     TJitterFrame out;
     const std::uint32_t target = TargetMs();
     if (!playing_) {
-        if (!firstArrival_ || frames_.empty() || TickElapsed(clock_.TickCount(), *firstArrival_) < target)
+        if (!firstArrival_ || frames_.empty())
             return out;
+        if (!resumeAtOnce_ && TickElapsed(clock_.TickCount(), *firstArrival_) < target)
+            return out;
+        resumeAtOnce_ = false;
         playing_ = true;
         next_ = frames_.begin()->first;
         concealed_ = 0;
@@ -79,7 +82,10 @@ TJitterFrame TJitterBuffer::Pull() {
     }
     if (frames_.empty()) {
         if (++concealed_ > MaxConcealed) {
+            // Stalled rather than gone, most likely: what comes next is the
+            // backlog, which plays at once instead of waiting out the target.
             Reset();
+            resumeAtOnce_ = true;
             return out;
         }
         // Late rather than lost, most likely: its turn waits for it.
@@ -98,6 +104,7 @@ void TJitterBuffer::Reset() {
     playing_ = false;
     concealed_ = 0;
     abovePulls_ = 0;
+    resumeAtOnce_ = false;
 }
 
 }  // namespace corvane::media

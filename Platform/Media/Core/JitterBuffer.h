@@ -8,8 +8,9 @@
 // the turn waits for it (the delay grows by a frame) instead of skipping it;
 // a frame that arrives after its turn is dropped. When more than the target
 // stays held for a while, one frame is skipped (the delay shrinks). After a
-// long silence it starts over and fills again, and when it holds far more
-// than its target it skips ahead.
+// long silence it starts over, playing what comes next at once (a stalled
+// sender's backlog arrives together), and when it holds far more than its
+// target it skips ahead.
 
 #include <cstdint>
 #include <map>
@@ -71,6 +72,8 @@ private:
     double jitter_ = 0;
     int measured_ = 0;
     int abovePulls_ = 0;
+    // After a stall the next frames play without the start's wait.
+    bool resumeAtOnce_ = false;
 };
 
 }  // namespace corvane::media

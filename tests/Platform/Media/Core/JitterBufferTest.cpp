@@ -160,3 +160,25 @@ TEST(JitterBuffer, AnEmptyTurnWaitsForTheLateFrameAndExtraDelayShrinksAgain) {
     EXPECT_EQ(buffer.TargetMs(), TJitterBuffer::FrameMs);
     EXPECT_EQ(buffer.Held(), 1u) << "one frame less held after the skip";
 }
+
+TEST(JitterBuffer, AStalledSendersBacklogPlaysAtOnceButANewStreamWaitsItsTarget) {
+    ManualClock clock;
+    TJitterBuffer buffer(clock);
+    buffer.Push(0, FrameOf(0));
+    clock.Advance(TJitterBuffer::TargetDelayMs);
+    EXPECT_EQ(PullOne(buffer), "0 ");
+    std::string stalled;
+    for (int i = 0; i <= TJitterBuffer::MaxConcealed; ++i)
+        stalled += PullOne(buffer);
+    EXPECT_EQ(stalled, "L L L L L - ");
+    // The sender's backlog arrives together: it plays at the next turn.
+    for (int n = 1; n < 5; ++n)
+        buffer.Push(static_cast<std::uint16_t>(n), FrameOf(n));
+    EXPECT_EQ(PullOne(buffer), "1 ");
+    // Started over from outside (another sender): the target's wait again.
+    buffer.Reset();
+    buffer.Push(100, FrameOf(100));
+    EXPECT_EQ(PullOne(buffer), "- ");
+    clock.Advance(TJitterBuffer::TargetDelayMs);
+    EXPECT_EQ(PullOne(buffer), "100 ");
+}
