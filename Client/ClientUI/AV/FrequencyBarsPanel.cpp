@@ -38,7 +38,7 @@ void TSpectrumPanel::SetFFTData(const std::int16_t* data, std::uint16_t length) 
     const int pairs = std::min<int>(length / 2, BarCount);
     for (int j = 0; j < pairs; ++j)
         bars_[static_cast<std::size_t>(j)] = PairValue(data[2 * j], data[2 * j + 1]);
-    RepaintFromSaved();
+    RepaintOverCurrent();
 }
 
 void TSpectrumPanel::SetSpacing(int value) {
@@ -53,16 +53,15 @@ void TSpectrumPanel::ChangeSkinData() {
     Realign();
 }
 
-// Feeds come before the first paint too: the copy of what lies behind is
-// made then, so a feed never draws from a missing background.
-void TSpectrumPanel::RepaintFromSaved() {
+// Each feed copies what lies behind afresh: the video under the bars moves,
+// and a copy kept from an earlier picture would show as a frozen patch.
+void TSpectrumPanel::RepaintOverCurrent() {
     if (Width() <= 0 || Height() <= 0)
         return;
-    if (!background_)
-        CaptureBackground();
-    fromSaved_ = true;
+    CaptureBackground();
+    captured_ = true;
     Repaint();
-    fromSaved_ = false;
+    captured_ = false;
 }
 
 void TSpectrumPanel::CaptureBackground() {
@@ -77,7 +76,7 @@ void TSpectrumPanel::Paint() {
     FetchSkinParams();
     if (!Skinned())
         return;
-    if (!fromSaved_ || !background_)
+    if (!captured_ || !background_)
         CaptureBackground();
     TBitmap buffer(Width(), Height(), pf24bit);
     buffer.Canvas().Draw(0, 0, *background_);

@@ -2,8 +2,8 @@
 // A row of spectrum bars cut from the skin element's picture, drawn over a
 // copy of what lies behind the control so that it looks transparent on the
 // moving video. The video window feeds it the spectrum of the sound it plays
-// many times a second; each feed redraws from the saved copy, without
-// copying the parent again and without erasing.
+// many times a second; each feed redraws over a fresh copy of the picture
+// behind (the video moves on between feeds), without erasing.
 
 #include <array>
 #include <cstdint>
@@ -55,10 +55,11 @@ protected:
 private:
     void CaptureBackground();
     void DrawBars(corvane::TCanvas& canvas) const;
-    void RepaintFromSaved();
+    void RepaintOverCurrent();
 
     std::array<int, BarCount> bars_{};
     int spacing_ = 1;
     std::unique_ptr<corvane::TBitmap> background_;
-    bool fromSaved_ = false;
+    // The feed has just copied what lies behind.
+    bool captured_ = false;
 };

@@ -273,6 +273,7 @@ void TAVWizardForm::Finish() {
     WriteVideoDriverIndex(ComboBox1->ItemIndex() - 1, devices_.ProgramFolder, devices_.RegistryFile);
     WriteAudioInDriverIndex(ComboBox2->ItemIndex() - 1, devices_.ProgramFolder);
     WriteAudioOutDriverIndex(ComboBox3->ItemIndex() - 1, devices_.ProgramFolder);
+    ReportChoicesChanged(devices_);
     Close();
 }
 

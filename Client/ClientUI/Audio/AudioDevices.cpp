@@ -10,3 +10,9 @@ corvane::media::IMixerDriver& SoundMixer(const TAudioDevices& devices) {
     static corvane::media::TTableMixerDriver none;
     return none;
 }
+
+void ReportChoicesChanged(const TAudioDevices& devices) {
+    if (devices.ChoicesChanged) {
+        devices.ChoicesChanged();
+    }
+}

@@ -3,6 +3,7 @@
 // cameras, where the device choices are kept, and, when there is no sound
 // server, the reason (the windows then show their controls disabled with it).
 
+#include <functional>
 #include <string>
 
 namespace corvane::media {
@@ -21,7 +22,12 @@ struct TAudioDevices {
     std::string ProgramFolder;
     // The registry stand-in (see RegistryFileName).
     std::string RegistryFile;
+    // Called after a window stored new device choices; empty: nobody listens.
+    std::function<void()> ChoicesChanged;
 };
+
+// Tells the listener that the device choices changed.
+void ReportChoicesChanged(const TAudioDevices& devices);
 
 // The mixer to use: the devices' one, or one without devices when none is set.
 corvane::media::IMixerDriver& SoundMixer(const TAudioDevices& devices);

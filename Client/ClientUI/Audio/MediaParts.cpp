@@ -1,5 +1,6 @@
 #include "Client/ClientUI/Audio/MediaParts.h"
 
+#include "Client/ClientUI/Audio/DeviceChoices.h"
 #include "Client/ClientUI/Audio/SoundDevices.h"
 #include "Common/Utility/LogWriter.h"
 #include "Platform/Media/Module/MediaModule.h"
@@ -33,19 +34,25 @@ const TAudioDevices& TMediaParts::Devices() {
 }
 
 // The hub and the devices come together so that the mixer's switches reach
-// the hub whichever is asked for first.
+// the hub whichever is asked for first; the hub opens the devices chosen in
+// "AVSet.ini" and follows later choices.
 void TMediaParts::Load() {
     if (loaded_)
         return;
     loaded_ = true;
     media::IMediaModule* module = media::TMediaModuleLoader::Load(moduleFolder_, noModule_);
-    if (module != nullptr) {
-        hub_ = module->CreateHub(host_, media::TMediaSettings::FromEnvironment({}));
+    if (module != nullptr)
         noModule_.clear();
-    } else {
+    else
         WriteLog("media: " + noModule_);
-    }
     sound_ = std::make_unique<TSoundDevices>(module, noModule_, host_, programFolder_, registryFile_);
-    if (hub_)
-        sound_->SetSendSwitches(hub_.get());
+    if (module == nullptr)
+        return;
+    hub_ = module->CreateHub(host_, ReadDeviceChoices(sound_->Devices(), {}));
+    sound_->SetSendSwitches(hub_.get());
+    sound_->SetChoicesChanged([this] { hub_->SetDevices(ReadDeviceChoices(sound_->Devices(), {})); });
+}
+
+media::TMediaSettings TMediaParts::OpenedDevices() const {
+    return hub_ ? hub_->Devices() : media::TMediaSettings{};
 }

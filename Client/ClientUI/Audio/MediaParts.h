@@ -10,6 +10,7 @@
 
 #include "Client/ClientUI/Audio/AudioDevices.h"
 #include "Platform/Media/Engine/IAVEngine.h"
+#include "Platform/Media/Engine/MediaSettings.h"
 
 namespace corvane {
 class IHostApplication;
@@ -37,6 +38,9 @@ public:
     const TAudioDevices& Devices();
     // Whether the module was asked for yet.
     bool Loaded() const { return loaded_; }
+    // The devices the media opens now (the stored choices); defaults
+    // without the module.
+    corvane::media::TMediaSettings OpenedDevices() const;
     // Why there is no module; empty while there is one or it was not asked for.
     const std::string& NoModule() const { return noModule_; }
 

@@ -8,6 +8,7 @@
 // The program's media parts make one on first use and hand Devices() to the
 // sound windows; they bind the engine's send switches with SetSendSwitches.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,8 @@ public:
     const TAudioDevices& Devices() const { return devices_; }
     // Where the audio modes and the stereo mix go; nothing without a server.
     void SetSendSwitches(corvane::media::IAudioSendSwitches* switches);
+    // Who hears of new device choices (see TAudioDevices::ChoicesChanged).
+    void SetChoicesChanged(std::function<void()> changed) { devices_.ChoicesChanged = std::move(changed); }
 
 private:
     std::unique_ptr<corvane::media::ISoundServerMixer> server_;

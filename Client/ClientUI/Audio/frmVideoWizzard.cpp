@@ -55,6 +55,7 @@ TfrmVideoWizzard::TfrmVideoWizzard(TComponent* owner, TskSkinData* skin, const T
     btnOK = AddButton("确定", 304, 256);
     btnOK->OnClick = [this](TObject*) {
         WriteVideoDriverIndex(cmbDevice->ItemIndex(), devices_.ProgramFolder, devices_.RegistryFile);
+        ReportChoicesChanged(devices_);
         Close();
     };
     btnCancel = AddButton("取消", 366, 256);

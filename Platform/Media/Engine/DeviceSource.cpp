@@ -9,12 +9,14 @@
 #include <QVideoFrame>
 #include <QVideoSink>
 
+#include "Platform/Media/Devices/SyntheticSources.h"
+
 namespace corvane::media {
 
 namespace {
 
-// At most this much captured sound is kept (the rest is late anyway).
-constexpr std::size_t MaxCapturedSamples = AudioFrameSamples * 10;
+// The device hands sound over every 10 ms: a frame never waits long for its end.
+constexpr qsizetype CaptureBufferBytes = AudioRate / 100 * 2;
 
 template <typename Device>
 Device Choose(const QList<Device>& devices, const Device& fallback, const std::string& wanted) {
@@ -35,26 +37,40 @@ QAudioFormat SoundFormat() {
 }  // namespace
 
 TDeviceSource::TDeviceSource(const TMediaSettings& settings) : settings_(settings) {
+    if (settings_.Camera == kSyntheticCameraName)
+        pattern_.emplace(settings_.Width, settings_.Height);
+    else if (!settings_.CameraOff)
+        OpenCamera();
+    if (settings_.Microphone == kSyntheticToneName)
+        tone_.emplace();
+    else if (!settings_.MicrophoneOff)
+        OpenMicrophone();
+}
+
+void TDeviceSource::OpenCamera() {
     const QCameraDevice camera =
         Choose(QMediaDevices::videoInputs(), QMediaDevices::defaultVideoInput(), settings_.Camera);
-    if (!camera.isNull()) {
-        camera_ = std::make_unique<QCamera>(camera);
-        sink_ = std::make_unique<QVideoSink>();
-        session_ = std::make_unique<QMediaCaptureSession>();
-        session_->setCamera(camera_.get());
-        session_->setVideoSink(sink_.get());
-        connect(sink_.get(), &QVideoSink::videoFrameChanged, this,
-                [this](const QVideoFrame& f) { OnFrame(f); });
-        camera_->start();
-    }
+    if (camera.isNull())
+        return;
+    camera_ = std::make_unique<QCamera>(camera);
+    sink_ = std::make_unique<QVideoSink>();
+    session_ = std::make_unique<QMediaCaptureSession>();
+    session_->setCamera(camera_.get());
+    session_->setVideoSink(sink_.get());
+    connect(sink_.get(), &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& f) { OnFrame(f); });
+    camera_->start();
+}
+
+void TDeviceSource::OpenMicrophone() {
     const QAudioDevice microphone =
         Choose(QMediaDevices::audioInputs(), QMediaDevices::defaultAudioInput(), settings_.Microphone);
-    if (!microphone.isNull()) {
-        microphone_ = std::make_unique<QAudioSource>(microphone, SoundFormat());
-        sound_ = microphone_->start();
-        if (sound_ != nullptr)
-            connect(sound_, &QIODevice::readyRead, this, [this] { OnSound(); });
-    }
+    if (microphone.isNull())
+        return;
+    microphone_ = std::make_unique<QAudioSource>(microphone, SoundFormat());
+    microphone_->setBufferSize(CaptureBufferBytes);
+    sound_ = microphone_->start();
+    if (sound_ != nullptr)
+        connect(sound_, &QIODevice::readyRead, this, [this] { OnSound(); });
 }
 
 TDeviceSource::~TDeviceSource() {
@@ -79,13 +95,19 @@ void TDeviceSource::OnSound() {
                                                       (static_cast<std::uint8_t>(bytes[i + 1]) << 8)));
     while (captured_.size() > MaxCapturedSamples)
         captured_.pop_front();
+    if (captured_.size() >= AudioFrameSamples && ready_)
+        ready_();
 }
 
 std::optional<TYuvPicture> TDeviceSource::NextPicture() {
+    if (pattern_)
+        return pattern_->Next();
     return latest_;
 }
 
 std::optional<TAudioFrame> TDeviceSource::NextAudio() {
+    if (tone_)
+        return tone_->Next();
     if (captured_.size() < AudioFrameSamples)
         return std::nullopt;
     TAudioFrame frame(captured_.begin(), captured_.begin() + static_cast<std::ptrdiff_t>(AudioFrameSamples));

@@ -1,15 +1,20 @@
 #pragma once
 // The local camera and microphone through Qt Multimedia: QCamera into a
-// QVideoSink through a QMediaCaptureSession, and QAudioSource at 48 kHz mono.
-// Lives on the media thread (it needs that thread's event loop). A missing
-// device gives no pictures or no sound.
+// QVideoSink through a QMediaCaptureSession, and QAudioSource at 48 kHz mono,
+// read as the device delivers and sent a frame at a time. Lives on the
+// media thread (it needs that thread's event loop). A missing device gives no
+// pictures or no sound; a device chosen off gives none either; the synthetic
+// stand-ins chosen by name give the test pattern and the tone.
 
 #include <QObject>
 #include <deque>
 #include <memory>
+#include <optional>
 
 #include "Platform/Media/Engine/IMediaSource.h"
 #include "Platform/Media/Engine/MediaSettings.h"
+#include "Platform/Media/Engine/TestPattern.h"
+#include "Platform/Media/Engine/ToneSource.h"
 
 class QAudioSource;
 class QCamera;
@@ -27,8 +32,17 @@ public:
 
     std::optional<TYuvPicture> NextPicture() override;
     std::optional<TAudioFrame> NextAudio() override;
+    void SetAudioReady(std::function<void()> ready) override { ready_ = std::move(ready); }
+
+    // At most this much captured sound waits to be sent; older sound goes.
+    // Whole frames go out as soon as they are captured, so only a stalled
+    // thread lets sound wait: after a short stall it is sent late rather
+    // than lost.
+    static constexpr std::size_t MaxCapturedSamples = AudioFrameSamples * 5;
 
 private:
+    void OpenCamera();
+    void OpenMicrophone();
     void OnFrame(const QVideoFrame& frame);
     void OnSound();
 
@@ -40,6 +54,9 @@ private:
     QIODevice* sound_ = nullptr;
     std::optional<TYuvPicture> latest_;
     std::deque<std::int16_t> captured_;
+    std::optional<TTestPattern> pattern_;
+    std::optional<TToneSource> tone_;
+    std::function<void()> ready_;
 };
 
 }  // namespace corvane::media

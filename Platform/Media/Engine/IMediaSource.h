@@ -1,6 +1,7 @@
 #pragma once
 // What a publishing stream sends: pictures and sound from somewhere.
 
+#include <functional>
 #include <optional>
 
 #include "Platform/Media/Engine/AudioFrame.h"
@@ -16,6 +17,10 @@ public:
     virtual std::optional<TYuvPicture> NextPicture() = 0;
     // The next 20 ms of sound, nothing when not enough has been captured.
     virtual std::optional<TAudioFrame> NextAudio() = 0;
+    // Called (on the media thread) as soon as captured sound makes a whole
+    // frame, so that it goes out as the device delivers it. A source that
+    // does not call it is read on the 20 ms clock.
+    virtual void SetAudioReady(std::function<void()> ready) { (void)ready; }
 };
 
 }  // namespace corvane::media

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <map>
 
-#include "Platform/Media/Core/AudioLevels.h"
 #include "Platform/Media/Engine/AudioOutput.h"
+#include "Platform/Media/Engine/AudioPlayout.h"
 #include "Platform/Media/Engine/DeviceSource.h"
 #include "Platform/Media/Engine/MediaEngine.h"
 #include "Platform/Media/Engine/SwitchedSource.h"
@@ -36,17 +36,12 @@ public:
 
     void Start(TSessionSetup setup) {
         TStreamShared* key = setup.Shared.get();
-        Retire(streams_.extract(key));
+        Retire(Take(key));
         try {
             std::unique_ptr<IMediaSource> source;
             TEntry entry;
             if (setup.Publish) {
-                std::unique_ptr<IMediaSource> device;
-                if (settings_.Source == EMediaSource::Synthetic)
-                    device = std::make_unique<TSyntheticSource>(settings_.Width, settings_.Height);
-                else
-                    device = std::make_unique<TDeviceSource>(settings_);
-                auto switched = std::make_unique<TSwitchedSource>(std::move(device), switches_, played_);
+                auto switched = std::make_unique<TSwitchedSource>(MakeDevice(), switches_);
                 entry.Switched = switched.get();
                 source = std::move(switched);
             }
@@ -56,6 +51,10 @@ public:
             TMediaSession* session = entry.Session.get();
             connect(entry.Notifier.get(), &QSocketNotifier::activated, this,
                     [session] { session->OnReadable(); });
+            if (entry.Switched != nullptr)
+                entry.Switched->SetAudioReady([this, key] { OnCaptured(key); });
+            else
+                playout_.AddStream(key, [session] { return session->OnAudioTick(); });
             streams_.emplace(key, std::move(entry));
         } catch (const std::exception& e) {
             // Reported where the host reports escaped errors; the window stays waiting.
@@ -65,7 +64,7 @@ public:
     }
 
     void Stop(TStreamShared* key) {
-        auto node = streams_.extract(key);
+        auto node = Take(key);
         UpdateClocks();
         Retire(std::move(node));
     }
@@ -73,9 +72,32 @@ public:
     void Shutdown() {
         auto old = std::move(streams_);
         streams_.clear();
+        for (const auto& [key, entry] : old)
+            playout_.RemoveStream(key);
         UpdateClocks();
         while (!old.empty())
             Retire(old.extract(old.begin()));
+    }
+
+    // Publishing streams move to the new devices at once; the speaker
+    // reopens with the next sound.
+    void SetDevices(const TMediaSettings& devices) {
+        settings_.Camera = devices.Camera;
+        settings_.Microphone = devices.Microphone;
+        settings_.Speaker = devices.Speaker;
+        settings_.CameraOff = devices.CameraOff;
+        settings_.MicrophoneOff = devices.MicrophoneOff;
+        settings_.PlayAudio = devices.PlayAudio;
+        std::vector<std::unique_ptr<IMediaSource>> old;
+        for (auto& [key, entry] : streams_)
+            if (entry.Switched != nullptr)
+                old.push_back(entry.Switched->ReplaceInner(MakeDevice()));
+        auto output = std::move(output_);
+        outputTried_ = false;
+        // Closing devices may run a nested event loop: the state is whole by now.
+        output.reset();
+        old.clear();
+        UpdateClocks();
     }
 
 private:
@@ -89,6 +111,18 @@ private:
         TEntry& operator=(TEntry&&) = default;
         ~TEntry() { Notifier.reset(); }
     };
+    using TStreams = std::map<TStreamShared*, TEntry>;
+
+    std::unique_ptr<IMediaSource> MakeDevice() const {
+        if (settings_.Source == EMediaSource::Synthetic)
+            return std::make_unique<TSyntheticSource>(settings_.Width, settings_.Height);
+        return std::make_unique<TDeviceSource>(settings_);
+    }
+
+    TStreams::node_type Take(TStreamShared* key) {
+        playout_.RemoveStream(key);
+        return streams_.extract(key);
+    }
 
     // Ends a stream that is already out of the table: closing Qt's audio
     // devices runs a nested event loop, in which other calls of ours may run.
@@ -102,32 +136,57 @@ private:
             (entry.Session.get()->*call)();
     }
 
+    // A publisher's captured frames go out as soon as they are whole.
+    void OnCaptured(TStreamShared* key) {
+        auto it = streams_.find(key);
+        if (it != streams_.end())
+            while (Publish(key, it->second)) {
+            }
+    }
+
+    // Sends the source's next frame, if it has one; its side tone goes
+    // straight to the speaker.
+    bool Publish(TStreamShared* key, TEntry& entry) {
+        std::optional<TAudioFrame> captured = entry.Switched->NextAudio();
+        if (!captured)
+            return false;
+        if (auto own = entry.Switched->TakeSideTone())
+            playout_.PushSideTone(*own);
+        if (auto played = entry.Session->SendAudio(*captured))
+            playout_.PushStream(key, *played);
+        return true;
+    }
+
+    // The 20 ms clock: paces the sources that do not say when they have
+    // sound (the synthetic tone), and, without a speaker, stands in for its
+    // demand so that levels and the stereo mix go on.
     void OnAudio() {
-        std::vector<TAudioFrame> frames;
-        for (auto& [key, entry] : streams_) {
-            if (auto frame = entry.Session->OnAudioTick())
-                frames.push_back(std::move(*frame));
+        for (auto& [key, entry] : streams_)
             if (entry.Switched != nullptr)
-                if (auto own = entry.Switched->TakeSideTone())
-                    frames.push_back(std::move(*own));
-        }
-        played_.clear();
-        if (frames.empty())
+                Publish(key, entry);
+        if (OpenOutput())
             return;
-        std::vector<std::span<const std::int16_t>> spans(frames.begin(), frames.end());
-        TAudioFrame mixed(AudioFrameSamples);
-        MixStreams(spans, mixed);
-        // What the stereo mix sends with the next frame.
-        played_ = mixed;
+        TAudioFrame scratch(AudioFrameSamples);
+        Render(scratch);
+    }
+
+    bool OpenOutput() {
         if (!settings_.PlayAudio)
-            return;
+            return false;
         if (!output_ && !outputTried_) {
             outputTried_ = true;
-            output_ = TAudioOutput::Open(settings_.Speaker);
+            output_ =
+                TAudioOutput::Open(settings_.Speaker, [this](std::span<std::int16_t> out) { Render(out); });
         }
-        if (!output_)
-            return;
-        output_->Write(mixed);
+        return output_ != nullptr;
+    }
+
+    void Render(std::span<std::int16_t> out) {
+        others_.assign(out.size(), 0);
+        playout_.Render(out, others_, switches_.PlayLevel.load());
+        for (auto& [key, entry] : streams_)
+            if (entry.Switched != nullptr)
+                entry.Switched->Played(others_);
     }
 
     void UpdateClocks() {
@@ -145,25 +204,29 @@ private:
         run(controlTimer_, any);
         run(videoTimer_, publishing);
         if (!any) {
-            output_.reset();
+            auto output = std::move(output_);
             outputTried_ = false;
+            output.reset();
+        } else {
+            OpenOutput();
         }
     }
 
     IHostApplication& host_;
     TMediaSettings settings_;
     const TSendSwitches& switches_;
-    TAudioFrame played_;
+    TAudioPlayout playout_;
+    std::vector<std::int16_t> others_;
     QTimer audioTimer_{this};
     QTimer videoTimer_{this};
     QTimer controlTimer_{this};
-    std::map<TStreamShared*, TEntry> streams_;
+    TStreams streams_;
     std::unique_ptr<TAudioOutput> output_;
     bool outputTried_ = false;
 };
 
 TMediaHub::TMediaHub(IHostApplication& host, TMediaSettings settings)
-    : host_(host), settings_(TMediaSettings::FromEnvironment(std::move(settings))) {
+    : host_(host), settings_(TMediaSettings::FromEnvironment(std::move(settings))), devices_(settings_) {
     thread_ = std::make_unique<QThread>();
     thread_->setObjectName("media");
     worker_ = new TWorker(host_, settings_, switches_);
@@ -189,6 +252,20 @@ void TMediaHub::Stop(const std::shared_ptr<TStreamShared>& shared) {
     // The shared state lives until the media thread has let go of the stream.
     QMetaObject::invokeMethod(
         worker_, [w = worker_, shared] { w->Stop(shared.get()); }, Qt::QueuedConnection);
+}
+
+void TMediaHub::SetDevices(const TMediaSettings& devices) {
+    {
+        std::lock_guard lock(devicesMutex_);
+        devices_ = devices;
+    }
+    QMetaObject::invokeMethod(
+        worker_, [w = worker_, devices] { w->SetDevices(devices); }, Qt::QueuedConnection);
+}
+
+TMediaSettings TMediaHub::Devices() const {
+    std::lock_guard lock(devicesMutex_);
+    return devices_;
 }
 
 std::unique_ptr<IAVEngine> TMediaHub::CreateEngine(const TAVIdentity& identity) {

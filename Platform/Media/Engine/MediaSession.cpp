@@ -216,30 +216,36 @@ void TMediaSession::OnVideoTick() {
 }
 
 std::optional<TAudioFrame> TMediaSession::OnAudioTick() {
+    if (setup_.Publish)
+        return std::nullopt;
     std::optional<TAudioFrame> frame;
-    if (setup_.Publish) {
-        if (source_)
-            frame = source_->NextAudio();
-        if (frame && accepted_) {
-            if (const auto coded = audioEncoder_->Encode(*frame))
-                Send(EncodeRtp({.Marker = false,
-                                .PayloadType = OpusPayloadType,
-                                .Sequence = audioSequence_++,
-                                .Timestamp = audioTimestamp_,
-                                .Ssrc = ssrc_},
-                               *coded));
-        }
-        audioTimestamp_ += static_cast<std::uint32_t>(AudioFrameSamples);
-    } else {
-        TJitterFrame next = jitter_.Pull();
-        if (next.Kind == EJitterOut::Frame)
-            frame = audioDecoder_->Decode(next.Data);
-        else if (next.Kind == EJitterOut::Lost)
-            frame = audioDecoder_->Conceal();
-    }
+    TJitterFrame next = jitter_.Pull();
+    if (next.Kind == EJitterOut::Frame)
+        frame = audioDecoder_->Decode(next.Data);
+    else if (next.Kind == EJitterOut::Lost)
+        frame = audioDecoder_->Conceal();
     if (!frame || !setup_.Shared->AudioOn)
         return std::nullopt;
     PostLevels(*frame);
+    return frame;
+}
+
+std::optional<TAudioFrame> TMediaSession::SendAudio(const TAudioFrame& frame) {
+    if (!setup_.Publish)
+        return std::nullopt;
+    if (accepted_) {
+        if (const auto coded = audioEncoder_->Encode(frame))
+            Send(EncodeRtp({.Marker = false,
+                            .PayloadType = OpusPayloadType,
+                            .Sequence = audioSequence_++,
+                            .Timestamp = audioTimestamp_,
+                            .Ssrc = ssrc_},
+                           *coded));
+    }
+    audioTimestamp_ += static_cast<std::uint32_t>(AudioFrameSamples);
+    if (!setup_.Shared->AudioOn)
+        return std::nullopt;
+    PostLevels(frame);
     return frame;
 }
 

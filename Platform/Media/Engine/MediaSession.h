@@ -56,8 +56,14 @@ public:
     void OnControlTick();
     // The publisher's picture clock.
     void OnVideoTick();
-    // Every 20 ms: the frame to play now (sent or received), if any.
+    // A viewer's next frame to play, pulled as the speaker needs sound
+    // (or on the 20 ms clock without one); nothing while there is none.
     std::optional<TAudioFrame> OnAudioTick();
+    // A publisher's next captured frame: coded and sent at once; the frame
+    // comes back when the user listens to his own stream.
+    std::optional<TAudioFrame> SendAudio(const TAudioFrame& frame);
+    // The publisher's source (null for a viewer).
+    IMediaSource* Source() const { return source_.get(); }
 
 private:
     void Send(std::span<const std::uint8_t> bytes);

@@ -29,4 +29,10 @@ TMediaSettings TMediaSettings::FromEnvironment(TMediaSettings base) {
     return base;
 }
 
+bool TMediaSettings::SameDevices(const TMediaSettings& other) const {
+    return Camera == other.Camera && Microphone == other.Microphone && Speaker == other.Speaker &&
+           CameraOff == other.CameraOff && MicrophoneOff == other.MicrophoneOff &&
+           PlayAudio == other.PlayAudio;
+}
+
 }  // namespace corvane::media

@@ -20,10 +20,17 @@ struct TMediaSettings {
     int KilobitsPerSecond = 300;
     // Plays the mixed sound on the default (or named) output.
     bool PlayAudio = true;
-    // Device descriptions as Qt lists them; empty: the default device.
+    // Device descriptions as Qt lists them (or a synthetic stand-in's name);
+    // empty: the default device.
     std::string Camera;
     std::string Microphone;
     std::string Speaker;
+    // The user chose no camera or no microphone (no speaker: PlayAudio off).
+    bool CameraOff = false;
+    bool MicrophoneOff = false;
+
+    // Whether the two choose the same devices.
+    bool SameDevices(const TMediaSettings& other) const;
 
     // `base` with what the environment says.
     static TMediaSettings FromEnvironment(TMediaSettings base);

@@ -5,6 +5,7 @@
 // media thread.
 
 #include <atomic>
+#include <cstdint>
 
 namespace corvane::media {
 
@@ -12,6 +13,13 @@ struct TSendSwitches {
     std::atomic<bool> Microphone{true};
     std::atomic<bool> StereoMix{false};
     std::atomic<bool> SideTone{false};
+    // Levels 0..65535 (FullLevel: as is), as the mixer's lines start.
+    static constexpr std::uint32_t FullLevel = 65535;
+    std::atomic<std::uint32_t> PlayLevel{FullLevel};
+    std::atomic<std::uint32_t> SideToneLevel{FullLevel};
+    std::atomic<std::uint32_t> StereoMixLevel{FullLevel};
+    // The microphone's +20 dB.
+    std::atomic<bool> MicBoost{false};
 };
 
 }  // namespace corvane::media

@@ -1,33 +1,89 @@
 #include "Platform/Media/Engine/SwitchedSource.h"
 
 #include <algorithm>
-#include <span>
 #include <utility>
 
 #include "Platform/Media/Core/AudioLevels.h"
 
 namespace corvane::media {
 
-TSwitchedSource::TSwitchedSource(std::unique_ptr<IMediaSource> inner, const TSendSwitches& switches,
-                                 const TAudioFrame& played)
-    : inner_(std::move(inner)), switches_(switches), played_(played) {}
+namespace {
+
+// "加强": +20 dB.
+constexpr int BoostFactor = 10;
+
+std::int16_t Saturate(std::int64_t v) {
+    return static_cast<std::int16_t>(std::clamp<std::int64_t>(v, INT16_MIN, INT16_MAX));
+}
+
+void Boost(TAudioFrame& frame) {
+    for (std::int16_t& s : frame)
+        s = Saturate(static_cast<std::int64_t>(s) * BoostFactor);
+}
+
+void Scale(TAudioFrame& frame, std::uint32_t level) {
+    if (level >= TSendSwitches::FullLevel)
+        return;
+    for (std::int16_t& s : frame)
+        s = Saturate(static_cast<std::int64_t>(s) * level / TSendSwitches::FullLevel);
+}
+
+}  // namespace
+
+TSwitchedSource::TSwitchedSource(std::unique_ptr<IMediaSource> inner, const TSendSwitches& switches)
+    : inner_(std::move(inner)), switches_(switches) {}
+
+void TSwitchedSource::SetAudioReady(std::function<void()> ready) {
+    ready_ = std::move(ready);
+    inner_->SetAudioReady(ready_);
+}
+
+std::unique_ptr<IMediaSource> TSwitchedSource::ReplaceInner(std::unique_ptr<IMediaSource> inner) {
+    std::swap(inner_, inner);
+    inner_->SetAudioReady(ready_);
+    if (inner)
+        inner->SetAudioReady({});
+    return inner;
+}
+
+void TSwitchedSource::Played(std::span<const std::int16_t> others) {
+    played_.insert(played_.end(), others.begin(), others.end());
+    while (played_.size() > AudioFrameSamples * 2)
+        played_.pop_front();
+}
+
+TAudioFrame TSwitchedSource::TakePlayed(std::size_t samples) {
+    TAudioFrame frame(samples, 0);
+    const std::size_t n = std::min(samples, played_.size());
+    std::copy_n(played_.begin(), n, frame.begin());
+    played_.erase(played_.begin(), played_.begin() + static_cast<std::ptrdiff_t>(n));
+    return frame;
+}
 
 std::optional<TAudioFrame> TSwitchedSource::NextAudio() {
     std::optional<TAudioFrame> captured = inner_->NextAudio();
     if (!captured)
         return std::nullopt;
+    if (switches_.MicBoost.load())
+        Boost(*captured);
     TAudioFrame sent(captured->size(), 0);
     if (switches_.Microphone.load())
         sent = *captured;
-    if (switches_.StereoMix.load() && played_.size() == sent.size()) {
+    if (switches_.StereoMix.load()) {
+        TAudioFrame others = TakePlayed(sent.size());
+        Scale(others, switches_.StereoMixLevel.load());
         const TAudioFrame own = sent;
-        const std::span<const std::int16_t> both[] = {own, played_};
+        const std::span<const std::int16_t> both[] = {own, others};
         MixStreams(both, sent);
+    } else {
+        played_.clear();
     }
-    if (switches_.SideTone.load())
+    if (switches_.SideTone.load()) {
         sideTone_ = std::move(*captured);
-    else
+        Scale(*sideTone_, switches_.SideToneLevel.load());
+    } else {
         sideTone_.reset();
+    }
     return sent;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
-// A publishing stream's source as the send switches shape its sound: silent
-// without the microphone, with what was last played mixed in for the stereo
-// mix, and the microphone's own frame kept for the side tone.
+// A publishing stream's source as the send switches shape its sound: the
+// microphone (boosted when asked), silent when switched off; what the
+// speakers play of the other streams mixed in for the stereo mix (never the
+// user's own side tone, which would come back a frame late and colour his
+// voice); and the microphone's own frame kept for the side tone.
 
+#include <deque>
 #include <memory>
+#include <span>
 
 #include "Platform/Media/Engine/IMediaSource.h"
 #include "Platform/Media/Engine/SendSwitches.h"
@@ -12,19 +16,28 @@ namespace corvane::media {
 
 class TSwitchedSource final : public IMediaSource {
 public:
-    // `played` is the last frame played (empty: nothing); both outlive this.
-    TSwitchedSource(std::unique_ptr<IMediaSource> inner, const TSendSwitches& switches,
-                    const TAudioFrame& played);
+    // `switches` outlives this.
+    TSwitchedSource(std::unique_ptr<IMediaSource> inner, const TSendSwitches& switches);
 
     std::optional<TYuvPicture> NextPicture() override { return inner_->NextPicture(); }
     std::optional<TAudioFrame> NextAudio() override;
-    // The microphone's last frame while the side tone is on, once.
+    void SetAudioReady(std::function<void()> ready) override;
+    // The microphone's last frame while the side tone is on, once, at the
+    // side tone's level.
     std::optional<TAudioFrame> TakeSideTone();
+    // What the speakers just played of the other streams; the stereo mix
+    // sends it with the next frames (only the newest two frames are kept).
+    void Played(std::span<const std::int16_t> others);
+    // Another device; the old one is handed back for the caller to end.
+    std::unique_ptr<IMediaSource> ReplaceInner(std::unique_ptr<IMediaSource> inner);
 
 private:
+    TAudioFrame TakePlayed(std::size_t samples);
+
     std::unique_ptr<IMediaSource> inner_;
     const TSendSwitches& switches_;
-    const TAudioFrame& played_;
+    std::function<void()> ready_;
+    std::deque<std::int16_t> played_;
     std::optional<TAudioFrame> sideTone_;
 };
 

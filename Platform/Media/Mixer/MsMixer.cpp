@@ -1,5 +1,7 @@
 #include "Platform/Media/Mixer/MsMixer.h"
 
+#include <utility>
+
 #include "Platform/Media/Mixer/MsMixerLine.h"
 #include "Platform/Media/Mixer/MsMixerSystem.h"
 
@@ -47,7 +49,12 @@ tMsMixerLine* tMsMixer::Line(int i) const {
 
 void tMsMixer::Open() {
     std::uint32_t handle = deviceId_;
-    const MMRESULT result = Driver().Open(deviceId_, callback_, handle);
+    MixerCallback relay;
+    if (callback_) {
+        // The driver's handle is closed before this mixer goes.
+        relay = [this](std::uint32_t msg, std::uint32_t h, std::uint32_t id) { Deliver(msg, h, id); };
+    }
+    const MMRESULT result = Driver().Open(deviceId_, std::move(relay), handle);
     if (result == MMSYSERR_NOERROR) {
         handle_ = handle;
         opened_ = true;
@@ -62,6 +69,31 @@ void tMsMixer::Close() {
     lastResult_ = Driver().Close(handle_);
     handle_ = 0;
     opened_ = false;
+    held_.clear();
+}
+
+void tMsMixer::Deliver(std::uint32_t msg, std::uint32_t handle, std::uint32_t id) {
+    if (writing_ > 0) {
+        held_.push_back(TMessage{msg, handle, id});
+    } else if (callback_) {
+        MixerCallback callback = callback_;
+        callback(msg, handle, id);
+    }
+}
+
+void tMsMixer::EndWrite() {
+    if (--writing_ > 0 || held_.empty()) {
+        return;
+    }
+    // A callback may close or free this mixer: work from copies.
+    const std::vector<TMessage> held = std::exchange(held_, {});
+    const MixerCallback callback = callback_;
+    if (!callback) {
+        return;
+    }
+    for (const TMessage& m : held) {
+        callback(m.Msg, m.Handle, m.Id);
+    }
 }
 
 void tMsMixer::SetActive(bool active) {

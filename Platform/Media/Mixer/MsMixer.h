@@ -40,7 +40,15 @@ public:
     bool Active() const { return opened_; }
     void SetActive(bool active);
 
+    // Around a control's write: change messages that the write itself
+    // raises are held until it returns (the platform posts them), so that a
+    // callback which looks controls up again never frees the writing one.
+    void BeginWrite() { ++writing_; }
+    void EndWrite();
+
 private:
+    void Deliver(std::uint32_t msg, std::uint32_t handle, std::uint32_t id);
+
     tMsMixerSystem& system_;
     std::uint32_t deviceId_;
     std::uint32_t handle_;
@@ -50,6 +58,13 @@ private:
     bool opened_ = false;
     MixerCallback callback_;
     std::vector<std::unique_ptr<tMsMixerLine>> lines_;
+    int writing_ = 0;
+    struct TMessage {
+        std::uint32_t Msg;
+        std::uint32_t Handle;
+        std::uint32_t Id;
+    };
+    std::vector<TMessage> held_;
 };
 
 }  // namespace corvane::media

@@ -181,8 +181,11 @@ void tMsMixerControl::SetValue(std::uint32_t channel, std::uint32_t item, std::i
     if (suspended_) {
         return;
     }
-    lastResult_ =
-        line_.Mixer().Driver().SetControlDetails(line_.Mixer().DeviceId(), Request(cbDetails_, buffer_));
+    tMsMixer& mixer = line_.Mixer();
+    mixer.BeginWrite();
+    lastResult_ = mixer.Driver().SetControlDetails(mixer.DeviceId(), Request(cbDetails_, buffer_));
+    // Change messages may reload the lines and free this control: nothing after.
+    mixer.EndWrite();
 }
 
 }  // namespace corvane::media

@@ -25,15 +25,18 @@ enum : std::uint32_t {
     kSendStereoMix,
 };
 
+// Both ways round to the nearest step, so that a value written and read
+// back from the server is the value written.
 std::int32_t ToMixer(std::uint32_t volume) {
-    const std::uint64_t scaled =
-        static_cast<std::uint64_t>(volume) * kMixerFull / TPulseConnection::NormalVolume();
+    const std::uint64_t normal = TPulseConnection::NormalVolume();
+    const std::uint64_t scaled = (static_cast<std::uint64_t>(volume) * kMixerFull + normal / 2) / normal;
     return static_cast<std::int32_t>(std::min<std::uint64_t>(scaled, kMixerFull));
 }
 
 std::uint32_t ToServer(std::int32_t value) {
     const auto clamped = static_cast<std::uint64_t>(std::clamp<std::int32_t>(value, 0, kMixerFull));
-    return static_cast<std::uint32_t>(clamped * TPulseConnection::NormalVolume() / kMixerFull);
+    return static_cast<std::uint32_t>((clamped * TPulseConnection::NormalVolume() + kMixerFull / 2) /
+                                      kMixerFull);
 }
 
 std::vector<std::int32_t> ToMixer(const std::vector<std::uint32_t>& volumes) {
@@ -176,9 +179,12 @@ MMRESULT TPulseMixerDriver::GetControlDetails(std::uint32_t mixer, const TMixerC
 }
 
 MMRESULT TPulseMixerDriver::SetControlDetails(std::uint32_t mixer, const TMixerControlDetails& details) {
-    const MMRESULT result = table_->SetControlDetails(mixer, details);
+    // The server has the value before open mixers hear of it: a mixer that
+    // reads the control on the change message reads it from the server.
+    const MMRESULT result = table_->Store(mixer, details);
     if (result == MMSYSERR_NOERROR) {
         Push(details.dwControlID);
+        table_->NotifyChange(details.dwControlID);
     }
     return result;
 }
@@ -216,7 +222,41 @@ void TPulseMixerDriver::Push(std::uint32_t controlId) {
             }
             break;
         default:
+            PushLevel(controlId, values);
             break;
+    }
+}
+
+void TPulseMixerDriver::PushLevel(std::uint32_t controlId, const std::vector<std::int32_t>& values) {
+    if (switches_ == nullptr || values.empty()) {
+        return;
+    }
+    const auto level = static_cast<std::uint32_t>(
+        std::clamp<std::int32_t>(*std::max_element(values.begin(), values.end()), 0, kMixerFull));
+    switch (controlId) {
+        case kWaveVolume:
+            switches_->SetPlayVolume(level);
+            break;
+        case kSideToneVolume:
+            switches_->SetSideToneVolume(level);
+            break;
+        case kStereoMixVolume:
+            switches_->SetStereoMixVolume(level);
+            break;
+        case kMicBoost:
+            switches_->SetMicBoost(values[0] != 0);
+            break;
+        default:
+            break;
+    }
+}
+
+void TPulseMixerDriver::SetSendSwitches(IAudioSendSwitches* switches) {
+    switches_ = switches;
+    // The engine starts from what the mixer shows.
+    for (std::uint32_t id : {kWaveVolume, kSideToneVolume, kSideToneMute, kMicBoost, kSendMicrophone,
+                             kStereoMixVolume, kSendStereoMix}) {
+        Push(id);
     }
 }
 

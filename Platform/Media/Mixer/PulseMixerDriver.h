@@ -9,7 +9,8 @@
 //     source "立体声混音" (analog)       what the speakers play: volume; mute = send it mixed in
 //
 // With no multiplexer the audio modes switch the two recording mutes and the
-// side tone, which stand for the media engine's send switches. Sink and
+// side tone, which stand for the media engine's send switches; the wave,
+// side tone and stereo mix volumes and the boost set the engine's own levels. Sink and
 // source changes on the server reach open mixers as change messages, on the
 // main thread.
 
@@ -34,7 +35,7 @@ public:
     static std::unique_ptr<TPulseMixerDriver> Connect(IHostApplication* host, std::string& error);
     ~TPulseMixerDriver() override;
 
-    void SetSendSwitches(IAudioSendSwitches* switches) override { switches_ = switches; }
+    void SetSendSwitches(IAudioSendSwitches* switches) override;
 
     std::uint32_t GetNumDevs() override { return table_->GetNumDevs(); }
     MMRESULT GetDevCaps(std::uint32_t mixer, TMixerCaps& caps) override {
@@ -64,6 +65,7 @@ private:
     TPulseMixerDriver(std::unique_ptr<TPulseConnection> connection, IHostApplication* host);
     void Build();
     void Push(std::uint32_t controlId);
+    void PushLevel(std::uint32_t controlId, const std::vector<std::int32_t>& values);
     void Update(std::uint32_t controlId, std::vector<std::int32_t> values, bool notify);
 
     std::unique_ptr<TPulseConnection> connection_;

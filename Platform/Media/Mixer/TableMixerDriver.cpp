@@ -200,6 +200,14 @@ MMRESULT TTableMixerDriver::GetControlDetails(std::uint32_t mixer, const TMixerC
 }
 
 MMRESULT TTableMixerDriver::SetControlDetails(std::uint32_t mixer, const TMixerControlDetails& details) {
+    const MMRESULT result = Store(mixer, details);
+    if (result == MMSYSERR_NOERROR) {
+        NotifyChange(details.dwControlID);
+    }
+    return result;
+}
+
+MMRESULT TTableMixerDriver::Store(std::uint32_t mixer, const TMixerControlDetails& details) {
     auto it = controls_.find(details.dwControlID);
     if (mixer >= devices_.size() || it == controls_.end() || it->second.Device != mixer) {
         return MIXERR_INVALCONTROL;
@@ -224,8 +232,14 @@ MMRESULT TTableMixerDriver::SetControlDetails(std::uint32_t mixer, const TMixerC
         }
     }
     ++writes_;
-    Notify(mixer, control.Id);
     return MMSYSERR_NOERROR;
+}
+
+void TTableMixerDriver::NotifyChange(std::uint32_t controlId) {
+    auto it = controls_.find(controlId);
+    if (it != controls_.end()) {
+        Notify(it->second.Device, controlId);
+    }
 }
 
 TTableControl* TTableMixerDriver::FindControl(std::uint32_t controlId) {

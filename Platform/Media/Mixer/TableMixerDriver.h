@@ -69,6 +69,11 @@ public:
                                TMixerDetailsKind kind) override;
     MMRESULT SetControlDetails(std::uint32_t mixer, const TMixerControlDetails& details) override;
 
+    // SetControlDetails without telling open mixers, and the telling alone:
+    // a driver that must pass the value on first calls them in turn.
+    MMRESULT Store(std::uint32_t mixer, const TMixerControlDetails& details);
+    void NotifyChange(std::uint32_t controlId);
+
     // The table's control named by its id, or null.
     TTableControl* FindControl(std::uint32_t controlId);
     // The first control of the given type on a line of the given component

@@ -29,6 +29,11 @@ class IMediaHub : public IAudioSendSwitches {
 public:
     // An engine of this hub; the hub must outlive it.
     virtual std::unique_ptr<IAVEngine> CreateEngine(const TAVIdentity& identity) = 0;
+    // The devices to open (camera, microphone, speaker and their "off"
+    // choices of `devices`): open streams move to them at once.
+    virtual void SetDevices(const TMediaSettings& devices) = 0;
+    // The devices the streams open now.
+    virtual TMediaSettings Devices() const = 0;
 };
 
 class IMediaModule {

@@ -167,4 +167,17 @@ TEST_F(SpectrumPanelTest, WithoutItsElementNothingIsDrawnOverTheBehind) {
     EXPECT_NE(At(3, panel->Height() - 1), kBarBottom);
 }
 
+TEST_F(SpectrumPanelTest, EachFeedDrawsItsBarsOverTheCurrentPictureBehind) {
+    FeedBar(0, TSpectrumPanel::MaxValue);
+    EXPECT_EQ(At(40, 2), kBehind);
+    // The picture behind moves on (a new video picture) without the bars
+    // being asked to repaint; the next feed shows it, not a saved old copy.
+    constexpr TColor kNewPicture = 0x3070A0;
+    form->SetColor(kNewPicture);
+    FeedBar(1, TSpectrumPanel::MaxValue / 2);
+    EXPECT_EQ(At(40, 2), kNewPicture);
+    EXPECT_EQ(At(3, panel->Height() - 1), kBarBottom);
+    EXPECT_EQ(At(3, 0), kNewPicture) << "only the bars are drawn over it";
+}
+
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include "Client/ClientUI/Audio/AVSetStore.h"
 #include "Client/ClientUI/Audio/AVWizardForm.h"
+#include "Client/ClientUI/Audio/DeviceChoices.h"
 #include "Client/ClientUI/Audio/LevelMeter.h"
 #include "Client/ClientUI/Audio/VideoPreview.h"
 #include "Client/ClientUI/Audio/frmVideoWizzard.h"
 #include "Platform/Base/IniFile.h"
 #include "Platform/Gui/Panel.h"
+#include "Platform/Media/Engine/MediaSettings.h"
 #include "Platform/Media/Wave/AcmErrors.h"
 #include "Platform/Media/Wave/AudioIn.h"
 #include "Platform/Media/Wave/AudioOut.h"
@@ -311,6 +313,64 @@ TEST_F(DeviceWindowsTest, ChoosingDisabledStoresTheCameraCount) {
     window.cmbDevice->SetItemIndex(0);
     gui_.Click(window.btnCancel, {5, 5});
     EXPECT_EQ(Stored("VideoDrvIndex"), 2) << "cancel stores nothing";
+}
+
+TEST_F(DeviceWindowsTest, TheStoredChoicesAreTheDevicesTheMediaOpens) {
+    int told = 0;
+    devices_.ChoicesChanged = [&] { ++told; };
+    const media::TMediaSettings none = ReadDeviceChoices(devices_, {});
+    EXPECT_EQ(none.Camera, "");
+    EXPECT_EQ(none.Microphone, "");
+    EXPECT_EQ(none.Speaker, "");
+    EXPECT_FALSE(none.CameraOff || none.MicrophoneOff);
+    EXPECT_TRUE(none.PlayAudio) << "nothing stored: the default devices";
+
+    struct TCase {
+        int camera, microphone, speaker;  // wizard list positions ("无" = 0)
+        std::string Camera, Microphone, Speaker;
+        bool CameraOff, MicrophoneOff, PlayAudio;
+    };
+    const TCase cases[] = {
+        {2, 2, 1, "USB Camera", "Synthetic Tone", "Fake Speakers", false, false, true},
+        {1, 1, 0, "Synthetic Camera", "Fake Microphone", "", false, false, false},
+        {0, 0, 0, "", "", "", true, true, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Camera + "/" + c.Microphone + "/" + c.Speaker);
+        const int before = told;
+        TAVWizardForm wizard(&gui_.App(), Skin(), devices_);
+        wizard.Show();
+        wizard.ComboBox1->SetItemIndex(c.camera);
+        wizard.ComboBox2->SetItemIndex(c.microphone);
+        wizard.ComboBox3->SetItemIndex(c.speaker);
+        for (int i = 0; i < 6 && wizard.Visible(); ++i)
+            gui_.Click(wizard.btnNext, {5, 5});
+        ASSERT_FALSE(wizard.Visible());
+        EXPECT_EQ(told, before + 1) << "the media hears of the new choices";
+        const media::TMediaSettings chosen = ReadDeviceChoices(devices_, {});
+        EXPECT_EQ(chosen.Camera, c.Camera);
+        EXPECT_EQ(chosen.Microphone, c.Microphone);
+        EXPECT_EQ(chosen.Speaker, c.Speaker);
+        EXPECT_EQ(chosen.CameraOff, c.CameraOff);
+        EXPECT_EQ(chosen.MicrophoneOff, c.MicrophoneOff);
+        EXPECT_EQ(chosen.PlayAudio, c.PlayAudio);
+    }
+
+    // The camera window's "禁用" (after the cameras) is no camera, its others a camera.
+    TfrmVideoWizzard window(&gui_.App(), Skin(), devices_);
+    for (const auto& [index, camera, off] : {std::tuple{2, "", true}, std::tuple{1, "USB Camera", false}}) {
+        const int before = told;
+        window.Show();
+        window.cmbDevice->SetItemIndex(index);
+        gui_.Click(window.btnOK, {5, 5});
+        EXPECT_EQ(told, before + 1);
+        EXPECT_EQ(ReadDeviceChoices(devices_, {}).Camera, camera);
+        EXPECT_EQ(ReadDeviceChoices(devices_, {}).CameraOff, off);
+    }
+    // A device gone since it was chosen leaves the default one.
+    WriteAudioInDriverIndex(5, devices_.ProgramFolder);
+    EXPECT_EQ(ReadDeviceChoices(devices_, {}).Microphone, "");
+    EXPECT_FALSE(ReadDeviceChoices(devices_, {}).MicrophoneOff);
 }
 
 }  // namespace

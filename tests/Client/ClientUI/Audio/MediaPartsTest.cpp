@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "Platform/Base/IniFile.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Host/ManualHost.h"
 #include "Platform/Media/Devices/CameraDevices.h"
@@ -77,6 +78,35 @@ TEST(MediaPartsTest, TheModuleLoadsWithTheFirstEngineOrDevicesAndItsAbsenceIsSai
         EXPECT_EQ(&parts.Devices(), &devices);
         engine.reset();
     }
+}
+
+TEST(MediaPartsTest, TheMediaOpensTheStoredDevicesAndFollowsNewChoices) {
+    TGuiHarness gui;
+    TTempFolder folder;
+    TManualHost host;
+    TIniFile ini(folder / "AVSet.ini");
+    ini.WriteInteger("AVSet", "VideoDrvIndex", -1);
+    TMediaParts parts(host, CORVANE_PROGRAM_DIR, folder.Path() + "/", folder / "registry.ini");
+    const TAudioDevices& devices = parts.Devices();
+    ASSERT_EQ(parts.NoModule(), "");
+    EXPECT_TRUE(parts.OpenedDevices().CameraOff) << "read when the media starts";
+    EXPECT_EQ(parts.OpenedDevices().Microphone, "");
+
+    const std::vector<std::string> inputs = devices.Wave->InputDeviceNames();
+    const auto tone = std::find(inputs.begin(), inputs.end(), media::kSyntheticToneName);
+    ASSERT_NE(tone, inputs.end());
+    const std::vector<std::string> cameras = devices.Cameras->Names();
+    const auto synthetic = std::find(cameras.begin(), cameras.end(), media::kSyntheticCameraName);
+    ASSERT_NE(synthetic, cameras.end());
+    ini.WriteInteger("AVSet", "VideoDrvIndex", static_cast<int>(synthetic - cameras.begin()));
+    ini.WriteInteger("AVSet", "AudioInDrvIndex", static_cast<int>(tone - inputs.begin()));
+    ini.WriteInteger("AVSet", "AudioOutDrvIndex", -1);
+    ReportChoicesChanged(devices);
+    const media::TMediaSettings opened = parts.OpenedDevices();
+    EXPECT_EQ(opened.Camera, media::kSyntheticCameraName) << "applied when changed";
+    EXPECT_FALSE(opened.CameraOff);
+    EXPECT_EQ(opened.Microphone, media::kSyntheticToneName);
+    EXPECT_FALSE(opened.PlayAudio);
 }
 
 }  // namespace

@@ -85,3 +85,100 @@ TEST(JitterBuffer, StartsOverAfterSilenceAndSkipsAheadWhenFarBehind) {
     EXPECT_EQ(PullOne(buffer), std::to_string(40 - limit) + " ");
     EXPECT_EQ(buffer.Held(), limit - 1);
 }
+
+namespace {
+
+// Pushes frames [from, to) with the arrival gaps of `gaps` (cycled), pulling
+// once per frame length; gives what was pulled.
+std::string Feed(TJitterBuffer& buffer, ManualClock& clock, int from, int to, const std::vector<int>& gaps) {
+    std::string pulled;
+    std::uint32_t due = clock.TickCount();
+    for (int n = from; n < to; ++n) {
+        buffer.Push(static_cast<std::uint16_t>(n), FrameOf(n & 0xFF));
+        const std::uint32_t gap = static_cast<std::uint32_t>(gaps[static_cast<std::size_t>(n) % gaps.size()]);
+        // Pulls that fall due before the next arrival.
+        const std::uint32_t next = clock.TickCount() + gap;
+        while (due + TJitterBuffer::FrameMs <= next) {
+            due += TJitterBuffer::FrameMs;
+            clock.Set(due);
+            pulled += PullOne(buffer);
+        }
+        clock.Set(next);
+    }
+    return pulled;
+}
+
+}  // namespace
+
+TEST(JitterBuffer, TheTargetFollowsTheMeasuredJitter) {
+    struct TCase {
+        const char* Name;
+        std::vector<int> Gaps;
+        std::uint32_t AtLeast, AtMost;
+    };
+    const TCase cases[] = {
+        {"a steady path needs a frame", {20}, TJitterBuffer::FrameMs, TJitterBuffer::FrameMs},
+        {"a little jitter", {18, 22}, 25, 30},
+        {"pairs: a frame late, then two at once", {40, 0}, 70, 80},
+        {"jitter beyond the cap", {200, 0}, TJitterBuffer::MaxTargetMs, TJitterBuffer::MaxTargetMs},
+    };
+    for (const TCase& c : cases) {
+        ManualClock clock;
+        TJitterBuffer buffer(clock);
+        EXPECT_EQ(buffer.TargetMs(), TJitterBuffer::TargetDelayMs) << c.Name << ": nothing measured yet";
+        Feed(buffer, clock, 0, TJitterBuffer::MeasuredArrivals * 4, c.Gaps);
+        EXPECT_GE(buffer.TargetMs(), c.AtLeast) << c.Name << " (jitter " << buffer.JitterMs() << " ms)";
+        EXPECT_LE(buffer.TargetMs(), c.AtMost) << c.Name << " (jitter " << buffer.JitterMs() << " ms)";
+    }
+}
+
+TEST(JitterBuffer, AnEmptyTurnWaitsForTheLateFrameAndExtraDelayShrinksAgain) {
+    ManualClock clock;
+    TJitterBuffer buffer(clock);
+    // A steady stream measured: the target comes down to one frame.
+    Feed(buffer, clock, 0, TJitterBuffer::MeasuredArrivals + 10, {20});
+    ASSERT_EQ(buffer.TargetMs(), TJitterBuffer::FrameMs);
+    // The next frame comes 30 ms late: its turn is concealed and then it plays.
+    const int late = TJitterBuffer::MeasuredArrivals + 10;
+    while (buffer.Held() > 0)
+        PullOne(buffer);
+    EXPECT_EQ(PullOne(buffer), "L ");
+    buffer.Push(static_cast<std::uint16_t>(late), FrameOf(late & 0xFF));
+    buffer.Push(static_cast<std::uint16_t>(late + 1), FrameOf((late + 1) & 0xFF));
+    buffer.Push(static_cast<std::uint16_t>(late + 2), FrameOf((late + 2) & 0xFF));
+    EXPECT_EQ(PullOne(buffer), std::to_string(late & 0xFF) + " ") << "late, not lost";
+    // Two frames now wait where one would do: once the catch-up is forgotten
+    // by the measure, one is skipped, and nothing is concealed meanwhile.
+    std::string pulled;
+    for (int i = 0; i < TJitterBuffer::ShrinkAfterPulls * 3; ++i) {
+        const int n = late + 3 + i;
+        clock.Advance(TJitterBuffer::FrameMs);
+        buffer.Push(static_cast<std::uint16_t>(n), FrameOf(n & 0xFF));
+        pulled += PullOne(buffer);
+    }
+    EXPECT_EQ(pulled.find("L "), std::string::npos) << pulled;
+    EXPECT_EQ(buffer.TargetMs(), TJitterBuffer::FrameMs);
+    EXPECT_EQ(buffer.Held(), 1u) << "one frame less held after the skip";
+}
+
+TEST(JitterBuffer, AStalledSendersBacklogPlaysAtOnceButANewStreamWaitsItsTarget) {
+    ManualClock clock;
+    TJitterBuffer buffer(clock);
+    buffer.Push(0, FrameOf(0));
+    clock.Advance(TJitterBuffer::TargetDelayMs);
+    EXPECT_EQ(PullOne(buffer), "0 ");
+    std::string stalled;
+    for (int i = 0; i <= TJitterBuffer::MaxConcealed; ++i)
+        stalled += PullOne(buffer);
+    EXPECT_EQ(stalled, "L L L L L - ");
+    // The sender's backlog arrives together: it plays at the next turn.
+    for (int n = 1; n < 5; ++n)
+        buffer.Push(static_cast<std::uint16_t>(n), FrameOf(n));
+    EXPECT_EQ(PullOne(buffer), "1 ");
+    // Started over from outside (another sender): the target's wait again.
+    buffer.Reset();
+    buffer.Push(100, FrameOf(100));
+    EXPECT_EQ(PullOne(buffer), "- ");
+    clock.Advance(TJitterBuffer::TargetDelayMs);
+    EXPECT_EQ(PullOne(buffer), "100 ");
+}

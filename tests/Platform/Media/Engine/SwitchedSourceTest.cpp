@@ -47,10 +47,9 @@ TEST(SwitchedSourceTest, TheSwitchesShapeWhatIsSentAndHeardBack) {
         switches.Microphone = c.Microphone;
         switches.StereoMix = c.StereoMix;
         switches.SideTone = c.SideTone;
-        TAudioFrame played;
+        TSwitchedSource source(std::make_unique<TConstantSource>(1000), switches);
         if (c.Played != 0)
-            played.assign(AudioFrameSamples, c.Played);
-        TSwitchedSource source(std::make_unique<TConstantSource>(1000), switches, played);
+            source.Played(TAudioFrame(AudioFrameSamples, c.Played));
         const std::optional<TAudioFrame> sent = source.NextAudio();
         ASSERT_TRUE(sent) << c.Name;
         ASSERT_EQ(sent->size(), AudioFrameSamples) << c.Name;
@@ -67,8 +66,7 @@ TEST(SwitchedSourceTest, TheSwitchesShapeWhatIsSentAndHeardBack) {
 
 TEST(SwitchedSourceTest, ASwitchAppliesFromTheNextFrameAndNoSoundStaysNoSound) {
     TSendSwitches switches;
-    const TAudioFrame played;
-    TSwitchedSource source(std::make_unique<TConstantSource>(1000), switches, played);
+    TSwitchedSource source(std::make_unique<TConstantSource>(1000), switches);
     EXPECT_EQ(source.NextAudio()->front(), 1000);
     switches.Microphone = false;
     EXPECT_EQ(source.NextAudio()->front(), 0);
@@ -80,9 +78,49 @@ TEST(SwitchedSourceTest, ASwitchAppliesFromTheNextFrameAndNoSoundStaysNoSound) {
     EXPECT_FALSE(source.TakeSideTone()) << "a side tone switched off leaves nothing behind";
 
     switches.SideTone = true;
-    TSwitchedSource silent(std::make_unique<TSilentSource>(), switches, played);
+    TSwitchedSource silent(std::make_unique<TSilentSource>(), switches);
     EXPECT_FALSE(silent.NextAudio());
     EXPECT_FALSE(silent.TakeSideTone());
+}
+
+TEST(SwitchedSourceTest, LevelsAndTheBoostShapeTheirOwnParts) {
+    struct TLevelCase {
+        const char* Name;
+        std::uint32_t SideToneLevel, StereoMixLevel;
+        bool Boost;
+        std::int16_t Sent, Heard;
+    };
+    const TLevelCase cases[] = {
+        {"as is", TSendSwitches::FullLevel, TSendSwitches::FullLevel, false, 1500, 1000},
+        {"side tone at half", TSendSwitches::FullLevel / 2 + 1, TSendSwitches::FullLevel, false, 1500, 500},
+        {"stereo mix off", TSendSwitches::FullLevel, 0, false, 1000, 1000},
+        {"boosted: +20 dB on the microphone only", TSendSwitches::FullLevel, TSendSwitches::FullLevel, true,
+         10500, 10000},
+    };
+    for (const TLevelCase& c : cases) {
+        TSendSwitches switches;
+        switches.StereoMix = true;
+        switches.SideTone = true;
+        switches.SideToneLevel = c.SideToneLevel;
+        switches.StereoMixLevel = c.StereoMixLevel;
+        switches.MicBoost = c.Boost;
+        TSwitchedSource source(std::make_unique<TConstantSource>(1000), switches);
+        source.Played(TAudioFrame(AudioFrameSamples, 500));
+        EXPECT_EQ(source.NextAudio()->front(), c.Sent) << c.Name;
+        EXPECT_EQ(source.TakeSideTone()->front(), c.Heard) << c.Name;
+    }
+}
+
+TEST(SwitchedSourceTest, WhatWasPlayedIsSentOnceAndAnotherDeviceTakesOver) {
+    TSendSwitches switches;
+    switches.StereoMix = true;
+    TSwitchedSource source(std::make_unique<TConstantSource>(1000), switches);
+    source.Played(TAudioFrame(AudioFrameSamples, 500));
+    EXPECT_EQ(source.NextAudio()->front(), 1500);
+    EXPECT_EQ(source.NextAudio()->front(), 1000) << "played sound is not sent twice";
+    std::unique_ptr<IMediaSource> old = source.ReplaceInner(std::make_unique<TConstantSource>(2000));
+    EXPECT_EQ(source.NextAudio()->front(), 2000);
+    EXPECT_EQ(old->NextAudio()->front(), 1000);
 }
 
 }  // namespace

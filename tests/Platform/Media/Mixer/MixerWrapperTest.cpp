@@ -5,6 +5,7 @@
 #include "Platform/Media/Mixer/MsMixerLine.h"
 #include "Platform/Media/Mixer/MsMixerSystem.h"
 #include "Platform/Media/Mixer/TableMixerDriver.h"
+#include "tests/Platform/Media/Mixer/OpenMixerWrite.h"
 
 namespace corvane::media {
 namespace {
@@ -271,6 +272,17 @@ TEST(MixerWrapper, AnOpenedMixerHearsChangesUntilClosed) {
     driver.ChangeValues(1, {6, 6});
     EXPECT_EQ(heard, (std::vector<std::uint32_t>{1}));
     EXPECT_EQ(driver.OpenCount(), 0u);
+}
+
+TEST(MixerWrapper, AVolumeSetThroughAMixerWhoseCallbackRereadsItReachesTheDriver) {
+    TTableMixerDriver driver(TwoCards());
+    tMsMixerSystem system(driver);
+    tMsMixer& card = *system.Item(1);
+    const std::vector<std::int32_t> seen = test::WriteThroughOpenMixer(card, 777);
+    EXPECT_EQ(driver.FindControl(1)->Values, (std::vector<std::int32_t>{777, 200}));
+    EXPECT_EQ(seen, (std::vector<std::int32_t>{777})) << "the change message comes after the write";
+    EXPECT_EQ(driver.WriteCount(), 1);
+    EXPECT_EQ(card.LastResult(), MMSYSERR_NOERROR);
 }
 
 }  // namespace

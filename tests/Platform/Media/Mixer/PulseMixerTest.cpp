@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 
 #include "Platform/Host/ManualHost.h"
 #include "Platform/Media/Mixer/AudioSet.h"
@@ -10,6 +11,7 @@
 #include "Platform/Media/Mixer/MsMixerSystem.h"
 #include "Platform/Media/Mixer/PulseConnection.h"
 #include "Platform/Media/Mixer/PulseMixerDriver.h"
+#include "tests/Platform/Media/Mixer/OpenMixerWrite.h"
 #include "tests/support/PulseServer.h"
 
 namespace corvane::media {
@@ -24,6 +26,14 @@ struct TSwitches : IAudioSendSwitches {
         calls.push_back(std::string("stereo mix ") + (on ? "on" : "off"));
     }
     void SetSideTone(bool on) override { calls.push_back(std::string("side tone ") + (on ? "on" : "off")); }
+    void SetPlayVolume(std::uint32_t level) override { calls.push_back("play " + std::to_string(level)); }
+    void SetSideToneVolume(std::uint32_t level) override {
+        calls.push_back("side tone " + std::to_string(level));
+    }
+    void SetStereoMixVolume(std::uint32_t level) override {
+        calls.push_back("stereo mix " + std::to_string(level));
+    }
+    void SetMicBoost(bool on) override { calls.push_back(std::string("boost ") + (on ? "on" : "off")); }
 };
 
 class PulseMixerTest : public ::testing::Test {
@@ -119,6 +129,54 @@ TEST_F(PulseMixerTest, TheModesSwitchTheEnginesSendSwitches) {
     set.GetSourceNames(5, sources);
     EXPECT_EQ(sources, (std::vector<std::string>{"立体声混音", "Mic"}));
     EXPECT_EQ(set.GetVolume(4), 65535u) << "the stereo mix is found by its name";
+}
+
+TEST_F(PulseMixerTest, AVolumeSetThroughAMixerWhoseCallbackRereadsItReachesTheServer) {
+    tMsMixerSystem mixers(*driver_);
+    ASSERT_EQ(mixers.Count(), 1);
+    const std::vector<std::int32_t> seen = test::WriteThroughOpenMixer(*mixers.Item(0), 777);
+    const auto sink = watcher_->DefaultSink();
+    ASSERT_TRUE(sink);
+    ASSERT_FALSE(sink->Volumes.empty());
+    EXPECT_NEAR(static_cast<double>(sink->Volumes[0]), 777.0 * TPulseConnection::NormalVolume() / 65535.0,
+                1.0);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.back(), 777) << "the callback reads what was written, not the server's old value";
+    // The server's own change word, when it comes, finds nothing new.
+    host_.RunPending();
+    tMsMixerSystem again(*driver_);
+    again.Item(0)->LoadLines();
+    EXPECT_EQ(test::FreshVolume(*again.Item(0), MIXERLINE_COMPONENTTYPE_DST_SPEAKERS)->Value(0), 777);
+}
+
+TEST_F(PulseMixerTest, TheEnginesOwnLinesSetItsLevelsAndBoost) {
+    TSwitches switches;
+    driver_->SetSendSwitches(&switches);
+    EXPECT_EQ(switches.calls,
+              (std::vector<std::string>{"play 65535", "side tone 32767", "side tone off", "boost off",
+                                        "microphone on", "stereo mix 65535", "stereo mix off"}))
+        << "binding starts the engine from what the mixer shows";
+    TAudioSet set(*driver_);
+    struct Case {
+        const char* name;
+        std::function<void()> act;
+        std::string call;
+    };
+    const Case cases[] = {
+        {"伴奏", [&] { set.SetVolume(3, 1000); }, "play 1000"},
+        {"麦克风 (playback)", [&] { set.SetVolume(2, 2000); }, "side tone 2000"},
+        {"立体声混音", [&] { set.SetVolume(4, 3000); }, "stereo mix 3000"},
+        {"加强 on", [&] { set.SetMicBoost(true); }, "boost on"},
+        {"加强 off", [&] { set.SetMicBoost(false); }, "boost off"},
+    };
+    for (const Case& c : cases) {
+        switches.calls.clear();
+        c.act();
+        ASSERT_FALSE(switches.calls.empty()) << c.name;
+        EXPECT_EQ(switches.calls.back(), c.call) << c.name << ": every channel written, the last wins";
+    }
+    EXPECT_EQ(set.GetVolume(3), 1000u);
+    EXPECT_FALSE(set.GetMicBoost());
 }
 
 TEST(PulseMixerNoServer, ConnectingWithoutAServerGivesTheReason) {

@@ -10,6 +10,7 @@
 
 #include "Client/ClientUI/AV/AVEngine2.h"
 #include "Client/ClientUI/AV/AVShowFrame.h"
+#include "Client/ClientUI/AV/FrequencyBarsPanel.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "CorvaneTestPaths.h"
 #include "Platform/Gui/Label.h"
@@ -90,6 +91,42 @@ TEST_F(AVShowFrameXvfbTest, TheToolStripFollowsThePointerOverAShownUser) {
     // The user goes with the pointer still over it.
     frame->CloseAV();
     EXPECT_FALSE(frame->pnlVideoTop->Visible());
+}
+
+// A watched video with sound on a real X server: the spectrum's bars stand
+// on the picture shown now, with no piece of an earlier picture around them.
+TEST_F(AVShowFrameXvfbTest, TheSpectrumDrawsOnlyItsBarsOverTheCurrentPicture) {
+    ASSERT_TRUE(ShowAndWait(form));
+    Open();
+    media::test::FakeAVEngine* engine = engines.Last();
+    ASSERT_NE(engine, nullptr);
+    engine->RaiseVideoOut();
+    gui.ProcessEventsFor(50);
+    const std::vector<std::int16_t> loud{255, 0, 200, 0, 150, 0, 100, 0, 80, 0, 60, 0, 40, 0, 20, 0};
+    const std::vector<std::int16_t> soft{60, 0, 50, 0, 40, 0, 30, 0, 20, 0, 10, 0, 5, 0, 2, 0};
+    constexpr std::uint32_t kRed = 0x0000C0;
+    constexpr std::uint32_t kBlue = 0xC00000;
+    engine->RaisePicture(320, 240, kRed);
+    engine->RaiseFFT(loud);
+    ASSERT_TRUE(WaitFor([&] { return frame->pnlSpectrum->Visible(); }));
+    gui.ProcessEventsFor(100);
+    // The picture moves on; the sound goes on with it.
+    engine->RaisePicture(320, 240, kBlue);
+    gui.ProcessEventsFor(100);
+    for (int i = 0; i < 5; ++i) {
+        engine->RaiseFFT(i % 2 == 0 ? soft : loud);
+        gui.ProcessEventsFor(20);
+    }
+    engine->RaiseFFT(soft);
+    gui.ProcessEventsFor(100);
+    const QImage shot = Screenshot("video-window-spectrum");
+    // Above the soft bars lies the picture now shown, blue, across the panel.
+    for (const TPoint at : {TPoint{2, 1}, TPoint{35, 2}, TPoint{frame->pnlSpectrum->Width() - 3, 3}}) {
+        const TColor pixel = ScreenPixel(shot, frame->pnlSpectrum->ClientToScreen(at));
+        EXPECT_GT(GetBValue(pixel), 0x80) << "at " << at.X << "," << at.Y;
+        EXPECT_LT(GetRValue(pixel), 0x40) << "no piece of the red picture at " << at.X << "," << at.Y;
+    }
+    frame->CloseAV();
 }
 
 }  // namespace

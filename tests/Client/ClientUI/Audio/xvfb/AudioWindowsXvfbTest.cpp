@@ -183,6 +183,9 @@ TEST_F(AudioWindowsXvfbTest, TheWizardsLoopbackMovesTheMeterWithATone) {
     wizard.btnNextClick();
     ASSERT_EQ(wizard.PageIndex(), 2);
     ASSERT_TRUE(wizard.deAudioIn1->Active());
+    // The wizard starts both volumes at half scale, which on the server's
+    // cubic scale leaves the tone quiet; the user raises the microphone's.
+    wizard.RxSliderMic->SetValue(65535);
     ASSERT_TRUE(WaitFor([&] { return wizard.PaintBox1->Level() > 4096; }, 10000));
     gui.ProcessEventsFor(100);
     Screenshot("audio-wizard-sound-test");

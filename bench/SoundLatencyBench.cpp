@@ -1,0 +1,433 @@
+// Mouth-to-ear delay and gaps of our sound path beside a GStreamer pipeline
+// doing the same work (capture, Opus, RTP over UDP on loopback, a jitter
+// buffer, playback), in one run. Meant to run under
+// scripts/with-null-pulseaudio:
+//
+//   scripts/with-null-pulseaudio build/bench/SoundLatencyBench [seconds]
+//
+// On the private server it builds one stereo null sink, the "bus": the left
+// channel is the holder's microphone (a remapped source of the bus's
+// monitor) and the right channel is the listener's speaker (a remapped sink
+// into the bus). 5 ms clicks played on the left come back on the right
+// through the system under test; one recording of the bus's monitor sees
+// both, on one clock, so the delay is the distance between them.
+//   mouth-to-ear: holder A publishes through the demo relay, viewer B plays;
+//   side tone:    A alone, hearing himself ("microphone under playback");
+//   gaps:         a steady tone instead of clicks, with one busy process per
+//                 core, and the share of 10 ms windows that arrive silent.
+// Prints median and 95th percentile delays and the silent share for ours
+// and for GStreamer. Timing depends on the machine's load: on a shared
+// machine read the figures side by side, not alone.
+
+#include <pulse/simple.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <mutex>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Platform/Host/QtHost.h"
+#include "Platform/Media/Engine/MediaHub.h"
+#include "tools/MediaRelay/MediaRelay.h"
+
+using namespace corvane;
+using namespace corvane::media;
+
+namespace {
+
+constexpr int kRate = 48000;
+constexpr int kClickMs = 5;
+constexpr int kClickEveryMs = 400;
+constexpr int kClickHz = 2000;
+constexpr double kClickAmplitude = 20000;
+constexpr double kToneAmplitude = 12000;
+constexpr int kWindowMs = 10;
+// A click is heard once a sample passes this (a coded click is smeared).
+constexpr int kHeard = 2500;
+// A 10 ms window quieter than this (about -36 dBFS RMS) counts as silent.
+constexpr double kSilentRms = 500;
+constexpr const char* kMicName = "BenchMic";
+constexpr const char* kEarName = "BenchEar";
+
+// --- the private server's devices ------------------------------------------------
+
+std::string Run(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, p) != nullptr)
+            out += buffer;
+        pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
+        out.pop_back();
+    return out;
+}
+
+class TBusDevices {
+public:
+    TBusDevices() {
+        Load(
+            "module-null-sink sink_name=bench_bus channels=2 channel_map=front-left,front-right rate=48000 "
+            "sink_properties=device.description=BenchBus");
+        Load(std::string("module-remap-source source_name=bench_mic master=bench_bus.monitor channels=1 "
+                         "master_channel_map=front-left channel_map=mono remix=no "
+                         "source_properties=device.description=") +
+             kMicName);
+        Load(std::string("module-remap-sink sink_name=bench_ear master=bench_bus channels=1 "
+                         "master_channel_map=front-right channel_map=mono remix=no "
+                         "sink_properties=device.description=") +
+             kEarName);
+    }
+    ~TBusDevices() {
+        for (auto it = modules_.rbegin(); it != modules_.rend(); ++it)
+            Run("pactl unload-module " + *it);
+    }
+    bool Ready() const { return modules_.size() == 3; }
+
+private:
+    void Load(const std::string& args) {
+        const std::string id = Run("pactl load-module " + args + " 2>/dev/null");
+        if (!id.empty() && std::isdigit(static_cast<unsigned char>(id[0])))
+            modules_.push_back(id);
+    }
+    std::vector<std::string> modules_;
+};
+
+// --- what is played into the microphone and recorded from the bus -----------------
+
+using TStereo = std::vector<std::int16_t>;  // interleaved left, right
+
+std::unique_ptr<pa_simple, void (*)(pa_simple*)> OpenStream(pa_stream_direction_t direction,
+                                                            const char* device, int channels) {
+    pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, static_cast<std::uint8_t>(channels)};
+    // Small pieces: the recording's clock is what matters, not its delay.
+    pa_buffer_attr attr{};
+    attr.maxlength = static_cast<std::uint32_t>(-1);
+    attr.tlength = kRate / 50 * 2 * static_cast<std::uint32_t>(channels);
+    attr.prebuf = static_cast<std::uint32_t>(-1);
+    attr.minreq = static_cast<std::uint32_t>(-1);
+    attr.fragsize = kRate / 100 * 2 * static_cast<std::uint32_t>(channels);
+    int error = 0;
+    pa_simple* s = pa_simple_new(nullptr, "SoundLatencyBench", direction, device, "bench", &spec, nullptr,
+                                 &attr, &error);
+    return {s, [](pa_simple* p) {
+                if (p != nullptr)
+                    pa_simple_free(p);
+            }};
+}
+
+// Plays the left channel's signal into the bus and records the bus's
+// monitor, each on a thread of its own, until stopped.
+class TBusSession {
+public:
+    explicit TBusSession(bool tone) : tone_(tone) {
+        player_ = std::thread([this] { Play(); });
+        recorder_ = std::thread([this] { Record(); });
+    }
+    ~TBusSession() { Stop(); }
+
+    TStereo Stop() {
+        stop_ = true;
+        if (player_.joinable())
+            player_.join();
+        if (recorder_.joinable())
+            recorder_.join();
+        std::lock_guard lock(mutex_);
+        return recorded_;
+    }
+    bool Failed() const { return failed_; }
+
+private:
+    void Play() {
+        auto stream = OpenStream(PA_STREAM_PLAYBACK, "bench_bus", 2);
+        if (!stream) {
+            failed_ = true;
+            return;
+        }
+        std::vector<std::int16_t> chunk(kRate / 100 * 2);
+        std::uint64_t sample = 0;
+        while (!stop_) {
+            for (std::size_t i = 0; i < chunk.size(); i += 2, ++sample) {
+                chunk[i] = Signal(sample);
+                chunk[i + 1] = 0;
+            }
+            int error = 0;
+            if (pa_simple_write(stream.get(), chunk.data(), chunk.size() * 2, &error) < 0)
+                break;
+        }
+    }
+
+    std::int16_t Signal(std::uint64_t sample) const {
+        const double t = static_cast<double>(sample) / kRate;
+        if (tone_)
+            return static_cast<std::int16_t>(kToneAmplitude * std::sin(2 * std::numbers::pi * 1000 * t));
+        const std::uint64_t period = kRate / 1000 * kClickEveryMs;
+        const std::uint64_t in = sample % period;
+        if (sample < period || in >= static_cast<std::uint64_t>(kRate / 1000 * kClickMs))
+            return 0;
+        return static_cast<std::int16_t>(
+            kClickAmplitude * std::sin(2 * std::numbers::pi * kClickHz * static_cast<double>(in) / kRate));
+    }
+
+    void Record() {
+        auto stream = OpenStream(PA_STREAM_RECORD, "bench_bus.monitor", 2);
+        if (!stream) {
+            failed_ = true;
+            return;
+        }
+        std::vector<std::int16_t> chunk(kRate / 100 * 2);
+        while (!stop_) {
+            int error = 0;
+            if (pa_simple_read(stream.get(), chunk.data(), chunk.size() * 2, &error) < 0)
+                break;
+            std::lock_guard lock(mutex_);
+            recorded_.insert(recorded_.end(), chunk.begin(), chunk.end());
+        }
+    }
+
+    bool tone_;
+    std::atomic<bool> stop_{false};
+    std::atomic<bool> failed_{false};
+    std::thread player_;
+    std::thread recorder_;
+    std::mutex mutex_;
+    TStereo recorded_;
+};
+
+// --- the analysis ---------------------------------------------------------------
+
+struct TDelays {
+    std::vector<double> Ms;
+    int Clicks = 0;
+};
+
+TDelays ClickDelays(const TStereo& bus) {
+    TDelays out;
+    const std::size_t frames = bus.size() / 2;
+    const std::size_t quiet = kRate / 10;
+    std::size_t lastLoud = 0;
+    bool first = true;
+    for (std::size_t i = 0; i < frames; ++i) {
+        if (std::abs(bus[2 * i]) < 8000)
+            continue;
+        const bool onset = first || i - lastLoud > quiet;
+        lastLoud = i;
+        first = false;
+        if (!onset)
+            continue;
+        ++out.Clicks;
+        const std::size_t end =
+            std::min(frames, i + static_cast<std::size_t>(kRate / 1000 * (kClickEveryMs - 20)));
+        for (std::size_t j = i; j < end; ++j) {
+            if (std::abs(bus[2 * j + 1]) >= kHeard) {
+                out.Ms.push_back(static_cast<double>(j - i) * 1000.0 / kRate);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+// The share of 10 ms windows of the right channel that are silent, from the
+// first window that is not (the start) to the end.
+double SilentShare(const TStereo& bus) {
+    const std::size_t window = kRate / 1000 * kWindowMs;
+    const std::size_t windows = bus.size() / 2 / window;
+    std::size_t counted = 0;
+    std::size_t silent = 0;
+    bool started = false;
+    for (std::size_t w = 0; w < windows; ++w) {
+        double sum = 0;
+        for (std::size_t i = w * window; i < (w + 1) * window; ++i)
+            sum += static_cast<double>(bus[2 * i + 1]) * bus[2 * i + 1];
+        const bool quiet = std::sqrt(sum / static_cast<double>(window)) < kSilentRms;
+        started = started || !quiet;
+        if (!started)
+            continue;
+        ++counted;
+        silent += quiet ? 1 : 0;
+    }
+    // The last window may be cut by the stop.
+    return counted > 1 ? static_cast<double>(silent) / static_cast<double>(counted - 1) : 1.0;
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty())
+        return NAN;
+    std::sort(v.begin(), v.end());
+    const auto at = static_cast<std::size_t>(std::lround(p * static_cast<double>(v.size() - 1)));
+    return v[at];
+}
+
+void PrintDelays(const char* system, const char* what, const TDelays& d) {
+    std::printf("%-10s %-13s median %6.1f ms  p95 %6.1f ms  (%zu of %d clicks heard)\n", system, what,
+                Percentile(d.Ms, 0.5), Percentile(d.Ms, 0.95), d.Ms.size(), d.Clicks);
+}
+
+// --- load -----------------------------------------------------------------------
+
+class TBusyLoad {
+public:
+    explicit TBusyLoad(int processes) {
+        for (int i = 0; i < processes; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                volatile std::uint64_t x = 0;
+                for (;;)
+                    x = x + 1;
+            }
+            if (pid > 0)
+                pids_.push_back(pid);
+        }
+    }
+    ~TBusyLoad() {
+        for (pid_t pid : pids_) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+    }
+
+private:
+    std::vector<pid_t> pids_;
+};
+
+// --- the systems under test ----------------------------------------------------
+
+enum class EPath { MouthToEar, SideTone };
+
+// Ours: holder A captures the bus microphone and publishes through the relay;
+// B plays into the bus speaker (or A hears himself there).
+TStereo RunOurs(EPath path, bool tone, int seconds, int load) {
+    TQtHost host;
+    TMediaRelay relay{TRelayConfig{}};
+    relay.SetMember(1, {.Session = 1});
+    relay.SetMember(2, {.Session = 2});
+    const std::uint16_t port = *relay.OpenMic(1, TMediaRights::PublicKind);
+    const bool side = path == EPath::SideTone;
+    TMediaHub holder(host, TMediaSettings{.Source = EMediaSource::Devices,
+                                          .PlayAudio = side,
+                                          .Microphone = kMicName,
+                                          .Speaker = kEarName,
+                                          .CameraOff = true});
+    holder.SetSideTone(side);
+    holder.SetSendStereoMix(false);
+    std::unique_ptr<TMediaHub> viewer;
+    std::unique_ptr<IAVEngine> ear;
+    auto mouth = holder.CreateEngine({.UserId = 1, .Session = 1});
+    mouth->Open("127.0.0.1", port, 100, 1);
+    mouth->EnableAudio(0);
+    if (!side) {
+        viewer = std::make_unique<TMediaHub>(
+            host, TMediaSettings{.Source = EMediaSource::Devices, .PlayAudio = true, .Speaker = kEarName});
+        ear = viewer->CreateEngine({.UserId = 2, .Session = 2});
+        ear->Open("127.0.0.1", port, 100, 0);
+        ear->EnableAudio(1);
+    }
+    // Let the devices open and the stream settle before measuring.
+    QTimer::singleShot(1500, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    std::optional<TBusyLoad> busy;
+    if (load > 0)
+        busy.emplace(load);
+    TBusSession bus(tone);
+    QTimer::singleShot(seconds * 1000, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    TStereo recorded = bus.Stop();
+    busy.reset();
+    ear.reset();
+    mouth.reset();
+    return recorded;
+}
+
+// GStreamer: the same path in gst-launch-1.0 processes.
+TStereo RunGStreamer(EPath path, bool tone, int seconds, int load) {
+    const std::string quiet = " -q 2>/dev/null";
+    const std::string source =
+        "pulsesrc device=bench_mic buffer-time=20000 latency-time=10000 ! "
+        "audio/x-raw,rate=48000,channels=1,format=S16LE";
+    const std::string sink = "pulsesink device=bench_ear buffer-time=40000 latency-time=10000";
+    std::vector<std::string> pipelines;
+    if (path == EPath::SideTone) {
+        pipelines.push_back(source + " ! queue ! " + sink);
+    } else {
+        const std::string portText = "5006";
+        pipelines.push_back(
+            source + " ! opusenc frame-size=20 ! rtpopuspay ! udpsink host=127.0.0.1 port=" + portText);
+        pipelines.push_back(
+            "udpsrc address=127.0.0.1 port=" + portText +
+            " caps=\"application/x-rtp,media=audio,encoding-name=OPUS,clock-rate=48000,payload=96\" "
+            "! rtpjitterbuffer latency=40 ! rtpopusdepay ! opusdec plc=true ! " +
+            sink);
+    }
+    std::vector<pid_t> pids;
+    for (const std::string& p : pipelines) {
+        const pid_t pid = fork();
+        if (pid == 0) {
+            execl("/bin/sh", "sh", "-c", ("exec gst-launch-1.0 " + p + quiet).c_str(), nullptr);
+            _exit(127);
+        }
+        pids.push_back(pid);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    std::optional<TBusyLoad> busy;
+    if (load > 0)
+        busy.emplace(load);
+    TBusSession bus(tone);
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    TStereo recorded = bus.Stop();
+    busy.reset();
+    for (pid_t pid : pids) {
+        kill(pid, SIGINT);
+        waitpid(pid, nullptr, 0);
+    }
+    return recorded;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    const int seconds = argc > 1 ? std::max(3, std::atoi(argv[1])) : 10;
+    if (std::getenv("CORVANE_NULL_PULSEAUDIO") == nullptr) {
+        std::fprintf(stderr, "run under scripts/with-null-pulseaudio\n");
+        return 77;
+    }
+    TBusDevices devices;
+    if (!devices.Ready()) {
+        std::fprintf(stderr, "could not make the bench's devices on the sound server\n");
+        return 1;
+    }
+    const int cores = static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
+    std::printf("sound path, %d s per measure, clicks every %d ms; gaps with %d busy processes\n", seconds,
+                kClickEveryMs, cores);
+    struct TSystem {
+        const char* Name;
+        std::function<TStereo(EPath, bool, int, int)> Run;
+    };
+    const TSystem systems[] = {{"ours", RunOurs}, {"gstreamer", RunGStreamer}};
+    for (const TSystem& s : systems) {
+        PrintDelays(s.Name, "mouth-to-ear", ClickDelays(s.Run(EPath::MouthToEar, false, seconds, 0)));
+        PrintDelays(s.Name, "side tone", ClickDelays(s.Run(EPath::SideTone, false, seconds, 0)));
+        const double silent = SilentShare(s.Run(EPath::MouthToEar, true, seconds, cores));
+        std::printf("%-10s %-13s %.3f %% of the time silent under load\n", s.Name, "gaps", silent * 100);
+        std::fflush(stdout);
+    }
+    std::fflush(nullptr);
+    // Qt Multimedia's PulseAudio teardown at exit is unreliable (see the
+    // sound tests); the figures are out.
+    std::_Exit(0);
+}
