@@ -88,11 +88,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const TSitePages::TQuery extra{{"mode", "1"}, {"promotion", "7"}};
     const auto back = DecodePostedGbkForm(body, extra);
+    std::set<std::string> postedNames;
+    for (const auto& field : posted)
+        postedNames.insert(field.first);
     std::set<std::pair<std::string, std::string>> fromBody;
     for (const auto& [name, value] : back) {
-        const bool namedInBody =
-            std::any_of(posted.begin(), posted.end(), [&](const auto& p) { return p.first == name; });
-        if (namedInBody)
+        if (postedNames.contains(name))
             fromBody.emplace(name, value);
         else
             FUZZ_CHECK(extra.contains(name) && extra.find(name)->second == value);

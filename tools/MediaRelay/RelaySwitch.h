@@ -9,7 +9,8 @@
 // What one member can make the relay do is bounded: the publisher is the
 // holder's first accepted address until it leaves or falls silent (another
 // Publish is refused); a member watches one microphone from at most
-// MaxViewersPerMember addresses; the publisher is asked for a key picture at
+// MaxViewersPerMember addresses (a Subscribe from one more is refused with
+// NoStream until one of them leaves or falls silent); the publisher is asked for a key picture at
 // most once per KeyRequestIntervalMs, and each viewer's requests pass at that
 // rate too; a Subscribe from an address already watching is answered again
 // without asking for a key picture.
