@@ -1,5 +1,7 @@
 // The demo room with its media relay: microphones carry the relay's two
-// addresses and a port of their own, and the relay follows the room's rights.
+// addresses and a port of their own, and the relay follows the room's rights,
+// also against peers of no account and members with values or rights that
+// are not theirs.
 
 #include <gtest/gtest.h>
 
@@ -55,6 +57,43 @@ protected:
 
     TMediaRelay relay_{TRelayConfig{.Addresses = {LineOne, LineTwo}}};
 };
+
+// Values a guesser tries: what a room that counts its links would hand out
+// (session 0x10000 + link, short session = link) for the first few links.
+std::vector<TMediaControl> Guesses(EMediaControl kind, std::int32_t userId) {
+    std::vector<TMediaControl> guesses;
+    for (std::uint32_t link = 1; link <= 16; ++link)
+        guesses.push_back({.Kind = kind,
+                           .UserId = static_cast<std::uint32_t>(userId),
+                           .Session = 0x10000u + link,
+                           .SessionShort = static_cast<std::uint16_t>(link)});
+    return guesses;
+}
+
+// Sends every control packet and collects as many answers.
+std::vector<TMediaControl> Answers(test::TMediaTestPeer& peer, std::uint16_t port,
+                                   const std::vector<TMediaControl>& controls) {
+    for (const TMediaControl& c : controls)
+        peer.Send(port, EncodeMediaControl(c));
+    std::vector<TMediaControl> answers;
+    peer.WaitFor([&](const std::vector<std::uint8_t>& bytes) {
+        if (const auto c = DecodeMediaControl(bytes))
+            answers.push_back(*c);
+        return answers.size() == controls.size();
+    });
+    return answers;
+}
+
+std::vector<std::uint8_t> Video(std::uint32_t ssrc, std::uint16_t sequence) {
+    const std::uint8_t payload[] = {0x90, 0x80, 0x80, 0x00, 0x9D, 0x01, 0x2A};
+    return EncodeRtp({.Marker = true, .PayloadType = Vp8PayloadType, .Sequence = sequence, .Ssrc = ssrc},
+                     payload);
+}
+
+std::optional<std::uint32_t> SsrcOf(const std::vector<std::uint8_t>& bytes) {
+    const auto packet = DecodeRtp(bytes);
+    return packet && !IsRtcp(bytes) ? std::optional(packet->Header.Ssrc) : std::nullopt;
+}
 
 }  // namespace
 
@@ -120,48 +159,6 @@ TEST_F(DemoMediaTest, AConsentMicrophoneIsWatchedOnlyAfterTheHolderAgrees) {
     EXPECT_EQ(cut->Reason, ERefusal::NoConsent);
     EXPECT_EQ(relay_.Viewers(port), 0u);
 }
-
-// Peers of no account, and members with values or rights that are not theirs.
-namespace {
-
-// Values a guesser tries: what a room that counts its links would hand out
-// (session 0x10000 + link, short session = link) for the first few links.
-std::vector<TMediaControl> Guesses(EMediaControl kind, std::int32_t userId) {
-    std::vector<TMediaControl> guesses;
-    for (std::uint32_t link = 1; link <= 16; ++link)
-        guesses.push_back({.Kind = kind,
-                           .UserId = static_cast<std::uint32_t>(userId),
-                           .Session = 0x10000u + link,
-                           .SessionShort = static_cast<std::uint16_t>(link)});
-    return guesses;
-}
-
-// Sends every control packet and collects as many answers.
-std::vector<TMediaControl> Answers(test::TMediaTestPeer& peer, std::uint16_t port,
-                                   const std::vector<TMediaControl>& controls) {
-    for (const TMediaControl& c : controls)
-        peer.Send(port, EncodeMediaControl(c));
-    std::vector<TMediaControl> answers;
-    peer.WaitFor([&](const std::vector<std::uint8_t>& bytes) {
-        if (const auto c = DecodeMediaControl(bytes))
-            answers.push_back(*c);
-        return answers.size() == controls.size();
-    });
-    return answers;
-}
-
-std::vector<std::uint8_t> Video(std::uint32_t ssrc, std::uint16_t sequence) {
-    const std::uint8_t payload[] = {0x90, 0x80, 0x80, 0x00, 0x9D, 0x01, 0x2A};
-    return EncodeRtp({.Marker = true, .PayloadType = Vp8PayloadType, .Sequence = sequence, .Ssrc = ssrc},
-                     payload);
-}
-
-std::optional<std::uint32_t> SsrcOf(const std::vector<std::uint8_t>& bytes) {
-    const auto packet = DecodeRtp(bytes);
-    return packet && !IsRtcp(bytes) ? std::optional(packet->Header.Ssrc) : std::nullopt;
-}
-
-}  // namespace
 
 TEST_F(DemoMediaTest, AStrangerCannotTakeAMicrophoneOverNorDisturbItsStream) {
     TRoomClient& ming = Join(Ming);
