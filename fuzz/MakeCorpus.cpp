@@ -26,6 +26,7 @@
 #include "Platform/Media/Core/MediaControl.h"
 #include "Platform/Media/Core/RtcpFeedback.h"
 #include "Platform/Media/Core/RtpPacket.h"
+#include "Platform/Media/Core/Vp8Payload.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "tools/RoomAnswers/ChatAnswers.h"
 #include "tools/RoomAnswers/RoomAnswers.h"
@@ -315,6 +316,59 @@ void MediaSeeds(const TCorpusWriter& out) {
                    EncodePictureLoss({.SenderSsrc = 7, .MediaSsrc = 1})}));
 }
 
+// The viewer's video and sound paths: records of [flags][sequence step]
+// [payload length][payload] (see Vp8PicturesFuzz.cpp and OpusJitterFuzz.cpp).
+void MediaPathSeeds(const TCorpusWriter& out) {
+    using namespace corvane::media;
+    auto record = [](TBytes& to, std::uint8_t flags, std::uint8_t step, const TBytes& payload) {
+        to.push_back(flags);
+        to.push_back(step);
+        to.push_back(static_cast<std::uint8_t>(payload.size()));
+        to.insert(to.end(), payload.begin(), payload.end());
+    };
+    auto picture = [&](TBytes& all, std::uint8_t sender, const TBytes& coded) {
+        const auto pieces = PacketizeVp8(coded, 3, 9);
+        for (std::size_t i = 0; i < pieces.size(); ++i)
+            record(all, static_cast<std::uint8_t>(sender | (i + 1 == pieces.size() ? 2 : 0) | 0x20), 1,
+                   pieces[i]);
+    };
+    auto keyOf = [](std::uint8_t widthHigh, std::uint8_t heightHigh) {
+        return TBytes{0x00, 0x10, 0x00, 0x9D, 0x01, 0x2A, 0x80, widthHigh, 0xE0, heightHigh, 0x55, 0x66};
+    };
+    const TBytes delta{0x01, 0x10, 0x00, 0x77};
+    TBytes within, over;
+    for (std::uint8_t sender : {0, 1}) {
+        picture(within, sender, keyOf(0x02, 0x01));  // 640 x 480
+        picture(within, sender, delta);
+        picture(over, sender, keyOf(0x20, 0x20));  // 8320 x 8416
+        picture(over, sender, delta);
+    }
+    out.Seed("vp8-pictures", "two-senders-within-the-bound", within);
+    out.Seed("vp8-pictures", "over-the-bound", over);
+
+    TBytes sound;
+    for (int i = 0; i < 8; ++i)
+        record(sound, static_cast<std::uint8_t>((i < 4 ? 0 : 1) | 0x02 | 0x20), 1, TBytes{0xF8, 0xFF, 0xFE});
+    out.Seed("opus-jitter", "two-senders", sound);
+}
+
+// The relay's switch: records of [operation][a][b] (see RelaySwitchFuzz.cpp).
+void RelaySeeds(const TCorpusWriter& out) {
+    out.Seed("relay-switch", "publish-watch-ask-and-leave",
+             TBytes{0, 0x00, 0x04,    // endpoint 0 publishes mic 10 as member 1
+                    0, 0x11, 0x08,    // endpoint 1 watches it as member 2
+                    0, 0x12, 0x08,    // endpoint 2 as member 2 too
+                    0, 0x13, 0x88,    // endpoint 3 with member 2's id and guessed values
+                    1, 0x00, 0x00,    // media from the publisher
+                    2, 0x11, 0x00,    // a key picture request from endpoint 1
+                    3, 0x10, 0x00,    // time passes
+                    2, 0x12, 0x00,    // and another
+                    4, 0x01, 0x00,    // member 2 enters again
+                    1, 0x00, 0x00,    // media
+                    0, 0x21, 0x05,    // endpoint 1 leaves mic 11
+                    5, 0x4D, 0x07});  // a raw datagram
+}
+
 void FormSeeds(const TCorpusWriter& out) {
     out.Seed("form-submission", "sign-up",
              Text("register.html\npost\n\ngbk\ninput\ttype=hidden\tname=mode\tvalue=0\n"
@@ -327,6 +381,12 @@ void FormSeeds(const TCorpusWriter& out) {
                   "input\ttype=radio\tname=r\ninput\tname=off\tdisabled\tsize=-3\ttabindex=99999999999"));
     out.Regression("form-submission", "numbers-read-from-an-attribute-that-outlives-them",
                    Text("r\nget\n\n\ninput\ttype= text \tmaxlength= 31 \tsize=12"));
+    // A body as it came, then fields to post (see PostedGbkFormFuzz.cpp).
+    TBytes posted = Text("mode=0&name=%D0%A1%C3%F7&nickname=%D0%C2+%C8%CB&x=%ZZ&&=1");
+    posted.push_back(0);
+    const TBytes fields = Text("name\t小明\nnickname\t新 人&=\npassword\tsecret7\nmode\t0");
+    posted.insert(posted.end(), fields.begin(), fields.end());
+    out.Seed("posted-gbk-form", "sign-up", posted);
 }
 
 }  // namespace
@@ -373,6 +433,8 @@ int main(int argc, char** argv) {
     CommunitySeeds(out);
     MediaSeeds(out);
     FormSeeds(out);
+    MediaPathSeeds(out);
+    RelaySeeds(out);
     HallAnswerSeeds(out);
     return 0;
 }

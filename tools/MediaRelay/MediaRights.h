@@ -6,6 +6,10 @@
 // kind: public (1) and open private (2) any member, VIP private (3) VIP
 // members, consent private (4) those the holder agreed to. The holder may
 // always watch his own stream.
+//
+// Values that are not those of a member in the room now are refused with
+// NotMember, whatever else is wrong, so that a guess learns nothing from the
+// answer; the finer reasons go only to the member's own values.
 
 #include <cstdint>
 #include <map>

@@ -39,44 +39,99 @@ void TRelaySwitch::Dispatch(std::uint16_t mic, const TEndpoint& from, std::span<
         Media(it->second, from, bytes, out);
 }
 
+namespace {
+// Control packets after the hello must carry the values the peer was accepted with.
+bool SameValues(const TMediaControl& a, const TMediaControl& b) {
+    return a.UserId == b.UserId && a.Session == b.Session && a.SessionShort == b.SessionShort;
+}
+}  // namespace
+
 void TRelaySwitch::Control(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
                            std::vector<TOutgoing>& out) {
     const std::uint32_t now = clock_.TickCount();
     switch (control.Kind) {
-        case EMediaControl::Publish: {
-            const ERefusal refusal = rights_.MayPublish(mic, control);
-            if (refusal != ERefusal::None)
-                return Reply(from, control, EMediaControl::Refused, refusal, out);
-            m.Publisher = std::make_pair(from, TPeer{control, now});
-            return Reply(from, control, EMediaControl::Accepted, ERefusal::None, out);
-        }
-        case EMediaControl::Subscribe: {
-            const ERefusal refusal = rights_.MaySubscribe(mic, control);
-            if (refusal != ERefusal::None)
-                return Reply(from, control, EMediaControl::Refused, refusal, out);
-            m.Viewers[from] = TPeer{control, now};
-            Reply(from, control, EMediaControl::Accepted, ERefusal::None, out);
-            if (m.Publisher)
-                out.push_back({0, m.Publisher->first, Share(EncodePictureLoss({}))});
-            return;
-        }
+        case EMediaControl::Publish:
+            return Publish(mic, m, from, control, out);
+        case EMediaControl::Subscribe:
+            return Subscribe(mic, m, from, control, out);
         case EMediaControl::Leave:
-            if (m.Publisher && m.Publisher->first == from && m.Publisher->second.Who.UserId == control.UserId)
+            if (m.Publisher && m.Publisher->first == from && SameValues(m.Publisher->second.Who, control))
                 m.Publisher.reset();
-            if (auto it = m.Viewers.find(from);
-                it != m.Viewers.end() && it->second.Who.UserId == control.UserId)
+            if (auto it = m.Viewers.find(from); it != m.Viewers.end() && SameValues(it->second.Who, control))
                 m.Viewers.erase(it);
             return;
         case EMediaControl::KeepAlive:
-            if (m.Publisher && m.Publisher->first == from)
+            if (m.Publisher && m.Publisher->first == from && SameValues(m.Publisher->second.Who, control))
                 m.Publisher->second.LastHeard = now;
-            if (auto it = m.Viewers.find(from); it != m.Viewers.end())
+            if (auto it = m.Viewers.find(from); it != m.Viewers.end() && SameValues(it->second.Who, control))
                 it->second.LastHeard = now;
             return;
         case EMediaControl::Accepted:
         case EMediaControl::Refused:
             return;
     }
+}
+
+bool TRelaySwitch::PublisherStands(std::uint16_t mic, const TMic& m) const {
+    if (!m.Publisher)
+        return false;
+    const TPeer& p = m.Publisher->second;
+    return TickElapsed(clock_.TickCount(), p.LastHeard) < PeerSilenceLimitMs &&
+           rights_.MayPublish(mic, p.Who) == ERefusal::None;
+}
+
+void TRelaySwitch::Publish(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
+                           std::vector<TOutgoing>& out) {
+    const ERefusal refusal = rights_.MayPublish(mic, control);
+    if (refusal != ERefusal::None)
+        return Reply(from, control, EMediaControl::Refused, refusal, out);
+    // The stream stays with the address that has it: a second sender with the
+    // holder's values is not the holder's program.
+    if (m.Publisher && m.Publisher->first != from && PublisherStands(mic, m))
+        return Reply(from, control, EMediaControl::Refused, ERefusal::NotHolder, out);
+    m.Publisher = std::make_pair(from, TPeer{.Who = control, .LastHeard = clock_.TickCount()});
+    Reply(from, control, EMediaControl::Accepted, ERefusal::None, out);
+}
+
+std::size_t TRelaySwitch::ViewersOf(const TMic& m, std::uint32_t userId) const {
+    std::size_t count = 0;
+    for (const auto& [endpoint, peer] : m.Viewers)
+        count += peer.Who.UserId == userId ? 1 : 0;
+    return count;
+}
+
+void TRelaySwitch::Subscribe(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
+                             std::vector<TOutgoing>& out) {
+    const ERefusal refusal = rights_.MaySubscribe(mic, control);
+    if (refusal != ERefusal::None)
+        return Reply(from, control, EMediaControl::Refused, refusal, out);
+    const std::uint32_t now = clock_.TickCount();
+    if (auto it = m.Viewers.find(from); it != m.Viewers.end() && SameValues(it->second.Who, control)) {
+        // Our answer was lost: answer again, the stream is already on its way.
+        it->second.LastHeard = now;
+        return Reply(from, control, EMediaControl::Accepted, ERefusal::None, out);
+    }
+    m.Viewers.erase(from);
+    if (ViewersOf(m, control.UserId) >= MaxViewersPerMember)
+        return Reply(from, control, EMediaControl::Refused, ERefusal::NoStream, out);
+    TPeer& viewer = m.Viewers[from] = TPeer{.Who = control, .LastHeard = now};
+    Reply(from, control, EMediaControl::Accepted, ERefusal::None, out);
+    AskForKeyPicture(m, &viewer, Share(EncodePictureLoss({})), out);
+}
+
+void TRelaySwitch::AskForKeyPicture(TMic& m, TPeer* viewer,
+                                    std::shared_ptr<const std::vector<std::uint8_t>> request,
+                                    std::vector<TOutgoing>& out) {
+    const std::uint32_t now = clock_.TickCount();
+    auto recent = [now](const std::optional<std::uint32_t>& at) {
+        return at && TickElapsed(now, *at) < KeyRequestIntervalMs;
+    };
+    if (!m.Publisher || recent(m.LastKeyRequest) || (viewer != nullptr && recent(viewer->LastKeyRequest)))
+        return;
+    m.LastKeyRequest = now;
+    if (viewer != nullptr)
+        viewer->LastKeyRequest = now;
+    out.push_back({0, m.Publisher->first, std::move(request)});
 }
 
 void TRelaySwitch::Media(TMic& m, const TEndpoint& from, std::span<const std::uint8_t> bytes,
@@ -98,8 +153,9 @@ void TRelaySwitch::Media(TMic& m, const TEndpoint& from, std::span<const std::ui
     if (viewer == m.Viewers.end())
         return;
     viewer->second.LastHeard = now;
-    if (IsRtcp(bytes) && m.Publisher)
-        out.push_back({0, m.Publisher->first, Share({bytes.begin(), bytes.end()})});
+    // Only picture loss requests mean anything to a publisher.
+    if (IsRtcp(bytes) && DecodePictureLoss(bytes))
+        AskForKeyPicture(m, &viewer->second, Share({bytes.begin(), bytes.end()}), out);
 }
 
 void TRelaySwitch::Sweep(std::vector<TOutgoing>& out) {
@@ -130,6 +186,11 @@ void TRelaySwitch::Sweep(std::vector<TOutgoing>& out) {
 std::size_t TRelaySwitch::Viewers(std::uint16_t mic) const {
     const auto it = mics_.find(mic);
     return it == mics_.end() ? 0 : it->second.Viewers.size();
+}
+
+std::size_t TRelaySwitch::Viewers(std::uint16_t mic, std::uint32_t userId) const {
+    const auto it = mics_.find(mic);
+    return it == mics_.end() ? 0 : ViewersOf(it->second, userId);
 }
 
 bool TRelaySwitch::HasPublisher(std::uint16_t mic) const {

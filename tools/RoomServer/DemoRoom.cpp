@@ -19,6 +19,7 @@
 #include "tools/RoomServer/DemoVideo.h"
 #include "tools/RoomServer/RoomRequest.h"
 #include "tools/RoomServer/RoomRoles.h"
+#include "tools/RoomServer/SessionValues.h"
 
 using namespace room_answers;
 
@@ -184,9 +185,10 @@ void TDemoRoom::Accept(TRoomConnection& link, const TRoomLogin& login) {
     member.User.Level = account.Level;
     member.User.Hidden = login.Hidden;
     member.User.HasCamera = login.VideoDeviceFlag;
-    member.SessionA = 0x10000u + static_cast<std::uint32_t>(connection);
-    member.SessionB = static_cast<std::uint16_t>(connection);
-    member.Session = 5000u + static_cast<std::uint32_t>(connection);
+    const TSessionValues values = TSessionValues::Draw();
+    member.SessionA = values.SessionA;
+    member.SessionB = values.SessionB;
+    member.Session = values.Session;
     member.EnterKey = "key" + std::to_string(connection);
     member.RoomId = static_cast<std::uint32_t>(login.RoomId);
     member.PasswordDigest = login.PasswordDigest;

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <cstdio>
 
-#include "Platform/Base/Text.h"
 #include "tools/WebSite/CappedHttpServer.h"
+#include "tools/WebSite/PostedGbkForm.h"
 
 namespace {
 
@@ -25,18 +25,9 @@ TSitePages::TQuery QueryOf(const httplib::Request& request) {
     return TSitePages::TQuery(request.params.begin(), request.params.end());
 }
 
-// What the GBK sign-up form posts, in UTF-8; the address's own query adds
-// what the body does not name.
+// What the GBK sign-up form posts, in UTF-8.
 TSitePages::TQuery PostedGbkForm(const httplib::Request& request) {
-    httplib::Params body;
-    httplib::detail::parse_query_text(request.body, body);
-    TSitePages::TQuery query;
-    for (const auto& [key, value] : body)
-        query.emplace(corvane::GbkToUtf8(key), corvane::GbkToUtf8(value));
-    for (const auto& [key, value] : request.params)
-        if (!query.contains(key) && !body.contains(key))
-            query.emplace(key, value);
-    return query;
+    return DecodePostedGbkForm(request.body, QueryOf(request));
 }
 
 }  // namespace

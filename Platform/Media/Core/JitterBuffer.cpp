@@ -99,6 +99,7 @@ TJitterFrame TJitterBuffer::Pull() {
 }
 
 void TJitterBuffer::Reset() {
+    unwrapper_.Reset();
     frames_.clear();
     firstArrival_.reset();
     playing_ = false;

@@ -10,6 +10,11 @@ void TPictureAssembler::Push(const TRtpPacket& packet) {
     const auto descriptor = DecodeVp8Payload(packet.Payload);
     if (!descriptor)
         return;
+    // A new sender (the holder's program started again, or anyone else): his
+    // sequence numbers have nothing to do with the last ones.
+    if (ssrc_ && *ssrc_ != packet.Header.Ssrc)
+        Reset();
+    ssrc_ = packet.Header.Ssrc;
     const std::int64_t sequence = unwrapper_.Unwrap(packet.Header.Sequence);
     if (lastTaken_ && sequence <= *lastTaken_)
         return;
@@ -117,6 +122,7 @@ bool TPictureAssembler::TakeKeyRequest() {
 }
 
 void TPictureAssembler::Reset() {
+    ssrc_.reset();
     pieces_.clear();
     unwrapper_.Reset();
     lastTaken_.reset();

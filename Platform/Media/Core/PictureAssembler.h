@@ -5,7 +5,9 @@
 // never decoded. After a loss the view freezes and asks for a key picture
 // (at once, then again every KeyRequestIntervalMs) until one arrives whole.
 // A gap is declared lost once a later picture has waited ReorderWaitMs for
-// it, so reordering within that time costs nothing.
+// it, so reordering within that time costs nothing. A packet of another
+// sender (another SSRC) starts everything afresh: his first key picture is
+// shown at once, whatever the sequence numbers of the one before.
 
 #include <cstdint>
 #include <map>
@@ -64,6 +66,7 @@ private:
     void DropThrough(std::int64_t sequence);
 
     const IClock& clock_;
+    std::optional<std::uint32_t> ssrc_;
     TSequenceUnwrapper unwrapper_;
     TPieces pieces_;
     std::optional<std::int64_t> lastTaken_;

@@ -1,5 +1,7 @@
 #include "Platform/Media/Engine/MediaSession.h"
 
+#include <QtGlobal>
+
 #include <array>
 #include <random>
 
@@ -109,6 +111,11 @@ void TMediaSession::OnReadable() {
             publisherSsrc_ = packet->Header.Ssrc;
             assembler_.Push(*packet);
         } else if (packet->Header.PayloadType == OpusPayloadType) {
+            // Another sender's sequence numbers say nothing about the next
+            // sound: the buffer fills again from the new stream.
+            if (audioSsrc_ && *audioSsrc_ != packet->Header.Ssrc)
+                jitter_.Reset();
+            audioSsrc_ = packet->Header.Ssrc;
             jitter_.Push(packet->Header.Sequence, packet->Payload);
         }
     }
@@ -155,11 +162,22 @@ void TMediaSession::PostRefused() {
 
 void TMediaSession::DrainPictures() {
     while (auto coded = assembler_.Pop()) {
+        if (!videoDecoder_->Fits(coded->Data)) {
+            // Dropped before decoding: the window keeps its last good picture
+            // and the holder is asked for a key picture of a size we take.
+            if (!oversized_)
+                qInfo("media: a picture larger than %dx%d on the stream of port %u was dropped",
+                      LargestPictureWidth, LargestPictureHeight, static_cast<unsigned>(setup_.Port));
+            oversized_ = true;
+            assembler_.DecodeFailed();
+            break;
+        }
         const auto picture = videoDecoder_->Decode(coded->Data);
         if (!picture) {
             assembler_.DecodeFailed();
             break;
         }
+        oversized_ = false;
         if (setup_.Shared->VideoOn)
             ShowPicture(*picture);
     }

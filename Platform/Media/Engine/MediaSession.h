@@ -104,6 +104,9 @@ private:
     std::unique_ptr<TVideoDecoder> videoDecoder_;
     std::unique_ptr<TAudioDecoder> audioDecoder_;
     std::uint32_t publisherSsrc_ = 0;
+    std::optional<std::uint32_t> audioSsrc_;
+    // A picture over the bound was dropped and no good one has come since.
+    bool oversized_ = false;
 };
 
 }  // namespace corvane::media

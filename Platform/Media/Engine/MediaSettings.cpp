@@ -16,8 +16,8 @@ TMediaSettings TMediaSettings::FromEnvironment(TMediaSettings base) {
     if (const char* size = std::getenv("CORVANE_MEDIA_SIZE")) {
         const std::string_view s(size);
         if (s == "640x480") {
-            base.Width = 640;
-            base.Height = 480;
+            base.Width = LargestPictureWidth;
+            base.Height = LargestPictureHeight;
             base.KilobitsPerSecond = 800;
         } else if (s == "320x240") {
             base.Width = 320;

@@ -12,6 +12,10 @@ namespace corvane::media {
 
 enum class EMediaSource { Devices, Synthetic };
 
+// The largest picture the program sends, and so the largest a viewer decodes.
+inline constexpr int LargestPictureWidth = 640;
+inline constexpr int LargestPictureHeight = 480;
+
 struct TMediaSettings {
     EMediaSource Source = EMediaSource::Devices;
     int Width = 320;

@@ -12,7 +12,7 @@ struct TVideoDecoder::TCodec {
     ~TCodec() { vpx_codec_destroy(&Context); }
 };
 
-TVideoDecoder::TVideoDecoder() : codec_(std::make_unique<TCodec>()) {
+TVideoDecoder::TVideoDecoder(TPictureSize largest) : codec_(std::make_unique<TCodec>()), largest_(largest) {
     vpx_codec_dec_cfg_t cfg{};
     cfg.threads = 1;
     if (vpx_codec_dec_init(&codec_->Context, vpx_codec_vp8_dx(), &cfg, 0) != VPX_CODEC_OK)
@@ -22,12 +22,14 @@ TVideoDecoder::TVideoDecoder() : codec_(std::make_unique<TCodec>()) {
 TVideoDecoder::~TVideoDecoder() = default;
 
 std::optional<TYuvPicture> TVideoDecoder::Decode(std::span<const std::uint8_t> coded) {
-    if (coded.empty() || vpx_codec_decode(&codec_->Context, coded.data(), static_cast<unsigned>(coded.size()),
-                                          nullptr, 0) != VPX_CODEC_OK)
+    if (coded.empty() || !Fits(coded) ||
+        vpx_codec_decode(&codec_->Context, coded.data(), static_cast<unsigned>(coded.size()), nullptr, 0) !=
+            VPX_CODEC_OK)
         return std::nullopt;
     vpx_codec_iter_t iter = nullptr;
     const vpx_image_t* image = vpx_codec_get_frame(&codec_->Context, &iter);
-    if (image == nullptr || image->fmt != VPX_IMG_FMT_I420)
+    if (image == nullptr || image->fmt != VPX_IMG_FMT_I420 || static_cast<int>(image->d_w) > largest_.Width ||
+        static_cast<int>(image->d_h) > largest_.Height)
         return std::nullopt;
     TYuvPicture p = TYuvPicture::Blank(static_cast<int>(image->d_w), static_cast<int>(image->d_h));
     auto copy = [](const std::uint8_t* from, int stride, int width, int height,

@@ -114,15 +114,17 @@ TEST_F(CorvaneLibraryTest, AcceptedEntryEchoesTheSessionAndListsTheUsers) {
     corvane::ByteReader r(enters[0].bytes);
     EXPECT_EQ(enters[0].bytes.size(), 62u);
     const int connection = room_->ConnectionOf(1001);
-    EXPECT_EQ(r.Seek(8).U32(), 0x10000u + connection);
-    EXPECT_EQ(r.U16(), connection);
-    EXPECT_EQ(r.Seek(20).U32(), 5000u + connection);
+    const TRoomMember* member = room_->Member(1001);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(r.Seek(8).U32(), member->SessionA);
+    EXPECT_EQ(r.U16(), member->SessionB);
+    EXPECT_EQ(r.Seek(20).U32(), member->Session);
     EXPECT_EQ(r.I32(), 1001);
     EXPECT_EQ(r.ShortString(33), "key" + std::to_string(connection));
 
     EXPECT_EQ(window->Starting("OnUserEnter")[0], "OnUserEnter 1001 \"小明\" 0 1 100 0 -1 0 0 0 -1");
     const TMyselfInfo* me = window->engine->GetMyself();
-    EXPECT_EQ(me->SessionA, 0x10000u + connection);
+    EXPECT_EQ(me->SessionA, member->SessionA);
     EXPECT_EQ(window->engine->GetRoomNotices()->Notices[1], "公告一");
 }
 

@@ -33,14 +33,14 @@ public:
                        {.Kind = kind, .UserId = user_, .Session = session_, .SessionShort = sessionShort_}));
     }
 
-    // The next datagram for which `want` holds, within five seconds.
+    // The next datagram for which `want` holds, within `within` (0: only
+    // among those here already).
     template <typename F>
-    std::optional<std::vector<std::uint8_t>> WaitFor(F want) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    std::optional<std::vector<std::uint8_t>> WaitFor(
+        F want, std::chrono::milliseconds within = std::chrono::seconds(5)) {
+        const auto deadline = std::chrono::steady_clock::now() + within;
         std::array<std::uint8_t, 2048> buffer;
-        while (std::chrono::steady_clock::now() < deadline) {
-            pollfd p{socket_.Fd(), POLLIN, 0};
-            poll(&p, 1, 50);
+        do {
             std::uint32_t from = 0;
             std::uint16_t port = 0;
             while (const auto size = socket_.ReceiveFrom(buffer, from, port)) {
@@ -48,7 +48,9 @@ public:
                 if (want(bytes))
                     return bytes;
             }
-        }
+            pollfd p{socket_.Fd(), POLLIN, 0};
+            poll(&p, 1, within.count() > 0 ? 50 : 0);
+        } while (std::chrono::steady_clock::now() < deadline);
         return std::nullopt;
     }
 

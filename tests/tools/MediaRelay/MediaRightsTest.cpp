@@ -84,3 +84,23 @@ TEST(MediaRights, ALeavingMemberLosesHisMicrophoneAndHisViews) {
     rights.SetMember(2, {.Session = 20, .SessionShort = 7});
     EXPECT_EQ(rights.MaySubscribe(500, Who(2)), ERefusal::NoConsent);
 }
+
+// Whatever else is wrong, values that are not a present member's get one
+// answer, so a guesser cannot tell a right user id or microphone from a wrong one.
+TEST(MediaRights, WrongValuesAreAllRefusedAlike) {
+    TMediaRights rights = Room();
+    rights.OpenMic(500, 1, TMediaRights::PublicKind);
+    rights.OpenMic(502, 1, TMediaRights::VipKind);
+    const TMediaControl guesses[] = {
+        Who(1, 11),                                       // the holder, another session
+        {.UserId = 1, .Session = 10, .SessionShort = 8},  // the holder, another short one
+        {.UserId = 1, .Session = 20, .SessionShort = 7},  // the holder with member 2's
+        Who(4),                                           // nobody in the room
+        {.UserId = 3, .Session = 10, .SessionShort = 7},  // the VIP with the holder's
+    };
+    for (const std::uint16_t mic : {500, 501, 502})
+        for (const TMediaControl& who : guesses) {
+            EXPECT_EQ(rights.MayPublish(mic, who), ERefusal::NotMember) << mic << " " << who.UserId;
+            EXPECT_EQ(rights.MaySubscribe(mic, who), ERefusal::NotMember) << mic << " " << who.UserId;
+        }
+}

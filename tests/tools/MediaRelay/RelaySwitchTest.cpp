@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "Platform/Media/Core/RtcpFeedback.h"
 #include "Platform/Media/Core/RtpPacket.h"
 #include "tools/MediaRelay/RelaySwitch.h"
@@ -99,6 +101,7 @@ TEST_F(TRelayFixture, ForwardsMediaToViewersAndFeedbackToThePublisherOnly) {
     EXPECT_TRUE(Receive(Stranger, media).empty());
     EXPECT_TRUE(Receive(ViewerA, media).empty());  // viewers do not publish
 
+    clock.Advance(TRelaySwitch::KeyRequestIntervalMs);  // past the request the relay made for A
     const auto pli = EncodePictureLoss({.SenderSsrc = 5, .MediaSsrc = 6});
     out = Receive(ViewerA, pli);
     ASSERT_EQ(out.size(), 1u);
@@ -155,4 +158,89 @@ TEST_F(TRelayFixture, TheLossHookDropsChosenMediaPackets) {
     for (std::uint16_t seq = 0; seq < 6; ++seq)
         delivered += Receive(Holder, Media(seq)).size();
     EXPECT_EQ(delivered, 6u);  // three packets to two viewers
+}
+
+TEST_F(TRelayFixture, ThePublisherStaysTheFirstAcceptedAddressUntilItLeavesOrFallsSilent) {
+    const TEndpoint second{0x7F000001, 5100, 0};
+    ASSERT_EQ(ControlOf(Receive(Holder, Control(EMediaControl::Publish, 1))[0])->Kind,
+              EMediaControl::Accepted);
+    Receive(ViewerA, Control(EMediaControl::Subscribe, 2));
+
+    // The holder's own values from another address: refused, the stream stays.
+    auto out = Receive(second, Control(EMediaControl::Publish, 1));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].To, second);
+    EXPECT_EQ(ControlOf(out[0])->Kind, EMediaControl::Refused);
+    EXPECT_TRUE(Receive(second, Media(900)).empty());
+    ASSERT_EQ(Receive(Holder, Media(1)).size(), 1u);
+    // Again from the holder's own address: still his.
+    EXPECT_EQ(ControlOf(Receive(Holder, Control(EMediaControl::Publish, 1))[0])->Kind,
+              EMediaControl::Accepted);
+
+    // A Leave with other values does not free it; his own does.
+    auto forged = Control(EMediaControl::Leave, 1);
+    forged[13] ^= 1;
+    Receive(Holder, forged);
+    EXPECT_TRUE(relay.HasPublisher(Mic));
+    Receive(Holder, Control(EMediaControl::Leave, 1));
+    EXPECT_EQ(ControlOf(Receive(second, Control(EMediaControl::Publish, 1))[0])->Kind,
+              EMediaControl::Accepted);
+    EXPECT_TRUE(Receive(Holder, Media(2)).empty());
+    EXPECT_EQ(Receive(second, Media(3)).size(), 1u);
+
+    // Silent for the limit: the next address may take it.
+    clock.Advance(PeerSilenceLimitMs);
+    Receive(ViewerA, Control(EMediaControl::KeepAlive, 2));
+    EXPECT_EQ(ControlOf(Receive(Holder, Control(EMediaControl::Publish, 1))[0])->Kind,
+              EMediaControl::Accepted);
+}
+
+TEST_F(TRelayFixture, AMemberWatchesFromABoundedNumberOfAddresses) {
+    Receive(Holder, Control(EMediaControl::Publish, 1));
+    std::size_t accepted = 0;
+    for (std::uint16_t port = 7000; port < 7020; ++port) {
+        const auto out = Receive({0x7F000001, port, 0}, Control(EMediaControl::Subscribe, 2));
+        ASSERT_FALSE(out.empty());
+        accepted += ControlOf(out[0])->Kind == EMediaControl::Accepted ? 1 : 0;
+    }
+    EXPECT_EQ(accepted, TRelaySwitch::MaxViewersPerMember);
+    // Another member is not held back by him, and one media packet makes one copy per address.
+    Receive(ViewerB, Control(EMediaControl::Subscribe, 3));
+    EXPECT_EQ(relay.Viewers(Mic), TRelaySwitch::MaxViewersPerMember + 1);
+    EXPECT_EQ(Receive(Holder, Media(1)).size(), TRelaySwitch::MaxViewersPerMember + 1);
+    // One of his addresses leaves: another may come in.
+    Receive({0x7F000001, 7000, 0}, Control(EMediaControl::Leave, 2));
+    EXPECT_EQ(ControlOf(Receive({0x7F000001, 7019, 0}, Control(EMediaControl::Subscribe, 2))[0])->Kind,
+              EMediaControl::Accepted);
+}
+
+TEST_F(TRelayFixture, KeyPictureRequestsReachThePublisherAtABoundedRate) {
+    Receive(Holder, Control(EMediaControl::Publish, 1));
+    auto requestsTo = [](const std::vector<TOutgoing>& out) {
+        return std::count_if(out.begin(), out.end(), [](const TOutgoing& o) {
+            return o.To == Holder && DecodePictureLoss(*o.Bytes);
+        });
+    };
+    EXPECT_EQ(requestsTo(Receive(ViewerA, Control(EMediaControl::Subscribe, 2))), 1);
+    // A known viewer's Subscribe is answered without asking again.
+    clock.Advance(TRelaySwitch::KeyRequestIntervalMs);
+    for (int i = 0; i < 50; ++i) {
+        const auto out = Receive(ViewerA, Control(EMediaControl::Subscribe, 2));
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(ControlOf(out[0])->Kind, EMediaControl::Accepted);
+    }
+    // Two viewers asking every 50 ms for two seconds: one request per interval passes.
+    const auto pli = EncodePictureLoss({.SenderSsrc = 5, .MediaSsrc = 6});
+    Receive(ViewerB, Control(EMediaControl::Subscribe, 3));
+    long passed = 0;
+    for (int i = 0; i < 40; ++i) {
+        passed += requestsTo(Receive(ViewerA, pli)) + requestsTo(Receive(ViewerB, pli));
+        clock.Advance(50);
+    }
+    EXPECT_LE(passed, 2000 / static_cast<long>(TRelaySwitch::KeyRequestIntervalMs) + 1);
+    EXPECT_GE(passed, 2000 / static_cast<long>(TRelaySwitch::KeyRequestIntervalMs) - 1);
+    // Other feedback is not forwarded at all.
+    clock.Advance(TRelaySwitch::KeyRequestIntervalMs);
+    const std::uint8_t report[] = {0x80, 201, 0x00, 0x01, 0, 0, 0, 5};
+    EXPECT_TRUE(Receive(ViewerA, {std::begin(report), std::end(report)}).empty());
 }

@@ -1,10 +1,19 @@
 // The demo room with its media relay: microphones carry the relay's two
-// addresses and a port of their own, and the relay follows the room's rights.
+// addresses and a port of their own, and the relay follows the room's rights,
+// also against peers of no account and members with values or rights that
+// are not theirs.
 
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
 
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "Platform/Media/Core/RtcpFeedback.h"
+#include "Platform/Media/Core/RtpPacket.h"
 #include "tests/support/MediaPeer/MediaTestPeer.h"
 #include "tests/tools/RoomServer/DemoRoomFixture.h"
 #include "tools/MediaRelay/MediaRelay.h"
@@ -48,6 +57,43 @@ protected:
 
     TMediaRelay relay_{TRelayConfig{.Addresses = {LineOne, LineTwo}}};
 };
+
+// Values a guesser tries: what a room that counts its links would hand out
+// (session 0x10000 + link, short session = link) for the first few links.
+std::vector<TMediaControl> Guesses(EMediaControl kind, std::int32_t userId) {
+    std::vector<TMediaControl> guesses;
+    for (std::uint32_t link = 1; link <= 16; ++link)
+        guesses.push_back({.Kind = kind,
+                           .UserId = static_cast<std::uint32_t>(userId),
+                           .Session = 0x10000u + link,
+                           .SessionShort = static_cast<std::uint16_t>(link)});
+    return guesses;
+}
+
+// Sends every control packet and collects as many answers.
+std::vector<TMediaControl> Answers(test::TMediaTestPeer& peer, std::uint16_t port,
+                                   const std::vector<TMediaControl>& controls) {
+    for (const TMediaControl& c : controls)
+        peer.Send(port, EncodeMediaControl(c));
+    std::vector<TMediaControl> answers;
+    peer.WaitFor([&](const std::vector<std::uint8_t>& bytes) {
+        if (const auto c = DecodeMediaControl(bytes))
+            answers.push_back(*c);
+        return answers.size() == controls.size();
+    });
+    return answers;
+}
+
+std::vector<std::uint8_t> Video(std::uint32_t ssrc, std::uint16_t sequence) {
+    const std::uint8_t payload[] = {0x90, 0x80, 0x80, 0x00, 0x9D, 0x01, 0x2A};
+    return EncodeRtp({.Marker = true, .PayloadType = Vp8PayloadType, .Sequence = sequence, .Ssrc = ssrc},
+                     payload);
+}
+
+std::optional<std::uint32_t> SsrcOf(const std::vector<std::uint8_t>& bytes) {
+    const auto packet = DecodeRtp(bytes);
+    return packet && !IsRtcp(bytes) ? std::optional(packet->Header.Ssrc) : std::nullopt;
+}
 
 }  // namespace
 
@@ -112,4 +158,195 @@ TEST_F(DemoMediaTest, AConsentMicrophoneIsWatchedOnlyAfterTheHolderAgrees) {
     ASSERT_TRUE(cut);
     EXPECT_EQ(cut->Reason, ERefusal::NoConsent);
     EXPECT_EQ(relay_.Viewers(port), 0u);
+}
+
+TEST_F(DemoMediaTest, AStrangerCannotTakeAMicrophoneOverNorDisturbItsStream) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& hong = Join(Hong);
+    TakeMic(ming, 1);
+    ASSERT_TRUE(hong.WaitFor(CMD_MIC_TAKEN));
+    const std::uint16_t port = AnnouncedPort(hong);
+    auto holder = PeerOf(Ming);
+    auto viewer = PeerOf(Hong);
+    holder.Control(port, EMediaControl::Publish);
+    ASSERT_TRUE(holder.WaitControl(EMediaControl::Accepted));
+    viewer.Control(port, EMediaControl::Subscribe);
+    ASSERT_TRUE(viewer.WaitControl(EMediaControl::Accepted));
+
+    // No guess is taken, and every refusal says the same.
+    test::TMediaTestPeer stranger(0, 0, 0);
+    auto guesses = Guesses(EMediaControl::Publish, Ming);
+    const auto subscribes = Guesses(EMediaControl::Subscribe, Ming);
+    guesses.insert(guesses.end(), subscribes.begin(), subscribes.end());
+    const auto answers = Answers(stranger, port, guesses);
+    ASSERT_EQ(answers.size(), guesses.size());
+    for (const TMediaControl& a : answers) {
+        EXPECT_EQ(a.Kind, EMediaControl::Refused);
+        EXPECT_EQ(a.Reason, ERefusal::NotMember);
+    }
+    // Not even with the holder's own values, while his program sends.
+    const TRoomMember* m = room_->Member(Ming);
+    const auto stolen = Answers(stranger, port,
+                                {{.Kind = EMediaControl::Publish,
+                                  .UserId = static_cast<std::uint32_t>(Ming),
+                                  .Session = m->SessionA,
+                                  .SessionShort = m->SessionB}});
+    ASSERT_EQ(stolen.size(), 1u);
+    EXPECT_EQ(stolen[0].Kind, EMediaControl::Refused);
+    EXPECT_TRUE(relay_.HasPublisher(port));
+    EXPECT_EQ(relay_.Viewers(port), 1u);
+
+    // His flood of pictures reaches nobody; the holder's do.
+    for (std::uint16_t sequence = 40000; sequence < 40064; ++sequence)
+        stranger.Send(port, Video(666, sequence));
+    holder.Send(port, Video(1, 7));
+    std::vector<std::uint32_t> ssrcs;
+    viewer.WaitFor([&](const std::vector<std::uint8_t>& bytes) {
+        if (const auto ssrc = SsrcOf(bytes))
+            ssrcs.push_back(*ssrc);
+        return !ssrcs.empty() && ssrcs.back() == 1;
+    });
+    EXPECT_EQ(ssrcs, std::vector<std::uint32_t>{1});
+}
+
+TEST_F(DemoMediaTest, VipAndConsentMicrophonesAreWatchedOnlyWithTheRight) {
+    TRoomClient& gang = Join(Gang);
+    TRoomClient& hong = Join(Hong);
+    struct Case {
+        std::int16_t Mode;
+        ERefusal OwnValues;  // Hong's answer with his own values
+    };
+    for (const Case c : {Case{3, ERefusal::NotVip}, Case{4, ERefusal::NoConsent}}) {
+        hong.Forget();
+        TakeMic(gang, c.Mode);
+        ASSERT_TRUE(hong.WaitFor(CMD_MIC_TAKEN)) << c.Mode;
+        const std::uint16_t port = AnnouncedPort(hong);
+        const TRoomMember* h = room_->Member(Hong);
+        const TRoomMember* g = room_->Member(Gang);
+        auto viewer = PeerOf(Hong);
+        std::vector<TMediaControl> tries = Guesses(EMediaControl::Subscribe, Gang);
+        // The holder's id with Hong's values, Hong's id with the holder's session.
+        tries.push_back({.Kind = EMediaControl::Subscribe,
+                         .UserId = static_cast<std::uint32_t>(Gang),
+                         .Session = h->SessionA,
+                         .SessionShort = h->SessionB});
+        tries.push_back({.Kind = EMediaControl::Subscribe,
+                         .UserId = static_cast<std::uint32_t>(Hong),
+                         .Session = g->SessionA,
+                         .SessionShort = h->SessionB});
+        for (const TMediaControl& a : Answers(viewer, port, tries)) {
+            EXPECT_EQ(a.Kind, EMediaControl::Refused) << c.Mode;
+            EXPECT_EQ(a.Reason, ERefusal::NotMember) << c.Mode;
+        }
+        viewer.Control(port, EMediaControl::Subscribe);
+        const auto own = viewer.WaitControl(EMediaControl::Refused);
+        ASSERT_TRUE(own) << c.Mode;
+        EXPECT_EQ(own->Reason, c.OwnValues);
+        EXPECT_EQ(relay_.Viewers(port), 0u) << c.Mode;
+
+        corvane::ByteWriter release = gang.Standard(CMD_RELEASE_MIC, 28);
+        gang.Send(release.Take());
+        ASSERT_TRUE(gang.WaitFor(CMD_RELEASE_MIC_ANS));
+        gang.Forget();
+    }
+}
+
+TEST_F(DemoMediaTest, AMemberWatchesFromAFewAddressesOnly) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& hong = Join(Hong);
+    TakeMic(ming, 1);
+    ASSERT_TRUE(hong.WaitFor(CMD_MIC_TAKEN));
+    const std::uint16_t port = AnnouncedPort(hong);
+    auto holder = PeerOf(Ming);
+    holder.Control(port, EMediaControl::Publish);
+    ASSERT_TRUE(holder.WaitControl(EMediaControl::Accepted));
+
+    std::vector<std::unique_ptr<test::TMediaTestPeer>> accepted;
+    std::vector<std::unique_ptr<test::TMediaTestPeer>> refused;
+    for (int i = 0; i < 12; ++i) {
+        auto peer = std::make_unique<test::TMediaTestPeer>(PeerOf(Hong));
+        peer->Control(port, EMediaControl::Subscribe);
+        const auto answer = peer->WaitFor([](const auto& b) { return DecodeMediaControl(b).has_value(); });
+        ASSERT_TRUE(answer);
+        (DecodeMediaControl(*answer)->Kind == EMediaControl::Accepted ? accepted : refused)
+            .push_back(std::move(peer));
+    }
+    EXPECT_EQ(accepted.size(), TRelaySwitch::MaxViewersPerMember);
+    EXPECT_EQ(relay_.Viewers(port), TRelaySwitch::MaxViewersPerMember);
+
+    // One packet from the holder: a copy to each accepted address, sent
+    // together with any other copy the relay would make.
+    const auto media = Video(1, 1);
+    holder.Send(port, media);
+    auto isMedia = [&](const auto& b) { return b == media; };
+    for (auto& peer : accepted)
+        EXPECT_TRUE(peer->WaitFor(isMedia));
+    for (auto& peer : refused)
+        EXPECT_FALSE(peer->WaitFor(isMedia, std::chrono::milliseconds(0)));
+}
+
+TEST_F(DemoMediaTest, KeyPictureRequestsReachTheHolderAtABoundedRate) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& hong = Join(Hong);
+    TakeMic(ming, 1);
+    ASSERT_TRUE(hong.WaitFor(CMD_MIC_TAKEN));
+    const std::uint16_t port = AnnouncedPort(hong);
+    auto holder = PeerOf(Ming);
+    auto viewer = PeerOf(Hong);
+    holder.Control(port, EMediaControl::Publish);
+    ASSERT_TRUE(holder.WaitControl(EMediaControl::Accepted));
+
+    const auto start = std::chrono::steady_clock::now();
+    const auto pli = EncodePictureLoss({.SenderSsrc = 5, .MediaSsrc = 1});
+    for (int i = 0; i < 60; ++i) {
+        viewer.Control(port, EMediaControl::Subscribe);
+        viewer.Send(port, pli);
+    }
+    // The holder's own hello comes after all of them: what he is sent before
+    // its answer is everything the flood made.
+    holder.Control(port, EMediaControl::Publish);
+    int requests = 0;
+    ASSERT_TRUE(holder.WaitFor([&](const std::vector<std::uint8_t>& bytes) {
+        requests += DecodePictureLoss(bytes) ? 1 : 0;
+        const auto c = DecodeMediaControl(bytes);
+        return c && c->Kind == EMediaControl::Accepted;
+    }));
+    const auto elapsed =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    EXPECT_GE(requests, 1);
+    EXPECT_LE(requests, 1 + elapsed.count() / TRelaySwitch::KeyRequestIntervalMs) << elapsed.count() << " ms";
+}
+
+TEST_F(DemoMediaTest, ValuesAreDrawnAtEachEntryAndHoldOnlyWhileTheirMemberIsIn) {
+    TRoomClient& ming = Join(Ming);
+    TRoomClient& hong = Join(Hong);
+    TakeMic(ming, 1);
+    ASSERT_TRUE(hong.WaitFor(CMD_MIC_TAKEN));
+    const std::uint16_t port = AnnouncedPort(hong);
+    auto oldViewer = PeerOf(Hong);
+    oldViewer.Control(port, EMediaControl::Subscribe);
+    ASSERT_TRUE(oldViewer.WaitControl(EMediaControl::Accepted));
+    const TRoomMember before = *room_->Member(Hong);
+
+    // He enters again from elsewhere: the first link goes, and its values with it.
+    TRoomClient elsewhere(Hong);
+    ASSERT_TRUE(elsewhere.Enter(server_.Port(), RoomId));
+    ASSERT_TRUE(hong.WaitClosed());
+    const auto cut = oldViewer.WaitControl(EMediaControl::Refused);
+    ASSERT_TRUE(cut);
+    EXPECT_EQ(cut->Reason, ERefusal::NotMember);
+    oldViewer.Control(port, EMediaControl::Subscribe);
+    EXPECT_TRUE(oldViewer.WaitControl(EMediaControl::Refused));
+
+    const TRoomMember* after = room_->Member(Hong);
+    EXPECT_NE(after->SessionA, before.SessionA);
+    EXPECT_NE(after->Session, before.Session);
+    // Nothing in them follows from the link's number.
+    for (const TRoomMember* m : {&before, after, room_->Member(Ming)}) {
+        EXPECT_NE(m->SessionA, 0x10000u + static_cast<std::uint32_t>(m->Connection));
+        EXPECT_NE(m->Session, 5000u + static_cast<std::uint32_t>(m->Connection));
+    }
+    auto newViewer = PeerOf(Hong);
+    newViewer.Control(port, EMediaControl::Subscribe);
+    EXPECT_TRUE(newViewer.WaitControl(EMediaControl::Accepted));
 }

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "Platform/Media/Core/MediaControl.h"
 #include "Platform/Media/Core/RtcpFeedback.h"
 #include "Platform/Media/Core/RtpPacket.h"
 #include "Platform/Media/Core/Vp8Payload.h"
+#include "Platform/Media/Core/Vp8PictureSize.h"
 
 using namespace corvane::media;
 using Bytes = std::vector<std::uint8_t>;
@@ -139,4 +141,35 @@ TEST(MediaControl, RoundTripsEveryKindAndRejectsStrangers) {
     EXPECT_FALSE(DecodeMediaControl(badKind));
     EXPECT_FALSE(DecodeMediaControl(badReason));
     EXPECT_FALSE(DecodeMediaControl(Bytes(good.begin(), good.end() - 1)));
+}
+
+TEST(Vp8PictureSize, OnlyAKeyPictureWithAWholeHeaderDeclaresASize) {
+    struct Case {
+        const char* Name;
+        std::vector<std::uint8_t> Coded;
+        std::optional<TPictureSize> Size;
+        bool Fits;  // within 640 x 480
+    };
+    const std::vector<std::uint8_t> key640{0x50, 0x10, 0x00, 0x9D, 0x01, 0x2A, 0x80, 0x02, 0xE0, 0x01};
+    std::vector<std::uint8_t> scaled = key640;
+    scaled[7] |= 0xC0;  // scale bits above the 14 of the width
+    std::vector<std::uint8_t> wider = key640;
+    wider[6] = 0x81;  // 641
+    const Case cases[] = {
+        {"640 x 480", key640, TPictureSize{640, 480}, true},
+        {"scaled", scaled, TPictureSize{640, 480}, true},
+        {"one wider", wider, TPictureSize{641, 480}, false},
+        {"8192 x 8192",
+         {0x50, 0x10, 0x00, 0x9D, 0x01, 0x2A, 0x00, 0x20, 0x00, 0x20},
+         TPictureSize{8192, 8192},
+         false},
+        {"cut short", {0x50, 0x10, 0x00, 0x9D, 0x01, 0x2A, 0x80, 0x02, 0xE0}, std::nullopt, false},
+        {"no start code", {0x50, 0x10, 0x00, 0x9D, 0x01, 0x2B, 0x80, 0x02, 0xE0, 0x01}, std::nullopt, false},
+        {"not key", {0x51, 0x10, 0x00, 0x00}, std::nullopt, true},
+        {"empty", {}, std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(Vp8KeyPictureSize(c.Coded), c.Size) << c.Name;
+        EXPECT_EQ(Vp8PictureFits(c.Coded, {640, 480}), c.Fits) << c.Name;
+    }
 }

@@ -16,7 +16,8 @@ namespace {
 // start with the key flag byte and then carry n, so what comes out names it.
 class TSender {
 public:
-    explicit TSender(std::uint16_t firstSequence) : sequence_(firstSequence) {}
+    explicit TSender(std::uint16_t firstSequence, std::uint32_t ssrc = 1)
+        : sequence_(firstSequence), ssrc_(ssrc) {}
 
     std::vector<std::vector<std::uint8_t>> Picture(bool key, int pieces = 3) {
         std::vector<std::uint8_t> coded(static_cast<std::size_t>(pieces) * 10, 0);
@@ -29,7 +30,7 @@ public:
                                          .PayloadType = Vp8PayloadType,
                                          .Sequence = sequence_++,
                                          .Timestamp = 3000u * static_cast<std::uint32_t>(number_),
-                                         .Ssrc = 1},
+                                         .Ssrc = ssrc_},
                                         payloads[i]));
         ++number_;
         return packets;
@@ -37,6 +38,7 @@ public:
 
 private:
     std::uint16_t sequence_;
+    std::uint32_t ssrc_;
     int number_ = 0;
 };
 
@@ -181,4 +183,37 @@ TEST(PictureAssembler, PacketsThatAreNotVp8OrNotPiecesAreIgnored) {
     Push(assembler, audio);
     Push(assembler, empty);
     EXPECT_EQ(Drain(assembler), "");
+}
+
+// Another sender's stream, its sequence numbers ahead of the holder's, takes
+// the view for a while; when it stops, the holder's next picture starts the
+// view afresh: a key request at once, and his key picture shown.
+TEST(PictureAssembler, AnotherSendersStreamDoesNotHoldBackTheHoldersPictures) {
+    ManualClock clock;
+    TPictureAssembler assembler(clock);
+    TSender holder(100, 1);
+    TSender stranger(1100, 2);
+    EXPECT_TRUE(assembler.TakeKeyRequest());
+    std::string seen;
+    for (TSender* sender : {&holder, &stranger})
+        for (bool key : {true, false, false})
+            for (const auto& p : sender->Picture(key)) {
+                Push(assembler, p);
+                seen += Drain(assembler);
+                clock.Advance(10);
+            }
+    EXPECT_EQ(seen, "0k 1 2 0k 1 2 ");
+    EXPECT_FALSE(assembler.TakeKeyRequest());
+
+    clock.Advance(40);
+    for (const auto& p : holder.Picture(false))
+        Push(assembler, p);
+    EXPECT_EQ(Drain(assembler), "");
+    EXPECT_TRUE(assembler.Frozen());
+    EXPECT_TRUE(assembler.TakeKeyRequest());
+    clock.Advance(100);  // the holder answers the request
+    for (const auto& p : holder.Picture(true))
+        Push(assembler, p);
+    EXPECT_EQ(Drain(assembler), "4k ");
+    EXPECT_FALSE(assembler.Frozen());
 }

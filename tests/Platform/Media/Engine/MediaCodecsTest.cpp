@@ -39,6 +39,34 @@ TEST(MediaCodecs, TheTestPatternsCounterSurvivesVp8AtBothSizes) {
     }
 }
 
+// A key picture over the decoder's bound is refused before it is decoded,
+// and the pictures after it that depend on it with it; the next key picture
+// within the bound is taken.
+TEST(MediaCodecs, ADecoderTakesNoPictureLargerThanItsBound) {
+    TVideoDecoder small({160, 120});
+    TVideoDecoder usual;
+    TTestPattern pattern(320, 240);
+    TVideoEncoder encoder(320, 240, 15, 300);
+    const auto key = encoder.Encode(pattern.Next());
+    const auto delta = encoder.Encode(pattern.Next());
+    ASSERT_TRUE(key && key->Key && delta && !delta->Key);
+    EXPECT_FALSE(small.Fits(key->Data));
+    EXPECT_TRUE(small.Fits(delta->Data));
+    EXPECT_FALSE(small.Decode(key->Data));
+    EXPECT_FALSE(small.Decode(delta->Data));
+    EXPECT_TRUE(usual.Fits(key->Data));
+    EXPECT_TRUE(usual.Decode(key->Data));
+    EXPECT_TRUE(usual.Decode(delta->Data));
+
+    TTestPattern smaller(160, 120);
+    TVideoEncoder fitting(160, 120, 15, 100);
+    const auto fits = fitting.Encode(smaller.Next());
+    ASSERT_TRUE(fits && fits->Key);
+    const auto decoded = small.Decode(fits->Data);
+    ASSERT_TRUE(decoded);
+    EXPECT_EQ(decoded->Width, 160);
+}
+
 TEST(MediaCodecs, ADecoderRejectsGarbageAndAPictureWithoutItsReference) {
     TVideoDecoder decoder;
     EXPECT_FALSE(decoder.Decode(std::vector<std::uint8_t>{}));
