@@ -150,6 +150,7 @@ protected:
     void WMLButtonDown(TMessage& m) override;
     void WMLButtonUp(TMessage& m) override;
     void WMLButtonDblClk(TMessage& m) override;
+    void WMRButtonDown(TMessage& m) override;
     void WMMouseWheel(TMessage& m) override;
     void WMSize(TMessage& m) override;
     void WMSetFocus(TMessage& m) override;
@@ -172,6 +173,7 @@ private:
     bool EnsureVisible(int index, bool partialOK);
 
     void PressAt(TPoint p, WPARAM keys, bool doubleClick);
+    void RightPressAt(TPoint p, WPARAM keys);
     void KeyNavigate(WPARAM key);
     void FocusAndSelect(TListItem* item, bool extend, bool keepOthers);
 

@@ -35,6 +35,10 @@ void TCustomListView::DefaultHandler(TMessage& m) {
             PressAt(PointFromLParam(m.LParam), m.WParam, true);
             DblClick();
             break;
+        case WM_RBUTTONDOWN:
+        case WM_RBUTTONDBLCLK:
+            RightPressAt(PointFromLParam(m.LParam), m.WParam);
+            break;
         case WM_LBUTTONUP:
             SetMouseCapture(false);
             if (clicked_) {
@@ -190,6 +194,11 @@ void TCustomListView::WMLButtonDblClk(TMessage& m) {
     TWinControl::WMLButtonDblClk(m);
 }
 
+void TCustomListView::WMRButtonDown(TMessage& m) {
+    DefaultHandler(m);
+    TWinControl::WMRButtonDown(m);
+}
+
 void TCustomListView::WMMouseWheel(TMessage& m) {
     TWinControl::WMMouseWheel(m);
     if (!m.Result)
@@ -232,6 +241,28 @@ void TCustomListView::PressAt(TPoint p, WPARAM keys, bool doubleClick) {
     if (checkboxes_ && (hit.flags & LVHT_ONITEMSTATEICON)) {
         if (!doubleClick)
             SetItemChecked(item, !item->Checked());
+        return;
+    }
+    FocusAndSelect(item, multiSelect_ && shift, multiSelect_ && ctrl);
+    EnsureVisible(hit.iItem, false);
+}
+
+// As the platform's list view: the row under a right press is focused and
+// selected (a row already among the selected keeps the selection) before the
+// release asks for the context menu, so the menu acts on the row clicked.
+void TCustomListView::RightPressAt(TPoint p, WPARAM keys) {
+    if (CanFocus() && !Focused())
+        SetFocus();
+    TLVHitTestInfo hit = Layout().HitTest(p, rowSelect_);
+    bool ctrl = keys & MK_CONTROL, shift = keys & MK_SHIFT;
+    if (hit.iItem < 0) {
+        if (!ctrl && !shift)
+            ClearSelection();
+        return;
+    }
+    TListItem* item = items_->Item(hit.iItem);
+    if (item->Selected()) {
+        SetItemState(item, LVIS_FOCUSED, LVIS_FOCUSED);
         return;
     }
     FocusAndSelect(item, multiSelect_ && shift, multiSelect_ && ctrl);

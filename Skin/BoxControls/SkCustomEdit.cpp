@@ -144,7 +144,10 @@ void TskCustomEdit::WndProc(TMessage& m) {
             return;
         case WM_ERASEBKGND:
             if (transparent_) {
-                m.Result = 1;  // the owner painted what lies behind the text
+                // Nothing erased: what the owner painted shows through, and is
+                // painted again under every repaint of the text (a text set
+                // from code would otherwise be drawn over the old one).
+                m.Result = 0;
                 return;
             }
             break;

@@ -55,6 +55,8 @@ public:
     std::int32_t UserId() const { return userId_; }
     // The password digest of the room login (the store's rooms check it).
     void SetDigest(std::string digest) { digest_ = std::move(digest); }
+    // The room's password the login carries (none unless set).
+    void SetRoomPassword(std::string password) { roomPassword_ = std::move(password); }
     std::uint32_t Session() const { return session_; }
 
     bool Connect(std::uint16_t port) {
@@ -67,7 +69,7 @@ public:
     void SendLogin(std::int32_t roomId, const std::string& mac = "00-11-22-33-44-55") {
         corvane::ByteWriter w = Request(CMD_ROOM_LOGIN, 125, false);
         w.Seek(24).I32(userId_).ShortString(digest_, 33).ShortString(mac, 18);
-        w.Seek(85).I32(roomId).ShortString("", 33).U8(0).U8(0);
+        w.Seek(85).I32(roomId).ShortString(roomPassword_, 33).U8(0).U8(0);
         Send(w.Take());
     }
 
@@ -152,6 +154,7 @@ private:
 
     std::int32_t userId_;
     std::string digest_ = "0123456789abcdef0123456789abcdef";
+    std::string roomPassword_;
     std::uint32_t session_ = 0;
     std::uint32_t sessionA_ = 0;
     std::uint16_t sessionB_ = 0;

@@ -55,7 +55,8 @@ bool TDemoCommunity::Start() {
     const std::vector<std::uint16_t> ports = RoomPorts();
     for (std::size_t i = 0; i < config_.Rooms.size(); ++i) {
         const TCommunityRoom& room = config_.Rooms[i];
-        siteRooms.push_back({room.RoomId, room.Name, ports[i], false, room.AreaId});
+        siteRooms.push_back(
+            {room.RoomId, room.Name, ports[i], rooms_[i].Room->Room().HasPassword != 0, room.AreaId});
     }
     site_ = std::make_unique<TDemoWebSite>(*store_, std::move(siteRooms));
     site_->SetBannerReady(config_.BannerReady);
@@ -66,6 +67,10 @@ bool TDemoCommunity::Start() {
         const std::uint32_t id = config_.Rooms[i].RoomId;
         rooms_[i].Room->OnMembersChanged(
             [site = site_.get(), id](std::size_t count) { site->SetOnline(id, static_cast<int>(count)); });
+        // A password the owner sets or clears is asked for from the hall's next page on.
+        rooms_[i].Room->OnRoomInfoChanged([site = site_.get(), id](const TRoomInfo& room) {
+            site->SetHasPassword(id, room.HasPassword != 0);
+        });
     }
     return true;
 }
@@ -83,7 +88,8 @@ bool TDemoCommunity::StartRooms() {
         running.Server->ServeWithLimits(config_.Limits, SteadyMs);
         if (!running.Server->Listen(config.Port))
             return false;
-        running.Room = std::make_unique<TDemoRoom>(*running.Server, DemoRoomInfo(config.RoomId, config.Name));
+        running.Room = std::make_unique<TDemoRoom>(*running.Server,
+                                                   DemoRoomInfo(config.RoomId, config.Name, config.OwnerId));
         running.Room->SetAccountStore(store_.get());
         running.Room->SetGiftCatalog(*catalog);
         running.Room->SetSealPrices(*seals);

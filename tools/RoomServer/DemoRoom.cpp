@@ -60,24 +60,27 @@ void TDemoRoom::SetNotice(std::size_t index, std::string text) {
 }
 
 void TDemoRoom::SetRoomStore(TRoomSettingsStore* store) {
-    records_.OnSettingsSaved = {};
-    if (store == nullptr)
-        return;
     const std::uint32_t id = records_.Room.RoomId;
-    if (const std::optional<TStoredRoom> saved = store->Load(id)) {
-        corvane::ByteReader reader(saved->Record);
-        const TRoomInfo room = TRoomInfo::Read(reader);
-        if (reader.Ok()) {
-            records_.Room = room;
-            records_.Room.RoomId = id;
+    if (store != nullptr) {
+        if (const std::optional<TStoredRoom> saved = store->Load(id)) {
+            corvane::ByteReader reader(saved->Record);
+            const TRoomInfo room = TRoomInfo::Read(reader);
+            if (reader.Ok()) {
+                records_.Room = room;
+                records_.Room.RoomId = id;
+            }
+            records_.Notices = saved->Notices;
         }
-        records_.Notices = saved->Notices;
     }
     records_.OnSettingsSaved = [this, store, id] {
-        corvane::ByteWriter writer;
-        records_.Room.Write(writer);
-        if (!store->Save(id, TStoredRoom{writer.Buffer(), records_.Notices}))
-            qInfo("roomserver: the settings of room %u could not be kept", id);
+        if (store != nullptr) {
+            corvane::ByteWriter writer;
+            records_.Room.Write(writer);
+            if (!store->Save(id, TStoredRoom{writer.Buffer(), records_.Notices}))
+                qInfo("roomserver: the settings of room %u could not be kept", id);
+        }
+        if (onRoomInfoChanged_)
+            onRoomInfoChanged_(records_.Room);
     };
 }
 

@@ -74,6 +74,10 @@ public:
     void OnMembersChanged(std::function<void(std::size_t)> handler) {
         onMembersChanged_ = std::move(handler);
     }
+    // Told the room's settings whenever the owner saved them (the room's thread).
+    void OnRoomInfoChanged(std::function<void(const TRoomInfo&)> handler) {
+        onRoomInfoChanged_ = std::move(handler);
+    }
 
     // Scripting.
     void RefuseLogins(std::string text) { refusal_ = std::move(text); }
@@ -140,4 +144,5 @@ private:
     // The password checks' and hashes' thread; it goes first.
     std::unique_ptr<TRoomWorker> worker_;
     std::function<void(std::size_t)> onMembersChanged_;
+    std::function<void(const TRoomInfo&)> onRoomInfoChanged_;
 };

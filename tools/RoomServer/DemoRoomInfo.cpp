@@ -1,8 +1,9 @@
 #include "tools/RoomServer/DemoRoomInfo.h"
 
-TRoomInfo DemoRoomInfo(std::uint32_t roomId, std::string name) {
+TRoomInfo DemoRoomInfo(std::uint32_t roomId, std::string name, std::uint32_t ownerId) {
     TRoomInfo info;
     info.RoomId = roomId;
+    info.OwnerId = ownerId;
     info.RoomName = std::move(name);
     info.GiftIntervalMs = 100;
     info.ShowEnterLeave = 1;

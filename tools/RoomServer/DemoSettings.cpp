@@ -48,7 +48,6 @@ void TDemoSettings::OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfo& req
     const bool closing = room.RoomClosed == 0 && request.RoomInfo.RoomClosed != 0;
     TRoomInfo saved = request.RoomInfo;
     saved.RoomId = room.RoomId;
-    saved.OwnerId = room.OwnerId;
     room = saved;
     for (const TRoomMember* present : room_.Members.InOrder())
         room_.Members.Send(*present, RoomInfoChanged(room_.Records.SeenBy(*present)));

@@ -2,6 +2,7 @@
 
 #include <httplib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -52,6 +53,21 @@ void TDemoWebSite::SetOnline(std::uint32_t roomId, int count) {
     online_[roomId] = count;
 }
 
+bool TDemoWebSite::HasPassword(std::uint32_t roomId) {
+    std::lock_guard lock(onlineMutex_);
+    const auto found = passwords_.find(roomId);
+    if (found != passwords_.end())
+        return found->second;
+    const auto room = std::find_if(rooms_.begin(), rooms_.end(),
+                                   [roomId](const TSiteRoom& r) { return r.RoomId == roomId; });
+    return room != rooms_.end() && room->HasPassword;
+}
+
+void TDemoWebSite::SetHasPassword(std::uint32_t roomId, bool hasPassword) {
+    std::lock_guard lock(onlineMutex_);
+    passwords_[roomId] = hasPassword;
+}
+
 bool TDemoWebSite::Start(std::uint16_t port) {
     Route();
     server_->set_payload_max_length(4096);
@@ -80,6 +96,7 @@ bool TDemoWebSite::Start(std::uint16_t port) {
     pages_ =
         std::make_unique<TSitePages>(store_, rooms_, "http://127.0.0.1:" + std::to_string(port_) + "/hall/",
                                      [this](std::uint32_t roomId) { return Online(roomId); });
+    pages_->SetPasswordFlag([this](std::uint32_t roomId) { return HasPassword(roomId); });
     std::promise<void> finished;
     finished_ = finished.get_future();
     thread_ = std::thread([this, finished = std::move(finished)]() mutable {

@@ -47,6 +47,9 @@ public:
 
     // The room servers report their members here (any thread).
     void SetOnline(std::uint32_t roomId, int count);
+    // The room servers report here whether a room asks for a password (any
+    // thread); the hall's links carry it.
+    void SetHasPassword(std::uint32_t roomId, bool hasPassword);
     // Without the banner's ready element, the login window keeps its picture.
     void SetBannerReady(bool ready) { bannerReady_ = ready; }
     void SetVerbose(bool verbose) { verbose_ = verbose; }
@@ -54,6 +57,7 @@ public:
 private:
     void Route();
     int Online(std::uint32_t roomId);
+    bool HasPassword(std::uint32_t roomId);
     std::string SignUp(const httplib::Request& request, const TSitePages::TQuery& query);
 
     std::unique_ptr<httplib::Server> server_;
@@ -64,6 +68,7 @@ private:
     std::future<void> finished_;
     std::mutex onlineMutex_;
     std::map<std::uint32_t, int> online_;
+    std::map<std::uint32_t, bool> passwords_;
     TSignUpGate signUps_;
     std::uint16_t port_ = 0;
     bool bannerReady_ = true;

@@ -79,7 +79,10 @@ int TSitePages::Total() const {
 std::string TSitePages::RoomList(const std::string& title, const std::vector<const TSiteRoom*>& rooms) const {
     std::string body = "<h2>" + EscapeHtml(title) + "</h2><table>";
     for (const TSiteRoom* room : rooms) {
-        body += "<tr><td><a href=\"" + EscapeHtml(RoomLink(*room)) + "\">" + EscapeHtml(room->Name) +
+        TSiteRoom listed = *room;
+        if (passwordFlag_)
+            listed.HasPassword = passwordFlag_(room->RoomId);
+        body += "<tr><td><a href=\"" + EscapeHtml(RoomLink(listed)) + "\">" + EscapeHtml(room->Name) +
                 "</a></td><td>" + std::to_string(room->RoomId) + "</td><td>当前在线：" +
                 std::to_string(online_(room->RoomId)) + "</td></tr>";
     }

@@ -18,6 +18,8 @@ public:
     using TQuery = std::multimap<std::string, std::string>;
     // The online count of a room.
     using TOnlineCount = std::function<int(std::uint32_t roomId)>;
+    // Whether a room asks for its password now.
+    using TPasswordFlag = std::function<bool(std::uint32_t roomId)>;
 
     TSitePages(TAccountStore& store, std::vector<TSiteRoom> rooms, std::string siteBase, TOnlineCount online);
 
@@ -43,6 +45,8 @@ public:
 
     // "room:<id>,<name>,<port>,<password flag>"
     static std::string RoomLink(const TSiteRoom& room);
+    // The rooms' password flags from now on; without one, each room's own.
+    void SetPasswordFlag(TPasswordFlag flag) { passwordFlag_ = std::move(flag); }
 
 private:
     bool LoggedIn(const TQuery& query) const;
@@ -54,4 +58,5 @@ private:
     std::vector<TSiteRoom> rooms_;
     std::string siteBase_;
     TOnlineCount online_;
+    TPasswordFlag passwordFlag_;
 };

@@ -199,7 +199,9 @@ void TfrmGiftList::Send() {
 }
 
 void TfrmGiftList::DrawItem(TListItem* item, unsigned state, bool& defaultDraw) {
-    if (!(state & cdsFocused))
+    // The gift that the send button gives shows as chosen also while the
+    // list does not have the focus (the dialog opens with the first chosen).
+    if (!(state & (cdsFocused | cdsSelected)))
         return;
     defaultDraw = false;
     TCanvas& canvas = lvGift->Canvas();

@@ -55,6 +55,16 @@ TColor NameColor(const TGroupGiftRow& row) {
     return row.Role < kManagerRole || row.Role == kPlainRedRole ? clBlack : clRed;
 }
 
+// The tick box, centred in the first column of row `index` (the bounds of
+// sub-item 0 are the whole row).
+TRect TickBoxRect(TCustomListView& list, int index) {
+    const TRect row = list.Layout().ItemRect(index, LVIR_BOUNDS);
+    const int columnWidth = list.Columns().Count() > 0 ? list.Columns().Items(0)->Width() : row.Width();
+    const int left = row.Left + (columnWidth - kTickSize) / 2;
+    const int top = row.Top + (row.Height() - kTickSize) / 2;
+    return Rect(left, top, left + kTickSize, top + kTickSize);
+}
+
 }  // namespace
 
 TGroupGiftRow TGroupGiftRow::From(const TUserListEntry& entry) {
@@ -346,10 +356,8 @@ void TfrmGiveGroupGift::ListMouseDown(int x, int y) {
     TListItem* item = lvUserList->GetItemAt(x, y);
     if (item == nullptr)
         return;
-    const TRect cell = lvUserList->Layout().SubItemRect(item->Index(), 0, LVIR_BOUNDS);
-    const int left = cell.Left + (cell.Width() - kTickSize) / 2;
-    const int top = cell.Top + (cell.Height() - kTickSize) / 2;
-    if (x < left || x >= left + kTickSize || y < top || y >= top + kTickSize)
+    const TRect box = TickBoxRect(*lvUserList, item->Index());
+    if (x < box.Left || x >= box.Right || y < box.Top || y >= box.Bottom)
         return;
     lvUserList->SetSelected(item);
     ToggleRow(item->Index());
@@ -370,9 +378,9 @@ void TfrmGiveGroupGift::DrawRow(TListItem* item, unsigned state, bool& defaultDr
                                                  : (at % 2 == 1 ? OddRowColor : EvenRowColor));
     canvas.FillRect(bounds);
 
-    const TRect tickCell = layout.SubItemRect(at, 0, LVIR_BOUNDS);
-    const int left = tickCell.Left + (tickCell.Width() - kTickSize) / 2;
-    const int top = tickCell.Top + (tickCell.Height() - kTickSize) / 2;
+    const TRect box = TickBoxRect(*lvUserList, at);
+    const int left = box.Left;
+    const int top = box.Top;
     canvas.Brush().SetColor(row.UserId == ownId_ ? OwnTickBoxColor : clWhite);
     canvas.Pen().SetColor(clGray);
     canvas.Rectangle(left, top, left + kTickSize, top + kTickSize);

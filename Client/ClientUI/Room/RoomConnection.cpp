@@ -7,6 +7,7 @@
 #include "Common/Records/RoomInfo.h"
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Platform/Base/Format.h"
+#include "Platform/Base/HtmlText.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Timer.h"
@@ -26,6 +27,11 @@ constexpr WPARAM kAboutCommand = 99;
 constexpr const char* kLinkLostCaption = " - 连接已断开，正在重连...";
 constexpr const char* kNotInRoomLine = "与房间服务器的连接已断开，正在重连，请稍后再发言。";
 
+// The engine's texts for servers it could not reach; every other entry
+// failure is a server's refusal, which the next attempt would only repeat.
+constexpr const char* kNoServerText = "与服务器连接失败";
+constexpr const char* kServersTimedOutText = "与服务器连接超时";
+constexpr const char* kRefusedWhileReconnecting = "无法重新进入房间：";
 constexpr std::int32_t kModeServerEnded = 0;
 constexpr std::int32_t kModeLinkLost = 1;
 
@@ -121,8 +127,15 @@ void TfrmRoom::RoomEntered(const std::string& roomName, std::int32_t roomId, std
 
 void TfrmRoom::EnterFailed(const std::string& text) {
     HideSplash();
-    if (tmrReConnect_->Enabled())
+    if (tmrReConnect_->Enabled()) {
+        // Unreachable servers: the next tick tries again. A refusal (a new
+        // room password, a ban, a closed room) ends the attempts, with why.
+        if (text != kNoServerText && text != kServersTimedOutText) {
+            tmrReConnect_->SetEnabled(false);
+            ShowSystemLine(kRefusedWhileReconnecting + EscapeHtml(text), false);
+        }
         return;
+    }
     Defer([this, text] {
         MessageBox(WindowOf(Owner()), text, "登录失败", MB_OK | MB_ICONERROR);
         Close();

@@ -24,6 +24,7 @@
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
+#include "Platform/Gui/WindowSizeHints.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinButton.h"
@@ -54,6 +55,9 @@ constexpr int kHornButtonsHeight = 28;
 constexpr int kGiftHeight = 170;
 // The user list's tabs, search bar and five rows.
 constexpr int kUserListMinHeight = 30 + 26 + 5 * 22 + 8;
+// What the right column needs at least: the user list's least, the gift
+// panel and the horn.
+constexpr int kRightColumnMinHeight = kUserListMinHeight + kGiftHeight + kHornHeight;
 constexpr int kSeparatorCommand = 98;
 constexpr int kAboutCommand = 99;
 // The site's page where cards are bought, with the room owner as agent.
@@ -96,17 +100,17 @@ TskSkinButton* MakeButton(TComponent* owner, TWinControl* parent, const char* el
 // its alignment area) right before it lays them out.
 class TFittingColumn final : public TskSkinPanel {
 public:
-    TFittingColumn(TComponent* owner, std::function<void(int height)> fit)
+    TFittingColumn(TComponent* owner, std::function<void(const TRect& area)> fit)
         : TskSkinPanel(owner), fit_(std::move(fit)) {}
 
 protected:
     void AlignControls(TControl* control, TRect& rect) override {
-        fit_(rect.Height());
+        fit_(rect);
         TskSkinPanel::AlignControls(control, rect);
     }
 
 private:
-    std::function<void(int)> fit_;
+    std::function<void(const TRect&)> fit_;
 };
 
 void FitHeight(TControl* control, int height) {
@@ -180,6 +184,17 @@ void TfrmRoom::BuildLayout() {
     BuildRightColumn(pnlRoom);
     places_.ChatFrame = MakePanel(this, pnlRoom, "conterpanelbg", alClient);
     places_.ChatFrame->SetName("frameChatView");
+    ApplyMinimumSize();
+}
+
+// The smallest window keeps the right column whole (the top bar and the
+// panels' borders above and below it); the window manager is told too.
+void TfrmRoom::ApplyMinimumSize() {
+    Realign();
+    const int aroundColumn = rightArea_.Height() > 0 ? ClientHeight() - rightArea_.Height() : kTopHeight;
+    const int frame = Height() - ClientHeight();
+    SkinFrame_->MinHeight = std::max(kMinHeight, kRightColumnMinHeight + aroundColumn + frame);
+    SetWindowMinimumSize(*this, SkinFrame_->GetMinWidth(), SkinFrame_->GetMinHeight());
 }
 
 void TfrmRoom::BuildTopBar() {
@@ -200,9 +215,9 @@ void TfrmRoom::BuildTopBar() {
 // The video windows, the microphone frame and the gift panel come from their
 // own pieces; until then their places stay empty panels of their sizes.
 void TfrmRoom::BuildLeftColumn(TskSkinPanel* room) {
-    pnlLeft_ = new TFittingColumn(this, [this](int height) {
+    pnlLeft_ = new TFittingColumn(this, [this](const TRect& area) {
         for (TskSkinPanel* video : places_.Video)
-            FitHeight(video, VideoHeight(height));
+            FitHeight(video, VideoHeight(area.Height()));
     });
     pnlLeft_->SetParent(room);
     pnlLeft_->SetSkinDataName("panel_room_left");
@@ -226,15 +241,17 @@ void TfrmRoom::BuildLeftColumn(TskSkinPanel* room) {
 }
 
 void TfrmRoom::BuildRightColumn(TskSkinPanel* room) {
-    auto* pnlRight =
-        new TFittingColumn(this, [this](int height) { FitHeight(places_.Gift, GiftHeight(height)); });
-    pnlRight->SetParent(room);
-    pnlRight->SetSkinDataName("panel_room_left");
-    pnlRight->SetSkinData(ControlSkin());
-    pnlRight->SetWidth(kRightWidth);
-    pnlRight->SetAlign(alRight);
-    pnlRight->SetName("pnlRight");
-    pnlUserInfo_ = MakePanel(this, pnlRight, "panel_room_left", alTop, kUserInfoHeight);
+    // Its parts are placed by hand, from the column's height alone, so that
+    // every sequence of sizes ends in the same layout (aligned parts of a
+    // changing height would be ordered by where an earlier size left them).
+    pnlRight_ = new TFittingColumn(this, [this](const TRect& area) { LayOutRightColumn(area); });
+    pnlRight_->SetParent(room);
+    pnlRight_->SetSkinDataName("panel_room_left");
+    pnlRight_->SetSkinData(ControlSkin());
+    pnlRight_->SetWidth(kRightWidth);
+    pnlRight_->SetAlign(alRight);
+    pnlRight_->SetName("pnlRight");
+    pnlUserInfo_ = MakePanel(this, pnlRight_, "panel_room_left", alNone);
     pnlUserInfo_->SetName("pnlUserInfo");
     imgHead_ = new TImage(this);
     imgHead_->SetParent(pnlUserInfo_);
@@ -243,20 +260,41 @@ void TfrmRoom::BuildRightColumn(TskSkinPanel* room) {
     lblName_ = MakeLabel(this, pnlUserInfo_, "", 6 + kFaceSize + 8, 18, 180);
     pnlUserInfo_->SetVisible(false);
 
-    auto* pnlHorn = MakePanel(this, pnlRight, "panel_horn", alBottom, kHornHeight);
-    pnlHorn->SetName("pnlHorn");
-    auto* hornButtons = MakePanel(this, pnlHorn, "panel_horn", alBottom, kHornButtonsHeight);
+    pnlHorn_ = MakePanel(this, pnlRight_, "panel_horn", alNone);
+    pnlHorn_->SetName("pnlHorn");
+    auto* hornButtons = MakePanel(this, pnlHorn_, "panel_horn", alBottom, kHornButtonsHeight);
     btnModifyInfo_ = MakeButton(this, hornButtons, "button_modifyinfo", "修改资料", {4, 1, 84, 27});
     btnAddCards_ = MakeButton(this, hornButtons, "button_addcard", "购买会员", {88, 1, 168, 27});
     btnAddCards_->OnClick = [this](TObject*) { AddCardsClick(); };
     btnModifyInfo_->OnClick = [this](TObject*) { ModifyInfoClick(); };
-    places_.Horn = MakePanel(this, pnlHorn, "panel_horn", alClient);
+    places_.Horn = MakePanel(this, pnlHorn_, "panel_horn", alClient);
     places_.Horn->SetName("ChatHorn");
 
-    places_.Gift = MakePanel(this, pnlRight, "panel_room_left", alBottom, kGiftHeight);
+    places_.Gift = MakePanel(this, pnlRight_, "panel_room_left", alNone);
     places_.Gift->SetName("pnlGift");
-    places_.UserList = MakePanel(this, pnlRight, "panel_room_left", alClient);
+    places_.UserList = MakePanel(this, pnlRight_, "panel_room_left", alNone);
     places_.UserList->SetName("pnlUserList");
+    pnlRight_->Realign();
+}
+
+// From the top: the own-info panel when shown, the user list, the gift panel
+// (when the column has room for it) and the horn at the bottom.
+void TfrmRoom::LayOutRightColumn(const TRect& area) {
+    if (places_.UserList == nullptr)
+        return;
+    rightArea_ = area;
+    const int width = area.Width();
+    int top = area.Top;
+    if (pnlUserInfo_->Visible()) {
+        pnlUserInfo_->SetBounds(area.Left, top, width, kUserInfoHeight);
+        top += kUserInfoHeight;
+    }
+    const int hornTop = std::max(top, area.Bottom - kHornHeight);
+    const int giftHeight = GiftHeight(area.Bottom - top);
+    const int giftTop = std::max(top, hornTop - giftHeight);
+    places_.UserList->SetBounds(area.Left, top, width, giftTop - top);
+    places_.Gift->SetBounds(area.Left, giftTop, width, hornTop - giftTop);
+    pnlHorn_->SetBounds(area.Left, hornTop, width, area.Bottom - hornTop);
 }
 
 TRect TfrmRoom::NoteBoundsIn(int topBarWidth) {
@@ -417,6 +455,11 @@ void TfrmRoom::PlaceWindow() {
 
 void TfrmRoom::SetOwnNickname(const std::string& nickname) {
     lbName_->SetCaption(nickname);
+    // The caption names the user as the top bar does, also after a rename.
+    if (inRoom_) {
+        roomCaption_ = Format("%d房间(%s)", {loginInfo_.RoomId, nickname});
+        SetCaption(roomCaption_);
+    }
 }
 
 void TfrmRoom::SetRoomName(std::int32_t roomId, const std::string& roomName) {

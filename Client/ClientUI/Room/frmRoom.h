@@ -206,6 +206,8 @@ private:
     void BuildTopBar();
     void BuildLeftColumn(corvane::TskSkinPanel* room);
     void BuildRightColumn(corvane::TskSkinPanel* room);
+    void LayOutRightColumn(const corvane::TRect& area);
+    void ApplyMinimumSize();
     void AddSystemMenuItem(const std::string& caption, int commandId);
     void ShowOwnInfo();
     void ShowAbout();
@@ -265,6 +267,10 @@ private:
     corvane::TskSkinButton* btnRoomOwnerSetting_ = nullptr;
     corvane::TskSkinPanel* pnlLeft_ = nullptr;
     corvane::TskSkinPanel* pnlUserInfo_ = nullptr;
+    corvane::TskSkinPanel* pnlRight_ = nullptr;
+    corvane::TskSkinPanel* pnlHorn_ = nullptr;
+    // Where the right column's parts were laid out last.
+    corvane::TRect rightArea_{};
     corvane::TImage* imgHead_ = nullptr;
     corvane::TLabel* lblName_ = nullptr;
     corvane::TskSkinButton* btnModifyInfo_ = nullptr;

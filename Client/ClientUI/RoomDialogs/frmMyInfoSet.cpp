@@ -137,8 +137,12 @@ void TfrmMyInfoSet::ChooseFace(std::uint16_t face) {
 }
 
 void TfrmMyInfoSet::PickFace() {
-    if (picker_ == nullptr)
+    if (picker_ == nullptr) {
         picker_ = new TfrmSelectFace(this, skin_);
+        // Owned by this modal dialog's window: a window of no owner would be
+        // blocked by the modal state like every other window.
+        picker_->SetOwnerWindow(Handle());
+    }
     picker_->OnSelect = [this] {
         if (picker_->Chosen() >= 0)
             ChooseFace(static_cast<std::uint16_t>(picker_->Chosen()));

@@ -1,6 +1,7 @@
 #include "Client/ClientUI/RoomEdit/frmRoomInfo.h"
 
 #include <charconv>
+#include <utility>
 
 #include "Client/ClientUI/RoomEdit/RoomDialogParts.h"
 #include "Client/ClientUI/RoomText/RoomTextRules.h"
@@ -33,6 +34,14 @@ constexpr int kPageHeight = 375;
 constexpr int kNoticeBytes = static_cast<int>(roomtext::NoticeBytes);
 constexpr const char* kSpeeds[] = {"慢速", "中速", "快速", "超快", "特快"};
 constexpr const char* kShapes[] = {"常规", "粗体", "斜体"};
+// The welcome's colours by their Chinese names, in the colour box's order.
+constexpr std::pair<TColor, const char*> kColorNames[] = {
+    {clBlack, "黑色"},    {clMaroon, "褐红色"},  {clGreen, "绿色"},    {clOlive, "橄榄色"},
+    {clNavy, "深蓝色"},   {clPurple, "紫色"},    {clTeal, "深青色"},   {clGray, "灰色"},
+    {clSilver, "银色"},   {clRed, "红色"},       {clLime, "浅绿色"},   {clYellow, "黄色"},
+    {clBlue, "蓝色"},     {clFuchsia, "紫红色"}, {clAqua, "浅青色"},   {clWhite, "白色"},
+    {0xC0DCC0, "美元绿"}, {0xF0CAA6, "天蓝色"},  {0xF0FBFF, "乳白色"}, {0xA4A0A0, "中灰色"},
+};
 
 // A box that is not a decimal number counts as unchanged.
 std::optional<std::uint32_t> IdOf(const std::string& text) {
@@ -209,6 +218,12 @@ void TfrmRoomInfo::BuildWelcomePage() {
     CmbWelcomeColor->SetParent(page);
     CmbWelcomeColor->SetBounds(kMargin + 288, top, 120, 22);
     CmbWelcomeColor->SetSkinData(skin_);
+    // The colours a text can have, named as the user reads them.
+    CmbWelcomeColor->SetExStyle(skcbStandardColors | skcbExtendedColors);
+    for (int i = 0; i < CmbWelcomeColor->Items().Count(); ++i)
+        for (const auto& [color, name] : kColorNames)
+            if (CmbWelcomeColor->ItemColor(i) == color)
+                CmbWelcomeColor->Items().Put(i, name);
     ShowWelcomeStyle("");
 }
 

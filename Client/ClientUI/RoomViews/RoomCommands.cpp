@@ -67,7 +67,7 @@ void TRoomCommands::BuildMenu() {
     for (std::size_t i = 0; i < kUserMenuItemCount; ++i) {
         const auto item = static_cast<TUserMenuItem>(i);
         if (item == TUserMenuItem::SelectGiveUser || item == TUserMenuItem::BanChat)
-            AddChatMenuItem(*popUserList_, "-", {});
+            separators_.push_back({AddChatMenuItem(*popUserList_, "-", {}), i});
         items_[i] =
             AddChatMenuItem(*popUserList_, UserMenuCaption(item), [this, item](TObject*) { RunItem(item); });
     }
@@ -123,6 +123,15 @@ void TRoomCommands::PopUserListPopup() {
         items_[i]->SetVisible(state.Items[i].Visible);
         items_[i]->SetEnabled(state.Items[i].Enabled);
     }
+    // A separator stands only between visible items.
+    const auto anyVisible = [&state](std::size_t from, std::size_t to) {
+        for (std::size_t i = from; i < to; ++i)
+            if (state.Items[i].Visible)
+                return true;
+        return false;
+    };
+    for (const auto& [separator, next] : separators_)
+        separator->SetVisible(anyVisible(0, next) && anyVisible(next, kUserMenuItemCount));
     Item(TUserMenuItem::AddMic).SetCaption(state.AddMicCaption);
     Item(TUserMenuItem::BanChat).SetCaption(state.BanChatCaption);
     if (!state.TmpManagerCaption.empty())

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Client/ClientUI/RoomCommands/UserMenuRules.h"
 
@@ -89,6 +91,8 @@ private:
     TframeChatView& chatFrame_;
     corvane::TskSkinPopupMenu* popUserList_ = nullptr;
     std::array<corvane::TMenuItem*, kUserMenuItemCount> items_{};
+    // The menu's separators, each with the index of the item after it.
+    std::vector<std::pair<corvane::TMenuItem*, std::size_t>> separators_;
     std::optional<std::int32_t> menuUserId_;
     TfrmUserInfo* frmUserInfo_ = nullptr;  // made on first use, owned by the room
 };

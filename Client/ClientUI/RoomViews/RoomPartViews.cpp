@@ -9,6 +9,9 @@
 #include "Client/ClientUI/Room/SealTable.h"
 #include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/RoomChat/RoomChatSender.h"
+#include "Client/ClientUI/RoomEdit/frmLaba.h"
+#include "Client/ClientUI/RoomEdit/frmRoomNotice.h"
+#include "Client/ClientUI/RoomEdit/frmSystemNotice.h"
 #include "Client/ClientUI/RoomParts/HTMLRoomNote.h"
 #include "Client/ClientUI/RoomParts/RollingTipPanel.h"
 #include "Client/ClientUI/RoomViews/RoomCommands.h"
@@ -60,9 +63,13 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
     LoadSeals();
     chatSender_ = std::make_unique<TRoomChatSender>(room, *chatFrame_,
                                                     TRoomChatSender::TSurfaces{hornView_, roomNote_});
-    writing_ = std::make_unique<TRoomWriting>(room, *chatFrame_);
+    writing_ = std::make_unique<TRoomWriting>(room);
     WireUserPicks();
     commands_ = std::make_unique<TRoomCommands>(room, *userList_, *chatFrame_);
+    // The commands own the horn and notice buttons and check who may use them.
+    commands_->OnOpenHorn = [this] { writing_->Horn().Show(); };
+    commands_->OnOpenSystemNotice = [this] { writing_->SystemNotice().Show(); };
+    commands_->OnOpenTempNotice = [this] { writing_->RoomNotice().Show(); };
     gifts_ = std::make_unique<TRoomGifts>(room, *userList_, *commands_);
     WireGiftPicks();
     WireVideoPicks(room);

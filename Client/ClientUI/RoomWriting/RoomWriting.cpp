@@ -1,6 +1,5 @@
 #include "Client/ClientUI/RoomWriting/RoomWriting.h"
 
-#include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/RoomEdit/frmLaba.h"
 #include "Client/ClientUI/RoomEdit/frmRoomInfo.h"
@@ -17,10 +16,7 @@
 
 using namespace corvane;
 
-TRoomWriting::TRoomWriting(TfrmRoom& room, TframeChatView& frame) : room_(room), frame_(frame) {
-    frame_.miLaba->OnClick = [this](TObject*) { HornClick(); };
-    frame_.miSendSystem->OnClick = [this](TObject*) { SystemNoticeClick(); };
-    frame_.btnRoomNotice->OnClick = [this](TObject*) { RoomNoticeClick(); };
+TRoomWriting::TRoomWriting(TfrmRoom& room) : room_(room) {
     room_.OwnerButton().OnClick = [this](TObject*) { RoomSettingsClick(); };
 }
 
@@ -81,33 +77,6 @@ TfrmRoomInfo& TRoomWriting::RoomSettings() {
         };
     }
     return *roomSettings_;
-}
-
-void TRoomWriting::HornClick() {
-    if (OwnLevel() <= VipLevelAbove) {
-        room_.ShowVipHint();
-        return;
-    }
-    Horn().Show();
-}
-
-void TRoomWriting::SystemNoticeClick() {
-    if (OwnRole() >= SystemNoticeRole)
-        SystemNotice().Show();
-}
-
-void TRoomWriting::RoomNoticeClick() {
-    if (OwnRole() < TempNoticeRole) {
-        room_.ShowSystemLine("您没有发送临时公告的权限。", false);
-        return;
-    }
-    IClientEngine* engine = room_.Engine();
-    const TRoomInfo* info = engine != nullptr ? engine->GetRoomInfo() : nullptr;
-    if (info != nullptr && info->TempNoticeOn == 0 && OwnRole() <= AnyTempNoticeRoleAbove) {
-        room_.ShowSystemLine("本房间目前不允许发送临时公告。", false);
-        return;
-    }
-    RoomNotice().Show();
 }
 
 void TRoomWriting::RoomSettingsClick() {

@@ -1,12 +1,12 @@
 #pragma once
-// The room window's writing commands: the horn and system notice of the
-// chat frame's notice menu, its temporary-notice button and the owner's
-// settings button. Each opens its dialog (made on first use, owned by the
-// room window, reused afterwards) when the own role and level allow, and
-// hands what the dialog gives to the room's engine.
+// The room window's writing dialogs: the horn, the temporary and system
+// notices and the owner's settings (behind the settings button). Each is made
+// on first use, owned by the room window and reused afterwards, and hands
+// what it gives to the room's engine. The chat frame's horn and notice
+// buttons belong to the room's commands, which check the own role and level
+// and then open these.
 
 class TfrmRoom;
-class TframeChatView;
 class TfrmLaba;
 class TfrmRoomInfo;
 class TfrmRoomNotice;
@@ -14,11 +14,8 @@ class TfrmSystemNotice;
 
 class TRoomWriting {
 public:
-    TRoomWriting(TfrmRoom& room, TframeChatView& frame);
+    explicit TRoomWriting(TfrmRoom& room);
 
-    void HornClick();
-    void SystemNoticeClick();
-    void RoomNoticeClick();
     void RoomSettingsClick();
 
     TfrmLaba& Horn();
@@ -26,10 +23,6 @@ public:
     TfrmSystemNotice& SystemNotice();
     TfrmRoomInfo& RoomSettings();
 
-    static constexpr int VipLevelAbove = 1009;
-    static constexpr int SystemNoticeRole = 235;
-    static constexpr int TempNoticeRole = 30;
-    static constexpr int AnyTempNoticeRoleAbove = 234;
     static constexpr int SettingsRole = 49;
 
 private:
@@ -37,7 +30,6 @@ private:
     int OwnLevel() const;
 
     TfrmRoom& room_;
-    TframeChatView& frame_;
     TfrmLaba* horn_ = nullptr;
     TfrmRoomNotice* roomNotice_ = nullptr;
     TfrmSystemNotice* systemNotice_ = nullptr;

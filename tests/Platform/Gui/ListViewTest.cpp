@@ -461,6 +461,39 @@ TEST_F(ListViewTest, MouseAndKeysSelect) {
     EXPECT_EQ(view->TopItem()->Index(), 0);
 }
 
+// A context menu acts on the selected row: the right press selects the row
+// under it and focuses the list before the release asks for the menu.
+TEST_F(ListViewTest, ARightPressSelectsTheRowUnderItBeforeTheMenu) {
+    Fill(4);
+    auto* other = AddControl<TListView>(form);
+    other->SetBounds(220, 10, 60, 60);
+    other->SetFocus();
+    auto y = [&](int row) { return HeaderH() + row * RowH() + 2; };
+    gui.Click(view, {30, y(1)});
+    other->SetFocus();
+    std::vector<int> selectedAtMenu;
+    view->OnContextPopup = [&](TObject*, TPoint, bool& handled) {
+        selectedAtMenu.push_back(view->Selected() ? view->Selected()->Index() : -1);
+        EXPECT_TRUE(view->Focused());
+        handled = true;
+    };
+    gui.Click(view, {30, y(3)}, mbRight);
+    EXPECT_EQ(view->ItemIndex(), 3);
+    EXPECT_EQ(view->ItemFocused(), view->Items()[3]);
+    gui.Click(view, {30, y(4)}, mbRight);  // below the rows: nothing selected
+    EXPECT_EQ(view->SelCount(), 0);
+    EXPECT_EQ(selectedAtMenu, (std::vector<int>{3, -1}));
+
+    // Several selected rows stay selected when one of them is pressed.
+    view->SetMultiSelect(true);
+    gui.Click(view, {30, y(0)});
+    gui.MouseDown(view, {30, y(2)}, mbLeft, Qt::ShiftModifier);
+    gui.MouseUp(view, {30, y(2)}, mbLeft, Qt::ShiftModifier);
+    gui.Click(view, {30, y(1)}, mbRight);
+    EXPECT_EQ(view->SelCount(), 3);
+    EXPECT_EQ(view->ItemFocused(), view->Items()[1]);
+}
+
 TEST_F(ListViewTest, SelectedRowPaintsInHighlightColours) {
     Fill(3);
     view->SetFocus();

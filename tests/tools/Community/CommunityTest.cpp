@@ -2,8 +2,12 @@
 // password, what a room moves is in the store at once, survives a restart
 // and shows at the next login.
 
-#include <limits>
+#include <httplib.h>
 
+#include <limits>
+#include <string>
+
+#include "Common/Records/RoomInfo.h"
 #include "CorvaneTestPaths.h"
 #include "tests/tools/Community/CommunityFixture.h"
 #include "tools/RoomServer/DemoSealPrices.h"
@@ -29,6 +33,60 @@ TEST_F(CommunityTest, ARoomRefusesAWrongPasswordAndAdmitsTheRightOne) {
     EXPECT_NE(answer.Seek(28).U8(), 0) << "refused";
     Enter(10001, "demo123");
     EXPECT_EQ(community_->Room(0).Members(), std::vector<std::int32_t>{10001});
+}
+
+// The password flag of room 1001's link on the hall page a member gets.
+std::string HallPasswordFlag(std::uint16_t sitePort) {
+    httplib::Client client("127.0.0.1", sitePort);
+    const auto page =
+        client.Get("/hall/rooms.html?UserID=10001&UserPass=" + corvane::Md5HexOfText("demo123"));
+    if (!page || page->status != 200)
+        return "no page";
+    const std::size_t link = page->body.find("room:1001,");
+    const std::size_t end = page->body.find('"', link);
+    if (link == std::string::npos || end == std::string::npos)
+        return "no link";
+    return page->body.substr(end - 1, 1);
+}
+
+// The demo owner owns the rooms; the password he sets is listed by the hall
+// (which then asks for it) and asked of everyone who enters; who enters
+// while he is in gets his welcome.
+TEST_F(CommunityTest, TheOwnersRoomPasswordIsListedByTheHallAndAskedOfWhoEnters) {
+    Start();
+    for (std::size_t room = 0; room < 3; ++room)
+        EXPECT_EQ(community_->Room(room).Room().OwnerId, 10005u);
+    EXPECT_EQ(HallPasswordFlag(community_->SitePort()), "0");
+    TRoomClient& owner = Enter(10005, "owner123");
+    TRoomInfo info = community_->Room(0).Room();
+    info.HasPassword = 1;
+    info.RoomPassword = "abc";
+    corvane::ByteWriter save = owner.Standard(CMD_SAVE_ROOM_INFO, 164);
+    info.Write(save);
+    owner.Send(save.Take());
+    ASSERT_TRUE(owner.WaitFor(CMD_ROOM_INFO_CHANGED));
+    EXPECT_EQ(HallPasswordFlag(community_->SitePort()), "1");
+
+    TRoomClient without(10001);
+    without.SetDigest(corvane::Md5HexOfText("demo123"));
+    EXPECT_FALSE(without.Enter(community_->RoomPorts()[0], 1001));
+    TRoomClient with(10001);
+    with.SetDigest(corvane::Md5HexOfText("demo123"));
+    with.SetRoomPassword("abc");
+    ASSERT_TRUE(with.Enter(community_->RoomPorts()[0], 1001));
+    corvane::ByteWriter welcome = room_test::Expected(CMD_ROOM_NOTICE_MSG, 30);
+    welcome.Seek(28).U16(0).CountedText("欢迎来到演示房间");
+    ASSERT_TRUE(with.WaitFor(CMD_ROOM_NOTICE_MSG));
+    EXPECT_EQ(with.PacketsOf(CMD_ROOM_NOTICE_MSG).front(), welcome.Buffer());
+
+    // Cleared again: the hall no longer asks.
+    info.HasPassword = 0;
+    info.RoomPassword = "";
+    corvane::ByteWriter clear = owner.Standard(CMD_SAVE_ROOM_INFO, 164);
+    info.Write(clear);
+    owner.Send(clear.Take());
+    ASSERT_TRUE(owner.WaitFor(CMD_ROOM_INFO_CHANGED, 2));
+    EXPECT_EQ(HallPasswordFlag(community_->SitePort()), "0");
 }
 
 TEST_F(CommunityTest, AGiftLowersTheGiversGoldInTheStoreAcrossARestartAndAtTheNextLogin) {

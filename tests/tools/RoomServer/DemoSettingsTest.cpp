@@ -57,9 +57,11 @@ TEST_F(DemoSettingsTest, OwnersSaveTheSettingsAndEveryoneGetsThem) {
     SaveRoomInfo(ming, info);
     ASSERT_TRUE(ming.WaitFor(CMD_NO_RIGHT));
 
+    // The room keeps its id; a new owner id ("代理号") is kept.
     TRoomInfo claimed = info;
     claimed.RoomId = 77;
     claimed.OwnerId = Owner + 1;
+    info.OwnerId = Owner + 1;
     SaveRoomInfo(owner, claimed);
     ASSERT_TRUE(ming.WaitFor(CMD_ROOM_INFO_CHANGED));
     corvane::ByteWriter changed = Expected(CMD_ROOM_INFO_CHANGED, 156);

@@ -245,6 +245,21 @@ TEST_F(GiftDialogsTest, BothDialogsSendZeroAndSendNothingForAnOverflowingOrNegat
     run(world, "world gift");
 }
 
+// The dialog opens with the first gift chosen (the one it sends) and shows
+// it so, before the list has the focus and after it lost it to the message.
+TEST_F(GiftDialogsTest, TheChosenGiftShowsWithoutTheListsFocus) {
+    Catalogue({{4, 5, 4, "钻戒", false, true}, {24, 5, 4, "皇冠", false, true}});
+    auto& dialog = Make<TfrmGiftAttachMessage>();
+    dialog.SetTarget(1, "a");
+    dialog.Show();
+    dialog.edtMessage->SetFocus();
+    gui_.ProcessMessages();
+    ASSERT_FALSE(dialog.lvGift->Focused());
+    const QImage list = gui_.Render(dialog.lvGift);
+    const TRect first = dialog.lvGift->Items()[0]->DisplayRect(drBounds);
+    EXPECT_EQ(TGuiHarness::PixelAt(list, first.Left + 1, first.Bottom - 2), TfrmGiftList::FocusColor);
+}
+
 TEST_F(GiftDialogsTest, TheFocusedGiftIsDrawnOnLightBlue) {
     Catalogue({{4, 5, 4, "钻戒", false, true}, {24, 5, 4, "皇冠", false, true}});
     auto& dialog = Make<TfrmGiftAttachMessage>();

@@ -171,9 +171,15 @@ TEST_F(GroupGiftTest, APressOnTheTickBoxTogglesTheRowAndItIsDrawnTicked) {
     dialog_->Show();
     gui_.ProcessMessages();
     TskSkinListView* list = dialog_->lvUserList;
-    const TRect tick = list->Layout().SubItemRect(0, 0, LVIR_BOUNDS);
-    const TPoint centre{(tick.Left + tick.Right) / 2, (tick.Top + tick.Bottom) / 2};
+    // The box lies in the 20-pixel first column, not in the row's middle
+    // where the nicknames are written.
+    const TRect row = list->Layout().ItemRect(0, LVIR_BOUNDS);
+    const TPoint centre{row.Left + 10, (row.Top + row.Bottom) / 2};
     const QImage before = gui_.Render(list);
+    gui_.Click(list, {(row.Left + row.Right) / 2, centre.Y});
+    EXPECT_FALSE(dialog_->Rows()[0].Ticked);
+    EXPECT_NE(TGuiHarness::PixelAt(before, (row.Left + row.Right) / 2 - 6, centre.Y), clGray);
+    EXPECT_EQ(TGuiHarness::PixelAt(before, row.Left + 3, centre.Y), clGray);  // the box's left edge
     gui_.Click(list, centre);
     EXPECT_TRUE(dialog_->Rows()[0].Ticked);
     EXPECT_EQ(dialog_->SelectedCount(), 1);
@@ -226,8 +232,8 @@ TEST_F(GroupGiftTest, TheUserHimselfIsListedButNeverTickedNorSentAGift) {
     // A press on his own tick box leaves it clear; the others' still toggle.
     TskSkinListView* list = dialog_->lvUserList;
     const auto tickCentre = [&](int row) {
-        const TRect tick = list->Layout().SubItemRect(row, 0, LVIR_BOUNDS);
-        return TPoint{(tick.Left + tick.Right) / 2, (tick.Top + tick.Bottom) / 2};
+        const TRect bounds = list->Layout().ItemRect(row, LVIR_BOUNDS);
+        return TPoint{bounds.Left + 10, (bounds.Top + bounds.Bottom) / 2};
     };
     gui_.Click(list, tickCentre(0));
     EXPECT_FALSE(dialog_->Rows()[0].Ticked);

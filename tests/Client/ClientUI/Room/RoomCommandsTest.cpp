@@ -16,10 +16,13 @@
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Corvane/Html/ChatLines.h"
 #include "Corvane/Html/HtmlContext.h"
+#include "Platform/Base/ListMessages.h"
+#include "Platform/Gui/ListViewLayout.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/HtmlElement.h"
 #include "Platform/Web/WebBrowser.h"
+#include "Skin/Controls/SkinListView.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Menus/SkinMenu.h"
@@ -125,6 +128,57 @@ TEST_F(RoomCommandsTest, TheMenuShowsTheRulesOfTheOwnRole) {
     OpenMenuOn(kMember);
     EXPECT_FALSE(Commands().Item(DropUser).Visible());
     EXPECT_TRUE(Commands().Item(SelectToChat).Visible());
+}
+
+// The menu acts on the row right-clicked, not on the one selected before:
+// the right press selects the row under it before the menu opens.
+TEST_F(RoomCommandsTest, ARightClickOnARowOpensTheMenuOnThatRowsUser) {
+    constexpr std::int32_t kOther = 5003;
+    Enter(kMember, 1, -1, false);
+    Enter(kOther, 1, -1, false);
+    gui_.ProcessMessages();
+    corvane::TskSkinListView& list = *parts_->UserList().ListView();
+    const auto rowOf = [&](std::int32_t id) {
+        for (int i = 0; i < list.Items().Count(); ++i)
+            if (list.Items()[i]->SubItems()[3] == std::to_string(id)) {
+                const corvane::TRect r = list.Layout().ItemRect(i, corvane::LVIR_BOUNDS);
+                return corvane::TPoint{r.Left + 60, (r.Top + r.Bottom) / 2};
+            }
+        ADD_FAILURE() << id << " is not listed";
+        return corvane::TPoint{};
+    };
+    gui_.Click(&list, rowOf(kOther));
+    gui_.Click(&list, rowOf(kMember), corvane::mbRight);
+    ASSERT_EQ(Commands().MenuUserId(), kMember);
+    TakeCalls();
+    Commands().Item(DropUser).Click();
+    EXPECT_EQ(TakeCalls(), Calls{"PunishUser 1 5002"});
+
+    // Below the rows nothing is selected and no menu opens.
+    Engine().Report([](IClientViewSink& s) { s.OnUserLeave(kMember); });
+    gui_.ProcessMessages();
+    gui_.Click(&list, {60, list.ClientHeight() - 3}, corvane::mbRight);
+    EXPECT_EQ(list.Selected(), nullptr);
+}
+
+// Whatever the own role hides, no separator stands first, last or beside another.
+TEST_F(RoomCommandsTest, TheMenuShowsNoDanglingSeparator) {
+    Enter(kMember, 1, -1, false);
+    for (const std::int16_t role : {0, 1, 29, 30, 50, 255}) {
+        SCOPED_TRACE(role);
+        Engine().myself.Role = role;
+        OpenMenuOn(kMember);
+        std::vector<const corvane::TMenuItem*> shown;
+        corvane::TMenuItem* root = Commands().UserMenu().Items();
+        for (int i = 0; i < root->Count(); ++i)
+            if (root->Items(i)->Visible())
+                shown.push_back(root->Items(i));
+        ASSERT_FALSE(shown.empty());
+        EXPECT_FALSE(shown.front()->IsLine());
+        EXPECT_FALSE(shown.back()->IsLine());
+        for (std::size_t i = 1; i < shown.size(); ++i)
+            EXPECT_FALSE(shown[i]->IsLine() && shown[i - 1]->IsLine());
+    }
 }
 
 TEST_F(RoomCommandsTest, AUserWhoLeftWhileTheMenuWasOpenGetsNothing) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QWidget>
+
 #include <string>
 #include <typeinfo>
 #include <vector>
@@ -107,6 +109,49 @@ TEST_F(RoomLayoutTest, EveryControlWholeAndNoneOverAnotherFromTheSmallestSizeUp)
         EXPECT_GE(places.MicFrame->Height(), 53)
             << "column " << column << " video " << places.Video[0]->Height();
     }
+}
+
+// The right column from the top: user list, gift panel, horn, each ending
+// where the next begins, the gift panel whole from the smallest size up,
+// and the same layout at a size however the window came to it.
+TEST_F(RoomLayoutTest, TheRightColumnIsLaidOutTheSameAfterAnySequenceOfSizes) {
+    const TfrmRoom::TPlaces& places = room_->Places();
+    const TControl& horn = Parent(*places.Horn);
+    const TWinControl& column = Parent(*places.UserList);
+    struct Size {
+        const char* name;
+        int width, height;  // client size; 0: the frame's minimum
+    };
+    const Size sizes[] = {{"default", 1008, 720}, {"smallest", 0, 0},    {"maximised", 1600, 1000},
+                          {"default", 1008, 720}, {"smallest", 0, 0},    {"tall", 820, 900},
+                          {"smallest", 0, 0},     {"default", 1008, 720}};
+    std::vector<TRect> atDefault;
+    for (const Size& size : sizes) {
+        SCOPED_TRACE(size.name);
+        if (size.width == 0)
+            room_->SetBounds(0, 0, room_->Frame().GetMinWidth(), room_->Frame().GetMinHeight());
+        else
+            room_->SetClientSize(size.width, size.height);
+        gui_.ProcessMessages();
+        const TRect list = places.UserList->BoundsRect(), gift = places.Gift->BoundsRect(),
+                    hornBounds = horn.BoundsRect();
+        // Inside the column's border, as wide above as below.
+        EXPECT_LE(list.Top, 2);
+        EXPECT_EQ(list.Bottom, gift.Top);
+        EXPECT_EQ(gift.Bottom, hornBounds.Top);
+        EXPECT_EQ(column.ClientHeight() - hornBounds.Bottom, list.Top);
+        EXPECT_EQ(gift.Height(), TGiftPanel::RoomHeight) << "the gift panel is whole";
+        EXPECT_EQ(hornBounds.Height(), 120);
+        if (std::string(size.name) == "default") {
+            const std::vector<TRect> now{list, gift, hornBounds};
+            if (atDefault.empty())
+                atDefault = now;
+            EXPECT_EQ(now, atDefault);
+        }
+    }
+    // The window manager is told the smallest size too.
+    EXPECT_EQ(room_->Widget()->minimumWidth(), room_->Frame().GetMinWidth());
+    EXPECT_EQ(room_->Widget()->minimumHeight(), room_->Frame().GetMinHeight());
 }
 
 TEST_F(RoomLayoutTest, PartsAndPlacesAreWhereTheRoomsPartsLookForThem) {

@@ -65,6 +65,16 @@ TEST_F(RoomTest, EnteredShowsTheWindow) {
     EXPECT_TRUE(dialogs_.empty());
 }
 
+TEST_F(RoomTest, TheCaptionNamesTheUserAfterARenameAsTheTopBarDoes) {
+    EnterRoom();
+    Entered();
+    Engine().Report([](IClientViewSink& s) { s.OnUserRenamed(4999, "别人", 0); });
+    EXPECT_EQ(room_->Caption(), "1234房间(小明)");
+    Engine().Report([](IClientViewSink& s) { s.OnUserRenamed(5001, "大明", 0); });
+    EXPECT_EQ(room_->NameLabel().Caption(), "大明");
+    EXPECT_EQ(room_->Caption(), "1234房间(大明)");
+}
+
 TEST_F(RoomTest, OwnerButtonForOwnerRoles) {
     for (const std::uint16_t role : {49, 50, 235, 255, 1, 48, 70, 200}) {
         SCOPED_TRACE(role);
@@ -142,14 +152,16 @@ TEST_F(RoomTest, LostLinkRenewsTheEngineAfterTheReportAndReconnectsOnTheTimer) {
     EXPECT_EQ(engines_.calls, (Calls{"ClearServerAddresses", "AddServerAddress 16777343",
                                      "AddServerAddress 33554559", "EnterRoom 1234 5001 pw digest 10090 0"}));
 
-    // Failures while reconnecting are silent; the timer tries again.
-    Engine().Report([](IClientViewSink& s) { s.OnEnterFailed("连接失败"); });
-    gui_.ProcessMessages();
-    EXPECT_TRUE(dialogs_.empty());
-    EXPECT_NE(room_, nullptr);
-    engines_.calls.clear();
-    gui_.Advance(16000);
-    EXPECT_EQ(engines_.calls.back(), "EnterRoom 1234 5001 pw digest 10090 0");
+    // Servers out of reach while reconnecting are silent; the timer tries again.
+    for (const char* unreachable : {"与服务器连接超时", "与服务器连接失败"}) {
+        Engine().Report([unreachable](IClientViewSink& s) { s.OnEnterFailed(unreachable); });
+        gui_.ProcessMessages();
+        EXPECT_TRUE(dialogs_.empty());
+        EXPECT_NE(room_, nullptr);
+        engines_.calls.clear();
+        gui_.Advance(16000);
+        EXPECT_EQ(engines_.calls.back(), "EnterRoom 1234 5001 pw digest 10090 0");
+    }
 
     // In again: the timer stops, and a later failure closes with its box.
     Entered();
@@ -162,6 +174,29 @@ TEST_F(RoomTest, LostLinkRenewsTheEngineAfterTheReportAndReconnectsOnTheTimer) {
     ASSERT_EQ(dialogs_.size(), 1u);
     EXPECT_EQ(dialogs_[0].caption, "登录失败");
     EXPECT_EQ(room_, nullptr);
+}
+
+// A server that refuses the window while it reconnects (the owner set a room
+// password meanwhile) would refuse every attempt: the window says why and
+// stops trying, and stays open.
+TEST_F(RoomTest, ARefusalWhileReconnectingIsShownAndEndsTheAttempts) {
+    EnterRoom();
+    Entered();
+    Engine().Report([](IClientViewSink& s) { s.OnDisconnected("断开", 1); });
+    gui_.ProcessMessages();
+    gui_.Advance(16000);
+    ASSERT_TRUE(room_->ReconnectTimer().Enabled());
+    views_.lines.clear();
+    Engine().Report([](IClientViewSink& s) { s.OnEnterFailed("房间密码错误<1>"); });
+    gui_.ProcessMessages();
+    EXPECT_FALSE(room_->ReconnectTimer().Enabled());
+    EXPECT_EQ(views_.lines,
+              (Calls{"private " + FormatSystemMessage("无法重新进入房间：房间密码错误&lt;1&gt;") + "<BR>"}));
+    EXPECT_TRUE(dialogs_.empty());
+    ASSERT_NE(room_, nullptr);
+    engines_.calls.clear();
+    gui_.Advance(32000);
+    EXPECT_TRUE(engines_.calls.empty()) << "no more attempts";
 }
 
 TEST_F(RoomTest, TwoLostLinksBeforeReconnectingKeepOneEngineAndOneTimer) {

@@ -89,7 +89,12 @@ TEST_F(RoomInfoDialogTest, FillsFromTheRecords) {
     EXPECT_EQ(dialog_->CmbWelcomeSize->Text(), "12");
     EXPECT_EQ(dialog_->CmbWelcomeStyle->FontName(), "宋体");
     EXPECT_EQ(dialog_->CmbWelcomeColor->Selected(), RGB(0, 255, 0));
+    EXPECT_EQ(dialog_->CmbWelcomeColor->Text(), "浅绿色");
     EXPECT_EQ(dialog_->MemoNotifies[0]->Text(), "<b>公告一</b>");
+    // Every colour by its Chinese name, none by an identifier.
+    for (int i = 0; i < dialog_->CmbWelcomeColor->Items().Count(); ++i)
+        EXPECT_FALSE(dialog_->CmbWelcomeColor->Items()[i].starts_with("cl"))
+            << dialog_->CmbWelcomeColor->Items()[i];
 }
 
 TEST_F(RoomInfoDialogTest, OKWithoutChangesReportsNoChange) {

@@ -28,12 +28,15 @@
 #include "Platform/Base/Crypto.h"
 #include "Platform/Base/Library.h"
 #include "Platform/Gui/Label.h"
+#include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/BoxControls/SkinMemo.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Controls/SkinSpeedButton.h"
+#include "Skin/Menus/SkinPopupMenu.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tests/support/RoomClient.h"
 #include "tests/support/TempFolder.h"
@@ -163,7 +166,8 @@ TEST_F(RoomWritingEndToEndTest, AHornIsPaidFromTheStoreAndHeardByAnotherMember) 
     const std::int32_t before = store_->Find(kOwner)->Gold;
     TRoomPartViews& owner = Enter(kOwner);
     auto bob = Listener(kBob);
-    owner.Writing().HornClick();
+    // The horn button opens the composer (the owner is below role 236).
+    gui_.Click(owner.ChatFrame().btnLaba, {5, 5});
     TfrmLaba& horn = owner.Writing().Horn();
     ASSERT_TRUE(horn.Visible());
     Type(*horn.htmlchtdt, "大家好，喇叭来了");
@@ -193,7 +197,7 @@ TEST_F(RoomWritingEndToEndTest, AHornIsPaidFromTheStoreAndHeardByAnotherMember) 
 TEST_F(RoomWritingEndToEndTest, AManagersTemporaryNoticeReachesTheRoom) {
     TRoomPartViews& manager = Enter(kManager);
     auto bob = Listener(kBob);
-    manager.Writing().RoomNoticeClick();
+    gui_.Click(manager.ChatFrame().btnRoomNotice, {5, 5});
     TfrmRoomNotice& notice = manager.Writing().RoomNotice();
     ASSERT_TRUE(notice.Visible());
     Type(*notice.htmlchtdt, "今晚八点活动");
@@ -222,7 +226,9 @@ TEST_F(RoomWritingEndToEndTest, ASystemNoticeGoesOutBehindItsPrefix) {
     ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return window->InRoom(); }, kWaitMs));
     auto& parts = dynamic_cast<TRoomPartViews&>(window->Views());
     auto bob = Listener(kBob);
-    parts.Writing().SystemNoticeClick();
+    parts.ChatFrame().popNotify->OnPopup(parts.ChatFrame().popNotify);
+    ASSERT_TRUE(parts.ChatFrame().miSendSystem->Visible());
+    parts.ChatFrame().miSendSystem->Click();
     TfrmSystemNotice& notice = parts.Writing().SystemNotice();
     ASSERT_TRUE(notice.Visible());
     Type(*notice.htmlchtdt, "系统维护");

@@ -67,6 +67,46 @@ TEST_F(XvfbTest, RealTypingInTheEditableComboCompletesAndTheButtonDropsTheList) 
     Screenshot("skinned-editable-combo-open");
 }
 
+// The editable combo's edit draws its text over what the combo box painted
+// (as in a skinned look). A text set from code shows at once as it would on
+// a fresh box: the old digits typed before are gone.
+TEST_F(XvfbTest, ATextSetFromCodeReplacesTheTypedDigitsOnScreen) {
+    TForm* form = NewForm(Bounds(120, 120, 360, 240));
+    const auto newCombo = [form](int top) {
+        auto* combo = new TskSkinComboBox(form);
+        combo->SetParent(form);
+        combo->SetBounds(20, top, 160, 20);
+        combo->SetStyle(skcbEditStyle);
+        combo->EditControl()->SetTransparent(true);
+        return combo;
+    };
+    TskSkinComboBox* typed = newCombo(20);
+    TskSkinComboBox* fresh = newCombo(60);
+    fresh->SetText("1");
+    ASSERT_TRUE(ShowAndWait(form));
+    TskCustomEdit* edit = typed->EditControl();
+    ASSERT_TRUE(Click(edit->ClientToScreen({10, edit->Height() / 2})));
+    ASSERT_TRUE(WaitFor([&] { return GetFocus() == edit->Handle(); }));
+    ASSERT_TRUE(TRealInput::Type("18"));
+    ASSERT_TRUE(WaitFor([&] { return typed->Text() == "18"; })) << typed->Text();
+    // The focus elsewhere, so that neither box shows a caret.
+    TskSkinComboBox* elsewhere = newCombo(100);
+    elsewhere->EditControl()->SetFocus();
+    ASSERT_TRUE(WaitFor([&] { return GetFocus() == elsewhere->EditControl()->Handle(); }));
+    typed->SetText("1");
+    const TPoint one = typed->ClientToScreen({0, 0}), other = fresh->ClientToScreen({0, 0});
+    const auto same = [&] {
+        const QImage shot = Screenshot("editable-combo-text-from-code");
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 140; ++x)
+                if (ScreenPixel(shot, {one.X + x, one.Y + y}) !=
+                    ScreenPixel(shot, {other.X + x, other.Y + y}))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(WaitFor(same)) << "the box set to \"1\" still shows other pixels than a fresh one";
+}
+
 // Chinese comes as an input method commits it, without key messages (no
 // input method runs in the test server, so the commit is the one an input
 // method would send the focused window); it completes as typed keys do.

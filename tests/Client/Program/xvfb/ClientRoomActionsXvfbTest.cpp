@@ -1,0 +1,303 @@
+// The room's actions as a user meets them, with real input in an X server
+// with a window manager: the owner (the real program) and a member (the room
+// probe) in one room of the demo community. The user menu opened with the
+// right button on a row acts on that row's user, whichever row was selected
+// before; the horn button opens the horn composer and the horn is paid from
+// the store; the gift panel's quantity box shows "1" again after a gift; the
+// right column is whole after the smallest size, maximising and restoring;
+// the avatar picker works over the modal own-info dialog and the avatar is
+// stored. A second test sets a room password: the hall asks for it, refuses
+// a wrong one and admits the right one, a newcomer sees the owner's welcome,
+// and the owner's reconnection is refused with the reason shown.
+// Screenshots of each window are kept.
+
+#include <QRegularExpression>
+#include <QThread>
+#include <fstream>
+#include <map>
+
+#include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
+#include "tests/Platform/Gui/xvfb/RealInput.h"
+#include "tools/AccountStore/AccountStore.h"
+#include "tools/RoomServer/DemoChat.h"
+
+namespace corvane::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The user list's first row (the owner ranks first) and second row.
+constexpr TPoint kFirstRow{kRoomW - kRightW + 100, kTopH + 61};
+constexpr TPoint kSecondRow{kRoomW - kRightW + 100, kTopH + 83};
+// The owner's user menu opens at the pointer: "任命房间管理员" is its second item.
+constexpr int kMenuItemX = 60, kFirstItemY = 22, kMenuItemH = 24, kManagerItem = 2;
+// The chat tool bar's horn button (the fourth after the target box and the
+// whisper box) in the first of its two rows below the chat views.
+constexpr TPoint kHornButton{kLeftW + 4 + 16 + 104 + 66 + 3 * 24 + 11, kRoomH - 90 - 27 + 13};
+// The horn composer: its client size, editor and send button.
+constexpr int kHornW = 430, kHornH = 220;
+constexpr TPoint kHornEditor{60, 110}, kHornSend{430 - 75 - 10 + 37, 220 - 25 - 10 + 12};
+// The gift panel above the horn view: the first gift and the quantity box
+// in the value panel at its bottom.
+constexpr int kGiftX = kRoomW - kRightW, kGiftY = kRoomH - 120 - 170;
+constexpr TPoint kFirstGift{kGiftX + 2 + 21, kGiftY + 21 + 20 + 18};
+constexpr int kValueY = kGiftY + 170 - 6 - 60;
+constexpr TArea kQuantityText{kGiftX + 6 + 170 + 2, kValueY + 3 + 2, 40, 16};
+constexpr TPoint kQuantityBox{kGiftX + 6 + 170 + 20, kValueY + 3 + 10};
+// The whole gift panel and the horn panel below it.
+constexpr TArea kGiftAndHorn{kGiftX, kGiftY, kRightW, 170 + 120 - 28};
+// A point of the public chat view: clicking there takes the focus from the boxes.
+constexpr TPoint kPublicView{kLeftW + 200, kTopH + 150};
+// "修改资料" below the horn view; the own-information dialog's avatar and OK.
+constexpr TPoint kModifyInfoButton{kRoomW - kRightW + 44, kRoomH - 14};
+constexpr int kInfoW = 284, kInfoH = 269;
+constexpr TPoint kAvatar{110, 194}, kInfoOk{97, 244};
+// The avatar picker (no border): the middle of cell `index` of its first page.
+constexpr TPoint AvatarCell(int index) {
+    return {6 + (index % 10) * 41 + 20, 6 + (index / 10) * 41 + 20};
+}
+// The owner's settings button in the top bar; the settings dialog's client
+// size, password box and OK.
+constexpr TPoint kOwnerButton{370, 24};
+constexpr int kSettingsW = 470, kSettingsH = 445;
+constexpr TPoint kRoomPasswordBox{150, 10 + 26 + 192 + 10}, kSettingsOk{302 + 37, 410 + 12};
+
+// The accounts as the community's store holds them: id -> gold.
+std::map<int, int> StoredGold(const fs::path& data) {
+    const std::string listing =
+        CommandOutput(QString::fromStdString((fs::path(CORVANE_PROGRAM_DIR) / "community").string()),
+                      {"--data", QString::fromStdString(data.string()), "--list-accounts"});
+    std::map<int, int> gold;
+    auto it =
+        QRegularExpression("(\\d+) \\S+ \\S+ gold (-?\\d+)").globalMatch(QString::fromStdString(listing));
+    while (it.hasNext()) {
+        const auto match = it.next();
+        gold[match.captured(1).toInt()] = match.captured(2).toInt();
+    }
+    return gold;
+}
+
+// A right click with real input: press and release of button 3 there.
+bool RightClickAt(TPoint screen) {
+    return TRealInput::MoveTo(screen) && TRealInput::Press(3) && TRealInput::Release(3);
+}
+
+class ClientRoomActionsXvfbTest : public ClientXvfbFixture {
+protected:
+    // Opens the first room of the hall page; the room window once entered.
+    std::optional<TXWindow> OpenFirstRoom(const TXWindow& hall, const std::string& nickname, qint64 pid,
+                                          const std::string& picture) {
+        if (!Activate(hall))
+            return std::nullopt;
+        const TArea area{hall.x, hall.y, hall.w, hall.h};
+        std::optional<TPoint> link;
+        if (!WaitUntil([&] { return (link = FirstLink(Screenshot(picture), area)).has_value(); }) ||
+            !ClickAt(*link))
+            return std::nullopt;
+        return WaitForWindowMatching("^[0-9]+房间\\(" + nickname + "\\)$", nullptr, pid);
+    }
+    std::map<int, int> Gold() { return StoredGold(Folder() / "data"); }
+};
+
+TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
+    ASSERT_TRUE(StartCommunity());
+    const std::string folder = ProgramFolder("owner");
+    std::ofstream(folder + "/Debug.txt").put('\n');
+    const std::string trace = Folder() / "owner-trace.txt";
+    const qint64 pid = StartClient(folder, trace).processId();
+    ASSERT_TRUE(LogIn("10005", "owner123", pid));
+    const std::optional<TXWindow> hall = WaitForWindow("大厅(室主)", pid);
+    ASSERT_TRUE(hall) << "the hall did not show";
+    const std::optional<TXWindow> room = OpenFirstRoom(*hall, "室主", pid, "room-actions-hall");
+    ASSERT_TRUE(room) << "the room did not show entered";
+    ASSERT_TRUE(StartProbe(RoomPorts()[0], kFirstRoomId, 10003, "bob123"));
+    ASSERT_TRUE(WaitForLineWith(trace, "鲍勃(10003)", "进入房间")) << FileText(trace);
+    std::string heard;
+    const auto probeSaid = [&](const std::string& text) {
+        return WaitUntil([&] {
+            heard += ProbeOutput();
+            return heard.find(text) != std::string::npos;
+        });
+    };
+
+    // The own row selected, then the menu opened with the right button on
+    // the member's row: the command reaches the member.
+    ASSERT_TRUE(Activate(*room));
+    const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
+    ASSERT_TRUE(ClickAt(At(origin, kFirstRow)));
+    QThread::msleep(300);
+    const TPoint row = At(origin, kSecondRow);
+    ASSERT_TRUE(RightClickAt(row));
+    QThread::msleep(800);
+    Screenshot("room-actions-user-menu-right-clicked");
+    ASSERT_TRUE(ClickAt({row.X + kMenuItemX, row.Y + kFirstItemY + (kManagerItem - 1) * kMenuItemH}));
+    ASSERT_TRUE(probeSaid("OnUserRoleChanged 10003 30")) << heard;
+
+    // The horn button opens the composer; the horn is paid from the store.
+    const int goldBeforeHorn = Gold().at(10005);
+    ASSERT_TRUE(Activate(*room));
+    ASSERT_TRUE(ClickAt(At(origin, kHornButton)));
+    const std::optional<TXWindow> horn = WaitForWindow("小喇叭", pid);
+    ASSERT_TRUE(horn) << "the horn composer did not open";
+    const TPoint hornOrigin = horn->ClientOrigin(kHornW, kHornH);
+    QThread::msleep(800);
+    ASSERT_TRUE(ClickAt(At(hornOrigin, kHornEditor)));
+    ASSERT_TRUE(TRealInput::Type("hello horn"));
+    QThread::msleep(300);
+    Screenshot("room-actions-horn-composer");
+    ASSERT_TRUE(ClickAt(At(hornOrigin, kHornSend)));
+    ASSERT_TRUE(probeSaid("hello horn")) << heard;
+    EXPECT_TRUE(WaitUntil([&] { return Gold().at(10005) == goldBeforeHorn - TDemoChat::RoomHornPrice; }))
+        << Gold().at(10005);
+    PressKeys({"Escape"});
+
+    // A rose to the member from the gift panel, paid from the store: the
+    // quantity box, focused meanwhile, shows "1" afterwards exactly as before.
+    ASSERT_TRUE(Activate(*room));
+    const TArea quantity{origin.X + kQuantityText.x, origin.Y + kQuantityText.y, kQuantityText.w,
+                         kQuantityText.h};
+    const QImage one = SteadyPart("room-actions-quantity-one", quantity);
+    ASSERT_TRUE(TRealInput::MoveTo(At(origin, kSecondRow)));
+    for (int press = 0; press < 2; ++press)
+        ASSERT_TRUE(TRealInput::Press() && TRealInput::Release());
+    QThread::msleep(300);
+    ASSERT_TRUE(ClickAt(At(origin, kQuantityBox)));
+    QThread::msleep(300);
+    Screenshot("room-actions-quantity-focused");
+    const int goldBeforeGift = Gold().at(10005);
+    ASSERT_TRUE(ClickAt(At(origin, kFirstGift)));
+    EXPECT_TRUE(WaitUntil([&] { return Gold().at(10005) == goldBeforeGift - 10; })) << Gold().at(10005);
+    ASSERT_TRUE(ClickAt(At(origin, kPublicView)));
+    QThread::msleep(500);
+    EXPECT_TRUE(WaitUntil([&] {
+        return DifferentPixels(one, Part(Screenshot("room-actions-quantity-after-gift"), quantity)) == 0;
+    })) << "the quantity box does not show \"1\" after the gift";
+
+    // The avatar picked over the modal own-info dialog is stored.
+    ASSERT_TRUE(Activate(*room));
+    ASSERT_TRUE(ClickAt(At(origin, kModifyInfoButton)));
+    const std::optional<TXWindow> info = WaitForWindow("个人设置", pid);
+    ASSERT_TRUE(info) << "the own-information dialog did not show";
+    QThread::msleep(500);
+    const TPoint infoOrigin = info->ClientOrigin(kInfoW, kInfoH);
+    ASSERT_TRUE(ClickAt(At(infoOrigin, kAvatar)));
+    const std::optional<TXWindow> picker = WaitForWindow("选择头像", pid);
+    ASSERT_TRUE(picker) << "the avatar picker did not show";
+    QThread::msleep(500);
+    const TPoint pickerOrigin{picker->x, picker->y};
+    ASSERT_TRUE(TRealInput::MoveTo(At(pickerOrigin, AvatarCell(7))));
+    QThread::msleep(300);
+    Screenshot("room-actions-avatar-picker");
+    ASSERT_TRUE(ClickAt(At(pickerOrigin, AvatarCell(7))));
+    EXPECT_TRUE(WaitUntil([&] { return !WindowShown("选择头像"); })) << "the picker stayed open";
+    QThread::msleep(300);
+    Screenshot("room-actions-avatar-chosen");
+    ASSERT_TRUE(ClickAt(At(infoOrigin, kInfoOk)));
+    ASSERT_TRUE(WaitForLineWith(trace, "您的个人资料修改成功!", "")) << FileText(trace);
+    const auto store = TAccountStore::Open((Folder() / "data" / "community.db").string());
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->Find(10005)->FaceIndex, 7);
+
+    // The smallest size (asked of the window manager, which keeps to the
+    // window's minimum), maximised and restored with double clicks on the
+    // caption: the gift panel and the horn below it are whole each time.
+    const int border = (room->w - kRoomW) / 2;
+    const auto bottomOfColumn = [&](const TXWindow& window) {
+        return TArea{window.x + window.w - border - kRightW, window.y + window.h - border - (170 + 120),
+                     kRightW, 170 + 120 - 28};
+    };
+    const QImage column = SteadyPart("room-actions-room-default", bottomOfColumn(*room));
+    const auto current = [&] { return WaitForWindowMatching("^[0-9]+房间\\(室主\\)$", nullptr, pid); };
+    const auto doubleClickCaption = [&](const TXWindow& window) {
+        return TRealInput::MoveTo({window.x + window.w / 2, window.y + 8}) && TRealInput::Press() &&
+               TRealInput::Release() && TRealInput::Press() && TRealInput::Release();
+    };
+    CommandOutput("xdotool", {"windowsize", QString::fromStdString(room->id), "300", "200"});
+    std::optional<TXWindow> now;
+    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && now->w < room->w && now->h < room->h; }));
+    QThread::msleep(1000);
+    now = current();
+    EXPECT_GE(now->h - 2 * border, 49 + 174 + 170 + 120) << "smaller than the right column needs";
+    EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-smallest", bottomOfColumn(*now))), 0);
+    ASSERT_TRUE(doubleClickCaption(*now));
+    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && now->w > room->w; })) << "not maximised";
+    QThread::msleep(1000);
+    now = current();
+    EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-maximised", bottomOfColumn(*now))), 0);
+    ASSERT_TRUE(doubleClickCaption(*now));
+    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && now->w < room->w; })) << "not restored";
+    QThread::msleep(1000);
+    now = current();
+    EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-restored", bottomOfColumn(*now))), 0);
+}
+
+TEST_F(ClientRoomActionsXvfbTest, ARoomPasswordIsAskedForFromTheHallAndRefusesTheOwnersReconnection) {
+    ASSERT_TRUE(StartCommunity());
+    const std::string ownerFolder = ProgramFolder("owner"), memberFolder = ProgramFolder("member");
+    std::ofstream(ownerFolder + "/Debug.txt").put('\n');
+    std::ofstream(memberFolder + "/Debug.txt").put('\n');
+    const std::string ownerTrace = Folder() / "owner-trace.txt", memberTrace = Folder() / "member-trace.txt";
+    const qint64 owner = StartClient(ownerFolder, ownerTrace).processId();
+    ASSERT_TRUE(LogIn("10005", "owner123", owner));
+    const std::optional<TXWindow> ownerHall = WaitForWindow("大厅(室主)", owner);
+    ASSERT_TRUE(ownerHall);
+    const std::optional<TXWindow> room = OpenFirstRoom(*ownerHall, "室主", owner, "room-password-hall");
+    ASSERT_TRUE(room) << "the owner's room did not show";
+
+    // The owner sets the room password in the room settings.
+    ASSERT_TRUE(Activate(*room));
+    const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
+    ASSERT_TRUE(ClickAt(At(origin, kOwnerButton)));
+    const std::optional<TXWindow> settings = WaitForWindow("房间信息", owner);
+    ASSERT_TRUE(settings) << "the room settings did not show";
+    QThread::msleep(800);
+    const TPoint settingsOrigin = settings->ClientOrigin(kSettingsW, kSettingsH);
+    ASSERT_TRUE(ClickAt(At(settingsOrigin, kRoomPasswordBox)));
+    ASSERT_TRUE(TRealInput::Type("abc"));
+    QThread::msleep(300);
+    Screenshot("room-password-settings");
+    ASSERT_TRUE(ClickAt(At(settingsOrigin, kSettingsOk)));
+    ASSERT_TRUE(WaitForLineWith(ownerTrace, "房间信息改变了", "")) << FileText(ownerTrace);
+
+    // The member is asked for it from the hall: a wrong one is refused.
+    const qint64 member = StartClient(memberFolder, memberTrace).processId();
+    ASSERT_TRUE(LogIn("10003", "bob123", member));
+    const std::optional<TXWindow> memberHall = WaitForWindow("大厅(鲍勃)", member);
+    ASSERT_TRUE(memberHall);
+    const auto askAndType = [&](const std::string& password) {
+        if (!Activate(*memberHall))
+            return false;
+        const TArea area{memberHall->x, memberHall->y, memberHall->w, memberHall->h};
+        std::optional<TPoint> link;
+        if (!WaitUntil([&] {
+                return (link = FirstLink(Screenshot("room-password-member-hall"), area)).has_value();
+            }) ||
+            !ClickAt(*link) || !WaitForWindow("请输入房间密码", member))
+            return false;
+        QThread::msleep(500);
+        Screenshot("room-password-asked");
+        return TRealInput::Type(password) && PressKeys({"Return"});
+    };
+    ASSERT_TRUE(askAndType("xyz")) << "the hall did not ask for the room password";
+    ASSERT_TRUE(WaitForWindow("登录失败", member)) << "a wrong password was not refused";
+    QThread::msleep(500);
+    Screenshot("room-password-refused");
+    ASSERT_TRUE(PressKeys({"Return"}));
+    ASSERT_TRUE(askAndType("abc"));
+    ASSERT_TRUE(WaitForWindowMatching("^[0-9]+房间\\(鲍勃\\)$", nullptr, member))
+        << "the right password was refused";
+    // The owner is in: the newcomer gets his welcome.
+    EXPECT_TRUE(WaitForLineWith(memberTrace, "欢迎来到", "")) << FileText(memberTrace);
+    QThread::msleep(500);
+    Screenshot("room-password-member-entered");
+
+    // The link is lost; the owner entered without the password, which the
+    // room now asks for: his window says why it cannot enter and stops.
+    ASSERT_TRUE(StopCommunity(true));
+    ASSERT_TRUE(RestartCommunity());
+    EXPECT_TRUE(WaitForLineWith(ownerTrace, "无法重新进入房间", "房间密码错误")) << FileText(ownerTrace);
+    Screenshot("room-password-owner-refused");
+}
+
+}  // namespace
+}  // namespace corvane::test
