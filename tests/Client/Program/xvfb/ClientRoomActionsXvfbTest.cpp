@@ -16,6 +16,7 @@
 #include <fstream>
 #include <map>
 
+#include "CorvaneTestPaths.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
 #include "tools/AccountStore/AccountStore.h"

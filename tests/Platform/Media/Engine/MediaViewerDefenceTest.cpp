@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "CorvaneTestPaths.h"
 #include "Platform/Host/QtHost.h"
 #include "Platform/Media/Core/MediaControl.h"
 #include "Platform/Media/Core/RtcpFeedback.h"
