@@ -157,6 +157,8 @@ void TDemoRoomServer::OnPacket(TRoomConnection& connection, std::vector<std::uin
     if (verbose_)
         qInfo("roomserver: connection %d: command %u, %zu bytes", connection.Id(), packet.header->Cmd,
               packet.bytes.size());
+    if (connection.Full())
+        return onFull_(connection, packet);
     const bool known = script_.Run(
         connection, packet,
         [this](int id, std::vector<std::uint8_t> answer, int delayMs) { Send(id, answer, delayMs); },
@@ -205,9 +207,13 @@ void TDemoRoomServer::ServeWithLimits(const TLimits& limits, std::function<std::
 bool TDemoRoomServer::Admit(TRoomConnection& connection) {
     const int id = connection.Id();
     if (open_ > limits_->MaxLinks) {
-        qWarning("roomserver: connection %d refused: %zu links are open", id, limits_->MaxLinks);
-        connection.Abort();
-        return false;
+        if (!onFull_ || open_ > limits_->MaxLinks + limits_->FullLinks) {
+            qWarning("roomserver: connection %d refused: %zu links are open", id, limits_->MaxLinks);
+            connection.Abort();
+            return false;
+        }
+        // Kept for its login, which is told that the room is full.
+        connection.SetFull();
     }
     if (perAddress_[connection.PeerAddress()] > limits_->MaxLinksPerAddress) {
         qWarning("roomserver: connection %d refused: its address has %zu links open", id,
