@@ -88,7 +88,7 @@ void TRelaySwitch::Media(TMic& m, const TEndpoint& from, std::span<const std::ui
             return;
         if (loss_ && loss_(mediaCount_++))
             return;
-        const auto shared = Share({bytes.begin(), bytes.end()});
+        const auto shared = pool_.Copy(bytes);
         for (const auto& [to, peer] : m.Viewers)
             out.push_back({0, to, shared});
         forwarded_ += m.Viewers.size();
@@ -99,7 +99,7 @@ void TRelaySwitch::Media(TMic& m, const TEndpoint& from, std::span<const std::ui
         return;
     viewer->second.LastHeard = now;
     if (IsRtcp(bytes) && m.Publisher)
-        out.push_back({0, m.Publisher->first, Share({bytes.begin(), bytes.end()})});
+        out.push_back({0, m.Publisher->first, pool_.Copy(bytes)});
 }
 
 void TRelaySwitch::Sweep(std::vector<TOutgoing>& out) {
