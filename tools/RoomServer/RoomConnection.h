@@ -56,6 +56,9 @@ public:
     std::int64_t LastPacketMs() const { return lastPacketMs_; }
     // Since when an unfinished packet has been held back; -1 when none is.
     std::int64_t PartialSinceMs() const { return partialSinceMs_; }
+    // A link past the server's places, kept only to be refused.
+    void SetFull() { full_ = true; }
+    bool Full() const { return full_; }
     // A link that logged in is held to the keepalive rhythm, not the login's.
     void SetLoggedIn() { loggedIn_ = true; }
     bool LoggedIn() const { return loggedIn_; }
@@ -65,7 +68,11 @@ public:
     std::size_t Pending() const;
 
 private:
+    // A link's queue keeps its room between turns up to this size.
+    static constexpr std::size_t KeptQueueBytes = 64 * 1024;
+
     void OnReadyRead();
+    void WriteQueued();
     void Release();
     void Close();
     // Whether the system holds bytes of the client that were not read yet.
@@ -82,6 +89,9 @@ private:
     std::int64_t lastPacketMs_ = 0;
     std::int64_t partialSinceMs_ = -1;
     bool loggedIn_ = false;
+    bool full_ = false;
     std::size_t sendLimit_ = 0;
     bool flushAfterReading_ = false;
+    // Bytes queued and not yet handed to the system or the socket.
+    std::vector<std::uint8_t> queued_;
 };
