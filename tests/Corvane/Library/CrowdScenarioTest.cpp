@@ -17,6 +17,7 @@
 
 using namespace engine_test;
 using corvane::test::TRawLink;
+using Bytes = std::vector<std::uint8_t>;
 
 namespace {
 
@@ -34,9 +35,21 @@ public:
     }
 
     bool LogIn() {
-        for (std::size_t i = 0; i < links_.size(); ++i)
-            if (!PumpUntil([&] { return links_[i]->Send(Login(Id(i))); }, 10000))
-                return false;
+        // A link takes its login once its connection is through.
+        std::vector<bool> sent(links_.size(), false);
+        const bool allSent = PumpUntil(
+            [&] {
+                bool all = true;
+                for (std::size_t i = 0; i < links_.size(); ++i) {
+                    if (!sent[i])
+                        sent[i] = links_[i]->Send(Login(Id(i)));
+                    all = all && sent[i];
+                }
+                return all;
+            },
+            10000);
+        if (!allSent)
+            return false;
         return PumpUntil(
             [&] {
                 for (auto& link : links_) {
