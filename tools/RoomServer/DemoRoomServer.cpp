@@ -79,9 +79,24 @@ void TDemoRoomServer::SendFrame(std::span<const int> connections, std::span<cons
 void TDemoRoomServer::FlushQueued() {
     std::sort(queued_.begin(), queued_.end());
     queued_.erase(std::unique(queued_.begin(), queued_.end()), queued_.end());
-    for (const int connection : std::exchange(queued_, {}))
-        if (TRoomConnection* link = Connection(connection))
-            link->Flush();
+    // The links that can take their bytes now are written by the pool at
+    // once; the others write theirs themselves. Nothing else runs on the
+    // loop meanwhile, so each link's order stays.
+    direct_.clear();
+    jobs_.clear();
+    for (const int connection : queued_) {
+        TRoomConnection* link = Connection(connection);
+        if (link == nullptr)
+            continue;
+        if (const auto direct = link->TakeDirect()) {
+            direct_.push_back(link);
+            jobs_.push_back({direct->Fd, direct->Bytes});
+        }
+    }
+    queued_.clear();
+    sendPool_.Send(jobs_);
+    for (std::size_t i = 0; i < direct_.size(); ++i)
+        direct_[i]->DirectDone(jobs_[i].Written);
 }
 
 void TDemoRoomServer::Drop(int connection, int delayMs) {

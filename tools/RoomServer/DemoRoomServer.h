@@ -15,6 +15,7 @@
 #include "tools/RoomServer/RoomConnection.h"
 #include "tools/RoomServer/RoomPacket.h"
 #include "tools/RoomServer/RoomScript.h"
+#include "tools/RoomServer/SendPool.h"
 
 class QObject;
 class QTcpServer;
@@ -23,6 +24,8 @@ class QTimer;
 class TDemoRoomServer {
 public:
     static constexpr std::uint16_t DefaultPort = 10086;
+    // Threads that help the loop write a broadcast to a crowd.
+    static constexpr std::size_t SendThreads = 3;
 
     TDemoRoomServer();
     ~TDemoRoomServer();
@@ -137,6 +140,10 @@ private:
     std::map<std::uint32_t, std::size_t> perAddress_;
     // Links with broadcasts not yet written.
     std::vector<int> queued_;
+    // What one flush writes through the pool (kept for their room).
+    std::vector<TRoomConnection*> direct_;
+    std::vector<TSendPool::TJob> jobs_;
+    TSendPool sendPool_{SendThreads};
     // Closes timed-out links; runs while links are open.
     QTimer* sweeper_ = nullptr;
     int lastId_ = 0;

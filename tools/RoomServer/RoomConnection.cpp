@@ -63,19 +63,38 @@ void TRoomConnection::Flush() {
 }
 
 void TRoomConnection::WriteQueued() {
-    std::span<const std::uint8_t> rest(queued_);
+    std::size_t written = 0;
     // Straight to the system while the socket holds nothing back (so the
     // order stays): a broadcast to a crowd then costs one call per link.
-    if (!rest.empty() && socket_->bytesToWrite() == 0) {
-        const ssize_t written = ::send(static_cast<int>(socket_->socketDescriptor()), rest.data(),
-                                       rest.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (written > 0)
-            rest = rest.subspan(static_cast<std::size_t>(written));
+    if (!queued_.empty() && socket_->bytesToWrite() == 0) {
+        const ssize_t sent = ::send(static_cast<int>(socket_->socketDescriptor()), queued_.data(),
+                                    queued_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        written = sent > 0 ? static_cast<std::size_t>(sent) : 0;
     }
+    HandOver(written);
+}
+
+std::optional<TRoomConnection::TDirectWrite> TRoomConnection::TakeDirect() {
+    if (socket_ == nullptr || queued_.empty())
+        return std::nullopt;
+    if (UnreadBytesWaiting() || socket_->bytesToWrite() > 0) {
+        Flush();
+        return std::nullopt;
+    }
+    return TDirectWrite{static_cast<int>(socket_->socketDescriptor()), queued_};
+}
+
+void TRoomConnection::DirectDone(std::size_t written) {
+    if (socket_ != nullptr)
+        HandOver(written);
+}
+
+void TRoomConnection::HandOver(std::size_t written) {
     // What the link cannot take now the socket writes when it can (and it
     // reports a link that fails).
-    if (!rest.empty())
-        socket_->write(reinterpret_cast<const char*>(rest.data()), static_cast<qint64>(rest.size()));
+    if (written < queued_.size())
+        socket_->write(reinterpret_cast<const char*>(queued_.data() + written),
+                       static_cast<qint64>(queued_.size() - written));
     queued_.clear();
     if (queued_.capacity() > KeptQueueBytes)
         queued_.shrink_to_fit();
