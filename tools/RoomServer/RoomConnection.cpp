@@ -126,9 +126,11 @@ std::size_t TRoomConnection::Pending() const {
 void TRoomConnection::Drop() {
     if (socket_ == nullptr)
         return;
-    // What was written before the drop still goes out.
+    // What was written before the drop still goes out (a write that fails
+    // may close the link already).
     WriteQueued();
-    Close();
+    if (socket_ != nullptr)
+        Close();
 }
 
 void TRoomConnection::Abort() {
