@@ -5,8 +5,8 @@
 // crowded room with its whole user list meanwhile, whether every member holds
 // the whole list, and the community's resident memory over the run. Beside it,
 // in the same run, a bare fan-out server (one loop that frames each line once
-// and writes it to every link, nothing else) under the same members and lines:
-// the floor of this machine's loopback, and the ratio of the two.
+// and writes it to every link, nothing else: the plain single-loop server)
+// under the same members and lines for up to 30 s, and the ratio of the two.
 //
 //   RoomCrowdBench [seconds] [members] [lines per second]
 //
