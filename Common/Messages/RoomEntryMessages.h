@@ -15,6 +15,7 @@
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Records/RoomInfo.h"
 #include "Common/Records/RoomUserInfo.h"
+#include "Platform/Base/PacketFramer.h"
 
 // CMD_KEEPALIVE: the standard prefix alone.
 struct TKeepalive {
@@ -122,10 +123,14 @@ struct TUserEnter {
 };
 
 // CMD_USER_LIST: a count and that many users. A count of 0 or below is an
-// empty list; a count the packet cannot hold does not decode.
+// empty list; a count the packet cannot hold does not decode. A room of more
+// users than one packet holds is listed in several packets, each read alone.
 struct TUserList {
     static constexpr std::uint32_t Cmd = CMD_USER_LIST;
     static constexpr std::size_t Size = 32;  // without the users
+    // The most users a packet of the socket library's framing holds.
+    static constexpr std::size_t MaxUsers =
+        (corvane::PacketFramer::MaxPacketSize - Size) / TRoomUserInfo::Size;
 
     std::int32_t Count = 0;  // as sent
     std::vector<TRoomUserInfo> Users;

@@ -5,9 +5,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "tools/RoomServer/DemoGiftCatalog.h"
 #include "tools/RoomServer/DemoRoomInfo.h"
-#include "tools/RoomServer/DemoSealPrices.h"
 
 namespace {
 
@@ -55,8 +53,10 @@ bool TDemoCommunity::Start() {
     const std::vector<std::uint16_t> ports = RoomPorts();
     for (std::size_t i = 0; i < config_.Rooms.size(); ++i) {
         const TCommunityRoom& room = config_.Rooms[i];
-        siteRooms.push_back(
-            {room.RoomId, room.Name, ports[i], rooms_[i].Room->Room().HasPassword != 0, room.AreaId});
+        TRunningRoom& running = rooms_[i];
+        bool hasPassword = false;
+        running.Thread->Call([&] { hasPassword = running.Room->Room().HasPassword != 0; });
+        siteRooms.push_back({room.RoomId, room.Name, ports[i], hasPassword, room.AreaId});
     }
     site_ = std::make_unique<TDemoWebSite>(*store_, std::move(siteRooms));
     site_->SetBannerReady(config_.BannerReady);
@@ -65,11 +65,14 @@ bool TDemoCommunity::Start() {
         return false;
     for (std::size_t i = 0; i < rooms_.size(); ++i) {
         const std::uint32_t id = config_.Rooms[i].RoomId;
-        rooms_[i].Room->OnMembersChanged(
-            [site = site_.get(), id](std::size_t count) { site->SetOnline(id, static_cast<int>(count)); });
-        // A password the owner sets or clears is asked for from the hall's next page on.
-        rooms_[i].Room->OnRoomInfoChanged([site = site_.get(), id](const TRoomInfo& room) {
-            site->SetHasPassword(id, room.HasPassword != 0);
+        TRunningRoom& running = rooms_[i];
+        // The site's counts and password flags take calls from any thread.
+        running.Thread->Call([&running, site = site_.get(), id] {
+            running.Room->OnMembersChanged(
+                [site, id](std::size_t count) { site->SetOnline(id, static_cast<int>(count)); });
+            // A password the owner sets or clears is asked for from the hall's next page on.
+            running.Room->OnRoomInfoChanged(
+                [site, id](const TRoomInfo& room) { site->SetHasPassword(id, room.HasPassword != 0); });
         });
     }
     return true;
@@ -83,43 +86,67 @@ bool TDemoCommunity::StartRooms() {
         return false;
     for (const TCommunityRoom& config : config_.Rooms) {
         TRunningRoom running;
-        running.Server = std::make_unique<TDemoRoomServer>();
-        running.Server->SetVerbose(config_.Verbose);
-        running.Server->ServeWithLimits(config_.Limits, SteadyMs);
-        if (!running.Server->Listen(config.Port))
-            return false;
-        running.Room = std::make_unique<TDemoRoom>(*running.Server,
-                                                   DemoRoomInfo(config.RoomId, config.Name, config.OwnerId));
-        running.Room->SetAccountStore(store_.get());
-        running.Room->SetGiftCatalog(*catalog);
-        running.Room->SetSealPrices(*seals);
-        running.Room->SetNotice(0, "欢迎来到" + config.Name);
         running.Relay = std::make_unique<corvane::media::TMediaRelay>(corvane::media::TRelayConfig{
             .Addresses = {MediaAddress1, MediaAddress2},
             .FirstPort = static_cast<std::uint16_t>(MediaPortBase + rooms_.size() * MediaPortsPerRoom),
             .PortCount = MediaPortsPerRoom});
+        running.Thread = std::make_unique<TRoomThread>();
+        rooms_.push_back(std::move(running));
+        if (!StartRoom(rooms_.back(), config, *catalog, *seals))
+            return false;
+    }
+    return true;
+}
+
+bool TDemoCommunity::StartRoom(TRunningRoom& running, const TCommunityRoom& config,
+                               const TDemoGiftCatalog& catalog, const TSealPrices& seals) {
+    bool listening = false;
+    running.Thread->Call([&] {
+        running.Server = std::make_unique<TDemoRoomServer>();
+        running.Server->SetVerbose(config_.Verbose);
+        running.Server->ServeWithLimits(config_.Limits, SteadyMs);
+        if (!running.Server->Listen(config.Port))
+            return;
+        listening = true;
+        running.Port = running.Server->Port();
+        running.Room = std::make_unique<TDemoRoom>(*running.Server,
+                                                   DemoRoomInfo(config.RoomId, config.Name, config.OwnerId));
+        running.Room->SetAccountStore(store_.get());
+        running.Room->SetGiftCatalog(catalog);
+        running.Room->SetSealPrices(seals);
+        running.Room->SetNotice(0, "欢迎来到" + config.Name);
         running.Room->SetMediaRelay(running.Relay.get());
         // What the owner saved before a restart replaces the defaults.
         running.Room->SetRoomStore(roomStore_.get());
-        rooms_.push_back(std::move(running));
-    }
-    return true;
+    });
+    return listening;
 }
 
 std::vector<std::uint16_t> TDemoCommunity::RoomPorts() const {
     std::vector<std::uint16_t> ports;
     for (const TRunningRoom& room : rooms_)
-        ports.push_back(room.Server->Port());
+        ports.push_back(room.Port);
     return ports;
+}
+
+std::vector<std::int32_t> TDemoCommunity::Members(std::size_t index) {
+    TRunningRoom& running = rooms_.at(index);
+    std::vector<std::int32_t> members;
+    running.Thread->Call([&] { members = running.Room->Members(); });
+    return members;
 }
 
 void TDemoCommunity::Stop() {
     if (site_)
         site_->Stop();
-    // Rooms go before their servers, whose scripts call into them.
+    // Rooms go before their servers, whose scripts call into them, on the
+    // thread they live on; the relay goes after the room that uses it.
     for (TRunningRoom& room : rooms_) {
-        room.Room.reset();
-        room.Server.reset();
+        room.Thread->Call([&room] {
+            room.Room.reset();
+            room.Server.reset();
+        });
+        room.Thread.reset();
         room.Relay.reset();
     }
     rooms_.clear();

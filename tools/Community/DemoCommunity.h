@@ -1,8 +1,9 @@
 #pragma once
-// The demo community on 127.0.0.1 on the caller's Qt event loop: the account
-// store in the data folder, the login server, one room server per room with
-// the program's gift catalogues, and the web site (on its own threads). The
-// room servers report their members to the web site's online counts.
+// The demo community on 127.0.0.1: the account store in the data folder, the
+// login server on the caller's Qt event loop, one room server per room with
+// the program's gift catalogues, each on a thread and loop of its own, and
+// the web site (on its own threads). The room servers report their members
+// to the web site's online counts.
 
 #include <cstdint>
 #include <memory>
@@ -11,10 +12,13 @@
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/AccountStore/RoomSettingsStore.h"
 #include "tools/Community/CommunityConfig.h"
+#include "tools/Community/RoomThread.h"
 #include "tools/LoginServer/LoginServer.h"
 #include "tools/MediaRelay/MediaRelay.h"
+#include "tools/RoomServer/DemoGiftCatalog.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
+#include "tools/RoomServer/DemoSealPrices.h"
 #include "tools/WebSite/DemoWebSite.h"
 
 class TDemoCommunity {
@@ -35,7 +39,8 @@ public:
     // The room servers' ports, in the order of the configuration's rooms.
     std::vector<std::uint16_t> RoomPorts() const;
     TAccountStore& Store() { return *store_; }
-    TDemoRoom& Room(std::size_t index) { return *rooms_[index].Room; }
+    // The members who entered room i, in order of entry (asked on its thread).
+    std::vector<std::int32_t> Members(std::size_t index);
     corvane::media::TMediaRelay& Relay(std::size_t index) { return *rooms_[index].Relay; }
     // The media relays' addresses (line 0, line 1) and the first port of
     // room i's pool (MediaPortBase + i * MediaPortsPerRoom).
@@ -51,11 +56,17 @@ private:
     struct TRunningRoom {
         // The room's media relay: one address per line code, a pool of ports.
         std::unique_ptr<corvane::media::TMediaRelay> Relay;
+        // The server and the room live on it, and go before it.
+        std::unique_ptr<TRoomThread> Thread;
         std::unique_ptr<TDemoRoomServer> Server;
         std::unique_ptr<TDemoRoom> Room;
+        std::uint16_t Port = 0;
     };
 
     bool StartRooms();
+    // Makes the room's server and room on its thread; false when it cannot listen.
+    bool StartRoom(TRunningRoom& running, const TCommunityRoom& config, const TDemoGiftCatalog& catalog,
+                   const TSealPrices& seals);
 
     TCommunityConfig config_;
     std::unique_ptr<TAccountStore> store_;

@@ -147,17 +147,18 @@ void TMediaRelay::Send(const std::vector<TOutgoing>& out) {
 
 void TMediaRelay::Drain(std::uint16_t port, std::uint8_t local, const TUdpSocket& socket) {
     std::array<std::uint8_t, MaxDatagram> buffer;
-    std::vector<TOutgoing> out;
     for (int i = 0; i < 256; ++i) {
         std::uint32_t address = 0;
         std::uint16_t from = 0;
         const auto size = socket.ReceiveFrom(buffer, address, from);
         if (!size)
             break;
-        out.clear();
-        switch_.Receive(port, {address, from, local}, std::span(buffer).first(*size), out);
-        Send(out);
+        outgoing_.clear();
+        switch_.Receive(port, {address, from, local}, std::span(buffer).first(*size), outgoing_);
+        Send(outgoing_);
     }
+    // The buffers go back to the switch's pool.
+    outgoing_.clear();
 }
 
 void TMediaRelay::Run() {

@@ -73,6 +73,8 @@ private:
     TMediaRights rights_;
     TRelaySwitch switch_;
     std::map<std::uint16_t, TMicSockets> mics_;
+    // What a datagram makes the relay send, reused from one to the next.
+    std::vector<TOutgoing> outgoing_;
     std::vector<TMicSockets> closing_;
     std::condition_variable closed_;
     TWakeHandle wake_;

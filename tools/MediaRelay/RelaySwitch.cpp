@@ -143,7 +143,7 @@ void TRelaySwitch::Media(TMic& m, const TEndpoint& from, std::span<const std::ui
             return;
         if (loss_ && loss_(mediaCount_++))
             return;
-        const auto shared = Share({bytes.begin(), bytes.end()});
+        const auto shared = pool_.Copy(bytes);
         for (const auto& [to, peer] : m.Viewers)
             out.push_back({0, to, shared});
         forwarded_ += m.Viewers.size();
@@ -155,7 +155,7 @@ void TRelaySwitch::Media(TMic& m, const TEndpoint& from, std::span<const std::ui
     viewer->second.LastHeard = now;
     // Only picture loss requests mean anything to a publisher.
     if (IsRtcp(bytes) && DecodePictureLoss(bytes))
-        AskForKeyPicture(m, &viewer->second, Share({bytes.begin(), bytes.end()}), out);
+        AskForKeyPicture(m, &viewer->second, pool_.Copy(bytes), out);
 }
 
 void TRelaySwitch::Sweep(std::vector<TOutgoing>& out) {

@@ -26,6 +26,7 @@
 
 #include "Platform/Base/Clock.h"
 #include "tools/MediaRelay/MediaRights.h"
+#include "tools/MediaRelay/PacketPool.h"
 
 namespace corvane::media {
 
@@ -104,6 +105,8 @@ private:
     const TMediaRights& rights_;
     const IClock& clock_;
     std::map<std::uint16_t, TMic> mics_;
+    // What media and feedback are forwarded in.
+    TPacketPool pool_;
     std::function<bool(std::uint64_t)> loss_;
     std::uint64_t mediaCount_ = 0;
     std::uint64_t forwarded_ = 0;

@@ -1,5 +1,6 @@
 #include "tools/RoomAnswers/RoomAnswers.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "Common/Messages/RoomEntryMessages.h"
@@ -40,6 +41,16 @@ TPacket UserListWithCount(std::int32_t count, std::span<const TRoomUserInfo> use
 
 TPacket UserList(std::span<const TRoomUserInfo> users) {
     return UserListWithCount(static_cast<std::int32_t>(users.size()), users);
+}
+
+std::vector<TPacket> UserLists(std::span<const TRoomUserInfo> users) {
+    std::vector<TPacket> packets;
+    do {
+        const std::size_t count = std::min(users.size(), TUserList::MaxUsers);
+        packets.push_back(UserList(users.first(count)));
+        users = users.subspan(count);
+    } while (!users.empty());
+    return packets;
 }
 
 TPacket UserEnter(const TRoomUserInfo& user) {

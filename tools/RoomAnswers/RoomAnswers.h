@@ -38,6 +38,9 @@ TPacket SessionInfo(std::uint32_t sessionA, std::uint16_t sessionB, std::uint16_
                     const TSessionHistory& history = {});
 
 TPacket UserList(std::span<const TRoomUserInfo> users);
+// The whole list in order, in as few packets as hold it (TUserList::MaxUsers
+// each); one empty list when there is nobody.
+std::vector<TPacket> UserLists(std::span<const TRoomUserInfo> users);
 // A user list whose count field says `count` whatever the entries.
 TPacket UserListWithCount(std::int32_t count, std::span<const TRoomUserInfo> users);
 TPacket UserEnter(const TRoomUserInfo& user);

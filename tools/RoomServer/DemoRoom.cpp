@@ -38,6 +38,7 @@ TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room)
                   [this](TRoomConnection& link, const TRoomPacket& p) { OnKeepalive(link, p); });
     script.Handle(CMD_LEAVE_ROOM, [this](TRoomConnection& link, const TRoomPacket& p) { OnLeave(link, p); });
     server_.OnClose([this](TRoomConnection& link) { OnClosed(link.Id()); });
+    server_.OnFull([this](TRoomConnection& link, const TRoomPacket& p) { OnLoginWhileFull(link, p); });
 
     const TDepartFunction depart = [this](int connection, const TDeparture& d) { Depart(connection, d); };
     chat_ = std::make_unique<TDemoChat>(context_);
@@ -158,6 +159,12 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
         [this, connection, login = *login](bool admitted) { LoginChecked(connection, login, admitted); });
 }
 
+void TDemoRoom::OnLoginWhileFull(TRoomConnection& link, const TRoomPacket& packet) {
+    if (packet.header->Cmd != CMD_ROOM_LOGIN)
+        return server_.Refuse(link, "sent a request to a full room");
+    server_.Send(link.Id(), LoginRefused(RoomFullText));
+}
+
 void TDemoRoom::LoginChecked(int connection, const TRoomLogin& login, bool admitted) {
     checking_.erase(connection);
     TRoomConnection* link = server_.Connection(connection);
@@ -240,9 +247,11 @@ void TDemoRoom::OnEnter(TRoomConnection& link, const TRoomPacket& packet) {
 }
 
 void TDemoRoom::SendEntry(const TRoomMember& member) {
+    const std::vector<TRoomMember*> present = members_.InOrder();
     std::vector<TRoomUserInfo> users;
-    for (const TRoomMember* present : members_.InOrder())
-        users.push_back(present->User);
+    users.reserve(present.size());
+    for (const TRoomMember* one : present)
+        users.push_back(one->User);
     TSessionHistory history;
     if (records_.LatestGift) {
         history.Gift = &*records_.LatestGift;
@@ -250,7 +259,9 @@ void TDemoRoom::SendEntry(const TRoomMember& member) {
         history.Cheque = records_.LatestCheque ? &*records_.LatestCheque : nullptr;
     }
     members_.Send(member, SessionInfo(member.SessionA, member.SessionB, member.User.Role, history));
-    members_.Send(member, UserList(users));
+    // A crowd does not fit one packet: the list goes in as many as it needs.
+    for (const TPacket& list : UserLists(users))
+        members_.Send(member, list);
     members_.Send(member, MicList(mics_->Occupied()));
     for (std::size_t i = 0; i < records_.Notices.size(); ++i)
         if (!records_.Notices[i].empty())

@@ -7,6 +7,8 @@
 // room is handled by its parts, which share the member table: chat, gifts,
 // microphones, video, moderation, seals and settings.
 //
+// A link past the server's places is told the room is full when it logs in.
+//
 // Logging in again while still in the room sends the older link out (forced
 // exit 10, "logged in elsewhere"). Blacklisted users and banned machines are
 // refused, and so is everyone but the owners while the room is closed. The
@@ -51,6 +53,9 @@ struct TRoomPacket;
 
 class TDemoRoom {
 public:
+    // The login answer of a link past the server's places.
+    static constexpr const char* RoomFullText = "房间人数已满";
+
     // Installs its handlers in the server's script. A room id of 0 takes
     // logins for any room id (the demo's single room behind every link).
     TDemoRoom(TDemoRoomServer& server, TRoomInfo room);
@@ -108,6 +113,7 @@ public:
 
 private:
     void OnLogin(TRoomConnection& link, const TRoomPacket& packet);
+    void OnLoginWhileFull(TRoomConnection& link, const TRoomPacket& packet);
     // Back on the loop with the password check's answer.
     void LoginChecked(int connection, const TRoomLogin& login, bool admitted);
     void OnEnter(TRoomConnection& link, const TRoomPacket& packet);

@@ -79,9 +79,24 @@ void TDemoRoomServer::SendFrame(std::span<const int> connections, std::span<cons
 void TDemoRoomServer::FlushQueued() {
     std::sort(queued_.begin(), queued_.end());
     queued_.erase(std::unique(queued_.begin(), queued_.end()), queued_.end());
-    for (const int connection : std::exchange(queued_, {}))
-        if (TRoomConnection* link = Connection(connection))
-            link->Flush();
+    // The links that can take their bytes now are written by the pool at
+    // once; the others write theirs themselves. Nothing else runs on the
+    // loop meanwhile, so each link's order stays.
+    direct_.clear();
+    jobs_.clear();
+    for (const int connection : queued_) {
+        TRoomConnection* link = Connection(connection);
+        if (link == nullptr)
+            continue;
+        if (const auto direct = link->TakeDirect()) {
+            direct_.push_back(link);
+            jobs_.push_back({direct->Fd, direct->Bytes});
+        }
+    }
+    queued_.clear();
+    sendPool_.Send(jobs_);
+    for (std::size_t i = 0; i < direct_.size(); ++i)
+        direct_[i]->DirectDone(jobs_[i].Written);
 }
 
 void TDemoRoomServer::Drop(int connection, int delayMs) {
@@ -157,6 +172,8 @@ void TDemoRoomServer::OnPacket(TRoomConnection& connection, std::vector<std::uin
     if (verbose_)
         qInfo("roomserver: connection %d: command %u, %zu bytes", connection.Id(), packet.header->Cmd,
               packet.bytes.size());
+    if (connection.Full())
+        return onFull_(connection, packet);
     const bool known = script_.Run(
         connection, packet,
         [this](int id, std::vector<std::uint8_t> answer, int delayMs) { Send(id, answer, delayMs); },
@@ -205,9 +222,13 @@ void TDemoRoomServer::ServeWithLimits(const TLimits& limits, std::function<std::
 bool TDemoRoomServer::Admit(TRoomConnection& connection) {
     const int id = connection.Id();
     if (open_ > limits_->MaxLinks) {
-        qWarning("roomserver: connection %d refused: %zu links are open", id, limits_->MaxLinks);
-        connection.Abort();
-        return false;
+        if (!onFull_ || open_ > limits_->MaxLinks + limits_->FullLinks) {
+            qWarning("roomserver: connection %d refused: %zu links are open", id, limits_->MaxLinks);
+            connection.Abort();
+            return false;
+        }
+        // Kept for its login, which is told that the room is full.
+        connection.SetFull();
     }
     if (perAddress_[connection.PeerAddress()] > limits_->MaxLinksPerAddress) {
         qWarning("roomserver: connection %d refused: its address has %zu links open", id,

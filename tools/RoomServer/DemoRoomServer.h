@@ -15,6 +15,7 @@
 #include "tools/RoomServer/RoomConnection.h"
 #include "tools/RoomServer/RoomPacket.h"
 #include "tools/RoomServer/RoomScript.h"
+#include "tools/RoomServer/SendPool.h"
 
 class QObject;
 class QTcpServer;
@@ -23,6 +24,8 @@ class QTimer;
 class TDemoRoomServer {
 public:
     static constexpr std::uint16_t DefaultPort = 10086;
+    // Threads that help the loop write a broadcast to a crowd.
+    static constexpr std::size_t SendThreads = 3;
 
     TDemoRoomServer();
     ~TDemoRoomServer();
@@ -39,7 +42,9 @@ public:
 
     // How a long-running server guards itself against hostile clients.
     struct TLimits {
-        std::size_t MaxLinks = 2000;           // open links; more are closed at once
+        std::size_t MaxLinks = 2000;  // open links; more are refused (OnFull) ...
+        // ... while this many more are open; past them, closed at once.
+        std::size_t FullLinks = 64;
         std::size_t MaxLinksPerAddress = 256;  // open links from one client address
         double PacketsPerSecond = 50;          // per link, on average ...
         double Burst = 200;                    // ... and at once; a link over it is dropped
@@ -73,6 +78,11 @@ public:
     // on the same framing, whose packets may be shorter than a room header).
     using TPacketHandler = std::function<void(TRoomConnection&, std::span<const std::uint8_t>)>;
     void OnAnyPacket(TPacketHandler handler) { onAnyPacket_ = std::move(handler); }
+    // Takes every packet of a link past MaxLinks instead of the script (the
+    // room's "full" answer to its login). Without it such a link is closed
+    // at once, as are links past MaxLinks + FullLinks in any case.
+    using TFullHandler = std::function<void(TRoomConnection&, const TRoomPacket&)>;
+    void OnFull(TFullHandler handler) { onFull_ = std::move(handler); }
     // Closes every new connection right after accepting it.
     void SetCloseOnAccept(bool close) { closeOnAccept_ = close; }
 
@@ -119,6 +129,7 @@ private:
     std::function<void(TRoomConnection&)> onAccept_;
     std::function<void(TRoomConnection&)> onClose_;
     TPacketHandler onAnyPacket_;
+    TFullHandler onFull_;
     bool closeOnAccept_ = false;
     bool verbose_ = false;
     std::optional<TLimits> limits_;
@@ -129,6 +140,10 @@ private:
     std::map<std::uint32_t, std::size_t> perAddress_;
     // Links with broadcasts not yet written.
     std::vector<int> queued_;
+    // What one flush writes through the pool (kept for their room).
+    std::vector<TRoomConnection*> direct_;
+    std::vector<TSendPool::TJob> jobs_;
+    TSendPool sendPool_{SendThreads};
     // Closes timed-out links; runs while links are open.
     QTimer* sweeper_ = nullptr;
     int lastId_ = 0;

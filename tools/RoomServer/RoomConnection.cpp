@@ -1,6 +1,7 @@
 #include "tools/RoomServer/RoomConnection.h"
 
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 
 #include <QTcpSocket>
 #include <QtEndian>
@@ -32,8 +33,11 @@ TRoomConnection::~TRoomConnection() {
 
 bool TRoomConnection::Send(std::span<const std::uint8_t> packet) {
     std::vector<std::uint8_t> frame;
-    if (!corvane::PacketFramer::AppendFrame(frame, packet))
+    if (!corvane::PacketFramer::AppendFrame(frame, packet)) {
+        qWarning("roomserver: connection %d: a packet of %zu bytes cannot be framed; not sent", id_,
+                 packet.size());
         return false;
+    }
     return SendRaw(frame);
 }
 
@@ -55,7 +59,47 @@ void TRoomConnection::Flush() {
         flushAfterReading_ = true;
         return;
     }
-    socket_->flush();
+    WriteQueued();
+}
+
+void TRoomConnection::WriteQueued() {
+    std::size_t written = 0;
+    // Straight to the system while the socket holds nothing back (so the
+    // order stays): a broadcast to a crowd then costs one call per link.
+    if (!queued_.empty() && socket_->bytesToWrite() == 0) {
+        const ssize_t sent = ::send(static_cast<int>(socket_->socketDescriptor()), queued_.data(),
+                                    queued_.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
+        written = sent > 0 ? static_cast<std::size_t>(sent) : 0;
+    }
+    HandOver(written);
+}
+
+std::optional<TRoomConnection::TDirectWrite> TRoomConnection::TakeDirect() {
+    if (socket_ == nullptr || queued_.empty())
+        return std::nullopt;
+    if (UnreadBytesWaiting() || socket_->bytesToWrite() > 0) {
+        Flush();
+        return std::nullopt;
+    }
+    return TDirectWrite{static_cast<int>(socket_->socketDescriptor()), queued_};
+}
+
+void TRoomConnection::DirectDone(std::size_t written) {
+    if (socket_ != nullptr)
+        HandOver(written);
+}
+
+void TRoomConnection::HandOver(std::size_t written) {
+    // What the link cannot take now the socket writes when it can (and it
+    // reports a link that fails).
+    if (written < queued_.size())
+        socket_->write(reinterpret_cast<const char*>(queued_.data() + written),
+                       static_cast<qint64>(queued_.size() - written));
+    queued_.clear();
+    if (queued_.capacity() > KeptQueueBytes)
+        queued_.shrink_to_fit();
+    if (socket_->bytesToWrite() > 0)
+        socket_->flush();
 }
 
 bool TRoomConnection::UnreadBytesWaiting() const {
@@ -71,20 +115,22 @@ bool TRoomConnection::Queue(std::span<const std::uint8_t> bytes) {
         Abort();
         return false;
     }
-    socket_->write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    queued_.insert(queued_.end(), bytes.begin(), bytes.end());
     return true;
 }
 
 std::size_t TRoomConnection::Pending() const {
-    return socket_ == nullptr ? 0 : static_cast<std::size_t>(socket_->bytesToWrite());
+    return socket_ == nullptr ? 0 : queued_.size() + static_cast<std::size_t>(socket_->bytesToWrite());
 }
 
 void TRoomConnection::Drop() {
     if (socket_ == nullptr)
         return;
-    // What was written before the drop still goes out.
-    socket_->flush();
-    Close();
+    // What was written before the drop still goes out (a write that fails
+    // may close the link already).
+    WriteQueued();
+    if (socket_ != nullptr)
+        Close();
 }
 
 void TRoomConnection::Abort() {
@@ -92,6 +138,7 @@ void TRoomConnection::Abort() {
         return;
     QObject::disconnect(socket_, nullptr, socket_, nullptr);
     socket_->abort();
+    queued_ = {};
     Close();
 }
 
@@ -136,7 +183,7 @@ void TRoomConnection::OnReadyRead() {
     // Written now whatever came meanwhile: a client that keeps sending still
     // gets its answers.
     if (std::exchange(flushAfterReading_, false) && IsOpen())
-        socket_->flush();
+        WriteQueued();
 }
 
 void TRoomConnection::Release() {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -43,6 +44,17 @@ public:
     // link is sent in one turn of the loop leaves in one write.
     bool Queue(std::span<const std::uint8_t> bytes);
     void Flush();
+    // Flush for a crowd written by several threads at once: the link's
+    // descriptor and queued bytes when they can go straight to the system
+    // now (the link then waits for DirectDone); otherwise nothing, and the
+    // link has done what Flush does.
+    struct TDirectWrite {
+        int Fd = -1;
+        std::span<const std::uint8_t> Bytes;
+    };
+    std::optional<TDirectWrite> TakeDirect();
+    // `written` of the bytes TakeDirect gave went out; the socket takes the rest.
+    void DirectDone(std::size_t written);
     // Closes the link from the server's side; what was written still goes out.
     void Drop();
     // Closes the link at once, throwing away what it has not taken yet (a
@@ -56,6 +68,9 @@ public:
     std::int64_t LastPacketMs() const { return lastPacketMs_; }
     // Since when an unfinished packet has been held back; -1 when none is.
     std::int64_t PartialSinceMs() const { return partialSinceMs_; }
+    // A link past the server's places, kept only to be refused.
+    void SetFull() { full_ = true; }
+    bool Full() const { return full_; }
     // A link that logged in is held to the keepalive rhythm, not the login's.
     void SetLoggedIn() { loggedIn_ = true; }
     bool LoggedIn() const { return loggedIn_; }
@@ -65,7 +80,15 @@ public:
     std::size_t Pending() const;
 
 private:
+    // A link's queue keeps its room between turns up to this size.
+    // (A member's entry, with the whole user list, is far bigger than what
+    // the link is sent later: a crowd would keep that much room per link.)
+    static constexpr std::size_t KeptQueueBytes = 4 * 1024;
+
     void OnReadyRead();
+    void WriteQueued();
+    // Hands what is queued past `written` to the socket and empties the queue.
+    void HandOver(std::size_t written);
     void Release();
     void Close();
     // Whether the system holds bytes of the client that were not read yet.
@@ -82,6 +105,9 @@ private:
     std::int64_t lastPacketMs_ = 0;
     std::int64_t partialSinceMs_ = -1;
     bool loggedIn_ = false;
+    bool full_ = false;
     std::size_t sendLimit_ = 0;
     bool flushAfterReading_ = false;
+    // Bytes queued and not yet handed to the system or the socket.
+    std::vector<std::uint8_t> queued_;
 };

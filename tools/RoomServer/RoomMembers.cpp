@@ -1,5 +1,7 @@
 #include "tools/RoomServer/RoomMembers.h"
 
+#include <QtGlobal>
+
 #include "Platform/Base/PacketFramer.h"
 
 #include "tools/RoomServer/DemoRoomServer.h"
@@ -91,7 +93,9 @@ void TRoomMembers::SendWhere(std::span<const std::uint8_t> packet,
         if (pick(*member))
             targets.push_back(member->Connection);
     std::vector<std::uint8_t> frame;
-    if (!corvane::PacketFramer::AppendFrame(frame, packet))
+    if (!corvane::PacketFramer::AppendFrame(frame, packet)) {
+        qWarning("roomserver: a broadcast of %zu bytes cannot be framed; not sent", packet.size());
         return;
+    }
     server_.SendFrame(targets, frame);
 }

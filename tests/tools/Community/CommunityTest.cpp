@@ -32,7 +32,7 @@ TEST_F(CommunityTest, ARoomRefusesAWrongPasswordAndAdmitsTheRightOne) {
     room_test::TPacketReader answer(wrong.Last(CMD_ROOM_LOGIN_ANS));
     EXPECT_NE(answer.Seek(28).U8(), 0) << "refused";
     Enter(10001, "demo123");
-    EXPECT_EQ(community_->Room(0).Members(), std::vector<std::int32_t>{10001});
+    EXPECT_EQ(community_->Members(0), std::vector<std::int32_t>{10001});
 }
 
 // The password flag of room 1001's link on the hall page a member gets.

@@ -122,7 +122,7 @@ TEST_F(HostileClientsTest, IdleHalfSentAndSlowClientsLeaveRoomForEveryoneElse) {
 
     ExpectLogin();
     Enter(10001, "demo123");
-    EXPECT_EQ(community_->Room(0).Members(), std::vector<std::int32_t>{10001});
+    EXPECT_EQ(community_->Members(0), std::vector<std::int32_t>{10001});
     EXPECT_TRUE(FetchPage(community_->SitePort()));
     EXPECT_EQ(ClosedCount(crowd), 2 * over) << "only the links over the cap are closed";
 }
@@ -172,7 +172,7 @@ TEST_F(HostileClientsTest, LinksThatHoldAPlaceForNothingTimeOut) {
             kTimeOutDeadline));
     }
     EXPECT_FALSE(member.Closed());
-    EXPECT_EQ(community_->Room(0).Members(), std::vector<std::int32_t>{10001});
+    EXPECT_EQ(community_->Members(0), std::vector<std::int32_t>{10001});
     // A member who stops keeping alive goes after the longer time.
     EXPECT_TRUE(member.WaitClosed());
 }
@@ -243,8 +243,7 @@ TEST_F(HostileClientsTest, APacketTheRoomCannotUseClosesItsLink) {
             ASSERT_TRUE(client.Connect(community_->RoomPorts()[0]));
         client.Send(c.build(client));
         EXPECT_TRUE(client.WaitClosed());
-        EXPECT_TRUE(
-            PumpUntil([&] { return community_->Room(0).Members() == std::vector<std::int32_t>{10003}; }));
+        EXPECT_TRUE(PumpUntil([&] { return community_->Members(0) == std::vector<std::int32_t>{10003}; }));
     }
     EXPECT_FALSE(hong.Closed());
     EXPECT_EQ(hong.Count(CMD_CHAT_MSG), 0u);
@@ -288,7 +287,7 @@ TEST_F(HostileClientsTest, AMemberWhoDoesNotReadIsDroppedAndTheRoomGoesOn) {
         ASSERT_TRUE(stuck.Send(w.Take()));
     }
     const auto stuckIsIn = [&] {
-        const auto members = community_->Room(0).Members();
+        const auto members = community_->Members(0);
         return std::find(members.begin(), members.end(), 10004) != members.end();
     };
     ASSERT_TRUE(PumpUntil(stuckIsIn));
