@@ -29,6 +29,7 @@ namespace {
 
 constexpr const char* kEveryone = "大家";
 constexpr const char* kChooseTarget = "请选择聊天对象！";
+constexpr const char* kTargetGone = "您的聊天对象已经离开了房间，消息没有发出！";
 constexpr int kTopHeight = 64;
 constexpr int kBottomHeight = 90;
 constexpr int kToolBarHeight = 27;
@@ -334,6 +335,14 @@ void TframeChatView::ShowSystemLine(const std::string& text) {
 
 // --- sending ------------------------------------------------------------------------
 
+bool TframeChatView::TargetPresent() {
+    if (target_.Id <= 0 || !OnTargetPresent || OnTargetPresent(target_.Id))
+        return true;
+    RemoveTarget(target_.Id);
+    ShowSystemLine(kTargetGone);
+    return false;
+}
+
 bool TframeChatView::Whispering(const TChatTarget& target) const {
     return ckStealthily->Checked() && target.Id > 0;
 }
@@ -365,6 +374,8 @@ bool TframeChatView::btnSendMsgClick(TObject*) {
         ShowSystemLine(kChooseTarget);
         return false;
     }
+    if (!TargetPresent())
+        return false;
     if (OnCanSendChat && !OnCanSendChat(Whispering(target_)))
         return false;
     const std::string text = hceChat->ReadChatInfo();

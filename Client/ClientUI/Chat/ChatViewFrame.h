@@ -82,6 +82,8 @@ public:
     void SendColorWord(const std::string& text);
     // Whether a line to `target` goes as a whisper.
     bool Whispering(const TChatTarget& target) const;
+    // False (with a line saying why) when the chosen member is not in the room.
+    bool TargetPresent();
     // The own echo's prefix for a line to `target`.
     static std::string EchoPrefix(const TChatTarget& target, bool whisper);
 
@@ -130,6 +132,10 @@ public:
     TOnChangeFont OnChangeFont;
     TSendChatEvent OnSendChat;
     TCanSendChatEvent OnCanSendChat;
+    // Whether a member is in the room now; a line to one who is not (gone
+    // while the room was away, or since) is refused and the target goes
+    // back to everyone.
+    std::function<bool(int userId)> OnTargetPresent;
     TChatTextFilter FilterText;
     std::uint8_t FAutoReplyOn = 0;
     std::string FAutoReplyText;

@@ -42,10 +42,11 @@ constexpr TPoint kChatEditor{kLeftW + 150, kRoomH - 30};
 constexpr int kToolRowY = kRoomH - 104;
 constexpr TPoint kWhisperBox{kLeftW + 140, kToolRowY};
 constexpr TPoint kEmotionButton{kLeftW + 226, kToolRowY};
-// The emotion picker's client size, its "默认" tab (the second) and the
-// first cell of a tab's grid below the tab strip.
+// The emotion picker's client size, its "会员" tab (the last of four; it
+// opens on "默认", the first) and the first cell of a tab's grid below the
+// tab strip.
 constexpr int kPickerW = 460, kPickerH = 244;
-constexpr TPoint kDefaultTab{52, 12};
+constexpr TPoint kMembersTab{52 + 2 * 40, 12};
 constexpr TPoint kFirstEmotion{20, 26 + 20};
 // The user list's first two rows, and its nickname column over three rows
 // (the rank icons beside it move).
@@ -304,7 +305,7 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     QThread::msleep(300);
     ASSERT_TRUE(ClickAt(At(a_.Origin(), kChatEditor)));
     ASSERT_TRUE(TRealInput::Type(whispered));
-    PickEmotion(a_, nullptr, "client-two-emotions");
+    PickEmotion(a_, &kMembersTab, "client-two-emotions");
     Screenshot("client-two-whisper-typed");
     EXPECT_TRUE(SayUntil(
         a_, "", [&] { return HasLineWith(FileText(b_.trace), whispered, "悄悄说"); }, 5))
@@ -339,7 +340,8 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     const std::string withEmotion = "default-emotion-4714";
     ASSERT_TRUE(ClickAt(At(b_.Origin(), kChatEditor)));
     ASSERT_TRUE(TRealInput::Type(withEmotion));
-    PickEmotion(b_, &kDefaultTab, "client-two-default-emotions");
+    // The picker opens on the default tab.
+    PickEmotion(b_, nullptr, "client-two-default-emotions");
     EXPECT_TRUE(SayUntil(
         b_, "", [&] { return HasLineWith(FileText(a_.trace), withEmotion, "emotions/"); }, 5))
         << "the default emotion did not reach the first program:\n"
