@@ -29,6 +29,7 @@ namespace {
 
 constexpr const char* kEveryone = "大家";
 constexpr const char* kChooseTarget = "请选择聊天对象！";
+constexpr const char* kNoWhisperHint = "注册用户和游客不能使用私聊功能";
 constexpr const char* kTargetGone = "您的聊天对象已经离开了房间，消息没有发出！";
 constexpr int kTopHeight = 64;
 constexpr int kBottomHeight = 90;
@@ -260,7 +261,16 @@ void TframeChatView::SelectTarget(int userId, const std::string& nickName) {
     // keeps its tick. A user can be whispered to, so the box is usable.
     cbbNickNameTo->SetItemIndex(index);
     target_ = {userId, nickName};
-    ckStealthily->SetEnabled(true);
+    EnableWhisperBox(true);
+}
+
+void TframeChatView::EnableWhisperBox(bool memberChosen) {
+    const bool may = !OnMayWhisper || OnMayWhisper();
+    if (!memberChosen || !may)
+        ckStealthily->SetChecked(false);
+    ckStealthily->SetEnabled(memberChosen && may);
+    ckStealthily->SetHint(may ? "" : kNoWhisperHint);
+    ckStealthily->SetShowHint(!may);
 }
 
 void TframeChatView::cbbNickNameToChange(TObject*) {
@@ -269,12 +279,7 @@ void TframeChatView::cbbNickNameToChange(TObject*) {
         target_ = {-1, {}};
     else
         target_ = {NumberOrZero(targetKeys_->Get(index)), cbbNickNameTo->Items().Get(index)};
-    if (target_.Id != 0) {
-        ckStealthily->SetEnabled(true);
-    } else {
-        ckStealthily->SetChecked(false);
-        ckStealthily->SetEnabled(false);
-    }
+    EnableWhisperBox(target_.Id != 0);
 }
 
 void TframeChatView::RenameTarget(int userId, const std::string& nickName) {

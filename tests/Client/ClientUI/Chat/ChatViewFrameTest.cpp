@@ -102,6 +102,28 @@ TEST_F(ChatViewFrameTest, PickingInTheBoxSetsTheTargetAndTheWhisperBox) {
     ExpectTarget(-1, "");
 }
 
+TEST_F(ChatViewFrameTest, OneWhoMayNotWhisperCannotTickTheWhisperBoxAndLearnsWhy) {
+    bool may = false;
+    chat->OnMayWhisper = [&] { return may; };
+    for (const auto choose : {+[](TframeChatView& c) { c.SelectTarget(5, "Ann"); },
+                              +[](TframeChatView& c) {
+                                  c.cbbNickNameTo->SetItemIndex(1);
+                                  c.cbbNickNameToChange(c.cbbNickNameTo);
+                              }}) {
+        chat->ckStealthily->SetChecked(true);
+        choose(*chat);
+        ExpectTarget(5, "Ann");
+        EXPECT_FALSE(chat->ckStealthily->Enabled());
+        EXPECT_FALSE(chat->ckStealthily->Checked());
+        EXPECT_EQ(chat->ckStealthily->Hint(), "注册用户和游客不能使用私聊功能");
+        EXPECT_TRUE(chat->ckStealthily->ShowHint());
+    }
+    may = true;
+    chat->SelectTarget(5, "Ann");
+    EXPECT_TRUE(chat->ckStealthily->Enabled());
+    EXPECT_EQ(chat->ckStealthily->Hint(), "");
+}
+
 TEST_F(ChatViewFrameTest, RenamingChangesTheItemAndTheChosenTargetsNickname) {
     chat->SelectTarget(5, "Ann");
     chat->SelectTarget(6, "Bob");
