@@ -187,6 +187,16 @@ TEST_F(ChatViewFrameTest, TheFontNameBoxShowsAnInstalledFamily) {
     EXPECT_EQ(chat->hceChat->FontStyle, "font:10pt DejaVu Sans; color:#000000");
 }
 
+// The default face of the system's machines is not installed: the box shows
+// the family that draws it, while the stored font keeps its own name.
+TEST_F(ChatViewFrameTest, TheFontNameBoxShowsTheFamilyThatDrawsAFaceNotInstalled) {
+    chat->ApplyFont("宋体,9,0,0,0,0");
+    TskSkinFontComboBox& box = *chat->frmFont->cmbFontName;
+    EXPECT_GE(box.ItemIndex(), 0);
+    EXPECT_EQ(box.FontName(), FontFamilyFor("宋体"));
+    EXPECT_EQ(chat->hceChat->FontStyle, "font:9pt 宋体; color:#000000");
+}
+
 // Family names only, and no symbol fonts: their names would show no letters.
 TEST_F(ChatViewFrameTest, TheFontNameBoxListsFamilyNamesAndNoSymbolFonts) {
     TskSkinFontComboBox& box = *chat->frmFont->cmbFontName;
