@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,10 @@ struct THookOrderCase {
     bool rawFront;  // the hook in front is a plain replaced WindowProc
     std::vector<TStep> steps;
 };
+
+void PrintTo(const THookOrderCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class FrameHookOrderTest : public ::testing::TestWithParam<THookOrderCase> {
 protected:
