@@ -4,8 +4,9 @@
 // chat editor reach the other's public view; the first (a VIP member) picks
 // the second in its user list and whispers a line with an emotion to it;
 // the second (a registered user) cannot tick "悄悄话" and its line goes out
-// openly; it sends an emotion of the default tab, the one the picker opens on; it finds the first in its user list by the pinyin
-// initials of the nickname; a third member (the room probe, as the room's
+// openly; it sends an emotion of the default tab, the one the picker opens
+// on; it finds the first in its user list by the pinyin initials of the
+// nickname; a third member (the room probe, as the room's
 // owner) stamps a seal on the second, which shows in both user lists, and
 // gives a world gift, whose marquee runs in both tip strips. The room window
 // is shot at its smallest, default and maximised sizes. Then the community is
