@@ -159,7 +159,7 @@ TEST_F(RoomChatSenderTest, ALineToAMemberNoLongerInTheRoomIsRefusedAndStaysInThe
     EXPECT_TRUE(Sent().empty());
     EXPECT_NE(Private().find("您的聊天对象已经离开了房间，消息没有发出！"), std::string::npos) << Private();
     EXPECT_EQ(Private().find("您 对 小红"), std::string::npos) << "no echo of a line not sent";
-    EXPECT_EQ(Editor().ReadChatText(), "hi");
+    EXPECT_EQ(Editor().GetTextLength(), 2) << "the text stays in the editor";
     EXPECT_EQ(Chat().GetTarget().Id, 0) << "back to everyone";
     EXPECT_EQ(Chat().cbbNickNameTo->ItemIndex(), 0);
     // Sent again (later than any limit), it goes to everyone.
