@@ -4,9 +4,8 @@
 // chat editor reach the other's public view; the first (a VIP member) picks
 // the second in its user list and whispers a line with an emotion to it;
 // the second (a registered user) cannot tick "悄悄话" and its line goes out
-// openly; it sends an emotion of the default tab, the one the picker opens
-// on; it finds the first in its user list by the pinyin initials of the
-// nickname; a third member (the room probe, as the room's
+// openly; it sends an emotion of the default tab; it finds the first in its
+// user list by the pinyin initials of the nickname; a third member (the room probe, as the room's
 // owner) stamps a seal on the second, which shows in both user lists, and
 // gives a world gift, whose marquee runs in both tip strips. The room window
 // is shot at its smallest, default and maximised sizes. Then the community is
@@ -42,11 +41,10 @@ constexpr TPoint kChatEditor{kLeftW + 150, kRoomH - 30};
 constexpr int kToolRowY = kRoomH - 104;
 constexpr TPoint kWhisperBox{kLeftW + 140, kToolRowY};
 constexpr TPoint kEmotionButton{kLeftW + 226, kToolRowY};
-// The emotion picker's client size, its "会员" tab (the last of four; it
-// opens on "默认", the first) and the first cell of a tab's grid below the
-// tab strip.
+// The emotion picker's client size, its "默认" tab (the second) and the
+// first cell of a tab's grid below the tab strip.
 constexpr int kPickerW = 460, kPickerH = 244;
-constexpr TPoint kMembersTab{52 + 2 * 40, 12};
+constexpr TPoint kDefaultTab{52, 12};
 constexpr TPoint kFirstEmotion{20, 26 + 20};
 // The user list's first two rows, and its nickname column over three rows
 // (the rank icons beside it move).
@@ -305,7 +303,7 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     QThread::msleep(300);
     ASSERT_TRUE(ClickAt(At(a_.Origin(), kChatEditor)));
     ASSERT_TRUE(TRealInput::Type(whispered));
-    PickEmotion(a_, &kMembersTab, "client-two-emotions");
+    PickEmotion(a_, nullptr, "client-two-emotions");
     Screenshot("client-two-whisper-typed");
     EXPECT_TRUE(SayUntil(
         a_, "", [&] { return HasLineWith(FileText(b_.trace), whispered, "悄悄说"); }, 5))
@@ -334,8 +332,7 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     const std::string withEmotion = "default-emotion-4714";
     ASSERT_TRUE(ClickAt(At(b_.Origin(), kChatEditor)));
     ASSERT_TRUE(TRealInput::Type(withEmotion));
-    // The picker opens on the default tab.
-    PickEmotion(b_, nullptr, "client-two-default-emotions");
+    PickEmotion(b_, &kDefaultTab, "client-two-default-emotions");
     EXPECT_TRUE(SayUntil(
         b_, "", [&] { return HasLineWith(FileText(a_.trace), withEmotion, "emotions/"); }, 5))
         << "the default emotion did not reach the first program:\n"
