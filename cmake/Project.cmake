@@ -119,3 +119,21 @@ function(corvane_add_tree dir)
     endif()
   endforeach()
 endfunction()
+
+# corvane_rpath_outside_program(<source folder>): every executable of the
+# folder and below whose output folder is not the program folder looks for
+# libraries in the program folder beside it.
+function(corvane_rpath_outside_program dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    get_target_property(output ${target} RUNTIME_OUTPUT_DIRECTORY)
+    if(type STREQUAL "EXECUTABLE" AND NOT output STREQUAL CORVANE_PROGRAM_DIR)
+      set_target_properties(${target} PROPERTIES BUILD_RPATH "$ORIGIN/../program")
+    endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    corvane_rpath_outside_program(${child})
+  endforeach()
+endfunction()

@@ -5,6 +5,16 @@
 #include "Platform/Base/Messages.h"
 #include "Platform/Gui/Application.h"
 
+namespace {
+
+// Forms are freed as components are: their frames and controls go while the
+// form is still whole.
+corvane::TComponentPtr<corvane::TCustomForm> Owned(std::unique_ptr<corvane::TCustomForm> form) {
+    return corvane::TComponentPtr<corvane::TCustomForm>(form.release());
+}
+
+}  // namespace
+
 TClientStartup::TClientStartup(corvane::TApplication& application, TParts parts)
     : application_(application), parts_(std::move(parts)) {}
 
@@ -33,7 +43,7 @@ void TClientStartup::Create() {
     if (!parts_.Post)
         BuildHall();
     if (parts_.CreateLogin)
-        login_ = parts_.CreateLogin(loginRoad_);
+        login_ = Owned(parts_.CreateLogin(loginRoad_));
     if (login_ && hall_ && parts_.BindLogin)
         parts_.BindLogin(*hall_, *login_);
     if (hall_ || !parts_.Post)
@@ -44,21 +54,21 @@ void TClientStartup::Create() {
 
 void TClientStartup::CreateSimpleGift() {
     if (!std::exchange(simpleGiftMade_, true) && parts_.CreateSimpleGift)
-        simpleGift_ = parts_.CreateSimpleGift();
+        simpleGift_ = Owned(parts_.CreateSimpleGift());
 }
 
 void TClientStartup::BuildAfterFirstPaint() {
     // The user sees the login window while the hall, the media engine and
     // the pictures only the hall and rooms need are still being built.
-    login_->WindowProc = [this, own = login_->WindowProc, posted = false](corvane::TMessage& m) mutable {
-        own(m);
+    firstPaint_.Install(*login_, [this, posted = false](corvane::TMessage& m) mutable {
+        firstPaint_.CallNext(m);
         if (m.Msg != corvane::WM_PAINT || std::exchange(posted, true))
             return;
         parts_.Post([this, running = running_] {
             if (*running)
                 BuildHall();
         });
-    };
+    });
 }
 
 IStartupHall* TClientStartup::BuildHall() {
@@ -78,6 +88,7 @@ IStartupHall* TClientStartup::BuildHall() {
 void TClientStartup::Destroy() {
     *running_ = false;
     simpleGift_.reset();
+    firstPaint_.Release();
     login_.reset();
     if (hall_)
         application_.SetMainForm(nullptr);

@@ -12,6 +12,7 @@
 #include "Client/ClientUI/Login/LoginHall.h"
 #include "Client/Program/StartupHall.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/WindowProcHook.h"
 
 namespace corvane {
 class TApplication;
@@ -77,6 +78,8 @@ private:
     // Whether a posted build may still run: false once the run is over.
     std::shared_ptr<bool> running_ = std::make_shared<bool>(false);
     std::unique_ptr<IStartupHall> hall_;
-    std::unique_ptr<corvane::TCustomForm> login_;
-    std::unique_ptr<corvane::TCustomForm> simpleGift_;
+    corvane::TComponentPtr<corvane::TCustomForm> login_;
+    // Posts the hall's building after the login window's first paint.
+    corvane::TWindowProcHook firstPaint_;
+    corvane::TComponentPtr<corvane::TCustomForm> simpleGift_;
 };

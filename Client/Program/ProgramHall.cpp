@@ -21,7 +21,7 @@ TProgramHall::TProgramHall(TfrmHall::TSettings settings)
                        *settings.Host, settings.ProgramFolder,
                        settings.ProgramFolder.empty() ? AppPath : settings.ProgramFolder, RegistryFileName())
                  : nullptr),
-      hall_(std::make_unique<TfrmHall>(nullptr, std::move(settings))),
+      hall_(new TfrmHall(nullptr, std::move(settings))),
       closeQuery_([this] { return ShowExitDialog(); }, [] { THallCloseQuery::StartOwnExecutable(); }) {
     frmHall = hall_.get();
     rooms_ = std::make_unique<THallRooms>(*hall_);
@@ -39,7 +39,7 @@ TProgramHall::TProgramHall(TfrmHall::TSettings settings)
         rooms_->Opener().EnterDebugRoom(hall_->edtRoomID->Text(), hall_->DebugRoomAddress());
     };
     if (gEmotionManager) {
-        emotion_ = std::make_unique<TfrmEmotion>(nullptr, *gEmotionManager, AppPath + "emotions/", skin_);
+        emotion_.reset(new TfrmEmotion(nullptr, *gEmotionManager, AppPath + "emotions/", skin_));
         frmEmotion = emotion_.get();
     }
 }
@@ -84,6 +84,6 @@ void TProgramHall::ShowNetChoose() {
 
 int TProgramHall::ShowExitDialog() {
     if (!exitMsg_)
-        exitMsg_ = std::make_unique<TfrmExitMsg>(nullptr, skin_);
+        exitMsg_.reset(new TfrmExitMsg(nullptr, skin_));
     return exitMsg_->ShowModal();
 }

@@ -42,11 +42,12 @@ private:
     // first room needs them; they outlive the hall, which owns the rooms.
     // None without a host.
     std::unique_ptr<TMediaParts> media_;
-    std::unique_ptr<TfrmHall> hall_;
+    // Forms go as components do (Free), whole while their frames go.
+    corvane::TComponentPtr<TfrmHall> hall_;
     // Gives the hall's room-link handler back before the hall goes.
     std::unique_ptr<THallRooms> rooms_;
-    std::unique_ptr<TfrmEmotion> emotion_;
-    std::unique_ptr<TfrmExitMsg> exitMsg_;
+    corvane::TComponentPtr<TfrmEmotion> emotion_;
+    corvane::TComponentPtr<TfrmExitMsg> exitMsg_;
     // Made on first use, owned by the hall.
     TfrmNetChoose* netChoose_ = nullptr;
     THallCloseQuery closeQuery_;

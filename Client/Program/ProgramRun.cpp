@@ -12,12 +12,18 @@
 #include "Platform/Media/Module/MediaModuleLoader.h"
 #include "Skin/Tabs/SkinShellUnit.h"
 
+bool InstallProgramTranslations() {
+    // The program speaks Chinese throughout: Qt's own buttons too, whatever
+    // the locale it runs under (C.UTF-8 in containers).
+    return corvane::InstallQtTranslations(QLocale(QLocale::Chinese, QLocale::China));
+}
+
 int RunProgram(int argc, char** argv, const std::string& programFolder,
                const std::function<void(TClientStartup::TParts& steps)>& adjust) {
     // The skin library's start-up runs before anything of the program's own.
     corvane::TskShellUnit shellUnit;
     QApplication qt(argc, argv);
-    corvane::InstallQtTranslations(QLocale::system());
+    InstallProgramTranslations();
     corvane::TApplication application;
     corvane::TQtHost host;
     // The first sound loads the media module.

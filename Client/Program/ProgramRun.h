@@ -10,6 +10,10 @@
 
 #include "Client/Program/ClientStartup.h"
 
+// Qt's own texts (message box buttons, dialogs) in Chinese, whatever the
+// locale; false when the translations are not installed.
+bool InstallProgramTranslations();
+
 // `adjust`, when given, may change the steps before the run.
 int RunProgram(int argc, char** argv, const std::string& programFolder,
                const std::function<void(TClientStartup::TParts& steps)>& adjust = {});

@@ -404,7 +404,8 @@ void TskSkinCheckRadioBox::MouseDown(TMouseButton button, TShiftState shift, int
 
 void TskSkinCheckRadioBox::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
     TskSkinCustomControl::MouseUp(button, shift, x, y);
-    if (button != mbLeft || !pressedInside_)
+    // A disabled box takes no click, though the pointer still reaches it.
+    if (button != mbLeft || !pressedInside_ || !Enabled())
         return;
     pressedInside_ = false;
     if (!hot_ || !ClientRect().Contains({x, y}))

@@ -12,23 +12,20 @@ namespace corvane {
 TskMDIClientHook::TskMDIClientHook(TskSkinFrame& frame, TMDIClient& client)
     : TComponent(&frame), frame_(frame), client_(&client) {
     client.FreeNotification(this);
-    oldProc_ = client.WindowProc;
-    client.WindowProc = [this](TMessage& m) { frame_.MDIClientWndProc(m); };
+    hook_.Install(client, [this](TMessage& m) { frame_.MDIClientWndProc(m); });
 }
 
 TskMDIClientHook::~TskMDIClientHook() {
     items_.clear();
     for (TCustomForm* child : watched_)
         child->RemoveFreeNotification(this);
-    if (client_) {
-        client_->WindowProc = oldProc_;
+    hook_.Release();
+    if (client_)
         client_->RemoveFreeNotification(this);
-    }
 }
 
 void TskMDIClientHook::CallOld(TMessage& m) {
-    if (oldProc_)
-        oldProc_(m);
+    hook_.CallNext(m);
 }
 
 TMenuItem* TskMDIClientHook::ItemOf(const TCustomForm* child) const {
@@ -68,6 +65,7 @@ void TskMDIClientHook::Notification(TComponent* component, TOperation operation)
     if (operation != opRemove)
         return;
     if (component == client_) {
+        hook_.Release();
         client_ = nullptr;
         return;
     }

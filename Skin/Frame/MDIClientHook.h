@@ -8,6 +8,7 @@
 
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/Control.h"
+#include "Platform/Gui/WindowProcHook.h"
 
 namespace corvane {
 
@@ -40,7 +41,7 @@ protected:
 private:
     TskSkinFrame& frame_;
     TMDIClient* client_;
-    TWndMethod oldProc_;
+    TWindowProcHook hook_;
     std::vector<std::pair<TComponentPtr<TMenuItem>, TCustomForm*>> items_;
     std::vector<TCustomForm*> watched_;
 };

@@ -73,8 +73,7 @@ TskSkinFrame::TskSkinFrame(TComponent* owner) : TComponent(owner), form_(FormOf(
     quickButtons_ = std::make_unique<TskQuickButtonItems>(*this);
     mdi_ = std::make_unique<TskFrameMDI>(*this);
     layer_ = std::make_unique<TskFrameLayerLink>(*this);
-    oldWindowProc_ = form_.WindowProc;
-    form_.WindowProc = [this](TMessage& m) { HookWndProc(m); };
+    hook_.Install(form_, [this](TMessage& m) { HookWndProc(m); });
     form_.FrameChanged();
 }
 
@@ -91,7 +90,12 @@ TskSkinFrame::~TskSkinFrame() {
     StopTimers();
     glowLayers_->HideAll();
     objects_->Clear();
-    form_.WindowProc = oldWindowProc_;
+    // A form deleted outright frees its components after its own parts are
+    // gone: then the hook knows, and the form is not touched.
+    const bool formWhole = hook_.Control() != nullptr;
+    hook_.Release();
+    if (!formWhole)
+        return;
     form_.OnShortCut = nullptr;
     if (!form_.IsDestroying())
         form_.FrameChanged();
@@ -171,8 +175,7 @@ void TskSkinFrame::HookWndProc(TMessage& m) {
 }
 
 void TskSkinFrame::CallOld(TMessage& m) {
-    if (oldWindowProc_)
-        oldWindowProc_(m);
+    hook_.CallNext(m);
 }
 
 // --- skin application ------------------------------------------------------------------

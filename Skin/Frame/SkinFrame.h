@@ -29,6 +29,7 @@
 #include "Platform/Gui/Component.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/GraphicsObjects.h"
+#include "Platform/Gui/WindowProcHook.h"
 #include "Skin/Frame/ClientInActivePanel.h"
 #include "Skin/Frame/FrameGeometry.h"
 #include "Skin/Frame/FrameHitTest.h"
@@ -413,7 +414,8 @@ private:
     bool LayeredFullBorder() const;
 
     TCustomForm& form_;
-    TWndMethod oldWindowProc_;
+    // In front of the form's window procedure while the frame lives.
+    TWindowProcHook hook_;
     // Expires with the frame: the window procedure learns that a message freed it.
     std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
     TskSkinData* skinData_ = nullptr;

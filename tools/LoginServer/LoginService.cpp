@@ -6,13 +6,6 @@
 #include "Common/MsgHeader.h"
 #include "tools/AccountStore/AccountStore.h"
 
-namespace {
-
-// MD5 of the empty text.
-constexpr const char* kEmptyTextDigest = "d41d8cd98f00b204e9800998ecf8427e";
-
-}  // namespace
-
 std::optional<std::uint32_t> TLoginService::ParseVersion(const std::string& text) {
     std::uint32_t version = 0;
     const char* at = text.data();
@@ -103,15 +96,8 @@ TPacketBytes TLoginService::Bank(TPacketView packet, std::uint32_t address, bool
         answer.Error = "不支持的银行操作！";
         return answer.Write();
     }
-    // The bank window's first query carries the digest of its empty password
-    // box: it is answered with the amounts; moving gold takes the password.
-    if (request->Operation == TBankReq::Query && request->PasswordDigest == kEmptyTextDigest) {
-        if (const auto account = store_.Find(static_cast<std::int32_t>(request->UserId))) {
-            answer.Carried = account->Gold;
-            answer.Bank = account->Bank;
-            return answer.Write();
-        }
-    }
+    // Every operation, the query too, takes the account's password: the
+    // amounts are the account holder's to see.
     const TBankResult result =
         store_.Bank(static_cast<std::int32_t>(request->UserId), request->PasswordDigest,
                     static_cast<TAccountStore::TBankOperation>(request->Operation), request->Amount, address);

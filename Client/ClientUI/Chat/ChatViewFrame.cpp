@@ -29,6 +29,8 @@ namespace {
 
 constexpr const char* kEveryone = "大家";
 constexpr const char* kChooseTarget = "请选择聊天对象！";
+constexpr const char* kNoWhisperHint = "注册用户和游客不能使用私聊功能";
+constexpr const char* kTargetGone = "您的聊天对象已经离开了房间，消息没有发出！";
 constexpr int kTopHeight = 64;
 constexpr int kBottomHeight = 90;
 constexpr int kToolBarHeight = 27;
@@ -259,7 +261,16 @@ void TframeChatView::SelectTarget(int userId, const std::string& nickName) {
     // keeps its tick. A user can be whispered to, so the box is usable.
     cbbNickNameTo->SetItemIndex(index);
     target_ = {userId, nickName};
-    ckStealthily->SetEnabled(true);
+    EnableWhisperBox(true);
+}
+
+void TframeChatView::EnableWhisperBox(bool memberChosen) {
+    const bool may = !OnMayWhisper || OnMayWhisper();
+    if (!memberChosen || !may)
+        ckStealthily->SetChecked(false);
+    ckStealthily->SetEnabled(memberChosen && may);
+    ckStealthily->SetHint(may ? "" : kNoWhisperHint);
+    ckStealthily->SetShowHint(!may);
 }
 
 void TframeChatView::cbbNickNameToChange(TObject*) {
@@ -268,12 +279,7 @@ void TframeChatView::cbbNickNameToChange(TObject*) {
         target_ = {-1, {}};
     else
         target_ = {NumberOrZero(targetKeys_->Get(index)), cbbNickNameTo->Items().Get(index)};
-    if (target_.Id != 0) {
-        ckStealthily->SetEnabled(true);
-    } else {
-        ckStealthily->SetChecked(false);
-        ckStealthily->SetEnabled(false);
-    }
+    EnableWhisperBox(target_.Id != 0);
 }
 
 void TframeChatView::RenameTarget(int userId, const std::string& nickName) {
@@ -334,6 +340,14 @@ void TframeChatView::ShowSystemLine(const std::string& text) {
 
 // --- sending ------------------------------------------------------------------------
 
+bool TframeChatView::TargetPresent() {
+    if (target_.Id <= 0 || !OnTargetPresent || OnTargetPresent(target_.Id))
+        return true;
+    RemoveTarget(target_.Id);
+    ShowSystemLine(kTargetGone);
+    return false;
+}
+
 bool TframeChatView::Whispering(const TChatTarget& target) const {
     return ckStealthily->Checked() && target.Id > 0;
 }
@@ -365,6 +379,8 @@ bool TframeChatView::btnSendMsgClick(TObject*) {
         ShowSystemLine(kChooseTarget);
         return false;
     }
+    if (!TargetPresent())
+        return false;
     if (OnCanSendChat && !OnCanSendChat(Whispering(target_)))
         return false;
     const std::string text = hceChat->ReadChatInfo();

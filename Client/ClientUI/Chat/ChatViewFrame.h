@@ -82,6 +82,10 @@ public:
     void SendColorWord(const std::string& text);
     // Whether a line to `target` goes as a whisper.
     bool Whispering(const TChatTarget& target) const;
+    // False (with a line saying why) when the chosen member is not in the room.
+    bool TargetPresent();
+    // "悄悄话" usable for a chosen member when the user may whisper.
+    void EnableWhisperBox(bool memberChosen);
     // The own echo's prefix for a line to `target`.
     static std::string EchoPrefix(const TChatTarget& target, bool whisper);
 
@@ -130,6 +134,13 @@ public:
     TOnChangeFont OnChangeFont;
     TSendChatEvent OnSendChat;
     TCanSendChatEvent OnCanSendChat;
+    // Whether a member is in the room now; a line to one who is not (gone
+    // while the room was away, or since) is refused and the target goes
+    // back to everyone.
+    std::function<bool(int userId)> OnTargetPresent;
+    // Whether the user may whisper at all; when not, "悄悄话" stays disabled
+    // with a hint saying why.
+    std::function<bool()> OnMayWhisper;
     TChatTextFilter FilterText;
     std::uint8_t FAutoReplyOn = 0;
     std::string FAutoReplyText;

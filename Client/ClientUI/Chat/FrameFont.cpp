@@ -1,6 +1,7 @@
 #include "Client/ClientUI/Chat/FrameFont.h"
 
 #include <charconv>
+#include <utility>
 
 #include "Client/ClientUI/Chat/FontText.h"
 #include "Skin/BoxControls/SkinColorDialog.h"
@@ -95,11 +96,17 @@ void TframeFont::ParseFontText(const std::string& fontText) {
 
 void TframeFont::ShowFont() {
     TFont& font = Font();
+    const bool wasShowing = std::exchange(showing_, true);
     btnBold->SetDown((font.Style() & fsBold) != 0);
     btnUnderline->SetDown((font.Style() & fsUnderline) != 0);
     btnItalic->SetDown((font.Style() & fsItalic) != 0);
     cmbFontName->SetFontName(font.Name());
+    // A face of the system's machines that is not installed (the default
+    // 宋体) shows as the family that draws it, not as an empty box.
+    if (cmbFontName->ItemIndex() < 0)
+        cmbFontName->SetFontName(FontFamilyFor(font.Name()));
     cmbFontSize->SetItemIndex(cmbFontSize->Items().IndexOf(std::to_string(font.Size())));
+    showing_ = wasShowing;
 }
 
 void TframeFont::BuildFontText(const TFont& font) {
@@ -140,6 +147,8 @@ void TframeFont::btnColorClick(TObject*) {
 }
 
 void TframeFont::cmbFontNameChange(TObject*) {
+    if (showing_)
+        return;
     Font().SetName(cmbFontName->Text());
     FontEdited();
 }

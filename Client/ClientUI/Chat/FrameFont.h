@@ -62,4 +62,6 @@ private:
 
     std::string fontText_;
     std::unique_ptr<corvane::TFont> font_;
+    // While the bar shows the font, its boxes' changes are not edits.
+    bool showing_ = false;
 };

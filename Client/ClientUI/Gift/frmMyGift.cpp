@@ -4,6 +4,7 @@
 
 #include "Client/ClientUI/Gift/GiftDialogParts.h"
 #include "Platform/Base/Format.h"
+#include "Platform/Base/Messages.h"
 #include "Platform/Gui/ListColumns.h"
 #include "Platform/Gui/ListItem.h"
 #include "Platform/Gui/ListItems.h"
@@ -64,6 +65,14 @@ TfrmMyGift::TfrmMyGift(TComponent* owner, TOnClose onClose, TskSkinData* skin)
     OnShow = [this](TObject*) { ChooseFirstPage(); };
     OnClose = [this](TObject*, TCloseAction& action) {
         action = onClose_ == TOnClose::Free ? caFree : caHide;
+    };
+    // Escape closes it as its close button does, whichever list has the focus.
+    SetKeyPreview(true);
+    OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState) {
+        if (key != VK_ESCAPE)
+            return;
+        key = 0;
+        Close();
     };
 }
 

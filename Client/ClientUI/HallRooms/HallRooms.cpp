@@ -133,8 +133,10 @@ void THallRooms::WhenRoomServers(std::function<void(const std::vector<std::uint3
 }
 
 int THallRooms::AskHiddenEntry(bool& dontAskAgain) {
-    TComponentPtr<TfrmHideLogon> question(new TfrmHideLogon(&hall_));
-    return question->Ask(dontAskAgain);
+    // Made once, owned by the hall: it keeps its choices between links.
+    if (!hideLogon_)
+        hideLogon_ = new TfrmHideLogon(&hall_);
+    return hideLogon_->Ask(dontAskAgain);
 }
 
 TfrmLoginHint& THallRooms::Splash() {

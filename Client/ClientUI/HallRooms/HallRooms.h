@@ -20,6 +20,7 @@ class TComponent;
 
 struct TAudioDevices;
 class TfrmHall;
+class TfrmHideLogon;
 class TfrmLoginHint;
 class TfrmMyGift;
 class TGiftStatistic;
@@ -96,4 +97,6 @@ private:
     std::vector<TRoom> rooms_;
     std::string splashText_;
     corvane::TComponentPtr<TfrmLoginHint> splash_;
+    // The hidden-entry question, owned by the hall once made.
+    TfrmHideLogon* hideLogon_ = nullptr;
 };

@@ -181,11 +181,15 @@ TskSkinStdLabel* TfrmHall::AddLabel(TWinControl* parent, const std::string& text
     return AddSkinLabel(this, parent, settings_.Skin, text, x, y);
 }
 
-TskSkinSpeedButton* TfrmHall::AddToolButton(const std::string& element, int x, int siteIndex) {
+TskSkinSpeedButton* TfrmHall::AddToolButton(const std::string& element, int x, int siteIndex,
+                                            const std::string& hint) {
     auto* button = new TskSkinSpeedButton(this);
     button->SetParent(pnlTop);
     button->SetSkinDataName(element);
     button->SetBounds(x, 8, 64, 64);
+    // The buttons show only pictures: the hint says what each is.
+    button->SetHint(hint);
+    button->SetShowHint(true);
     button->SetSkinData(settings_.Skin);
     if (siteIndex >= 0)
         button->OnClick = [this, siteIndex](TObject*) { settings_.OpenUrl(settings_.SiteUrl(siteIndex)); };
@@ -205,18 +209,18 @@ void TfrmHall::BuildTopBar() {
     lbGiftScore = AddLabel(pnlTop, "", 130, 54);
     AddLabel(pnlTop, "等  级：", 230, 34);
     lbLevel = AddLabel(pnlTop, "", 290, 34);
-    btnHomePage = AddToolButton("toolbutton_hall_tool1", 420, 0);
-    btnHT = AddToolButton("toolbutton_hall_tool2", 490, 2);
-    btnExchange = AddToolButton("toolbutton_hall_tool3", 560, 14);
-    btnAddGoldScore = AddToolButton("toolbutton_hall_tool4", 630, 4);
-    btnHelp = AddToolButton("toolbutton_hall_tool5", 700, 15);
-    btnVIP = AddToolButton("toolbutton_hall_vip", 770, -1);
-    btnNetChoose = AddToolButton("toolbutton_hall_tool6", 840, -1);
+    btnHomePage = AddToolButton("toolbutton_hall_tool1", 420, 0, "官方首页");
+    btnHT = AddToolButton("toolbutton_hall_tool2", 490, 2, "社区");
+    btnExchange = AddToolButton("toolbutton_hall_tool3", 560, 14, "兑换");
+    btnAddGoldScore = AddToolButton("toolbutton_hall_tool4", 630, 4, "充值");
+    btnHelp = AddToolButton("toolbutton_hall_tool5", 700, 15, "帮助");
+    btnVIP = AddToolButton("toolbutton_hall_vip", 770, -1, "会员");
+    btnNetChoose = AddToolButton("toolbutton_hall_tool6", 840, -1, "线路选择");
     btnNetChoose->OnClick = [this](TObject* sender) {
         if (OnNetChoose)
             OnNetChoose(sender);
     };
-    btnPersonBank = AddToolButton("toolbutton_hall_tool7", 910, -1);
+    btnPersonBank = AddToolButton("toolbutton_hall_tool7", 910, -1, "个人银行");
     btnPersonBank->OnClick = [this](TObject*) { OpenPersonBank(); };
 }
 
@@ -250,6 +254,8 @@ void TfrmHall::BuildLeftColumn() {
     btnSearch->SetSkinDataName("toobutton_hall_search");
     btnSearch->SetBounds(164, 6, 48, 24);
     btnSearch->SetSkinData(settings_.Skin);
+    btnSearch->SetHint("搜索房间");
+    btnSearch->SetShowHint(true);
     btnSearch->OnClick = [this](TObject*) { Search(); };
 
     lstNavigate = new TskSkinOfficeListBox(this);
@@ -394,8 +400,8 @@ void TfrmHall::OnLoggedIn(const TLoginAns& answer) {
     wbHall->Navigate(hallPage_);
     SetCaption(Format("大厅(%s)", {answer.Nickname}));
     LoginLineCode = answer.LineCode;
-    UserId = std::to_string(userId_);
-    UserConfigFile = Folder() + "Users/" + UserId + "/Config.dat";
+    // UserId stays the account as typed: the login window sets it.
+    UserConfigFile = Folder() + "Users/" + std::to_string(userId_) + "/Config.dat";
     ShowAccount(answer);
 }
 

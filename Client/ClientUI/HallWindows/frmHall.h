@@ -174,7 +174,8 @@ private:
     void BuildLeftColumn();
     void BuildDebugEntry();
     corvane::TskSkinStdLabel* AddLabel(corvane::TWinControl* parent, const std::string& text, int x, int y);
-    corvane::TskSkinSpeedButton* AddToolButton(const std::string& element, int x, int siteIndex);
+    corvane::TskSkinSpeedButton* AddToolButton(const std::string& element, int x, int siteIndex,
+                                               const std::string& hint);
     void ReadDebugRoom();
     void StartLogin();
     void OnLoggedIn(const TLoginAns& answer);

@@ -12,10 +12,12 @@ TfrmNetChoose::TfrmNetChoose(TComponent* owner, TskSkinData* skin, std::string r
     : TForm(owner), registryFile_(std::move(registryFile)) {
     SetCaption("网络选择");
     SetPosition(poOwnerFormCenter);
-    SetClientSize(300, 180);
     skinFrame = new TskSkinFrame(this);
     skinFrame->SetBorderIcons(biSystemMenu);
     skinFrame->SetSkinData(skin);
+    // Sized inside the skin's frame, which is wider than the plain one: the
+    // buttons at the bottom stay whole.
+    SetClientSize(300, 180);
     int top = 16;
     for (const char* text : {"系统判断您当前的网络类型为：  电信", "您还可以手动选择网络类型"}) {
         auto* label = new TskSkinStdLabel(this);

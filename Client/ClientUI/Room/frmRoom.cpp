@@ -105,7 +105,10 @@ public:
 
 protected:
     void AlignControls(TControl* control, TRect& rect) override {
-        fit_(rect);
+        // While the room goes, its parts go one by one: those the fit sizes
+        // may be gone already.
+        if (Owner() == nullptr || !Owner()->IsDestroying())
+            fit_(rect);
         TskSkinPanel::AlignControls(control, rect);
     }
 

@@ -62,6 +62,7 @@ void TRoomChatSender::BindFrame() {
         room_.ChatViewSendChat(id, nick, stealthily, autoReply, html);
     };
     frame_.OnCanSendChat = [this](bool stealthily) { return room_.ChatSwitchesAllow(stealthily); };
+    frame_.OnMayWhisper = [this] { return !chatsend::WhisperRefusal(OwnRole()).has_value(); };
     frame_.FilterText = [](const std::string& html) { return FilterBadWords(html, RoomBadWords()); };
     frame_.hceChat->OnEnterChat = [this](TObject*) { frameChatViewbtnSendMsgClick(); };
     frame_.btnSendMsg->OnClick = [this](TObject*) { frameChatViewbtnSendMsgClick(); };

@@ -73,6 +73,7 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
     gifts_ = std::make_unique<TRoomGifts>(room, *userList_, *commands_);
     WireGiftPicks();
     WireVideoPicks(room);
+    chatFrame_->OnTargetPresent = [this](int userId) { return userList_->FindUser(userId) != nullptr; };
     chatFrame_->OnChangeFont = [](const std::string& specText) {
         // The account's own file, the one the login reads the font back from
         // (the account as typed, a name or a number); made when missing.

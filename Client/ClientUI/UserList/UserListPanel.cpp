@@ -99,6 +99,11 @@ TUserListPanel::~TUserListPanel() {
     search_.reset();
 }
 
+void TUserListPanel::Destroying() {
+    search_.reset();
+    TskSkinPanel::Destroying();
+}
+
 void TUserListPanel::CreateParts() {
     imgSpaceList_ = new TImageList(this);
     imgSpaceList_->SetSize(22, 22);

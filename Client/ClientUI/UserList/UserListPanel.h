@@ -114,6 +114,9 @@ public:
 
 protected:
     void WndProc(corvane::TMessage& message) override;
+    // Freed by its owner, the panel frees its own components first: the
+    // search lets go of its edit before then.
+    void Destroying() override;
 
 private:
     void FitSearchEdit();

@@ -64,6 +64,17 @@ TEST_F(CheckRadioBoxTest, ThreeStatesCycleByClicks) {
     EXPECT_EQ(clicked.size(), 4u);
 }
 
+TEST_F(CheckRadioBoxTest, ADisabledBoxTakesNoClick) {
+    auto* b = Box(20, false);
+    b->SetEnabled(false);
+    gui.Click(b, {5, 10});
+    EXPECT_EQ(b->State(), cbUnchecked);
+    EXPECT_TRUE(clicked.empty());
+    b->SetEnabled(true);
+    gui.Click(b, {5, 10});
+    EXPECT_EQ(b->State(), cbChecked);
+}
+
 TEST_F(CheckRadioBoxTest, SpaceAndAcceleratorToggle) {
     auto* b = Box(20, false);
     b->SetCaption("显示(&S)");

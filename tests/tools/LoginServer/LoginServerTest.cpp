@@ -142,9 +142,9 @@ TEST_F(LoginServerTest, TheBankQueriesDepositsAndWithdrawsWithinTheBalances) {
               BankAns("密码错误，请重新输入！", 0, 0));
     EXPECT_EQ(Ask(client, BankReq(10001, "demo123", 3, 5000), CMD_BANK_ANS),
               BankAns("不支持的银行操作！", 0, 0));
-    // The bank window's first query, with its password box still empty, shows
-    // the amounts; moving gold with an empty password does not.
-    EXPECT_EQ(Ask(client, BankReq(10001, "", 2, 0), CMD_BANK_ANS), BankAns("", 75000, 30000));
+    // An empty password (the bank window's first query) shows nothing of
+    // the account and moves nothing.
+    EXPECT_EQ(Ask(client, BankReq(10001, "", 2, 0), CMD_BANK_ANS), BankAns("密码错误，请重新输入！", 0, 0));
     EXPECT_EQ(Ask(client, BankReq(10001, "", 0, 5000), CMD_BANK_ANS),
               BankAns("密码错误，请重新输入！", 0, 0));
     EXPECT_EQ(Ask(client, BankReq(10001, "wrong", 2, 0), CMD_BANK_ANS),

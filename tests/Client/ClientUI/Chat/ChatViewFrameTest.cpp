@@ -102,6 +102,28 @@ TEST_F(ChatViewFrameTest, PickingInTheBoxSetsTheTargetAndTheWhisperBox) {
     ExpectTarget(-1, "");
 }
 
+TEST_F(ChatViewFrameTest, OneWhoMayNotWhisperCannotTickTheWhisperBoxAndLearnsWhy) {
+    bool may = false;
+    chat->OnMayWhisper = [&] { return may; };
+    for (const auto choose : {+[](TframeChatView& c) { c.SelectTarget(5, "Ann"); },
+                              +[](TframeChatView& c) {
+                                  c.cbbNickNameTo->SetItemIndex(1);
+                                  c.cbbNickNameToChange(c.cbbNickNameTo);
+                              }}) {
+        chat->ckStealthily->SetChecked(true);
+        choose(*chat);
+        ExpectTarget(5, "Ann");
+        EXPECT_FALSE(chat->ckStealthily->Enabled());
+        EXPECT_FALSE(chat->ckStealthily->Checked());
+        EXPECT_EQ(chat->ckStealthily->Hint(), "注册用户和游客不能使用私聊功能");
+        EXPECT_TRUE(chat->ckStealthily->ShowHint());
+    }
+    may = true;
+    chat->SelectTarget(5, "Ann");
+    EXPECT_TRUE(chat->ckStealthily->Enabled());
+    EXPECT_EQ(chat->ckStealthily->Hint(), "");
+}
+
 TEST_F(ChatViewFrameTest, RenamingChangesTheItemAndTheChosenTargetsNickname) {
     chat->SelectTarget(5, "Ann");
     chat->SelectTarget(6, "Bob");
@@ -163,6 +185,16 @@ TEST_F(ChatViewFrameTest, TheFontNameBoxShowsAnInstalledFamily) {
     chat->ApplyFont("DejaVu Sans,10,0,0,0,0");
     EXPECT_EQ(chat->frmFont->cmbFontName->FontName(), "DejaVu Sans");
     EXPECT_EQ(chat->hceChat->FontStyle, "font:10pt DejaVu Sans; color:#000000");
+}
+
+// The default face of the system's machines is not installed: the box shows
+// the family that draws it, while the stored font keeps its own name.
+TEST_F(ChatViewFrameTest, TheFontNameBoxShowsTheFamilyThatDrawsAFaceNotInstalled) {
+    chat->ApplyFont("宋体,9,0,0,0,0");
+    TskSkinFontComboBox& box = *chat->frmFont->cmbFontName;
+    EXPECT_GE(box.ItemIndex(), 0);
+    EXPECT_EQ(box.FontName(), FontFamilyFor("宋体"));
+    EXPECT_EQ(chat->hceChat->FontStyle, "font:9pt 宋体; color:#000000");
 }
 
 // Family names only, and no symbol fonts: their names would show no letters.

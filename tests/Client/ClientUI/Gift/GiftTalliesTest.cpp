@@ -145,7 +145,8 @@ TEST_F(MyGiftTest, TheHallsWindowFreesItselfAndTheRoomsIsOnlyHidden) {
         statistic.Add(Tally(2, 1, 1, 10, 0), false);
         window->LoadStatistic(statistic);
         window->Show();
-        window->Close();
+        // Escape in its list closes it as its close button does.
+        window->lvReceiveGift->Perform(WM_KEYDOWN, VK_ESCAPE);
         EXPECT_TRUE(gui_.ProcessEventsUntil([&] { return freed || !c.freed; }, 5000));
         EXPECT_EQ(freed, c.freed);
         if (!freed) {

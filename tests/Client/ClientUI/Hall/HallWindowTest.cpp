@@ -61,6 +61,7 @@ protected:
 
 TEST_F(HallWindowTest, ALoginFillsTheTopBarAndLoadsTheHallPageWithTheUsersCredentials) {
     EXPECT_EQ(hall_->Caption(), "");
+    UserId = "demo";
     Login("demo", "demo123");
     ASSERT_EQ(heard_.finished, std::vector<int>{0});
     EXPECT_TRUE(hall_->LoggedIn());
@@ -71,6 +72,7 @@ TEST_F(HallWindowTest, ALoginFillsTheTopBarAndLoadsTheHallPageWithTheUsersCreden
     EXPECT_EQ(hall_->lbGiftScore->Caption(), "1000");
     EXPECT_EQ(hall_->lbLevel->Caption(), GetUserTitle(1, 100, 0));
     EXPECT_EQ(UserConfigFile, folder_ / "Users/10001/Config.dat");
+    EXPECT_EQ(UserId, "demo") << "the account as typed, not the number";
     const std::string digest = Md5Hex("demo123");
     EXPECT_EQ(hall_->PasswordDigest(), digest);
     // The site knows the user: the page lists its rooms.

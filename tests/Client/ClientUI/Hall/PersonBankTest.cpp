@@ -51,12 +51,17 @@ protected:
 TEST_F(PersonBankTest, OpeningQueriesAndTheRightPasswordShowsBothBalances) {
     TfrmPersonBank* bank = hall_->OpenPersonBank();
     // The first query goes with the empty password box: the server shows
-    // the amounts.
+    // nothing of the account without its password.
+    ASSERT_TRUE(
+        gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == "密码错误，请重新输入！"; }, 5000));
+    ExpectShown(*bank, "0", "0", "密码错误，请重新输入！");
+    EXPECT_TRUE(bank->edtModifyScore->Enabled());
+    EXPECT_TRUE(bank->edtPassword->Enabled());
+    bank->edtPassword->SetText("demo123");
+    bank->btnRefresh->ButtonClick();
     ASSERT_TRUE(
         gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == TBankConnection::DoneText; }, 5000));
     ExpectShown(*bank, "100000", "5000", TBankConnection::DoneText);
-    EXPECT_TRUE(bank->edtModifyScore->Enabled());
-    EXPECT_TRUE(bank->edtPassword->Enabled());
 
     // A wrong password gets the server's text and leaves the amounts.
     bank->edtPassword->SetText("wrong");
@@ -69,8 +74,11 @@ TEST_F(PersonBankTest, OpeningQueriesAndTheRightPasswordShowsBothBalances) {
 TEST_F(PersonBankTest, DepositsWithdrawalsAndRefusalsEndInTheirStatusTexts) {
     TfrmPersonBank* bank = hall_->OpenPersonBank();
     ASSERT_TRUE(
-        gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == TBankConnection::DoneText; }, 5000));
+        gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == "密码错误，请重新输入！"; }, 5000));
     bank->edtPassword->SetText("demo123");
+    bank->btnRefresh->ButtonClick();
+    ASSERT_TRUE(
+        gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == TBankConnection::DoneText; }, 5000));
     const struct {
         int operation;
         const char* amount;

@@ -71,8 +71,13 @@ protected:
                 sent.push_back(call);
         return sent;
     }
-    void Whisper(int id, const std::string& nick) {
+    // A member in the room's list chosen as the chat target.
+    void Choose(int id, const std::string& nick) {
+        parts_->UserList().AddUser(id, nick, -1, false, false, false, 0, 0, 0, 100, 2);
         Chat().SelectTarget(id, nick);
+    }
+    void Whisper(int id, const std::string& nick) {
+        Choose(id, nick);
         Chat().ckStealthily->SetEnabled(true);
         Chat().ckStealthily->SetChecked(true);
     }
@@ -144,6 +149,25 @@ TEST_F(RoomChatSenderTest, SendButtonRefusalsKeepTheTextInTheEditor) {
     }
 }
 
+TEST_F(RoomChatSenderTest, ALineToAMemberNoLongerInTheRoomIsRefusedAndStaysInTheEditor) {
+    // Chosen before the room lost its link; after it came back the member
+    // is not in the list (or left since).
+    Choose(1002, "小红");
+    parts_->UserList().RemoveUser(1002);
+    Editor().SetText("hi");
+    EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_NE(Private().find("您的聊天对象已经离开了房间，消息没有发出！"), std::string::npos) << Private();
+    EXPECT_EQ(Private().find("您 对 小红"), std::string::npos) << "no echo of a line not sent";
+    EXPECT_EQ(Editor().GetTextLength(), 2) << "the text stays in the editor";
+    EXPECT_EQ(Chat().GetTarget().Id, 0) << "back to everyone";
+    EXPECT_EQ(Chat().cbbNickNameTo->ItemIndex(), 0);
+    // Sent again (later than any limit), it goes to everyone.
+    gui_.Clock().Advance(20000);
+    EXPECT_TRUE(Sender().frameChatViewbtnSendMsgClick());
+    EXPECT_EQ(Sent(), std::vector<std::string>{std::string("SendChat 0 大家 0 0 ") + kFont + "hi</FONT>"});
+}
+
 TEST_F(RoomChatSenderTest, ATooLongLineGivesTheErrorBoxAndStays) {
     Editor().SetText(std::string(701, 'a'));
     EXPECT_FALSE(Sender().frameChatViewbtnSendMsgClick());
@@ -183,7 +207,7 @@ TEST_F(RoomChatSenderTest, TheRoomsSwitchesAreCheckedBeforeTheEditorIsRead) {
         if (c.whisper)
             Whisper(1002, "小红");
         else
-            Chat().SelectTarget(1002, "小红");
+            Choose(1002, "小红");
         Engine().roomInfo.PublicChatOn = c.publicOn;
         Engine().roomInfo.PrivateChatOn = c.privateOn;
         Myself().Role = c.role;

@@ -1,10 +1,12 @@
 // The README's run command and a copied program folder, in an X server with
 // a window manager and real input. `scripts/setup --run`, as a new user types
 // it, starts the demo community with its own data folder and the program,
-// and the demo account reaches the hall. A copy of the program folder in
-// another place runs on its own libraries (one engine library in the
-// process), enters a room, and when the community stops and starts again the
-// room comes back by itself.
+// the demo account reaches the hall, and leaving by the exit dialog ends the
+// run command with status 0. A copy of the program folder in another place
+// (a path with a space, beside another folder named "program") runs on its
+// own libraries only (one engine library in the process), enters a room,
+// and when the community is killed and starts again the room comes back by
+// itself.
 
 #include <QRegularExpression>
 #include <QThread>
@@ -29,13 +31,11 @@ const fs::path kSource = fs::path(CORVANE_TEST_DATA).parent_path();
 // Configuring and building (nothing to do) before the program starts.
 constexpr int kSetupMs = 240000;
 // Client sizes and points: the hall's bank button on its top bar, the exit
-// dialog's exit button.
+// dialog's exit button (the fixture's).
 constexpr int kHallW = 997, kHallH = 632;
 constexpr TPoint kBankButton{910 + 32, 8 + 32};
 // The text area of the search box at the bottom of the hall's left column.
 constexpr TArea kSearchText{12, kHallH - 36 + 9, 140, 18};
-constexpr int kExitW = 300, kExitH = 110;
-constexpr TPoint kExitButton{160 + 58, 36 + 18};
 // The room request a member leaves with.
 constexpr int kLeaveRoomCommand = 0x204A;
 
@@ -70,13 +70,16 @@ std::set<std::string> EngineLibraries(qint64 pid) {
 }
 
 // The program folder as a new user would have it elsewhere: everything the
-// build made, without what running it wrote.
-void CopyProgramFolder(const fs::path& to) {
+// build made, without what running it wrote; only its libraries when
+// `librariesOnly`.
+void CopyProgramFolder(const fs::path& to, bool librariesOnly = false) {
     fs::create_directories(to);
     for (const auto& entry : fs::directory_iterator(CORVANE_PROGRAM_DIR)) {
         const std::string name = entry.path().filename().string();
         if (name == "Users" || name == "Log" || name == "community-data" || name == "lastlogin.dat" ||
             name == "Debug.txt")
+            continue;
+        if (librariesOnly && name.find(".so") == std::string::npos)
             continue;
         fs::copy(entry.path(), to / name, fs::copy_options::recursive);
     }
@@ -118,8 +121,9 @@ protected:
         return communityOut_;
     }
 
-    void StopOwnCommunity() {
-        community_.terminate();
+    // Killed (SIGKILL), as a crash ends it.
+    void KillOwnCommunity() {
+        community_.kill();
         community_.waitForFinished(kWaitMs);
     }
 
@@ -177,16 +181,29 @@ TEST_F(ClientRunCommandXvfbTest, TheReadmesRunCommandAsWrittenReachesTheHallWith
     EXPECT_TRUE(fs::is_directory(kBuild / "program" / "community-data")) << "the community's own data folder";
     EXPECT_EQ(FileText(log).find("cannot make the data folder"), std::string::npos) << FileText(log);
 
-    // Closing the program ends the run command, which stops the community.
+    // Leaving by the exit dialog ends the program, and with it the run
+    // command (with the program's status), which stops the community.
     ASSERT_GT(clientPid_, 0);
-    QProcess::execute("kill", {QString::number(std::exchange(clientPid_, 0))});
-    EXPECT_TRUE(setup_.waitForFinished(kWaitMs)) << "the run command did not end with the program";
+    if (bank)
+        PressKeys({"Escape"});
+    for (int tries = 0; tries < 4 && setup_.state() != QProcess::NotRunning; ++tries) {
+        CloseProgram(clientPid_);
+        setup_.waitForFinished(kWaitMs);
+    }
+    EXPECT_EQ(setup_.state(), QProcess::NotRunning) << "the run command did not end with the program";
+    clientPid_ = 0;
+    EXPECT_EQ(setup_.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(setup_.exitCode(), 0) << FileText(log);
     EXPECT_TRUE(HasLineWith(FileText(log), "community", "stopped")) << FileText(log);
 }
 
 TEST_F(ClientRunCommandXvfbTest,
-       ACopiedProgramFolderEntersARoomAndTheRoomComesBackAfterTheCommunityRestarts) {
-    const fs::path program = Folder() / "elsewhere" / "program";
+       ACopiedProgramFolderBesideAnotherEntersARoomAndTheRoomComesBackAfterTheCommunityIsKilled) {
+    // Another program's libraries lie where a path relative to the copy's
+    // parent would look: the copy must not load them.
+    const fs::path place = Folder() / "a place with spaces";
+    CopyProgramFolder(place / "program", true);
+    const fs::path program = place / "Client copy";
     CopyProgramFolder(program);
     // The debug console traces every chat line while its marker exists.
     std::ofstream(program / "Debug.txt").put('\n');
@@ -219,7 +236,7 @@ TEST_F(ClientRunCommandXvfbTest,
     ASSERT_GE(roomId, kFirstRoomId);
     EXPECT_EQ(EngineLibraries(client.processId()), engines) << "the room loaded a second engine library";
 
-    StopOwnCommunity();
+    KillOwnCommunity();
     EXPECT_TRUE(WaitFor([&] { return FileText(trace).find("正在重连服务器") != std::string::npos; }, kWaitMs))
         << "no reconnection after the link loss:\n"
         << FileText(trace);
@@ -256,6 +273,8 @@ TEST_F(ClientRunCommandXvfbTest,
     ASSERT_TRUE(Activate(*exit));
     ASSERT_TRUE(ClickAt(At(exit->ClientOrigin(kExitW, kExitH), kExitButton)));
     EXPECT_TRUE(client.waitForFinished(kWaitMs)) << "the program did not end";
+    EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(client.exitCode(), 0);
     const std::string leave = "command " + std::to_string(kLeaveRoomCommand);
     EXPECT_TRUE(WaitFor([&] { return CommunityOutput().find(leave) != std::string::npos; }, kWaitMs))
         << "no leave reached the room server:\n"

@@ -3,10 +3,9 @@
 // hall page; each sees the other come in; lines typed into each program's
 // chat editor reach the other's public view; the first (a VIP member) picks
 // the second in its user list and whispers a line with an emotion to it;
-// the second (a registered user) is refused a whisper before it is echoed
-// and its text stays in the editor to go out openly; it sends an emotion of
-// the default tab; it finds the first in its user list by the pinyin
-// initials of the nickname; a third member (the room probe, as the room's
+// the second (a registered user) cannot tick "悄悄话" and its line goes out
+// openly; it sends an emotion of the default tab; it finds the first in its
+// user list by the pinyin initials of the nickname; a third member (the room probe, as the room's
 // owner) stamps a seal on the second, which shows in both user lists, and
 // gives a world gift, whose marquee runs in both tip strips. The room window
 // is shot at its smallest, default and maximised sizes. Then the community is
@@ -315,25 +314,19 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     QThread::msleep(500);
     Screenshot("client-two-whisper");
 
-    // The registered user's whisper is refused before it is echoed; the text
-    // stays in the editor and goes out openly once the box is unticked.
-    const std::string refused = "whisper-refused-4713";
+    // The registered user may not whisper: "悄悄话" stays disabled, a click
+    // on it ticks nothing and the line goes out openly.
+    const std::string open = "whisper-refused-4713";
     PickTheOther(b_);
     ASSERT_TRUE(ClickAt(At(b_.Origin(), kWhisperBox)));
     QThread::msleep(300);
-    SayUntil(
-        b_, refused, [&] { return HasLineWith(FileText(b_.trace), "注册用户和游客不能使用私聊功能", ""); },
-        1);
-    EXPECT_TRUE(WaitForLineWith(b_.trace, "注册用户和游客不能使用私聊功能", "")) << FileText(b_.trace);
-    EXPECT_FALSE(HasLineWith(FileText(b_.trace), refused, "")) << "the refused whisper was echoed";
-    Screenshot("client-two-whisper-refused");
-    ASSERT_TRUE(ClickAt(At(b_.Origin(), kWhisperBox)));
-    QThread::msleep(300);
+    Screenshot("client-two-whisper-disabled");
     EXPECT_TRUE(SayUntil(
-        b_, "", [&] { return HasLineWith(FileText(a_.trace), refused, b_.nickname); }, 3))
-        << "the kept text did not go out openly:\n"
+        b_, open, [&] { return HasLineWith(FileText(a_.trace), open, b_.nickname); }, 3))
+        << "the line did not go out openly:\n"
         << FileText(a_.trace);
-    EXPECT_FALSE(HasLineWith(FileText(a_.trace), refused, "悄悄说"));
+    EXPECT_FALSE(HasLineWith(FileText(a_.trace), open, "悄悄说"));
+    EXPECT_FALSE(HasLineWith(FileText(b_.trace), "注册用户和游客不能使用私聊功能", ""));
 
     // The registered user sends an emotion of the default tab.
     const std::string withEmotion = "default-emotion-4714";

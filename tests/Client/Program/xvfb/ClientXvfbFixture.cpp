@@ -92,13 +92,14 @@ bool WindowShown(const std::string& title) {
                 .empty();
 }
 
-std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title, qint64 pid) {
+std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title, qint64 pid,
+                                              int ms) {
     QStringList search{"search", "--onlyvisible"};
     if (pid != 0)
         search << "--all"
                << "--pid" << QString::number(pid);
     search << "--name" << QString::fromStdString(pattern);
-    for (int waited = 0; waited < kWaitMs; waited += 100) {
+    for (int waited = 0; waited <= ms; waited += 100) {
         const std::string ids = CommandOutput("xdotool", search);
         if (!ids.empty()) {
             TXWindow window;
@@ -202,6 +203,11 @@ void ClientXvfbFixture::SetUp() {
 }
 
 void ClientXvfbFixture::TearDown() {
+    // Every program ends as its user ends it, with status 0.
+    for (const auto& client : clients_)
+        EXPECT_TRUE(ExitClient(*client)) << "the program did not end with status 0: "
+                                         << (client->exitStatus() == QProcess::CrashExit ? "crashed, " : "")
+                                         << "status " << client->exitCode();
     probe_.closeWriteChannel();
     std::vector<QProcess*> processes{&probe_};
     for (const auto& client : clients_)
@@ -301,8 +307,37 @@ std::string ClientXvfbFixture::ProgramFolder(const std::string& name) const {
     return folder.string();
 }
 
+void CloseProgram(qint64 pid) {
+    if (const std::optional<TXWindow> hall = WaitForWindowMatching("^大厅", nullptr, pid, 0)) {
+        CommandOutput("xdotool", {"windowactivate", QString::fromStdString(hall->id)});
+        PressKeys({"alt+F4"});
+        if (const std::optional<TXWindow> exit = WaitForWindowMatching("^系统提示$", nullptr, pid, 5000)) {
+            CommandOutput("xdotool", {"windowactivate", QString::fromStdString(exit->id)});
+            ClickAt(At(exit->ClientOrigin(kExitW, kExitH), kExitButton));
+        } else {
+            // A dialog over the hall keeps it from closing.
+            PressKeys({"Escape"});
+        }
+    } else if (const std::optional<TXWindow> login = WaitForWindowMatching("^用户登录$", nullptr, pid, 0)) {
+        CommandOutput("xdotool", {"windowactivate", QString::fromStdString(login->id)});
+        PressKeys({"alt+F4"});
+    } else {
+        PressKeys({"Escape"});
+    }
+}
+
+bool ClientXvfbFixture::ExitClient(QProcess& client, int ms) {
+    for (int tries = 0; tries < 4 && client.state() != QProcess::NotRunning; ++tries) {
+        CloseProgram(client.processId());
+        client.waitForFinished(tries == 0 ? ms : kWaitMs / 4);
+    }
+    return client.state() == QProcess::NotRunning && client.exitStatus() == QProcess::NormalExit &&
+           client.exitCode() == 0;
+}
+
 // Each program keeps its settings beside its folder: two programs share none.
-QProcess& ClientXvfbFixture::StartClient(const std::string& folder, const std::string& stdoutFile) {
+QProcess& ClientXvfbFixture::StartClient(const std::string& folder, const std::string& stdoutFile,
+                                         const QStringList& wrapper) {
     QProcess& client = *clients_.emplace_back(std::make_unique<QProcess>());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CONFIG_HOME",
@@ -311,7 +346,11 @@ QProcess& ClientXvfbFixture::StartClient(const std::string& folder, const std::s
     client.setWorkingDirectory(QString::fromStdString(folder));
     if (!stdoutFile.empty())
         client.setStandardOutputFile(QString::fromStdString(stdoutFile));
-    client.start(QString::fromStdString(folder + "/Client"), {});
+    const QString program = QString::fromStdString(folder + "/Client");
+    if (wrapper.isEmpty())
+        client.start(program, {});
+    else
+        client.start(wrapper.front(), wrapper.mid(1) << program);
     return client;
 }
 

@@ -47,6 +47,9 @@ inline constexpr int kRoomW = 1008, kRoomH = 720;
 inline constexpr int kTopH = 49, kLeftW = 244, kRightW = 250, kUserListH = 720 - 49 - 170 - 120;
 // The first room of the demo community, the one its hall page lists first.
 inline constexpr int kFirstRoomId = 1001;
+// The exit dialog's client size and its exit button.
+inline constexpr int kExitW = 300, kExitH = 110;
+inline constexpr TPoint kExitButton{160 + 58, 36 + 18};
 
 // True once `done` holds, polled every 100 ms for up to `ms` (kWaitMs unless given).
 bool WaitUntil(const std::function<bool()>& done, int ms = kWaitMs);
@@ -59,9 +62,9 @@ std::string CommandOutput(const QString& program, const QStringList& args);
 // only when that is given.
 std::optional<TXWindow> WaitForWindow(const std::string& title, qint64 pid = 0);
 // The first window whose title matches the regular expression, once it is
-// mapped, and its title.
+// mapped (waiting up to `ms`), and its title.
 std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title = nullptr,
-                                              qint64 pid = 0);
+                                              qint64 pid = 0, int ms = kWaitMs);
 bool WindowShown(const std::string& title);
 // Raises the window and gives it the input focus, through the window manager.
 bool Activate(const TXWindow& window);
@@ -85,6 +88,10 @@ int DifferentPixels(const QImage& one, const QImage& other);
 // shots in a row agree), the shots saved as `name`; the last one when it
 // never settles.
 QImage SteadyPart(const std::string& name, const TArea& area);
+// Closes the program of process `pid` as its user does, one step: its hall
+// through the exit dialog's exit button (a dialog over the hall is closed
+// with Escape instead), or its login window.
+void CloseProgram(qint64 pid);
 // A left click with real input at a screen point.
 bool ClickAt(TPoint screen);
 
@@ -109,8 +116,14 @@ protected:
     std::string ProgramFolder(const std::string& name = "program") const;
     // Starts the program of `folder` with its own settings; what it writes
     // to its standard output goes to `stdoutFile` when that is given. Every
-    // call starts one more program.
-    QProcess& StartClient(const std::string& folder, const std::string& stdoutFile = {});
+    // call starts one more program; `wrapper`, when given, runs it (a
+    // memory checker and its options).
+    QProcess& StartClient(const std::string& folder, const std::string& stdoutFile = {},
+                          const QStringList& wrapper = {});
+    // Ends the program as its user does (CloseProgram, a few times when
+    // dialogs are in the way); true once it ended by itself with status 0.
+    // Waits up to `ms` for it to end.
+    bool ExitClient(QProcess& client, int ms = kWaitMs);
     // Types the account and password into the login window (of process `pid`
     // when that is given) and clicks the login button; false when the login
     // window did not show.
