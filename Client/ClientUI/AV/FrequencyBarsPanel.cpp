@@ -6,6 +6,7 @@
 
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Window/ParentImage.h"
 
 using namespace corvane;
@@ -35,10 +36,11 @@ int TSpectrumPanel::PairValue(std::int16_t re, std::int16_t im) {
 void TSpectrumPanel::SetFFTData(const std::int16_t* data, std::uint16_t length) {
     if (data == nullptr)
         return;
+    const std::array<int, BarCount> before = bars_;
     const int pairs = std::min<int>(length / 2, BarCount);
     for (int j = 0; j < pairs; ++j)
         bars_[static_cast<std::size_t>(j)] = PairValue(data[2 * j], data[2 * j + 1]);
-    RepaintFromSaved();
+    RepaintFromSaved(ChangedArea(before));
 }
 
 void TSpectrumPanel::SetSpacing(int value) {
@@ -54,15 +56,30 @@ void TSpectrumPanel::ChangeSkinData() {
 }
 
 // Feeds come before the first paint too: the copy of what lies behind is
-// made then, so a feed never draws from a missing background.
-void TSpectrumPanel::RepaintFromSaved() {
+// made then, and the whole control drawn, so a feed never draws from a
+// missing background.
+void TSpectrumPanel::RepaintFromSaved(const TRect& changed) {
     if (Width() <= 0 || Height() <= 0)
         return;
-    if (!background_)
+    const bool whole = !background_;
+    if (whole)
         CaptureBackground();
+    else if (changed.IsEmpty())
+        return;
     fromSaved_ = true;
-    Repaint();
+    RedrawWindow(Handle(), whole ? nullptr : &changed, RDW_INVALIDATE | RDW_UPDATENOW);
     fromSaved_ = false;
+}
+
+TRect TSpectrumPanel::ChangedArea(const std::array<int, BarCount>& before) const {
+    TRect changed{};
+    for (int i = 0; i < BarCount; ++i) {
+        const TRect was = BarArea(i, before[static_cast<std::size_t>(i)]);
+        const TRect now = BarArea(i, bars_[static_cast<std::size_t>(i)]);
+        if (was != now)
+            changed = UnionRect(changed, UnionRect(was, now));
+    }
+    return changed;
 }
 
 void TSpectrumPanel::CaptureBackground() {
@@ -89,21 +106,28 @@ void TSpectrumPanel::Paint() {
 // Bar i is the bottom rows of the bar picture, as many as its share of
 // MaxValue, standing on the control's bottom edge at i * W + Spacing.
 void TSpectrumPanel::DrawBars(TCanvas& canvas) const {
+    const skin::TRect& r = geometry_.SkinRect;
+    for (int i = 0; i < BarCount; ++i) {
+        const TRect bar = BarArea(i, bars_[static_cast<std::size_t>(i)]);
+        if (bar.IsEmpty())
+            continue;
+        canvas.DrawPixels(bar, *skinPicture_, TRect{r.Left, r.Bottom - bar.Height(), r.Right, r.Bottom});
+    }
+}
+
+TRect TSpectrumPanel::BarArea(int index, int value) const {
     if (skinPicture_ == nullptr)
-        return;
+        return {};
     const skin::TRect& r = geometry_.SkinRect;
     const int w = r.Right - r.Left;
     const int h = r.Bottom - r.Top;
     if (w <= 0 || h <= 0)
-        return;
-    for (int i = 0; i < BarCount; ++i) {
-        const int rows = std::min(h, h * bars_[static_cast<std::size_t>(i)] / MaxValue);
-        if (rows <= 0)
-            continue;
-        const int left = i * w + spacing_;
-        canvas.DrawPixels(TRect{left, Height() - rows, left + w, Height()}, *skinPicture_,
-                          TRect{r.Left, r.Bottom - rows, r.Right, r.Bottom});
-    }
+        return {};
+    const int rows = std::min(h, h * value / MaxValue);
+    if (rows <= 0)
+        return {};
+    const int left = index * w + spacing_;
+    return TRect{left, Height() - rows, left + w, Height()};
 }
 
 void TSpectrumPanel::CreateParams(TCreateParams& params) {

@@ -3,7 +3,8 @@
 // copy of what lies behind the control so that it looks transparent on the
 // moving video. The video window feeds it the spectrum of the sound it plays
 // many times a second; each feed redraws from the saved copy, without
-// copying the parent again and without erasing.
+// copying the parent again and without erasing, and only the columns of the
+// bars whose height changed.
 
 #include <array>
 #include <cstdint>
@@ -55,7 +56,12 @@ protected:
 private:
     void CaptureBackground();
     void DrawBars(corvane::TCanvas& canvas) const;
-    void RepaintFromSaved();
+    // What bar `index` covers at `value`; empty when it shows nothing.
+    corvane::TRect BarArea(int index, int value) const;
+    // The columns of the bars whose drawn height differs from `before`,
+    // each up to the taller of its old and new tops.
+    corvane::TRect ChangedArea(const std::array<int, BarCount>& before) const;
+    void RepaintFromSaved(const corvane::TRect& changed);
 
     std::array<int, BarCount> bars_{};
     int spacing_ = 1;

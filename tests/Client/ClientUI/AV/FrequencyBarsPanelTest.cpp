@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "Client/ClientUI/AV/FrequencyBarsPanel.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Gui/Windows.h"
 #include "tests/support/Skin/TestSkinBuilder.h"
 
 using namespace corvane;
@@ -166,5 +173,79 @@ TEST_F(SpectrumPanelTest, WithoutItsElementNothingIsDrawnOverTheBehind) {
     EXPECT_EQ(panel->Bar(0), TSpectrumPanel::MaxValue);
     EXPECT_NE(At(3, panel->Height() - 1), kBarBottom);
 }
+
+// A feed repaints the columns of the bars whose drawn height changed, from
+// the taller of their old and new tops down; what reaches the screen is what
+// a whole repaint would show.
+struct TRepaintCase {
+    const char* name;
+    std::array<int, TSpectrumPanel::BarCount> before;
+    std::array<int, TSpectrumPanel::BarCount> after;
+    std::optional<TRect> painted;  // the one rectangle repainted, or none
+};
+
+class SpectrumRepaintTest : public SpectrumPanelTest, public ::testing::WithParamInterface<TRepaintCase> {
+protected:
+    void FeedAll(const std::array<int, TSpectrumPanel::BarCount>& bars) {
+        std::vector<std::int16_t> values;
+        for (const int bar : bars) {
+            values.push_back(static_cast<std::int16_t>(bar));
+            values.push_back(0);
+        }
+        Feed(values);
+    }
+    // Records the rectangle of each paint of the panel's window.
+    void RecordPaints() {
+        TWndMethod old = panel->WindowProc;
+        panel->WindowProc = [this, old](TMessage& m) {
+            if (m.Msg == WM_PAINT && m.WParam == 0) {
+                TPaintStruct ps;
+                BeginPaint(panel->Handle(), ps);
+                painted.push_back(ps.rcPaint);
+            }
+            old(m);
+        };
+    }
+    // The panel as the window system shows it now, not as a new paint would.
+    QImage OnScreen() const {
+        QWidget* client = panel->ClientWidget();
+        const QPoint at = client->mapTo(client->window(), QPoint(0, 0));
+        return QGuiApplication::primaryScreen()
+            ->grabWindow(client->window()->winId(), at.x(), at.y(), panel->Width(), panel->Height())
+            .toImage();
+    }
+
+    std::vector<TRect> painted;
+};
+
+TEST_P(SpectrumRepaintTest, AFeedRepaintsOnlyWhatChanged) {
+    const TRepaintCase& c = GetParam();
+    FeedAll(c.before);
+    gui.ProcessMessages();
+    RecordPaints();
+    FeedAll(c.after);
+    gui.ProcessMessages();
+    if (c.painted) {
+        ASSERT_EQ(painted.size(), 1u);
+        EXPECT_EQ(painted[0], *c.painted);
+    } else {
+        EXPECT_TRUE(painted.empty());
+    }
+    const auto diff = TGuiHarness::Compare(OnScreen(), gui.Render(panel), 0);
+    EXPECT_EQ(diff.differingPixels, 0);
+}
+
+// Bars of the 7 x 10 picture with Spacing 1 on the 70 x 20 panel: bar i
+// covers x from 7i + 1 to 7i + 8, a full one y from 10 to 20.
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SpectrumRepaintTest,
+    ::testing::Values(
+        TRepaintCase{"ARisingBarUpToItsNewTop", {}, {0, 0, 255, 0, 0, 0, 0, 0}, TRect{15, 10, 22, 20}},
+        TRepaintCase{"AFallingBarUpToItsOldTop", {255}, {128}, TRect{1, 10, 8, 20}},
+        TRepaintCase{"ABarGoneUpToItsOldTop", {0, 0, 0, 0, 0, 0, 0, 128}, {}, TRect{50, 15, 57, 20}},
+        TRepaintCase{"TwoBarsTheirCommonRectangle", {}, {128, 0, 0, 255}, TRect{1, 10, 29, 20}},
+        TRepaintCase{"ANewValueOfTheSameHeightNothing", {0, 26}, {0, 30}, std::nullopt},
+        TRepaintCase{"TheSameValuesNothing", {100, 200}, {100, 200}, std::nullopt}),
+    [](const ::testing::TestParamInfo<TRepaintCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
