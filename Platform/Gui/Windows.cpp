@@ -253,6 +253,21 @@ bool UpdateWindow(HWND wnd) {
     return true;
 }
 
+bool RedrawWindow(HWND wnd, const TRect* r, UINT flags) {
+    TWinControl* c = Find(wnd);
+    if (!c || !(flags & RDW_INVALIDATE))
+        return c != nullptr;
+    if (!(flags & RDW_UPDATENOW))
+        return InvalidateRect(wnd, r, true);
+    if (!r) {
+        c->Repaint();
+        return true;
+    }
+    if (c->ClientWidget()->isVisible())
+        c->ClientWidget()->repaint(ToQRect(*r));
+    return true;
+}
+
 bool SetWindowRgn(HWND wnd, HRGN region, bool redraw) {
     TWinControl* c = Find(wnd);
     if (!c) {
@@ -368,6 +383,22 @@ bool ExcludeClipRect(HDC dc, const TRect& r) {
                                        : QRegion(p->transform().inverted().mapRect(
                                              QRect(0, 0, p->device()->width(), p->device()->height())));
     p->setClipRegion(current.subtracted(QRegion(ToQRect(r))));
+    return true;
+}
+
+bool StretchDIBits(HDC dc, const TRect& dest, const TRect& source, const std::uint8_t* bits, int width,
+                   int height, std::size_t stride) {
+    if (!dc || !dc->Painter() || !bits || width <= 0 || height <= 0 || dest.IsEmpty() || source.IsEmpty() ||
+        stride < static_cast<std::size_t>(width) * 4)
+        return false;
+    // A wrapper over the caller's rows: QImage copies only when written to.
+    const QImage rows(bits, width, height, static_cast<qsizetype>(stride), QImage::Format_RGB32);
+    QPainter* p = dc->Painter();
+    p->save();
+    p->setCompositionMode(QPainter::CompositionMode_Source);
+    p->setOpacity(1.0);
+    p->drawImage(ToQRect(dest), rows, ToQRect(source));
+    p->restore();
     return true;
 }
 

@@ -2,6 +2,7 @@
 // The window functions the system calls by handle: sending and posting
 // messages, timers, capture, window regions and opacity, positions.
 
+#include <cstddef>
 #include <cstdint>
 
 #include "Platform/Base/PixelImage.h"
@@ -79,6 +80,11 @@ bool ScreenToClient(HWND wnd, TPoint& p);
 bool SetWindowPos(HWND wnd, HWND insertAfter, int x, int y, int cx, int cy, UINT flags);
 bool InvalidateRect(HWND wnd, const TRect* r, bool erase);
 bool UpdateWindow(HWND wnd);
+// RDW_INVALIDATE marks `r` (the whole client area when null) for painting;
+// with RDW_UPDATENOW it is painted before the call returns, alone, children
+// included.
+enum : UINT { RDW_INVALIDATE = 0x0001, RDW_UPDATENOW = 0x0100 };
+bool RedrawWindow(HWND wnd, const TRect* r, UINT flags);
 
 // Window shape. The window takes the region (it must not be deleted after);
 // nullptr removes the shape. Coordinates are window coordinates.
@@ -119,5 +125,10 @@ bool RestoreDC(HDC dc, int saved);
 bool OffsetViewportOrg(HDC dc, int dx, int dy);
 bool IntersectClipRect(HDC dc, const TRect& r);
 bool ExcludeClipRect(HDC dc, const TRect& r);
+// Draws `source` of top-down 32-bit BGRA rows (`width` x `height`, `stride`
+// bytes apart) scaled into `dest`, opaque, straight from the caller's memory
+// (nothing is copied). False when nothing could be drawn.
+bool StretchDIBits(HDC dc, const TRect& dest, const TRect& source, const std::uint8_t* bits, int width,
+                   int height, std::size_t stride);
 
 }  // namespace corvane

@@ -4,9 +4,9 @@
 
 #include "Client/ClientUI/AV/AVZoomView.h"
 #include "Common/Utility/LogWriter.h"
-#include "Platform/Base/PixelImage.h"
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/GraphicsObjects.h"
+#include "Platform/Gui/Windows.h"
 
 using namespace corvane;
 using corvane::media::TAVPicture;
@@ -15,18 +15,6 @@ namespace {
 
 bool SameIdentity(const media::TAVIdentity& a, const media::TAVIdentity& b) {
     return a.UserId == b.UserId && a.Session == b.Session && a.SessionShort == b.SessionShort;
-}
-
-// The engine's BGRA rows as a picture the canvas draws.
-TPixelImage ToPixels(const TAVPicture& picture) {
-    TPixelImage image(picture.Width, picture.Height, 32);
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.Width) * 4;
-    if (picture.Bgra.size() < rowBytes * static_cast<std::size_t>(picture.Height))
-        return {};
-    for (int y = 0; y < picture.Height; ++y)
-        std::copy_n(picture.Bgra.data() + rowBytes * static_cast<std::size_t>(y), rowBytes,
-                    image.ScanLine(y));
-    return image;
 }
 
 }  // namespace
@@ -172,12 +160,14 @@ void TAVEngine2::PictureArrived() {
 }
 
 void TAVEngine2::PaintPicture(TCanvas& canvas, const TRect& r, const TAVPicture* picture) {
+    // The engine's rows are drawn where they are: a picture is never copied
+    // to be shown.
     if (picture != nullptr && picture->Width > 0 && picture->Height > 0) {
-        const TPixelImage pixels = ToPixels(*picture);
-        if (!pixels.Empty()) {
-            canvas.DrawPixels(r, pixels, TRect{0, 0, picture->Width, picture->Height});
+        const std::size_t rowBytes = static_cast<std::size_t>(picture->Width) * 4;
+        if (picture->Bgra.size() >= rowBytes * static_cast<std::size_t>(picture->Height) &&
+            StretchDIBits(canvas.Handle(), r, TRect{0, 0, picture->Width, picture->Height},
+                          picture->Bgra.data(), picture->Width, picture->Height, rowBytes))
             return;
-        }
     }
     canvas.Brush().SetColor(clBlack);
     canvas.Brush().SetStyle(bsSolid);

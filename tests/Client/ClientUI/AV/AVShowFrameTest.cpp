@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,17 @@
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Gui/Timer.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Menus/SkinPopupMenu.h"
 #include "tests/support/Media/FakeAVEngine.h"
+#include "tests/support/Skin/TestSkinBuilder.h"
 #include "tests/support/TempFolder.h"
 
 using namespace corvane;
 using corvane::media::test::FakeAVEngines;
+using corvane::test::TTestSkinBuilder;
 using Calls = std::vector<std::string>;
 
 namespace {
@@ -302,6 +306,71 @@ TEST_F(AVShowFrameTest, TheNewestPictureIsPainted) {
     EXPECT_EQ(TGuiHarness::PixelAt(shot, shot.width() / 2, shot.height() / 4), TColor(0x10A010));
     frame->CloseAV();
     EXPECT_EQ(frame->avngn->Picture(), nullptr);
+}
+
+// Each window's paints, by name, while counting.
+class PaintCounter {
+public:
+    void Count(const char* name, TWinControl& control) {
+        TWndMethod old = control.WindowProc;
+        control.WindowProc = [this, name, old](TMessage& m) {
+            if (m.Msg == WM_PAINT && m.WParam == 0)
+                ++paints_[name];
+            old(m);
+        };
+    }
+    int Of(const std::string& name) const {
+        const auto found = paints_.find(name);
+        return found == paints_.end() ? 0 : found->second;
+    }
+    void Clear() { paints_.clear(); }
+
+private:
+    std::map<std::string, int> paints_;
+};
+
+TEST_F(AVShowFrameTest, APictureIsDrawnOnceAndSoundRepaintsOnlyTheSpectrum) {
+    // Bars of 7 x 10 for the spectrum to draw.
+    TskSkinData skin;
+    TTestSkinBuilder b;
+    const int bars = b.AddPicture(20, 10, 0x20C020);
+    b.AddControl("gauge_spectrum", "gauge",
+                 {{"pictureindex", std::to_string(bars)}, {"skinrect", "0,0,7,10"}});
+    b.LoadInto(skin);
+    frame->pnlSpectrum->SetSkinData(&skin);
+    Open();
+    engines.Last()->RaiseVideoOut();
+    engines.Last()->RaiseFFT({100, 0, 200, 0});
+    engines.Last()->RaisePicture(32, 24, 0x2040C0);
+    gui.ProcessMessages();
+    PaintCounter counter;
+    counter.Count("video", *frame->avngn);
+    counter.Count("spectrum", *frame->pnlSpectrum);
+    counter.Count("client", *frame->pnlVideoClient);
+    counter.Count("name bar", *frame->pnlVideoBottom);
+
+    // Pictures that come faster than the window paints are drawn once, the
+    // newest.
+    engines.Last()->RaisePicture(32, 24, 0x10A010);
+    engines.Last()->RaisePicture(32, 24, 0x2040C0);
+    engines.Last()->RaisePicture(32, 24, 0x10A010);
+    gui.ProcessMessages();
+    EXPECT_EQ(counter.Of("video"), 1);
+    EXPECT_EQ(counter.Of("client"), 0);
+    EXPECT_EQ(counter.Of("name bar"), 0);
+
+    // Sound repaints the spectrum alone, once per change.
+    counter.Clear();
+    engines.Last()->RaiseFFT({200, 0, 100, 0});
+    engines.Last()->RaiseFFT({200, 0, 100, 0});
+    gui.ProcessMessages();
+    EXPECT_EQ(counter.Of("spectrum"), 1);
+    EXPECT_EQ(counter.Of("video"), 0);
+    EXPECT_EQ(counter.Of("client"), 0);
+    EXPECT_EQ(counter.Of("name bar"), 0);
+    const QImage shot = gui.Render(frame->avngn);
+    EXPECT_EQ(TGuiHarness::PixelAt(shot, shot.width() / 2, shot.height() / 4), TColor(0x10A010));
+    frame->pnlSpectrum->SetSkinData(nullptr);
 }
 
 TEST_F(AVShowFrameTest, TheSwitchesTurnSoundAndPictureOffAndOn) {
