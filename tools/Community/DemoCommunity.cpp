@@ -136,6 +136,13 @@ std::vector<std::int32_t> TDemoCommunity::Members(std::size_t index) {
     return members;
 }
 
+TRoomInfo TDemoCommunity::RoomInfo(std::size_t index) {
+    TRunningRoom& running = rooms_.at(index);
+    TRoomInfo info;
+    running.Thread->Call([&] { info = running.Room->Room(); });
+    return info;
+}
+
 void TDemoCommunity::Stop() {
     if (site_)
         site_->Stop();

@@ -41,6 +41,8 @@ public:
     TAccountStore& Store() { return *store_; }
     // The members who entered room i, in order of entry (asked on its thread).
     std::vector<std::int32_t> Members(std::size_t index);
+    // Room i's record as it stands now (read on its thread).
+    TRoomInfo RoomInfo(std::size_t index);
     corvane::media::TMediaRelay& Relay(std::size_t index) { return *rooms_[index].Relay; }
     // The media relays' addresses (line 0, line 1) and the first port of
     // room i's pool (MediaPortBase + i * MediaPortsPerRoom).

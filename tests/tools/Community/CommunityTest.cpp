@@ -55,10 +55,10 @@ std::string HallPasswordFlag(std::uint16_t sitePort) {
 TEST_F(CommunityTest, TheOwnersRoomPasswordIsListedByTheHallAndAskedOfWhoEnters) {
     Start();
     for (std::size_t room = 0; room < 3; ++room)
-        EXPECT_EQ(community_->Room(room).Room().OwnerId, 10005u);
+        EXPECT_EQ(community_->RoomInfo(room).OwnerId, 10005u);
     EXPECT_EQ(HallPasswordFlag(community_->SitePort()), "0");
     TRoomClient& owner = Enter(10005, "owner123");
-    TRoomInfo info = community_->Room(0).Room();
+    TRoomInfo info = community_->RoomInfo(0);
     info.HasPassword = 1;
     info.RoomPassword = "abc";
     corvane::ByteWriter save = owner.Standard(CMD_SAVE_ROOM_INFO, 164);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "CorvaneTestPaths.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 
 namespace corvane::test {
