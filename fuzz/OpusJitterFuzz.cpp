@@ -68,8 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         for (int pull = 0; pull < ((flags >> 1) & 3); ++pull) {
             TJitterFrame out = jitter.Pull();
+            // The target adapts to the measured jitter, never past its ceiling.
             FUZZ_CHECK(!jitter.Playing() ||
-                       jitter.Held() <= TJitterBuffer::TargetDelayMs / TJitterBuffer::FrameMs +
+                       jitter.Held() <= TJitterBuffer::MaxTargetMs / TJitterBuffer::FrameMs +
                                             TJitterBuffer::MaxExtraFrames);
             if (out.Kind == EJitterOut::Frame) {
                 const auto it = waiting.find(out.Data);

@@ -35,9 +35,14 @@ int TSpectrumPanel::PairValue(std::int16_t re, std::int16_t im) {
 void TSpectrumPanel::SetFFTData(const std::int16_t* data, std::uint16_t length) {
     if (data == nullptr)
         return;
+    const std::array<int, BarCount> before = bars_;
     const int pairs = std::min<int>(length / 2, BarCount);
     for (int j = 0; j < pairs; ++j)
         bars_[static_cast<std::size_t>(j)] = PairValue(data[2 * j], data[2 * j + 1]);
+    // The same bars again draw nothing new; a new picture behind repaints
+    // the panel by itself, and every paint copies the picture afresh.
+    if (bars_ == before)
+        return;
     RepaintOverCurrent();
 }
 
