@@ -53,9 +53,9 @@ constexpr TPoint kViewersButton{154 + 38, kTopH + 3 * kVideoH + 4 + 11};
 constexpr TArea kFirstPrivateVideo{247, 104, kLeftW - 6, kVideoH - kNameBarH - 6};
 // The rows of the user list, and "私麦视频连接" of the menu a right click
 // opens on one, for a member who manages nothing: five items of 24
-// pixels (after a divider) above it.
+// pixels above it (the managers' items and their divider are not shown).
 constexpr TPoint kUserRows[] = {{kRoomW - kRightW + 100, kTopH + 60}, {kRoomW - kRightW + 100, kTopH + 83}};
-constexpr TPoint kReqMicItem{40, 29 + 5 * 24};
+constexpr TPoint kReqMicItem{40, 17 + 5 * 24};
 // The chat column, where request lines show.
 constexpr TArea kChatColumn{kLeftW + 2, kTopH, kRoomW - kLeftW - kRightW - 4, kRoomH - kTopH - 120};
 // The list of the viewers' dialog ("我的私麦"), in its client area.
