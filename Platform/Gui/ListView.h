@@ -174,6 +174,8 @@ private:
 
     void PressAt(TPoint p, WPARAM keys, bool doubleClick);
     void RightPressAt(TPoint p, WPARAM keys);
+    TLVHitTestInfo PressedRow(TPoint p, WPARAM keys);
+    void SelectPressed(int index, WPARAM keys);
     void KeyNavigate(WPARAM key);
     void FocusAndSelect(TListItem* item, bool extend, bool keepOthers);
 

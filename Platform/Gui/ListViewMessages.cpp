@@ -225,48 +225,51 @@ void TCustomListView::CMFontChanged(TMessage& m) {
     Relayout();
 }
 
-void TCustomListView::PressAt(TPoint p, WPARAM keys, bool doubleClick) {
+// Either button: the list takes the focus, and a press below the rows
+// clears the selection unless a modifier extends it.
+TLVHitTestInfo TCustomListView::PressedRow(TPoint p, WPARAM keys) {
     if (CanFocus() && !Focused())
         SetFocus();
+    TLVHitTestInfo hit = Layout().HitTest(p, rowSelect_);
+    if (hit.iItem < 0 && !(keys & (MK_CONTROL | MK_SHIFT)))
+        ClearSelection();
+    return hit;
+}
+
+void TCustomListView::SelectPressed(int index, WPARAM keys) {
+    FocusAndSelect(items_->Item(index), multiSelect_ && (keys & MK_SHIFT),
+                   multiSelect_ && (keys & MK_CONTROL));
+    EnsureVisible(index, false);
+}
+
+void TCustomListView::PressAt(TPoint p, WPARAM keys, bool doubleClick) {
+    const TLVHitTestInfo hit = PressedRow(p, keys);
     SetMouseCapture(true);
     clicked_ = !doubleClick;
-    TLVHitTestInfo hit = Layout().HitTest(p, rowSelect_);
-    bool ctrl = keys & MK_CONTROL, shift = keys & MK_SHIFT;
-    if (hit.iItem < 0) {
-        if (!ctrl && !shift)
-            ClearSelection();
+    if (hit.iItem < 0)
         return;
-    }
     TListItem* item = items_->Item(hit.iItem);
     if (checkboxes_ && (hit.flags & LVHT_ONITEMSTATEICON)) {
         if (!doubleClick)
             SetItemChecked(item, !item->Checked());
         return;
     }
-    FocusAndSelect(item, multiSelect_ && shift, multiSelect_ && ctrl);
-    EnsureVisible(hit.iItem, false);
+    SelectPressed(hit.iItem, keys);
 }
 
 // As the platform's list view: the row under a right press is focused and
 // selected (a row already among the selected keeps the selection) before the
 // release asks for the context menu, so the menu acts on the row clicked.
 void TCustomListView::RightPressAt(TPoint p, WPARAM keys) {
-    if (CanFocus() && !Focused())
-        SetFocus();
-    TLVHitTestInfo hit = Layout().HitTest(p, rowSelect_);
-    bool ctrl = keys & MK_CONTROL, shift = keys & MK_SHIFT;
-    if (hit.iItem < 0) {
-        if (!ctrl && !shift)
-            ClearSelection();
+    const TLVHitTestInfo hit = PressedRow(p, keys);
+    if (hit.iItem < 0)
         return;
-    }
     TListItem* item = items_->Item(hit.iItem);
     if (item->Selected()) {
         SetItemState(item, LVIS_FOCUSED, LVIS_FOCUSED);
         return;
     }
-    FocusAndSelect(item, multiSelect_ && shift, multiSelect_ && ctrl);
-    EnsureVisible(hit.iItem, false);
+    SelectPressed(hit.iItem, keys);
 }
 
 void TCustomListView::FocusAndSelect(TListItem* item, bool extend, bool toggle) {
