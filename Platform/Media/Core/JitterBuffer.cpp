@@ -37,13 +37,18 @@ std::uint32_t TJitterBuffer::TargetMs() const {
     return std::clamp(wanted, FrameMs, MaxTargetMs);
 }
 
+// Called after a frame was taken: the frame playing covers the target's
+// first frame, what is held covers the rest (at least one frame, so that the
+// next turn does not hang on the sender's exact pace).
 void TJitterBuffer::Shrink() {
-    const std::size_t targetFrames = (TargetMs() + FrameMs - 1) / FrameMs;
+    const std::size_t targetFrames = std::max<std::size_t>(1, (TargetMs() + FrameMs - 1) / FrameMs - 1);
     if (frames_.size() <= targetFrames) {
         abovePulls_ = 0;
         return;
     }
-    if (++abovePulls_ < ShrinkAfterPulls)
+    ++abovePulls_;
+    const bool pause = frames_.begin()->second.size() <= PauseFrameBytes;
+    if (abovePulls_ < (pause ? ShrinkPauseAfterPulls : ShrinkAfterPulls))
         return;
     abovePulls_ = 0;
     frames_.erase(frames_.begin());
