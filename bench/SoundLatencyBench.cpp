@@ -14,7 +14,9 @@
 //   mouth-to-ear: holder A publishes through the demo relay, viewer B plays;
 //   side tone:    A alone, hearing himself ("microphone under playback");
 //   gaps:         a steady tone instead of clicks, with one busy process per
-//                 core, and the share of 10 ms windows that arrive silent.
+//                 core, and the share of 10 ms windows that arrive silent
+//                 (beside the played tone's own share: the sound server is
+//                 loaded too, and what it drops is lost for every system).
 // Prints median and 95th percentile delays and the silent share for ours
 // and for GStreamer. Timing depends on the machine's load: on a shared
 // machine read the figures side by side, not alone.
