@@ -70,10 +70,15 @@ TJitterFrame TJitterBuffer::Pull() {
         abovePulls_ = 0;
     }
     const std::size_t limit = std::max(TargetDelayMs, target) / FrameMs + MaxExtraFrames;
-    while (frames_.size() > limit)
+    bool trimmed = false;
+    while (frames_.size() > limit) {
         frames_.erase(frames_.begin());
-    if (!frames_.empty() && frames_.begin()->first > next_ + static_cast<std::int64_t>(limit))
-        next_ = frames_.begin()->first;
+        trimmed = true;
+    }
+    // Play from the oldest frame kept: waiting on a turn that was trimmed
+    // away would conceal every turn while the buffer stays full.
+    if (!frames_.empty() && (trimmed || frames_.begin()->first > next_ + static_cast<std::int64_t>(limit)))
+        next_ = std::max(next_, frames_.begin()->first);
     auto it = frames_.find(next_);
     if (it != frames_.end()) {
         out.Kind = EJitterOut::Frame;

@@ -238,3 +238,26 @@ TEST(JitterBuffer, AnUnsteadyPathIsHeldLongEnoughThatNoTurnGoesWithoutItsFrame) 
     EXPECT_EQ(pulled.find("L "), std::string::npos) << pulled;
     EXPECT_GT(buffer.TargetMs(), 2 * TJitterBuffer::FrameMs);
 }
+
+TEST(JitterBuffer, AFullBufferSkipsAheadAndPlaysRatherThanConcealingEveryTurn) {
+    ManualClock clock;
+    TJitterBuffer buffer(clock);
+    buffer.Push(0, FrameOf(0));
+    clock.Advance(TJitterBuffer::TargetDelayMs);
+    ASSERT_EQ(PullOne(buffer), "0 ");
+    // The speaker stalled: a backlog beyond the bound waits, and the sender
+    // goes on at its pace, a frame per turn.
+    const int limit = static_cast<int>(TJitterBuffer::TargetDelayMs / TJitterBuffer::FrameMs +
+                                       TJitterBuffer::MaxExtraFrames);
+    int n = 1;
+    for (; n <= limit + 1; ++n)
+        buffer.Push(static_cast<std::uint16_t>(n), FrameOf(n));
+    std::string pulled;
+    for (int turn = 0; turn < 20; ++turn, ++n) {
+        buffer.Push(static_cast<std::uint16_t>(n), FrameOf(n));
+        pulled += PullOne(buffer);
+        clock.Advance(TJitterBuffer::FrameMs);
+    }
+    EXPECT_EQ(pulled.find("L "), std::string::npos) << pulled;
+    EXPECT_LE(buffer.Held(), static_cast<std::size_t>(limit));
+}
