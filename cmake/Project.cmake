@@ -67,6 +67,34 @@ endfunction()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/CorvaneTestPaths.h.in ${CMAKE_BINARY_DIR}/generated/CorvaneTestPaths.h @ONLY)
 include_directories(${CMAKE_BINARY_DIR}/generated)
 
+# Test programs compile their sources in batches, each batch one translation
+# unit (a unity build): the test framework's and Qt's headers are read and
+# their templates compiled once per batch instead of once per file, which
+# takes the sanitizer builds' time down by more than half. A file that cannot
+# share a batch (a helper of the same name as another file's) is listed in
+# cmake/unity-alone.txt (one path from the source root a line): it is then
+# compiled alone.
+option(CORVANE_UNITY "Compile test programs in batches of sources (unity builds; scripts/test turns it on where checked)" OFF)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity-alone.txt CORVANE_UNITY_ALONE REGEX "^[^#]")
+function(corvane_unity target)
+  if(CORVANE_UNITY)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+    get_target_property(sources ${target} SOURCES)
+    foreach(source IN LISTS sources)
+      get_filename_component(full ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${full})
+      if(relative IN_LIST CORVANE_UNITY_ALONE)
+        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+      endif()
+    endforeach()
+    # A batch includes its files, and GCC then takes a test fixture in an
+    # anonymous namespace for one declared in a header.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+  endif()
+endfunction()
+
 # corvane_test(<name> SOURCES ... [LIBS ...] [LABELS ...])
 # One GoogleTest executable per library, registered with CTest. Tests run with
 # the offscreen Qt platform and find their fixtures through CORVANE_TEST_DATA
@@ -77,6 +105,7 @@ function(corvane_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  corvane_unity(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${CORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
