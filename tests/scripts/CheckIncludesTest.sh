@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The include check passes on a tree whose includes follow its CMake targets
-# and fails, naming the file, on each planted include of an upper layer.
+# and fails, naming the file, on each planted include of an upper layer and
+# on each part of a window that includes the window's header.
 # Usage: CheckIncludesTest.sh <source root of the project>
 set -uo pipefail
 project=$1
@@ -18,8 +19,9 @@ cp -r "$fixture" "$work/src"
 cmake -S "$work/src" -B "$work/build" >/dev/null 2>&1 || { echo "FAIL: the fixture does not configure"; exit 1; }
 run_case() {
   local file=$1 include=$2
-  rm -rf "$work/src/Platform"
+  rm -rf "$work/src/Platform" "$work/src/Client"
   cp -r "$fixture/Platform" "$work/src/Platform"
+  cp -r "$fixture/Client" "$work/src/Client"
   case "$include" in
     "") ;;
     "<"*) printf '#include %s\n' "$include" >>"$work/src/$file" ;;
@@ -43,6 +45,13 @@ cases=(
   "Platform/Room/RoomViews.h|Platform/Base/Geometry.h|pass"
   "Platform/Room/RoomViews.h|Platform/Gui/Window.h|fail"
   "Platform/Room/RoomLow.h|Platform/Gui/Window.h|fail"
+  "Client/ClientUI/Room/RoomMicrophones.cpp|Client/ClientUI/Room/frmRoom.h|fail"
+  "Client/ClientUI/RoomViews/RoomGifts.cpp|Client/ClientUI/Room/frmRoom.h|fail"
+  "Client/ClientUI/Room/RoomConnection.cpp|Client/ClientUI/Room/frmRoom.h|pass"
+  "Client/ClientUI/HallRooms/HallRooms.cpp|Client/ClientUI/Room/frmRoom.h|pass"
+  "Client/ClientUI/Hall/HallConnection.cpp|Client/ClientUI/HallWindows/frmHall.h|fail"
+  "Client/ClientUI/UserList/UserListView.cpp|Client/ClientUI/UserList/UserListPanel.h|fail"
+  "Client/ClientUI/UserList/UserListPanelInput.cpp|Client/ClientUI/UserList/UserListPanel.h|pass"
 )
 for c in "${cases[@]}"; do
   IFS='|' read -r file include expected <<<"$c"

@@ -86,7 +86,7 @@ IRoomWindow* THallRooms::CreateRoomWindow() {
         parts.Splash = this;
         parts.AVEngines = avEngines_;
         if (audioDevices_)
-            parts.MakeViews = [devices = audioDevices_](TfrmRoom& made) {
+            parts.MakeViews = [devices = audioDevices_](const TRoomPartsContext& made) {
                 return TRoomPartViews::MakeWithMicFrame(made, devices());
             };
         else

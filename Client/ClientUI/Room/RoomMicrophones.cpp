@@ -4,7 +4,9 @@
 
 #include "Client/ClientUI/AV/AVShowFrame.h"
 #include "Client/ClientUI/AV/frmPersonMic.h"
-#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/Room/RoomLines.h"
+#include "Client/ClientUI/Room/RoomSession.h"
+#include "Client/ClientUI/RoomOpening/RoomOpenerHost.h"
 #include "Client/ClientUI/ShellGui/GiftInfoManager.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Common/ClientEngineInterfaces.h"
@@ -13,6 +15,7 @@
 #include "Common/Utility/NetText.h"
 #include "Platform/Base/Format.h"
 #include "Platform/Gui/Component.h"
+#include "Platform/Gui/WinControl.h"
 
 using namespace corvane;
 
@@ -48,8 +51,13 @@ private:
     TRoomMicrophones& owner_;
 };
 
-TRoomMicrophones::TRoomMicrophones(TfrmRoom& room, media::AVEngineFactory factory)
-    : room_(room), watch_(std::make_unique<TWindowWatch>(*this)), factory_(std::move(factory)) {
+TRoomMicrophones::TRoomMicrophones(TWinControl& window, IRoomSession& session, IRoomLines& lines,
+                                   media::AVEngineFactory factory)
+    : window_(window),
+      session_(session),
+      lines_(lines),
+      watch_(std::make_unique<TWindowWatch>(*this)),
+      factory_(std::move(factory)) {
     BindPublicWindows();
 }
 
@@ -80,10 +88,10 @@ std::string TRoomMicrophones::MediaAddress(std::uint16_t lineCode, std::uint32_t
 // window already is taken as it is.
 void TRoomMicrophones::BindPublicWindows() {
     for (int i = 0; i < PublicCount; ++i) {
-        TComponent* place = room_.FindComponent("frameAV" + std::to_string(i + 1));
+        TComponent* place = window_.FindComponent("frameAV" + std::to_string(i + 1));
         auto* window = dynamic_cast<TframeAVShow*>(place);
         if (window == nullptr) {
-            window = new TframeAVShow(&room_);
+            window = new TframeAVShow(&window_);
             if (auto* parent = dynamic_cast<TWinControl*>(place)) {
                 window->SetParent(parent);
                 window->SetAlign(alClient);
@@ -101,14 +109,14 @@ TframeAVShow* TRoomMicrophones::PublicWindow(int index) const {
 }
 
 std::int32_t TRoomMicrophones::OwnId() const {
-    const TMyselfInfo* myself = room_.Myself();
-    return myself != nullptr ? myself->UserId : room_.LoginInfo().UserId;
+    const TMyselfInfo* myself = session_.Myself();
+    return myself != nullptr ? myself->UserId : session_.LoginInfo().UserId;
 }
 
 media::TAVIdentity TRoomMicrophones::Identity() const {
-    const TMyselfInfo* myself = room_.Myself();
+    const TMyselfInfo* myself = session_.Myself();
     if (myself == nullptr)
-        return {static_cast<std::uint32_t>(room_.LoginInfo().UserId), 0, 0};
+        return {static_cast<std::uint32_t>(session_.LoginInfo().UserId), 0, 0};
     return {static_cast<std::uint32_t>(myself->UserId), myself->SessionA, myself->SessionB};
 }
 
@@ -166,9 +174,9 @@ void TRoomMicrophones::MicOpened(bool isMine, std::int32_t userId, const std::st
 // taken) is made without owner and name, and the table refuses it.
 TframeAVShow* TRoomMicrophones::NewPrivateWindow(std::int32_t userId) {
     const std::string name = "f" + std::to_string(userId);
-    if (room_.FindComponent(name) != nullptr)
+    if (window_.FindComponent(name) != nullptr)
         return Watched(new TframeAVShow(nullptr));
-    auto* window = new TframeAVShow(&room_);
+    auto* window = new TframeAVShow(&window_);
     window->SetName(name);
     return Watched(window);
 }
@@ -192,7 +200,7 @@ void TRoomMicrophones::OpenPrivate(bool isMine, std::int32_t userId, const std::
         return;
     }
     window->SetBounds(private_.GetLeft(slot), private_.GetTop(slot), window->Width(), window->Height());
-    window->SetParent(&room_);
+    window->SetParent(&window_);
     window->Show();
     window->BringToFront();
     window->OpenAV(isMine, userId, nickName, static_cast<std::uint16_t>(role),
@@ -260,7 +268,7 @@ void TRoomMicrophones::CloseAll() {
 }
 
 void TRoomMicrophones::ControlMicModeSelect(int mode) {
-    IClientEngine* engine = room_.Engine();
+    IClientEngine* engine = session_.Engine();
     if (mode > 0) {
         if (engine != nullptr)
             engine->RequestMic(static_cast<std::int16_t>(mode));
@@ -275,20 +283,21 @@ void TRoomMicrophones::ControlMicModeSelect(int mode) {
             private_.Remove(OwnId());
     }
     ownVideo_ = nullptr;
-    room_.Views().SetMicState(mode);
+    if (OnMicState)
+        OnMicState(mode);
 }
 
 void TRoomMicrophones::ShowViewers() {
-    const TMyselfInfo* myself = room_.Myself();
+    const TMyselfInfo* myself = session_.Myself();
     if (myself == nullptr || myself->MicKind <= 1) {
-        room_.ShowSystemLine(kNoPrivateMic, false);
+        lines_.ShowSystemLine(kNoPrivateMic, false);
         return;
     }
     if (viewerDialog_ == nullptr)
         viewerDialog_ =
-            new TfrmPersonMic(&room_, gKestrine != nullptr ? gKestrine->skinData1.get() : nullptr);
+            new TfrmPersonMic(&window_, gKestrine != nullptr ? gKestrine->skinData1.get() : nullptr);
     viewerDialog_->OnDisconnect = [this](int userId) {
-        if (IClientEngine* engine = room_.Engine())
+        if (IClientEngine* engine = session_.Engine())
             engine->CutPersonMic(userId);
     };
     viewerDialog_->SetManage(&viewers_);
@@ -301,24 +310,24 @@ void TRoomMicrophones::PickUser(const TUserPick& pick, int userId, const std::st
 }
 
 void TRoomMicrophones::CaptureVideo(const std::string& path) {
-    room_.ShowSystemLine(kCapturePath + EscapeHtml(path), false);
+    lines_.ShowSystemLine(kCapturePath + EscapeHtml(path), false);
 }
 
 // A private stream the relay refused (no consent, or no right to a VIP
 // one): the user learns it as he learns a holder's refusal.
 void TRoomMicrophones::VideoRefused(int userId, const std::string& nickName) {
-    room_.ShowSystemLine(Format(kVideoRefused, {EscapeHtml(nickName), userId}), false);
+    lines_.ShowSystemLine(Format(kVideoRefused, {EscapeHtml(nickName), userId}), false);
 }
 
 void TRoomMicrophones::CancelMic(int userId) {
-    const TMyselfInfo* myself = room_.Myself();
-    IClientEngine* engine = room_.Engine();
+    const TMyselfInfo* myself = session_.Myself();
+    IClientEngine* engine = session_.Engine();
     if (myself != nullptr && myself->Role > kManagerRole && engine != nullptr)
         engine->CancelUserMic(userId);
 }
 
 void TRoomMicrophones::GiveGift(int userId) {
-    IClientEngine* engine = room_.Engine();
+    IClientEngine* engine = session_.Engine();
     if (engine == nullptr || gGiftInfoManager == nullptr)
         return;
     engine->SendGift(userId, gGiftInfoManager->GetDefaultGiftId(), gGiftInfoManager->GetDefaultCount(), "",
@@ -331,6 +340,6 @@ void TRoomMicrophones::ClosePrivateVideo(int userId) {
         return;
     }
     PersonMicCut(userId);
-    if (IClientEngine* engine = room_.Engine())
+    if (IClientEngine* engine = session_.Engine())
         engine->CloseVideo(userId);
 }

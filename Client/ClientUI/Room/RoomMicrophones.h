@@ -17,9 +17,11 @@
 
 namespace corvane {
 class TComponent;
+class TWinControl;
 }  // namespace corvane
 
-class TfrmRoom;
+class IRoomLines;
+class IRoomSession;
 class TframeAVShow;
 class TfrmPersonMic;
 
@@ -29,9 +31,11 @@ public:
     using TUserPick = std::function<void(int userId, const std::string& nickName)>;
     using TGiftPointEvent = std::function<void(corvane::TPoint point)>;
 
-    // Fills the room's places "frameAV1" to "frameAV3" with the public
-    // windows. Without a factory the windows show their pictures only.
-    TRoomMicrophones(TfrmRoom& room, corvane::media::AVEngineFactory factory);
+    // Fills the room window's places "frameAV1" to "frameAV3" with the
+    // public windows, owned by the window. Without a factory the windows
+    // show their pictures only.
+    TRoomMicrophones(corvane::TWinControl& window, IRoomSession& session, IRoomLines& lines,
+                     corvane::media::AVEngineFactory factory);
     ~TRoomMicrophones();
     TRoomMicrophones(const TRoomMicrophones&) = delete;
     TRoomMicrophones& operator=(const TRoomMicrophones&) = delete;
@@ -74,6 +78,9 @@ public:
     TUserPick OnSelectUserToGift;
     TUserPick OnFindUserInUserList;
     TGiftPointEvent OnSelectGift;
+    // The own microphone was asked for (modes 1 to 4) or left (0): the
+    // microphone frame shows it.
+    std::function<void(int micKind)> OnMicState;
 
 private:
     class TWindowWatch;
@@ -94,7 +101,9 @@ private:
     corvane::media::TAVIdentity Identity() const;
     std::int32_t OwnId() const;
 
-    TfrmRoom& room_;
+    corvane::TWinControl& window_;
+    IRoomSession& session_;
+    IRoomLines& lines_;
     std::unique_ptr<TWindowWatch> watch_;
     corvane::media::AVEngineFactory factory_;
     TframeAVShow* public_[PublicCount] = {};

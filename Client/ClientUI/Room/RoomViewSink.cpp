@@ -4,11 +4,18 @@
 
 #include "Client/ClientUI/Room/BadWordFilter.h"
 #include "Client/ClientUI/Room/PublicChatLine.h"
+#include "Client/ClientUI/Room/RoomLines.h"
+#include "Client/ClientUI/Room/RoomMicTable.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
+#include "Client/ClientUI/Room/RoomReports.h"
+#include "Client/ClientUI/Room/RoomSession.h"
+#include "Client/ClientUI/Room/RoomViews.h"
 #include "Client/ClientUI/Room/SealTable.h"
-#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/Room/VideoRequests.h"
+#include "Client/ClientUI/RoomOpening/RoomOpenerHost.h"
 #include "Client/ClientUI/Shell/ColorWordManager.h"
 #include "Client/ClientUI/Shell/DebugConsole.h"
+#include "Client/ClientUI/Shell/GiftStatistic.h"
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/ShellGui/GiftInfoManager.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
@@ -66,12 +73,12 @@ std::int32_t TRoomViewSink::QueryInterface(const TGUID& iid, void** object) {
 }
 
 std::int32_t TRoomViewSink::OwnId() const {
-    const TMyselfInfo* myself = room_.Myself();
-    return myself != nullptr ? myself->UserId : room_.LoginInfo().UserId;
+    const TMyselfInfo* myself = session_.Myself();
+    return myself != nullptr ? myself->UserId : session_.LoginInfo().UserId;
 }
 
 std::uint16_t TRoomViewSink::OwnRole() const {
-    const TMyselfInfo* myself = room_.Myself();
+    const TMyselfInfo* myself = session_.Myself();
     return myself != nullptr ? myself->Role : 0;
 }
 
@@ -223,8 +230,8 @@ void TRoomViewSink::OnMicClosed(std::int32_t userId, std::int32_t micIndex) {
 void TRoomViewSink::OnPersonMicCut(std::int32_t userId, const char* nickname) {
     room_.Mics().RemovePrivate(userId);
     room_.Microphones().PersonMicCut(userId);
-    room_.ShowSystemLine(Format("%s(%d) 主动断开了您的私麦连接。", {EscapeHtml(Text(nickname)), userId}),
-                         false);
+    lines_.ShowSystemLine(Format("%s(%d) 主动断开了您的私麦连接。", {EscapeHtml(Text(nickname)), userId}),
+                          false);
 }
 
 void TRoomViewSink::OnDisconnected(const char* text, std::int32_t mode) {
@@ -263,7 +270,7 @@ void TRoomViewSink::OnGiftRecord(std::int32_t senderId, std::int32_t receiverId,
                                  const char* receiverNick, std::int32_t giftId, std::int16_t giftKind,
                                  std::int32_t count, const char* giftName, std::int32_t value,
                                  std::int32_t received) {
-    const TMyselfInfo* myself = room_.Myself();
+    const TMyselfInfo* myself = session_.Myself();
     const bool given = myself != nullptr && senderId == myself->UserId;
     TGiftTally tally;
     tally.OtherUserId = given ? receiverId : senderId;

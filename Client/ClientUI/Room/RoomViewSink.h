@@ -13,11 +13,14 @@ namespace corvane {
 class TStringList;
 }
 
-class TfrmRoom;
+class IRoomLines;
+class IRoomReports;
+class IRoomSession;
 
 class TRoomViewSink final : public IClientViewSink {
 public:
-    explicit TRoomViewSink(TfrmRoom& room) : room_(room) {}
+    TRoomViewSink(IRoomReports& room, IRoomSession& session, IRoomLines& lines)
+        : room_(room), session_(session), lines_(lines) {}
 
     // Own roles that see hidden users.
     static bool SeesHiddenUsers(std::uint16_t ownRole);
@@ -83,7 +86,9 @@ private:
     // from those of the last line, not for every line.
     const std::vector<std::string>& FilterWordList();
 
-    TfrmRoom& room_;
+    IRoomReports& room_;
+    IRoomSession& session_;
+    IRoomLines& lines_;
     const corvane::TStringList* wordsFrom_ = nullptr;
     int wordsCount_ = -1;
     std::vector<std::string> words_;

@@ -37,6 +37,8 @@ using namespace corvane;
 namespace {
 
 constexpr int kClientWidth = 1008;
+static_assert(TRoomPlaces::DefaultTopBarWidth == kClientWidth,
+              "the note keeps its place from the default width");
 constexpr int kClientHeight = 720;
 constexpr int kMinWidth = 800;
 constexpr int kMinHeight = 480;
@@ -146,16 +148,18 @@ TfrmRoom::TfrmRoom(TComponent* owner, TParts parts)
       engineLoader_(std::move(parts.EngineLoader)),
       views_(parts.Views),
       splash_(parts.Splash),
-      sink_(std::make_unique<TRoomViewSink>(*this)) {
+      sink_(std::make_unique<TRoomViewSink>(*this, *this, *this)) {
     SetCaption("房间");
     SetBorderIcons(biSystemMenu | biMinimize | biMaximize);
     SetOwnerWindow(nullptr);  // its own task-bar button, above no other window
     BuildLayout();
-    microphones_ = std::make_unique<TRoomMicrophones>(*this, std::move(parts.AVEngines));
+    microphones_ = std::make_unique<TRoomMicrophones>(*this, *this, *this, std::move(parts.AVEngines));
     if (views_ == nullptr && parts.MakeViews) {
-        ownViews_ = parts.MakeViews(*this);
+        ownViews_ = parts.MakeViews({*this, places_, *this, *this, *this, *microphones_, videoRequests_,
+                                     giftStatistic_, *btnRoomOwnerSetting_});
         views_ = ownViews_.get();
     }
+    microphones_->OnMicState = [this](int micKind) { views_->SetMicState(micKind); };
     tmrReConnect_ = new TTimer(this);
     tmrReConnect_->SetEnabled(false);
     tmrReConnect_->SetOnTimer([this](TObject*) { ReconnectTick(); });
@@ -296,11 +300,6 @@ void TfrmRoom::LayOutRightColumn(const TRect& area) {
     places_.UserList->SetBounds(area.Left, top, width, giftTop - top);
     places_.Gift->SetBounds(area.Left, giftTop, width, hornTop - giftTop);
     pnlHorn_->SetBounds(area.Left, hornTop, width, area.Bottom - hornTop);
-}
-
-TRect TfrmRoom::NoteBoundsIn(int topBarWidth) {
-    const int right = std::max(topBarWidth - (kClientWidth - NoteBounds.Right), NoteBounds.Left);
-    return {NoteBounds.Left, NoteBounds.Top, right, NoteBounds.Bottom};
 }
 
 int TfrmRoom::GiftHeight(int columnHeight) {

@@ -13,8 +13,14 @@
 #include <string>
 #include <vector>
 
+#include "Client/ClientUI/Room/RoomChatSending.h"
 #include "Client/ClientUI/Room/RoomEngineLoader.h"
+#include "Client/ClientUI/Room/RoomLines.h"
 #include "Client/ClientUI/Room/RoomMicTable.h"
+#include "Client/ClientUI/Room/RoomPartsContext.h"
+#include "Client/ClientUI/Room/RoomPlaces.h"
+#include "Client/ClientUI/Room/RoomReports.h"
+#include "Client/ClientUI/Room/RoomSession.h"
 #include "Client/ClientUI/Room/RoomSplash.h"
 #include "Client/ClientUI/Room/RoomViews.h"
 #include "Client/ClientUI/Room/VideoRequests.h"
@@ -37,30 +43,21 @@ class TRoomMicrophones;
 class TRoomViewSink;
 class TWindowShake;
 
-class TfrmRoom : public corvane::TForm, public IRoomWindow {
+// The parts it makes see it only through the interfaces they are given at
+// construction (TRoomPartsContext); none of them includes this header.
+class TfrmRoom : public corvane::TForm,
+                 public IRoomWindow,
+                 public IRoomSession,
+                 public IRoomLines,
+                 public IRoomChatSending,
+                 public IRoomReports {
 public:
     using TGiftStatisticEvent = std::function<void(const TGiftStatistic&)>;
-    // A chat message addressed to the own user (not an automatic reply).
-    using TPrivateMessageEvent =
-        std::function<void(std::int32_t fromUserId, const std::string& fromNickname, bool stealthily)>;
 
-    // The places of the layout that the views and the media and gift parts
-    // fill; each is named as its part is ("frameAV1", "pnlGift" ...).
-    struct TPlaces {
-        corvane::TskSkinPanel* TopBar = nullptr;  // the room note lies in it at NoteBounds
-        corvane::TskSkinPanel* ChatFrame = nullptr;
-        corvane::TskSkinPanel* UserList = nullptr;
-        corvane::TskSkinPanel* Horn = nullptr;
-        // Empty until their parts come: the three public video windows, the
-        // microphone frame below them and the gift panel above the horn.
-        corvane::TskSkinPanel* Video[3] = {nullptr, nullptr, nullptr};
-        corvane::TskSkinPanel* MicFrame = nullptr;
-        corvane::TskSkinPanel* Gift = nullptr;
-    };
-    // The room note's place in the top bar of the default window; it keeps
-    // its distance to the bar's right edge as the window is sized.
-    static constexpr corvane::TRect NoteBounds{460, 1, 460 + 269, 1 + 24};
-    static corvane::TRect NoteBoundsIn(int topBarWidth);
+    // The layout's places and the room note's place in the top bar.
+    using TPlaces = TRoomPlaces;
+    static constexpr corvane::TRect NoteBounds = TRoomPlaces::NoteBounds;
+    static corvane::TRect NoteBoundsIn(int topBarWidth) { return TRoomPlaces::NoteBoundsIn(topBarWidth); }
     // The public video windows' height in a left column `columnHeight`
     // high: their own 206 pixels while the microphone frame below keeps what
     // the default window leaves it; shorter in a smaller window, so that
@@ -71,7 +68,7 @@ public:
     // smaller window.
     static int GiftHeight(int columnHeight);
     // Makes the views inside the window's places, as components of the window.
-    using TViewsFactory = std::function<std::unique_ptr<IRoomViews>(TfrmRoom& room)>;
+    using TViewsFactory = std::function<std::unique_ptr<IRoomViews>(const TRoomPartsContext& room)>;
 
     // What the window is built with.
     struct TParts {
@@ -94,7 +91,7 @@ public:
     void SetOnGiftStatistic(TGiftStatisticEvent handler) { onGiftStatistic_ = std::move(handler); }
     // A gift the local user gave (received false) or received in this
     // visit; the views hear of the changed tallies.
-    void RecordGift(const TGiftTally& tally, bool received);
+    void RecordGift(const TGiftTally& tally, bool received) override;
     const TGiftStatistic& GiftTallies() const { return giftStatistic_; }
     void AddServerAddress(std::int32_t address) override;
     void SetReconnectInterval(std::uint32_t ms) override;
@@ -121,26 +118,26 @@ public:
 
     // --- the reports that drive the window's life --------------------------------
     void RoomEntered(const std::string& roomName, std::int32_t roomId, std::int32_t gold, std::int32_t score,
-                     std::uint16_t role);
-    void EnterFailed(const std::string& text);
+                     std::uint16_t role) override;
+    void EnterFailed(const std::string& text) override;
     // In the room: from its entry until a lost link or the end of the visit.
     bool InRoom() const { return inRoom_; }
     // Out of the room (the link lost, a reconnection under way): says so in
     // the private view and gives true; nothing can be sent then.
-    bool RefuseWhileNotInRoom();
-    void Disconnected(const std::string& text, std::int32_t mode);
+    bool RefuseWhileNotInRoom() override;
+    void Disconnected(const std::string& text, std::int32_t mode) override;
 
     // --- what the view sink works with ------------------------------------------
     // The engine, null while it is being replaced and after the window closed.
-    IClientEngine* Engine() const;
+    IClientEngine* Engine() const override;
     // The local user as the engine has him, null without an engine.
-    const TMyselfInfo* Myself() const;
-    IRoomViews& Views() const { return *views_; }
-    TRoomMicTable& Mics() { return mics_; }
+    const TMyselfInfo* Myself() const override;
+    IRoomViews& Views() const override { return *views_; }
+    TRoomMicTable& Mics() override { return mics_; }
     // The video windows, the private microphones and their viewers.
-    TRoomMicrophones& Microphones() const { return *microphones_; }
+    TRoomMicrophones& Microphones() const override { return *microphones_; }
     // Requests to watch the own video the engine put to the user, unanswered.
-    TVideoRequests& VideoRequests() { return videoRequests_; }
+    TVideoRequests& VideoRequests() override { return videoRequests_; }
     // The own-information dialog, then its result to the engine.
     void ModifyInfoClick();
     void SendOwnInfo(const std::string& digest, const std::string& nickname, const std::string& newDigest,
@@ -148,39 +145,41 @@ public:
     // The server confirmed the own information: a new password digest sent
     // with it is the one later reconnections log in with. Until then, and
     // after a refusal, the old one stays.
-    void OwnInfoSaved();
+    void OwnInfoSaved() override;
     IClientViewSink& ViewSink() const;
     // A system line (kind 0) in the public or private view, through the
     // window's own chat-line handling.
-    void ShowSystemLine(const std::string& html, bool isPublic);
+    void ShowSystemLine(const std::string& html, bool isPublic) override;
     // Flashes the caption once when another window is active.
-    void FlashWhenInactive();
-    void SetOwnNickname(const std::string& nickname);
-    void SetRoomName(std::int32_t roomId, const std::string& roomName);
+    void FlashWhenInactive() override;
+    void SetOwnNickname(const std::string& nickname) override;
+    void SetRoomName(std::int32_t roomId, const std::string& roomName) override;
 
     // --- chat and window shake ------------------------------------------------
     // A line to the engine when the room's chat switches let it go (role 255
     // passes them); otherwise their system line. True when it went out.
     bool ChatViewSendChat(std::int32_t toUserId, const std::string& toNickname, bool stealthily,
-                          bool autoReply, const std::string& html);
+                          bool autoReply, const std::string& html) override;
     // The room's switches for a line about to be sent: false (and the
     // refusal shown) when the line may not go.
-    bool ChatSwitchesAllow(bool stealthily);
+    bool ChatSwitchesAllow(bool stealthily) override;
     // The shake button with the chat frame's target.
-    void ShakeSomeBody(std::int32_t userId, const std::string& nickname);
+    void ShakeSomeBody(std::int32_t userId, const std::string& nickname) override;
     // A shake to play (received, or the own one sent).
-    void ShakeWindow();
+    void ShakeWindow() override;
     TWindowShake& Shake() const { return *shake_; }
     // What users of level code 1009 or below are told of the VIP commands.
-    void ShowVipHint();
-    void SetOnPrivateMessage(TPrivateMessageEvent handler) { onPrivateMessage_ = std::move(handler); }
-    void PrivateMessage(std::int32_t fromUserId, const std::string& fromNickname, bool stealthily);
+    void ShowVipHint() override;
+    void SetOnPrivateMessage(TPrivateMessageEvent handler) override {
+        onPrivateMessage_ = std::move(handler);
+    }
+    void PrivateMessage(std::int32_t fromUserId, const std::string& fromNickname, bool stealthily) override;
 
-    const TRoomLoginInfo& LoginInfo() const { return loginInfo_; }
+    const TRoomLoginInfo& LoginInfo() const override { return loginInfo_; }
     const std::vector<std::string>& ServerList() const { return serverList_; }
     corvane::TTimer& ReconnectTimer() const { return *tmrReConnect_; }
     bool Closing() const { return closing_; }
-    std::uint32_t EnterTick() const { return enterTick_; }
+    std::uint32_t EnterTick() const override { return enterTick_; }
     const corvane::TLabel& RoomNameLabel() const { return *lblRoomName_; }
     const corvane::TLabel& IdLabel() const { return *lbID_; }
     const corvane::TLabel& NameLabel() const { return *lbName_; }

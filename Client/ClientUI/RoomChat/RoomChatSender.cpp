@@ -6,7 +6,9 @@
 #include "Client/ClientUI/Emotion/frmEmotion.h"
 #include "Client/ClientUI/Room/BadWordFilter.h"
 #include "Client/ClientUI/Room/ChatSendRules.h"
-#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/Room/RoomChatSending.h"
+#include "Client/ClientUI/Room/RoomLines.h"
+#include "Client/ClientUI/Room/RoomSession.h"
 #include "Client/ClientUI/RoomEdit/frmReplyEdit.h"
 #include "Client/ClientUI/RoomParts/AutoReply.h"
 #include "Client/ClientUI/RoomParts/HTMLRoomNote.h"
@@ -19,6 +21,7 @@
 #include "Corvane/Html/ChatLineBlocks.h"
 #include "Corvane/Html/HtmlContext.h"
 #include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/Form.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinSpeedButton.h"
@@ -40,8 +43,12 @@ bool IsLastItem(const TMenu& menu, const TMenuItem* item) {
 
 }  // namespace
 
-TRoomChatSender::TRoomChatSender(TfrmRoom& room, TframeChatView& frame, TSurfaces surfaces)
-    : room_(room),
+TRoomChatSender::TRoomChatSender(TForm& window, IRoomSession& session, IRoomLines& lines,
+                                 IRoomChatSending& room, TframeChatView& frame, TSurfaces surfaces)
+    : window_(window),
+      session_(session),
+      lines_(lines),
+      room_(room),
       frame_(frame),
       surfaces_(surfaces),
       FShortCutReplies(std::make_unique<TReply>(0)),
@@ -83,12 +90,12 @@ std::uint32_t TRoomChatSender::Now() const {
 }
 
 std::uint16_t TRoomChatSender::OwnRole() const {
-    const TMyselfInfo* myself = room_.Myself();
+    const TMyselfInfo* myself = session_.Myself();
     return myself != nullptr ? myself->Role : 0;
 }
 
 std::uint16_t TRoomChatSender::OwnLevel() const {
-    const TMyselfInfo* myself = room_.Myself();
+    const TMyselfInfo* myself = session_.Myself();
     return myself != nullptr ? myself->Level : 0;
 }
 
@@ -102,17 +109,17 @@ bool TRoomChatSender::frameChatViewbtnSendMsgClick() {
     // Before the editor is read: the text waits there for the room to be back.
     if (room_.RefuseWhileNotInRoom())
         return false;
-    const TMyselfInfo* myself = room_.Myself();
+    const TMyselfInfo* myself = session_.Myself();
     if (myself == nullptr)
         return false;
     const std::uint32_t now = Now();
     if (auto refusal = chatsend::SendRefusal(*myself, now, room_.EnterTick(), FLastSendTick)) {
-        room_.ShowSystemLine(*refusal, false);
+        lines_.ShowSystemLine(*refusal, false);
         return false;
     }
     THtmlChatEdit& editor = *frame_.hceChat;
     if (editor.GetTextLength() > editor.MaxLength) {
-        MessageBox(room_.Handle(), "您输入的字数超过最大字符限制！", "错误", MB_ICONERROR);
+        MessageBox(window_.Handle(), "您输入的字数超过最大字符限制！", "错误", MB_ICONERROR);
         return false;
     }
     FLastSendTick = now;
@@ -150,12 +157,12 @@ void TRoomChatSender::frameChatViewbtnVIPEmotionClick() {
 }
 
 void TRoomChatSender::ColorWordClick(TMenuItem* item) {
-    IClientEngine* engine = room_.Engine();
+    IClientEngine* engine = session_.Engine();
     const TRoomInfo* info = engine != nullptr ? engine->GetRoomInfo() : nullptr;
     if (info == nullptr)
         return;
     if (info->AllowColorWords == 0) {
-        room_.ShowSystemLine("本房间屏蔽了彩字功能。", false);
+        lines_.ShowSystemLine("本房间屏蔽了彩字功能。", false);
         return;
     }
     const int position = frame_.popColorWord->Items()->IndexOf(item);
@@ -186,7 +193,7 @@ void TRoomChatSender::frameChatViewbtnSelectEmotionClick() {
 
 void TRoomChatSender::EmotionSelected(const std::string& fileName, const std::string& vipFlag) {
     if (!chatsend::MayUseVipEmotion(OwnRole(), OwnLevel(), vipFlag)) {
-        room_.ShowSystemLine("您还不能发送会员表情，升级成VIP后才可以使用！", false);
+        lines_.ShowSystemLine("您还不能发送会员表情，升级成VIP后才可以使用！", false);
         return;
     }
     frame_.hceChat->InsertEmotion(EmotionFolder(), fileName);
@@ -221,7 +228,7 @@ void TRoomChatSender::ShortCutReplyClick(TMenuItem* item) {
 
 TfrmReplyEdit& TRoomChatSender::ReplyEditor() {
     if (FReplyEdit == nullptr)
-        FReplyEdit = new TfrmReplyEdit(&room_);
+        FReplyEdit = new TfrmReplyEdit(&window_);
     return *FReplyEdit;
 }
 
@@ -235,7 +242,7 @@ void TRoomChatSender::EditReplies(TReply& replies, TMenu& menu) {
 
 void TRoomChatSender::frameChatViewbtnAutoReplyClick() {
     if (!CanUseAutoReply(OwnLevel())) {
-        room_.ShowVipHint();
+        lines_.ShowVipHint();
         return;
     }
     TMenu& menu = *frame_.popAutoReply;

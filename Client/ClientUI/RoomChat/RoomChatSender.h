@@ -15,12 +15,15 @@
 #include "Platform/Gui/Application.h"
 
 namespace corvane {
+class TForm;
 class TMenu;
 class TMenuItem;
 class TObject;
 }  // namespace corvane
 
-class TfrmRoom;
+class IRoomChatSending;
+class IRoomLines;
+class IRoomSession;
 class TframeChatView;
 class THtmlChatView;
 class THTMLRoomNote;
@@ -38,7 +41,9 @@ public:
 
     // Takes over the frame's send, colour-word, emotion, shake and reply
     // handlers and reads the reply lists.
-    TRoomChatSender(TfrmRoom& room, TframeChatView& frame, TSurfaces surfaces);
+    // The reply editor is owned by `window`; lines go out through `room`.
+    TRoomChatSender(corvane::TForm& window, IRoomSession& session, IRoomLines& lines, IRoomChatSending& room,
+                    TframeChatView& frame, TSurfaces surfaces);
     ~TRoomChatSender();
 
     // Enter and the send button. True when a line went to the engine.
@@ -73,7 +78,10 @@ private:
     std::uint16_t OwnRole() const;
     std::uint16_t OwnLevel() const;
 
-    TfrmRoom& room_;
+    corvane::TForm& window_;
+    IRoomSession& session_;
+    IRoomLines& lines_;
+    IRoomChatSending& room_;
     TframeChatView& frame_;
     TSurfaces surfaces_;
     std::optional<std::uint32_t> FLastSendTick;

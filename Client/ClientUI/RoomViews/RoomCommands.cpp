@@ -8,7 +8,9 @@
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
-#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/Room/RoomLines.h"
+#include "Client/ClientUI/Room/RoomSession.h"
+#include "Client/ClientUI/Room/VideoRequests.h"
 #include "Client/ClientUI/RoomCommands/UserMenuCommands.h"
 #include "Client/ClientUI/RoomDialogs/frmExchangeMoney.h"
 #include "Client/ClientUI/RoomViews/frmUserInfo.h"
@@ -55,14 +57,21 @@ std::pair<std::string, std::string> SplitAtUnderscore(const std::string& text) {
 
 }  // namespace
 
-TRoomCommands::TRoomCommands(TfrmRoom& room, TUserListPanel& userList, TframeChatView& chatFrame)
-    : room_(room), userList_(userList), chatFrame_(chatFrame) {
+TRoomCommands::TRoomCommands(TComponent& window, IRoomSession& session, IRoomLines& lines,
+                             TVideoRequests& videoRequests, TUserListPanel& userList,
+                             TframeChatView& chatFrame)
+    : window_(window),
+      session_(session),
+      lines_(lines),
+      videoRequests_(videoRequests),
+      userList_(userList),
+      chatFrame_(chatFrame) {
     BuildMenu();
     WireLinks();
 }
 
 void TRoomCommands::BuildMenu() {
-    popUserList_ = new TskSkinPopupMenu(&room_);
+    popUserList_ = new TskSkinPopupMenu(&window_);
     popUserList_->SetName("popUserList");
     for (std::size_t i = 0; i < kUserMenuItemCount; ++i) {
         const auto item = static_cast<TUserMenuItem>(i);
@@ -85,19 +94,19 @@ void TRoomCommands::WireLinks() {
     chatFrame_.miSendSystem->OnClick = [this](TObject*) { SystemNoticeItemClick(); };
     chatFrame_.btnRoomNotice->OnClick = [this](TObject*) { RoomNoticeClick(); };
     chatFrame_.btnFavorites->OnClick = [this](TObject*) {
-        if (IClientEngine* engine = room_.Engine())
+        if (IClientEngine* engine = session_.Engine())
             engine->AddFavoriteRoom();
     };
 }
 
 TUserMenuViewer TRoomCommands::Viewer() const {
     TUserMenuViewer viewer;
-    if (const TMyselfInfo* myself = room_.Myself()) {
+    if (const TMyselfInfo* myself = session_.Myself()) {
         viewer.UserId = myself->UserId;
         viewer.Role = static_cast<std::int16_t>(myself->Role);
         viewer.Level = static_cast<std::int16_t>(myself->Level);
     }
-    const TRoomInfo* info = room_.Engine() != nullptr ? room_.Engine()->GetRoomInfo() : nullptr;
+    const TRoomInfo* info = session_.Engine() != nullptr ? session_.Engine()->GetRoomInfo() : nullptr;
     if (info != nullptr && viewer.UserId > 0) {
         const auto own = static_cast<std::uint32_t>(viewer.UserId);
         viewer.RoomOwner = info->OwnerId == own;
@@ -143,7 +152,7 @@ void TRoomCommands::RunItem(TUserMenuItem item) {
         return;
     // Looked up again: the user may have left while the menu was open.
     const TUserListEntry* entry = userList_.FindUser(*menuUserId_);
-    IClientEngine* engine = room_.Engine();
+    IClientEngine* engine = session_.Engine();
     if (entry == nullptr || engine == nullptr)
         return;
     const TUserMenuTarget target = TargetOf(*entry);
@@ -164,13 +173,13 @@ void TRoomCommands::RunLocalItem(TUserMenuItem item, const TUserMenuTarget& targ
 }
 
 void TRoomCommands::BetClick() {
-    IClientEngine* engine = room_.Engine();
+    IClientEngine* engine = session_.Engine();
     if (engine == nullptr)
         return;
     if (Viewer().Level >= kDiceLevel)
         engine->PlayDice(1);
     else
-        room_.ShowVipHint();
+        lines_.ShowVipHint();
 }
 
 void TRoomCommands::LabaClick() {
@@ -186,7 +195,7 @@ void TRoomCommands::NotifyMenuPopup() {
 
 void TRoomCommands::HornItemClick() {
     if (Viewer().Level < kDiceLevel)
-        room_.ShowVipHint();
+        lines_.ShowVipHint();
     else if (OnOpenHorn)
         OnOpenHorn();
 }
@@ -198,26 +207,26 @@ void TRoomCommands::SystemNoticeItemClick() {
 
 void TRoomCommands::RoomNoticeClick() {
     const std::int16_t role = Viewer().Role;
-    const TRoomInfo* info = room_.Engine() != nullptr ? room_.Engine()->GetRoomInfo() : nullptr;
+    const TRoomInfo* info = session_.Engine() != nullptr ? session_.Engine()->GetRoomInfo() : nullptr;
     if (role < 30)
-        room_.ShowSystemLine("您没有发送临时公告的权限。", false);
+        lines_.ShowSystemLine("您没有发送临时公告的权限。", false);
     else if ((info == nullptr || info->TempNoticeOn == 0) && role <= 234)
-        room_.ShowSystemLine("本房间目前不允许发送临时公告。", false);
+        lines_.ShowSystemLine("本房间目前不允许发送临时公告。", false);
     else if (OnOpenTempNotice)
         OnOpenTempNotice();
 }
 
 void TRoomCommands::ExchangeClick() {
-    const TMyselfInfo* myself = room_.Myself();
+    const TMyselfInfo* myself = session_.Myself();
     if (myself == nullptr)
         return;
     if (Viewer().Level < kDiceLevel) {
-        room_.ShowVipHint();
+        lines_.ShowVipHint();
         return;
     }
-    auto* dialog = new TfrmExchangeMoney(&room_);
+    auto* dialog = new TfrmExchangeMoney(&window_);
     dialog->OnExchange = [this](std::int32_t amount) {
-        if (IClientEngine* engine = room_.Engine())
+        if (IClientEngine* engine = session_.Engine())
             engine->ExchangeScore(amount);
     };
     dialog->Ask(myself->Score);
@@ -226,7 +235,7 @@ void TRoomCommands::ExchangeClick() {
 void TRoomCommands::ShowUserInfo(std::int32_t userId, std::int32_t score, std::int32_t gold,
                                  std::uint32_t ip) {
     if (frmUserInfo_ == nullptr)
-        frmUserInfo_ = new TfrmUserInfo(&room_);
+        frmUserInfo_ = new TfrmUserInfo(&window_);
     frmUserInfo_->ShowUser(userId, score, userList_.FindUser(userId), ip, gold);
 }
 
@@ -252,11 +261,11 @@ void TRoomCommands::SelectLink(const std::string& address) {
 void TRoomCommands::AnswerVideoRequest(const std::string& rest) {
     const auto [action, idText] = SplitAtUnderscore(rest);
     const std::int32_t id = LeadingNumber(idText);
-    IClientEngine* engine = room_.Engine();
+    IClientEngine* engine = session_.Engine();
     const bool agree = EqualsNoCase(action, "agree");
     // Only a request the engine put to the user and nobody answered yet.
     if (engine != nullptr && id > 0 && id != Viewer().UserId && (agree || EqualsNoCase(action, "refuse")) &&
-        room_.VideoRequests().Take(id))
+        videoRequests_.Take(id))
         engine->AnswerVideoRequest(id, agree ? 1 : 0);
     DropElementLinks("action_" + idText, true);
 }
@@ -264,7 +273,7 @@ void TRoomCommands::AnswerVideoRequest(const std::string& rest) {
 void TRoomCommands::RequestVideo(const std::string& rest, const char* elementPrefix) {
     const auto [userText, tail] = SplitAtUnderscore(rest);
     const std::int32_t id = LeadingNumber(userText);
-    IClientEngine* engine = room_.Engine();
+    IClientEngine* engine = session_.Engine();
     if (engine != nullptr && id > 0 && id != Viewer().UserId)
         engine->RequestVideo(id);
     if (elementPrefix != nullptr)

@@ -18,20 +18,25 @@
 #include "Client/ClientUI/RoomCommands/UserMenuRules.h"
 
 namespace corvane {
+class TComponent;
 class TMenuItem;
 class TObject;
 class TskSkinPopupMenu;
 }  // namespace corvane
 
-class TfrmRoom;
+class IRoomLines;
+class IRoomSession;
 class TfrmUserInfo;
 class TframeChatView;
 class TUserListPanel;
+class TVideoRequests;
 struct TUserListEntry;
 
 class TRoomCommands {
 public:
-    TRoomCommands(TfrmRoom& room, TUserListPanel& userList, TframeChatView& chatFrame);
+    // The menu and the dialogs are owned by `window`.
+    TRoomCommands(corvane::TComponent& window, IRoomSession& session, IRoomLines& lines,
+                  TVideoRequests& videoRequests, TUserListPanel& userList, TframeChatView& chatFrame);
     TRoomCommands(const TRoomCommands&) = delete;
     TRoomCommands& operator=(const TRoomCommands&) = delete;
 
@@ -86,7 +91,10 @@ private:
     // Window-side items: no engine call.
     void RunLocalItem(TUserMenuItem item, const TUserMenuTarget& target);
 
-    TfrmRoom& room_;
+    corvane::TComponent& window_;
+    IRoomSession& session_;
+    IRoomLines& lines_;
+    TVideoRequests& videoRequests_;
     TUserListPanel& userList_;
     TframeChatView& chatFrame_;
     corvane::TskSkinPopupMenu* popUserList_ = nullptr;
@@ -94,5 +102,5 @@ private:
     // The menu's separators, each with the index of the item after it.
     std::vector<std::pair<corvane::TMenuItem*, std::size_t>> separators_;
     std::optional<std::int32_t> menuUserId_;
-    TfrmUserInfo* frmUserInfo_ = nullptr;  // made on first use, owned by the room
+    TfrmUserInfo* frmUserInfo_ = nullptr;  // made on first use, owned by the window
 };

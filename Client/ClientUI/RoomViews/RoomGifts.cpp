@@ -10,8 +10,10 @@
 #include "Client/ClientUI/Gift/frmMyGift.h"
 #include "Client/ClientUI/Gift/frmSeal.h"
 #include "Client/ClientUI/Gift/frmWorldGiftProp.h"
-#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/Room/RoomSession.h"
+#include "Client/ClientUI/Room/RoomViews.h"
 #include "Client/ClientUI/RoomViews/RoomCommands.h"
+#include "Client/ClientUI/Shell/GiftStatistic.h"
 #include "Client/ClientUI/ShellGui/GiftInfoManager.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
@@ -42,11 +44,12 @@ std::vector<TSealInfo> SealsOfTable() {
 
 }  // namespace
 
-TRoomGifts::TRoomGifts(TfrmRoom& room, TUserListPanel& userList, TRoomCommands& commands)
-    : room_(room), userList_(userList) {
-    panel_ = new TGiftPanel(&room);
+TRoomGifts::TRoomGifts(TComponent& window, TWinControl& place, IRoomSession& session, IRoomViews& views,
+                       const TGiftStatistic& tallies, TUserListPanel& userList, TRoomCommands& commands)
+    : window_(window), session_(session), views_(views), tallies_(tallies), userList_(userList) {
+    panel_ = new TGiftPanel(&window);
     panel_->SetName("GiftPanel");
-    panel_->SetParent(room.Places().Gift);
+    panel_->SetParent(&place);
     panel_->SetAlign(alClient);
     panel_->SetSkinData(gKestrine != nullptr ? gKestrine->skinData1.get() : nullptr);
     if (gGiftInfoManager != nullptr) {
@@ -72,13 +75,13 @@ TRoomGifts::~TRoomGifts() {
 }
 
 std::int32_t TRoomGifts::OwnId() const {
-    const TMyselfInfo* myself = room_.Myself();
+    const TMyselfInfo* myself = session_.Myself();
     return myself != nullptr ? myself->UserId : userList_.UserID();
 }
 
 void TRoomGifts::SendGift(std::int32_t receiverId, std::int32_t giftId, std::int32_t count,
                           const std::string& text, std::uint8_t worldFlag) {
-    if (IClientEngine* engine = room_.Engine())
+    if (IClientEngine* engine = session_.Engine())
         engine->SendGift(receiverId, giftId, count, text.c_str(), worldFlag);
 }
 
@@ -103,17 +106,17 @@ void TRoomGifts::RenameReceiver(std::int32_t userId, const std::string& nickName
 
 void TRoomGifts::TalliesChanged() {
     if (frmMyGift_ != nullptr && frmMyGift_->Visible())
-        frmMyGift_->LoadStatistic(room_.GiftTallies());
+        frmMyGift_->LoadStatistic(tallies_);
 }
 
 void TRoomGifts::MyGiftClick() {
-    if (room_.GiftTallies().Empty()) {
-        room_.Views().AppendPrivate(kNoGiftsLine);
+    if (tallies_.Empty()) {
+        views_.AppendPrivate(kNoGiftsLine);
         return;
     }
     if (frmMyGift_ == nullptr)
-        frmMyGift_ = new TfrmMyGift(&room_, TfrmMyGift::TOnClose::Hide);
-    frmMyGift_->LoadStatistic(room_.GiftTallies());
+        frmMyGift_ = new TfrmMyGift(&window_, TfrmMyGift::TOnClose::Hide);
+    frmMyGift_->LoadStatistic(tallies_);
     frmMyGift_->Show();
 }
 
@@ -121,13 +124,13 @@ void TRoomGifts::GroupGiftClick() {
     if (gGiftInfoManager == nullptr)
         return;
     if (frmGroupGift_ == nullptr) {
-        frmGroupGift_ = new TfrmGiveGroupGift(&room_, *gGiftInfoManager, PictureFolder());
+        frmGroupGift_ = new TfrmGiveGroupGift(&window_, *gGiftInfoManager, PictureFolder());
         frmGroupGift_->OnGiveGroupGift = [this](std::int32_t receiver, std::int32_t gift,
                                                 std::int32_t count) {
             SendGift(receiver, gift, count, "", 0);
         };
     }
-    const TMyselfInfo* myself = room_.Myself();
+    const TMyselfInfo* myself = session_.Myself();
     frmGroupGift_->LoadUsers(gKestrine != nullptr ? gKestrine->imgLstUserOrder : nullptr, userList_.Users(),
                              myself != nullptr ? myself->Gold : 0, myself != nullptr ? myself->UserId : 0);
     frmGroupGift_->Show();
@@ -135,11 +138,11 @@ void TRoomGifts::GroupGiftClick() {
 
 void TRoomGifts::ChequeClick(std::int32_t receiverId, const std::string& nickName, const TGiftInfo& gift) {
     if (frmCheque_ == nullptr)
-        frmCheque_ = new TfrmGiveCheque(&room_);
+        frmCheque_ = new TfrmGiveCheque(&window_);
     frmCheque_->SetTarget(receiverId, gift.Id, nickName);
     frmCheque_->OnGiveCheque = [this](std::int32_t receiver, std::int32_t giftId, std::int32_t amount,
                                       const std::string& nick) {
-        if (IClientEngine* engine = room_.Engine())
+        if (IClientEngine* engine = session_.Engine())
             engine->GiveCheque(receiver, static_cast<std::uint16_t>(giftId),
                                static_cast<std::uint16_t>(amount), nick.c_str());
     };
@@ -172,7 +175,7 @@ void TRoomGifts::OpenGiftMessage(const TUserMenuTarget& target) {
     if (gGiftInfoManager == nullptr)
         return;
     if (frmGiftMessage_ == nullptr)
-        frmGiftMessage_ = new TfrmGiftAttachMessage(&room_, *gGiftInfoManager, PictureFolder());
+        frmGiftMessage_ = new TfrmGiftAttachMessage(&window_, *gGiftInfoManager, PictureFolder());
     frmGiftMessage_->SetTarget(static_cast<std::uint32_t>(target.UserId), target.Nickname);
     frmGiftMessage_->OnSend = [this](std::uint32_t receiver, std::uint16_t gift, std::int32_t count,
                                      const std::string& message) {
@@ -185,7 +188,7 @@ void TRoomGifts::OpenWorldGift(const TUserMenuTarget& target) {
     if (gWorldGiftInfoManager == nullptr)
         return;
     if (frmWorldGift_ == nullptr)
-        frmWorldGift_ = new TfrmWorldGiftProp(&room_, *gWorldGiftInfoManager, PictureFolder());
+        frmWorldGift_ = new TfrmWorldGiftProp(&window_, *gWorldGiftInfoManager, PictureFolder());
     frmWorldGift_->SetTarget(static_cast<std::uint32_t>(target.UserId), target.Nickname);
     frmWorldGift_->OnSend = [this](std::uint32_t receiver, std::uint16_t gift, std::int32_t count,
                                    const std::string& message) {
@@ -196,10 +199,11 @@ void TRoomGifts::OpenWorldGift(const TUserMenuTarget& target) {
 
 void TRoomGifts::OpenSeal(const TUserMenuTarget& target) {
     if (frmSeal_ == nullptr)
-        frmSeal_ = new TfrmSeal(&room_, SealsOfTable(), gKestrine != nullptr ? gKestrine->imgSeal : nullptr);
+        frmSeal_ =
+            new TfrmSeal(&window_, SealsOfTable(), gKestrine != nullptr ? gKestrine->imgSeal : nullptr);
     frmSeal_->SetTarget(target.UserId, TruncateToGbkBudget(target.Nickname, kSealNickBytes));
     frmSeal_->OnSeal = [this](std::int32_t userId, std::int32_t sealKey, const std::string& nick) {
-        if (IClientEngine* engine = room_.Engine())
+        if (IClientEngine* engine = session_.Engine())
             engine->SealUser(userId, sealKey, nick.c_str());
     };
     frmSeal_->Show();
@@ -207,13 +211,13 @@ void TRoomGifts::OpenSeal(const TUserMenuTarget& target) {
 
 void TRoomGifts::AskClearSeal(const TUserMenuTarget& target) {
     if (frmClearSeal_ == nullptr)
-        frmClearSeal_ = new TfrmClearSeal(&room_);
+        frmClearSeal_ = new TfrmClearSeal(&window_);
     const std::int32_t userId = target.UserId;
     const std::string nick = target.Nickname;
     const std::shared_ptr<bool> alive = alive_;
     if (frmClearSeal_->ShowModal() != mrOk || !*alive)
         return;
     // The engine may have gone while the question was open.
-    if (IClientEngine* engine = room_.Engine())
+    if (IClientEngine* engine = session_.Engine())
         engine->ClearSeal(userId, nick.c_str());
 }

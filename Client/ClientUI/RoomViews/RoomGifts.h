@@ -11,22 +11,32 @@
 
 #include "Client/ClientUI/RoomCommands/UserMenuRules.h"
 
+namespace corvane {
+class TComponent;
+class TWinControl;
+}  // namespace corvane
+
 class TfrmClearSeal;
 class TfrmGiftAttachMessage;
 class TfrmGiveCheque;
 class TfrmGiveGroupGift;
+class IRoomSession;
+class IRoomViews;
 class TfrmMyGift;
-class TfrmRoom;
 class TfrmSeal;
 class TfrmWorldGiftProp;
 class TGiftPanel;
+class TGiftStatistic;
 class TRoomCommands;
 class TUserListPanel;
 struct TGiftInfo;
 
 class TRoomGifts {
 public:
-    TRoomGifts(TfrmRoom& room, TUserListPanel& userList, TRoomCommands& commands);
+    // The gift panel goes into `place`; it and the dialogs are owned by `window`.
+    TRoomGifts(corvane::TComponent& window, corvane::TWinControl& place, IRoomSession& session,
+               IRoomViews& views, const TGiftStatistic& tallies, TUserListPanel& userList,
+               TRoomCommands& commands);
     ~TRoomGifts();
     TRoomGifts(const TRoomGifts&) = delete;
     TRoomGifts& operator=(const TRoomGifts&) = delete;
@@ -63,7 +73,10 @@ private:
     void AskClearSeal(const TUserMenuTarget& target);
     std::int32_t OwnId() const;
 
-    TfrmRoom& room_;
+    corvane::TComponent& window_;
+    IRoomSession& session_;
+    IRoomViews& views_;
+    const TGiftStatistic& tallies_;
     TUserListPanel& userList_;
     // Cleared when the room's gifts go: a modal question may outlive them.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -4,7 +4,6 @@
 #include "Client/ClientUI/Audio/ControlFrame.h"
 #include "Client/ClientUI/Audio/frmExpertSettings.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
-#include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
@@ -19,12 +18,16 @@ TskSkinData* RoomSkin() {
 
 }  // namespace
 
-TRoomMicFrame::TRoomMicFrame(TfrmRoom& room, const TAudioDevices& devices)
-    : room_(room), devices_(devices), frame_(new TframeControl(&room, RoomSkin(), devices)) {
-    frame_->SetParent(room.Places().MicFrame);
+TRoomMicFrame::TRoomMicFrame(TComponent& window, TWinControl& place, TRoomMicrophones& microphones,
+                             const TAudioDevices& devices)
+    : window_(window),
+      microphones_(microphones),
+      devices_(devices),
+      frame_(new TframeControl(&window, RoomSkin(), devices)) {
+    frame_->SetParent(&place);
     frame_->SetAlign(alClient);
-    frame_->OnMicModeSelect = [this](int mode) { room_.Microphones().ControlMicModeSelect(mode); };
-    frame_->btnPersonMicmanager->OnClick = [this](TObject*) { room_.Microphones().ShowViewers(); };
+    frame_->OnMicModeSelect = [this](int mode) { microphones_.ControlMicModeSelect(mode); };
+    frame_->btnPersonMicmanager->OnClick = [this](TObject*) { microphones_.ShowViewers(); };
     frame_->btnAdvanceSet->OnClick = [this](TObject*) { ShowExpertSettings(); };
 }
 
@@ -38,13 +41,13 @@ void TRoomMicFrame::SetPrivateMicManagerEnabled(bool enabled) {
 
 void TRoomMicFrame::ShowExpertSettings() {
     if (expert_ == nullptr)
-        expert_ = new TfrmExpertSettings(&room_, RoomSkin(), devices_);
+        expert_ = new TfrmExpertSettings(&window_, RoomSkin(), devices_);
     expert_->Show();
 }
 
 void TRoomMicFrame::ShowAVWizard() {
     if (AVWizardForm == nullptr)
-        AVWizardForm = new TAVWizardForm(&room_, RoomSkin(), devices_);
+        AVWizardForm = new TAVWizardForm(&window_, RoomSkin(), devices_);
     AVWizardForm->BringToFront();
     AVWizardForm->ShowModal();
 }

@@ -7,14 +7,20 @@
 
 #include "Platform/Gui/Component.h"
 
+namespace corvane {
+class TWinControl;
+}  // namespace corvane
+
 struct TAudioDevices;
 class TframeControl;
 class TfrmExpertSettings;
-class TfrmRoom;
+class TRoomMicrophones;
 
 class TRoomMicFrame {
 public:
-    TRoomMicFrame(TfrmRoom& room, const TAudioDevices& devices);
+    // The frame goes into `place`; it and its dialogs are owned by `window`.
+    TRoomMicFrame(corvane::TComponent& window, corvane::TWinControl& place, TRoomMicrophones& microphones,
+                  const TAudioDevices& devices);
     TRoomMicFrame(const TRoomMicFrame&) = delete;
     TRoomMicFrame& operator=(const TRoomMicFrame&) = delete;
 
@@ -32,8 +38,9 @@ public:
 private:
     void ShowExpertSettings();
 
-    TfrmRoom& room_;
+    corvane::TComponent& window_;
+    TRoomMicrophones& microphones_;
     const TAudioDevices& devices_;
-    TframeControl* frame_;                  // owned by the room
-    TfrmExpertSettings* expert_ = nullptr;  // owned by the room
+    TframeControl* frame_;                  // owned by the window
+    TfrmExpertSettings* expert_ = nullptr;  // owned by the window
 };

@@ -6,8 +6,9 @@
 #include "Client/ClientUI/Chat/UserFontStore.h"
 #include "Client/ClientUI/Gift/frmSimpleGift.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
+#include "Client/ClientUI/Room/RoomPartsContext.h"
+#include "Client/ClientUI/Room/RoomPlaces.h"
 #include "Client/ClientUI/Room/SealTable.h"
-#include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/RoomChat/RoomChatSender.h"
 #include "Client/ClientUI/RoomEdit/frmLaba.h"
 #include "Client/ClientUI/RoomEdit/frmRoomNotice.h"
@@ -21,6 +22,7 @@
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
+#include "Platform/Gui/Form.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinSpeedButton.h"
@@ -40,39 +42,42 @@ T* Place(T* control, TWinControl* parent, TAlign align, int height = 0) {
 
 }  // namespace
 
-TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
-    const TfrmRoom::TPlaces& places = room.Places();
+TRoomPartViews::TRoomPartViews(const TRoomPartsContext& room) {
+    const TRoomPlaces& places = room.Places;
     // The note lies in the top bar, the tip strip is the chat frame's own top panel.
-    roomNote_ = new THTMLRoomNote(&room);
+    roomNote_ = new THTMLRoomNote(&room.Window);
     roomNote_->SetName("HTMLRoomNote");
     roomNote_->SetParent(places.TopBar);
     roomNote_->SetBevelOuter(bvNone);
-    roomNote_->SetBoundsRect(TfrmRoom::NoteBoundsIn(places.TopBar->ClientWidth()));
+    roomNote_->SetBoundsRect(TRoomPlaces::NoteBoundsIn(places.TopBar->ClientWidth()));
     places.TopBar->OnResize = [this, bar = places.TopBar](TObject*) {
-        roomNote_->SetBoundsRect(TfrmRoom::NoteBoundsIn(bar->ClientWidth()));
+        roomNote_->SetBoundsRect(TRoomPlaces::NoteBoundsIn(bar->ClientWidth()));
     };
-    chatFrame_ = Place(new TframeChatView(&room), places.ChatFrame, alClient);
-    rollingTip_ = Place(new TRollingTipPanel(&room), chatFrame_->pnlTop, alClient);
-    hornView_ = Place(new THtmlChatView(&room), places.Horn, alClient);
-    userList_ = Place(new TUserListPanel(&room), places.UserList, alClient);
+    chatFrame_ = Place(new TframeChatView(&room.Window), places.ChatFrame, alClient);
+    rollingTip_ = Place(new TRollingTipPanel(&room.Window), chatFrame_->pnlTop, alClient);
+    hornView_ = Place(new THtmlChatView(&room.Window), places.Horn, alClient);
+    userList_ = Place(new TUserListPanel(&room.Window), places.UserList, alClient);
     if (gKestrine != nullptr) {
         userList_->SetSkinData(gKestrine->skinData1.get());
         userList_->SetImageLists(gKestrine->imgLstUserOrder, gKestrine->PngSeal, gKestrine->pngUserList);
     }
     BuildLookMe();
     LoadSeals();
-    chatSender_ = std::make_unique<TRoomChatSender>(room, *chatFrame_,
-                                                    TRoomChatSender::TSurfaces{hornView_, roomNote_});
-    writing_ = std::make_unique<TRoomWriting>(room);
+    chatSender_ =
+        std::make_unique<TRoomChatSender>(room.Window, room.Session, room.Lines, room.Chat, *chatFrame_,
+                                          TRoomChatSender::TSurfaces{hornView_, roomNote_});
+    writing_ = std::make_unique<TRoomWriting>(room.Window, room.Session, room.OwnerButton);
     WireUserPicks();
-    commands_ = std::make_unique<TRoomCommands>(room, *userList_, *chatFrame_);
+    commands_ = std::make_unique<TRoomCommands>(room.Window, room.Session, room.Lines, room.VideoRequests,
+                                                *userList_, *chatFrame_);
     // The commands own the horn and notice buttons and check who may use them.
     commands_->OnOpenHorn = [this] { writing_->Horn().Show(); };
     commands_->OnOpenSystemNotice = [this] { writing_->SystemNotice().Show(); };
     commands_->OnOpenTempNotice = [this] { writing_->RoomNotice().Show(); };
-    gifts_ = std::make_unique<TRoomGifts>(room, *userList_, *commands_);
+    gifts_ = std::make_unique<TRoomGifts>(room.Window, *places.Gift, room.Session, *this, room.GiftTallies,
+                                          *userList_, *commands_);
     WireGiftPicks();
-    WireVideoPicks(room);
+    WireVideoPicks(room.Microphones);
     chatFrame_->OnTargetPresent = [this](int userId) { return userList_->FindUser(userId) != nullptr; };
     chatFrame_->OnChangeFont = [](const std::string& specText) {
         // The account's own file, the one the login reads the font back from
@@ -83,13 +88,15 @@ TRoomPartViews::TRoomPartViews(TfrmRoom& room) {
 
 TRoomPartViews::~TRoomPartViews() = default;
 
-std::unique_ptr<IRoomViews> TRoomPartViews::Make(TfrmRoom& room) {
+std::unique_ptr<IRoomViews> TRoomPartViews::Make(const TRoomPartsContext& room) {
     return std::make_unique<TRoomPartViews>(room);
 }
 
-std::unique_ptr<IRoomViews> TRoomPartViews::MakeWithMicFrame(TfrmRoom& room, const TAudioDevices& devices) {
+std::unique_ptr<IRoomViews> TRoomPartViews::MakeWithMicFrame(const TRoomPartsContext& room,
+                                                             const TAudioDevices& devices) {
     auto views = std::make_unique<TRoomPartViews>(room);
-    views->micFrame_ = std::make_unique<TRoomMicFrame>(room, devices);
+    views->micFrame_ =
+        std::make_unique<TRoomMicFrame>(room.Window, *room.Places.MicFrame, room.Microphones, devices);
     views->chatFrame_->btnVideoSet->OnClick = [mic = views->micFrame_.get()](TObject*) {
         mic->ShowAVWizard();
     };
@@ -106,8 +113,7 @@ void TRoomPartViews::SetPrivateMicManagerEnabled(bool enabled) {
         micFrame_->SetPrivateMicManagerEnabled(enabled);
 }
 
-void TRoomPartViews::WireVideoPicks(TfrmRoom& room) {
-    TRoomMicrophones& mics = room.Microphones();
+void TRoomPartViews::WireVideoPicks(TRoomMicrophones& mics) {
     mics.OnSelectUserToChat = [this](int userId, const std::string& nickname) {
         if (userId != userList_->UserID())
             chatFrame_->SelectTarget(userId, nickname);

@@ -13,9 +13,10 @@ class TskSkinButton;
 }  // namespace corvane
 
 struct TAudioDevices;
-class TfrmRoom;
+struct TRoomPartsContext;
 class TframeChatView;
 class TRoomMicFrame;
+class TRoomMicrophones;
 class THtmlChatView;
 class THTMLRoomNote;
 class TRollingTipPanel;
@@ -31,12 +32,13 @@ public:
 
     // Builds the parts into the room's places, owned by the room, and loads
     // the seal table the user list shows its seals from.
-    explicit TRoomPartViews(TfrmRoom& room);
+    explicit TRoomPartViews(const TRoomPartsContext& room);
     ~TRoomPartViews() override;
     // For the room window's parts.
-    static std::unique_ptr<IRoomViews> Make(TfrmRoom& room);
+    static std::unique_ptr<IRoomViews> Make(const TRoomPartsContext& room);
     // The same with the microphone frame over `devices` below the video windows.
-    static std::unique_ptr<IRoomViews> MakeWithMicFrame(TfrmRoom& room, const TAudioDevices& devices);
+    static std::unique_ptr<IRoomViews> MakeWithMicFrame(const TRoomPartsContext& room,
+                                                        const TAudioDevices& devices);
 
     TframeChatView& ChatFrame() const { return *chatFrame_; }
     TUserListPanel& UserList() const { return *userList_; }
@@ -95,7 +97,7 @@ private:
     void WireUserPicks();
     // The video windows' picks: the chat target, the user in the list, the
     // quick-gift pop-up.
-    void WireVideoPicks(TfrmRoom& room);
+    void WireVideoPicks(TRoomMicrophones& mics);
     // Double clicks in the list and the chat views' gift links choose the
     // gift panel's receiver.
     void WireGiftPicks();

@@ -1,6 +1,6 @@
 #include "Client/ClientUI/RoomWriting/RoomWriting.h"
 
-#include "Client/ClientUI/Room/frmRoom.h"
+#include "Client/ClientUI/Room/RoomSession.h"
 #include "Client/ClientUI/RoomEdit/frmLaba.h"
 #include "Client/ClientUI/RoomEdit/frmRoomInfo.h"
 #include "Client/ClientUI/RoomEdit/frmRoomNotice.h"
@@ -10,14 +10,16 @@
 #include "Common/Records/RoomInfo.h"
 #include "Common/Records/RoomNotices.h"
 #include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/Form.h"
 #include "Platform/Gui/Menus.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 
 using namespace corvane;
 
-TRoomWriting::TRoomWriting(TfrmRoom& room) : room_(room) {
-    room_.OwnerButton().OnClick = [this](TObject*) { RoomSettingsClick(); };
+TRoomWriting::TRoomWriting(TForm& window, IRoomSession& room, TskSkinButton& settingsButton)
+    : window_(window), room_(room) {
+    settingsButton.OnClick = [this](TObject*) { RoomSettingsClick(); };
 }
 
 int TRoomWriting::OwnRole() const {
@@ -32,7 +34,7 @@ int TRoomWriting::OwnLevel() const {
 
 TfrmLaba& TRoomWriting::Horn() {
     if (horn_ == nullptr) {
-        horn_ = new TfrmLaba(&room_);
+        horn_ = new TfrmLaba(&window_);
         horn_->OnSend = [this](const std::string& text, bool world) {
             if (IClientEngine* engine = room_.Engine())
                 engine->SendHorn(text.c_str(), world ? 1 : 0);
@@ -43,7 +45,7 @@ TfrmLaba& TRoomWriting::Horn() {
 
 TfrmRoomNotice& TRoomWriting::RoomNotice() {
     if (roomNotice_ == nullptr) {
-        roomNotice_ = new TfrmRoomNotice(&room_);
+        roomNotice_ = new TfrmRoomNotice(&window_);
         roomNotice_->OnSend = [this](const std::string& text) {
             if (IClientEngine* engine = room_.Engine())
                 engine->SendTempNotice(text.c_str());
@@ -54,7 +56,7 @@ TfrmRoomNotice& TRoomWriting::RoomNotice() {
 
 TfrmSystemNotice& TRoomWriting::SystemNotice() {
     if (systemNotice_ == nullptr) {
-        systemNotice_ = new TfrmSystemNotice(&room_);
+        systemNotice_ = new TfrmSystemNotice(&window_);
         systemNotice_->OnSend = [this](const std::string& text) {
             if (IClientEngine* engine = room_.Engine())
                 engine->SendSystemNotice(text.c_str());
@@ -65,7 +67,7 @@ TfrmSystemNotice& TRoomWriting::SystemNotice() {
 
 TfrmRoomInfo& TRoomWriting::RoomSettings() {
     if (roomSettings_ == nullptr) {
-        roomSettings_ = new TfrmRoomInfo(&room_);
+        roomSettings_ = new TfrmRoomInfo(&window_);
         roomSettings_->OnSave = [this](const TRoomInfo& info, bool infoChanged, bool noticesChanged,
                                        const TRoomNotices& notices) {
             // Copies: the engine keeps its own records.
@@ -81,7 +83,7 @@ TfrmRoomInfo& TRoomWriting::RoomSettings() {
 
 void TRoomWriting::RoomSettingsClick() {
     if (OwnRole() < SettingsRole) {
-        MessageBox(room_.Handle(), "您不是本房间房主，不能查看房间信息！", "提示", MB_OK | MB_ICONERROR);
+        MessageBox(window_.Handle(), "您不是本房间房主，不能查看房间信息！", "提示", MB_OK | MB_ICONERROR);
         return;
     }
     IClientEngine* engine = room_.Engine();

@@ -6,7 +6,12 @@
 // buttons belong to the room's commands, which check the own role and level
 // and then open these.
 
-class TfrmRoom;
+namespace corvane {
+class TForm;
+class TskSkinButton;
+}  // namespace corvane
+
+class IRoomSession;
 class TfrmLaba;
 class TfrmRoomInfo;
 class TfrmRoomNotice;
@@ -14,7 +19,8 @@ class TfrmSystemNotice;
 
 class TRoomWriting {
 public:
-    explicit TRoomWriting(TfrmRoom& room);
+    // The dialogs are owned by `window`; `settingsButton` opens the settings.
+    TRoomWriting(corvane::TForm& window, IRoomSession& room, corvane::TskSkinButton& settingsButton);
 
     void RoomSettingsClick();
 
@@ -29,7 +35,8 @@ private:
     int OwnRole() const;
     int OwnLevel() const;
 
-    TfrmRoom& room_;
+    corvane::TForm& window_;
+    IRoomSession& room_;
     TfrmLaba* horn_ = nullptr;
     TfrmRoomNotice* roomNotice_ = nullptr;
     TfrmSystemNotice* systemNotice_ = nullptr;

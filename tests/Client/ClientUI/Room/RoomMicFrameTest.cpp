@@ -36,7 +36,9 @@ class RoomMicFrameTest : public RoomPartsFixture {
 protected:
     RoomMicFrameTest() {
         devices_.ProgramFolder = CORVANE_PROGRAM_DIR;
-        makeViews_ = [this](TfrmRoom& room) { return TRoomPartViews::MakeWithMicFrame(room, devices_); };
+        makeViews_ = [this](const TRoomPartsContext& room) {
+            return TRoomPartViews::MakeWithMicFrame(room, devices_);
+        };
     }
     TframeControl& Frame() const { return parts_->MicFrame()->Frame(); }
     bool EngineCalled(const std::string& call) const {

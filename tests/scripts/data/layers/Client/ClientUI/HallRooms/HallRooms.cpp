@@ -1,0 +1,1 @@
+// Opens room windows from the hall: no part of either window.

@@ -1,0 +1,1 @@
+// The window's own members, split from frmRoom.cpp by job.

@@ -1,0 +1,1 @@
+#include "Client/ClientUI/Room/frmRoom.h"

@@ -1,0 +1,3 @@
+#pragma once
+// A window whose parts see it through interfaces only.
+class TfrmRoom {};

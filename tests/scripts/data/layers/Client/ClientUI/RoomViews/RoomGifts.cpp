@@ -1,0 +1,1 @@
+// A part of the room window in a folder of its own.

@@ -1,0 +1,1 @@
+// The panel's own members, split from UserListPanel.cpp by job.
