@@ -15,7 +15,7 @@ struct TRoomInfo;
 struct TRoomNotices;
 struct TRoomUserInfo;
 
-// How the engine reports to the room window: 27 events and 3 queries. The
+// How the engine reports to the room window: 26 events and 3 queries. The
 // engine reads the host's sink variable anew at every call and takes no
 // reference. The window must not release or replace its engine from inside
 // one of these calls; it defers that until the call has returned.
@@ -96,10 +96,6 @@ public:
     virtual const char* GetGiftUnit(std::int32_t giftId) = 0;
     virtual void OnResetCastleRoles() = 0;
     virtual std::uint8_t IsMasked(std::int32_t index) = 0;
-    // The room's user list after entering is complete: the room server sends
-    // the occupied microphones once, after the whole list (they are read
-    // against it).
-    virtual void OnUserListComplete() = 0;
 };
 
 // The room engine as the room window drives it. The records returned by

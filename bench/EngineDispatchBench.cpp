@@ -79,7 +79,6 @@ public:
     const char* GetGiftUnit(std::int32_t) override { return "朵"; }
     void OnResetCastleRoles() override {}
     std::uint8_t IsMasked(std::int32_t) override { return 0; }
-    void OnUserListComplete() override {}
 };
 
 // A program folder with the pictures a chat line may show: the owner's role.

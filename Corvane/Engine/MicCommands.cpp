@@ -117,7 +117,6 @@ void TMicCommands::Guarded(const char* label, const std::function<void()>& step)
 
 void TMicCommands::OnMicList(const TMicList& m) {
     ReportMics(m.Mics, false);
-    Notify([](IClientViewSink& sink) { sink.OnUserListComplete(); });
 }
 
 void TMicCommands::OnMicListUpdate(const TMicListUpdate& m) {

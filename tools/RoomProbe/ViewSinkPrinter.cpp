@@ -269,7 +269,3 @@ std::uint8_t TViewSinkPrinter::IsMasked(std::int32_t index) {
         Emit(Line("IsMasked").Num(index).Str());
     return masked_.contains(index) ? 1 : 0;
 }
-
-void TViewSinkPrinter::OnUserListComplete() {
-    Emit(Line("OnUserListComplete").Str());
-}

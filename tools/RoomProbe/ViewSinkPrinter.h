@@ -75,7 +75,6 @@ public:
     const char* GetGiftUnit(std::int32_t giftId) override;
     void OnResetCastleRoles() override;
     std::uint8_t IsMasked(std::int32_t index) override;
-    void OnUserListComplete() override;
 
 private:
     class Line;

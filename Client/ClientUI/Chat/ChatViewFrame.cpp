@@ -314,16 +314,6 @@ void TframeChatView::RemoveTarget(int userId) {
         cbbNickNameTo->SetItemIndex(chosen - 1);
 }
 
-void TframeChatView::DropAbsentTargets() {
-    if (!OnTargetPresent)
-        return;
-    for (int i = targetKeys_->Count() - 1; i > 0; --i) {
-        const int userId = NumberOrZero(targetKeys_->Get(i));
-        if (userId > 0 && !OnTargetPresent(userId))
-            RemoveTarget(userId);
-    }
-}
-
 // --- the font -----------------------------------------------------------------------
 
 void TframeChatView::ApplyFontToEditor(const TFont& font) {

@@ -63,9 +63,6 @@ public:
     // A user who left: out of the box, the target back to everyone when it
     // was them; id 0 ("大家") is never removed.
     void RemoveTarget(int userId);
-    // Once the room's user list is complete: every member of the box who is
-    // not in the room (OnTargetPresent) is removed as one who left.
-    void DropAbsentTargets();
     TChatTarget GetTarget() const { return target_; }
 
     // The stored chat font, for the editor and the font bar; hides the bar.

@@ -316,8 +316,3 @@ void TRoomViewSink::OnResetCastleRoles() {
 std::uint8_t TRoomViewSink::IsMasked(std::int32_t index) {
     return Masked(index) ? 1 : 0;
 }
-
-void TRoomViewSink::OnUserListComplete() {
-    // After a reconnection the target chosen before may not have come back.
-    room_.Views().DropAbsentTargets();
-}

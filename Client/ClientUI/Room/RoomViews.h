@@ -60,9 +60,6 @@ public:
 
     // Chat frame's targets and the gift panel's receivers.
     virtual void RemoveTarget(std::int32_t userId) = 0;
-    // The user list is complete after entering: targets who are not in it
-    // leave the target list (the chosen one going back to everyone).
-    virtual void DropAbsentTargets() = 0;
     virtual void RenameTarget(std::int32_t userId, const std::string& nickname) = 0;
     virtual void SetMoney(std::int32_t gold, std::int32_t score) = 0;
     virtual void RemoveReceiver(std::int32_t userId) = 0;

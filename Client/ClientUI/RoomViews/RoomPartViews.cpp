@@ -282,10 +282,6 @@ void TRoomPartViews::RemoveTarget(std::int32_t userId) {
     chatFrame_->RemoveTarget(userId);
 }
 
-void TRoomPartViews::DropAbsentTargets() {
-    chatFrame_->DropAbsentTargets();
-}
-
 void TRoomPartViews::RenameTarget(std::int32_t userId, const std::string& nickname) {
     chatFrame_->RenameTarget(userId, nickname);
 }

@@ -75,7 +75,6 @@ public:
     void ResetCastleRoles() override;
 
     void RemoveTarget(std::int32_t userId) override;
-    void DropAbsentTargets() override;
     void RenameTarget(std::int32_t userId, const std::string& nickname) override;
     void SetMoney(std::int32_t gold, std::int32_t score) override;
     void RemoveReceiver(std::int32_t userId) override;

@@ -186,14 +186,11 @@ TEST_F(MicCommandsTest, PacketsBecomeSinkCallsAndRecordChanges) {
     const Bytes iTakePublic = MicTaken(MyId, "我自己", MyId, "我自己", -1, 1, 2);
     const Bytes heTakesPublic = MicTaken(Jia, "甲", Jia, "甲", -1, 1, 3);
     const std::vector<Case> cases = {
-        {"the list reports the known holders, me included (the table keeps its kinds), then the user "
-         "list's end",
+        {"the list reports the known holders, me included (the table keeps its kinds)",
          {},
          MicList(CMD_MIC_LIST, 3, mics),
          {MicChanged(Jia, "甲", 3, 200, 1), MicOpened(0, Jia, "甲", 3, 200, 1, 0),
-          MicChanged(MyId, "我自己", 1, 100, 2), MicOpened(0, MyId, "我自己", 1, 100, 2, -1),
-          "OnUserListComplete"}},
-        {"an empty list still ends the user list", {}, MicList(CMD_MIC_LIST, 0, {}), {"OnUserListComplete"}},
+          MicChanged(MyId, "我自己", 1, 100, 2), MicOpened(0, MyId, "我自己", 1, 100, 2, -1)}},
         {"the list update skips me",
          {},
          MicList(CMD_MIC_LIST_UPDATE, 3, mics),
@@ -520,8 +517,7 @@ TEST_F(MicCommandsTest, UsersRemovedInsideASinkCallAreNotReadAfterwards) {
     Deliver(MicList(CMD_MIC_LIST, 2, {{Jia, "甲", 1, 0}, {Yi, "乙", 2, Private}}));
     EXPECT_EQ(TakeLines(), (std::vector<std::string>{
                                MicChanged(Jia, "甲", 3, 200, 1), MicOpened(0, Jia, "甲", 3, 200, 1, 0),
-                               MicChanged(Yi, "乙", 40, 500, 2), MicOpened(0, Yi, "乙", 40, 500, 2, -1),
-                               "OnUserListComplete"}));
+                               MicChanged(Yi, "乙", 40, 500, 2), MicOpened(0, Yi, "乙", 40, 500, 2, -1)}));
     sinkVar_ = &sink_;
     EXPECT_TRUE(log_.empty());
 }

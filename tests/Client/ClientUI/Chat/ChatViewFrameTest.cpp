@@ -3,7 +3,6 @@
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -158,27 +157,6 @@ TEST_F(ChatViewFrameTest, RemovingTargets) {
     EXPECT_EQ(Items(), (std::vector<std::string>{"大家", "Bob"}));
     EXPECT_EQ(chat->cbbNickNameTo->ItemIndex(), 0);
     ExpectTarget(0, "大家");
-}
-
-// Once the room's user list is complete, the members of the box who are not
-// in the room leave it as if they had left; without a way to ask, all stay.
-TEST_F(ChatViewFrameTest, AbsentTargetsAreDroppedWhenTheUserListIsComplete) {
-    chat->SelectTarget(5, "Ann");
-    chat->SelectTarget(6, "Bob");
-    chat->SelectTarget(7, "Cid");
-    chat->DropAbsentTargets();
-    EXPECT_EQ(Items(), (std::vector<std::string>{"大家", "Ann", "Bob", "Cid"}));
-    std::vector<int> present = {6};
-    chat->OnTargetPresent = [&](int id) { return std::ranges::count(present, id) > 0; };
-    chat->DropAbsentTargets();
-    EXPECT_EQ(Items(), (std::vector<std::string>{"大家", "Bob"}));
-    ExpectTarget(0, "大家");
-    EXPECT_EQ(chat->cbbNickNameTo->Text(), "大家");
-    // A chosen member who is present stays chosen.
-    chat->SelectTarget(6, "Bob");
-    chat->DropAbsentTargets();
-    ExpectTarget(6, "Bob");
-    EXPECT_EQ(chat->cbbNickNameTo->Text(), "Bob");
 }
 
 TEST_F(ChatViewFrameTest, TheStoredFontGoesToTheEditorAndTheBar) {

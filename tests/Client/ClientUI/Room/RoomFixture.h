@@ -215,7 +215,6 @@ public:
     }
     void ResetCastleRoles() override { lines.push_back("ResetCastleRoles"); }
     void RemoveTarget(std::int32_t id) override { lines.push_back("RemoveTarget " + std::to_string(id)); }
-    void DropAbsentTargets() override { lines.push_back("DropAbsentTargets"); }
     void RenameTarget(std::int32_t id, const std::string& nick) override {
         lines.push_back("RenameTarget " + std::to_string(id) + " " + nick);
     }

@@ -233,7 +233,6 @@ TEST_F(RoomViewSinkTest, EachEventReachesItsPart) {
         {"unknown seal", [](IClientViewSink& s) { s.OnUserSealChanged(8, 9999); }, {"SetSeal 8 -1"}},
         {"no seal", [](IClientViewSink& s) { s.OnUserSealChanged(8, 0); }, {"SetSeal 8 -1"}},
         {"castle roles", [](IClientViewSink& s) { s.OnResetCastleRoles(); }, {"ResetCastleRoles"}},
-        {"user list complete", [](IClientViewSink& s) { s.OnUserListComplete(); }, {"DropAbsentTargets"}},
         {"other's mic", [](IClientViewSink& s) { s.OnUserMicChanged(8, "x", 1, 1, 3); }, {"SetMicKind 8 3"}},
         {"own mic off",
          [](IClientViewSink& s) { s.OnUserMicChanged(5001, "x", 1, 1, -1); },
