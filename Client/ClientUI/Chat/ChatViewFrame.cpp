@@ -128,6 +128,7 @@ void TframeChatView::BuildBottom(TskSkinData* skin) {
     hceChat->SetParent(pnlBottom);
     hceChat->SetAlign(alClient);
     hceChat->MaxLength = kEditorMaxLength;
+    hceChat->OnTyping = [this](TObject*) { EndAwaiting(); };
 }
 
 TskSkinSpeedButton* TframeChatView::NewToolButton(int index, const char* hint, TskSkinData* skin) {
@@ -251,17 +252,27 @@ void TframeChatView::BuildMenus() {
 void TframeChatView::SelectTarget(int userId, const std::string& nickName) {
     if (userId == 0)
         return;
+    EndAwaiting();
+    ChooseTarget(userId, nickName);
+}
+
+void TframeChatView::ChooseTarget(int userId, const std::string& nickName) {
+    const int index = AddTarget(userId, nickName);
+    // Chosen from code: the change handler does not run, the whisper box
+    // keeps its tick. A user can be whispered to, so the box is usable.
+    cbbNickNameTo->SetItemIndex(index);
+    target_ = {userId, nickName};
+    EnableWhisperBox(true);
+}
+
+int TframeChatView::AddTarget(int userId, const std::string& nickName) {
     const std::string key = std::to_string(userId);
     int index = targetKeys_->IndexOf(key);
     if (index < 0 && !TrimControls(nickName).empty()) {
         targetKeys_->Add(key);
         index = cbbNickNameTo->Items().Add(nickName);
     }
-    // Chosen from code: the change handler does not run, the whisper box
-    // keeps its tick. A user can be whispered to, so the box is usable.
-    cbbNickNameTo->SetItemIndex(index);
-    target_ = {userId, nickName};
-    EnableWhisperBox(true);
+    return index;
 }
 
 void TframeChatView::EnableWhisperBox(bool memberChosen) {
@@ -274,6 +285,7 @@ void TframeChatView::EnableWhisperBox(bool memberChosen) {
 }
 
 void TframeChatView::cbbNickNameToChange(TObject*) {
+    EndAwaiting();
     const int index = cbbNickNameTo->ItemIndex();
     if (index < 0)
         target_ = {-1, {}};
@@ -312,6 +324,33 @@ void TframeChatView::RemoveTarget(int userId) {
     // The chosen user stays chosen when an item above them goes.
     if (index < chosen)
         cbbNickNameTo->SetItemIndex(chosen - 1);
+}
+
+void TframeChatView::AwaitTargets() {
+    // A second loss before the chosen one came back keeps the first choice.
+    if (target_.Id > 0)
+        awaitedChoice_ = target_.Id;
+    for (int i = targetKeys_->Count() - 1; i > 0; --i) {
+        awaited_.insert(NumberOrZero(targetKeys_->Get(i)));
+        targetKeys_->Delete(i);
+        cbbNickNameTo->Items().Delete(i);
+    }
+    target_ = {0, kEveryone};
+    cbbNickNameTo->SetItemIndex(0);
+    EnableWhisperBox(false);
+}
+
+void TframeChatView::TargetBack(int userId, const std::string& nickName) {
+    if (userId == 0 || awaited_.erase(userId) == 0)
+        return;
+    if (userId == awaitedChoice_)
+        ChooseTarget(userId, nickName);
+    else
+        AddTarget(userId, nickName);
+}
+
+void TframeChatView::EndAwaiting() {
+    awaitedChoice_ = 0;
 }
 
 // --- the font -----------------------------------------------------------------------
@@ -370,6 +409,7 @@ std::string TframeChatView::EchoPrefix(const TChatTarget& target, bool whisper) 
 }
 
 bool TframeChatView::btnSendMsgClick(TObject*) {
+    EndAwaiting();
     if (hceChat->GetTextLength() == 0) {
         hceChat->ReadChatInfo();
         PopupAtCursor(popShortCutReply);
@@ -389,6 +429,7 @@ bool TframeChatView::btnSendMsgClick(TObject*) {
 }
 
 void TframeChatView::SendText(const std::string& text) {
+    EndAwaiting();
     if (text.empty())
         return;
     const TChatTarget target = target_;
@@ -407,6 +448,7 @@ void TframeChatView::SendText(const std::string& text) {
 }
 
 void TframeChatView::SendColorWord(const std::string& text) {
+    EndAwaiting();
     if (OnSendChat)
         OnSendChat(target_.Id, target_.NickName, false, false, text);
 }

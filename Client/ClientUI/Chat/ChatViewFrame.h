@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,16 @@ public:
     // A user who left: out of the box, the target back to everyone when it
     // was them; id 0 ("大家") is never removed.
     void RemoveTarget(int userId);
+    // The room entered again after a lost link: every member leaves the box
+    // until they are listed again (TargetBack), the target is everyone and
+    // the chosen one is remembered.
+    void AwaitTargets();
+    // A user listed in the room: an awaited member is back in the box, and
+    // chosen again when they were chosen and the user has not acted since.
+    void TargetBack(int userId, const std::string& nickName);
+    // The user chose a target, typed or sent: members coming back later are
+    // put back into the box but no longer change the target.
+    void EndAwaiting();
     TChatTarget GetTarget() const { return target_; }
 
     // The stored chat font, for the editor and the font bar; hides the bar.
@@ -175,6 +186,9 @@ private:
     corvane::TskSkinSpeedButton* NewToolButton(int index, const char* hint, corvane::TskSkinData* skin);
     void PopupAtCursor(corvane::TskSkinPopupMenu* menu);
     void ApplyFontToEditor(const corvane::TFont& font);
+    void ChooseTarget(int userId, const std::string& nickName);
+    // The user in the box (when new and with a nickname); their index or -1.
+    int AddTarget(int userId, const std::string& nickName);
     struct TToolControl {
         corvane::TControl* Control;
         int Gap;
@@ -183,6 +197,8 @@ private:
 
     std::unique_ptr<corvane::TStringList> targetKeys_;
     TChatTarget target_;
+    std::set<int> awaited_;
+    int awaitedChoice_ = 0;  // chosen before the link was lost
     std::vector<corvane::TControl*> toolButtons_;
     bool layingOut_ = false;
     bool built_ = false;  // the frame is sized while it is being built

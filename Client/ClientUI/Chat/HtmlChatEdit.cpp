@@ -105,6 +105,8 @@ void THtmlChatEdit::HandleAppMessage(HWND wnd, TMessage& msg, bool& handled) {
             handled = true;
             break;
         case WM_KEYDOWN:
+            if (OnTyping)
+                OnTyping(this);
             HandleKey(msg, handled);
             break;
         default:
@@ -306,6 +308,8 @@ void THtmlChatEdit::PasteText() {
 }
 
 void THtmlChatEdit::DropText(const TDropData& data) {
+    if (OnTyping)
+        OnTyping(this);
     // A source offers its text in several formats: the first is enough.
     for (const TDropFormat& format : data)
         if (format.Format == "text/plain") {

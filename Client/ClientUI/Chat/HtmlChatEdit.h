@@ -74,6 +74,8 @@ public:
     int MaxLength = 1000;
     std::string FontStyle = DefaultFontStyle;
     TEnterChatEvent OnEnterChat;
+    // A key pressed in the editor or text dropped on it, before it is handled.
+    TEnterChatEvent OnTyping;
     TEnterChatEvent OnNavigateComplete2;
 
 private:

@@ -113,8 +113,23 @@ void TfrmEmotion::LoadNextBatch() {
         FinishLoading();
 }
 
+int TfrmEmotion::DefaultTab() const {
+    for (int i = 0; i < FrameCount(); ++i) {
+        const TframeEmotion& frame = *Frame(i);
+        bool open = frame.EmotionCount() > 0;
+        for (int e = 0; open && e < frame.EmotionCount(); ++e)
+            open = !IsMembersEmotion(frame.Emotion(e).Type);
+        if (open)
+            return i;
+    }
+    return 0;
+}
+
 void TfrmEmotion::FinishLoading() {
     loaded_ = true;
+    // A user's first pick must be one he may send.
+    if (FrameCount() > 0)
+        pgTab->SetActivePage(sheets_[static_cast<std::size_t>(DefaultTab())]);
     if (!pgTab->Visible()) {
         pgTab->SetVisible(true);
         LayOutFrames();

@@ -48,6 +48,11 @@ public:
     static corvane::TPoint PopupOrigin(corvane::TPoint at, corvane::TSize size, corvane::TSize screen);
 
     bool Loaded() const { return loaded_; }
+    // The tab the picker opens on: the first whose emotions every user may
+    // send (it holds some, none of them the members'); the first tab when no
+    // tab is so. An emotion's type is both its tab's place and the members'
+    // flag, so the members' emotions always fill the first tab.
+    int DefaultTab() const;
     int FrameCount() const { return static_cast<int>(frames_.size()); }
     TframeEmotion* Frame(int index) const { return frames_.at(static_cast<std::size_t>(index)); }
 

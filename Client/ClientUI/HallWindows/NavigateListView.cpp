@@ -41,8 +41,13 @@ void TNavigateListView::SetTitle(int entry, const std::string& title) {
 }
 
 void TNavigateListView::SetCaption(int entry, const std::string& caption) {
-    if (TskSkinOfficeItem* item = Item(list_, entry))
-        item->SetCaption(caption);
+    TskSkinOfficeItem* item = Item(list_, entry);
+    if (item == nullptr || item->Caption() == caption)
+        return;
+    item->SetCaption(caption);
+    // An area's count can change while the total stays.
+    if (OnCountChanged)
+        OnCountChanged();
 }
 
 void TNavigateListView::SetPicture(int entry, int pictureCell) {

@@ -30,7 +30,8 @@ public:
     // The entry shown by the list box's item at `index`; -1 for none.
     int EntryAt(int index) const;
 
-    // A reply brought another online count than the one shown.
+    // A reply brought another online count than the one shown (the total
+    // or an area's).
     std::function<void()> OnCountChanged;
 
 private:

@@ -84,8 +84,8 @@ TfrmHall::TfrmHall(TComponent* owner, TSettings settings)
     if (settings_.Host)
         navigateManager_ =
             std::make_unique<TNavigateManager>(*navigateView_, settings_.SiteUrl(10), *settings_.Host);
-    // The hall page shows the rooms' online counts too: it follows them.
-    navigateView_->OnCountChanged = [this] { ReloadHallPage(); };
+    // The pages of rooms show the rooms' online counts too: they follow them.
+    navigateView_->OnCountChanged = [this] { ReloadRoomList(); };
 
     THallConnection::TSettings link;
     link.ClientVersion = VersionNumber(ProgramVersion).value_or(0);
@@ -166,11 +166,12 @@ void TfrmHall::BuildControls() {
     wbHall->OnBeforeNavigate2 = [this](TObject*, const std::string& url, bool& cancel) {
         BeforeNavigate(url, cancel);
     };
-    // Counts that changed while the hall page was loading: the page in
+    // Counts that changed while a page of rooms was loading: the page in
     // flight may predate them, so it is loaded once more.
     wbHall->OnNavigateComplete2 = [this](TObject*, const std::string&) {
-        if (std::exchange(hallPageStale_, false))
-            ReloadHallPage();
+        roomListReloading_ = false;
+        if (std::exchange(roomListStale_, false))
+            ReloadRoomList();
     };
     BuildTopBar();
     BuildLeftColumn();
@@ -378,13 +379,12 @@ void TfrmHall::OnUpdateRequired() {
 void TfrmHall::AdoptPasswordDigest(const std::string& digest) {
     if (digest.empty() || userId_ == 0)
         return;
-    // The shown hall page carries the old digest in its address; a reload of
-    // it would no longer log in to the site.
-    const bool showingHallPage = !hallPage_.empty() && wbHall->LocationURL() == hallPage_;
+    // The shown page of rooms carries the old digest in its address; a
+    // reload of it would no longer log in to the site.
+    const bool showingRoomList = roomList_ && wbHall->LocationURL() == roomListPage_;
     passwordDigest_ = digest;
-    hallPage_ = Format(settings_.SiteUrl(3), {std::to_string(userId_), passwordDigest_});
-    if (showingHallPage)
-        wbHall->Navigate(hallPage_);
+    if (showingRoomList)
+        OpenRoomList(roomList_);
 }
 
 void TfrmHall::OnLoggedIn(const TLoginAns& answer) {
@@ -396,8 +396,7 @@ void TfrmHall::OnLoggedIn(const TLoginAns& answer) {
     ResolveRoomServers();
     if (loginWindow_.FinishLogin)
         loginWindow_.FinishLogin(0);
-    hallPage_ = Format(settings_.SiteUrl(3), {std::to_string(userId_), passwordDigest_});
-    wbHall->Navigate(hallPage_);
+    OpenRoomList([this] { return Format(settings_.SiteUrl(3), {std::to_string(userId_), passwordDigest_}); });
     SetCaption(Format("大厅(%s)", {answer.Nickname}));
     LoginLineCode = answer.LineCode;
     // UserId stays the account as typed: the login window sets it.
@@ -405,13 +404,26 @@ void TfrmHall::OnLoggedIn(const TLoginAns& answer) {
     ShowAccount(answer);
 }
 
-void TfrmHall::ReloadHallPage() {
-    if (hallPage_.empty() || wbHall->LocationURL() != hallPage_)
+void TfrmHall::OpenRoomList(std::function<std::string()> address) {
+    const std::string page = address();
+    if (page.empty())
         return;
-    if (wbHall->Busy())
-        hallPageStale_ = true;
-    else
-        wbHall->Navigate(hallPage_);
+    roomList_ = std::move(address);
+    roomListPage_ = page;
+    roomListStale_ = false;
+    roomListReloading_ = false;
+    wbHall->Navigate(page);
+}
+
+void TfrmHall::ReloadRoomList() {
+    if (!roomList_ || wbHall->LocationURL() != roomListPage_)
+        return;
+    if (wbHall->Busy()) {
+        roomListStale_ = roomListStale_ || !roomListReloading_;
+        return;
+    }
+    roomListReloading_ = true;
+    wbHall->Navigate(roomListPage_);
 }
 
 void TfrmHall::ShowAccount(const TLoginAns& answer) {
@@ -538,17 +550,19 @@ void TfrmHall::SearchExit() {
 void TfrmHall::Search() {
     if (edtSearch->Tag() != 1)
         return;
-    wbHall->Navigate(Format(settings_.SiteUrl(11),
-                            {PercentEncode(edtSearch->Text()), std::to_string(userId_), passwordDigest_}));
+    OpenRoomList([this, key = PercentEncode(edtSearch->Text())] {
+        return Format(settings_.SiteUrl(11), {key, std::to_string(userId_), passwordDigest_});
+    });
 }
 
 void TfrmHall::NavigateClick() {
     if (!navigateManager_)
         return;
-    const std::string address = navigateManager_->EntryAddress(
-        navigateView_->EntryAt(lstNavigate->ItemIndex()), userId_, passwordDigest_);
-    if (!address.empty())
-        wbHall->Navigate(address);
+    // An area gone from the list since makes no address: its page stays.
+    OpenRoomList([this, entry = navigateView_->EntryAt(lstNavigate->ItemIndex())] {
+        return navigateManager_ ? navigateManager_->EntryAddress(entry, userId_, passwordDigest_)
+                                : std::string();
+    });
 }
 
 void TfrmHall::BeforeNavigate(const std::string& url, bool& cancel) {

@@ -184,8 +184,11 @@ private:
     void OnUpdateRequired();
     void OnLoginError(const std::string& text);
     void ShowAccount(const TLoginAns& answer);
-    // Loads the hall page again when it is the page shown.
-    void ReloadHallPage();
+    // Shows a page of rooms (the hall page, an area's page, a search's
+    // results), whose address `address` makes with the current credentials.
+    void OpenRoomList(std::function<std::string()> address);
+    // Loads the page of rooms again when it is the page shown.
+    void ReloadRoomList();
     void SearchEnter();
     void SearchExit();
     void Search();
@@ -205,7 +208,10 @@ private:
     std::uint16_t levelCode_ = 0;
     std::string passwordDigest_;
     std::string debugRoomAddress_;
-    std::string hallPage_;
+    // The page of rooms last opened: how its address is made, and the
+    // address it was opened at.
+    std::function<std::string()> roomList_;
+    std::string roomListPage_;
     std::string pendingAccount_;
     std::string pendingPassword_;
     // The login-server list as last read: read at the start and again each
@@ -231,7 +237,10 @@ private:
     std::unique_ptr<TGiftCatalogueLoader> giftLoader_;
     std::unique_ptr<TAccountLock> accountLock_;
     bool placed_ = false;
-    bool hallPageStale_ = false;
+    // A reload of the page of rooms is loading: it brings the counts of the
+    // reply that asked for it, later changes of that reply need no other.
+    bool roomListReloading_ = false;
+    bool roomListStale_ = false;
 };
 
 extern TfrmHall* frmHall;

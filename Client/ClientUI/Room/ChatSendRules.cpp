@@ -1,5 +1,6 @@
 #include "Client/ClientUI/Room/ChatSendRules.h"
 
+#include "Client/ClientUI/Shell/EmotionManager.h"
 #include "Common/Records/MyselfInfo.h"
 #include "Common/Records/RoomInfo.h"
 #include "Common/Utility/ChatText.h"
@@ -52,8 +53,7 @@ std::string ShakeSentLine(const std::string& nickname, std::int32_t id) {
 }
 
 bool MayUseVipEmotion(std::uint16_t role, std::uint16_t level, const std::string& vipFlag) {
-    const bool vipEmotion = corvane::TrimControls(vipFlag) == "1";
-    return !vipEmotion || (role > GuestRoleMax && level > 100);
+    return !IsMembersEmotion(vipFlag) || (role > GuestRoleMax && level > 100);
 }
 
 }  // namespace chatsend

@@ -115,6 +115,10 @@ void TfrmRoom::RoomEntered(const std::string& roomName, std::int32_t roomId, std
     SetOwnNickname(nickname);
     views_->SetPrivateMicManagerEnabled(false);
     microphones_->RoomEntered();
+    // Back after a lost link (the reconnection timer still runs): the chat
+    // targets may not all have come back.
+    if (tmrReConnect_->Enabled())
+        views_->AwaitTargets();
     if (IsOwnerRole(role))
         btnRoomOwnerSetting_->SetVisible(true);
     Show();

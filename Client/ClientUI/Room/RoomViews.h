@@ -60,6 +60,9 @@ public:
 
     // Chat frame's targets and the gift panel's receivers.
     virtual void RemoveTarget(std::int32_t userId) = 0;
+    // The room entered again after a lost link: chat targets wait until they
+    // are listed again (AddUser).
+    virtual void AwaitTargets() {}
     virtual void RenameTarget(std::int32_t userId, const std::string& nickname) = 0;
     virtual void SetMoney(std::int32_t gold, std::int32_t score) = 0;
     virtual void RemoveReceiver(std::int32_t userId) = 0;

@@ -245,6 +245,7 @@ void TRoomPartViews::InitRoomNote(const std::string& backgroundFile, const std::
 void TRoomPartViews::AddUser(const TRoomUserArrival& user) {
     userList_->AddUser(user.UserId, user.Nickname, user.SealImage, user.ChatBanned, user.Hidden,
                        user.HasCamera, user.FaceIndex, user.MicKind, user.StarTitle, user.Level, user.Role);
+    chatFrame_->TargetBack(user.UserId, user.Nickname);
 }
 
 void TRoomPartViews::RemoveUser(std::int32_t userId) {
@@ -286,6 +287,10 @@ void TRoomPartViews::ResetCastleRoles() {
 
 void TRoomPartViews::RemoveTarget(std::int32_t userId) {
     chatFrame_->RemoveTarget(userId);
+}
+
+void TRoomPartViews::AwaitTargets() {
+    chatFrame_->AwaitTargets();
 }
 
 void TRoomPartViews::RenameTarget(std::int32_t userId, const std::string& nickname) {

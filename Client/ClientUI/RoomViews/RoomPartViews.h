@@ -77,6 +77,7 @@ public:
     void ResetCastleRoles() override;
 
     void RemoveTarget(std::int32_t userId) override;
+    void AwaitTargets() override;
     void RenameTarget(std::int32_t userId, const std::string& nickname) override;
     void SetMoney(std::int32_t gold, std::int32_t score) override;
     void RemoveReceiver(std::int32_t userId) override;

@@ -2,6 +2,11 @@
 
 #include "Client/ClientUI/Shell/CatalogueXml.h"
 #include "Platform/Base/Paths.h"
+#include "Platform/Base/Text.h"
+
+bool IsMembersEmotion(const std::string& type) {
+    return corvane::TrimControls(type) == "1";
+}
 
 void TEmotionManager::LoadFromFolder(const std::string& folder) {
     pugi::xml_document document;

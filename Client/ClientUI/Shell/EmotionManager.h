@@ -19,6 +19,10 @@ struct TFaceInfo {
     std::string Name;  // 20 bytes: the tool tip
 };
 
+// Emotions of type 1 are the members' own: registered users and guests may
+// not send them.
+bool IsMembersEmotion(const std::string& type);
+
 class TEmotionManager {
 public:
     // Fills both lists from folder + "faceconfig.xml": the root's "FaceTab"

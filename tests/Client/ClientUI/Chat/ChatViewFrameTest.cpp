@@ -9,6 +9,7 @@
 #include "Client/ClientUI/Chat/FrameFont.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Platform/Gui/Application.h"
 #include "Platform/Gui/FontFamilies.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/WebBrowser.h"
@@ -157,6 +158,59 @@ TEST_F(ChatViewFrameTest, RemovingTargets) {
     EXPECT_EQ(Items(), (std::vector<std::string>{"大家", "Bob"}));
     EXPECT_EQ(chat->cbbNickNameTo->ItemIndex(), 0);
     ExpectTarget(0, "大家");
+}
+
+// The room entered again after a lost link: every member waits out of the
+// box; one listed again comes back, chosen again only when she was chosen
+// and the user has not typed or picked since.
+TEST_F(ChatViewFrameTest, TargetsAwaitedAfterReEntry) {
+    enum class TAction { None, Typed, Picked };
+    struct Case {
+        const char* name;
+        TAction action;
+        bool annBack;
+        std::vector<std::string> items;
+        int targetId;
+        std::string targetNick;
+    };
+    const std::vector<Case> cases = {
+        {"back before an action", TAction::None, true, {"大家", "Bob", "Ann"}, 5, "Ann"},
+        {"gone", TAction::None, false, {"大家", "Bob"}, 0, "大家"},
+        {"back after the user typed", TAction::Typed, true, {"大家", "Bob", "Ann"}, 0, "大家"},
+        {"back after the user picked everyone", TAction::Picked, true, {"大家", "Bob", "Ann"}, 0, "大家"},
+    };
+    // The room window hands the editor's keys over, as in the program.
+    const THookRegistration hook = gui.App().AddMessageHook([this](HWND wnd, TMessage& m) {
+        bool handled = false;
+        chat->hceChat->HandleAppMessage(wnd, m, handled);
+        return handled;
+    });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        chat->SelectTarget(6, "Bob");
+        chat->SelectTarget(5, "Ann");
+        chat->AwaitTargets();
+        EXPECT_EQ(Items(), std::vector<std::string>{"大家"});
+        ExpectTarget(0, "大家");
+        EXPECT_EQ(chat->cbbNickNameTo->Text(), "大家");
+        EXPECT_FALSE(chat->ckStealthily->Enabled());
+        if (c.action == TAction::Typed) {
+            chat->hceChat->wb()->SetFocus();
+            gui.Type(chat->hceChat->wb(), "x");
+        } else if (c.action == TAction::Picked) {
+            Pick(0);
+        }
+        chat->TargetBack(7, "Cid");  // never in the box
+        chat->TargetBack(6, "Bob");
+        if (c.annBack)
+            chat->TargetBack(5, "Ann");
+        EXPECT_EQ(Items(), c.items);
+        ExpectTarget(c.targetId, c.targetNick);
+        EXPECT_EQ(chat->cbbNickNameTo->Text(), c.targetNick);
+        chat->hceChat->Clear();
+        chat->RemoveTarget(5);
+        chat->RemoveTarget(6);
+    }
 }
 
 TEST_F(ChatViewFrameTest, TheStoredFontGoesToTheEditorAndTheBar) {

@@ -20,6 +20,7 @@
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Tabs/SkinPageControl.h"
+#include "Skin/Tabs/SkinTabSheet.h"
 #include "tests/Client/ClientUI/Emotion/ShippedSkin.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +75,12 @@ protected:
         EXPECT_TRUE(picker.Loaded());
         return picker;
     }
+    // Shows the picker on its first tab, group 1 (it opens on the second:
+    // group 1's type is the members').
+    void PopupOnFirstTab(TfrmEmotion& picker) {
+        picker.PopupAt({100, 100});
+        picker.pgTab->SetTabIndex(0);
+    }
     // The centre of cell `index` of the shown page.
     static TPoint Cell(int index) {
         const TRect r = TEmotionGrid::CellRect(index);
@@ -120,7 +127,7 @@ TEST_F(EmotionPickerTest, LoadsOnTheEventLoopOneCellPerEmotion) {
 
 TEST_F(EmotionPickerTest, PagesOfNinety) {
     TfrmEmotion& picker = LoadedPicker();
-    picker.PopupAt({100, 100});
+    PopupOnFirstTab(picker);
     gui_.ProcessMessages();
     TframeEmotion& frame = *picker.Frame(0);
     EXPECT_EQ(frame.PageCount(), 2);
@@ -147,7 +154,7 @@ TEST_F(EmotionPickerTest, PagesOfNinety) {
 
 TEST_F(EmotionPickerTest, HoverFramesTheCellAndPlacesThePreview) {
     TfrmEmotion& picker = LoadedPicker();
-    picker.PopupAt({100, 100});
+    PopupOnFirstTab(picker);
     gui_.ProcessMessages();
     TframeEmotion& frame = *picker.Frame(0);
     const int gridRight = frame.pbImgs->Left() + frame.pbImgs->Width();
@@ -218,7 +225,7 @@ TEST_F(EmotionPickerTest, AClickHandsTheHoveredRecordOverAndCloses) {
     for (const Case& c : cases) {
         std::optional<TFaceInfo> chosen;
         picker.OnSelect = [&](const TFaceInfo& face) { chosen = face; };
-        picker.PopupAt({100, 100});
+        PopupOnFirstTab(picker);
         gui_.ProcessMessages();
         TframeEmotion& frame = *picker.Frame(0);
         gui_.MouseMove(frame.pbImgs, Cell(c.cell));
@@ -230,6 +237,66 @@ TEST_F(EmotionPickerTest, AClickHandsTheHoveredRecordOverAndCloses) {
         EXPECT_EQ(frame.ChosenFile(), c.file);
         EXPECT_FALSE(picker.Visible());
         EXPECT_FALSE(frame.pnlPreview->Visible());
+    }
+}
+
+// The members' emotions (type 1) fill the first tab, so the picker opens on
+// the first tab whose emotions everyone may send, and a click there hands
+// over one of them.
+TEST_F(EmotionPickerTest, OpensOnTheFirstTabEveryoneMaySendFrom) {
+    TfrmEmotion& picker = LoadedPicker();
+    picker.PopupAt({100, 100});
+    gui_.ProcessMessages();
+    ASSERT_EQ(picker.pgTab->TabIndex(), 1);
+    EXPECT_EQ(picker.pgTab->ActivePage()->Caption(), "手势");
+    std::optional<TFaceInfo> chosen;
+    picker.OnSelect = [&](const TFaceInfo& face) { chosen = face; };
+    TframeEmotion& shown = *picker.Frame(1);
+    gui_.MouseMove(shown.pbImgs, Cell(0));
+    gui_.Click(shown.pbImgs, Cell(0));
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->File, "g0.gif");
+    EXPECT_FALSE(IsMembersEmotion(chosen->Type));
+    // A tab the user chose stays chosen for the next showing.
+    picker.pgTab->SetTabIndex(0);
+    picker.PopupAt({100, 100});
+    EXPECT_EQ(picker.pgTab->TabIndex(), 0);
+}
+
+TEST_F(EmotionPickerTest, TheDefaultTabIsTheFirstWithEmotionsNoneOfThemTheMembers) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> tabs;   // the tabs' types in file order
+        std::vector<std::string> faces;  // the emotions' types in file order
+        int opened;
+    };
+    const Case cases[] = {
+        {"members first", {"1", "2", "3"}, {"1", "2", "3", "1"}, 1},
+        {"the second tab empty", {"1", "2", "3"}, {"1", "3"}, 2},
+        {"members only", {"1", "2"}, {"1", "1"}, 0},
+        {"a type that is no number counts in the first tab, not as the members'", {"1", "2"}, {"x", "2"}, 0},
+        {"a type with blanks around it", {"1", "2"}, {" 1 ", "2"}, 1},
+        {"no emotions", {"1", "2"}, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string xml = "<?xml version=\"1.0\" encoding=\"gb2312\"?>\r\n<FaceConfig>\r\n";
+        for (const std::string& type : c.tabs)
+            xml += "<FaceTab><nType>" + type + "</nType><TabName>组" + type + "</TabName></FaceTab>\r\n";
+        int n = 0;
+        for (const std::string& type : c.faces)
+            xml += "<FC><FP>f" + std::to_string(n++) + ".gif</FP><nType>" + type +
+                   "</nType><FN>表情</FN></FC>\r\n";
+        std::ofstream(folder_ / "faceconfig.xml", std::ios::binary | std::ios::trunc)
+            << Utf8ToGbk(xml + "</FaceConfig>\r\n");
+        TEmotionManager manager;
+        TfrmEmotion picker(nullptr, manager, folder_.string() + "/");
+        for (int turn = 0; turn < 100 && !picker.Loaded(); ++turn)
+            gui_.ProcessMessages();
+        ASSERT_TRUE(picker.Loaded());
+        EXPECT_EQ(picker.DefaultTab(), c.opened);
+        picker.PopupAt({100, 100});
+        EXPECT_EQ(picker.pgTab->TabIndex(), c.opened);
     }
 }
 

@@ -259,6 +259,52 @@ TEST_F(HallWindowTest, TheNavigationListShowsTheSitesAreasAgainEachIntervalAndOp
               Site() + "/hall/area.html?area=2&UserID=10001&UserPass=" + Md5Hex("demo123"));
 }
 
+// An area's page shows its rooms' online counts: it follows them like the
+// hall page, also when only an area's count changed and the total stayed,
+// and it keeps the user's credentials when his password changes.
+TEST_F(HallWindowTest, AnAreasPageFollowsTheOnlineCounts) {
+    site_->SetOnline(1001, 3);
+    site_->SetOnline(1003, 1);
+    Login("demo", "demo123");
+    hall_->ShowHall();
+    TskSkinOfficeItems& items = hall_->lstNavigate->Items();
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return items.Count() == 2 && !hall_->wbHall->Busy(); }, 5000));
+    const auto pageText = [&] {
+        const THtmlDocument* page = hall_->wbHall->Document();
+        return page && page->Body() ? page->Body()->InnerText() : std::string();
+    };
+    hall_->lstNavigate->CalcItemRects();
+    gui_.Click(hall_->lstNavigate, {items.Items(1)->ItemRect.Left + 4, items.Items(1)->ItemRect.Top + 4});
+    const std::string area = Site() + "/hall/area.html?area=2&UserID=10001&UserPass=" + Md5Hex("demo123");
+    ASSERT_TRUE(gui_.ProcessEventsUntil(
+        [&] {
+            return hall_->wbHall->LocationURL() == area && pageText().find("音乐厅") != std::string::npos;
+        },
+        5000));
+    EXPECT_NE(pageText().find("当前在线：1"), std::string::npos) << pageText();
+
+    // One member goes from the first area's room to the second's.
+    site_->SetOnline(1001, 2);
+    site_->SetOnline(1003, 2);
+    gui_.Advance(TNavigateManager::RefreshIntervalMs);
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return items.Items(1)->Caption() == "当前在线人数:2"; }, 5000));
+    EXPECT_EQ(hall_->lbCount->Caption(), "4");
+    EXPECT_TRUE(
+        gui_.ProcessEventsUntil([&] { return pageText().find("当前在线：2") != std::string::npos; }, 5000))
+        << pageText();
+    EXPECT_EQ(hall_->wbHall->LocationURL(), area);
+
+    // A new password: the page is opened again with it.
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return !hall_->wbHall->Busy(); }, 5000));
+    hall_->AdoptPasswordDigest(Md5Hex("new-password"));
+    EXPECT_TRUE(gui_.ProcessEventsUntil(
+        [&] {
+            return hall_->wbHall->LocationURL() ==
+                   Site() + "/hall/area.html?area=2&UserID=10001&UserPass=" + Md5Hex("new-password");
+        },
+        5000));
+}
+
 TEST_F(HallWindowTest, RoomLinksGoToTheirHandlerAndTheHallPageStays) {
     std::vector<std::string> links;
     hall_->OnRoomLink = [&](const std::string& address) { links.push_back(address); };

@@ -16,6 +16,8 @@
 #include "Client/ClientUI/Chat/FrameFont.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
 #include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Client/ClientUI/Emotion/EmotionGrid.h"
+#include "Client/ClientUI/Emotion/FrameEmotion.h"
 #include "Client/ClientUI/Emotion/frmEmotion.h"
 #include "Client/ClientUI/Room/WindowShake.h"
 #include "Client/ClientUI/RoomParts/Reply.h"
@@ -26,6 +28,7 @@
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Platform/Base/IniFile.h"
+#include "Platform/Gui/Image.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
@@ -39,6 +42,8 @@
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
+#include "Skin/Tabs/SkinPageControl.h"
+#include "Skin/Tabs/SkinTabSheet.h"
 #include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
 #include "tests/support/TempFolder.h"
 
@@ -482,6 +487,28 @@ TEST_F(RoomChatSenderTest, TheSharedPickerOpensWhereTheButtonWasPressedAndInsert
     frmEmotion->OnSelect({"Emotions/12.gif", "0", ""});
     frmEmotion->Free();  // before the data module's skins go
     EXPECT_EQ(frmEmotion, nullptr);
+}
+
+// A registered member's first pick, from the tab the shipped picker opens
+// on, is his to send; the members' tab is there for him to see.
+TEST_F(RoomChatSenderTest, ARegisteredMembersFirstPickFromTheOpenedPickerGoesIntoTheEditor) {
+    Myself().Role = 1;
+    Myself().Level = 100;
+    gui_.Click(Chat().btnSelectEmotion, {5, 5});
+    ASSERT_NE(frmEmotion, nullptr);
+    ASSERT_TRUE(gui_.ProcessEventsUntil([] { return frmEmotion->Loaded(); }, 10000));
+    EXPECT_TRUE(frmEmotion->Visible());
+    EXPECT_EQ(frmEmotion->pgTab->Pages(0)->Caption(), "会员");
+    EXPECT_EQ(frmEmotion->pgTab->ActivePage()->Caption(), "默认");
+    TframeEmotion& shown = *frmEmotion->Frame(frmEmotion->pgTab->TabIndex());
+    const TRect first = TEmotionGrid::CellRect(0);
+    const TPoint centre{first.Left + 15, first.Top + 15};
+    gui_.MouseMove(shown.pbImgs, centre);
+    gui_.Click(shown.pbImgs, centre);
+    EXPECT_FALSE(frmEmotion->Visible());
+    EXPECT_EQ(Private().find("会员表情"), std::string::npos) << Private();
+    EXPECT_EQ(Editor().ReadChatText(), "\\e101");
+    frmEmotion->Free();  // before the data module's skins go
 }
 
 }  // namespace

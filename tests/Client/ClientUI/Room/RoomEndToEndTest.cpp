@@ -25,12 +25,17 @@
 #include "Corvane/Library/CorvaneExports.h"
 #include "CorvaneTestPaths.h"
 #include "Platform/Base/Library.h"
+#include "Platform/Base/ListMessages.h"
 #include "Platform/Gui/Label.h"
+#include "Platform/Gui/ListView.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Gui/Timer.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/WebBrowser.h"
+#include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
+#include "Skin/Controls/SkinListView.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
@@ -264,6 +269,62 @@ TEST_F(RoomPartsEndToEndTest, TheCastleNoteRestsWhileTheRoomWindowIsMinimisedOrH
             << c.label;
         c.back();
         EXPECT_TRUE(gui_.ProcessEventsUntil(moving, kWaitMs)) << c.label;
+    }
+}
+
+// The chat target chosen in the user list outlives a lost link: after the
+// room came back it is chosen again when its member is listed again, and it
+// is "大家" when she is not.
+TEST_F(RoomPartsEndToEndTest, AfterReEntryTheChatTargetIsEveryoneWhenItsMemberIsGone) {
+    for (const bool sheStays : {true, false}) {
+        SCOPED_TRACE(sheStays ? "she stays" : "she is gone");
+        TfrmRoom* one = Enter(1001, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), nullptr,
+                                     nullptr, &TRoomPartViews::Make});
+        ASSERT_NE(one, nullptr);
+        auto* parts = dynamic_cast<TRoomPartViews*>(&one->Views());
+        ASSERT_NE(parts, nullptr);
+        TUserListPanel& list = parts->UserList();
+        TframeChatView& chat = parts->ChatFrame();
+        ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return one->Visible(); }, kWaitMs));
+        auto alice = std::make_unique<room_test::TRoomClient>(1002);
+        ASSERT_TRUE(alice->Enter(server_.Port(), kRoomId));
+        ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return list.FindUser(1002) != nullptr; }, kWaitMs));
+
+        // A click on her row makes her the target.
+        TskSkinListView& rows = *list.ListView();
+        int row = -1;
+        for (int i = 0; i < rows.Items().Count(); ++i)
+            if (TUserListPanel::EntryOf(rows.Items().Item(i))->UserId == 1002)
+                row = i;
+        ASSERT_GE(row, 0);
+        const TRect cell = rows.Layout().SubItemRect(row, 3, LVIR_BOUNDS);
+        gui_.Click(&rows, {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
+        ASSERT_EQ(chat.GetTarget().Id, 1002);
+        EXPECT_EQ(chat.cbbNickNameTo->Text(), "小红");
+
+        server_.Drop(room_->ConnectionOf(1001));
+        ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return one->ReconnectTimer().Enabled(); }, kWaitMs));
+        if (!sheStays) {
+            // She leaves while the link is down: no leave reaches the window.
+            alice.reset();
+            ASSERT_TRUE(gui_.ProcessEventsUntil(
+                [&] { return std::ranges::count(room_->Members(), 1002) == 0; }, kWaitMs));
+        }
+        gui_.Advance(8000);
+        ASSERT_TRUE(gui_.ProcessEventsUntil(
+            [&] { return !one->ReconnectTimer().Enabled() && list.FindUser(1001) != nullptr; }, kWaitMs));
+        if (sheStays) {
+            // Listed again, she is the target again.
+            ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return list.FindUser(1002) != nullptr; }, kWaitMs));
+            EXPECT_EQ(chat.GetTarget().Id, 1002);
+            EXPECT_EQ(chat.cbbNickNameTo->Text(), "小红");
+        } else {
+            EXPECT_EQ(chat.GetTarget().Id, 0);
+            EXPECT_EQ(chat.GetTarget().NickName, "大家");
+            EXPECT_EQ(chat.cbbNickNameTo->Text(), "大家");
+            EXPECT_EQ(chat.cbbNickNameTo->Items().IndexOf("小红"), -1);
+        }
+        one->Free();
     }
 }
 

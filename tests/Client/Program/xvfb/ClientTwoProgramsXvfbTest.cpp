@@ -4,10 +4,11 @@
 // chat editor reach the other's public view; the first (a VIP member) picks
 // the second in its user list and whispers a line with an emotion to it;
 // the second (a registered user) cannot tick "悄悄话" and its line goes out
-// openly; it sends an emotion of the default tab; it finds the first in its
-// user list by the pinyin initials of the nickname; a third member (the room probe, as the room's
-// owner) stamps a seal on the second, which shows in both user lists, and
-// gives a world gift, whose marquee runs in both tip strips. The room window
+// openly; it sends an emotion of the default tab, the one the picker opens
+// on; it finds the first in its user list by the pinyin initials of the
+// nickname; a third member (the room probe, as the room's owner) stamps a
+// seal on the second, which shows in both user lists, and gives a world
+// gift, whose marquee runs in both tip strips. The room window
 // is shot at its smallest, default and maximised sizes. Then the community is
 // killed and started again, and later stopped cleanly and started again:
 // both rooms show the loss in their captions and chat views, refuse lines
@@ -41,10 +42,10 @@ constexpr TPoint kChatEditor{kLeftW + 150, kRoomH - 30};
 constexpr int kToolRowY = kRoomH - 104;
 constexpr TPoint kWhisperBox{kLeftW + 140, kToolRowY};
 constexpr TPoint kEmotionButton{kLeftW + 226, kToolRowY};
-// The emotion picker's client size, its "默认" tab (the second) and the
-// first cell of a tab's grid below the tab strip.
+// The emotion picker's client size, its "会员" tab (the first; it opens on
+// "默认", the second) and the first cell of a tab's grid below the tab strip.
 constexpr int kPickerW = 460, kPickerH = 244;
-constexpr TPoint kDefaultTab{52, 12};
+constexpr TPoint kMembersTab{12, 12};
 constexpr TPoint kFirstEmotion{20, 26 + 20};
 // The user list's first two rows, and its nickname column over three rows
 // (the rank icons beside it move).
@@ -192,7 +193,7 @@ protected:
     }
 
     // Opens the program's emotion picker and picks the first emotion of a
-    // tab (the first tab when `tab` is null).
+    // tab (the tab it opens on when `tab` is null).
     static void PickEmotion(const TProgram& program, const TPoint* tab, const std::string& shot) {
         ASSERT_TRUE(ClickAt(At(program.Origin(), kEmotionButton)));
         const std::optional<TXWindow> picker = WaitForWindow("选择表情", program.pid);
@@ -303,7 +304,7 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     QThread::msleep(300);
     ASSERT_TRUE(ClickAt(At(a_.Origin(), kChatEditor)));
     ASSERT_TRUE(TRealInput::Type(whispered));
-    PickEmotion(a_, nullptr, "client-two-emotions");
+    PickEmotion(a_, &kMembersTab, "client-two-emotions");
     Screenshot("client-two-whisper-typed");
     EXPECT_TRUE(SayUntil(
         a_, "", [&] { return HasLineWith(FileText(b_.trace), whispered, "悄悄说"); }, 5))
@@ -332,7 +333,8 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     const std::string withEmotion = "default-emotion-4714";
     ASSERT_TRUE(ClickAt(At(b_.Origin(), kChatEditor)));
     ASSERT_TRUE(TRealInput::Type(withEmotion));
-    PickEmotion(b_, &kDefaultTab, "client-two-default-emotions");
+    // The picker opens on the default tab.
+    PickEmotion(b_, nullptr, "client-two-default-emotions");
     EXPECT_TRUE(SayUntil(
         b_, "", [&] { return HasLineWith(FileText(a_.trace), withEmotion, "emotions/"); }, 5))
         << "the default emotion did not reach the first program:\n"
