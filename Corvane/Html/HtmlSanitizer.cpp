@@ -144,6 +144,13 @@ bool IsBreakingOrDirection(std::uint32_t c) {
            c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+// The first bytes of the UTF-8 forms BreakingOrDirectionLength finds: a text
+// without them is passed over without a look-up per byte.
+bool MayStartBreakingOrDirection(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte == 0xC2 || byte == 0xD8 || byte == 0xE2;
+}
+
 // The UTF-8 length of such a code point at the start of `text`, 0 when none is.
 std::size_t BreakingOrDirectionLength(std::string_view text) {
     const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -475,7 +482,9 @@ private:
     // the tags written (whose values hold no "<" or ">") stay as they are.
     void ScrubBreaks(std::size_t start) {
         const auto breakAt = [this](std::size_t i) {
-            return out_[i] == '<' ? 0 : BreakingOrDirectionLength(std::string_view(out_).substr(i));
+            return MayStartBreakingOrDirection(out_[i])
+                       ? BreakingOrDirectionLength(std::string_view(out_).substr(i))
+                       : 0;
         };
         std::size_t at = start;
         bool inTag = false;
