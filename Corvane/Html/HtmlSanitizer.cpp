@@ -144,13 +144,6 @@ bool IsBreakingOrDirection(std::uint32_t c) {
            c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-// The first bytes of the UTF-8 forms BreakingOrDirectionLength finds: a text
-// without them is passed over without a look-up per byte.
-bool MayStartBreakingOrDirection(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte == 0xC2 || byte == 0xD8 || byte == 0xE2;
-}
-
 // The UTF-8 length of such a code point at the start of `text`, 0 when none is.
 std::size_t BreakingOrDirectionLength(std::string_view text) {
     const auto byte = [text](std::size_t i) { return static_cast<unsigned char>(text[i]); };
@@ -162,6 +155,33 @@ std::size_t BreakingOrDirectionLength(std::string_view text) {
         return 0;
     const std::uint32_t c = 0x2000u + ((byte(1) & 0x3Fu) << 6) + (byte(2) & 0x3Fu);
     return IsBreakingOrDirection(c) ? 3 : 0;
+}
+
+// Where the first such code point outside the tags of `html` starts (a tag
+// from its "<" to its ">"), npos when there is none. Only the bytes that can
+// start one are looked at, found a run at a time, so a text without them
+// costs a few searches rather than a test per byte.
+std::size_t FirstBreakingOrDirection(std::string_view html) {
+    static constexpr std::array<char, 3> kLeads = {'\xC2', '\xD8', '\xE2'};
+    std::array<std::size_t, kLeads.size()> next{};
+    for (std::size_t k = 0; k < kLeads.size(); ++k)
+        next[k] = html.find(kLeads[k]);
+    bool inTag = false;
+    std::size_t seen = 0;  // inTag holds for the bytes before it
+    for (;;) {
+        const std::size_t at = *std::min_element(next.begin(), next.end());
+        if (at == std::string_view::npos)
+            return at;
+        const std::size_t mark = html.substr(seen, at - seen).find_last_of("<>");
+        if (mark != std::string_view::npos)
+            inTag = html[seen + mark] == '<';
+        seen = at;
+        if (!inTag && BreakingOrDirectionLength(html.substr(at)) != 0)
+            return at;
+        for (std::size_t k = 0; k < kLeads.size(); ++k)
+            if (next[k] == at)
+                next[k] = html.find(kLeads[k], at + 1);
+    }
 }
 
 bool IsSize(std::string_view v) {
@@ -481,23 +501,13 @@ private:
     // dropped tag can join the bytes of one character written in two runs;
     // the tags written (whose values hold no "<" or ">") stay as they are.
     void ScrubBreaks(std::size_t start) {
-        const auto breakAt = [this](std::size_t i) {
-            return MayStartBreakingOrDirection(out_[i])
-                       ? BreakingOrDirectionLength(std::string_view(out_).substr(i))
-                       : 0;
-        };
-        std::size_t at = start;
-        bool inTag = false;
-        for (; at < out_.size(); ++at) {
-            inTag = out_[at] == '<' || (inTag && out_[at - 1] != '>');
-            if (!inTag && breakAt(at) != 0)
-                break;
-        }
-        if (at == out_.size())
+        const std::size_t first = FirstBreakingOrDirection(std::string_view(out_).substr(start));
+        if (first == std::string_view::npos)
             return;
+        const std::size_t at = start + first;
         broken_.assign(out_, at);
         out_.resize(at);
-        inTag = false;
+        bool inTag = false;
         for (std::size_t i = 0; i < broken_.size();) {
             inTag = broken_[i] == '<' || (inTag && broken_[i - 1] != '>');
             const std::size_t n = inTag ? 0 : BreakingOrDirectionLength(std::string_view(broken_).substr(i));
