@@ -16,6 +16,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
