@@ -1,8 +1,9 @@
 // Start-up of the program next to the same login window in plain Qt widgets
 // (PlainQtLogin, the equal-work yardstick) and an empty Qt Widgets program
 // (EmptyQtWidgets), both binaries of their own that load Qt's libraries only.
-// Each run starts a process that ends as soon as its first window is shown,
-// timed from the start of the process to its end, with the process's peak
+// Each run starts a process that ends once its first window has painted
+// (CORVANE_STARTUP_END=shown: once it has shown, before any paint), timed
+// from the start of the process to its end, with the process's peak
 // memory and CPU time. The three run in turn, round after round, so that a
 // busy machine slows them alike; it prints the medians with their range and
 // the ratios of each round (median, min-max; the CPU time is the steadier).
@@ -15,7 +16,8 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include <QTimer>
+#include <QByteArray>
+
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -28,29 +30,21 @@
 
 #include "Client/Program/ProgramRun.h"
 #include "bench/ChildProcess.h"
-#include "bench/OwnPeak.h"
+#include "bench/StartupEnd.h"
 
 namespace {
 
-// Ends the process the moment the event loop is back after the show, with
-// its peak memory on a line of its own for the parent.
-void EndWhenShown() {
-    QTimer::singleShot(0, [] {
-        std::printf("peak %ld\n", ::bench::OwnPeakKb());
-        std::fflush(stdout);
-        std::_Exit(0);
-    });
-}
-
-// The program's own run, ended once the login window shows.
+// The program's own run, ended as its yardsticks end (bench/StartupEnd.h):
+// once its login window has painted, or once it has shown.
 int RunClient(int argc, char** argv) {
     RunProgram(argc, argv, CORVANE_PROGRAM_DIR, [](TClientStartup::TParts& steps) {
+        ::bench::WatchForFirstPaint();
         steps.CreateLogin = [create = steps.CreateLogin](ILoginHall& hall) {
             std::unique_ptr<corvane::TCustomForm> login = create(hall);
             login->OnShow = [shown = login->OnShow](corvane::TObject* sender) {
                 if (shown)
                     shown(sender);
-                EndWhenShown();
+                ::bench::WindowShown();
             };
             return login;
         };
@@ -160,7 +154,8 @@ int main(int argc, char** argv) {
         }
         rounds.push_back(runs);
     }
-    std::printf("start-up to the first window shown, %d rounds: median (min-max)\n", count);
+    std::printf("start-up to the first window %s, %d rounds: median (min-max)\n",
+                ::bench::EndsWhenShown() ? "shown" : "painted", count);
     PrintSides(rounds);
     PrintRatios(rounds, kPlainLogin);
     PrintRatios(rounds, kEmpty);

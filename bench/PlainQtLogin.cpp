@@ -4,9 +4,8 @@
 // same texts and fonts (the labels, the account box, the password box, the
 // find-password link, the two check boxes, the area box, the three buttons,
 // the caption with its two buttons), and the same banner picture from the
-// program's resource pack. Shown, it ends as soon as the event loop is back
-// after the show, printing its peak memory ("peak <kB>"), as the program's
-// measured run does.
+// program's resource pack. It ends once it has painted (bench/StartupEnd.h),
+// printing its peak memory ("peak <kB>"), as the program's measured run does.
 //
 //   PlainQtLogin [program folder]
 
@@ -22,12 +21,11 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResource>
-#include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
-#include "bench/OwnPeak.h"
+#include "bench/StartupEnd.h"
 
 namespace {
 
@@ -117,6 +115,7 @@ void BuildPanel(QWidget& panel) {
 
 int main(int argc, char** argv) {
     QApplication qt(argc, argv);
+    bench::WatchForFirstPaint();
     const QString programFolder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QWidget window(nullptr, Qt::FramelessWindowHint);
     window.resize(kWindowW, kWindowH);
@@ -127,10 +126,6 @@ int main(int argc, char** argv) {
     panel->setGeometry(kBorder, kCaptionH + kBannerH, kClientW, kClientH - kBannerH);
     BuildPanel(*panel);
     window.show();
-    QTimer::singleShot(0, [] {
-        std::printf("peak %ld\n", bench::OwnPeakKb());
-        std::fflush(stdout);
-        std::_Exit(0);
-    });
+    bench::WindowShown();
     return qt.exec();
 }

@@ -157,6 +157,33 @@ std::size_t BreakingOrDirectionLength(std::string_view text) {
     return IsBreakingOrDirection(c) ? 3 : 0;
 }
 
+// Where the first such code point outside the tags of `html` starts (a tag
+// from its "<" to its ">"), npos when there is none. Only the bytes that can
+// start one are looked at, found a run at a time, so a text without them
+// costs a few searches rather than a test per byte.
+std::size_t FirstBreakingOrDirection(std::string_view html) {
+    static constexpr std::array<char, 3> kLeads = {'\xC2', '\xD8', '\xE2'};
+    std::array<std::size_t, kLeads.size()> next{};
+    for (std::size_t k = 0; k < kLeads.size(); ++k)
+        next[k] = html.find(kLeads[k]);
+    bool inTag = false;
+    std::size_t seen = 0;  // inTag holds for the bytes before it
+    for (;;) {
+        const std::size_t at = *std::min_element(next.begin(), next.end());
+        if (at == std::string_view::npos)
+            return at;
+        const std::size_t mark = html.substr(seen, at - seen).find_last_of("<>");
+        if (mark != std::string_view::npos)
+            inTag = html[seen + mark] == '<';
+        seen = at;
+        if (!inTag && BreakingOrDirectionLength(html.substr(at)) != 0)
+            return at;
+        for (std::size_t k = 0; k < kLeads.size(); ++k)
+            if (next[k] == at)
+                next[k] = html.find(kLeads[k], at + 1);
+    }
+}
+
 bool IsSize(std::string_view v) {
     if (!v.empty() && (v.front() == '+' || v.front() == '-'))
         v.remove_prefix(1);
@@ -474,21 +501,13 @@ private:
     // dropped tag can join the bytes of one character written in two runs;
     // the tags written (whose values hold no "<" or ">") stay as they are.
     void ScrubBreaks(std::size_t start) {
-        const auto breakAt = [this](std::size_t i) {
-            return out_[i] == '<' ? 0 : BreakingOrDirectionLength(std::string_view(out_).substr(i));
-        };
-        std::size_t at = start;
-        bool inTag = false;
-        for (; at < out_.size(); ++at) {
-            inTag = out_[at] == '<' || (inTag && out_[at - 1] != '>');
-            if (!inTag && breakAt(at) != 0)
-                break;
-        }
-        if (at == out_.size())
+        const std::size_t first = FirstBreakingOrDirection(std::string_view(out_).substr(start));
+        if (first == std::string_view::npos)
             return;
+        const std::size_t at = start + first;
         broken_.assign(out_, at);
         out_.resize(at);
-        inTag = false;
+        bool inTag = false;
         for (std::size_t i = 0; i < broken_.size();) {
             inTag = broken_[i] == '<' || (inTag && broken_[i - 1] != '>');
             const std::size_t n = inTag ? 0 : BreakingOrDirectionLength(std::string_view(broken_).substr(i));

@@ -2,14 +2,11 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 namespace corvane {
 
 namespace {
-
-std::uint32_t Brightness(std::uint32_t c) {
-    return ((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)) / 3;
-}
 
 std::uint32_t Channel(std::uint32_t c, int shift) {
     return (c >> shift) & 0xFF;
@@ -38,30 +35,54 @@ std::uint32_t Over(std::uint32_t s, std::uint32_t d, bool keepAlpha) {
 
 }  // namespace
 
+// Both work on rows: a frame's strips and button faces are made for every
+// window that shows them, and a call per pixel was most of their cost.
 TPixelImage WithMaskAlpha(const TPixelImage& picture, const TRect& src, const TPixelImage* mask) {
     TPixelImage out = StripPixelsAt(picture, src);
     const bool opaque = !mask || mask->Empty();
-    for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x) {
-            std::uint32_t a = 255;
-            if (!opaque)
-                a = x < mask->Width() && y < mask->Height() ? Brightness(mask->Pixel(x, y)) : 0;
-            out.SetPixel(x, y, (out.Pixel(x, y) & 0xFFFFFF) | (a << 24));
+    const int maskBytes = opaque ? 0 : mask->BytesPerPixel();
+    for (int y = 0; y < out.Height(); ++y) {
+        std::uint8_t* alpha = out.ScanLine(y) + 3;
+        const std::uint8_t* maskRow = !opaque && y < mask->Height() ? mask->ScanLine(y) : nullptr;
+        const int maskWidth = maskRow != nullptr ? std::min(mask->Width(), out.Width()) : 0;
+        for (int x = 0; x < out.Width(); ++x, alpha += 4) {
+            if (opaque) {
+                *alpha = 255;
+            } else if (x < maskWidth) {
+                const std::uint8_t* m =
+                    maskRow + static_cast<std::size_t>(x) * static_cast<std::size_t>(maskBytes);
+                *alpha = static_cast<std::uint8_t>((m[0] + m[1] + m[2]) / 3);
+            } else {
+                *alpha = 0;
+            }
         }
+    }
     return out;
 }
 
 TPixelImage StripPixelsAt(const TPixelImage& image, const TRect& r) {
     TPixelImage out(std::max(0, r.Width()), std::max(0, r.Height()), 32);
-    const bool hasAlpha = image.BitsPerPixel() == 32;
-    for (int y = 0; y < out.Height(); ++y)
-        for (int x = 0; x < out.Width(); ++x) {
-            const int sx = r.Left + x, sy = r.Top + y;
-            if (sx < 0 || sy < 0 || sx >= image.Width() || sy >= image.Height())
-                continue;
-            const std::uint32_t p = image.Pixel(sx, sy);
-            out.SetPixel(x, y, hasAlpha ? p : (p | 0xFF000000u));
+    // The part of `r` inside the image; the rest stays clear.
+    const int left = std::max(0, r.Left), right = std::min(image.Width(), r.Left + out.Width());
+    const int top = std::max(0, r.Top), bottom = std::min(image.Height(), r.Top + out.Height());
+    if (left >= right || top >= bottom)
+        return out;
+    const std::size_t count = static_cast<std::size_t>(right - left);
+    const std::size_t bytes = static_cast<std::size_t>(image.BytesPerPixel());
+    for (int sy = top; sy < bottom; ++sy) {
+        const std::uint8_t* from = image.ScanLine(sy) + static_cast<std::size_t>(left) * bytes;
+        std::uint8_t* to = out.ScanLine(sy - r.Top) + static_cast<std::size_t>(left - r.Left) * 4;
+        if (bytes == 4) {
+            std::memcpy(to, from, count * 4);
+            continue;
         }
+        for (std::size_t i = 0; i < count; ++i, from += bytes, to += 4) {
+            to[0] = from[0];
+            to[1] = from[1];
+            to[2] = from[2];
+            to[3] = 255;
+        }
+    }
     return out;
 }
 

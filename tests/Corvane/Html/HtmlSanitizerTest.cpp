@@ -155,6 +155,15 @@ TEST_F(SanitizerTest, AMembersTextRunsOnInItsLineAwayFromTheMarksColours) {
          "c\xC2\x85"
          "d",
          "a b c d"},
+        // Among characters that share their first bytes (a dash, an Arabic
+        // letter), and beside a tag whose value holds one, which stays.
+        {"\xE2\x80\x94"
+         "a\xE2\x80\xA8"
+         "b\xE2\x80\x94\xD8\xA8\xC2\x85\xD8\xA8",
+         "\xE2\x80\x94"
+         "a b\xE2\x80\x94\xD8\xA8 \xD8\xA8"},
+        {"<a href=\"mic:1\" title=\"x\xE2\x80\xA8y\">n\xE2\x80\xAEm</a>\xE2\x80\x8Fz",
+         "<a href=\"mic:1\" title=\"x\xE2\x80\xA8y\">n m</a> z"},
     };
     for (const TCase& c : cases) {
         std::string out;
