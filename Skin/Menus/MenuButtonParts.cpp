@@ -71,7 +71,7 @@ std::optional<TskToolFaceSource> ReadToolFaceSource(const TskSkinData* skin, con
     if (!source.Picture)
         return std::nullopt;
     source.Element = ReadButtonElement(*button);
-    source.MarkerTransparentColor = static_cast<TColor>(button->MenuMarkerTransparentColor);
+    source.MarkerTransparentColor = SkinColorToColor(button->MenuMarkerTransparentColor);
     return source;
 }
 
@@ -94,7 +94,7 @@ void DrawStripMarker(TCanvas& canvas, const TRect& strip, const TPixelImage* pic
 
 TColor MenuMarkerKey(const TskDataSkinControl* element) {
     const auto* button = dynamic_cast<const TskDataSkinButtonControl*>(element);
-    return button ? static_cast<TColor>(button->MenuMarkerTransparentColor) : clFuchsia;
+    return button ? SkinColorToColor(button->MenuMarkerTransparentColor) : clFuchsia;
 }
 
 TskFaceState MarkerState(bool pressed, bool menuOpen, bool hot) {
