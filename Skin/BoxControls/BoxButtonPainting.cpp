@@ -30,13 +30,13 @@ bool DrawBoxButtonElement(TCanvas& canvas, const TskSkinData* skin, const std::s
         skin::IsNullRect(ToSkRect(e->ActiveSkinRect)) ? part : ToSkRect(e->ActiveSkinRect);
     skin::TRect downRect =
         skin::IsNullRect(ToSkRect(e->DownSkinRect)) ? activeRect : ToSkRect(e->DownSkinRect);
-    TColor color = static_cast<TColor>(e->FontColor);
+    TColor color = SkinColorToColor(e->FontColor);
     if (active && pressed) {
         part = downRect;
-        color = static_cast<TColor>(e->DownFontColor);
+        color = SkinColorToColor(e->DownFontColor);
     } else if (active) {
         part = activeRect;
-        color = static_cast<TColor>(e->ActiveFontColor);
+        color = SkinColorToColor(e->ActiveFontColor);
     }
     const TskElementGeometry g = ReadElementGeometry(*e);
     // Always as nine parts: the corners keep their size whatever the button's.

@@ -85,9 +85,9 @@ void ApplyElementFontValues(TFont& font, const TskElementFontValues& values) {
 TskEditTextLook ReadEditTextLook(const TskDataSkinEditControl& e) {
     TskEditTextLook look;
     look.Font = {e.FontName, e.FontHeight, e.FontStyle};
-    look.FontColor = static_cast<TColor>(e.FontColor);
-    look.ActiveFontColor = static_cast<TColor>(e.ActiveFontColor);
-    look.DisabledFontColor = static_cast<TColor>(e.DisabledFontColor);
+    look.FontColor = SkinColorToColor(e.FontColor);
+    look.ActiveFontColor = SkinColorToColor(e.ActiveFontColor);
+    look.DisabledFontColor = SkinColorToColor(e.DisabledFontColor);
     return look;
 }
 

@@ -68,7 +68,9 @@ std::string TskSkinColorDialog::Text(const char* key, const char* builtIn) const
 
 bool TskSkinColorDialog::Execute() {
     BuildForm();
-    TForm* form = controls_.form;
+    // Freed however Execute ends, an exception included.
+    const TComponentPtr<TForm> owned(controls_.form);
+    TForm* form = owned.get();
     form->OnShow = [this](TObject*) {
         if (OnShow)
             OnShow(this);
@@ -81,7 +83,6 @@ bool TskSkinColorDialog::Execute() {
     }
     controls_ = {};
     palette_.reset();
-    form->Free();
     return ok;
 }
 

@@ -342,7 +342,7 @@ void TskSkinCustomComboBox::DrawStretchSkinItem(TBitmap& target) {
 TColor TskSkinCustomComboBox::GetDisabledFontColor() const {
     const auto* e = dynamic_cast<const TskDataSkinEditControl*>(
         Skinned() ? SkinElementAt(SkinData(), FindSkinElement(SkinData(), "edit")) : nullptr);
-    return e ? static_cast<TColor>(e->DisabledFontColor) : clGrayText;
+    return e ? SkinColorToColor(e->DisabledFontColor) : clGrayText;
 }
 
 }  // namespace corvane

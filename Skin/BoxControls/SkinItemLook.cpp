@@ -24,9 +24,9 @@ TskItemLook ReadCommon(const E& e, const TskSkinData& skin) {
     look.FontName = e.FontName;
     look.FontHeight = e.FontHeight;
     look.FontStyle = e.FontStyle;
-    look.FontColor = static_cast<TColor>(e.FontColor);
-    look.ActiveFontColor = static_cast<TColor>(e.ActiveFontColor);
-    look.FocusFontColor = static_cast<TColor>(e.FocusFontColor);
+    look.FontColor = SkinColorToColor(e.FontColor);
+    look.ActiveFontColor = SkinColorToColor(e.ActiveFontColor);
+    look.FocusFontColor = SkinColorToColor(e.FocusFontColor);
     look.ShowFocus = e.ShowFocus;
     return look;
 }

@@ -138,8 +138,8 @@ void TskSkinMemo::FetchSkinParams() {
     s.activeSkinRect =
         skin::IsNullRect(ToSkRect(e->ActiveSkinRect)) ? s.geometry.SkinRect : ToSkRect(e->ActiveSkinRect);
     s.text = ReadEditTextLook(*e);
-    s.bgColor = static_cast<TColor>(e->BGColor);
-    s.activeBGColor = static_cast<TColor>(e->ActiveBGColor);
+    s.bgColor = SkinColorToColor(e->BGColor);
+    s.activeBGColor = SkinColorToColor(e->ActiveBGColor);
 }
 
 void TskSkinMemo::SkinDataFreed() {
@@ -281,7 +281,7 @@ TColor TskSkinMemo::DisabledFontColor() const {
         return clGrayText;
     const auto* edit = dynamic_cast<const TskDataSkinEditControl*>(
         SkinElementAt(skinData_, FindSkinElement(skinData_, "edit")));
-    return edit ? static_cast<TColor>(edit->DisabledFontColor) : clGrayText;
+    return edit ? SkinColorToColor(edit->DisabledFontColor) : clGrayText;
 }
 
 void TskSkinMemo::DrawDisabledLines(TCanvas& c) {

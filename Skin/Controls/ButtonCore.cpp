@@ -190,6 +190,13 @@ void TskButtonCore<TBase>::DrawSkinButton(TBitmap& bitmap, const skin::TRect& r,
 }
 
 template <class TBase>
+void TskButtonCore<TBase>::PaintSkinFace(const skin::TRect& r, bool down, bool mouseIn) {
+    TBitmap bitmap(this->Width(), this->Height(), pf32bit);
+    DrawSkinButton(bitmap, r, down, mouseIn);
+    this->Canvas().Draw(0, 0, bitmap);
+}
+
+template <class TBase>
 TskButtonContent TskButtonCore<TBase>::ButtonContent() const {
     return {this->Caption(), glyph_.get(), numGlyphs_, imageList_, imageIndex_,
             margin_,         spacing_,     layout_,    true};
@@ -253,6 +260,23 @@ void TskButtonCore<TBase>::StartRepeat() {
 template <class TBase>
 void TskButtonCore<TBase>::StopRepeat() {
     repeat_.Stop();
+}
+
+template <class TBase>
+void TskButtonCore<TBase>::FollowRepeat(bool over) {
+    if (!down_ || !repeatMode_ || groupIndex_ != 0)
+        return;
+    if (over)
+        StartRepeat();
+    else
+        StopRepeat();
+}
+
+template <class TBase>
+void TskButtonCore<TBase>::ShowHeldHot() {
+    if (MorphEnabled())
+        morphKf_ = 1;
+    this->Repaint();
 }
 
 // --- input ------------------------------------------------------------------------

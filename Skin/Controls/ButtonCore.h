@@ -81,6 +81,8 @@ protected:
     void CMEnabledChanged(TMessage& m) override;
     void CMTextChanged(TMessage& m) override;
     virtual void DrawSkinButton(TBitmap& bitmap, const skin::TRect& r, bool down, bool mouseIn);
+    // The skinned face from picture part `r` onto the canvas, through one bitmap of the button's size.
+    void PaintSkinFace(const skin::TRect& r, bool down, bool mouseIn);
     // The caption and image the face shows (a menu button may show its images menu's choice).
     virtual TskButtonContent ButtonContent() const;
 
@@ -113,6 +115,10 @@ protected:
     void StopAnimation();
     void StartRepeat();
     void StopRepeat();
+    // A held button repeats only while the pointer is over it (`over`).
+    void FollowRepeat(bool over);
+    // The pointer came back over a held button: the hot look at once, no morph.
+    void ShowHeldHot();
     // A left release, `over` the button or not.
     void ReleasePress(bool over);
 

@@ -9,6 +9,19 @@
 
 namespace corvane {
 
+void PaintButtonPart(TCanvas& canvas, const TRect& r, TskPartLook look) {
+    TColor fill = clBtnFace;
+    TColor frame = look == TskPartLook::Flat ? clBtnFace : clBtnShadow;
+    if (look == TskPartLook::Pressed || look == TskPartLook::Hot) {
+        fill = look == TskPartLook::Pressed ? kPlainPressedFill : kPlainHotFill;
+        frame = kPlainHotFrame;
+    }
+    canvas.Brush().SetColor(fill);
+    canvas.FillRect(r);
+    canvas.Brush().SetColor(frame);
+    canvas.FrameRect(r);
+}
+
 TRect DrawResizedButtonFace(TBitmap& bitmap, const TPixelImage* picture, const skin::TRect& r,
                             TskElementKind kind, const skin::TRect& skinClientRect) {
     TPixelImage image(bitmap.Width(), bitmap.Height(), 32);

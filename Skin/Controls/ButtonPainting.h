@@ -34,6 +34,17 @@ struct TskButtonContent {
     bool ImageListFirst = true;
 };
 
+// The plain look (no skin element) of a button or a part of one (a menu
+// button's main part or strip): frame and fill in the system's button
+// colours at rest, a navy frame around a light (hot) or darker (pressed)
+// blue-grey when the pointer is over it.
+enum class TskPartLook { Plain, Flat, Hot, Pressed };
+constexpr TColor kPlainHotFill = 0xD2BDB6;      // RGB(182, 189, 210)
+constexpr TColor kPlainPressedFill = 0xB59385;  // RGB(133, 147, 181)
+constexpr TColor kPlainHotFrame = clNavy;
+// Frame and fill of `r` in the plain look's colours (Flat: no visible frame).
+void PaintButtonPart(TCanvas& canvas, const TRect& r, TskPartLook look);
+
 // Picture rectangle `r` stretched over the whole bitmap (a button that keeps
 // its own size); returns where its text goes.
 TRect DrawResizedButtonFace(TBitmap& bitmap, const TPixelImage* picture, const skin::TRect& r,

@@ -116,9 +116,7 @@ void TskSkinButton::Paint() {
         r = element_.ActiveSkinRect;
         faceIn = true;
     }
-    TBitmap bitmap(Width(), Height(), pf32bit);
-    DrawSkinButton(bitmap, r, faceDown, faceIn);
-    Canvas().Draw(0, 0, bitmap);
+    PaintSkinFace(r, faceDown, faceIn);
 }
 
 void TskSkinButton::DrawFaceMarks(TCanvas& c, const TRect& textRect) {
@@ -132,18 +130,11 @@ void TskSkinButton::DrawDefaultImage(TBitmap& bitmap) {
     TCanvas& c = bitmap.Canvas();
     const TRect r = Rect(0, 0, bitmap.Width(), bitmap.Height());
     const bool focused = FocusedNow();
-    TColor frame = clBtnShadow, fill = clBtnFace;
-    if (down_ && ((groupIndex_ == 0 && (hot_ || (focused && !pressHeld_))) || groupIndex_ != 0)) {
-        frame = 0x800000;
-        fill = 0xB59385;
-    } else if (hot_ || focused) {
-        frame = 0x800000;
-        fill = 0xD2BDB6;
-    }
-    c.Brush().SetColor(fill);
-    c.FillRect(r);
-    c.Brush().SetColor(frame);
-    c.FrameRect(r);
+    const bool pressed = down_ && (groupIndex_ != 0 || hot_ || (focused && !pressHeld_));
+    PaintButtonPart(c, r,
+                    pressed             ? TskPartLook::Pressed
+                    : (hot_ || focused) ? TskPartLook::Hot
+                                        : TskPartLook::Plain);
     DrawPlainContent(c, r, down_, hot_);
 }
 

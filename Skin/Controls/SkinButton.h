@@ -63,7 +63,6 @@ protected:
     void UpdateMorph() override;
     bool MorphTowardsHot() const override;
 
-    void StopHoverAnimation() { StopAnimation(); }
     bool FocusedNow() const;
 
     bool keysEnabled_ = true;

@@ -127,17 +127,14 @@ void TskSkinButton::CMMouseEnter(TMessage& m) {
     const bool refresh = (groupIndex_ != 0 && !down_) || (groupIndex_ == 0 && (!FocusedNow() || down_));
     if (refresh) {
         if (down_) {
-            if (MorphEnabled())
-                morphKf_ = 1;
-            Repaint();
+            ShowHeldHot();
         } else {
             if (AnimationAvailable())
                 StartAnimation(true);
             UpdateMorph();
         }
     }
-    if (down_ && repeatMode_ && groupIndex_ == 0)
-        StartRepeat();
+    FollowRepeat(true);
     PostMessage(Handle(), WM_BUTTON_SHOW_GLOW, 0, 0);
 }
 
@@ -152,8 +149,7 @@ void TskSkinButton::CMMouseLeave(TMessage& m) {
             StartAnimation(false);
         UpdateMorph();
     }
-    if (down_ && repeatMode_ && groupIndex_ == 0)
-        StopRepeat();
+    FollowRepeat(false);
     PostMessage(Handle(), WM_BUTTON_HIDE_GLOW, 0, 0);
 }
 

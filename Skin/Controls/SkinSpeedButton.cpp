@@ -94,11 +94,10 @@ void TskSkinSpeedButton::Paint() {
     }
     if (PaintMorphFrame(!Transparent()))
         return;
-    TBitmap bitmap(Width(), Height(), pf32bit);
     if (downLook) {
-        DrawSkinButton(bitmap, element_.DownSkinRect, true, true);
+        PaintSkinFace(element_.DownSkinRect, true, true);
     } else if (hot_ || (MorphEnabled() && morphKf_ == 1)) {
-        DrawSkinButton(bitmap, element_.ActiveSkinRect, false, true);
+        PaintSkinFace(element_.ActiveSkinRect, false, true);
     } else if (Transparent()) {
         TCanvas& c = Canvas();
         if (UseSkinFont())
@@ -112,14 +111,12 @@ void TskSkinSpeedButton::Paint() {
                                               : DefaultFont().Color());
         const skin::TRect& n = elementLayout_.NewClientRect;
         DrawContent(c, Rect(n.Left, n.Top, n.Right, n.Bottom), false, false);
-        return;
     } else {
         const skin::TRect normal = (!Enabled() && !skin::IsNullRect(element_.DisabledSkinRect))
                                        ? element_.DisabledSkinRect
                                        : geometry_.SkinRect;
-        DrawSkinButton(bitmap, normal, false, false);
+        PaintSkinFace(normal, false, false);
     }
-    Canvas().Draw(0, 0, bitmap);
 }
 
 TskButtonContent TskSkinSpeedButton::ButtonContent() const {
@@ -139,25 +136,13 @@ void TskSkinSpeedButton::DrawDefaultImage(TBitmap& bitmap) {
     TCanvas& c = bitmap.Canvas();
     const TRect r = Rect(0, 0, bitmap.Width(), bitmap.Height());
     const bool downLook = down_ && ((hot_ && groupIndex_ == 0) || groupIndex_ != 0);
-    if (downLook) {
-        c.Brush().SetColor(0xB59385);
-        c.FillRect(r);
-        c.Brush().SetColor(0x800000);
-        c.FrameRect(r);
-    } else if (hot_) {
-        c.Brush().SetColor(0xD2BDB6);
-        c.FillRect(r);
-        c.Brush().SetColor(0x800000);
-        c.FrameRect(r);
-    } else if (!flat_) {
-        c.Brush().SetColor(clBtnFace);
-        c.FillRect(r);
-        c.Brush().SetColor(clBtnShadow);
-        c.FrameRect(r);
-    } else if (!Transparent()) {
-        c.Brush().SetColor(clBtnFace);
-        c.FillRect(r);
-    }
+    // A flat transparent button at rest shows only its content on the parent.
+    if (downLook || hot_ || !flat_ || !Transparent())
+        PaintButtonPart(c, r,
+                        downLook ? TskPartLook::Pressed
+                        : hot_   ? TskPartLook::Hot
+                        : flat_  ? TskPartLook::Flat
+                                 : TskPartLook::Plain);
     DrawPlainContent(c, r, down_, hot_);
 }
 
@@ -180,10 +165,12 @@ void TskSkinSpeedButton::MouseUp(TMouseButton button, TShiftState shift, int x, 
 }
 
 void TskSkinSpeedButton::HoverChanged(bool in) {
-    if (flat_)
-        return;
-    if (AnimationAvailable())
+    if (!flat_ && AnimationAvailable())
         StartAnimation(in);
+    if (MorphEnabled() && Skinned() && !Transparent() && !flat_)
+        StartMorph();
+    else
+        Repaint();
 }
 
 void TskSkinSpeedButton::CMMouseEnter(TMessage& m) {
@@ -193,21 +180,11 @@ void TskSkinSpeedButton::CMMouseEnter(TMessage& m) {
     if (!Enabled())
         return;
     hot_ = true;
-    if (Interactive()) {
-        if (down_) {
-            if (MorphEnabled())
-                morphKf_ = 1;
-            Repaint();
-        } else {
-            HoverChanged(true);
-            if (MorphEnabled() && Skinned() && !Transparent() && !flat_)
-                StartMorph();
-            else
-                Repaint();
-        }
-    }
-    if (down_ && repeatMode_ && groupIndex_ == 0)
-        StartRepeat();
+    if (Interactive() && down_)
+        ShowHeldHot();
+    else if (Interactive())
+        HoverChanged(true);
+    FollowRepeat(true);
 }
 
 void TskSkinSpeedButton::CMMouseLeave(TMessage& m) {
@@ -215,15 +192,9 @@ void TskSkinSpeedButton::CMMouseLeave(TMessage& m) {
         SetTransparentNoRepaint(true);
     TskButtonCore<TskGraphicSkinCustomControl>::CMMouseLeave(m);
     hot_ = false;
-    if (Interactive()) {
+    if (Interactive())
         HoverChanged(false);
-        if (MorphEnabled() && Skinned() && !Transparent() && !flat_)
-            StartMorph();
-        else
-            Repaint();
-    }
-    if (down_ && repeatMode_ && groupIndex_ == 0)
-        StopRepeat();
+    FollowRepeat(false);
 }
 
 }  // namespace corvane

@@ -47,7 +47,8 @@ protected:
 
 private:
     bool Interactive() const;
-    // The hover animation forward (in) or back (a flat button has none).
+    // The pointer came in or went out: the hover animation forward or back (a
+    // flat button has none), then the morph towards the new look or a repaint.
     void HoverChanged(bool in);
 
     bool flat_ = false;

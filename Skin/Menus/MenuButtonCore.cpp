@@ -86,6 +86,16 @@ void TskMenuButtonCore<TButton>::ShowTrackMenu() {
 }
 
 template <class TButton>
+void TskMenuButtonCore<TButton>::DropMenu() {
+    // Open before the button goes down, so that it is drawn with its menu open.
+    this->menuOpen_ = true;
+    this->StopAnimation();
+    if (!this->Down())
+        this->SetDown(true);
+    ShowTrackMenu();
+}
+
+template <class TButton>
 void TskMenuButtonCore<TButton>::MenuClosed() {
     this->menuOpen_ = false;
     this->SetDown(false);
@@ -107,15 +117,12 @@ void TskMenuButtonCore<TButton>::Dispatch(TMessage& m) {
 template <class TButton>
 void TskMenuButtonCore<TButton>::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (button == mbLeft) {
-        this->menuOpen_ = PointInTrackArea(x, y);
         this->SetHotOnly(true);
-        if (this->menuOpen_) {
-            this->StopAnimation();
-            if (!this->Down())
-                this->SetDown(true);
-            ShowTrackMenu();
+        if (PointInTrackArea(x, y)) {
+            DropMenu();
             return;
         }
+        this->menuOpen_ = false;
     }
     TButton::MouseDown(button, shift, x, y);
 }

@@ -64,6 +64,9 @@ protected:
     virtual TRect StripRect() const;
     virtual bool InTrackRect(const TRect& r, int x, int y) const { return r.Contains(Point(x, y)); }
 
+    // The menu drops (a press in the track area or a key): the button goes
+    // down and stays down until the menu reports itself closed.
+    void DropMenu();
     TRect TrackRectInControl() const;
     // The tool and resize faces: main part and strip apart in track mode
     // (menu open: main hot, strip pressed), the caption beside the strip, the

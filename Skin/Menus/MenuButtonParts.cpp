@@ -7,19 +7,6 @@
 
 namespace corvane {
 
-void PaintButtonPart(TCanvas& canvas, const TRect& r, TskPartLook look) {
-    TColor fill = clBtnFace;
-    TColor frame = look == TskPartLook::Flat ? clBtnFace : clBtnShadow;
-    if (look == TskPartLook::Pressed || look == TskPartLook::Hot) {
-        fill = look == TskPartLook::Pressed ? TColor(0xB59385) : TColor(0xD2BDB6);
-        frame = 0x800000;
-    }
-    canvas.Brush().SetColor(fill);
-    canvas.FillRect(r);
-    canvas.Brush().SetColor(frame);
-    canvas.FrameRect(r);
-}
-
 void DrawToolFacePart(TCanvas& canvas, const TPixelImage& picture, const TskElementGeometry& g,
                       const TskButtonElement& e, TskFaceState state, const TRect& part, bool ninePart) {
     const int w = part.Width();
@@ -71,7 +58,7 @@ std::optional<TskToolFaceSource> ReadToolFaceSource(const TskSkinData* skin, con
     if (!source.Picture)
         return std::nullopt;
     source.Element = ReadButtonElement(*button);
-    source.MarkerTransparentColor = static_cast<TColor>(button->MenuMarkerTransparentColor);
+    source.MarkerTransparentColor = SkinColorToColor(button->MenuMarkerTransparentColor);
     return source;
 }
 
@@ -94,7 +81,7 @@ void DrawStripMarker(TCanvas& canvas, const TRect& strip, const TPixelImage* pic
 
 TColor MenuMarkerKey(const TskDataSkinControl* element) {
     const auto* button = dynamic_cast<const TskDataSkinButtonControl*>(element);
-    return button ? static_cast<TColor>(button->MenuMarkerTransparentColor) : clFuchsia;
+    return button ? SkinColorToColor(button->MenuMarkerTransparentColor) : clFuchsia;
 }
 
 TskFaceState MarkerState(bool pressed, bool menuOpen, bool hot) {

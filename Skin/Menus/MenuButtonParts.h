@@ -9,16 +9,12 @@
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/Types.h"
 #include "Skin/Controls/ButtonFace.h"
+#include "Skin/Controls/ButtonPainting.h"
 #include "Skin/Controls/SkinElementFace.h"
 
 namespace corvane {
 
 constexpr int kMenuStripWidth = 15;
-
-// The states of a part (main part or strip) of the plain look.
-enum class TskPartLook { Plain, Flat, Hot, Pressed };
-// Frame and fill of a part in the plain look's colours.
-void PaintButtonPart(TCanvas& canvas, const TRect& r, TskPartLook look);
 
 // The states a tool-family face is drawn in.
 enum class TskFaceState { Normal, Active, Down };

@@ -32,7 +32,7 @@ bool DrawLabelHeader(TCanvas& canvas, const TskSkinData* skin, int elementIndex,
     canvas.DrawPixels(Rect(row.Left, top, row.Left + width, top + sr.Height()), ScreenImage(std::move(image)),
                       Rect(0, 0, width, sr.Height()));
     ApplyElementFont(canvas.Font(), label->FontName, label->FontHeight, label->FontStyle,
-                     static_cast<TColor>(label->FontColor), nullptr, canvas.Font());
+                     SkinColorToColor(label->FontColor), nullptr, canvas.Font());
     canvas.Brush().SetStyle(bsClear);
     const int odd = (oddCorrection && canvas.Font().Height() % 2) ? 1 : 0;
     TRect r = Rect(row.Left + label->ClientRect.Left, top + label->ClientRect.Top - odd,

@@ -54,7 +54,7 @@ void TskSkinHintWindow::ApplyFont(TFont& font) const {
     const TFont& fallback = hintComponent_->DefaultFont();
     if (hintSkin_ && hintComponent_->UseSkinFont) {
         const TskDataSkinHintWindow& d = hintSkin_->HintWindow();
-        ApplyElementFont(font, d.FontName, d.FontHeight, d.FontStyle, static_cast<TColor>(d.FontColor),
+        ApplyElementFont(font, d.FontName, d.FontHeight, d.FontStyle, SkinColorToColor(d.FontColor),
                          hintComponent_->SkinData(), fallback);
         return;
     }

@@ -378,9 +378,9 @@ void TskSkinImagesMenuPopupWindow::ApplyCaptionFont(TFont& font, bool down, bool
         font.SetColor(clWindowText);
         return;
     }
-    const TColor color = static_cast<TColor>(down  ? b->DownFontColor
-                                             : hot ? b->ActiveFontColor
-                                                   : object->FontColor);
+    const TColor color = SkinColorToColor(down  ? b->DownFontColor
+                                          : hot ? b->ActiveFontColor
+                                                : object->FontColor);
     if (menu_->UseSkinFont)
         ApplyElementFont(font, b->FontName, b->FontHeight, b->FontStyle, color, skin, menu_->DefaultFont());
     else {

@@ -21,11 +21,7 @@ TskSkinMenuButton::TskSkinMenuButton(TComponent* owner) : TskMenuButtonCore<TskS
 TskSkinMenuButton::~TskSkinMenuButton() = default;
 
 void TskSkinMenuButton::DropDownFromKey() {
-    StopHoverAnimation();
-    if (!Down())
-        SetDown(true);
-    menuOpen_ = true;
-    ShowTrackMenu();
+    DropMenu();
 }
 
 bool TskSkinMenuButton::HotAfterMenu() const {
@@ -39,12 +35,6 @@ void TskSkinMenuButton::MenuClosed() {
         Perform(WM_BUTTON_HIDE_GLOW, 0, 0);
 }
 
-void TskSkinMenuButton::DropByKey() {
-    menuOpen_ = true;
-    SetDown(true);
-    ShowTrackMenu();
-}
-
 // Space drops the menu (the whole button's menu only), its release and Enter
 // click; while the menu is open the button keeps its keys.
 bool TskSkinMenuButton::MenuKey(TMessage& m) {
@@ -55,7 +45,7 @@ bool TskSkinMenuButton::MenuKey(TMessage& m) {
             if (m.WParam == VK_SPACE && menuOpen_)
                 return true;
             if (m.WParam == VK_SPACE && !trackButtonMode_ && PointInTrackArea(0, 0)) {
-                DropByKey();
+                DropMenu();
                 return true;
             }
             if (m.WParam == VK_RETURN && !menuOpen_) {
@@ -80,7 +70,7 @@ bool TskSkinMenuButton::MenuKey(TMessage& m) {
             if (trackButtonMode_ || !IsAccel(static_cast<char16_t>(m.WParam), Caption()) || !CanFocus())
                 return false;
             SetFocus();
-            DropByKey();
+            DropMenu();
             m.Result = 1;
             return true;
         default:

@@ -25,7 +25,6 @@ protected:
     bool HotAfterMenu() const override;
 
 private:
-    void DropByKey();
     // The keys and accelerator of a focusable button with a pop-up menu; true: handled.
     bool MenuKey(TMessage& m);
 };

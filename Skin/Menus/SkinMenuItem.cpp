@@ -232,8 +232,8 @@ void TskSkinMenuItem::DrawSkinned(TCanvas& canvas, int width, int height, bool h
         imageColumn = 0;
     TRect tr = d.TextRect;
     tr.Right = width + d.TextRect.Right - d.SkinRect.Width();
-    TColor color = static_cast<TColor>(hot ? d.ActiveFontColor
-                                           : (sourceItem_->Enabled() ? d.FontColor : d.UnEnabledFontColor));
+    TColor color = SkinColorToColor(hot ? d.ActiveFontColor
+                                        : (sourceItem_->Enabled() ? d.FontColor : d.UnEnabledFontColor));
     canvas.Font().SetColor(color);
     window_->ApplyItemFont(canvas.Font());
     canvas.Brush().SetStyle(bsClear);
@@ -250,7 +250,7 @@ void TskSkinMenuItem::DrawSkinned(TCanvas& canvas, int width, int height, bool h
                             Rect(tr.Right - d.ArrowImageRect.Width() - 5, tr.Top, tr.Right, tr.Bottom));
     }
     if (d.UseImageColor)
-        color = static_cast<TColor>(hot ? d.ActiveImageColor : d.ImageColor);
+        color = SkinColorToColor(hot ? d.ActiveImageColor : d.ImageColor);
     const TRect& ir = d.ImageRect;
     if (HasImage()) {
         const TCustomImageList* images = window_->Images();

@@ -81,8 +81,8 @@ void TskSkinPopupWindow::PaintScrollStrips(TCanvas& canvas) const {
     if (Skinned()) {
         PaintItemBackground(canvas, top);
         PaintItemBackground(canvas, bottom);
-        normal = static_cast<TColor>(popupWindowSkin_->ScrollMarkerColor);
-        active = static_cast<TColor>(popupWindowSkin_->ScrollMarkerActiveColor);
+        normal = SkinColorToColor(popupWindowSkin_->ScrollMarkerColor);
+        active = SkinColorToColor(popupWindowSkin_->ScrollMarkerActiveColor);
     } else {
         top = Rect(3, 3, Width() - 3, 13);
         bottom = Rect(3, Height() - 10, Width() - 3, Height() - 3);

@@ -19,17 +19,30 @@ using TskPoint = TPoint;
 
 // A colour as skin files store it: 0x00BBGGRR for an RGB colour; 0xFF0000nn
 // names system colour nn (the window layer's TColor marks them with the top bit
-// alone, 0x800000nn). A type of its own, so that one encoding is never taken
-// for the other: convert with SkinColorToColor and ColorToSkinColor, and read
-// or write the stored number with SkinColorValue and SkinColorFromValue.
-enum class TskColor : std::int32_t {};
+// alone, 0x800000nn). A class of its own, with no conversion at all (not even
+// a static_cast), so that one encoding is never taken for the other: convert
+// with SkinColorToColor and ColorToSkinColor, and read or write the stored
+// number with SkinColorValue and SkinColorFromValue.
+class TskColor {
+public:
+    constexpr TskColor() = default;
+    friend constexpr bool operator==(TskColor, TskColor) = default;
+
+private:
+    constexpr explicit TskColor(std::int32_t value) : value_(value) {}
+
+    std::int32_t value_ = 0;
+
+    friend constexpr std::int32_t SkinColorValue(TskColor color);
+    friend constexpr TskColor SkinColorFromValue(std::int32_t value);
+};
 
 constexpr std::int32_t SkinColorValue(TskColor color) {
-    return static_cast<std::int32_t>(color);
+    return color.value_;
 }
 
 constexpr TskColor SkinColorFromValue(std::int32_t value) {
-    return static_cast<TskColor>(value);
+    return TskColor(value);
 }
 
 // The skin's own name of a system colour (0xFF0000nn), as skin files store it.

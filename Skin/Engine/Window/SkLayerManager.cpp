@@ -30,7 +30,9 @@ void TskLayerManager::Show(int x, int y, const TBitmap& bitmap, const TBitmap& m
     if (showing_)
         Hide();
     showing_ = true;
-    window_ = Create<TskLayerWindow>(this);
+    // Owned by the pointer alone (no owner component), so that freeing the
+    // manager frees the window once.
+    window_.reset(Create<TskLayerWindow>(nullptr));
     window_->SetBounds(x, y, bitmap.Width(), bitmap.Height());
     image_ = std::make_unique<skin::TskBitmap>();
     skin::MakeLayerBitmap(bitmap.Image(), mask.Image(), *image_);
@@ -73,8 +75,7 @@ void TskLayerManager::Hide() {
     if (window_) {
         SetWindowPos(window_->Handle(), nullptr, 0, 0, 0, 0,
                      SWP_HIDEWINDOW | SWP_NOACTIVATE | SWP_NOZORDER | SWP_NOMOVE | SWP_NOSIZE);
-        window_->Free();
-        window_ = nullptr;
+        window_.reset();
     }
 }
 

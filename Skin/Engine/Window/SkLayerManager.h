@@ -34,7 +34,7 @@ public:
     bool Showing() const { return showing_; }
     bool StayOnTop() const { return stayOnTop_; }
     void SetStayOnTop(bool value) { stayOnTop_ = value; }
-    TskLayerWindow* Window() const { return window_; }
+    TskLayerWindow* Window() const { return window_.get(); }
     const skin::TskBitmap* Image() const { return image_.get(); }
     bool Fading() const;
     int CurrentAlpha() const { return fade_.CurrentAlpha(); }
@@ -45,7 +45,7 @@ private:
     void FadeTimerTick();
     void UpdateWindow(int alpha);
 
-    TskLayerWindow* window_ = nullptr;  // owned component, freed by Hide
+    TComponentPtr<TskLayerWindow> window_;  // while shown
     std::unique_ptr<skin::TskBitmap> image_;
     TTimer* fadeTimer_ = nullptr;  // owned component
     skin::TskLayerFade fade_;

@@ -80,6 +80,15 @@ static_assert(!std::is_convertible_v<TskColor, TColor>);
 static_assert(!std::is_convertible_v<TColor, TskColor>);
 static_assert(!std::is_assignable_v<TskColor&, TColor>);
 static_assert(!std::is_assignable_v<TColor&, TskColor>);
+// Not even an explicit cast crosses: a cast would keep the skin's system
+// colour mark where the window layer expects its own.
+template <class To, class From>
+concept CastsTo = requires(From from) {
+    static_cast<To>(from);
+};
+static_assert(!CastsTo<TColor, TskColor>);
+static_assert(!CastsTo<TskColor, TColor>);
+static_assert(!CastsTo<std::uint32_t, TskColor>);
 static_assert(SkinColorToColor(SkinSystemColor(15)) == clBtnFace);
 static_assert(ColorToSkinColor(clBtnFace) == SkinSystemColor(15));
 
@@ -89,11 +98,11 @@ TEST(SkinTypes, SkinColoursAndWindowColoursConvertBothWays) {
         TColor window;
     };
     const Case cases[] = {
-        {SkinColorFromValue(0x00123456), 0x00123456},             // RGB kept
-        {SkinColorFromValue(0x00FFFFFF), clWhite},                //
-        {SkinSystemColor(15), clBtnFace},                         // system colours keep their index
-        {SkinSystemColor(24), clInfoBk},                          //
-        {static_cast<TskColor>(0xFF0000FFu), SystemColor(0xFF)},  // highest index
+        {SkinColorFromValue(0x00123456), 0x00123456},  // RGB kept
+        {SkinColorFromValue(0x00FFFFFF), clWhite},     //
+        {SkinSystemColor(15), clBtnFace},              // system colours keep their index
+        {SkinSystemColor(24), clInfoBk},               //
+        {SkinColorFromValue(static_cast<std::int32_t>(0xFF0000FFu)), SystemColor(0xFF)},  // highest index
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SkinColorToColor(c.skin), c.window) << std::hex << SkinColorValue(c.skin);
