@@ -142,7 +142,9 @@ TEST_F(DemoModerationTest, PunishmentsNeedRankAndBlacklistsKeepUsersOut) {
     TPacketReader refused(back.Last(CMD_ROOM_LOGIN_ANS));
     EXPECT_EQ(refused.Seek(28).ShortString(100), "您已被加入本房间的黑名单");
 
-    // Blacklisting alone leaves him in the room.
+    // Blacklisting alone leaves him in the room. What the room told him of
+    // the punishments before reaches him first: only then is it forgotten.
+    Settle(owner);
     ming.Forget();
     Punish(owner, 4, Ming);
     Settle(owner);
