@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "RealInput.h"
+#include "tests/Platform/Gui/GuiTestForms.h"
 
 namespace corvane {
 
@@ -57,6 +58,10 @@ TForm* XvfbTest::NewForm(TRect bounds, TFormBorderStyle border) {
 
 bool XvfbTest::WaitFor(const std::function<bool()>& done, int timeoutMs) {
     return gui.ProcessEventsUntil(done, timeoutMs);
+}
+
+bool XvfbTest::RunQueued() {
+    return RunQueuedEvents(gui);
 }
 
 bool XvfbTest::ShowAndWait(TCustomForm* form) {
