@@ -14,12 +14,16 @@
 //   mouth-to-ear: holder A publishes through the demo relay, viewer B plays;
 //   side tone:    A alone, hearing himself ("microphone under playback");
 //   gaps:         a steady tone instead of clicks, with one busy process per
-//                 core, and the share of 10 ms windows that arrive silent.
+//                 core, and the share of 10 ms windows that arrive silent
+//                 (beside the played tone's own share: the sound server is
+//                 loaded too, and what it drops is lost for every system).
 // Prints median and 95th percentile delays and the silent share for ours
 // and for GStreamer. Timing depends on the machine's load: on a shared
 // machine read the figures side by side, not alone.
 
+#include <pthread.h>
 #include <pulse/simple.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -114,7 +118,10 @@ using TStereo = std::vector<std::int16_t>;  // interleaved left, right
 std::unique_ptr<pa_simple, void (*)(pa_simple*)> OpenStream(pa_stream_direction_t direction,
                                                             const char* device, int channels) {
     pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, static_cast<std::uint8_t>(channels)};
-    // Small pieces: the recording's clock is what matters, not its delay.
+    // Small pieces: the recording's clock is what matters, not its delay,
+    // and the bus must deliver to the microphone as a real one does (a deep
+    // playback buffer here would make the server move the bus in large
+    // blocks).
     pa_buffer_attr attr{};
     attr.maxlength = static_cast<std::uint32_t>(-1);
     attr.tlength = kRate / 50 * 2 * static_cast<std::uint32_t>(channels);
@@ -128,6 +135,15 @@ std::unique_ptr<pa_simple, void (*)(pa_simple*)> OpenStream(pa_stream_direction_
                 if (p != nullptr)
                     pa_simple_free(p);
             }};
+}
+
+// The bench's own mouth and ear are not under test: where the system
+// allows, they run before every ordinary thread, so that the load does not
+// cut the played signal itself (the played channel's silent share shows it).
+void RaiseBenchThread() {
+    sched_param param{};
+    param.sched_priority = sched_get_priority_min(SCHED_FIFO) + 10;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO, &param);
 }
 
 // Plays the left channel's signal into the bus and records the bus's
@@ -153,6 +169,7 @@ public:
 
 private:
     void Play() {
+        RaiseBenchThread();
         auto stream = OpenStream(PA_STREAM_PLAYBACK, "bench_bus", 2);
         if (!stream) {
             failed_ = true;
@@ -184,6 +201,7 @@ private:
     }
 
     void Record() {
+        RaiseBenchThread();
         auto stream = OpenStream(PA_STREAM_RECORD, "bench_bus.monitor", 2);
         if (!stream) {
             failed_ = true;
@@ -242,9 +260,10 @@ TDelays ClickDelays(const TStereo& bus) {
     return out;
 }
 
-// The share of 10 ms windows of the right channel that are silent, from the
-// first window that is not (the start) to the end.
-double SilentShare(const TStereo& bus) {
+// The share of 10 ms windows of a channel (0 the played signal, 1 what was
+// heard) that are silent, from the first window that is not (the start) to
+// the end.
+double SilentShare(const TStereo& bus, int channel) {
     const std::size_t window = kRate / 1000 * kWindowMs;
     const std::size_t windows = bus.size() / 2 / window;
     std::size_t counted = 0;
@@ -253,7 +272,7 @@ double SilentShare(const TStereo& bus) {
     for (std::size_t w = 0; w < windows; ++w) {
         double sum = 0;
         for (std::size_t i = w * window; i < (w + 1) * window; ++i)
-            sum += static_cast<double>(bus[2 * i + 1]) * bus[2 * i + 1];
+            sum += static_cast<double>(bus[2 * i + channel]) * bus[2 * i + channel];
         const bool quiet = std::sqrt(sum / static_cast<double>(window)) < kSilentRms;
         started = started || !quiet;
         if (!started)
@@ -422,8 +441,9 @@ int main(int argc, char** argv) {
     for (const TSystem& s : systems) {
         PrintDelays(s.Name, "mouth-to-ear", ClickDelays(s.Run(EPath::MouthToEar, false, seconds, 0)));
         PrintDelays(s.Name, "side tone", ClickDelays(s.Run(EPath::SideTone, false, seconds, 0)));
-        const double silent = SilentShare(s.Run(EPath::MouthToEar, true, seconds, cores));
-        std::printf("%-10s %-13s %.3f %% of the time silent under load\n", s.Name, "gaps", silent * 100);
+        const TStereo bus = s.Run(EPath::MouthToEar, true, seconds, cores);
+        std::printf("%-10s %-13s %.3f %% of the time silent under load (of the played tone %.3f %%)\n",
+                    s.Name, "gaps", SilentShare(bus, 1) * 100, SilentShare(bus, 0) * 100);
         std::fflush(stdout);
     }
     std::fflush(nullptr);

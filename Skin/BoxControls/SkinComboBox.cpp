@@ -315,8 +315,14 @@ void TskSkinCustomComboBox::CloseUp(bool accept) {
 
 void TskSkinCustomComboBox::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     TskSkinCustomControl::MouseDown(button, shift, x, y);
-    if (!edit_ && !Focused() && CanFocus())
+    // The edit is only as high as its text: a press on the box beside it
+    // still means typing into it.
+    if (edit_) {
+        if (!edit_->Focused() && edit_->CanFocus())
+            edit_->SetFocus();
+    } else if (!Focused() && CanFocus()) {
         SetFocus();
+    }
     if (button != mbLeft)
         return;
     // With an edit only the button drops the list; the item area is the edit's.

@@ -2,6 +2,7 @@
 // while the pointer is over it or it has the focus), the drop-down button
 // and the chosen item, from the "combobox" element or in platform colours.
 #include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/WindowSystem.h"
 #include "Skin/BoxControls/BoxButtonPainting.h"
 #include "Skin/BoxControls/ListItemText.h"
 #include "Skin/BoxControls/SkCustomEdit.h"
@@ -62,8 +63,11 @@ void TskSkinCustomComboBox::ApplyEditFont() {
         return;
     }
     const TskItemLook& look = comboSkin_->Item;
+    // The window system's focus, which has already moved on while the edit
+    // is told it lost the focus (its form still names it the focused control).
+    const bool editFocused = TWindowSystem::Instance().Focus() == edit_->Handle();
     const bool active =
-        !skin::IsNullRect(comboSkin_->ActiveSkinRect) && (mouseIn_ || editMouseIn_ || edit_->Focused());
+        !skin::IsNullRect(comboSkin_->ActiveSkinRect) && (mouseIn_ || editMouseIn_ || editFocused);
     TColor color = active ? look.ActiveFontColor : look.FontColor;
     if (!Enabled())
         color = GetDisabledFontColor();

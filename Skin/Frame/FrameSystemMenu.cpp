@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "Platform/Gui/Menus.h"
+#include "Platform/Gui/WindowMenu.h"
 #include "Platform/Gui/WindowSystem.h"
+#include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/ResourceStrData.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/SkinAnimateObject.h"
@@ -132,6 +134,25 @@ void TskFrameSystemMenu::BuildDefault() {
         root->Add(NewItem("", "-", nullptr));
     add(kCloseItem, kCloseText, [&f] { f.CloseCommand(); });
     root->Items(root->Count() - 1)->SetShortCut(CloseShortCut(f.Form()));
+    AddWindowItems(*root);
+}
+
+// What the program appended to the window's own system menu follows close,
+// as it would in the menu the frame stands in for; a chosen command comes
+// back to the form as WM_SYSCOMMAND.
+void TskFrameSystemMenu::AddWindowItems(TMenuItem& root) {
+    TCustomForm& form = frame_.Form();
+    const TWindowMenu* own = TWindowMenu::Find(form);
+    if (!own)
+        return;
+    for (const TWindowMenu::TEntry& entry : own->Entries()) {
+        std::function<void()> action;
+        if (entry.Caption != "-")
+            action = [&form, id = entry.CommandId] {
+                PostMessage(form.Handle(), WM_SYSCOMMAND, static_cast<WPARAM>(id), 0);
+            };
+        root.Add(NewItem("", entry.Caption, std::move(action)));
+    }
 }
 
 void TskFrameSystemMenu::Merge() {

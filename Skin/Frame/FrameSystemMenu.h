@@ -1,6 +1,7 @@
 #pragma once
 // The frame's command menus: the system menu (rebuilt for the current state
-// each time it is shown, and merged into the program's own system menu),
+// each time it is shown, merged into the program's own system menu, and
+// followed by what the program appended to the window's system menu),
 // the tray menu, the form's Alt+Space, and the caption buttons' hints, all
 // worded from the skin's text table.
 
@@ -38,6 +39,7 @@ public:
 
 private:
     void BuildDefault();
+    void AddWindowItems(TMenuItem& root);
     void Merge();
     void BuildTrayMenu();
     // The text of a key of the skin's text table, else the built-in one.

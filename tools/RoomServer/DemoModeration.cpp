@@ -115,8 +115,8 @@ void TDemoModeration::OnPunish(TRoomMember& actor, const TPunish& request) {
         room_.Records.Blacklist.insert(target->Id());
     if (request.Kind == 3 && !target->MacAddress.empty())
         room_.Records.BannedMacs.insert(target->MacAddress);
-    if (request.Kind == 4)
-        return;
+    // Every program drops a punished user from its list and tells what befell
+    // him, so a blacklisted one leaves the room as a kicked one does.
     const TDeparture departure{.MicActor = RefOf(actor),
                                .MicReason = ReleasedByManager,
                                .Notice = UserPunished(RefOf(actor), request.Kind, RefOf(*target)),

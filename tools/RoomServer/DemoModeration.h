@@ -7,10 +7,10 @@
 // Room managers (role 30, kept in the account) are appointed by roles 49,
 // 50, 235 and 255, the room's owners and levels 1070 and 1080. Kicking needs
 // role 29, blacklisting 49, banning an address role 70, 80 or 235 and above.
-// A kicked user gets CMD_USER_PUNISHED like everyone else and his link is
-// dropped; a blacklisted one cannot log in again (guests cannot be
-// blacklisted: refusal 4), an address ban also refuses his machine.
-// Blacklisting alone (kind 4) leaves him in the room. Chat bans need role 29;
+// A punished user (kicked, blacklisted or both) gets CMD_USER_PUNISHED like
+// everyone else and his link is dropped; a blacklisted one cannot log in
+// again (guests cannot be blacklisted: refusal 4), an address ban also
+// refuses his machine. Chat bans need role 29;
 // a banned member's chat lines are dropped. A ban with a duration is lifted
 // when its time is up, in the name of whoever set it, unless it was lifted
 // or set again meanwhile or the member left.

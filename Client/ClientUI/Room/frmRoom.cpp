@@ -21,9 +21,9 @@
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Label.h"
-#include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
+#include "Platform/Gui/WindowMenu.h"
 #include "Platform/Gui/WindowSizeHints.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
@@ -176,8 +176,6 @@ void TfrmRoom::BuildLayout() {
     SkinFrame_->MinHeight = kMinHeight;
     SkinFrame_->SetSkinData(gKestrine != nullptr ? gKestrine->skinData2.get() : nullptr);
     SetClientSize(kClientWidth, kClientHeight);
-    systemMenu_ = new TPopupMenu(this);
-    SkinFrame_->SetSystemMenu(systemMenu_);
     AddSystemMenuItem("-", kSeparatorCommand);
     AddSystemMenuItem("关于 Corvane (&A)  ", kAboutCommand);
 
@@ -314,14 +312,10 @@ int TfrmRoom::VideoHeight(int columnHeight) {
     return std::clamp(room, 0, kVideoHeight);
 }
 
+// The window's own system menu, which the skinned frame shows after its
+// standard items, close included.
 void TfrmRoom::AddSystemMenuItem(const std::string& caption, int commandId) {
-    auto* item = new TMenuItem(systemMenu_);
-    item->SetCaption(caption);
-    if (caption != "-")
-        item->OnClick = [this, commandId](TObject*) {
-            PostMessage(Handle(), WM_SYSCOMMAND, static_cast<WPARAM>(commandId), 0);
-        };
-    systemMenu_->Items()->Add(item);
+    TWindowMenu::Of(*this).Append(caption, commandId);
 }
 
 void TfrmRoom::ShowAbout() {

@@ -26,7 +26,6 @@
 namespace corvane {
 class TImage;
 class TLabel;
-class TPopupMenu;
 class TTimer;
 class TskSkinButton;
 class TskSkinFrame;
@@ -275,5 +274,4 @@ private:
     corvane::TLabel* lblName_ = nullptr;
     corvane::TskSkinButton* btnModifyInfo_ = nullptr;
     corvane::TskSkinButton* btnAddCards_ = nullptr;
-    corvane::TPopupMenu* systemMenu_ = nullptr;
 };

@@ -37,13 +37,18 @@ std::uint32_t TJitterBuffer::TargetMs() const {
     return std::clamp(wanted, FrameMs, MaxTargetMs);
 }
 
+// Called after a frame was taken: the frame playing covers the target's
+// first frame, what is held covers the rest (at least one frame, so that the
+// next turn does not hang on the sender's exact pace).
 void TJitterBuffer::Shrink() {
-    const std::size_t targetFrames = (TargetMs() + FrameMs - 1) / FrameMs;
+    const std::size_t targetFrames = std::max<std::size_t>(1, (TargetMs() + FrameMs - 1) / FrameMs - 1);
     if (frames_.size() <= targetFrames) {
         abovePulls_ = 0;
         return;
     }
-    if (++abovePulls_ < ShrinkAfterPulls)
+    ++abovePulls_;
+    const bool pause = frames_.begin()->second.size() <= PauseFrameBytes;
+    if (abovePulls_ < (pause ? ShrinkPauseAfterPulls : ShrinkAfterPulls))
         return;
     abovePulls_ = 0;
     frames_.erase(frames_.begin());
@@ -65,10 +70,15 @@ TJitterFrame TJitterBuffer::Pull() {
         abovePulls_ = 0;
     }
     const std::size_t limit = std::max(TargetDelayMs, target) / FrameMs + MaxExtraFrames;
-    while (frames_.size() > limit)
+    bool trimmed = false;
+    while (frames_.size() > limit) {
         frames_.erase(frames_.begin());
-    if (!frames_.empty() && frames_.begin()->first > next_ + static_cast<std::int64_t>(limit))
-        next_ = frames_.begin()->first;
+        trimmed = true;
+    }
+    // Play from the oldest frame kept: waiting on a turn that was trimmed
+    // away would conceal every turn while the buffer stays full.
+    if (!frames_.empty() && (trimmed || frames_.begin()->first > next_ + static_cast<std::int64_t>(limit)))
+        next_ = std::max(next_, frames_.begin()->first);
     auto it = frames_.find(next_);
     if (it != frames_.end()) {
         out.Kind = EJitterOut::Frame;

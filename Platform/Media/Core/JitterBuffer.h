@@ -7,7 +7,9 @@
 // played as a loss, which the decoder conceals; when nothing at all is held
 // the turn waits for it (the delay grows by a frame) instead of skipping it;
 // a frame that arrives after its turn is dropped. When more than the target
-// stays held for a while, one frame is skipped (the delay shrinks). After a
+// needs stays held for a while, one frame is skipped (the delay shrinks):
+// soon when that frame is a pause (a coded frame that small is silence, and
+// skipping it is not heard), after a second otherwise. After a
 // long silence it starts over, playing what comes next at once (a stalled
 // sender's backlog arrives together), and when it holds far more than its
 // target it skips ahead.
@@ -37,8 +39,12 @@ public:
     static constexpr std::uint32_t MaxTargetMs = 200;
     // Arrivals measured before the target follows the measure.
     static constexpr int MeasuredArrivals = 50;
-    // Pulls in a row above the target before a frame is skipped.
+    // Pulls in a row above the target before a frame is skipped; before a
+    // pause's frame is skipped.
     static constexpr int ShrinkAfterPulls = 50;
+    static constexpr int ShrinkPauseAfterPulls = 5;
+    // A coded frame no larger than this is a pause.
+    static constexpr std::size_t PauseFrameBytes = 8;
     // Frames beyond the target before the oldest are skipped.
     static constexpr std::size_t MaxExtraFrames = 8;
     // Losses in a row with nothing held before the stream counts as stopped.

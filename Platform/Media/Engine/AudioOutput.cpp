@@ -52,11 +52,14 @@ std::unique_ptr<TAudioOutput> TAudioOutput::Open(const std::string& speaker, Ren
             chosen = d;
     if (chosen.isNull())
         return nullptr;
+    std::unique_ptr<TAudioOutput> out(new TAudioOutput);
+    out->pulse_ = TPulseStream::OpenPlayback(chosen.id().toStdString(), render);
+    if (out->pulse_)
+        return out;
     QAudioFormat format;
     format.setSampleRate(AudioRate);
     format.setChannelCount(1);
     format.setSampleFormat(QAudioFormat::Int16);
-    std::unique_ptr<TAudioOutput> out(new TAudioOutput);
     out->device_ = std::make_unique<TPullDevice>(std::move(render));
     out->device_->open(QIODevice::ReadOnly | QIODevice::Unbuffered);
     // The server keeps its own share (its latency) out of the buffer asked
@@ -79,6 +82,7 @@ std::unique_ptr<TAudioOutput> TAudioOutput::Open(const std::string& speaker, Ren
 }
 
 TAudioOutput::~TAudioOutput() {
+    pulse_.reset();
     if (sink_)
         sink_->stop();
     sink_.reset();

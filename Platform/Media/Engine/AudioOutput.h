@@ -1,8 +1,11 @@
 #pragma once
-// The speaker through Qt Multimedia's QAudioSink in pull mode, on the media
-// thread: the device asks for sound when it has room, and `render` makes
-// exactly that much then (no queue of our own in front of the device). The
-// device's buffer is kept short, so what is rendered plays soon after.
+// The speaker, asking for sound when it has room: `render` makes exactly
+// that much then (no queue of our own in front of the device). Through a
+// PulseAudio playback stream of its own (on its own thread, 10 ms at a time
+// into a 30 ms buffer), or where there is no PulseAudio through Qt
+// Multimedia's QAudioSink in pull mode on the opening thread (20 ms at a
+// time). The device's buffer is kept short, so what is rendered plays soon
+// after.
 
 #include <functional>
 #include <memory>
@@ -10,6 +13,7 @@
 #include <string>
 
 #include "Platform/Media/Engine/AudioFrame.h"
+#include "Platform/Media/Engine/PulseStream.h"
 
 class QAudioSink;
 
@@ -23,7 +27,7 @@ public:
     static constexpr std::size_t BufferSamples = AudioFrameSamples * 2;
 
     // Nothing when there is no such (or no default) output device. `render`
-    // is called on this thread while the output lives.
+    // is called while the output lives, on its own thread or on this one.
     static std::unique_ptr<TAudioOutput> Open(const std::string& speaker, Render render);
     ~TAudioOutput();
 
@@ -31,6 +35,7 @@ private:
     class TPullDevice;
 
     TAudioOutput() = default;
+    std::unique_ptr<TPulseStream> pulse_;
     std::unique_ptr<TPullDevice> device_;
     std::unique_ptr<QAudioSink> sink_;  // goes first: it reads the device
 };

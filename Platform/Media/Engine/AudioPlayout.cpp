@@ -16,19 +16,31 @@ std::int16_t Saturate(std::int64_t v) {
 }  // namespace
 
 void TAudioPlayout::AddStream(const void* key, StreamPull pull) {
+    std::lock_guard lock(mutex_);
     streams_[key] = TStream{std::move(pull), {}};
 }
 
 void TAudioPlayout::PushStream(const void* key, std::span<const std::int16_t> frame) {
+    std::lock_guard lock(mutex_);
     Queue(streams_[key].Queued, frame);
 }
 
+// Once this returns no pull of the stream runs or will run.
 void TAudioPlayout::RemoveStream(const void* key) {
+    std::lock_guard lock(mutex_);
     streams_.erase(key);
 }
 
 void TAudioPlayout::PushSideTone(std::span<const std::int16_t> frame) {
+    std::lock_guard lock(mutex_);
     Queue(sideTone_, frame);
+}
+
+std::vector<std::int16_t> TAudioPlayout::TakePlayed() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::int16_t> out(played_.begin(), played_.end());
+    played_.clear();
+    return out;
 }
 
 void TAudioPlayout::Queue(std::deque<std::int16_t>& queue, std::span<const std::int16_t> samples) {
@@ -45,6 +57,7 @@ void TAudioPlayout::Take(std::deque<std::int16_t>& queue, std::span<std::int32_t
 }
 
 void TAudioPlayout::Render(std::span<std::int16_t> out, std::span<std::int16_t> others, std::uint32_t level) {
+    std::lock_guard lock(mutex_);
     std::vector<std::int32_t> streams(out.size(), 0);
     for (auto& [key, stream] : streams_) {
         if (stream.Pull) {
@@ -67,6 +80,7 @@ void TAudioPlayout::Render(std::span<std::int16_t> out, std::span<std::int16_t> 
             others[i] = Saturate(played);
         out[i] = Saturate(played + side[i]);
     }
+    Queue(played_, others);
 }
 
 }  // namespace corvane::media

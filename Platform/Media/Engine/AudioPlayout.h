@@ -4,14 +4,17 @@
 // the device needs it; a publisher's own frames wait in a short queue), and
 // the user's own microphone straight from capture (the side tone). Besides
 // the mix it gives the same without the side tone: what the stereo mix sends
-// back out. No Qt; the media thread calls it.
+// back out, kept until the publishing side takes it. No Qt; the media thread
+// feeds it and the device's thread renders (every call is safe from either).
 
 #include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "Platform/Media/Engine/AudioFrame.h"
 
@@ -30,6 +33,9 @@ public:
     void PushStream(const void* key, std::span<const std::int16_t> frame);
     void RemoveStream(const void* key);
     void PushSideTone(std::span<const std::int16_t> frame);
+    // What was played less the side tone since the last call (at most the
+    // newest two frames): the stereo mix's next frames carry it.
+    std::vector<std::int16_t> TakePlayed();
 
     // Fills `out` with what plays now and `others` (the same size) with it
     // less the side tone; the streams are played at `level` (0..65535).
@@ -45,8 +51,10 @@ private:
     // Adds the first `n` queued samples to `sum` and drops them.
     static void Take(std::deque<std::int16_t>& queue, std::span<std::int32_t> sum);
 
+    std::mutex mutex_;
     std::map<const void*, TStream> streams_;
     std::deque<std::int16_t> sideTone_;
+    std::deque<std::int16_t> played_;
 };
 
 }  // namespace corvane::media

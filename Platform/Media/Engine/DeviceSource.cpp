@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
+#include <QThread>
 #include <QVideoFrame>
 #include <QVideoSink>
 
@@ -66,6 +67,10 @@ void TDeviceSource::OpenMicrophone() {
         Choose(QMediaDevices::audioInputs(), QMediaDevices::defaultAudioInput(), settings_.Microphone);
     if (microphone.isNull())
         return;
+    pulseMicrophone_ = TPulseStream::OpenRecord(
+        microphone.id().toStdString(), [this](std::span<const std::int16_t> piece) { OnPiece(piece); });
+    if (pulseMicrophone_)
+        return;
     microphone_ = std::make_unique<QAudioSource>(microphone, SoundFormat());
     microphone_->setBufferSize(CaptureBufferBytes);
     sound_ = microphone_->start();
@@ -74,6 +79,8 @@ void TDeviceSource::OpenMicrophone() {
 }
 
 TDeviceSource::~TDeviceSource() {
+    // No piece arrives once the stream is gone.
+    pulseMicrophone_.reset();
     if (microphone_)
         microphone_->stop();
     if (camera_)
@@ -90,13 +97,53 @@ void TDeviceSource::OnFrame(const QVideoFrame& frame) {
 
 void TDeviceSource::OnSound() {
     const QByteArray bytes = sound_->readAll();
+    std::vector<std::int16_t> piece;
+    piece.reserve(static_cast<std::size_t>(bytes.size() / 2));
     for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-        captured_.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
-                                                      (static_cast<std::uint8_t>(bytes[i + 1]) << 8)));
-    while (captured_.size() > MaxCapturedSamples)
-        captured_.pop_front();
-    if (captured_.size() >= AudioFrameSamples && ready_)
-        ready_();
+        piece.push_back(static_cast<std::int16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                                  (static_cast<std::uint8_t>(bytes[i + 1]) << 8)));
+    OnPiece(piece);
+}
+
+bool TDeviceSource::SetCaptureTap(CaptureTap tap) {
+    std::lock_guard lock(capturedMutex_);
+    tap_ = std::move(tap);
+    return pulseMicrophone_ != nullptr || microphone_ != nullptr;
+}
+
+void TDeviceSource::OnPiece(std::span<const std::int16_t> piece) {
+    bool whole = false;
+    {
+        std::lock_guard lock(capturedMutex_);
+        if (tap_)
+            tap_(piece);
+        captured_.insert(captured_.end(), piece.begin(), piece.end());
+        while (captured_.size() > MaxCapturedSamples)
+            captured_.pop_front();
+        whole = captured_.size() >= AudioFrameSamples;
+    }
+    if (whole)
+        WakeReader();
+}
+
+// The frames are read on the media thread; one wake at a time is enough, as
+// the reader takes every whole frame there is.
+void TDeviceSource::WakeReader() {
+    if (QThread::currentThread() == thread()) {
+        if (ready_)
+            ready_();
+        return;
+    }
+    if (wakePending_.exchange(true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            wakePending_ = false;
+            if (ready_)
+                ready_();
+        },
+        Qt::QueuedConnection);
 }
 
 std::optional<TYuvPicture> TDeviceSource::NextPicture() {
@@ -108,6 +155,7 @@ std::optional<TYuvPicture> TDeviceSource::NextPicture() {
 std::optional<TAudioFrame> TDeviceSource::NextAudio() {
     if (tone_)
         return tone_->Next();
+    std::lock_guard lock(capturedMutex_);
     if (captured_.size() < AudioFrameSamples)
         return std::nullopt;
     TAudioFrame frame(captured_.begin(), captured_.begin() + static_cast<std::ptrdiff_t>(AudioFrameSamples));

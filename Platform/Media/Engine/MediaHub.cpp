@@ -51,9 +51,11 @@ public:
             TMediaSession* session = entry.Session.get();
             connect(entry.Notifier.get(), &QSocketNotifier::activated, this,
                     [session] { session->OnReadable(); });
-            if (entry.Switched != nullptr)
+            if (entry.Switched != nullptr) {
+                entry.Switched->SetSideToneOut(
+                    [this](std::span<const std::int16_t> own) { playout_.PushSideTone(own); });
                 entry.Switched->SetAudioReady([this, key] { OnCaptured(key); });
-            else
+            } else
                 playout_.AddStream(key, [session] { return session->OnAudioTick(); });
             streams_.emplace(key, std::move(entry));
         } catch (const std::exception& e) {
@@ -138,10 +140,21 @@ private:
 
     // A publisher's captured frames go out as soon as they are whole.
     void OnCaptured(TStreamShared* key) {
+        ForwardPlayed();
         auto it = streams_.find(key);
         if (it != streams_.end())
             while (Publish(key, it->second)) {
             }
+    }
+
+    // What the speaker played (less the side tone), for the stereo mix.
+    void ForwardPlayed() {
+        const std::vector<std::int16_t> played = playout_.TakePlayed();
+        if (played.empty())
+            return;
+        for (auto& [key, entry] : streams_)
+            if (entry.Switched != nullptr)
+                entry.Switched->Played(played);
     }
 
     // Sends the source's next frame, if it has one; its side tone goes
@@ -161,6 +174,7 @@ private:
     // sound (the synthetic tone), and, without a speaker, stands in for its
     // demand so that levels and the stereo mix go on.
     void OnAudio() {
+        ForwardPlayed();
         for (auto& [key, entry] : streams_)
             if (entry.Switched != nullptr)
                 Publish(key, entry);
@@ -181,12 +195,10 @@ private:
         return output_ != nullptr;
     }
 
+    // On the speaker's thread (or this one without a speaker).
     void Render(std::span<std::int16_t> out) {
-        others_.assign(out.size(), 0);
-        playout_.Render(out, others_, switches_.PlayLevel.load());
-        for (auto& [key, entry] : streams_)
-            if (entry.Switched != nullptr)
-                entry.Switched->Played(others_);
+        std::vector<std::int16_t> others(out.size(), 0);
+        playout_.Render(out, others, switches_.PlayLevel.load());
     }
 
     void UpdateClocks() {
@@ -216,7 +228,6 @@ private:
     TMediaSettings settings_;
     const TSendSwitches& switches_;
     TAudioPlayout playout_;
-    std::vector<std::int16_t> others_;
     QTimer audioTimer_{this};
     QTimer videoTimer_{this};
     QTimer controlTimer_{this};

@@ -4,8 +4,10 @@
 // every 50 ms, sound every 20 ms for the sources and speakers that do not
 // drive themselves; running only while a stream is open) and the one sound
 // output into which all streams are mixed: captured sound goes out as the
-// microphone delivers it, and the speaker pulls what it plays when it needs it. The program makes
-// one hub and binds its Factory to the room window's AVEngineFactory.
+// microphone delivers it, the user's own voice goes from the capturing
+// thread straight to the speaker, and the speaker pulls what it plays on its
+// own thread when it needs it. The program makes one hub and binds its
+// Factory to the room window's AVEngineFactory.
 
 #include <memory>
 #include <mutex>

@@ -113,6 +113,7 @@ void TMediaSession::OnReadable() {
         } else if (packet->Header.PayloadType == OpusPayloadType) {
             // Another sender's sequence numbers say nothing about the next
             // sound: the buffer fills again from the new stream.
+            std::lock_guard lock(audioMutex_);
             if (audioSsrc_ && *audioSsrc_ != packet->Header.Ssrc)
                 jitter_.Reset();
             audioSsrc_ = packet->Header.Ssrc;
@@ -237,11 +238,14 @@ std::optional<TAudioFrame> TMediaSession::OnAudioTick() {
     if (setup_.Publish)
         return std::nullopt;
     std::optional<TAudioFrame> frame;
-    TJitterFrame next = jitter_.Pull();
-    if (next.Kind == EJitterOut::Frame)
-        frame = audioDecoder_->Decode(next.Data);
-    else if (next.Kind == EJitterOut::Lost)
-        frame = audioDecoder_->Conceal();
+    {
+        std::lock_guard lock(audioMutex_);
+        TJitterFrame next = jitter_.Pull();
+        if (next.Kind == EJitterOut::Frame)
+            frame = audioDecoder_->Decode(next.Data);
+        else if (next.Kind == EJitterOut::Lost)
+            frame = audioDecoder_->Conceal();
+    }
     if (!frame || !setup_.Shared->AudioOn)
         return std::nullopt;
     PostLevels(*frame);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 
@@ -56,8 +57,9 @@ public:
     void OnControlTick();
     // The publisher's picture clock.
     void OnVideoTick();
-    // A viewer's next frame to play, pulled as the speaker needs sound
-    // (or on the 20 ms clock without one); nothing while there is none.
+    // A viewer's next frame to play, pulled as the speaker needs sound (on
+    // the speaker's own thread, or on the 20 ms clock without one); nothing
+    // while there is none.
     std::optional<TAudioFrame> OnAudioTick();
     // A publisher's next captured frame: coded and sent at once; the frame
     // comes back when the user listens to his own stream.
@@ -98,8 +100,9 @@ private:
     std::uint32_t videoFrames_ = 0;
     std::uint32_t audioTimestamp_ = 0;
 
-    // Viewing.
+    // Viewing. The sound's part is shared with the speaker's thread.
     TPictureAssembler assembler_;
+    std::mutex audioMutex_;
     TJitterBuffer jitter_;
     std::unique_ptr<TVideoDecoder> videoDecoder_;
     std::unique_ptr<TAudioDecoder> audioDecoder_;

@@ -33,6 +33,36 @@ void Scale(TAudioFrame& frame, std::uint32_t level) {
 TSwitchedSource::TSwitchedSource(std::unique_ptr<IMediaSource> inner, const TSendSwitches& switches)
     : inner_(std::move(inner)), switches_(switches) {}
 
+// The device goes first: its capturing thread uses the side tone's way out.
+TSwitchedSource::~TSwitchedSource() {
+    inner_.reset();
+}
+
+void TSwitchedSource::SetSideToneOut(IMediaSource::CaptureTap out) {
+    sideToneOut_ = std::move(out);
+    TapInner();
+}
+
+void TSwitchedSource::TapInner() {
+    if (!sideToneOut_) {
+        tapped_ = inner_->SetCaptureTap({});
+        return;
+    }
+    tapped_ = inner_->SetCaptureTap([this](std::span<const std::int16_t> piece) {
+        if (switches_.SideTone.load())
+            sideToneOut_(OwnVoice(piece));
+    });
+}
+
+// What the user hears of his microphone: boosted as sent, at the side tone's level.
+TAudioFrame TSwitchedSource::OwnVoice(std::span<const std::int16_t> captured) const {
+    TAudioFrame own(captured.begin(), captured.end());
+    if (switches_.MicBoost.load())
+        Boost(own);
+    Scale(own, switches_.SideToneLevel.load());
+    return own;
+}
+
 void TSwitchedSource::SetAudioReady(std::function<void()> ready) {
     ready_ = std::move(ready);
     inner_->SetAudioReady(ready_);
@@ -41,8 +71,11 @@ void TSwitchedSource::SetAudioReady(std::function<void()> ready) {
 std::unique_ptr<IMediaSource> TSwitchedSource::ReplaceInner(std::unique_ptr<IMediaSource> inner) {
     std::swap(inner_, inner);
     inner_->SetAudioReady(ready_);
-    if (inner)
+    if (inner) {
         inner->SetAudioReady({});
+        inner->SetCaptureTap({});
+    }
+    TapInner();
     return inner;
 }
 
@@ -78,7 +111,7 @@ std::optional<TAudioFrame> TSwitchedSource::NextAudio() {
     } else {
         played_.clear();
     }
-    if (switches_.SideTone.load()) {
+    if (switches_.SideTone.load() && !tapped_) {
         sideTone_ = std::move(*captured);
         Scale(*sideTone_, switches_.SideToneLevel.load());
     } else {

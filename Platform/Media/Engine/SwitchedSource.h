@@ -3,7 +3,9 @@
 // microphone (boosted when asked), silent when switched off; what the
 // speakers play of the other streams mixed in for the stereo mix (never the
 // user's own side tone, which would come back a frame late and colour his
-// voice); and the microphone's own frame kept for the side tone.
+// voice); and the microphone's own sound for the side tone: handed on piece
+// by piece as the device captures it where the device can, else its last
+// frame kept.
 
 #include <deque>
 #include <memory>
@@ -18,12 +20,16 @@ class TSwitchedSource final : public IMediaSource {
 public:
     // `switches` outlives this.
     TSwitchedSource(std::unique_ptr<IMediaSource> inner, const TSendSwitches& switches);
+    ~TSwitchedSource() override;
 
     std::optional<TYuvPicture> NextPicture() override { return inner_->NextPicture(); }
     std::optional<TAudioFrame> NextAudio() override;
     void SetAudioReady(std::function<void()> ready) override;
+    // Where the side tone goes piece by piece, on the capturing thread, when
+    // the device captures in pieces (set before the first capture).
+    void SetSideToneOut(IMediaSource::CaptureTap out);
     // The microphone's last frame while the side tone is on, once, at the
-    // side tone's level.
+    // side tone's level, when the device does not give pieces.
     std::optional<TAudioFrame> TakeSideTone();
     // What the speakers just played of the other streams; the stereo mix
     // sends it with the next frames (only the newest two frames are kept).
@@ -33,12 +39,16 @@ public:
 
 private:
     TAudioFrame TakePlayed(std::size_t samples);
+    void TapInner();
+    TAudioFrame OwnVoice(std::span<const std::int16_t> captured) const;
 
     std::unique_ptr<IMediaSource> inner_;
     const TSendSwitches& switches_;
     std::function<void()> ready_;
     std::deque<std::int16_t> played_;
     std::optional<TAudioFrame> sideTone_;
+    IMediaSource::CaptureTap sideToneOut_;
+    bool tapped_ = false;  // the inner device hands its pieces on
 };
 
 }  // namespace corvane::media

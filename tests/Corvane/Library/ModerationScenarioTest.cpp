@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "Common/Records/CastleRecord.h"
 #include "Common/Records/MyselfInfo.h"
 #include "tests/Corvane/Library/RoomScenarioFixture.h"
@@ -23,6 +25,34 @@ TEST_F(ModerationScenario, AKickedUserIsSentOutAndTheOthersSeeHimGo) {
     EXPECT_FALSE(hong.Holding({"小明(1001) 被 管理(2001) 请出房间", "\" 1 3"}).empty());
     ASSERT_TRUE(WaitHolding(manager, {"小明(1001) 被 您 请出房间", "\" 0 3"}));
     EXPECT_EQ(room_->Members(), (std::vector<std::int32_t>{Hong, Manager}));
+}
+
+// Blacklisting, with a kick or alone, sends the user out like a kick: every
+// window drops him, and the actor reads what became of him.
+TEST_F(ModerationScenario, ABlacklistedUserIsSentOutAndTheOwnerIsTold) {
+    struct TCase {
+        std::uint8_t kind;
+        std::int32_t target;
+        const char* ownLine;
+        const char* publicLine;
+    };
+    const TCase cases[] = {
+        {2, Ming, "小明(1001) 被 您 请出房间并加入房间黑名单列表",
+         "小明(1001) 被 室主(3000) 请出房间并加入房间黑名单列表"},
+        {4, Hong, "小红(1002) 被 您 </FONT>", "小红(1002) 被 室主(3000) </FONT>"},
+    };
+    std::map<std::int32_t, TWindow*> punished{{Ming, &Enter(Ming)}, {Hong, &Enter(Hong)}};
+    TWindow& gang = Enter(Gang);
+    TWindow& owner = Enter(Owner);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.kind);
+        owner.engine->PunishUser(c.kind, c.target);
+        ASSERT_TRUE(WaitLine(*punished[c.target], "OnDisconnected \"系统提示: 您被 室主(3000) 请出房间\" 0"));
+        EXPECT_TRUE(WaitHolding(owner, {c.ownLine, "\" 0 3"}));
+        ASSERT_TRUE(WaitLine(gang, "OnUserLeave " + std::to_string(c.target)));
+        EXPECT_FALSE(gang.Holding({c.publicLine, "\" 1 3"}).empty());
+    }
+    EXPECT_TRUE(PumpUntil([&] { return room_->Members() == std::vector<std::int32_t>{Gang, Owner}; }, 10000));
 }
 
 TEST_F(ModerationScenario, EnteringAgainElsewhereForcesTheFirstWindowOut) {

@@ -336,6 +336,32 @@ TEST_F(ComboBoxEditTest, TheButtonDropsTheListAndAPressInTheEditOrLosingTheFocus
     EXPECT_EQ(events, (std::vector<std::string>{"closeup", "closeup"}));
 }
 
+// The edit is centred in the item area, as high as its text; a press in
+// the band above or below it is a press on the combo box itself.
+TEST_F(ComboBoxEditTest, APressBesideTheEditGivesItTheFocusForTyping) {
+    auto* c = Place<TskSkinComboBox>(form, 20, 20, 120, 30, nullptr);
+    c->SetStyle(skcbEditStyle);
+    c->SetAutoComplete(false);
+    c->Items().Add("1");
+    c->SetItemIndex(0);
+    auto* other = Place<TskSkinComboBox>(form, 20, 60, 120, 20, nullptr);
+    combo = c;
+    const TRect item = c->ItemRect(), edit = Edit().BoundsRect();
+    ASSERT_GT(edit.Top, item.Top + 1);
+    ASSERT_LT(edit.Bottom, item.Bottom - 1);
+    for (const int y : {item.Top + 1, item.Bottom - 2}) {
+        SCOPED_TRACE(y);
+        other->SetFocus();
+        gui.ProcessMessages();
+        gui.Click(c, {item.Left + 10, y});
+        EXPECT_TRUE(Edit().Focused());
+        EXPECT_FALSE(c->DroppedDown());
+    }
+    Edit().SelectAll();
+    gui.Type(&Edit(), "3");
+    EXPECT_EQ(c->Text(), "3");
+}
+
 TEST_F(ComboBoxEditTest, AClickOnAnItemPutsItIntoTheEdit) {
     Fruit();
     combo->DropDown();

@@ -1,6 +1,6 @@
 // The combo box in the program's first skin as it ships: its frame stays
-// whole around the button in every state the button is drawn in, and the
-// box takes the element's height.
+// whole around the button in every state the button is drawn in, the box
+// takes the element's height, and its edit's colour follows the focus.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 
 #include "CorvaneTestPaths.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Skin/BoxControls/SkCustomEdit.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "tests/support/Skin/ControlsFixture.h"
@@ -60,6 +61,21 @@ protected:
     TskCompressedStoredSkin stored;
     TskSkinData shipped;
 };
+
+TEST_F(ShippedSkinComboBoxTest, AnEditLeftByTheFocusTakesBackItsPlainColour) {
+    TskSkinComboBox* c = Combo(20);
+    c->SetStyle(skcbEditStyle);
+    TskSkinComboBox* other = Combo(60);
+    other->SetFocus();
+    gui.ProcessMessages();
+    const TColor plain = c->EditControl()->Font().Color();
+    c->EditControl()->SetFocus();
+    gui.ProcessMessages();
+    ASSERT_NE(c->EditControl()->Font().Color(), plain) << "the skin gives a focused edit its active colour";
+    other->SetFocus();
+    gui.ProcessMessages();
+    EXPECT_EQ(c->EditControl()->Font().Color(), plain);
+}
 
 TEST_F(ShippedSkinComboBoxTest, TheBoxTakesTheElementsHeightAndItsButtonFitsInside) {
     TskSkinComboBox* c = Combo(20);

@@ -1,5 +1,6 @@
 // The frame's system menu: its items follow the window's state, a program's
-// own system menu gets the standard items exactly once, texts come from the
+// own system menu gets the standard items exactly once, what the program
+// appended to the window's system menu follows close, texts come from the
 // skin's text table, Alt+Space opens it under the system-menu button, keys
 // stay inside an open menu and Escape closes it; the tray menu and the
 // caption buttons' hints.
@@ -10,6 +11,7 @@
 #include "Platform/Gui/Edit.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/SystemTrayIcon.h"
+#include "Platform/Gui/WindowMenu.h"
 #include "Skin/Engine/Data/ResourceStrData.h"
 #include "Skin/Frame/SkinStdButtonObject.h"
 #include "Skin/Frame/TrayIcon.h"
@@ -108,6 +110,30 @@ TEST_F(SystemMenuTest, AProgramMenuGetsTheStandardItemsOnceAroundItsOwn) {
     EXPECT_EQ(Names(frame->GetSystemMenu()), expected);
     EXPECT_EQ(Names(frame->GetSystemMenu()), expected) << "shown twice";
     frame->SetSystemMenu(nullptr);
+}
+
+TEST_F(SystemMenuTest, TheWindowsOwnItemsFollowCloseAndComeBackAsSystemCommands) {
+    TWindowMenu::Of(*form).Append("-", 98);
+    TWindowMenu::Of(*form).Append("About", 99);
+    ShowForm();
+    const std::vector<std::string> tail{"SKF_CLOSE", "-", ""};
+    const std::vector<std::string> names = Names(frame->GetSystemMenu());
+    ASSERT_GE(names.size(), tail.size());
+    EXPECT_EQ(std::vector<std::string>(names.end() - 3, names.end()), tail);
+    EXPECT_EQ(Names(frame->GetSystemMenu()), names) << "shown twice";
+    WPARAM command = 0;
+    auto inner = form->WindowProc;
+    form->WindowProc = [&](TMessage& m) {
+        if (m.Msg == WM_SYSCOMMAND)
+            command = m.WParam;
+        inner(m);
+    };
+    TMenuItem* menu = frame->GetSystemMenu();
+    EXPECT_EQ(menu->Items(menu->Count() - 1)->Caption(), "About");
+    menu->Items(menu->Count() - 1)->Click();
+    gui.ProcessMessages();
+    EXPECT_EQ(command, 99u);
+    form->WindowProc = inner;
 }
 
 TEST_F(SystemMenuTest, AFreedProgramMenuIsForgotten) {

@@ -142,14 +142,21 @@ TEST_F(DemoModerationTest, PunishmentsNeedRankAndBlacklistsKeepUsersOut) {
     TPacketReader refused(back.Last(CMD_ROOM_LOGIN_ANS));
     EXPECT_EQ(refused.Seek(28).ShortString(100), "您已被加入本房间的黑名单");
 
-    // Blacklisting alone leaves him in the room. What the room told him of
-    // the punishments before reaches him first: only then is it forgotten.
-    Settle(owner);
-    ming.Forget();
+    // Blacklisting alone is told to everyone, the owner included, and sends
+    // him out and keeps him out as well.
     Punish(owner, 4, Ming);
-    Settle(owner);
-    EXPECT_FALSE(ming.Closed());
-    EXPECT_EQ(ming.Count(CMD_USER_PUNISHED), 0u);
+    corvane::ByteWriter blacklisted = Expected(CMD_USER_PUNISHED, 95);
+    blacklisted.Seek(20).I32(Owner).ShortString("室主", 31).U8(4).I32(Ming).Seek(63).ShortString("小明", 31);
+    ASSERT_TRUE(owner.WaitFor(CMD_USER_PUNISHED, 2));
+    EXPECT_EQ(owner.Last(CMD_USER_PUNISHED), blacklisted.Buffer());
+    ASSERT_TRUE(ming.WaitClosed());
+    EXPECT_EQ(ming.Last(CMD_USER_PUNISHED), blacklisted.Buffer());
+    TRoomClient ming2(Ming);
+    ASSERT_TRUE(ming2.Connect(server_.Port()));
+    ming2.SendLogin(RoomId);
+    ASSERT_TRUE(ming2.WaitFor(CMD_ROOM_LOGIN_ANS));
+    TPacketReader kept(ming2.Last(CMD_ROOM_LOGIN_ANS));
+    EXPECT_EQ(kept.Seek(28).ShortString(100), "您已被加入本房间的黑名单");
 }
 
 TEST_F(DemoModerationTest, AnAddressBanRefusesTheMachine) {

@@ -301,12 +301,13 @@ TEST(RoomPlacementTest, FurtherRoomsCascadeAndStartAgainBeforeLeavingTheWorkArea
 TEST_F(RoomTest, TheSystemMenuEndsWithAnAboutItem) {
     EnterRoom();
     Entered();
+    // After close, beyond a separator.
     corvane::TMenuItem* menu = room_->Frame().GetSystemMenu();
-    corvane::TMenuItem* about = nullptr;
-    for (int i = 0; i < menu->Count(); ++i)
-        if (menu->Items(i)->Caption().starts_with("关于"))
-            about = menu->Items(i);
-    ASSERT_NE(about, nullptr);
+    ASSERT_GE(menu->Count(), 3);
+    EXPECT_EQ(menu->Items(menu->Count() - 3)->Name(), "SKF_CLOSE");
+    EXPECT_TRUE(menu->Items(menu->Count() - 2)->IsLine());
+    corvane::TMenuItem* about = menu->Items(menu->Count() - 1);
+    EXPECT_TRUE(about->Caption().starts_with("关于"));
     EXPECT_NE(about->Caption().find("(&A)"), std::string::npos);
     about->Click();
     gui_.ProcessMessages();

@@ -3,12 +3,14 @@
 // probe) in one room of the demo community. The user menu opened with the
 // right button on a row acts on that row's user, whichever row was selected
 // before; the horn button opens the horn composer and the horn is paid from
-// the store; the gift panel's quantity box shows "1" again after a gift; the
-// right column is whole after the smallest size, maximising and restoring;
-// the avatar picker works over the modal own-info dialog and the avatar is
-// stored. A second test sets a room password: the hall asks for it, refuses
-// a wrong one and admits the right one, a newcomer sees the owner's welcome,
-// and the owner's reconnection is refused with the reason shown.
+// the store; a quantity typed into the gift panel's box is what is paid, and
+// the box shows "1" again after the gift; the right column is whole after
+// the smallest size, maximising and restoring; the avatar picker works over
+// the modal own-info dialog and the avatar is stored; the system menu ends
+// with "关于"; the owner blacklists the member and reads so. A second test
+// sets a room password: the hall asks for it, refuses a wrong one and admits
+// the right one, a newcomer sees the owner's welcome, and the owner's
+// reconnection is refused with the reason shown.
 // Screenshots of each window are kept.
 
 #include <QRegularExpression>
@@ -30,7 +32,7 @@ namespace fs = std::filesystem;
 constexpr TPoint kFirstRow{kRoomW - kRightW + 100, kTopH + 61};
 constexpr TPoint kSecondRow{kRoomW - kRightW + 100, kTopH + 83};
 // The owner's user menu opens at the pointer: "任命房间管理员" is its second item.
-constexpr int kMenuItemX = 60, kFirstItemY = 22, kMenuItemH = 24, kManagerItem = 2;
+constexpr int kMenuItemX = 60, kFirstItemY = 22, kMenuItemH = 24, kManagerItem = 2, kBlacklistItem = 6;
 // The chat tool bar's horn button (the fourth after the target box and the
 // whisper box) in the first of its two rows below the chat views.
 constexpr TPoint kHornButton{kLeftW + 4 + 16 + 104 + 66 + 3 * 24 + 11, kRoomH - 90 - 27 + 13};
@@ -115,6 +117,12 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
         });
     };
 
+    // The system menu from a right click on the caption: "关于" after "关闭".
+    ASSERT_TRUE(Activate(*room));
+    ASSERT_TRUE(OpenMenuAt({room->x + room->w / 2, room->y + 8}, pid, "room-actions-system-menu"))
+        << "no system menu";
+    ASSERT_TRUE(PressKeys({"Escape"}));
+
     // The own row selected, then the menu opened with the right button on
     // the member's row: the command reaches the member.
     ASSERT_TRUE(Activate(*room));
@@ -143,8 +151,9 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
         << Gold().at(10005);
     PressKeys({"Escape"});
 
-    // A rose to the member from the gift panel, paid from the store: the
-    // quantity box, focused meanwhile, shows "1" afterwards exactly as before.
+    // Three roses to the member from the gift panel, the quantity typed into
+    // its box, paid from the store: afterwards the box shows "1" exactly as
+    // before.
     ASSERT_TRUE(Activate(*room));
     const TArea quantity = origin.Area(kQuantityText);
     const QImage one = SteadyPart("room-actions-quantity-one", quantity);
@@ -155,10 +164,15 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
         ASSERT_TRUE(TRealInput::Press() && TRealInput::Release());
     ASSERT_TRUE(WaitChanged("room-actions-receiver", panel, unpicked)) << "no receiver picked";
     ASSERT_TRUE(ClickAt(At(origin, kQuantityBox)));
-    Screenshot("room-actions-quantity-focused");
+    // The keys reach the box after the click, in the order sent.
+    ASSERT_TRUE(PressKeys({"End", "BackSpace", "BackSpace"}));
+    ASSERT_TRUE(TRealInput::Type("3"));
+    EXPECT_TRUE(WaitUntil([&] {
+        return DifferentPixels(one, Part(Screenshot("room-actions-quantity-typed"), quantity)) > 0;
+    })) << "the quantity box does not show the typed digit";
     const int goldBeforeGift = Gold().at(10005);
     ASSERT_TRUE(ClickAt(At(origin, kFirstGift)));
-    EXPECT_TRUE(WaitUntil([&] { return Gold().at(10005) == goldBeforeGift - 10; })) << Gold().at(10005);
+    EXPECT_TRUE(WaitUntil([&] { return Gold().at(10005) == goldBeforeGift - 3 * 10; })) << Gold().at(10005);
     ASSERT_TRUE(ClickAt(At(origin, kPublicView)));
     EXPECT_TRUE(WaitUntil([&] {
         return DifferentPixels(one, Part(Screenshot("room-actions-quantity-after-gift"), quantity)) == 0;
@@ -186,6 +200,15 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     const auto store = TAccountStore::Open((Folder() / "data" / "community.db").string());
     ASSERT_TRUE(store);
     EXPECT_EQ(store->Find(10005)->FaceIndex, 7);
+
+    // "加入黑名单" on the member's row: the owner reads what became of him.
+    ASSERT_TRUE(Activate(*room));
+    const TPoint member = At(origin, kSecondRow);
+    ASSERT_TRUE(OpenMenuAt(member, pid, "room-actions-blacklist-menu")) << "no user menu";
+    ASSERT_TRUE(ClickAt({member.X + kMenuItemX, member.Y + kFirstItemY + (kBlacklistItem - 1) * kMenuItemH}));
+    EXPECT_TRUE(WaitForLineWith(trace, "鲍勃(10003) 被 您 ", "")) << FileText(trace);
+    EXPECT_TRUE(probeSaid("OnDisconnected")) << heard;
+    EXPECT_TRUE(WaitPainted("room-actions-blacklisted", AreaOf(*room)));
 
     // The smallest size (asked of the window manager, which keeps to the
     // window's minimum), maximised and restored with double clicks on the
@@ -283,7 +306,10 @@ TEST_F(ClientRoomActionsXvfbTest, ARoomPasswordIsAskedForFromTheHallAndRefusesTh
     ASSERT_TRUE(StopCommunity(true));
     ASSERT_TRUE(RestartCommunity());
     EXPECT_TRUE(WaitForLineWith(ownerTrace, "无法重新进入房间", "房间密码错误")) << FileText(ownerTrace);
-    Screenshot("room-password-owner-refused");
+    // The owner's window in front, its chat view showing the refusal.
+    ASSERT_TRUE(Activate(*room));
+    const TArea ownerWindow{room->x, room->y, room->w, room->h};
+    SteadyPart("room-password-owner-refused", ownerWindow);
 }
 
 }  // namespace

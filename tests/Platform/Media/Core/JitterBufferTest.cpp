@@ -10,8 +10,16 @@ using namespace corvane::media;
 
 namespace {
 
+// A frame of sound (larger than a pause's), numbered by its first byte.
 std::vector<std::uint8_t> FrameOf(int n) {
-    return {static_cast<std::uint8_t>(n)};
+    std::vector<std::uint8_t> frame(TJitterBuffer::PauseFrameBytes * 4, 0x55);
+    frame[0] = static_cast<std::uint8_t>(n);
+    return frame;
+}
+
+// A pause's frame (the coder's few bytes for silence), numbered alike.
+std::vector<std::uint8_t> PauseOf(int n) {
+    return {static_cast<std::uint8_t>(n), 0, 0};
 }
 
 // One pull: the frame's number, "L" for a loss, "-" for nothing.
@@ -181,4 +189,75 @@ TEST(JitterBuffer, AStalledSendersBacklogPlaysAtOnceButANewStreamWaitsItsTarget)
     EXPECT_EQ(PullOne(buffer), "- ");
     clock.Advance(TJitterBuffer::TargetDelayMs);
     EXPECT_EQ(PullOne(buffer), "100 ");
+}
+
+TEST(JitterBuffer, ExtraDelayGoesSoonInAPauseAndOnlyAfterASecondInSound) {
+    struct TCase {
+        const char* Name;
+        bool Pause;
+        int SkippedWithin;  // pulls after the extra frame came
+    };
+    const TCase cases[] = {
+        {"a pause", true, TJitterBuffer::ShrinkPauseAfterPulls + 1},
+        {"sound", false, TJitterBuffer::ShrinkAfterPulls + 1},
+    };
+    for (const TCase& c : cases) {
+        ManualClock clock;
+        TJitterBuffer buffer(clock);
+        Feed(buffer, clock, 0, TJitterBuffer::MeasuredArrivals + 10, {20});
+        ASSERT_EQ(buffer.TargetMs(), TJitterBuffer::FrameMs);
+        ASSERT_EQ(buffer.Held(), 1u) << c.Name << ": a steady stream holds one frame beyond the one playing";
+        // One frame more than needed arrives (the sender caught up after a
+        // stall); then the stream goes on at its pace.
+        int n = TJitterBuffer::MeasuredArrivals + 10;
+        auto frame = [&](int k) { return c.Pause ? PauseOf(k & 0xFF) : FrameOf(k & 0xFF); };
+        buffer.Push(static_cast<std::uint16_t>(n), frame(n));
+        ++n;
+        int pulls = 0;
+        while (buffer.Held() > 1 && pulls < TJitterBuffer::ShrinkAfterPulls * 2) {
+            clock.Advance(TJitterBuffer::FrameMs);
+            buffer.Push(static_cast<std::uint16_t>(n), frame(n));
+            ++n;
+            EXPECT_NE(PullOne(buffer), "L ") << c.Name;
+            ++pulls;
+        }
+        EXPECT_EQ(buffer.Held(), 1u) << c.Name;
+        EXPECT_LE(pulls, c.SkippedWithin) << c.Name;
+        EXPECT_GE(pulls, c.SkippedWithin - 1) << c.Name << ": not before its time";
+    }
+}
+
+TEST(JitterBuffer, AnUnsteadyPathIsHeldLongEnoughThatNoTurnGoesWithoutItsFrame) {
+    ManualClock clock;
+    TJitterBuffer buffer(clock);
+    // Pairs: a frame 40 ms late, then two at once: the target covers it and
+    // no turn goes without its frame once measured.
+    Feed(buffer, clock, 0, TJitterBuffer::MeasuredArrivals * 2, {40, 0});
+    const std::string pulled = Feed(buffer, clock, TJitterBuffer::MeasuredArrivals * 2,
+                                    TJitterBuffer::MeasuredArrivals * 2 + 200, {40, 0});
+    EXPECT_EQ(pulled.find("L "), std::string::npos) << pulled;
+    EXPECT_GT(buffer.TargetMs(), 2 * TJitterBuffer::FrameMs);
+}
+
+TEST(JitterBuffer, AFullBufferSkipsAheadAndPlaysRatherThanConcealingEveryTurn) {
+    ManualClock clock;
+    TJitterBuffer buffer(clock);
+    buffer.Push(0, FrameOf(0));
+    clock.Advance(TJitterBuffer::TargetDelayMs);
+    ASSERT_EQ(PullOne(buffer), "0 ");
+    // The speaker stalled: a backlog beyond the bound waits, and the sender
+    // goes on at its pace, a frame per turn.
+    const int limit = static_cast<int>(TJitterBuffer::TargetDelayMs / TJitterBuffer::FrameMs +
+                                       TJitterBuffer::MaxExtraFrames);
+    int n = 1;
+    for (; n <= limit + 1; ++n)
+        buffer.Push(static_cast<std::uint16_t>(n), FrameOf(n));
+    std::string pulled;
+    for (int turn = 0; turn < 20; ++turn, ++n) {
+        buffer.Push(static_cast<std::uint16_t>(n), FrameOf(n));
+        pulled += PullOne(buffer);
+        clock.Advance(TJitterBuffer::FrameMs);
+    }
+    EXPECT_EQ(pulled.find("L "), std::string::npos) << pulled;
+    EXPECT_LE(buffer.Held(), static_cast<std::size_t>(limit));
 }

@@ -87,6 +87,23 @@ TEST(AudioPlayoutTest, StreamsArePulledAsTheDeviceAsksAndTheSideToneComesAtOnce)
     EXPECT_EQ(out.front(), 0);
 }
 
+TEST(AudioPlayoutTest, WhatWasPlayedLessTheSideToneIsTakenOnce) {
+    TAudioPlayout playout;
+    int key = 0;
+    playout.PushStream(&key, TAudioFrame(AudioFrameSamples, 40));
+    playout.PushSideTone(TAudioFrame(AudioFrameSamples, 3));
+    std::vector<std::int16_t> out(AudioFrameSamples / 2);
+    std::vector<std::int16_t> others(out.size());
+    playout.Render(out, others, TSendSwitches::FullLevel);
+    playout.Render(out, others, TSendSwitches::FullLevel);
+    const std::vector<std::int16_t> played = playout.TakePlayed();
+    EXPECT_EQ(played, std::vector<std::int16_t>(AudioFrameSamples, 40)) << "both requests, no side tone";
+    EXPECT_TRUE(playout.TakePlayed().empty()) << "taken once";
+    for (int i = 0; i < 5; ++i)
+        playout.Render(out, others, TSendSwitches::FullLevel);
+    EXPECT_EQ(playout.TakePlayed().size(), TAudioPlayout::MaxQueuedSamples) << "only the newest is kept";
+}
+
 TEST(AudioPlayoutTest, QueuesNeverHoldMoreThanTwoFrames) {
     TAudioPlayout playout;
     int key = 0;

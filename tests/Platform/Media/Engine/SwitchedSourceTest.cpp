@@ -24,6 +24,35 @@ public:
     std::optional<TAudioFrame> NextAudio() override { return std::nullopt; }
 };
 
+// A device that captures in pieces, as the microphone does: Capture() is
+// the device delivering one.
+class TPieceSource final : public IMediaSource {
+public:
+    std::optional<TYuvPicture> NextPicture() override { return std::nullopt; }
+    std::optional<TAudioFrame> NextAudio() override {
+        if (captured_.size() < AudioFrameSamples)
+            return std::nullopt;
+        TAudioFrame frame(captured_.begin(), captured_.begin() + AudioFrameSamples);
+        captured_.erase(captured_.begin(), captured_.begin() + AudioFrameSamples);
+        return frame;
+    }
+    bool SetCaptureTap(CaptureTap tap) override {
+        tap_ = std::move(tap);
+        return true;
+    }
+    void Capture(std::size_t samples, std::int16_t sample) {
+        const TAudioFrame piece(samples, sample);
+        if (tap_)
+            tap_(piece);
+        captured_.insert(captured_.end(), piece.begin(), piece.end());
+    }
+    bool Tapped() const { return static_cast<bool>(tap_); }
+
+private:
+    CaptureTap tap_;
+    TAudioFrame captured_;
+};
+
 struct TCase {
     const char* Name;
     bool Microphone, StereoMix, SideTone;
@@ -121,6 +150,50 @@ TEST(SwitchedSourceTest, WhatWasPlayedIsSentOnceAndAnotherDeviceTakesOver) {
     std::unique_ptr<IMediaSource> old = source.ReplaceInner(std::make_unique<TConstantSource>(2000));
     EXPECT_EQ(source.NextAudio()->front(), 2000);
     EXPECT_EQ(old->NextAudio()->front(), 1000);
+}
+
+TEST(SwitchedSourceTest, ADeviceThatCapturesInPiecesIsHeardBackPieceByPieceBeforeAFrameIsWhole) {
+    TSendSwitches switches;
+    switches.SideTone = true;
+    switches.MicBoost = true;
+    switches.SideToneLevel = TSendSwitches::FullLevel / 2;
+    auto device = std::make_unique<TPieceSource>();
+    TPieceSource* mic = device.get();
+    TSwitchedSource source(std::move(device), switches);
+    std::vector<TAudioFrame> heard;
+    source.SetSideToneOut(
+        [&](std::span<const std::int16_t> own) { heard.emplace_back(own.begin(), own.end()); });
+    mic->Capture(AudioFrameSamples / 2, 100);
+    ASSERT_EQ(heard.size(), 1u) << "half a frame is heard at once";
+    EXPECT_EQ(heard[0].size(), AudioFrameSamples / 2);
+    EXPECT_EQ(heard[0].front(), 100 * 10 / 2 - 1) << "boosted as sent, at the side tone's level";
+    EXPECT_FALSE(source.NextAudio()) << "no whole frame to send yet";
+    mic->Capture(AudioFrameSamples / 2, 100);
+    EXPECT_EQ(source.NextAudio()->front(), 1000);
+    EXPECT_FALSE(source.TakeSideTone()) << "the frame is not heard a second time";
+    switches.SideTone = false;
+    mic->Capture(AudioFrameSamples / 2, 100);
+    EXPECT_EQ(heard.size(), 2u) << "switched off: nothing heard back";
+    // Another device takes the way out over; the old one lets go of it.
+    auto other = std::make_unique<TPieceSource>();
+    TPieceSource* next = other.get();
+    std::unique_ptr<IMediaSource> old = source.ReplaceInner(std::move(other));
+    EXPECT_FALSE(mic->Tapped());
+    switches.SideTone = true;
+    next->Capture(10, 200);
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard.back().size(), 10u);
+}
+
+TEST(SwitchedSourceTest, ADeviceWithoutPiecesIsHeardBackAFrameAtATime) {
+    TSendSwitches switches;
+    switches.SideTone = true;
+    TSwitchedSource source(std::make_unique<TConstantSource>(300), switches);
+    int pieces = 0;
+    source.SetSideToneOut([&](std::span<const std::int16_t>) { ++pieces; });
+    ASSERT_TRUE(source.NextAudio());
+    EXPECT_EQ(pieces, 0);
+    ASSERT_TRUE(source.TakeSideTone());
 }
 
 }  // namespace
