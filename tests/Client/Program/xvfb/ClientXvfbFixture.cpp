@@ -80,18 +80,16 @@ TPoint At(TPoint origin, TPoint point) {
 
 namespace {
 
-// The frame of the program's skinned windows: its borders left, right and
-// below, and its caption above.
-struct TFrameInsets {
-    int side = 0, top = 0;
-};
-TFrameInsets measuredFrame;
+// The frame of the program's skinned windows, as the room window has it at
+// its design size (1016 x 760 for its client area): borders left, right and
+// below, and the caption above.
+constexpr int kFrameSide = (1016 - kRoomW) / 2, kFrameTop = 760 - kRoomH - kFrameSide;
 
 }  // namespace
 
 TArea ClientArea(const TXWindow& window) {
-    return {window.x + measuredFrame.side, window.y + measuredFrame.top, window.w - 2 * measuredFrame.side,
-            window.h - measuredFrame.top - measuredFrame.side};
+    return {window.x + kFrameSide, window.y + kFrameTop, window.w - 2 * kFrameSide,
+            window.h - kFrameTop - kFrameSide};
 }
 
 TRoomClient RoomClient(const TXWindow& room) {
@@ -484,7 +482,6 @@ bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& pas
     if (!login)
         return false;
     const TPoint client = login->ClientOrigin(kLoginW, kLoginH);
-    measuredFrame = {client.X - login->x, client.Y - login->y};
     EXPECT_TRUE(WaitPainted("client-login", AreaOf(*login))) << "the login window did not paint";
     // Another program's windows may lie over this one.
     EXPECT_TRUE(Activate(*login));

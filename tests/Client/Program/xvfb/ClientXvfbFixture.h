@@ -40,8 +40,7 @@ struct TArea {
 };
 
 // A window's client area on the screen: inside the frame of the program's
-// skinned windows, as measured on the login window (whose client size is
-// fixed) by the last LogIn. For windows whose size follows the screen.
+// skinned windows. For windows whose size follows the screen.
 TArea ClientArea(const TXWindow& window);
 
 // The room window's client area at the size the window has: on a screen of

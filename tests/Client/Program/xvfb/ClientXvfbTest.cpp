@@ -57,7 +57,8 @@ TEST_F(ClientXvfbTest, TheHallsToolButtonsShowHintsAndTheLineDialogIsWhole) {
     ASSERT_TRUE(Activate(*hall));
     // On a small screen the hall shows maximised.
     const TArea hallClient = ClientArea(*hall);
-    const TPoint origin{hallClient.x, hallClient.y};
+    const TPoint origin =
+        Maximised(*hall) ? TPoint{hallClient.x, hallClient.y} : hall->ClientOrigin(997, 632);
 
     // The hint shows below the pointer, over the page under the top bar.
     const TPoint bank = At(origin, kBankButton);
