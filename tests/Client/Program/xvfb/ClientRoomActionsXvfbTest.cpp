@@ -229,12 +229,17 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
         << "smaller than the right column needs";
     EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-smallest", bottomOfColumn(*now))), 0);
     ASSERT_TRUE(doubleClickCaption(*now));
-    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && Maximised(*now); })) << "not maximised";
+    // The window manager holds it maximised, or (where the program sizes it itself) it grew.
+    bool grew = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        return (now = current()) && ((grew = now->w > room->w) || Maximised(*now));
+    })) << "not maximised";
     ASSERT_TRUE(WaitPainted("room-actions-room-maximised", AreaOf(*now)));
     now = current();
     EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-maximised", bottomOfColumn(*now))), 0);
     ASSERT_TRUE(doubleClickCaption(*now));
-    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && !Maximised(*now); })) << "not restored";
+    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && (grew ? now->w < room->w : !Maximised(*now)); }))
+        << "not restored";
     ASSERT_TRUE(WaitPainted("room-actions-room-restored", AreaOf(*now)));
     now = current();
     EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-restored", bottomOfColumn(*now))), 0);

@@ -425,17 +425,20 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     ASSERT_TRUE(Activate(*a_.room));
     const QImage closeButton = Part(Screenshot("client-two-room-restored"), CloseButtonOf(*a_.room));
     ASSERT_TRUE(ClickAt({a_.room->x + a_.room->w - kMaxButtonFromRight, a_.room->y + kCaptionButtonY}));
+    // The window manager holds it maximised, or (where the program sizes it
+    // itself) it grew.
     std::optional<TXWindow> maximised;
+    bool grew = false;
     EXPECT_TRUE(WaitUntil([&] {
         maximised = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
-        return maximised && Maximised(*maximised) && maximised->w >= a_.room->w;
+        return maximised && ((grew = maximised->w > a_.room->w) || Maximised(*maximised));
     })) << "the window did not maximise";
     ASSERT_TRUE(maximised);
     ASSERT_TRUE(RepaintedAt("client-two-room-maximised", closeButton, *maximised)) << "not painted maximised";
     ASSERT_TRUE(ClickAt({maximised->x + maximised->w - kMaxButtonFromRight, maximised->y + kCaptionButtonY}));
     EXPECT_TRUE(WaitUntil([&] {
         a_.room = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
-        return a_.room && !Maximised(*a_.room);
+        return a_.room && (grew ? a_.room->w < maximised->w : !Maximised(*a_.room));
     })) << "the window did not come back from maximised";
     ASSERT_TRUE(a_.room);
     EXPECT_TRUE(RepaintedAt("client-two-room-back", closeButton, *a_.room)) << "not painted restored";
