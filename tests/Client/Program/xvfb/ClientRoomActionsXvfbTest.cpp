@@ -213,7 +213,11 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     // The smallest size (asked of the window manager, which keeps to the
     // window's minimum), maximised and restored with double clicks on the
     // caption: the gift panel and the horn below it are whole each time.
-    const auto bottomOfColumn = [&](const TXWindow& window) { return RoomClient(window).Area(kGiftAndHorn); };
+    const int border = (room->w - kRoomW) / 2;
+    const auto bottomOfColumn = [&](const TXWindow& window) {
+        return TArea{window.x + window.w - border - kRightW, window.y + window.h - border - (170 + 120),
+                     kRightW, 170 + 120 - 28};
+    };
     const QImage column = SteadyPart("room-actions-room-default", bottomOfColumn(*room));
     const auto current = [&] { return WaitForWindowMatching("^[0-9]+房间\\(室主\\)$", nullptr, pid); };
     const auto doubleClickCaption = [&](const TXWindow& window) {
