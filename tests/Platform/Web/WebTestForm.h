@@ -29,10 +29,12 @@ protected:
         form->Show();
     }
 
-    // Navigates and waits until the page is complete.
+    // Navigates and waits until the page is complete. A large page is read
+    // and rendered off the loop: on a loaded machine that takes a while.
     THtmlDocument* Open(const std::string& address) {
         browser->Navigate(address);
-        gui.ProcessEventsUntil([this] { return !browser->Busy(); }, 10000);
+        if (!gui.ProcessEventsUntil([this] { return !browser->Busy(); }, 60000))
+            ADD_FAILURE() << address << " did not complete";
         gui.ProcessMessages();
         return browser->Document();
     }

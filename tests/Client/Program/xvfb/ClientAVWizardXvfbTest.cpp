@@ -38,7 +38,7 @@ TEST_F(ClientAVWizardXvfbTest, TheVideoSetUpButtonOpensTheWizardInFrontOfTheRoom
     ASSERT_TRUE(ClickAt(*link));
     const std::optional<TXWindow> room = WaitForWindowMatching("^[0-9]+房间\\(演示用户\\)$", nullptr, pid);
     ASSERT_TRUE(room) << "the room window did not show entered";
-    const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
+    const TRoomClient origin = RoomClient(*room);
     ASSERT_TRUE(Activate(*room));
     Screenshot("client-avwizard-room");
 

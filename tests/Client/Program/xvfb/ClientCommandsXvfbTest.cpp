@@ -8,7 +8,6 @@
 // server confirms it and the community's store holds both.
 
 #include <QRegularExpression>
-#include <QThread>
 #include <fstream>
 
 #include "Platform/Base/Crypto.h"
@@ -63,7 +62,7 @@ TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHims
     // The member's row selected, the menu opened on it with the right button
     // and item `index` (counted from 1) clicked; what the member's engine
     // reports is gathered.
-    const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
+    const TRoomClient origin = RoomClient(*room);
     const TPoint row = At(origin, kSecondRow);
     std::string heard;
     const auto probeSaid = [&](const std::string& text) {
@@ -73,9 +72,7 @@ TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHims
         });
     };
     const auto runItem = [&](int index, const std::string& picture) {
-        return Activate(*room) && ClickAt(row) && (QThread::msleep(300), true) && TRealInput::MoveTo(row) &&
-               TRealInput::Press(3) && TRealInput::Release(3) && (QThread::msleep(800), true) &&
-               !Screenshot(picture).isNull() &&
+        return Activate(*room) && ClickAt(row) && OpenMenuAt(row, pid, picture) &&
                ClickAt({row.X + kMenuItemX, row.Y + kFirstItemY + (index - 1) * kMenuItemH});
     };
     // A microphone handed over and cut, a room manager made, then the kick.
@@ -94,7 +91,8 @@ TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHims
     ASSERT_TRUE(ClickAt(At(origin, kModifyInfoButton)));
     const std::optional<TXWindow> info = WaitForWindow("个人设置", pid);
     ASSERT_TRUE(info) << "the own-information dialog did not show";
-    QThread::msleep(500);
+    QImage unchanged;
+    ASSERT_TRUE(WaitPainted("client-commands-own-info", AreaOf(*info), &unchanged));
     const TPoint infoOrigin = info->ClientOrigin(kInfoW, kInfoH);
     ASSERT_TRUE(ClickAt(At(infoOrigin, kNicknameBox)));
     ASSERT_TRUE(PressKeys({"End", "BackSpace", "BackSpace", "BackSpace", "BackSpace"}));
@@ -106,8 +104,7 @@ TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHims
         ASSERT_TRUE(ClickAt(At(infoOrigin, box)));
         ASSERT_TRUE(TRealInput::Type(text));
     }
-    QThread::msleep(300);
-    Screenshot("client-commands-own-info");
+    EXPECT_TRUE(WaitChanged("client-commands-own-info", AreaOf(*info), unchanged)) << "nothing typed showed";
     ASSERT_TRUE(ClickAt(At(infoOrigin, kInfoOk)));
     ASSERT_TRUE(WaitForLineWith(trace, "您的个人资料修改成功!", "")) << FileText(trace);
     // Stored: the next login takes the new password and the new nickname.
@@ -116,8 +113,7 @@ TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHims
     EXPECT_TRUE(store->Check(10005, Md5HexOfText("owner456")));
     EXPECT_FALSE(store->Check(10005, Md5HexOfText("owner123")));
     EXPECT_EQ(store->Find(10005)->Nickname, "boss");
-    QThread::msleep(500);
-    Screenshot("client-commands-renamed");
+    EXPECT_TRUE(WaitPainted("client-commands-renamed", AreaOf(*room)));
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
-#include <QThread>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -142,9 +141,10 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
 
     // The owner and the member, each a program of its own.
     const std::string ownerFolder = ProgramFolder("owner"), memberFolder = ProgramFolder("member");
+    std::ofstream(ownerFolder + "/Debug.txt").put('\n');
     std::ofstream(memberFolder + "/Debug.txt").put('\n');
-    const std::string memberTrace = Folder() / "member-trace.txt";
-    const qint64 owner = StartClient(ownerFolder).processId();
+    const std::string ownerTrace = Folder() / "owner-trace.txt", memberTrace = Folder() / "member-trace.txt";
+    const qint64 owner = StartClient(ownerFolder, ownerTrace).processId();
     ASSERT_TRUE(LogIn("10005", "owner123", owner));
     const std::optional<TXWindow> ownerHall = WaitForWindow("大厅(室主)", owner);
     ASSERT_TRUE(ownerHall);
@@ -165,12 +165,14 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     // The owner picks the member as receiver and gives a rose (10 coins,
     // earning the receiver 10 points).
     ASSERT_TRUE(Activate(*room));
-    const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
+    const TRoomClient origin = RoomClient(*room);
+    const TArea panel = origin.Area({kGiftX, kGiftY, kRightW, 170});
+    const QImage unpicked = SteadyPart("client-gifts-panel", panel);
     ASSERT_TRUE(TRealInput::MoveTo(At(origin, kSecondRow)));
     for (int press = 0; press < 2; ++press)
         ASSERT_TRUE(TRealInput::Press() && TRealInput::Release());
-    QThread::msleep(500);
-    Screenshot("client-gifts-panel-receiver");
+    // The receiver box shows the member.
+    ASSERT_TRUE(WaitChanged("client-gifts-panel-receiver", panel, unpicked)) << "no receiver picked";
     ASSERT_TRUE(ClickAt(At(origin, GiftCell(0))));
     EXPECT_TRUE(WaitForLineWith(memberTrace, "玫瑰", "室主")) << "the member's program shows no rose:\n"
                                                               << FileText(memberTrace);
@@ -184,19 +186,22 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     for (const auto& [id, password] : std::vector<std::pair<int, std::string>>{
              {10001, "demo123"}, {10002, "alice123"}, {10004, "manager123"}, {carolId, "carol123"}})
         ASSERT_TRUE(StartMember(id, password, port, roomId)) << id << " did not enter";
-    QThread::msleep(1000);
+    // The owner's program knows them all before the group gift lists them.
+    for (const int id : {10001, 10002, 10004, carolId})
+        ASSERT_TRUE(WaitForLineWith(ownerTrace, "(" + std::to_string(id) + ")", "进入房间"))
+            << id << FileText(ownerTrace);
     ASSERT_TRUE(Activate(*room));
+    const QImage firstPage = SteadyPart("client-gifts-panel", panel);
     ASSERT_TRUE(ClickAt(At(origin, Tab(2))));
-    QThread::msleep(500);
-    Screenshot("client-gifts-panel-fun-page");
+    ASSERT_TRUE(WaitChanged("client-gifts-panel-fun-page", panel, firstPage)) << "the page did not turn";
     ASSERT_TRUE(ClickAt(At(origin, GiftCell(3))));
     const std::optional<TXWindow> group = WaitForWindow("群刷道具", owner);
     ASSERT_TRUE(group) << "the group gift dialog did not show";
     const TPoint groupOrigin = group->ClientOrigin(kGroupW, kGroupH);
-    QThread::msleep(500);
+    QImage unselected;
+    ASSERT_TRUE(WaitPainted("client-gifts-group-dialog", AreaOf(*group), &unselected));
     ASSERT_TRUE(ClickAt(At(groupOrigin, kSelectAll)));
-    QThread::msleep(300);
-    Screenshot("client-gifts-group-dialog");
+    ASSERT_TRUE(WaitChanged("client-gifts-group-dialog", AreaOf(*group), unselected)) << "nobody selected";
     ASSERT_TRUE(ClickAt(At(groupOrigin, kGroupSend)));
     for (TProbe& probe : probes_)
         EXPECT_TRUE(WaitUntil([&] { return probe.Read().find("OnGiftRecord") != std::string::npos; }))
@@ -214,15 +219,16 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     const int ownerGold = Balances().at(10005).first;
     const int memberGold = Balances().at(10003).first;
     ASSERT_TRUE(Activate(*memberRoom));
-    const TPoint memberOrigin = memberRoom->ClientOrigin(kRoomW, kRoomH);
-    const TArea memberGoldLabel{memberOrigin.X + kGiftGoldX, memberOrigin.Y + kGiftGoldY, 100, 14};
+    const TRoomClient memberOrigin = RoomClient(*memberRoom);
+    const TArea memberGoldLabel = memberOrigin.Area({kGiftGoldX, kGiftGoldY, 100, 14});
     // The top bar's account and nickname tell his window from the owner's.
-    const TArea memberTopBar{memberOrigin.X, memberOrigin.Y, kRoomW / 2, kTopH};
+    const TArea memberTopBar = memberOrigin.Area({0, 0, kRoomW / 2, kTopH});
     const QImage topBar = SteadyPart("client-gifts-member-top", memberTopBar);
     const QImage goldBefore = SteadyPart("client-gifts-member-gold", memberGoldLabel);
     ASSERT_TRUE(Activate(*room));
+    const QImage funPage = SteadyPart("client-gifts-panel", panel);
     ASSERT_TRUE(ClickAt(At(origin, Tab(3))));
-    QThread::msleep(500);
+    ASSERT_TRUE(WaitChanged("client-gifts-panel-cheque-page", panel, funPage)) << "the page did not turn";
     ASSERT_TRUE(ClickAt(At(origin, GiftCell(1))));
     const std::optional<TXWindow> cheque = WaitForWindow("支票", owner);
     ASSERT_TRUE(cheque) << "the cheque dialog did not show";
@@ -246,17 +252,15 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     // are paid from the owner's stored gold.
     const auto runItem = [&](int offsetY, const std::string& picture) {
         const TPoint row = At(origin, kMemberRow);
-        return Activate(*room) && ClickAt(row) && (QThread::msleep(300), true) && TRealInput::MoveTo(row) &&
-               TRealInput::Press(3) && TRealInput::Release(3) && (QThread::msleep(800), true) &&
-               !Screenshot(picture).isNull() && ClickAt({row.X + kMenuItemX, row.Y + offsetY});
+        return Activate(*room) && ClickAt(row) && OpenMenuAt(row, owner, picture) &&
+               ClickAt({row.X + kMenuItemX, row.Y + offsetY});
     };
     TProbe& watcher = probes_.front();
     const int goldBeforeSeal = Balances().at(10005).first;
     ASSERT_TRUE(runItem(kSealItemY, "client-gifts-user-menu"));
     const std::optional<TXWindow> seal = WaitForWindow("盖章", owner);
     ASSERT_TRUE(seal) << "the seal dialog did not show";
-    QThread::msleep(500);
-    Screenshot("client-gifts-seal-dialog");
+    ASSERT_TRUE(WaitPainted("client-gifts-seal-dialog", AreaOf(*seal)));
     ASSERT_TRUE(ClickAt(At(seal->ClientOrigin(kSealW, kSealH), kFirstSeal)));
     EXPECT_TRUE(WaitUntil([&] {
         return watcher.Read().find("OnUserSealChanged 10003") != std::string::npos;
@@ -270,8 +274,7 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     ASSERT_TRUE(runItem(kClearSealItemY, "client-gifts-user-menu-sealed"));
     const std::optional<TXWindow> clear = WaitForWindow("清除印章", owner);
     ASSERT_TRUE(clear) << "the clear-seal question did not show";
-    QThread::msleep(500);
-    Screenshot("client-gifts-clear-seal-dialog");
+    ASSERT_TRUE(WaitPainted("client-gifts-clear-seal-dialog", AreaOf(*clear)));
     ASSERT_TRUE(ClickAt(At(clear->ClientOrigin(kClearW, kClearH), kClearOk)));
     EXPECT_TRUE(WaitUntil([&] {
         const std::string& out = watcher.Read();
@@ -284,9 +287,8 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     ASSERT_TRUE(Activate(*room));
     ASSERT_TRUE(PressKeys({"alt+F4"}));
     const std::optional<TXWindow> myGifts = WaitForWindow("我的礼物", owner);
-    EXPECT_TRUE(myGifts) << "the hall did not show the visit's gifts";
-    QThread::msleep(500);
-    Screenshot("client-gifts-my-gifts-from-hall");
+    ASSERT_TRUE(myGifts) << "the hall did not show the visit's gifts";
+    EXPECT_TRUE(WaitPainted("client-gifts-my-gifts-from-hall", AreaOf(*myGifts)));
 }
 
 }  // namespace

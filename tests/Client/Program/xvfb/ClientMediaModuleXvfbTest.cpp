@@ -5,7 +5,6 @@
 // still opens rooms and takes the microphone, without pictures or sound, and
 // its log says why.
 
-#include <QThread>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -85,10 +84,12 @@ protected:
     }
     // Chooses the public microphone from the microphone button's menu.
     bool TakePublicMicrophone() {
-        const TPoint button = At(room_->ClientOrigin(kRoomW, kRoomH), kMicButton);
-        if (!Activate(*room_) || !ClickAt(button))
+        const TPoint button = At(RoomClient(*room_), kMicButton);
+        if (!Activate(*room_))
             return false;
-        QThread::msleep(400);
+        const std::vector<std::string> before = ShownWindows(pid_);
+        if (!ClickAt(button) || !WaitForNewWindow(pid_, before, "media-module-mic-menu"))
+            return false;
         return ClickAt({button.X + kPublicMicItem.X, button.Y + kPublicMicItem.Y});
     }
 

@@ -21,7 +21,6 @@
 // (CORVANE_MEDIA_SOURCE=synthetic, set by the test's environment).
 
 #include <QRegularExpression>
-#include <QThread>
 #include <fstream>
 #include <functional>
 #include <optional>
@@ -70,13 +69,10 @@ struct TProgram {
     qint64 pid = 0;
     std::optional<TXWindow> hall, room;
 
-    TPoint Origin() const { return room->ClientOrigin(kRoomW, kRoomH); }
+    TRoomClient Origin() const { return RoomClient(*room); }
     TArea Video() const { return In(kFirstVideo); }
     TArea PrivateVideo() const { return In(kFirstPrivateVideo); }
-    TArea In(const TArea& a) const {
-        const TPoint o = Origin();
-        return {o.X + a.x, o.Y + a.y, a.w, a.h};
-    }
+    TArea In(const TArea& a) const { return Origin().Area(a); }
 };
 
 // How many distinct colours a picture has: the background picture has a
@@ -174,14 +170,12 @@ protected:
     // Chooses an item of the microphone button's menu with real input.
     static bool ChooseMicItem(const TProgram& program, TPoint item) {
         const TPoint button = At(program.Origin(), kMicButton);
-        if (!Activate(*program.room) || !ClickAt(button))
+        if (!Activate(*program.room))
             return false;
-        QThread::msleep(400);
+        const std::vector<std::string> before = ShownWindows(program.pid);
+        if (!ClickAt(button) || !WaitForNewWindow(program.pid, before, "client-mic-menu"))
+            return false;
         return ClickAt({button.X + item.X, button.Y + item.Y});
-    }
-
-    static bool RightClickAt(TPoint screen) {
-        return TRealInput::MoveTo(screen) && TRealInput::Press(3) && TRealInput::Release(3);
     }
 
     TProgram a_{"10005", "owner123", "室主"};
@@ -271,12 +265,9 @@ TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsen
         ASSERT_TRUE(Activate(*b_.room));
         const TPoint at = At(b_.Origin(), row);
         ASSERT_TRUE(ClickAt(at));
-        QThread::msleep(300);
-        ASSERT_TRUE(RightClickAt(at));
-        QThread::msleep(600);
-        Screenshot("client-pmic-b-menu");
+        ASSERT_TRUE(OpenMenuAt(at, b_.pid, "client-pmic-b-menu")) << "no user menu";
         ASSERT_TRUE(ClickAt({at.X + kReqMicItem.X, at.Y + kReqMicItem.Y}));
-        QThread::msleep(300);
+        // The own row's item is disabled: its menu stays until Escape.
         PressKeys({"Escape"});
         ASSERT_TRUE(Activate(*a_.room));
         if (WaitUntil(
@@ -351,12 +342,9 @@ TEST_F(ClientMicrophoneXvfbTest, AMemberTurnedDownByAVipMicrophoneIsToldSo) {
         ASSERT_TRUE(Activate(*c_.room));
         const TPoint at = At(c_.Origin(), row);
         ASSERT_TRUE(ClickAt(at));
-        QThread::msleep(300);
-        ASSERT_TRUE(RightClickAt(at));
-        QThread::msleep(600);
-        Screenshot("client-vipmic-c-menu");
+        ASSERT_TRUE(OpenMenuAt(at, c_.pid, "client-vipmic-c-menu")) << "no user menu";
         ASSERT_TRUE(ClickAt({at.X + kReqMicItem.X, at.Y + kReqMicItem.Y}));
-        QThread::msleep(300);
+        // The own row's item is disabled: its menu stays until Escape.
         PressKeys({"Escape"});
         if ((told = WaitUntil([&] { return HasLineWith(FileText(trace), refused, ""); }, kRowTryMs)))
             break;

@@ -14,7 +14,6 @@
 // Screenshots of each window are kept.
 
 #include <QRegularExpression>
-#include <QThread>
 #include <fstream>
 #include <map>
 
@@ -80,11 +79,6 @@ std::map<int, int> StoredGold(const fs::path& data) {
     return gold;
 }
 
-// A right click with real input: press and release of button 3 there.
-bool RightClickAt(TPoint screen) {
-    return TRealInput::MoveTo(screen) && TRealInput::Press(3) && TRealInput::Release(3);
-}
-
 class ClientRoomActionsXvfbTest : public ClientXvfbFixture {
 protected:
     // Opens the first room of the hall page; the room window once entered.
@@ -125,21 +119,17 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
 
     // The system menu from a right click on the caption: "关于" after "关闭".
     ASSERT_TRUE(Activate(*room));
-    ASSERT_TRUE(RightClickAt({room->x + room->w / 2, room->y + 8}));
-    QThread::msleep(800);
-    Screenshot("room-actions-system-menu");
+    ASSERT_TRUE(OpenMenuAt({room->x + room->w / 2, room->y + 8}, pid, "room-actions-system-menu"))
+        << "no system menu";
     ASSERT_TRUE(PressKeys({"Escape"}));
 
     // The own row selected, then the menu opened with the right button on
     // the member's row: the command reaches the member.
     ASSERT_TRUE(Activate(*room));
-    const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
+    const TRoomClient origin = RoomClient(*room);
     ASSERT_TRUE(ClickAt(At(origin, kFirstRow)));
-    QThread::msleep(300);
     const TPoint row = At(origin, kSecondRow);
-    ASSERT_TRUE(RightClickAt(row));
-    QThread::msleep(800);
-    Screenshot("room-actions-user-menu-right-clicked");
+    ASSERT_TRUE(OpenMenuAt(row, pid, "room-actions-user-menu-right-clicked")) << "no user menu";
     ASSERT_TRUE(ClickAt({row.X + kMenuItemX, row.Y + kFirstItemY + (kManagerItem - 1) * kMenuItemH}));
     ASSERT_TRUE(probeSaid("OnUserRoleChanged 10003 30")) << heard;
 
@@ -150,11 +140,11 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     const std::optional<TXWindow> horn = WaitForWindow("小喇叭", pid);
     ASSERT_TRUE(horn) << "the horn composer did not open";
     const TPoint hornOrigin = horn->ClientOrigin(kHornW, kHornH);
-    QThread::msleep(800);
+    QImage blank;
+    ASSERT_TRUE(WaitPainted("room-actions-horn-composer", AreaOf(*horn), &blank));
     ASSERT_TRUE(ClickAt(At(hornOrigin, kHornEditor)));
     ASSERT_TRUE(TRealInput::Type("hello horn"));
-    QThread::msleep(300);
-    Screenshot("room-actions-horn-composer");
+    EXPECT_TRUE(WaitChanged("room-actions-horn-composer", AreaOf(*horn), blank, 100)) << "no text showed";
     ASSERT_TRUE(ClickAt(At(hornOrigin, kHornSend)));
     ASSERT_TRUE(probeSaid("hello horn")) << heard;
     EXPECT_TRUE(WaitUntil([&] { return Gold().at(10005) == goldBeforeHorn - TDemoChat::RoomHornPrice; }))
@@ -165,15 +155,16 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     // its box, paid from the store: afterwards the box shows "1" exactly as
     // before.
     ASSERT_TRUE(Activate(*room));
-    const TArea quantity{origin.X + kQuantityText.x, origin.Y + kQuantityText.y, kQuantityText.w,
-                         kQuantityText.h};
+    const TArea quantity = origin.Area(kQuantityText);
     const QImage one = SteadyPart("room-actions-quantity-one", quantity);
     ASSERT_TRUE(TRealInput::MoveTo(At(origin, kSecondRow)));
+    const TArea panel = origin.Area(kGiftAndHorn);
+    const QImage unpicked = SteadyPart("room-actions-panel", panel);
     for (int press = 0; press < 2; ++press)
         ASSERT_TRUE(TRealInput::Press() && TRealInput::Release());
-    QThread::msleep(300);
+    ASSERT_TRUE(WaitChanged("room-actions-receiver", panel, unpicked)) << "no receiver picked";
     ASSERT_TRUE(ClickAt(At(origin, kQuantityBox)));
-    QThread::msleep(300);
+    // The keys reach the box after the click, in the order sent.
     ASSERT_TRUE(PressKeys({"End", "BackSpace", "BackSpace"}));
     ASSERT_TRUE(TRealInput::Type("3"));
     EXPECT_TRUE(WaitUntil([&] {
@@ -183,7 +174,6 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     ASSERT_TRUE(ClickAt(At(origin, kFirstGift)));
     EXPECT_TRUE(WaitUntil([&] { return Gold().at(10005) == goldBeforeGift - 3 * 10; })) << Gold().at(10005);
     ASSERT_TRUE(ClickAt(At(origin, kPublicView)));
-    QThread::msleep(500);
     EXPECT_TRUE(WaitUntil([&] {
         return DifferentPixels(one, Part(Screenshot("room-actions-quantity-after-gift"), quantity)) == 0;
     })) << "the quantity box does not show \"1\" after the gift";
@@ -193,20 +183,18 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     ASSERT_TRUE(ClickAt(At(origin, kModifyInfoButton)));
     const std::optional<TXWindow> info = WaitForWindow("个人设置", pid);
     ASSERT_TRUE(info) << "the own-information dialog did not show";
-    QThread::msleep(500);
+    ASSERT_TRUE(WaitPainted("room-actions-own-info", AreaOf(*info)));
     const TPoint infoOrigin = info->ClientOrigin(kInfoW, kInfoH);
     ASSERT_TRUE(ClickAt(At(infoOrigin, kAvatar)));
     const std::optional<TXWindow> picker = WaitForWindow("选择头像", pid);
     ASSERT_TRUE(picker) << "the avatar picker did not show";
-    QThread::msleep(500);
+    ASSERT_TRUE(WaitPainted("room-actions-avatar-picker", AreaOf(*picker)));
     const TPoint pickerOrigin{picker->x, picker->y};
     ASSERT_TRUE(TRealInput::MoveTo(At(pickerOrigin, AvatarCell(7))));
-    QThread::msleep(300);
-    Screenshot("room-actions-avatar-picker");
+    SteadyPart("room-actions-avatar-picker", AreaOf(*picker));
     ASSERT_TRUE(ClickAt(At(pickerOrigin, AvatarCell(7))));
     EXPECT_TRUE(WaitUntil([&] { return !WindowShown("选择头像"); })) << "the picker stayed open";
-    QThread::msleep(300);
-    Screenshot("room-actions-avatar-chosen");
+    EXPECT_TRUE(WaitPainted("room-actions-avatar-chosen", AreaOf(*info)));
     ASSERT_TRUE(ClickAt(At(infoOrigin, kInfoOk)));
     ASSERT_TRUE(WaitForLineWith(trace, "您的个人资料修改成功!", "")) << FileText(trace);
     const auto store = TAccountStore::Open((Folder() / "data" / "community.db").string());
@@ -216,13 +204,11 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     // "加入黑名单" on the member's row: the owner reads what became of him.
     ASSERT_TRUE(Activate(*room));
     const TPoint member = At(origin, kSecondRow);
-    ASSERT_TRUE(RightClickAt(member));
-    QThread::msleep(800);
+    ASSERT_TRUE(OpenMenuAt(member, pid, "room-actions-blacklist-menu")) << "no user menu";
     ASSERT_TRUE(ClickAt({member.X + kMenuItemX, member.Y + kFirstItemY + (kBlacklistItem - 1) * kMenuItemH}));
     EXPECT_TRUE(WaitForLineWith(trace, "鲍勃(10003) 被 您 ", "")) << FileText(trace);
     EXPECT_TRUE(probeSaid("OnDisconnected")) << heard;
-    QThread::msleep(500);
-    Screenshot("room-actions-blacklisted");
+    EXPECT_TRUE(WaitPainted("room-actions-blacklisted", AreaOf(*room)));
 
     // The smallest size (asked of the window manager, which keeps to the
     // window's minimum), maximised and restored with double clicks on the
@@ -241,18 +227,24 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     CommandOutput("xdotool", {"windowsize", QString::fromStdString(room->id), "300", "200"});
     std::optional<TXWindow> now;
     ASSERT_TRUE(WaitUntil([&] { return (now = current()) && now->w < room->w && now->h < room->h; }));
-    QThread::msleep(1000);
+    ASSERT_TRUE(WaitPainted("room-actions-room-smallest", AreaOf(*now)));
     now = current();
-    EXPECT_GE(now->h - 2 * border, 49 + 174 + 170 + 120) << "smaller than the right column needs";
+    EXPECT_GE(now->h - (now->w - ClientArea(*now).w), 49 + 174 + 170 + 120)
+        << "smaller than the right column needs";
     EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-smallest", bottomOfColumn(*now))), 0);
     ASSERT_TRUE(doubleClickCaption(*now));
-    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && now->w > room->w; })) << "not maximised";
-    QThread::msleep(1000);
+    // The window manager holds it maximised, or (where the program sizes it itself) it grew.
+    bool grew = false;
+    ASSERT_TRUE(WaitUntil([&] {
+        return (now = current()) && ((grew = now->w > room->w) || Maximised(*now));
+    })) << "not maximised";
+    ASSERT_TRUE(WaitPainted("room-actions-room-maximised", AreaOf(*now)));
     now = current();
     EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-maximised", bottomOfColumn(*now))), 0);
     ASSERT_TRUE(doubleClickCaption(*now));
-    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && now->w < room->w; })) << "not restored";
-    QThread::msleep(1000);
+    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && (grew ? now->w < room->w : !Maximised(*now)); }))
+        << "not restored";
+    ASSERT_TRUE(WaitPainted("room-actions-room-restored", AreaOf(*now)));
     now = current();
     EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-restored", bottomOfColumn(*now))), 0);
 }
@@ -272,16 +264,16 @@ TEST_F(ClientRoomActionsXvfbTest, ARoomPasswordIsAskedForFromTheHallAndRefusesTh
 
     // The owner sets the room password in the room settings.
     ASSERT_TRUE(Activate(*room));
-    const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
+    const TRoomClient origin = RoomClient(*room);
     ASSERT_TRUE(ClickAt(At(origin, kOwnerButton)));
     const std::optional<TXWindow> settings = WaitForWindow("房间信息", owner);
     ASSERT_TRUE(settings) << "the room settings did not show";
-    QThread::msleep(800);
+    QImage unset;
+    ASSERT_TRUE(WaitPainted("room-password-settings", AreaOf(*settings), &unset));
     const TPoint settingsOrigin = settings->ClientOrigin(kSettingsW, kSettingsH);
     ASSERT_TRUE(ClickAt(At(settingsOrigin, kRoomPasswordBox)));
     ASSERT_TRUE(TRealInput::Type("abc"));
-    QThread::msleep(300);
-    Screenshot("room-password-settings");
+    EXPECT_TRUE(WaitChanged("room-password-settings", AreaOf(*settings), unset)) << "nothing typed showed";
     ASSERT_TRUE(ClickAt(At(settingsOrigin, kSettingsOk)));
     ASSERT_TRUE(WaitForLineWith(ownerTrace, "房间信息改变了", "")) << FileText(ownerTrace);
 
@@ -298,24 +290,25 @@ TEST_F(ClientRoomActionsXvfbTest, ARoomPasswordIsAskedForFromTheHallAndRefusesTh
         if (!WaitUntil([&] {
                 return (link = FirstLink(Screenshot("room-password-member-hall"), area)).has_value();
             }) ||
-            !ClickAt(*link) || !WaitForWindow("请输入房间密码", member))
+            !ClickAt(*link))
             return false;
-        QThread::msleep(500);
-        Screenshot("room-password-asked");
+        const std::optional<TXWindow> asked = WaitForWindow("请输入房间密码", member);
+        if (!asked || !WaitPainted("room-password-asked", AreaOf(*asked)))
+            return false;
         return TRealInput::Type(password) && PressKeys({"Return"});
     };
     ASSERT_TRUE(askAndType("xyz")) << "the hall did not ask for the room password";
-    ASSERT_TRUE(WaitForWindow("登录失败", member)) << "a wrong password was not refused";
-    QThread::msleep(500);
-    Screenshot("room-password-refused");
+    const std::optional<TXWindow> refused = WaitForWindow("登录失败", member);
+    ASSERT_TRUE(refused) << "a wrong password was not refused";
+    EXPECT_TRUE(WaitPainted("room-password-refused", AreaOf(*refused)));
     ASSERT_TRUE(PressKeys({"Return"}));
     ASSERT_TRUE(askAndType("abc"));
-    ASSERT_TRUE(WaitForWindowMatching("^[0-9]+房间\\(鲍勃\\)$", nullptr, member))
-        << "the right password was refused";
+    const std::optional<TXWindow> memberRoom =
+        WaitForWindowMatching("^[0-9]+房间\\(鲍勃\\)$", nullptr, member);
+    ASSERT_TRUE(memberRoom) << "the right password was refused";
     // The owner is in: the newcomer gets his welcome.
     EXPECT_TRUE(WaitForLineWith(memberTrace, "欢迎来到", "")) << FileText(memberTrace);
-    QThread::msleep(500);
-    Screenshot("room-password-member-entered");
+    EXPECT_TRUE(WaitPainted("room-password-member-entered", AreaOf(*memberRoom)));
 
     // The link is lost; the owner entered without the password, which the
     // room now asks for: his window says why it cannot enter and stops.

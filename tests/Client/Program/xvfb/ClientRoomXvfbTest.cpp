@@ -80,9 +80,9 @@ TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAnd
     const int roomId = std::stoi(title);
     ASSERT_GE(roomId, kFirstRoomId);
     ASSERT_LT(static_cast<std::size_t>(roomId - kFirstRoomId), RoomPorts().size());
-    const TPoint origin = room->ClientOrigin(kRoomW, kRoomH);
-    const TArea userList{origin.X + kRoomW - kRightW, origin.Y + kTopH, kRightW, kUserListH};
-    const TArea chat{origin.X + kLeftW, origin.Y + kTopH, kRoomW - kLeftW - kRightW, kRoomH - kTopH};
+    const TRoomClient origin = RoomClient(*room);
+    const TArea userList = origin.Area({kRoomW - kRightW, kTopH, kRightW, kUserListH});
+    const TArea chat = origin.Area({kLeftW, kTopH, kRoomW - kLeftW - kRightW, kRoomH - kTopH});
     QImage alone;
     EXPECT_TRUE(WaitUntil([&] {
         alone = Screenshot("client-room");

@@ -9,7 +9,6 @@
 // itself.
 
 #include <QRegularExpression>
-#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -30,24 +29,14 @@ const fs::path kBuild = fs::path(CORVANE_PROGRAM_DIR).parent_path();
 const fs::path kSource = fs::path(CORVANE_TEST_DATA).parent_path();
 // Configuring and building (nothing to do) before the program starts.
 constexpr int kSetupMs = 240000;
-// Client sizes and points: the hall's bank button on its top bar, the exit
-// dialog's exit button (the fixture's).
-constexpr int kHallW = 997, kHallH = 632;
+// Client points: the hall's bank button on its top bar, the exit dialog's
+// exit button (the fixture's).
 constexpr TPoint kBankButton{910 + 32, 8 + 32};
-// The text area of the search box at the bottom of the hall's left column.
-constexpr TArea kSearchText{12, kHallH - 36 + 9, 140, 18};
+// The text area of the search box at the bottom of the hall's left column,
+// from the client area's bottom.
+constexpr TArea kSearchText{12, -36 + 9, 140, 18};
 // The room request a member leaves with.
 constexpr int kLeaveRoomCommand = 0x204A;
-
-// Waits up to `ms` for a condition.
-bool WaitFor(const std::function<bool()>& done, int ms) {
-    for (int waited = 0; waited < ms; waited += 200) {
-        if (done())
-            return true;
-        QThread::msleep(200);
-    }
-    return done();
-}
 
 // The process that shows a window.
 qint64 WindowPid(const TXWindow& window) {
@@ -146,8 +135,8 @@ TEST_F(ClientRunCommandXvfbTest, TheReadmesRunCommandAsWrittenReachesTheHallWith
     setup_.start("scripts/setup", {"--run"});
     ASSERT_TRUE(setup_.waitForStarted());
 
-    ASSERT_TRUE(WaitFor([] { return WindowShown("用户登录"); }, kSetupMs)) << "no login window:\n"
-                                                                           << FileText(log);
+    ASSERT_TRUE(WaitUntil([] { return WindowShown("用户登录"); }, kSetupMs)) << "no login window:\n"
+                                                                             << FileText(log);
     if (const std::optional<TXWindow> login = WaitForWindow("用户登录"))
         clientPid_ = WindowPid(*login);
     ASSERT_TRUE(LogIn("10001", "demo123")) << "no login window";
@@ -155,29 +144,35 @@ TEST_F(ClientRunCommandXvfbTest, TheReadmesRunCommandAsWrittenReachesTheHallWith
     if (!hall)
         Screenshot("run-command-no-hall");
     ASSERT_TRUE(hall) << "the hall did not show:\n" << FileText(log);
-    const TPoint hallClient = hall->ClientOrigin(kHallW, kHallH);
+    // On a small screen the hall shows maximised: the search box keeps to its bottom.
+    const TArea client = ClientArea(*hall);
+    const bool maximised = Maximised(*hall);
+    const TPoint hallClient = maximised ? TPoint{client.x, client.y} : hall->ClientOrigin(997, 632);
+    const TPoint searchText{hallClient.X + kSearchText.x,
+                            (maximised ? client.y + client.h : hallClient.Y + 632) + kSearchText.y};
     // The search box's placeholder is grey: its darkest ink is no darker.
     const auto darkestOfSearchBox = [&] {
         const QImage hallShot = Screenshot("run-command-hall");
         int darkest = 255;
-        for (int y = kSearchText.y; y < kSearchText.y + kSearchText.h; ++y)
-            for (int x = kSearchText.x; x < kSearchText.x + kSearchText.w; ++x) {
-                const QRgb c = hallShot.pixel(hallClient.X + x, hallClient.Y + y);
+        for (int y = 0; y < kSearchText.h; ++y)
+            for (int x = 0; x < kSearchText.w; ++x) {
+                const QRgb c = hallShot.pixel(searchText.X + x, searchText.Y + y);
                 if (qRed(c) == qGreen(c) && qGreen(c) == qBlue(c))
                     darkest = std::min(darkest, qRed(c));
             }
         return darkest;
     };
     int darkest = 255;
-    EXPECT_TRUE(WaitFor([&] { return (darkest = darkestOfSearchBox()) < 230; }, kWaitMs))
+    EXPECT_TRUE(WaitUntil([&] { return (darkest = darkestOfSearchBox()) < 230; }, kWaitMs))
         << "no placeholder in the search box";
     EXPECT_GE(darkest, 120) << "the placeholder looks like typed text";
     // The bank opens from the top bar and asks for the amounts at once.
     ASSERT_TRUE(ClickAt(At(hallClient, kBankButton)));
     const std::optional<TXWindow> bank = WaitForWindow("个人银行");
     EXPECT_TRUE(bank) << "the bank did not open";
-    QThread::msleep(1500);
-    Screenshot("run-command-bank");
+    if (bank) {
+        EXPECT_TRUE(WaitPainted("run-command-bank", AreaOf(*bank)));
+    }
     EXPECT_TRUE(fs::is_directory(kBuild / "program" / "community-data")) << "the community's own data folder";
     EXPECT_EQ(FileText(log).find("cannot make the data folder"), std::string::npos) << FileText(log);
 
@@ -216,12 +211,12 @@ TEST_F(ClientRunCommandXvfbTest,
     const std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
     ASSERT_TRUE(hall) << "the hall did not show";
     std::set<std::string> engines;
-    WaitFor([&] { return !(engines = EngineLibraries(client.processId())).empty(); }, kWaitMs);
+    WaitUntil([&] { return !(engines = EngineLibraries(client.processId())).empty(); }, kWaitMs);
     ASSERT_EQ(engines.size(), 1u) << "engine libraries: " << engines.size();
     EXPECT_EQ(engines.begin()->rfind(program.string(), 0), 0u) << *engines.begin();
 
     std::optional<TPoint> link;
-    WaitFor(
+    WaitUntil(
         [&] {
             return (link = FirstLink(Screenshot("copied-folder-hall"), {hall->x, hall->y, hall->w, hall->h}))
                 .has_value();
@@ -237,7 +232,8 @@ TEST_F(ClientRunCommandXvfbTest,
     EXPECT_EQ(EngineLibraries(client.processId()), engines) << "the room loaded a second engine library";
 
     KillOwnCommunity();
-    EXPECT_TRUE(WaitFor([&] { return FileText(trace).find("正在重连服务器") != std::string::npos; }, kWaitMs))
+    EXPECT_TRUE(
+        WaitUntil([&] { return FileText(trace).find("正在重连服务器") != std::string::npos; }, kWaitMs))
         << "no reconnection after the link loss:\n"
         << FileText(trace);
     ASSERT_TRUE(StartOwnCommunity(program));
@@ -248,7 +244,7 @@ TEST_F(ClientRunCommandXvfbTest,
     bool back = false;
     for (int said = 1; said <= 30 && !back; ++said) {
         ProbeSays("SendChat 0 \"\" 0 0 \"又回来了" + std::to_string(said) + "\"");
-        back = WaitFor([&] { return FileText(trace).find("又回来了") != std::string::npos; }, 2000);
+        back = WaitUntil([&] { return FileText(trace).find("又回来了") != std::string::npos; }, 2000);
     }
     EXPECT_TRUE(back) << "the room did not come back:\n"
                       << FileText(trace) << "\nthe probe:\n"
@@ -260,10 +256,9 @@ TEST_F(ClientRunCommandXvfbTest,
     ASSERT_TRUE(PressKeys({"alt+F4"}));
     std::optional<TXWindow> exit = WaitForWindow("系统提示");
     ASSERT_TRUE(exit) << "no exit dialog";
-    QThread::msleep(500);
-    Screenshot("exit-dialog");
+    EXPECT_TRUE(WaitPainted("exit-dialog", AreaOf(*exit)));
     ASSERT_TRUE(PressKeys({"Escape"}));
-    EXPECT_TRUE(WaitFor([] { return !WindowShown("系统提示"); }, kWaitMs)) << "Escape left the dialog open";
+    EXPECT_TRUE(WaitUntil([] { return !WindowShown("系统提示"); }, kWaitMs)) << "Escape left the dialog open";
     EXPECT_TRUE(WindowShown("大厅(演示用户)"));
     // The exit button closes the hall, whose room leaves its room first.
     ASSERT_TRUE(Activate(*hall));
@@ -276,7 +271,7 @@ TEST_F(ClientRunCommandXvfbTest,
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(client.exitCode(), 0);
     const std::string leave = "command " + std::to_string(kLeaveRoomCommand);
-    EXPECT_TRUE(WaitFor([&] { return CommunityOutput().find(leave) != std::string::npos; }, kWaitMs))
+    EXPECT_TRUE(WaitUntil([&] { return CommunityOutput().find(leave) != std::string::npos; }, kWaitMs))
         << "no leave reached the room server:\n"
         << CommunityOutput();
 }

@@ -7,7 +7,6 @@
 // and of the result go to the artifacts.
 
 #include <QRegularExpression>
-#include <QThread>
 
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
@@ -55,7 +54,7 @@ TEST_F(ClientSignUpXvfbTest, ANewAccountIsTypedIntoTheSitesFormAndLogsInToTheHal
     StartClient(ProgramFolder());
     const std::optional<TXWindow> login = WaitForWindow("用户登录");
     ASSERT_TRUE(login) << "no login window";
-    QThread::msleep(300);
+    ASSERT_TRUE(WaitPainted("client-login", AreaOf(*login)));
     ASSERT_TRUE(Activate(*login));
     const TPoint loginClient = login->ClientOrigin(kLoginW, kLoginH);
     // A second click lands while the first one's window is up.
@@ -76,7 +75,7 @@ TEST_F(ClientSignUpXvfbTest, ANewAccountIsTypedIntoTheSitesFormAndLogsInToTheHal
     // Into the page, then through its fields in their tab order.
     ASSERT_TRUE(Activate(*signUp));
     ASSERT_TRUE(ClickAt(At(page, kBlankOfPage)));
-    QThread::msleep(200);
+    ASSERT_TRUE(WaitPainted("client-signup", AreaOf(*signUp)));
     const QImage empty = Screenshot("client-signup");
     ASSERT_TRUE(PressKeys({"Tab"}));
     ASSERT_TRUE(TRealInput::Type("newbie"));
@@ -96,16 +95,16 @@ TEST_F(ClientSignUpXvfbTest, ANewAccountIsTypedIntoTheSitesFormAndLogsInToTheHal
     ASSERT_TRUE(WaitUntil([&] {
         return ChangedPixels(filled, Screenshot("client-signup-result"), page, kSignUpW, kSignUpH) > 500;
     })) << "the result did not show";
-    QThread::msleep(300);
-    Screenshot("client-signup-result");
+    EXPECT_TRUE(WaitPainted("client-signup-result", TArea{page.X, page.Y, kSignUpW, kSignUpH}));
 
     // Closing the window hands the page's account and password to the login.
     ASSERT_TRUE(PressKeys({"alt+F4"}));
     const std::optional<TXWindow> hall = WaitForWindow("大厅(新人)");
     EXPECT_TRUE(hall) << "the new account did not reach the hall";
     EXPECT_TRUE(WaitUntil([] { return !WindowShown("用户注册"); })) << "the sign-up window stayed";
-    QThread::msleep(300);
-    Screenshot("client-signup-hall");
+    if (hall) {
+        EXPECT_TRUE(WaitPainted("client-signup-hall", AreaOf(*hall)));
+    }
 }
 
 }  // namespace

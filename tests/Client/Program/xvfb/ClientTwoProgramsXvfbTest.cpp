@@ -17,7 +17,6 @@
 // lists and strips are read from the screen.
 
 #include <QRegularExpression>
-#include <QThread>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +54,23 @@ constexpr TArea kNickColumn{kRoomW - kRightW + 72, kTopH + 50, 100, 3 * 22 + 4};
 // the window's right edge.
 constexpr int kMinW = 800, kMinH = 480;
 constexpr int kMaxButtonFromRight = 46, kCaptionButtonY = 14;
+
+// The close button at the right end of a window's caption.
+TArea CloseButtonOf(const TXWindow& window) {
+    return {window.x + window.w - 30, window.y + 6, 24, 16};
+}
+
+// Waits until the program has painted its window at the size and place the
+// window manager gave it (until then the screen keeps what was there): its
+// close button shows at the caption's right end as `closeButton` showed it,
+// and the window has settled.
+bool RepaintedAt(const std::string& name, const QImage& closeButton, const TXWindow& window) {
+    const TArea close = CloseButtonOf(window);
+    return WaitUntil([&] {
+               return DifferentPixels(Part(Screenshot(name), close), closeButton) <= close.w * close.h / 10;
+           }) &&
+           WaitPainted(name, AreaOf(window));
+}
 constexpr const char* kLinkLost = " - 连接已断开，正在重连...";
 
 // Pixels that are not the image's most common colour: text, icons, lines.
@@ -77,15 +93,11 @@ struct TProgram {
     std::optional<TXWindow> hall, room;
     int roomId = 0;
 
-    TPoint Origin() const { return room->ClientOrigin(kRoomW, kRoomH); }
+    TRoomClient Origin() const { return RoomClient(*room); }
     TArea UserList() const {
-        const TPoint origin = Origin();
-        return {origin.X + kRoomW - kRightW, origin.Y + kTopH, kRightW, kUserListH - kSearchBarH};
+        return Origin().Area({kRoomW - kRightW, kTopH, kRightW, kUserListH - kSearchBarH});
     }
-    TArea NickColumn() const {
-        const TPoint origin = Origin();
-        return {origin.X + kNickColumn.x, origin.Y + kNickColumn.y, kNickColumn.w, kNickColumn.h};
-    }
+    TArea NickColumn() const { return Origin().Area(kNickColumn); }
     // The room window's title once in the room: "<room>房间(<nickname>)".
     std::string InTitle() const {
         return "^[0-9]+房间\\(" + QRegularExpression::escape(QString::fromStdString(nickname)).toStdString() +
@@ -165,19 +177,15 @@ protected:
     static bool SayUntil(const TProgram& program, const std::string& text,
                          const std::function<bool()>& arrived, int tries = 15) {
         EXPECT_TRUE(Activate(*program.room));
+        // The keys reach the editor after the click, in the order sent.
         EXPECT_TRUE(ClickAt(At(program.Origin(), kChatEditor)));
-        QThread::msleep(200);
         if (!text.empty()) {
             EXPECT_TRUE(TRealInput::Type(text));
         }
-        QThread::msleep(300);
         for (int t = 0; t < tries; ++t) {
             EXPECT_TRUE(PressKeys({"Return"}));
-            for (int waited = 0; waited < 2000; waited += 100) {
-                QThread::msleep(100);
-                if (arrived())
-                    return true;
-            }
+            if (WaitUntil(arrived, 2000))
+                return true;
         }
         return false;
     }
@@ -188,7 +196,7 @@ protected:
         ASSERT_TRUE(Activate(*program.room));
         for (const TPoint row : kUserRows) {
             ASSERT_TRUE(ClickAt(At(program.Origin(), row)));
-            QThread::msleep(300);
+            SteadyPart("client-two-pick", program.UserList());
         }
     }
 
@@ -198,15 +206,17 @@ protected:
         ASSERT_TRUE(ClickAt(At(program.Origin(), kEmotionButton)));
         const std::optional<TXWindow> picker = WaitForWindow("选择表情", program.pid);
         ASSERT_TRUE(picker) << "the emotion picker did not show";
-        QThread::msleep(1000);
+        // Its emotions load in batches after it shows.
+        QImage page;
+        ASSERT_TRUE(WaitPainted(shot, AreaOf(*picker), &page));
         const TPoint origin = picker->ClientOrigin(kPickerW, kPickerH);
         if (tab != nullptr) {
             ASSERT_TRUE(ClickAt(At(origin, *tab)));
-            QThread::msleep(500);
+            ASSERT_TRUE(WaitChanged(shot, AreaOf(*picker), page, 100)) << "the tab did not turn";
         }
-        Screenshot(shot);
         ASSERT_TRUE(ClickAt(At(origin, kFirstEmotion)));
-        QThread::msleep(300);
+        // Picking closes it.
+        ASSERT_TRUE(WaitUntil([] { return !WindowShown("选择表情"); })) << "the emotion picker stayed";
     }
 
     // Both rooms show the lost link in their captions, refuse a line while
@@ -240,16 +250,24 @@ protected:
             << "the line kept while out did not go once back:\n"
             << FileText(a_.trace);
         ASSERT_TRUE(Activate(*a_.room));
-        QThread::msleep(500);
-        Screenshot("client-two-" + name + "-back");
+        EXPECT_TRUE(WaitPainted("client-two-" + name + "-back", AreaOf(*a_.room)));
     }
 
     // The room window of `program` shot at `name` once it has been resized.
     static void ShootSized(const TProgram& program, int width, int height, const std::string& name) {
+        const auto now = [&] { return WaitForWindowMatching(program.InTitle(), nullptr, program.pid); };
+        const std::optional<TXWindow> before = now();
+        ASSERT_TRUE(before);
+        const QImage closeButton = Part(Screenshot(name), CloseButtonOf(*before));
         CommandOutput("xdotool", {"windowsize", QString::fromStdString(program.room->id),
                                   QString::number(width), QString::number(height)});
-        QThread::msleep(1500);
-        Screenshot(name);
+        // The window manager keeps the window's minimum: the size changes, not always to the one asked.
+        std::optional<TXWindow> sized;
+        ASSERT_TRUE(WaitUntil([&] {
+            return (sized = now()) && (sized->w != before->w || sized->h != before->h);
+        })) << name
+            << ": the size did not change";
+        EXPECT_TRUE(RepaintedAt(name, closeButton, *sized)) << name << ": not painted at its new size";
     }
 
     // The first is a VIP member (role 10): it may whisper and use the
@@ -293,15 +311,13 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
         << "the line did not reach the first program:\n"
         << FileText(a_.trace);
     ASSERT_TRUE(Activate(*b_.room));
-    QThread::msleep(500);
-    Screenshot("client-two-public");
+    EXPECT_TRUE(WaitPainted("client-two-public", AreaOf(*b_.room)));
 
     // The VIP member picks the second in its user list and whispers a line
     // with one of the members' emotions: it reaches the second as a whisper.
     const std::string whispered = "whisper-to-bob-4712";
     PickTheOther(a_);
     ASSERT_TRUE(ClickAt(At(a_.Origin(), kWhisperBox)));
-    QThread::msleep(300);
     ASSERT_TRUE(ClickAt(At(a_.Origin(), kChatEditor)));
     ASSERT_TRUE(TRealInput::Type(whispered));
     PickEmotion(a_, &kMembersTab, "client-two-emotions");
@@ -312,16 +328,14 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
         << FileText(b_.trace);
     EXPECT_TRUE(HasLineWith(FileText(b_.trace), whispered, "emotions/")) << "the emotion went with it";
     ASSERT_TRUE(Activate(*b_.room));
-    QThread::msleep(500);
-    Screenshot("client-two-whisper");
+    EXPECT_TRUE(WaitPainted("client-two-whisper", AreaOf(*b_.room)));
 
     // The registered user may not whisper: "悄悄话" stays disabled, a click
     // on it ticks nothing and the line goes out openly.
     const std::string open = "whisper-refused-4713";
     PickTheOther(b_);
     ASSERT_TRUE(ClickAt(At(b_.Origin(), kWhisperBox)));
-    QThread::msleep(300);
-    Screenshot("client-two-whisper-disabled");
+    EXPECT_TRUE(WaitPainted("client-two-whisper-disabled", AreaOf(*b_.room)));
     EXPECT_TRUE(SayUntil(
         b_, open, [&] { return HasLineWith(FileText(a_.trace), open, b_.nickname); }, 3))
         << "the line did not go out openly:\n"
@@ -380,45 +394,56 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     }
     // The engine refuses a gift within 200 ms of the last one, and of its
     // clock's start: the probe tries again while it is told so.
-    for (int tries = 0; tries < 10; ++tries) {
+    const std::string giver = "室主(10005)</a>赠送给", taker = "id:" + b_.account + ":" + b_.nickname;
+    for (int tries = 0; tries < 40; ++tries) {
         ProbeSays("SendGift " + b_.account + " 1 1 \"\" 1");
-        QThread::msleep(500);
-        if (ProbeOutput().find("送礼的速度太快") == std::string::npos)
+        // Refused at once, or the gift line comes.
+        std::string said;
+        bool refused = false;
+        WaitUntil([&] {
+            said += ProbeOutput();
+            refused = said.find("送礼的速度太快") != std::string::npos;
+            return refused || HasLineWith(FileText(b_.trace), giver, taker);
+        });
+        if (!refused)
             break;
     }
-    const std::string giver = "室主(10005)</a>赠送给", taker = "id:" + b_.account + ":" + b_.nickname;
     EXPECT_TRUE(WaitForLineWith(b_.trace, giver, taker)) << "no gift line in the second program:\n"
                                                          << FileText(b_.trace) << "\nthe probe:\n"
                                                          << ProbeOutput();
     EXPECT_TRUE(WaitForLineWith(a_.trace, giver, taker)) << "no gift line in the first program:\n"
                                                          << FileText(a_.trace);
     ASSERT_TRUE(Activate(*b_.room));
-    QThread::msleep(500);
-    Screenshot("client-two-gift");
+    EXPECT_TRUE(WaitPainted("client-two-gift", AreaOf(*b_.room)));
 
     // The first room window at its default, smallest and maximised sizes,
     // with its members, the castle note and the gift marquee running.
     ASSERT_TRUE(Activate(*a_.room));
-    QThread::msleep(1000);
-    Screenshot("client-two-room-default");
+    EXPECT_TRUE(WaitPainted("client-two-room-default", AreaOf(*a_.room)));
     ShootSized(a_, kMinW, kMinH, "client-two-room-minimum");
     ShootSized(a_, a_.room->w, a_.room->h, "client-two-room-restored");
     // Maximised with the caption's maximise button, and back.
+    // Each click once the window is painted where its buttons now are.
     ASSERT_TRUE(Activate(*a_.room));
+    const QImage closeButton = Part(Screenshot("client-two-room-restored"), CloseButtonOf(*a_.room));
     ASSERT_TRUE(ClickAt({a_.room->x + a_.room->w - kMaxButtonFromRight, a_.room->y + kCaptionButtonY}));
+    // The window manager holds it maximised, or (where the program sizes it
+    // itself) it grew.
     std::optional<TXWindow> maximised;
+    bool grew = false;
     EXPECT_TRUE(WaitUntil([&] {
         maximised = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
-        return maximised && maximised->w > a_.room->w;
+        return maximised && ((grew = maximised->w > a_.room->w) || Maximised(*maximised));
     })) << "the window did not maximise";
     ASSERT_TRUE(maximised);
-    Screenshot("client-two-room-maximised");
+    ASSERT_TRUE(RepaintedAt("client-two-room-maximised", closeButton, *maximised)) << "not painted maximised";
     ASSERT_TRUE(ClickAt({maximised->x + maximised->w - kMaxButtonFromRight, maximised->y + kCaptionButtonY}));
     EXPECT_TRUE(WaitUntil([&] {
         a_.room = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
-        return a_.room && a_.room->w < maximised->w;
+        return a_.room && (grew ? a_.room->w < maximised->w : !Maximised(*a_.room));
     })) << "the window did not come back from maximised";
     ASSERT_TRUE(a_.room);
+    EXPECT_TRUE(RepaintedAt("client-two-room-back", closeButton, *a_.room)) << "not painted restored";
 
     // The community ends as a crash would end it, and later cleanly.
     LoseTheLinkAndComeBack(true, "killed");

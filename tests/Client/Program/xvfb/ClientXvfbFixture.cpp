@@ -2,6 +2,7 @@
 #include "CorvaneTestPaths.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -38,12 +39,15 @@ bool WrittenByARun(const std::string& name) {
 }  // namespace
 
 bool WaitUntil(const std::function<bool()>& done, int ms) {
-    for (int waited = 0; waited < ms; waited += 100) {
-        if (done())
-            return true;
+    // The deadline counts the checks' own time too: a loaded machine
+    // stretches nothing.
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
         QThread::msleep(100);
     }
-    return false;
+    return true;
 }
 
 QImage Part(const QImage& screen, const TArea& area) {
@@ -74,6 +78,39 @@ TPoint At(TPoint origin, TPoint point) {
     return {origin.X + point.X, origin.Y + point.Y};
 }
 
+namespace {
+
+// The frame of the program's skinned windows, as the room window has it at
+// its design size (1016 x 760 for its client area): borders left, right and
+// below, and the caption above.
+constexpr int kFrameSide = (1016 - kRoomW) / 2, kFrameTop = 760 - kRoomH - kFrameSide;
+
+}  // namespace
+
+TArea ClientArea(const TXWindow& window) {
+    return {window.x + kFrameSide, window.y + kFrameTop, window.w - 2 * kFrameSide,
+            window.h - kFrameTop - kFrameSide};
+}
+
+TRoomClient RoomClient(const TXWindow& room) {
+    return {ClientArea(room)};
+}
+
+TPoint TRoomClient::Point(TPoint designed) const {
+    const int x = designed.X >= kRoomW - kRightW ? designed.X + client.w - kRoomW : designed.X;
+    const int y = designed.Y >= kRoomH / 2 ? designed.Y + client.h - kRoomH : designed.Y;
+    return {client.x + x, client.y + y};
+}
+
+TArea TRoomClient::Area(const TArea& designed) const {
+    const TPoint corner = Point({designed.x, designed.y});
+    return {corner.X, corner.Y, designed.w, designed.h};
+}
+
+TPoint At(const TRoomClient& room, TPoint designed) {
+    return room.Point(designed);
+}
+
 TPoint TXWindow::ClientOrigin(int clientW, int clientH) const {
     const int border = (w - clientW) / 2;
     return {x + border, y + h - border - clientH};
@@ -92,6 +129,36 @@ bool WindowShown(const std::string& title) {
                 .empty();
 }
 
+namespace {
+
+// The window `id` where the X server has it, frame included.
+TXWindow WindowOf(const std::string& id) {
+    TXWindow window;
+    window.id = id;
+    const QString shell = QString::fromStdString(
+        CommandOutput("xdotool", {"getwindowgeometry", "--shell", QString::fromStdString(id)}));
+    const auto value = [&](const char* key) {
+        const QRegularExpression re(QString(key) + "=(\\d+)");
+        return re.match(shell).captured(1).toInt();
+    };
+    window.x = value("X");
+    window.y = value("Y");
+    window.w = value("WIDTH");
+    window.h = value("HEIGHT");
+    return window;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty())
+            lines.push_back(line);
+    return lines;
+}
+
+}  // namespace
+
 std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::string* title, qint64 pid,
                                               int ms) {
     QStringList search{"search", "--onlyvisible"};
@@ -99,32 +166,84 @@ std::optional<TXWindow> WaitForWindowMatching(const std::string& pattern, std::s
         search << "--all"
                << "--pid" << QString::number(pid);
     search << "--name" << QString::fromStdString(pattern);
-    for (int waited = 0; waited <= ms; waited += 100) {
-        const std::string ids = CommandOutput("xdotool", search);
-        if (!ids.empty()) {
-            TXWindow window;
-            window.id = ids.substr(0, ids.find('\n'));
-            const QString id = QString::fromStdString(window.id);
-            const QString shell =
-                QString::fromStdString(CommandOutput("xdotool", {"getwindowgeometry", "--shell", id}));
-            const auto value = [&](const char* key) {
-                const QRegularExpression re(QString(key) + "=(\\d+)");
-                return re.match(shell).captured(1).toInt();
-            };
-            window.x = value("X");
-            window.y = value("Y");
-            window.w = value("WIDTH");
-            window.h = value("HEIGHT");
-            if (title) {
-                *title = CommandOutput("xdotool", {"getwindowname", id});
-                while (!title->empty() && title->back() == '\n')
-                    title->pop_back();
-            }
-            return window;
-        }
-        QThread::msleep(100);
+    std::string ids;
+    const auto found = [&] { return !(ids = CommandOutput("xdotool", search)).empty(); };
+    if (!found() && !WaitUntil(found, ms))
+        return std::nullopt;
+    TXWindow window = WindowOf(ids.substr(0, ids.find('\n')));
+    if (title) {
+        *title = CommandOutput("xdotool", {"getwindowname", QString::fromStdString(window.id)});
+        while (!title->empty() && title->back() == '\n')
+            title->pop_back();
     }
-    return std::nullopt;
+    return window;
+}
+
+bool Maximised(const TXWindow& window) {
+    const std::string state =
+        CommandOutput("xprop", {"-id", QString::fromStdString(window.id), "_NET_WM_STATE"});
+    return state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos &&
+           state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos;
+}
+
+std::vector<std::string> ShownWindows(qint64 pid) {
+    return Lines(CommandOutput("xdotool", {"search", "--onlyvisible", "--pid", QString::number(pid)}));
+}
+
+std::optional<TXWindow> WaitForNewWindow(qint64 pid, const std::vector<std::string>& before,
+                                         const std::string& name) {
+    std::string id;
+    const bool shown = WaitUntil([&] {
+        for (const std::string& now : ShownWindows(pid))
+            if (std::find(before.begin(), before.end(), now) == before.end()) {
+                id = now;
+                return true;
+            }
+        return false;
+    });
+    if (!shown)
+        return std::nullopt;
+    TXWindow window = WindowOf(id);
+    if (!WaitPainted(name, AreaOf(window)))
+        return std::nullopt;
+    return window;
+}
+
+std::optional<TXWindow> OpenMenuAt(TPoint at, qint64 pid, const std::string& name) {
+    const std::vector<std::string> before = ShownWindows(pid);
+    if (!RightClickAt(at))
+        return std::nullopt;
+    return WaitForNewWindow(pid, before, name);
+}
+
+TArea AreaOf(const TXWindow& window) {
+    return {window.x, window.y, window.w, window.h};
+}
+
+bool WaitPainted(const std::string& name, const TArea& area, QImage* shot) {
+    QImage last;
+    const bool painted = WaitUntil([&] {
+        QImage next = Part(Screenshot(name), area);
+        // A marquee or a blinking caret may go on changing a few pixels.
+        const bool same = !last.isNull() && DifferentPixels(next, last) <= area.w * area.h / 100;
+        last = std::move(next);
+        if (!same)
+            return false;
+        const QRgb first = last.pixel(0, 0);
+        for (int y = 0; y < last.height(); ++y)
+            for (int x = 0; x < last.width(); ++x)
+                if (last.pixel(x, y) != first)
+                    return true;
+        return false;
+    });
+    if (shot)
+        *shot = last;
+    return painted;
+}
+
+bool WaitChanged(const std::string& name, const TArea& area, const QImage& before, int pixels) {
+    return WaitUntil([&] { return DifferentPixels(Part(Screenshot(name), area), before) > pixels; }) &&
+           !SteadyPart(name, area).isNull();
 }
 
 std::optional<TXWindow> WaitForWindow(const std::string& title, qint64 pid) {
@@ -135,12 +254,12 @@ std::optional<TXWindow> WaitForWindow(const std::string& title, qint64 pid) {
 bool Activate(const TXWindow& window) {
     const QString id = QString::fromStdString(window.id);
     CommandOutput("xdotool", {"windowactivate", id});
-    for (int waited = 0; waited < kWaitMs; waited += 100) {
-        if (QString::fromStdString(CommandOutput("xdotool", {"getactivewindow"})).trimmed().toULongLong() ==
-            id.toULongLong())
-            return true;
-        QThread::msleep(100);
-    }
+    if (WaitUntil([&] {
+            return QString::fromStdString(CommandOutput("xdotool", {"getactivewindow"}))
+                       .trimmed()
+                       .toULongLong() == id.toULongLong();
+        }))
+        return true;
     ADD_FAILURE() << "window " << window.id << " did not become active; the active one is "
                   << CommandOutput("xdotool", {"getactivewindow"});
     return false;
@@ -192,6 +311,10 @@ std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area) {
 
 bool ClickAt(TPoint screen) {
     return TRealInput::MoveTo(screen) && TRealInput::Press() && TRealInput::Release();
+}
+
+bool RightClickAt(TPoint screen) {
+    return TRealInput::MoveTo(screen) && TRealInput::Press(3) && TRealInput::Release(3);
 }
 
 void ClientXvfbFixture::SetUp() {
@@ -359,21 +482,20 @@ bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& pas
     if (!login)
         return false;
     const TPoint client = login->ClientOrigin(kLoginW, kLoginH);
-    QThread::msleep(300);
+    EXPECT_TRUE(WaitPainted("client-login", AreaOf(*login))) << "the login window did not paint";
     // Another program's windows may lie over this one.
     EXPECT_TRUE(Activate(*login));
-    Screenshot("client-login");
-    // Ctrl+A first: a remembered account or password is typed over.
+    const QImage empty = Part(Screenshot("client-login"), AreaOf(*login));
+    // Ctrl+A first: a remembered account or password is typed over. The
+    // keys reach the program after the click, in the order sent.
     EXPECT_TRUE(ClickAt(At(client, kAccountBox)));
-    QThread::msleep(200);
     EXPECT_TRUE(PressKeys({"ctrl+a"}));
     EXPECT_TRUE(TRealInput::Type(account));
     EXPECT_TRUE(ClickAt(At(client, kPasswordBox)));
-    QThread::msleep(200);
     EXPECT_TRUE(PressKeys({"ctrl+a"}));
     EXPECT_TRUE(TRealInput::Type(password));
-    QThread::msleep(200);
-    Screenshot("client-login-typed");
+    // The password's stars show, or the account typed over a remembered one.
+    EXPECT_TRUE(WaitChanged("client-login-typed", AreaOf(*login), empty)) << "nothing typed showed";
     EXPECT_TRUE(ClickAt(At(client, kLoginButton)));
     return true;
 }

@@ -39,6 +39,23 @@ struct TArea {
     int x, y, w, h;
 };
 
+// A window's client area on the screen: inside the frame of the program's
+// skinned windows. For windows whose size follows the screen.
+TArea ClientArea(const TXWindow& window);
+
+// The room window's client area at the size the window has: on a screen of
+// 1024 pixels or less it fills the work area. A point laid out at the design
+// size (kRoomW x kRoomH) lands where the window has it now: the right column
+// keeps to the right edge, the lower half of the window to the bottom.
+struct TRoomClient {
+    TArea client;
+
+    TPoint Point(TPoint designed) const;
+    // The area whose top-left corner is designed there, of the same size.
+    TArea Area(const TArea& designed) const;
+};
+TRoomClient RoomClient(const TXWindow& room);
+
 // How long a test waits for what the programs should show.
 inline constexpr int kWaitMs = 20000;
 // The room window's client area: the top bar, the chat frame between the
@@ -55,6 +72,8 @@ inline constexpr TPoint kExitButton{160 + 58, 36 + 18};
 bool WaitUntil(const std::function<bool()>& done, int ms = kWaitMs);
 // `point` of an area whose top-left is `origin`.
 TPoint At(TPoint origin, TPoint point);
+// A point of the room laid out at its design size, where the window has it.
+TPoint At(const TRoomClient& room, TPoint designed);
 
 // The standard output of a short command.
 std::string CommandOutput(const QString& program, const QStringList& args);
@@ -94,6 +113,30 @@ QImage SteadyPart(const std::string& name, const TArea& area);
 void CloseProgram(qint64 pid);
 // A left click with real input at a screen point.
 bool ClickAt(TPoint screen);
+// A right click with real input at a screen point.
+bool RightClickAt(TPoint screen);
+// The screen area a window covers, frame included.
+TArea AreaOf(const TXWindow& window);
+// Waits until an area of the screen shows more than one colour and two
+// shots in a row agree (but for a hundredth of it: a marquee, a caret): what
+// a window there painted has stopped changing.
+// The shots are saved as `name`; the last one goes to `shot` when given.
+bool WaitPainted(const std::string& name, const TArea& area, QImage* shot = nullptr);
+// Waits until an area of the screen differs from `before` in more than
+// `pixels` pixels, then until it has stopped changing.
+bool WaitChanged(const std::string& name, const TArea& area, const QImage& before, int pixels = 0);
+// Whether the window manager holds the window maximised (on a small screen a
+// window may fill it at its normal size already).
+bool Maximised(const TXWindow& window);
+// The ids of the windows of process `pid` that are shown now.
+std::vector<std::string> ShownWindows(qint64 pid);
+// Waits until a window of process `pid` shows that `before` did not have (a
+// menu, a popup) and has painted; that window.
+std::optional<TXWindow> WaitForNewWindow(qint64 pid, const std::vector<std::string>& before,
+                                         const std::string& name);
+// A right click at a screen point and the menu it opens in process `pid`,
+// once painted (its shots saved as `name`).
+std::optional<TXWindow> OpenMenuAt(TPoint at, qint64 pid, const std::string& name);
 
 class ClientXvfbFixture : public ::testing::Test {
 protected:

@@ -5,7 +5,6 @@
 // hall's picture-only tool buttons show hints under the pointer, and its
 // line dialog shows whole.
 
-#include <QThread>
 #include <filesystem>
 
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
@@ -18,8 +17,7 @@ namespace fs = std::filesystem;
 
 using ClientXvfbTest = ClientXvfbFixture;
 
-// The hall's client size; its bank and line buttons on the top bar.
-constexpr int kHallW = 997, kHallH = 632;
+// The hall's bank and line buttons on the top bar.
 constexpr TPoint kBankButton{910 + 32, 8 + 32};
 constexpr TPoint kLineButton{840 + 32, 8 + 32};
 // The line dialog's client size and its buttons' row.
@@ -57,14 +55,16 @@ TEST_F(ClientXvfbTest, TheHallsToolButtonsShowHintsAndTheLineDialogIsWhole) {
     const std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
     ASSERT_TRUE(hall) << "the hall did not show";
     ASSERT_TRUE(Activate(*hall));
-    const TPoint origin = hall->ClientOrigin(kHallW, kHallH);
+    // On a small screen the hall shows maximised.
+    const TArea hallClient = ClientArea(*hall);
+    const TPoint origin =
+        Maximised(*hall) ? TPoint{hallClient.x, hallClient.y} : hall->ClientOrigin(997, 632);
 
     // The hint shows below the pointer, over the page under the top bar.
     const TPoint bank = At(origin, kBankButton);
     const TArea below{bank.X - 120, bank.Y + 16, 150, 40};
     ASSERT_TRUE(TRealInput::MoveTo({bank.X - 200, bank.Y}));
-    QThread::msleep(300);
-    const QImage without = Part(Screenshot("hall-no-hint"), below);
+    const QImage without = SteadyPart("hall-no-hint", below);
     ASSERT_TRUE(TRealInput::MoveTo(bank));
     EXPECT_TRUE(WaitUntil([&] {
         return DifferentPixels(Part(Screenshot("hall-tool-hint"), below), without) > 50;
@@ -74,8 +74,9 @@ TEST_F(ClientXvfbTest, TheHallsToolButtonsShowHintsAndTheLineDialogIsWhole) {
     ASSERT_TRUE(ClickAt(At(origin, kLineButton)));
     const std::optional<TXWindow> line = WaitForWindow("网络选择", client.processId());
     ASSERT_TRUE(line) << "the line dialog did not show";
-    QThread::msleep(500);
-    const QImage shot = Screenshot("hall-line-dialog");
+    QImage shot;
+    ASSERT_TRUE(WaitPainted("hall-line-dialog", AreaOf(*line), &shot));
+    shot = Screenshot("hall-line-dialog");
     const TPoint lineOrigin = line->ClientOrigin(kLineW, kLineH);
     EXPECT_GE(line->h, kLineH + 2) << "the frame eats into the client area";
     const TArea buttons{lineOrigin.X + kLineButtons.x, lineOrigin.Y + kLineButtons.y, kLineButtons.w,

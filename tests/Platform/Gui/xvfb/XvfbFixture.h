@@ -39,6 +39,9 @@ protected:
     // it was asked to be and the server shows it.
     bool ShowAndWait(TCustomForm* form);
     bool WaitFor(const std::function<bool()>& done, int timeoutMs = 5000);
+    // Runs the loop until what is queued now (the paints a change asked for,
+    // what real input brought) has been handled, and what that queued in turn.
+    bool RunQueued();
     // A point of the form's window (non-client band included) on the screen.
     static TPoint ScreenPoint(TCustomForm* form, TPoint windowPoint);
     // A press at `from`, moves to `to` in `steps`, a release; after each step

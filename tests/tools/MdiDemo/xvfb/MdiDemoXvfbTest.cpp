@@ -341,7 +341,7 @@ protected:
         const TRect tr = tabs->Tabs(active)->ObjectRect;
         const TPoint t = ControlPoint(tabs, tr.TopLeft());
         const TRect tab = Bounds(t.X, t.Y, tr.Width(), tr.Height());
-        gui.ProcessEventsFor(100);
+        ASSERT_TRUE(RunQueued());
         const QImage before = Grab();
         Screenshot("mdidemo-" + skinName + "-before system menu");
         bar->Layout();

@@ -246,7 +246,7 @@ protected:
     }
 
     void Shot(const std::string& skinName, const std::string& step) {
-        gui.ProcessEventsFor(50);
+        ASSERT_TRUE(RunQueued());
         const QImage screen = Screenshot("ribbondemo-" + skinName + "-" + step);
         const TPoint origin = ScreenPoint(form, {0, 0});
         Shots().push_back(

@@ -65,7 +65,7 @@ TEST_F(AVShowFrameXvfbTest, TheToolStripFollowsThePointerOverAShownUser) {
 
     // Nobody shown: the pointer over the window brings no strip.
     ASSERT_TRUE(MovePointer(onVideo));
-    gui.ProcessEventsFor(100);
+    ASSERT_TRUE(RunQueued());
     EXPECT_FALSE(frame->pnlVideoTop->Visible());
 
     // A user comes under the pointer that is already there.
@@ -76,7 +76,7 @@ TEST_F(AVShowFrameXvfbTest, TheToolStripFollowsThePointerOverAShownUser) {
 
     // Between the window's parts the strip stays.
     ASSERT_TRUE(MovePointer(onName));
-    gui.ProcessEventsFor(100);
+    ASSERT_TRUE(RunQueued());
     EXPECT_TRUE(StripShows()) << "over the name bar";
     ASSERT_TRUE(MovePointer(onVideo));
     EXPECT_TRUE(StripShows()) << "back over the video";
@@ -101,7 +101,7 @@ TEST_F(AVShowFrameXvfbTest, TheSpectrumDrawsOnlyItsBarsOverTheCurrentPicture) {
     media::test::FakeAVEngine* engine = engines.Last();
     ASSERT_NE(engine, nullptr);
     engine->RaiseVideoOut();
-    gui.ProcessEventsFor(50);
+    ASSERT_TRUE(RunQueued());
     const std::vector<std::int16_t> loud{255, 0, 200, 0, 150, 0, 100, 0, 80, 0, 60, 0, 40, 0, 20, 0};
     const std::vector<std::int16_t> soft{60, 0, 50, 0, 40, 0, 30, 0, 20, 0, 10, 0, 5, 0, 2, 0};
     constexpr std::uint32_t kRed = 0x0000C0;
@@ -109,16 +109,16 @@ TEST_F(AVShowFrameXvfbTest, TheSpectrumDrawsOnlyItsBarsOverTheCurrentPicture) {
     engine->RaisePicture(320, 240, kRed);
     engine->RaiseFFT(loud);
     ASSERT_TRUE(WaitFor([&] { return frame->pnlSpectrum->Visible(); }));
-    gui.ProcessEventsFor(100);
+    ASSERT_TRUE(RunQueued());
     // The picture moves on; the sound goes on with it.
     engine->RaisePicture(320, 240, kBlue);
-    gui.ProcessEventsFor(100);
+    ASSERT_TRUE(RunQueued());
     for (int i = 0; i < 5; ++i) {
         engine->RaiseFFT(i % 2 == 0 ? soft : loud);
-        gui.ProcessEventsFor(20);
+        ASSERT_TRUE(RunQueued());
     }
     engine->RaiseFFT(soft);
-    gui.ProcessEventsFor(100);
+    ASSERT_TRUE(RunQueued());
     const QImage shot = Screenshot("video-window-spectrum");
     // Above the soft bars lies the picture now shown, blue, across the panel.
     for (const TPoint at : {TPoint{2, 1}, TPoint{35, 2}, TPoint{frame->pnlSpectrum->Width() - 3, 3}}) {

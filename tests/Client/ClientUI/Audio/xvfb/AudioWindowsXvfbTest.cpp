@@ -124,7 +124,7 @@ TEST_F(AudioWindowsXvfbTest, TheMicrophoneMenuTakenByRealInputAsksForItsMode) {
     ASSERT_TRUE(WaitFor([&] { return !modes.empty(); }));
     EXPECT_EQ(modes, (std::vector<int>{3}));
     frame->SetMicState(3);
-    gui.ProcessEventsFor(50);
+    ASSERT_TRUE(RunQueued());
     Screenshot("audio-microphone-state-3");
 }
 
@@ -155,7 +155,7 @@ TEST_F(AudioWindowsXvfbTest, TheCameraWindowShowsTheSyntheticCamera) {
     Place(window, 100, 100);
     ASSERT_TRUE(ShowAndWait(&window));
     ASSERT_TRUE(WaitFor([&] { return window.vwVideo->HasPicture(); }));
-    gui.ProcessEventsFor(100);
+    ASSERT_TRUE(RunQueued());
     Screenshot("audio-camera-window");
     window.Close();
     EXPECT_FALSE(Devices().Cameras->Previewing());
@@ -178,7 +178,7 @@ TEST_F(AudioWindowsXvfbTest, TheWizardsLoopbackMovesTheMeterWithATone) {
     std::printf("microphone: %s\n", wizard.ComboBox2->Items().Strings(tone).c_str());
     wizard.ComboBox2->SetItemIndex(tone);
     wizard.ComboBox1->SetItemIndex(SyntheticCamera() + 1);
-    gui.ProcessEventsFor(50);
+    ASSERT_TRUE(RunQueued());
     Screenshot("audio-wizard-devices");
     wizard.btnNextClick();
     ASSERT_EQ(wizard.PageIndex(), 2);
@@ -187,12 +187,12 @@ TEST_F(AudioWindowsXvfbTest, TheWizardsLoopbackMovesTheMeterWithATone) {
     // cubic scale leaves the tone quiet; the user raises the microphone's.
     wizard.RxSliderMic->SetValue(65535);
     ASSERT_TRUE(WaitFor([&] { return wizard.PaintBox1->Level() > 4096; }, 10000));
-    gui.ProcessEventsFor(100);
+    ASSERT_TRUE(RunQueued());
     Screenshot("audio-wizard-sound-test");
     wizard.btnNextClick();
     ASSERT_EQ(wizard.PageIndex(), 3);
     ASSERT_TRUE(WaitFor([&] { return wizard.VideoWindow->HasPicture(); }));
-    gui.ProcessEventsFor(100);
+    ASSERT_TRUE(RunQueued());
     Screenshot("audio-wizard-camera");
     wizard.Close();
     EXPECT_FALSE(wizard.deAudioIn1->Active());

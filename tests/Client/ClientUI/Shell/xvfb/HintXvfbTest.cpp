@@ -109,7 +109,7 @@ protected:
 TEST_F(HintXvfbTest, SkinnedButtonChatToolButtonAndCaptionButtonShowTheirHints) {
     ASSERT_TRUE(ShowAndWait(form));
     ASSERT_TRUE(PointerTo(ScreenPoint(form, {260, 400})));
-    gui.ProcessEventsFor(200);
+    ASSERT_TRUE(RunQueued());
 
     ExpectHint(button->ClientToScreen({50, 14}), "保存设置", "hint-skinned-button");
 
