@@ -17,7 +17,7 @@
 #include "Platform/Gui/Menus.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Menus/SkinPopupMenu.h"
-#include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
+#include "tests/Client/ClientUI/RoomViews/RoomPartsFixture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace corvane;

@@ -25,7 +25,7 @@
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinSpeedButton.h"
-#include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
+#include "tests/Client/ClientUI/RoomViews/RoomPartsFixture.h"
 
 namespace roomtest {
 namespace {

@@ -25,7 +25,7 @@
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
 #include "Skin/Controls/SkinStdLabel.h"
-#include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
+#include "tests/Client/ClientUI/RoomViews/RoomPartsFixture.h"
 
 namespace roomtest {
 namespace {

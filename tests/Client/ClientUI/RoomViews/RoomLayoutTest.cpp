@@ -26,7 +26,7 @@
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Frame/SkinFrame.h"
-#include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
+#include "tests/Client/ClientUI/RoomViews/RoomPartsFixture.h"
 
 using namespace corvane;
 using namespace roomtest;

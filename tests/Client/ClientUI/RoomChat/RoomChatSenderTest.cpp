@@ -44,7 +44,7 @@
 #include "Skin/Menus/SkinPopupMenu.h"
 #include "Skin/Tabs/SkinPageControl.h"
 #include "Skin/Tabs/SkinTabSheet.h"
-#include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
+#include "tests/Client/ClientUI/RoomViews/RoomPartsFixture.h"
 #include "tests/support/TempFolder.h"
 
 using namespace corvane;

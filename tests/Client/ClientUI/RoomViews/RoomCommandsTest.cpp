@@ -28,7 +28,7 @@
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
 #include "Skin/Menus/SkinPopupWindow.h"
-#include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
+#include "tests/Client/ClientUI/RoomViews/RoomPartsFixture.h"
 
 namespace roomtest {
 namespace {

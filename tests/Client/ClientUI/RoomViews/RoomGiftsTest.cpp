@@ -35,7 +35,7 @@
 #include "Skin/Controls/SkinListView.h"
 #include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Menus/SkinPopupMenu.h"
-#include "tests/Client/ClientUI/Room/RoomPartsFixture.h"
+#include "tests/Client/ClientUI/RoomViews/RoomPartsFixture.h"
 
 namespace roomtest {
 namespace {
