@@ -25,6 +25,8 @@ constexpr UINT kRunDeferred = WM_USER + 0x301;
 constexpr WPARAM kAboutCommand = 99;
 
 constexpr const char* kLinkLostCaption = " - 连接已断开，正在重连...";
+// Once a refusal has ended the attempts, the caption no longer promises one.
+constexpr const char* kRefusedCaption = " - 连接已断开";
 constexpr const char* kNotInRoomLine = "与房间服务器的连接已断开，正在重连，请稍后再发言。";
 
 // The engine's texts for servers it could not reach; every other entry
@@ -137,6 +139,7 @@ void TfrmRoom::EnterFailed(const std::string& text) {
         if (text != kNoServerText && text != kServersTimedOutText) {
             tmrReConnect_->SetEnabled(false);
             ShowSystemLine(kRefusedWhileReconnecting + EscapeHtml(text), false);
+            SetCaption(roomCaption_ + kRefusedCaption);
         }
         return;
     }

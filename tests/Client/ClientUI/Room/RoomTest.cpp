@@ -186,10 +186,12 @@ TEST_F(RoomTest, ARefusalWhileReconnectingIsShownAndEndsTheAttempts) {
     gui_.ProcessMessages();
     gui_.Advance(16000);
     ASSERT_TRUE(room_->ReconnectTimer().Enabled());
+    EXPECT_EQ(room_->Caption(), "1234房间(小明) - 连接已断开，正在重连...");
     views_.lines.clear();
     Engine().Report([](IClientViewSink& s) { s.OnEnterFailed("房间密码错误<1>"); });
     gui_.ProcessMessages();
     EXPECT_FALSE(room_->ReconnectTimer().Enabled());
+    EXPECT_EQ(room_->Caption(), "1234房间(小明) - 连接已断开") << "no attempt is promised any more";
     EXPECT_EQ(views_.lines,
               (Calls{"private " + FormatSystemMessage("无法重新进入房间：房间密码错误&lt;1&gt;") + "<BR>"}));
     EXPECT_TRUE(dialogs_.empty());
