@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Platform/Media/Engine/AudioFrame.h"
+#include "Platform/Media/Mixer/PulseContext.h"
 
 namespace corvane::media {
 
@@ -17,17 +18,6 @@ constexpr std::uint32_t BytesPerMs = AudioRate / 1000 * 2;
 // Low in the real-time range: above every ordinary thread, below the
 // system's own.
 constexpr int LoopPriority = 5;
-
-class TLoopLock {
-public:
-    explicit TLoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
-    ~TLoopLock() { pa_threaded_mainloop_unlock(loop_); }
-    TLoopLock(const TLoopLock&) = delete;
-    TLoopLock& operator=(const TLoopLock&) = delete;
-
-private:
-    pa_threaded_mainloop* loop_;
-};
 
 pa_buffer_attr Attributes(bool playback) {
     pa_buffer_attr attr;
@@ -67,28 +57,17 @@ std::unique_ptr<TPulseStream> TPulseStream::OpenRecord(const std::string& device
 }
 
 bool TPulseStream::Connect() {
-    loop_ = pa_threaded_mainloop_new();
-    if (loop_ == nullptr)
+    std::string error;
+    pulse_ = TPulseContext::Connect(error);
+    if (!pulse_)
         return false;
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Client");
-    if (context_ == nullptr || pa_threaded_mainloop_start(loop_) < 0)
-        return false;
-    TLoopLock lock(loop_);
-    pa_context_set_state_callback(context_, OnContextState, this);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0)
-        return false;
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(context_);
-        if (state == PA_CONTEXT_READY)
-            return true;
-        if (!PA_CONTEXT_IS_GOOD(state))
-            return false;
-        pa_threaded_mainloop_wait(loop_);
-    }
+    loop_ = pulse_->Loop();
+    context_ = pulse_->Context();
+    return true;
 }
 
 bool TPulseStream::Attach(bool playback, const std::string& device) {
-    TLoopLock lock(loop_);
+    TPulseLock lock(loop_);
     const pa_sample_spec spec{PA_SAMPLE_S16NE, static_cast<std::uint32_t>(AudioRate), 1};
     stream_ = pa_stream_new(context_, playback ? "playback" : "capture", &spec, nullptr);
     if (stream_ == nullptr)
@@ -122,29 +101,14 @@ bool TPulseStream::WaitReady() {
 }
 
 TPulseStream::~TPulseStream() {
-    if (loop_ == nullptr)
+    if (stream_ == nullptr)
         return;
-    {
-        TLoopLock lock(loop_);
-        if (stream_ != nullptr) {
-            pa_stream_set_state_callback(stream_, nullptr, nullptr);
-            pa_stream_set_write_callback(stream_, nullptr, nullptr);
-            pa_stream_set_read_callback(stream_, nullptr, nullptr);
-            pa_stream_disconnect(stream_);
-            pa_stream_unref(stream_);
-        }
-        if (context_ != nullptr) {
-            pa_context_set_state_callback(context_, nullptr, nullptr);
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
-        }
-    }
-    pa_threaded_mainloop_stop(loop_);
-    pa_threaded_mainloop_free(loop_);
-}
-
-void TPulseStream::OnContextState(pa_context*, void* self) {
-    pa_threaded_mainloop_signal(static_cast<TPulseStream*>(self)->loop_, 0);
+    TPulseLock lock(loop_);
+    pa_stream_set_state_callback(stream_, nullptr, nullptr);
+    pa_stream_set_write_callback(stream_, nullptr, nullptr);
+    pa_stream_set_read_callback(stream_, nullptr, nullptr);
+    pa_stream_disconnect(stream_);
+    pa_stream_unref(stream_);
 }
 
 void TPulseStream::OnStreamState(pa_stream*, void* self) {

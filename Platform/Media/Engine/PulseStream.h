@@ -20,6 +20,8 @@ struct pa_threaded_mainloop;
 
 namespace corvane::media {
 
+class TPulseContext;
+
 class TPulseStream {
 public:
     using Fill = std::function<void(std::span<std::int16_t> out)>;
@@ -48,11 +50,12 @@ private:
     void OnReadable();
     void RaisePriority();
 
-    static void OnContextState(pa_context* context, void* self);
     static void OnStreamState(pa_stream* stream, void* self);
     static void OnWrite(pa_stream* stream, std::size_t bytes, void* self);
     static void OnRead(pa_stream* stream, std::size_t bytes, void* self);
 
+    // The server connection; the destructor ends the stream before it goes.
+    std::unique_ptr<TPulseContext> pulse_;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;

@@ -2,21 +2,11 @@
 
 #include <pulse/pulseaudio.h>
 
+#include "Platform/Media/Mixer/PulseContext.h"
+
 namespace corvane::media {
 
 namespace {
-
-// Holds the loop's lock for a scope.
-class TLoopLock {
-public:
-    explicit TLoopLock(pa_threaded_mainloop* loop) : loop_(loop) { pa_threaded_mainloop_lock(loop_); }
-    ~TLoopLock() { pa_threaded_mainloop_unlock(loop_); }
-    TLoopLock(const TLoopLock&) = delete;
-    TLoopLock& operator=(const TLoopLock&) = delete;
-
-private:
-    pa_threaded_mainloop* loop_;
-};
 
 struct TDeviceQuery {
     pa_threaded_mainloop* loop = nullptr;
@@ -57,10 +47,6 @@ void Done(pa_context*, int success, void* user) {
     pa_threaded_mainloop_signal(result->loop, 0);
 }
 
-void StateChanged(pa_context*, void* user) {
-    pa_threaded_mainloop_signal(static_cast<pa_threaded_mainloop*>(user), 0);
-}
-
 pa_cvolume ToCvolume(const std::vector<std::uint32_t>& volumes) {
     pa_cvolume cv;
     pa_cvolume_init(&cv);
@@ -88,33 +74,13 @@ std::unique_ptr<TPulseConnection> TPulseConnection::Connect(std::string& error) 
 }
 
 bool TPulseConnection::Start(std::string& error) {
-    loop_ = pa_threaded_mainloop_new();
-    if (loop_ == nullptr) {
-        error = "cannot create the PulseAudio loop";
+    pulse_ = TPulseContext::Connect(error);
+    if (!pulse_) {
         return false;
     }
-    context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Client");
-    if (context_ == nullptr || pa_threaded_mainloop_start(loop_) < 0) {
-        error = "cannot start the PulseAudio loop";
-        return false;
-    }
-    TLoopLock lock(loop_);
-    pa_context_set_state_callback(context_, StateChanged, loop_);
-    if (pa_context_connect(context_, nullptr, PA_CONTEXT_NOAUTOSPAWN, nullptr) < 0) {
-        error = pa_strerror(pa_context_errno(context_));
-        return false;
-    }
-    for (;;) {
-        const pa_context_state_t state = pa_context_get_state(context_);
-        if (state == PA_CONTEXT_READY) {
-            return true;
-        }
-        if (!PA_CONTEXT_IS_GOOD(state)) {
-            error = pa_strerror(pa_context_errno(context_));
-            return false;
-        }
-        pa_threaded_mainloop_wait(loop_);
-    }
+    loop_ = pulse_->Loop();
+    context_ = pulse_->Context();
+    return true;
 }
 
 TPulseConnection::~TPulseConnection() {
@@ -122,22 +88,16 @@ TPulseConnection::~TPulseConnection() {
 }
 
 void TPulseConnection::Stop() {
-    if (loop_ == nullptr) {
+    if (!pulse_) {
         return;
     }
-    if (context_ != nullptr) {
-        {
-            TLoopLock lock(loop_);
-            pa_context_set_subscribe_callback(context_, nullptr, nullptr);
-            pa_context_set_state_callback(context_, nullptr, nullptr);
-            pa_context_disconnect(context_);
-            pa_context_unref(context_);
-        }
-        context_ = nullptr;
+    {
+        TPulseLock lock(loop_);
+        pa_context_set_subscribe_callback(context_, nullptr, nullptr);
     }
-    pa_threaded_mainloop_stop(loop_);
-    pa_threaded_mainloop_free(loop_);
+    pulse_.reset();
     loop_ = nullptr;
+    context_ = nullptr;
 }
 
 bool TPulseConnection::Wait(void* operation) {
@@ -155,7 +115,7 @@ bool TPulseConnection::Wait(void* operation) {
 std::optional<TPulseDevice> TPulseConnection::ReadDevice(bool sink) {
     TDeviceQuery query;
     query.loop = loop_;
-    TLoopLock lock(loop_);
+    TPulseLock lock(loop_);
     pa_operation* op =
         sink ? pa_context_get_sink_info_by_name(context_, "@DEFAULT_SINK@", SinkInfo, &query)
              : pa_context_get_source_info_by_name(context_, "@DEFAULT_SOURCE@", SourceInfo, &query);
@@ -174,14 +134,14 @@ std::optional<TPulseDevice> TPulseConnection::DefaultSource() {
 bool TPulseConnection::SetSinkVolumes(const std::vector<std::uint32_t>& volumes) {
     const pa_cvolume cv = ToCvolume(volumes);
     TSuccess result{loop_};
-    TLoopLock lock(loop_);
+    TPulseLock lock(loop_);
     return Wait(pa_context_set_sink_volume_by_name(context_, "@DEFAULT_SINK@", &cv, Done, &result)) &&
            result.ok;
 }
 
 bool TPulseConnection::SetSinkMute(bool muted) {
     TSuccess result{loop_};
-    TLoopLock lock(loop_);
+    TPulseLock lock(loop_);
     return Wait(pa_context_set_sink_mute_by_name(context_, "@DEFAULT_SINK@", muted ? 1 : 0, Done, &result)) &&
            result.ok;
 }
@@ -189,13 +149,13 @@ bool TPulseConnection::SetSinkMute(bool muted) {
 bool TPulseConnection::SetSourceVolumes(const std::vector<std::uint32_t>& volumes) {
     const pa_cvolume cv = ToCvolume(volumes);
     TSuccess result{loop_};
-    TLoopLock lock(loop_);
+    TPulseLock lock(loop_);
     return Wait(pa_context_set_source_volume_by_name(context_, "@DEFAULT_SOURCE@", &cv, Done, &result)) &&
            result.ok;
 }
 
 void TPulseConnection::Subscribe(std::function<void()> onChange) {
-    TLoopLock lock(loop_);
+    TPulseLock lock(loop_);
     onChange_ = std::move(onChange);
     if (!onChange_) {
         pa_context_set_subscribe_callback(context_, nullptr, nullptr);

@@ -16,6 +16,8 @@ struct pa_threaded_mainloop;
 
 namespace corvane::media {
 
+class TPulseContext;
+
 struct TPulseDevice {
     std::string Name;
     std::string Description;
@@ -51,6 +53,8 @@ private:
     std::optional<TPulseDevice> ReadDevice(bool sink);
     bool Wait(void* operation);
 
+    std::unique_ptr<TPulseContext> pulse_;
+    // The connection's loop and context, for the calls.
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     std::function<void()> onChange_;
