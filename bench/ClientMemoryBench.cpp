@@ -89,8 +89,14 @@ protected:
         SteadyPart("memory-room", {origin.X, origin.Y, kRoomW, kRoomH});
         const long peak = PeakKb(pid);
         KeepMemoryMap(pid, name);
-        client.kill();
-        client.waitForFinished(kWaitMs);
+        // Ended as its user ends it, after the peak was read: a program that
+        // does not end cleanly is no measurement.
+        if (!ExitClient(client)) {
+            ADD_FAILURE() << "the program did not end with status 0: "
+                          << (client.exitStatus() == QProcess::CrashExit ? "crashed, " : "") << "status "
+                          << client.exitCode();
+            return 0;
+        }
         return peak;
     }
 
@@ -107,7 +113,8 @@ TEST_F(ClientMemoryBench, HallAndOneRoom) {
     ASSERT_TRUE(StartCommunity());
     for (std::size_t n = 0; n < gClients.size(); ++n) {
         const long peak = MeasureProgram("program" + std::to_string(n), gClients[n]);
-        ASSERT_GT(peak, 0) << "the program did not open a room: " << (n == 0 ? "the build's" : gClients[n]);
+        ASSERT_GT(peak, 0) << "the program did not open a room or did not end cleanly: "
+                           << (n == 0 ? "the build's" : gClients[n]);
         gPeaks[std::to_string(n)].push_back(static_cast<double>(peak));
     }
     const long plain = MeasurePlain();

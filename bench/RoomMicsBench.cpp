@@ -5,6 +5,14 @@
 // processes of their own; prints the share of a core and the memory of each
 // and their ratios. The publishers are synthetic media engines publishing
 // through the demo room server's relay, in the parent process.
+// Two more processes measure the yardstick's other half in the same run: the
+// same room window entered into the same room by another member and watching
+// no microphone (its video windows get no media engine), and the program's
+// parts at rest (the data module, the engine library and the media hub,
+// without a window). The memory aim's figure is
+//   window with five microphones / (bare engines + (empty window - at rest)),
+// resident and peak alike: the bare engines plus what the empty room window
+// itself adds to a program at rest.
 // Usage: RoomMicsBench [seconds measured, default 20]
 #include <signal.h>
 #include <sys/resource.h>
@@ -24,6 +32,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
@@ -52,6 +61,8 @@ using bench::TChild;
 
 constexpr std::int32_t kRoomId = 88;
 constexpr std::int32_t kViewerId = 1001;
+// The member whose room window watches no microphone.
+constexpr std::int32_t kEmptyViewerId = 1002;
 constexpr std::uint32_t kBareViewerId = 3001;
 constexpr std::uint32_t kLoopback = 0x0100007F;  // 127.0.0.1, network byte order
 constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
@@ -144,7 +155,8 @@ private:
 // The hall's side of the opener for the viewing window.
 class TBenchHall final : public IRoomOpenerHost {
 public:
-    explicit TBenchHall(media::AVEngineFactory factory) : factory_(std::move(factory)) {}
+    TBenchHall(media::AVEngineFactory factory, std::int32_t userId)
+        : factory_(std::move(factory)), userId_(userId) {}
     std::vector<IRoomWindow*> RoomWindows() override {
         return room ? std::vector<IRoomWindow*>{room} : std::vector<IRoomWindow*>{};
     }
@@ -158,7 +170,7 @@ public:
     }
     std::uint16_t UserLevel() const override { return 100; }
     std::uint16_t UserRole() const override { return 1; }
-    std::int32_t UserId() const override { return kViewerId; }
+    std::int32_t UserId() const override { return userId_; }
     std::string PasswordDigest() const override { return kDigest; }
     void WhenRoomServers(std::function<void(const std::vector<std::uint32_t>&)> use) override {
         use({kLoopback});
@@ -172,10 +184,13 @@ public:
 
 private:
     media::AVEngineFactory factory_;
+    std::int32_t userId_;
 };
 
-// Child: the room window entering the room, asking for the private streams.
-int RunWindow(std::uint16_t port, int seconds) {
+// Child: the room window entering the room, asking for the private streams;
+// when not `watch`, another member's window that watches no microphone: its
+// video windows are given no media engine, so nothing is received or decoded.
+int RunWindow(std::uint16_t port, int seconds, bool watch) {
     TGuiHarness gui;
     {
         TProgramParts parts;
@@ -185,29 +200,49 @@ int RunWindow(std::uint16_t port, int seconds) {
         // windows own them and keep them through the measurement).
         media::TMediaHub hub(parts.host, media::TMediaSettings::FromEnvironment({}));
         std::vector<media::IAVEngine*> made;
-        TBenchHall hall([&](const media::TAVIdentity& identity) {
-            auto engine = hub.Factory()(identity);
-            made.push_back(engine.get());
-            return engine;
-        });
+        TBenchHall hall(
+            [&](const media::TAVIdentity& identity) -> std::unique_ptr<media::IAVEngine> {
+                if (!watch)
+                    return nullptr;
+                auto engine = hub.Factory()(identity);
+                made.push_back(engine.get());
+                return engine;
+            },
+            watch ? kViewerId : kEmptyViewerId);
         TRoomOpener opener(hall);
         opener.BeforeNavigate("room:" + std::to_string(kRoomId) + ",测试房间," + std::to_string(port) + ",0");
-        const std::string entered = std::to_string(kRoomId) + "房间(小明)";
+        const std::string entered = std::to_string(kRoomId) + (watch ? "房间(小明)" : "房间(小红)");
         if (hall.room == nullptr ||
             !gui.ProcessEventsUntil([&] { return hall.room->Visible() && hall.room->Caption() == entered; },
                                     kWaitMs))
             return 3;
-        for (std::size_t i = kPublic; i < kHolders.size(); ++i)
-            hall.room->Engine()->RequestVideo(kHolders[i]);
-        // The private streams opened (their windows' engines), and the public ones.
-        if (!gui.ProcessEventsUntil([&] { return made.size() >= kHolders.size(); }, kWaitMs))
-            return 4;
+        if (watch) {
+            for (std::size_t i = kPublic; i < kHolders.size(); ++i)
+                hall.room->Engine()->RequestVideo(kHolders[i]);
+            // The private streams opened (their windows' engines), and the public ones.
+            if (!gui.ProcessEventsUntil([&] { return made.size() >= kHolders.size(); }, kWaitMs))
+                return 4;
+        }
         std::printf("watching\n");
         std::fflush(stdout);
         Measure(gui, seconds, made);
         hall.room->Free();
         gui.ProcessEventsFor(200);
     }
+    return 0;
+}
+
+// Child: the program's parts at rest, as the room windows have them before
+// a room opens (the data module, the engine library, the media hub).
+int RunAtRest(int seconds) {
+    TGuiHarness gui;
+    TProgramParts parts;
+    if (!parts.Ready())
+        return 2;
+    media::TMediaHub hub(parts.host, media::TMediaSettings::FromEnvironment({}));
+    std::printf("watching\n");
+    std::fflush(stdout);
+    Measure(gui, seconds, {});
     return 0;
 }
 
@@ -227,6 +262,8 @@ int RunEngines(std::uint32_t session, const std::vector<std::uint16_t>& ports, i
     std::vector<media::IAVEngine*> watched;
     for (const auto& engine : engines)
         watched.push_back(engine.get());
+    std::printf("watching\n");
+    std::fflush(stdout);
     Measure(gui, seconds, watched);
     return 0;
 }
@@ -247,6 +284,46 @@ std::optional<TFigures> ReadResult(TChild& child) {
     in >> f.core >> f.rssKb >> f.peakKb >> f.live;
     return f;
 }
+
+double Ratio(long a, long b) {
+    return static_cast<double>(a) / static_cast<double>(std::max(1L, b));
+}
+
+// A measured child and the thread that reads its lines aside.
+class TMeasured {
+public:
+    explicit TMeasured(TChild child) : child_(child) {
+        reader_ = std::thread([this] {
+            watching = ReadLine(child_, "watching").has_value();
+            figures = ReadResult(child_);
+            done = true;
+        });
+    }
+    TMeasured(const TMeasured&) = delete;
+    TMeasured& operator=(const TMeasured&) = delete;
+    ~TMeasured() { End(); }
+
+    // Ends the child; its closed pipe ends the reader.
+    void End() {
+        if (child_.pid > 0) {
+            kill(child_.pid, SIGTERM);
+            waitpid(child_.pid, nullptr, 0);
+            child_.pid = -1;
+        }
+        if (reader_.joinable())
+            reader_.join();
+        if (child_.out != nullptr)
+            fclose(std::exchange(child_.out, nullptr));
+    }
+
+    std::atomic<bool> watching{false};
+    std::atomic<bool> done{false};
+    std::optional<TFigures> figures;
+
+private:
+    TChild child_;
+    std::thread reader_;
+};
 
 int RunParent(const std::string& self, int seconds) {
     setenv("CORVANE_MEDIA_SOURCE", "synthetic", 1);
@@ -270,6 +347,7 @@ int RunParent(const std::string& self, int seconds) {
     room->SetMediaRelay(&relay);
     // Above level 100 the holders' engines let him watch on their own.
     room->AddAccount({.UserId = kViewerId, .Nickname = "小明", .Level = 200});
+    room->AddAccount({.UserId = kEmptyViewerId, .Nickname = "小红", .Level = 200});
     for (const std::int32_t id : kHolders)
         room->AddAccount({id, "麦" + std::to_string(id)});
 
@@ -318,65 +396,70 @@ int RunParent(const std::string& self, int seconds) {
     const std::string secondsArg = std::to_string(seconds);
     engineArgs.push_back("--seconds");
     engineArgs.push_back(secondsArg);
-    TChild window = Spawn({self, "--window", std::to_string(server.Port()), secondsArg});
+    TMeasured window(Spawn({self, "--window", std::to_string(server.Port()), secondsArg}));
+    TMeasured empty(Spawn({self, "--empty-window", std::to_string(server.Port()), secondsArg}));
     // The window asks for the private streams and their holders' engines
     // agree; the children's lines are read aside while the parent's loop
-    // serves the room and publishes. The bare engines start once the window
-    // has all five, so that both are measured over the same seconds.
-    std::atomic<bool> watching{false};
-    std::atomic<bool> done{false};
-    std::optional<TFigures> windowFigures;
-    std::optional<TFigures> engineFigures;
-    TChild engines;
-    std::atomic<bool> enginesStarted{false};
-    std::thread reader([&] {
-        watching = ReadLine(window, "watching").has_value();
-        windowFigures = ReadResult(window);
-        done = true;
-    });
-    gui.ProcessEventsUntil([&] { return watching || done; }, kWaitMs * 3);
-    if (watching)
-        engines = Spawn(engineArgs);
-    std::thread engineReader([&] {
-        engineFigures = ReadResult(engines);
-        enginesStarted = true;
-    });
+    // serves the room and publishes. The bare engines and the program at
+    // rest start once both windows are in (the first with all five), so
+    // that all are measured over the same seconds.
+    gui.ProcessEventsUntil([&] { return (window.watching || window.done) && (empty.watching || empty.done); },
+                           kWaitMs * 3);
+    std::optional<TMeasured> engines;
+    std::optional<TMeasured> rest;
+    if (window.watching) {
+        engines.emplace(Spawn(engineArgs));
+        rest.emplace(Spawn({self, "--rest", secondsArg}));
+    }
     // Who the relay sends each stream to, halfway through the measurement.
     gui.ProcessEventsFor(kWarmUpMs + seconds * 500);
     std::vector<std::size_t> viewers;
     for (const std::int32_t id : kHolders)
         viewers.push_back(relay.Viewers(port(id)));
-    gui.ProcessEventsUntil([&] { return done && enginesStarted; }, (seconds + 60) * 1000);
-    // Ended children close their pipes, which ends the readers.
-    for (TChild* c : {&window, &engines})
-        if (c->pid > 0) {
-            kill(c->pid, SIGTERM);
-            waitpid(c->pid, nullptr, 0);
-        }
-    reader.join();
-    engineReader.join();
-    for (TChild* c : {&window, &engines})
-        if (c->out != nullptr)
-            fclose(c->out);
+    std::vector<TMeasured*> all{&window, &empty};
+    for (std::optional<TMeasured>* m : {&engines, &rest})
+        if (*m)
+            all.push_back(&**m);
+    gui.ProcessEventsUntil(
+        [&] { return std::all_of(all.begin(), all.end(), [](auto* m) { return m->done.load(); }); },
+        (seconds + 60) * 1000);
+    for (TMeasured* m : all)
+        m->End();
     std::printf("Three public and two private microphones (320x240 at 15/s, Opus), %d s measured%s:\n",
-                seconds, watching ? "" : " (the window did not open all five!)");
-    if (!windowFigures || !engineFigures) {
+                seconds, window.watching ? "" : " (the window did not open all five!)");
+    if (!window.figures || !engines || !engines->figures) {
         std::printf("  (a viewer did not report)\n");
         return 1;
     }
+    const TFigures& mics = *window.figures;
+    const TFigures& bare = *engines->figures;
     auto row = [](const char* what, const TFigures& f) {
         std::printf("  %-26s %6.2f%% of a core, resident %6.1f MB, peak %6.1f MB, %d of 5 streams moving\n",
                     what, 100 * f.core, static_cast<double>(f.rssKb) / 1024,
                     static_cast<double>(f.peakKb) / 1024, f.live);
     };
-    row("room window (program)", *windowFigures);
-    row("bare media engine", *engineFigures);
-    std::printf(
-        "  ratios (window / bare engine): CPU %.2f, resident %.2f, peak %.2f\n",
-        windowFigures->core / std::max(1e-9, engineFigures->core),
-        static_cast<double>(windowFigures->rssKb) / static_cast<double>(std::max(1L, engineFigures->rssKb)),
-        static_cast<double>(windowFigures->peakKb) /
-            static_cast<double>(std::max(1L, engineFigures->peakKb)));
+    row("room window (program)", mics);
+    row("bare media engine", bare);
+    std::printf("  ratios (window / bare engine): CPU %.2f, resident %.2f, peak %.2f\n",
+                mics.core / std::max(1e-9, bare.core), Ratio(mics.rssKb, bare.rssKb),
+                Ratio(mics.peakKb, bare.peakKb));
+    if (empty.figures && rest && rest->figures) {
+        const TFigures& own = *empty.figures;
+        const TFigures& idle = *rest->figures;
+        row("empty room window", own);
+        row("program at rest", idle);
+        // What the empty window adds to a program at rest, on top of the bare engines.
+        const long rssBase = bare.rssKb + (own.rssKb - idle.rssKb);
+        const long peakBase = bare.peakKb + (own.peakKb - idle.peakKb);
+        std::printf("  empty window's own cost: resident %.1f MB, peak %.1f MB\n",
+                    static_cast<double>(own.rssKb - idle.rssKb) / 1024,
+                    static_cast<double>(own.peakKb - idle.peakKb) / 1024);
+        std::printf(
+            "  memory aim (window / (bare engine + empty window - at rest)): resident %.2f, peak %.2f\n",
+            Ratio(mics.rssKb, rssBase), Ratio(mics.peakKb, peakBase));
+    } else {
+        std::printf("  (the empty room window or the program at rest did not report)\n");
+    }
     std::printf("  relay forwarded %llu packets; viewers per stream:",
                 static_cast<unsigned long long>(relay.Forwarded()));
     for (const std::size_t n : viewers)
@@ -393,8 +476,11 @@ int RunParent(const std::string& self, int seconds) {
 int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const std::vector<std::string> args(argv, argv + argc);
-    if (args.size() >= 4 && args[1] == "--window")
-        return RunWindow(static_cast<std::uint16_t>(std::stoi(args[2])), std::stoi(args[3]));
+    if (args.size() >= 4 && (args[1] == "--window" || args[1] == "--empty-window"))
+        return RunWindow(static_cast<std::uint16_t>(std::stoi(args[2])), std::stoi(args[3]),
+                         args[1] == "--window");
+    if (args.size() >= 3 && args[1] == "--rest")
+        return RunAtRest(std::stoi(args[2]));
     if (args.size() >= 5 && args[1] == "--engines") {
         std::vector<std::uint16_t> ports;
         int seconds = 20;
