@@ -1,4 +1,6 @@
 #include "Skin/Controls/SkinCustomControl.h"
+
+#include "Skin/Controls/ClientPartBands.h"
 #include "Skin/Controls/SkinElementBinding.h"
 #include "Skin/Controls/SkinPaintTools.h"
 
@@ -126,14 +128,9 @@ void TskSkinCustomControl::PaintDirect() {
     if (paintClientPart_ && !skin::IsNullRect(elementLayout_.NewClientRect)) {
         const skin::TRect nc = elementLayout_.NewClientRect;
         const int cw = skin::RectWidth(nc), ch = skin::RectHeight(nc);
-        if (cw > 0 && ch > 0) {
-            const TPixelImage& client = composedFace_.Get(
-                {skinPicture_, geometry_.SkinClientRect, cw, ch, -1}, [&](TPixelImage& out) {
-                    out = TPixelImage(cw, ch, 32);
-                    FillClientPart(geometry_, out, *skinPicture_, skin::Rect(0, 0, cw, ch));
-                });
-            c.DrawPixels(Bounds(nc.Left, nc.Top, cw, ch), client, Rect(0, 0, cw, ch));
-        }
+        if (cw > 0 && ch > 0)
+            DrawClientPartBands(c, Bounds(nc.Left, nc.Top, cw, ch), composedFace_, geometry_, *skinPicture_,
+                                -1);
     }
     const int topH = topBitmap.Height();
     c.Draw(0, 0, topBitmap);

@@ -1,6 +1,7 @@
 #include "Skin/Controls/SkinPanel.h"
 
 #include "Platform/Gui/Frame3D.h"
+#include "Skin/Controls/ClientPartBands.h"
 #include "Skin/Controls/SkinPaintTools.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
 #include "Skin/Engine/Window/ParentImage.h"
@@ -320,13 +321,7 @@ void TskSkinPanel::PaintTransparentFrame() {
 void TskSkinPanel::PaintTiledClient() {
     if (!skinPicture_)
         return;
-    const int w = Width(), h = Height();
-    const TPixelImage& image =
-        composedFace_.Get({skinPicture_, geometry_.SkinClientRect, w, h, -2}, [&](TPixelImage& out) {
-            out = TPixelImage(w, h, 32);
-            FillClientPart(geometry_, out, *skinPicture_, skin::Rect(0, 0, w, h));
-        });
-    Canvas().DrawPixels(Rect(0, 0, w, h), image, Rect(0, 0, w, h));
+    DrawClientPartBands(Canvas(), Rect(0, 0, Width(), Height()), composedFace_, geometry_, *skinPicture_, -2);
 }
 
 void TskSkinPanel::PaintBGPicture() {

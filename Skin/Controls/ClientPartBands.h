@@ -1,0 +1,39 @@
+#pragma once
+// The client part of a large skinned control drawn onto its canvas through a
+// kept band of whole tile rows, instead of a kept picture of the whole part:
+// a panel the size of a window keeps a few rows of pixels, not its face.
+//
+//   +----------------------+
+//   | band: whole tile     |   at least kMinBandRows tall, the width of
+//   | rows of the part     |   the client part; the same rows drawn again
+//   +----------------------+   below, as the tiles repeat
+//   | band                 |
+//   +----------------------+
+//   | band, cut short      |   the last copy cut to the rows left
+//   +----------------------+
+//
+// A stretched client part does not repeat: its band is the whole part.
+
+#include "Platform/Base/Geometry.h"
+#include "Platform/Base/PixelImage.h"
+#include "Skin/Controls/SkinElementFace.h"
+#include "Skin/Engine/Graphics/ComposedImage.h"
+
+namespace corvane {
+
+class TCanvas;
+
+// Fewest rows of a band: few draw calls per paint, little memory kept.
+inline constexpr int kMinBandRows = 32;
+
+// The band's height for a client part `height` rows tall.
+int ClientPartBandHeight(const TskElementGeometry& g, int height);
+
+// Draws the client part of `picture` by `g` (tiled or stretched) at `dest`
+// of `canvas`, pixel for pixel as FillClientPart over the whole of `dest`;
+// the band is kept in `kept` under `variant` until the size or the picture
+// changes.
+void DrawClientPartBands(TCanvas& canvas, const TRect& dest, skin::TskComposedImage& kept,
+                         const TskElementGeometry& g, const TPixelImage& picture, int variant);
+
+}  // namespace corvane
