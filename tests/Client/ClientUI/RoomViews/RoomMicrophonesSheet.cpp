@@ -5,6 +5,7 @@
 //
 //   RoomMicrophonesSheet <program folder> <output png>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -65,6 +66,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     TGuiHarness gui;
+    // The chat input's caret shows steadily: the shot does not depend on
+    // how long the loop took to get there.
+    QApplication::setCursorFlashTime(0);
     TgKestrine module(nullptr, [](std::string_view) {});
     gKestrine = &module;
     module.DataModuleCreate(argv[1]);
