@@ -1,6 +1,7 @@
 #include "Platform/Web/HtmlElement.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "Platform/Base/Text.h"
 #include "Platform/Web/HtmlDocument.h"
@@ -199,10 +200,13 @@ THtmlElement* THtmlElement::InsertChild(int index, std::unique_ptr<THtmlElement>
 }
 
 std::unique_ptr<THtmlElement> THtmlElement::RemoveChild(THtmlElement* child) {
-    auto it =
-        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == child; });
-    if (it == children_.end())
+    // From the end: taking children off the back, as the parser does, is then
+    // one step each however many there are.
+    auto found =
+        std::find_if(children_.rbegin(), children_.rend(), [&](const auto& c) { return c.get() == child; });
+    if (found == children_.rend())
         return nullptr;
+    auto it = std::prev(found.base());
     std::unique_ptr<THtmlElement> removed = std::move(*it);
     children_.erase(it);
     removed->parent_ = nullptr;

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "Platform/Base/Text.h"
 
@@ -42,6 +44,17 @@ struct TTag {
     bool end = false;
 };
 
+// Every child of `from`, detached, in order: taken off the back, so the
+// pass is as long as the children, not its square.
+std::vector<std::unique_ptr<THtmlElement>> TakeChildren(THtmlElement* from) {
+    std::vector<std::unique_ptr<THtmlElement>> taken;
+    taken.reserve(static_cast<std::size_t>(from->ChildCount()));
+    while (from->ChildCount() > 0)
+        taken.push_back(from->RemoveChild(from->Child(from->ChildCount() - 1)));
+    std::reverse(taken.begin(), taken.end());
+    return taken;
+}
+
 class TTreeBuilder {
 public:
     explicit TTreeBuilder(std::string_view html) : html_(html) { open_.push_back(root_.get()); }
@@ -52,18 +65,22 @@ public:
                 continue;
             ReadText();
         }
-        std::vector<std::unique_ptr<THtmlElement>> nodes;
-        while (root_->ChildCount() > 0)
-            nodes.push_back(root_->RemoveChild(root_->Child(0)));
-        return nodes;
+        FlushText();
+        return TakeChildren(root_.get());
     }
 
 private:
     THtmlElement* Current() const { return open_.back(); }
 
-    void AddText(std::string text) {
-        if (text.empty())
+    // Text is gathered until the next markup changes the tree: a text cut
+    // by many "<"s that are no markup becomes one node in one pass.
+    void AddText(std::string_view text) { text_ += text; }
+
+    void FlushText() {
+        if (text_.empty())
             return;
+        std::string text = std::move(text_);
+        text_.clear();
         THtmlElement* parent = Current();
         if (int n = parent->ChildCount();
             n > 0 && parent->Child(n - 1)->Kind() == THtmlElement::TKind::Text) {
@@ -89,6 +106,7 @@ private:
         if (rest.substr(0, 4) == "<!--") {
             std::size_t end = html_.find("-->", pos_ + 4);
             std::size_t stop = end == std::string_view::npos ? html_.size() : end;
+            FlushText();
             Current()->AppendChild(
                 THtmlElement::MakeComment(std::string(html_.substr(pos_ + 4, stop - pos_ - 4))));
             pos_ = end == std::string_view::npos ? html_.size() : end + 3;
@@ -102,12 +120,17 @@ private:
         bool end = rest.size() > 2 && rest[1] == '/' && IsAlpha(rest[2]);
         if (!end && !(rest.size() > 1 && IsAlpha(rest[1])))
             return false;
+        // A tag needs a ">" after it: without one it is text, found without
+        // reading the rest of the page again for every "<" in it.
+        if (lastClose_ == std::string_view::npos || pos_ > lastClose_)
+            return false;
         TTag tag;
         tag.end = end;
         std::size_t after = ReadTag(pos_ + (end ? 2 : 1), tag);
         if (after == std::string_view::npos)
             return false;
         pos_ = after;
+        FlushText();
         if (tag.end)
             Close(tag.name);
         else
@@ -241,6 +264,8 @@ private:
     std::size_t pos_ = 0;
     std::unique_ptr<THtmlElement> root_ = THtmlElement::MakeElement("#root");
     std::vector<THtmlElement*> open_;
+    std::string text_;
+    std::size_t lastClose_ = html_.rfind('>');
 };
 
 THtmlElement* FirstChildNamed(THtmlElement* parent, std::string_view name) {
@@ -250,10 +275,10 @@ THtmlElement* FirstChildNamed(THtmlElement* parent, std::string_view name) {
     return nullptr;
 }
 
-// Moves the children of `from` into `to` at `index`, keeping their order.
-void MoveChildren(THtmlElement* from, THtmlElement* to, int index) {
-    while (from->ChildCount() > 0)
-        to->InsertChild(index++, from->RemoveChild(from->Child(0)));
+// Moves the children of `from` after those of `to`, keeping their order.
+void MoveChildren(THtmlElement* from, THtmlElement* to) {
+    for (auto& child : TakeChildren(from))
+        to->AppendChild(std::move(child));
 }
 
 }  // namespace
@@ -277,32 +302,31 @@ std::unique_ptr<THtmlElement> ParseHtmlPage(std::string_view html) {
     if (THtmlElement* found = FirstChildNamed(top.get(), "html")) {
         page = top->RemoveChild(found);
         // Whatever stood beside the html element belongs in it.
-        MoveChildren(top.get(), page.get(), page->ChildCount());
+        MoveChildren(top.get(), page.get());
     } else {
         page = THtmlElement::MakeElement("html");
-        MoveChildren(top.get(), page.get(), 0);
+        MoveChildren(top.get(), page.get());
     }
     auto head = THtmlElement::MakeElement("head");
     auto body = THtmlElement::MakeElement("body");
     bool haveBody = false;
-    while (page->ChildCount() > 0) {
-        auto child = page->RemoveChild(page->Child(0));
+    for (auto& child : TakeChildren(page.get())) {
         if (child->Name() == "head") {
             for (auto a : child->Attributes())
                 head->SetAttribute(a.first, a.second);
-            MoveChildren(child.get(), head.get(), head->ChildCount());
+            MoveChildren(child.get(), head.get());
         } else if (child->Name() == "body" && !haveBody) {
             for (auto a : child->Attributes())
                 body->SetAttribute(a.first, a.second);
             haveBody = true;
-            MoveChildren(child.get(), body.get(), body->ChildCount());
+            MoveChildren(child.get(), body.get());
         } else if (IsOneOf(child->Name(), kHeadElements) && body->ChildCount() == 0) {
             head->AppendChild(std::move(child));
         } else if (child->Kind() == THtmlElement::TKind::Text && body->ChildCount() == 0 &&
                    std::all_of(child->Data().begin(), child->Data().end(), IsSpace)) {
             continue;  // blanks between the head and the body
         } else if (child->Name() == "body") {
-            MoveChildren(child.get(), body.get(), body->ChildCount());
+            MoveChildren(child.get(), body.get());
         } else {
             body->AppendChild(std::move(child));
         }

@@ -49,10 +49,12 @@ void TDemoSettings::OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfo& req
     TRoomInfo saved = request.RoomInfo;
     saved.RoomId = room.RoomId;
     room = saved;
-    for (const TRoomMember* present : room_.Members.InOrder())
-        room_.Members.Send(*present, RoomInfoChanged(room_.Records.SeenBy(*present)));
+    // Kept (and the hall told) before anyone hears of it: whoever sees the
+    // change and then asks the hall's page finds it there.
     if (room_.Records.OnSettingsSaved)
         room_.Records.OnSettingsSaved();
+    for (const TRoomMember* present : room_.Members.InOrder())
+        room_.Members.Send(*present, RoomInfoChanged(room_.Records.SeenBy(*present)));
     if (closing)
         CloseRoom();
 }
@@ -81,9 +83,9 @@ void TDemoSettings::OnSaveNotice(TRoomMember& member, const TSaveRoomNotice& req
     if (text == notice)
         return;
     notice = std::move(text);
-    room_.Members.Broadcast(RoomNotice(request.Index, notice));
     if (room_.Records.OnSettingsSaved)
         room_.Records.OnSettingsSaved();
+    room_.Members.Broadcast(RoomNotice(request.Index, notice));
 }
 
 std::optional<std::string> TDemoSettings::InfoRefusal(const TRoomMember& member, const TModifyInfo& request) {

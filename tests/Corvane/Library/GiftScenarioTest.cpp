@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Common/Records/MyselfInfo.h"
+#include "Platform/Base/Clock.h"
 #include "tests/Corvane/Library/RoomScenarioFixture.h"
 
 using namespace engine_test;
@@ -23,6 +24,17 @@ protected:
     static bool HasTotal(const std::string& line, int total) {
         return line.find("共" + std::to_string(total) + "朵</FONT>") != std::string::npos;
     }
+    // The engine refuses a gift within this long of entering or of the last
+    // gift; waits until `giver` is past it, by the engine's own clock.
+    bool WaitGiftAllowed(TWindow& giver) {
+        constexpr std::uint32_t GiftFloodMs = 200;
+        return PumpUntil(
+            [&] {
+                return corvane::TickElapsed(host_.Clock().TickCount(), giver.engine->GetMyself()->GiftTick) >
+                       GiftFloodMs;
+            },
+            10000);
+    }
 };
 
 }  // namespace
@@ -32,8 +44,7 @@ TEST_F(GiftScenario, AGiftIsDrainedLineByLineWithRunningTotals) {
     TWindow& hong = Enter(Hong);
     TWindow& ming = Enter(Ming);
     ming.Printer().SetGiftUnit(1, "朵");
-    // The engine refuses a gift within 200 ms of entering.
-    PumpFor(300);
+    ASSERT_TRUE(WaitGiftAllowed(gang));
 
     gang.engine->SendGift(Hong, 1, 3, "", 0);
     ASSERT_TRUE(WaitLine(hong, "OnGiftRecord 1003 1002 \"小刚\" \"小红\" 1 1 3 \"玫瑰\" 30 30"));
@@ -49,6 +60,7 @@ TEST_F(GiftScenario, AGiftIsDrainedLineByLineWithRunningTotals) {
     }
 
     // The next gift goes on from the total the room keeps.
+    ASSERT_TRUE(WaitGiftAllowed(gang));
     gang.engine->SendGift(Hong, 1, 2, "", 0);
     ASSERT_TRUE(PumpUntil([&] { return GiftLines(ming).size() == 5; }, 10000));
     EXPECT_TRUE(HasTotal(GiftLines(ming)[3], 4));
@@ -60,13 +72,14 @@ TEST_F(GiftScenario, TheLinesOfAGiverWhoLeavesVanish) {
     TWindow& gang = Enter(Gang);
     TWindow& hong = Enter(Hong);
     TWindow& ming = Enter(Ming);
-    PumpFor(300);
+    ASSERT_TRUE(WaitGiftAllowed(gang));
     gang.engine->SendGift(Hong, 1, 50, "", 0);
     ASSERT_TRUE(PumpUntil([&] { return GiftLines(ming).size() >= 2; }, 10000));
     gang.engine->LeaveRoom();
     ASSERT_TRUE(WaitLine(ming, "OnUserLeave 1003"));
     const std::size_t shown = GiftLines(ming).size();
     EXPECT_LT(shown, 50u);
+    ASSERT_TRUE(WaitGiftAllowed(hong));
     // A gift given after he left is the next line: nothing of his was still queued.
     hong.engine->SendGift(Ming, 1, 1, "", 0);
     ASSERT_TRUE(PumpUntil([&] { return GiftLines(ming).size() > shown; }, 10000));
@@ -78,7 +91,7 @@ TEST_F(GiftScenario, TheLinesOfAGiverWhoLeavesVanish) {
 TEST_F(GiftScenario, ARefusedGiftIsExplained) {
     TWindow& ming = Enter(Ming);
     Enter(Hong);
-    PumpFor(300);
+    ASSERT_TRUE(WaitGiftAllowed(ming));
     ming.engine->SendGift(Hong, 6, 1, "", 0);  // a car of 10000 coins
     ASSERT_TRUE(WaitHolding(ming, {"您的帐户余额不足送1份礼品"}));
 }

@@ -16,6 +16,7 @@
 #include "Platform/Base/Library.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tests/support/QtEventLoop.h"
+#include "tests/support/QueuedEvents.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 
 namespace engine_test {
@@ -43,7 +44,8 @@ protected:
     void TearDown() override {
         if (setApplication_)
             setApplication_(nullptr);
-        corvane::test::PumpFor(10);  // lets the host delete the timers the engines stopped
+        // Lets the host delete the timers the engines stopped and run what they posted.
+        EXPECT_TRUE(corvane::test::RunQueued());
         EXPECT_EQ(host_.exceptions, std::vector<std::string>{}) << "the engines' calls on the host threw";
     }
 

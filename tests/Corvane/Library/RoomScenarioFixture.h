@@ -15,7 +15,6 @@
 
 namespace engine_test {
 
-using corvane::test::PumpFor;
 using corvane::test::PumpUntil;
 
 class RoomScenario : public CorvaneLibraryFixture {

@@ -12,10 +12,11 @@
 #include "Platform/Media/Devices/QtSoundPlayer.h"
 
 #include "tests/support/QtEventLoop.h"
+#include "tests/support/QueuedEvents.h"
 
 using namespace corvane;
-using corvane::test::PumpFor;
 using corvane::test::PumpUntil;
+using corvane::test::RunQueued;
 
 namespace {
 
@@ -114,10 +115,10 @@ TEST(QtHostTest, SoundsStartWithoutBlockingAndNeedAFileAndADevice) {
         // Starts where there is an audio device; nothing happens where there is none.
         host.PlaySoundFile(wav);
         EXPECT_LE(host.PlayingSounds(), 1u);
-        PumpFor(20);
+        EXPECT_TRUE(RunQueued());
         host.PlaySoundFile(wav);  // may still be playing when the host goes
     }
-    PumpFor(20);
+    EXPECT_TRUE(RunQueued());
     std::filesystem::remove_all(folder);
 }
 

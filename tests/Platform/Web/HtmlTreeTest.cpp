@@ -166,6 +166,25 @@ TEST(HtmlTree, OnlyTheCappedStartOfAHugePageIsReadAndCutOnAWholeCharacter) {
     EXPECT_EQ(text.find("tail"), std::string::npos);
 }
 
+// Pages up to the cap are read in one pass, whatever they hold: each of
+// these took time growing with the square of its size (minutes at the cap).
+TEST(HtmlTree, APageAtTheCapIsReadInOnePassWhateverItHolds) {
+    // Stray "<"s and tags that never end are text, in one node.
+    for (const std::string piece : {"< ", "<a", "x<b "}) {
+        SCOPED_TRACE(piece);
+        const std::string html = Repeated(piece, kMaxHtmlBytes / piece.size());
+        const auto nodes = ParseHtmlFragment(html);
+        ASSERT_EQ(nodes.size(), 1u);
+        EXPECT_EQ(nodes.front()->Kind(), THtmlElement::TKind::Text);
+        EXPECT_EQ(nodes.front()->Data(), html);
+    }
+    // Elements by the hundred thousand, side by side in the body.
+    constexpr std::size_t kParagraphs = kMaxHtmlBytes / 8;
+    const auto page = ParseHtmlPage(Repeated("<p>x</p>", kParagraphs));
+    ASSERT_EQ(page->ChildCount(), 2);
+    EXPECT_EQ(static_cast<std::size_t>(page->Child(1)->ChildCount()), kParagraphs);
+}
+
 class HtmlDocumentTest : public ::testing::Test {
 protected:
     TGuiHarness gui;

@@ -22,21 +22,22 @@ constexpr std::size_t kHugePage = 64 * kMaxHtmlBytes;
 // Letters of an element: a few words' worth, so that the capped page stays
 // quick to lay out on a loaded machine.
 constexpr int kElementLetters = 120;
-// "<b>", the letters and "</b>".
+// "<p>", the letters and "</p>".
 constexpr std::size_t kElementBytes = 3 + kElementLetters + 4;
 
-// Elements of letters, a page's bulk.
+// Paragraphs of letters, a page's bulk (paragraphs, as pages have them: one
+// paragraph of all of it is laid out far slower).
 const std::string& Chunk() {
     static const std::string chunk = [] {
         std::string c;
         std::uint32_t seed = 12345;
         while (c.size() < 64 * 1024) {
-            c += "<b>";
+            c += "<p>";
             for (int i = 0; i < kElementLetters; ++i) {
                 seed = seed * 1103515245u + 12345u;
                 c += static_cast<char>('a' + (seed >> 16) % 26);
             }
-            c += "</b>";
+            c += "</p>";
         }
         return c;
     }();

@@ -46,13 +46,15 @@ TEST_F(PageLoadTest, APageOfTheProgramFolderWithItsPictures) {
 
 TEST_F(PageLoadTest, AHugePageFileIsReadOnlyUpToTheCap) {
     TTempFolder program;
-    // Elements of a kilobyte each: what is kept stays quick to lay out on a busy machine.
-    std::string chunk = "<b>";
+    // Paragraphs of a kilobyte each: what is kept stays quick to lay out on a
+    // busy machine (one paragraph of all of it is laid out far slower).
+    std::string chunk = "<p>";
     while (chunk.size() < 1020)
         chunk += "more ";
-    chunk += "</b>";
-    std::string page = "<body><p id=first>first</p><p>";
-    while (page.size() < 50 * 1024 * 1024)
+    chunk += "</p>";
+    // Four times the cap: a file that were read whole would show its end.
+    std::string page = "<body><p id=first>first</p>";
+    while (page.size() < 4 * kMaxHtmlBytes)
         page += chunk;
     page += "<p id=last>last</p>";
     program.AddFile("Dat/huge.html", page);

@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Gui/Testing/QueuedEvents.h"
 #include "tests/support/Media/FakeAVEngine.h"
 
 using namespace corvane;
@@ -102,8 +104,15 @@ public:
         engines_.Last()->RaiseFFT(Spectrum());
     }
     QImage Shot(TControl* c) {
-        gui_.ProcessEventsFor(150);
+        Settle();
         return gui_.Render(c);
+    }
+    // What the window queued (its paints included) has run.
+    void Settle() {
+        if (!DeliverQueuedEvents(gui_)) {
+            std::fprintf(stderr, "AVContactSheet: the queued events never ran\n");
+            std::exit(1);
+        }
     }
 
     std::vector<TShot> Take() {
@@ -143,7 +152,7 @@ public:
         TfrmPersonMic dialog(nullptr, gKestrine->skinData1.get());
         dialog.SetManage(&viewers);
         dialog.Show();
-        gui_.ProcessEventsFor(200);
+        Settle();
         shots.push_back({"我的私麦", gui_.RenderWindow(&dialog)});
         return shots;
     }

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Client/ClientUI/HallWindows/frmDownload.h"
@@ -20,6 +21,7 @@
 #include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Gui/Testing/QueuedEvents.h"
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Tabs/SkinOfficeListBox.h"
@@ -44,10 +46,24 @@ public:
     void ReleaseAccountMutex() override {}
 };
 
+// Stops the sheet when what it waits for never comes.
+void Require(bool arrived, const char* what) {
+    if (!arrived) {
+        std::fprintf(stderr, "HallContactSheet: %s never came\n", what);
+        std::exit(1);
+    }
+}
+
 QImage Shot(TGuiHarness& gui, TCustomForm& form) {
     form.Show();
-    gui.ProcessEventsFor(300);
+    Require(DeliverQueuedEvents(gui), "the shown window's queued events");
     return gui.RenderWindow(&form);
+}
+
+// Waits for `browser` to have shown its page.
+void WaitPage(TGuiHarness& gui, TWebBrowser& browser) {
+    Require(gui.ProcessEventsUntil([&] { return browser.Document() != nullptr && !browser.Busy(); }, 10000),
+            "the page");
 }
 
 QImage HallShot(TGuiHarness& gui) {
@@ -68,7 +84,7 @@ QImage HallShot(TGuiHarness& gui) {
         item->SetImageIndex(hall.lstNavigate->Items().Count() - 1);
     }
     hall.wbHall->Navigate("about:blank");
-    gui.ProcessEventsFor(100);
+    WaitPage(gui, *hall.wbHall);
     hall.wbHall->Document()->Write(
         "<html><body><h2>大厅</h2><table><tr><td><a href=\"room:1001,0,10086,0\">演示房间</a></td>"
         "<td>1001</td><td>当前在线：3</td></tr><tr><td><a href=\"room:1003,0,10088,0\">音乐厅</a></td>"
@@ -101,7 +117,7 @@ QImage SignUpShot(TGuiHarness& gui) {
     settings.SiteUrl = [](int) { return std::string("about:blank"); };
     auto* window = new TfrmWbRegist(nullptr, settings);
     window->Show();
-    gui.ProcessEventsFor(100);
+    WaitPage(gui, *window->wbRgst);
     window->wbRgst->Document()->Write(
         "<html><body><h3>用户注册</h3><p>注册成功！</p><p>帐号：<span id=\"Account\">10006</span></p>"
         "<p>密码：<span id=\"LogonPassword\">secret1</span></p></body></html>");
@@ -116,7 +132,7 @@ QImage SignUpFormShot(TGuiHarness& gui) {
     settings.SiteUrl = [](int) { return std::string("about:blank"); };
     auto* window = new TfrmWbRegist(nullptr, settings);
     window->Show();
-    gui.ProcessEventsFor(100);
+    WaitPage(gui, *window->wbRgst);
     window->wbRgst->Document()->Write(
         "<html><body><h2>注册新帐号</h2><form method=\"post\" action=\"register.html\">"
         "<input type=\"hidden\" name=\"mode\" value=\"0\">"
@@ -126,7 +142,6 @@ QImage SignUpFormShot(TGuiHarness& gui) {
         "<p>地区：<select name=\"area\"><option>电信</option><option>网通</option></select> "
         "<input type=\"checkbox\" name=\"agree\" checked> 同意条款</p>"
         "<p><input type=\"submit\" value=\"注册\"></p></form></body></html>");
-    gui.ProcessEventsFor(50);
     QImage shot = Shot(gui, *window);
     delete window;
     return shot;

@@ -27,6 +27,7 @@
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Gui/Testing/QueuedEvents.h"
 #include "Platform/Host/ManualHost.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/HtmlElement.h"
@@ -316,7 +317,7 @@ TEST_F(HallWindowTest, RoomLinksGoToTheirHandlerAndTheHallPageStays) {
     // is not followed either (no other scheme is).
     for (const char* address : {"room:1001,0,10086,0", "Room:1,0,1,0"}) {
         hall_->wbHall->Navigate(address);
-        gui_.ProcessEventsFor(20);
+        ASSERT_TRUE(DeliverQueuedEvents(gui_));
         EXPECT_EQ(hall_->wbHall->LocationURL(), help) << address;
     }
     EXPECT_EQ(links, std::vector<std::string>{"room:1001,0,10086,0"});

@@ -30,6 +30,7 @@
 #include "Platform/Gui/ListView.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Gui/Testing/QueuedEvents.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/WebBrowser.h"
@@ -84,7 +85,7 @@ protected:
             windows_.back()->Free();
         if (setApplication_)
             setApplication_(nullptr);
-        gui_.ProcessEventsFor(10);
+        EXPECT_TRUE(DeliverQueuedEvents(gui_));
         SetDialogResponder(previousResponder_);
         EXPECT_EQ(dialogs_, std::vector<std::string>{});
         EXPECT_EQ(host_.exceptions, std::vector<std::string>{});

@@ -5,6 +5,7 @@
 //
 //   RoomMicrophonesSheet <program folder> <output png>
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -15,6 +16,7 @@
 #include "Client/ClientUI/Room/RoomMicrophones.h"
 #include "Client/ClientUI/RoomViews/RoomPartViews.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Platform/Gui/Testing/QueuedEvents.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
 #include "tests/support/Media/FakeAVEngine.h"
 
@@ -64,6 +66,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     TGuiHarness gui;
+    // The chat input's caret shows steadily: the shot does not depend on
+    // how long the loop took to get there.
+    QApplication::setCursorFlashTime(0);
     TgKestrine module(nullptr, [](std::string_view) {});
     gKestrine = &module;
     module.DataModuleCreate(argv[1]);
@@ -86,7 +91,8 @@ int main(int argc, char** argv) {
         room->EnterRoom({1001, 5001, "", "digest", 10086, 0});
         auto report = [&](const std::function<void(IClientViewSink&)>& r) { engines.Current()->Report(r); };
         report([](IClientViewSink& s) { s.OnRoomEntered("演示房间", "", 1001, 300, 40, 1, 100); });
-        gui.ProcessEventsFor(200);
+        if (!DeliverQueuedEvents(gui))
+            return 1;
         struct Holder {
             bool mine;
             int id;
@@ -105,7 +111,8 @@ int main(int argc, char** argv) {
             gui.ProcessMessages();
             Play(av.Last(), seed++);
         }
-        gui.ProcessEventsFor(300);
+        if (!DeliverQueuedEvents(gui))
+            return 1;
         shot = gui.RenderWindow(room);
         room->Free();
     }

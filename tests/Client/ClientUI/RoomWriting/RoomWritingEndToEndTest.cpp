@@ -30,6 +30,7 @@
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "Platform/Gui/Testing/QueuedEvents.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/BoxControls/SkinMemo.h"
@@ -83,7 +84,7 @@ protected:
             windows_.back()->Free();
         if (setApplication_)
             setApplication_(nullptr);
-        gui_.ProcessEventsFor(10);
+        EXPECT_TRUE(DeliverQueuedEvents(gui_));
         room_.reset();
         server_.reset();
         SetDialogResponder(previousResponder_);
@@ -264,7 +265,7 @@ TEST_F(RoomWritingEndToEndTest, TheOwnersSettingsAreKeptAndSeenByWhoEntersAfterw
     // The room server starts again on the same store; a member enters.
     while (!windows_.empty())
         windows_.back()->Free();
-    gui_.ProcessEventsFor(10);
+    EXPECT_TRUE(DeliverQueuedEvents(gui_));
     room_.reset();
     server_.reset();
     StartRoom();

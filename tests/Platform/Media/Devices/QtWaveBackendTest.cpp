@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QDeadlineTimer>
+#include <QEventLoop>
+#include <QTimer>
 
 #include "Platform/Host/QtHost.h"
 #include "Platform/Media/Devices/QtWaveBackend.h"
@@ -19,12 +21,14 @@ namespace corvane::media {
 namespace {
 
 bool RunUntil(const std::function<bool()>& done, int timeoutMs) {
-    QElapsedTimer clock;
-    clock.start();
+    QDeadlineTimer deadline(timeoutMs);
+    // Wakes the waiting loop now and then to ask again; it sleeps in between.
+    QTimer wake;
+    wake.start(10);
     while (!done()) {
-        if (clock.elapsed() > timeoutMs)
+        if (deadline.hasExpired())
             return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     }
     return true;
 }
