@@ -372,6 +372,8 @@ private:
                 return;
             }
         } else if (rest.size() > 1 && IsAlpha(rest[1])) {
+            if (StartKnownTag(start))
+                return;
             if (ReadTag(start + 1)) {
                 OnStartTag(html_.substr(start, pos_ - start));
                 return;
@@ -550,12 +552,29 @@ private:
             out_ += text;
     }
 
+    // A start tag at `start` that was read before is written as it was then,
+    // unless it opens an element deeper than allowed (only tags that were not
+    // dropped for their name or the pass's state are kept). It is looked up
+    // by its text up to the first ">": a tag read from the same text ends at
+    // the same ">", so it needs no reading.
+    bool StartKnownTag(std::size_t start) {
+        const std::size_t end = FindGt(start);
+        if (end == std::string_view::npos)
+            return false;
+        const TTagMemo::TWritten* known = tags_.Find(html_.substr(start, end + 1 - start));
+        if (known == nullptr)
+            return false;
+        pos_ = end + 1;
+        if (known->Element != nullptr && depth_ >= kMaxDepth)
+            return true;
+        out_ += known->Html;
+        if (known->Element != nullptr)
+            open_[depth_++] = known->Element;
+        return true;
+    }
+
     // `tag`: the tag as it came, from its "<" to its ">".
     void OnStartTag(std::string_view tag) {
-        if (const TTagMemo::TWritten* known = tags_.Find(tag)) {
-            StartKnownTag(*known);
-            return;
-        }
         if (const std::string_view* dropped = Find(kDroppedWithContent, tag_.Name)) {
             if (!tag_.SelfClosing)
                 SkipPast(*dropped);
@@ -564,15 +583,11 @@ private:
         StartTag(tag);
     }
 
-    // A tag read before is written as it was then, unless it opens an
-    // element deeper than allowed (only tags that were not dropped for
-    // their name or the pass's state are kept).
-    void StartKnownTag(const TTagMemo::TWritten& known) {
-        if (known.Element != nullptr && depth_ >= kMaxDepth)
-            return;
-        out_ += known.Html;
-        if (known.Element != nullptr)
-            open_[depth_++] = known.Element;
+    // Keeps what `tag` came to, when it can be found again (a ">" inside
+    // one of its values hides it from StartKnownTag).
+    void Remember(std::string_view tag, std::size_t written, const std::string_view* element) {
+        if (tag.find('>') + 1 == tag.size())
+            tags_.Keep(tag, std::string_view(out_).substr(written), element);
     }
 
     // Every character of the text from `start` on that breaks the line or
@@ -613,7 +628,7 @@ private:
             return;
         const std::string_view* name = container != nullptr ? container : Find(kVoidElements, tag_.Name);
         if (name == nullptr) {
-            tags_.Keep(tag, {}, nullptr);
+            Remember(tag, out_.size(), nullptr);
             return;
         }
         // Written in place and taken back when the element is dropped.
@@ -622,13 +637,13 @@ private:
         out_ += *name;
         if (!AllowedAttributes(*name)) {
             out_.resize(mark);
-            tags_.Keep(tag, {}, nullptr);
+            Remember(tag, mark, nullptr);
             return;
         }
         out_ += '>';
         if (container != nullptr)
             open_[depth_++] = container;
-        tags_.Keep(tag, std::string_view(out_).substr(mark), container);
+        Remember(tag, mark, container);
     }
 
     void EndTag(std::string_view name) {
