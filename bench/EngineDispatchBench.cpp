@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -195,7 +196,8 @@ BENCHMARK(BM_DecodeChat);
 BENCHMARK(BM_DispatchChatOfGuest);
 BENCHMARK(BM_DispatchChatOfOwner);
 
-// Prints as usual and keeps each benchmark's CPU time per iteration.
+// Prints as usual and keeps each benchmark's CPU time per iteration, one
+// for each repetition.
 class TRatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
@@ -204,13 +206,20 @@ public:
             if (run.run_type == Run::RT_Iteration)
                 // CPU time: on a busy machine the wall clock also counts
                 // the time other programs had the core.
-                times_[run.benchmark_name()] = run.GetAdjustedCPUTime();
+                times_[run.run_name.str()].push_back(run.GetAdjustedCPUTime());
     }
-    const std::map<std::string, double>& Times() const { return times_; }
+    const std::map<std::string, std::vector<double>>& Times() const { return times_; }
 
 private:
-    std::map<std::string, double> times_;
+    std::map<std::string, std::vector<double>> times_;
 };
+
+// The median of the repetitions (the run itself when not repeated).
+double Median(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    const std::size_t half = times.size() / 2;
+    return times.size() % 2 != 0 ? times[half] : (times[half - 1] + times[half]) / 2;
+}
 
 }  // namespace
 
@@ -220,13 +229,20 @@ int main(int argc, char** argv) {
         return 1;
     TRatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    // With repetitions, the medians are compared, each with its range.
     const auto& times = reporter.Times();
     const auto decode = times.find("BM_DecodeChat");
-    if (decode != times.end() && decode->second > 0) {
+    if (decode != times.end() && Median(decode->second) > 0) {
+        const double decodeTime = Median(decode->second);
         for (const char* name : {"BM_DispatchChatOfGuest", "BM_DispatchChatOfOwner"}) {
             const auto found = times.find(name);
-            if (found != times.end())
-                std::printf("%s: %.1f x the bare decode\n", name, found->second / decode->second);
+            if (found == times.end())
+                continue;
+            const auto [fewest, most] = std::minmax_element(found->second.begin(), found->second.end());
+            std::printf("%s: %.2f x the bare decode (%.0f ns, %.0f-%.0f; decode %.0f ns, %.0f-%.0f)\n", name,
+                        Median(found->second) / decodeTime, Median(found->second), *fewest, *most, decodeTime,
+                        *std::min_element(decode->second.begin(), decode->second.end()),
+                        *std::max_element(decode->second.begin(), decode->second.end()));
         }
     }
     benchmark::Shutdown();

@@ -4,7 +4,8 @@
 // themselves, no zero character, every element closed in order, and
 // sanitizing the output gives it back unchanged. The one-pass sanitizer and
 // emotion codes give what the token reader and the two passes give. A
-// member's text inside a line holds no break and no colour of the line marks.
+// member's text inside a line holds no break and no colour of the line marks,
+// and the start tags a sanitizer kept from earlier inputs change nothing.
 
 #include <algorithm>
 #include <array>
@@ -24,6 +25,8 @@
 #include "tests/Corvane/Html/TokenSanitizer.h"
 
 namespace {
+
+constexpr const char* kProgramUrl = "file:///prog/";
 
 constexpr std::array<std::string_view, 15> kContainers = {
     "font", "b", "strong", "i", "em", "u", "s", "strike", "sub", "sup", "big", "small", "span", "p", "a"};
@@ -101,6 +104,10 @@ void CheckMarkup(const corvane::THtmlSanitizer& sanitizer, std::string_view html
 void CheckMemberText(const corvane::THtmlSanitizer& sanitizer, std::string_view html) {
     std::string out;
     sanitizer.AppendMemberText(html, out);
+    // The tags the sanitizer kept from earlier inputs change nothing.
+    std::string anew;
+    corvane::THtmlSanitizer(kProgramUrl).AppendMemberText(html, anew);
+    FUZZ_CHECK(anew == out);
     FUZZ_CHECK(sanitizer.Sanitize(out) == out);
     std::string again;
     sanitizer.AppendMemberText(out, again);
@@ -153,7 +160,7 @@ void CheckSameAsTokens(std::string_view html) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const corvane::THtmlSanitizer sanitizer("file:///prog/");
+    static const corvane::THtmlSanitizer sanitizer(kProgramUrl);
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     CheckMarkup(sanitizer, input);
     CheckMemberText(sanitizer, input);

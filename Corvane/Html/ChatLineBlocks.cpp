@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cstring>
 
@@ -24,7 +23,7 @@ int SmallNumber(std::string_view digits) {
         return -1;
     int value = 0;
     for (char c : digits) {
-        if (!std::isdigit(static_cast<unsigned char>(c)))
+        if (c < '0' || c > '9')
             return -1;
         value = value * 10 + (c - '0');
     }

@@ -1,10 +1,11 @@
 #include "Corvane/Html/ChatLines.h"
 
-#include <charconv>
+#include <algorithm>
 
 #include "Common/Utility/ChatText.h"
 #include "Common/Utility/DisplayNames.h"
 #include "Corvane/Html/ChatLineBlocks.h"
+#include "Corvane/Html/HtmlAppend.h"
 #include "Platform/Base/Format.h"
 
 namespace corvane {
@@ -27,21 +28,30 @@ std::string ChatText(const THtmlContext& context, std::string_view text) {
     return out;
 }
 
-// Pieces of a line written one after the other, numbers in decimal: the
-// chat line, made for every line a room shows, is not read from a pattern.
-void AppendPiece(std::string& out, std::string_view text) {
-    out += text;
-}
+// The pieces of a chat line that carry its class ("nickrgb", or "red" for a
+// whisper), each written whole.
+struct TLineMarks {
+    std::string_view LinkEnd;    // closes a user link's start tag
+    std::string_view SenderEnd;  // after the sender's name
+    std::string_view FontStart;
+    std::string_view Says;
+};
 
-void AppendPiece(std::string& out, std::int64_t number) {
-    char digits[24];
-    const auto done = std::to_chars(digits, digits + sizeof digits, number);
-    out.append(digits, static_cast<std::size_t>(done.ptr - digits));
-}
+constexpr TLineMarks kSaidMarks = {"\" class=\"nickrgb\">", ")</a><FONT class=\"nickrgb\"> 对 </FONT>",
+                                   "<FONT class=\"nickrgb\">", "<FONT class=\"nickrgb\"> 说: </FONT>"};
+constexpr TLineMarks kWhisperedMarks = {"\" class=\"red\">", ")</a><FONT class=\"red\"> 对 </FONT>",
+                                        "<FONT class=\"red\">", "<FONT class=\"red\"> 悄悄说: </FONT>"};
 
-template <typename... TPieces>
-void Append(std::string& out, const TPieces&... pieces) {
-    (AppendPiece(out, pieces), ...);
+// A nickname as EscapeChatText writes it: the name itself when it holds
+// nothing to escape and no line break to cut it at (most do not), else its
+// escaped copy kept in `escaped`.
+std::string_view ChatNick(std::string_view nick, std::string& escaped) {
+    if (std::none_of(nick.begin(), nick.end(), [](char c) {
+            return c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || c == '\r';
+        }))
+        return nick;
+    escaped = EscapeChatText(nick);
+    return escaped;
 }
 
 std::string Picture(const THtmlContext& context, std::string_view tagPattern, std::string_view relativePath) {
@@ -62,40 +72,44 @@ std::string FormatRoomNotice(const THtmlContext& context, std::string_view text,
                   {context.Sanitizer().Sanitize(text)});
 }
 
-// Built in one buffer, the member's text sanitized straight into it.
+// Built in one buffer, the member's text sanitized straight into it, the rest
+// written piece by piece: the chat line, made for every line a room shows, is
+// not read from a pattern.
 std::string FormatChatLine(const THtmlContext& context, const TChatLineArgs& a) {
     const bool toMe = a.ReceiverId == a.OwnId;
     // A whisper always names its receiver.
     const bool toSomeone = !toMe && (a.Stealthily || a.ReceiverId != 0);
-    const std::string_view lineClass = a.Stealthily ? "red" : "nickrgb";
-    const std::string sender = EscapeChatText(a.SenderNick);
+    const TLineMarks& marks = a.Stealthily ? kWhisperedMarks : kSaidMarks;
+    std::string escapedSender;
+    const std::string_view sender = ChatNick(a.SenderNick, escapedSender);
     std::string line;
     line.reserve(512 + 2 * sender.size() + 2 * a.ReceiverNick.size() + a.Text.size() + a.Text.size() / 2);
     AppendSealImageTag(context, a.SenderSeal, line);
     AppendLevelIconTag(context, a.SenderRole, a.SenderLevel, line);
-    Append(line, "<a href=\"id:", a.SenderId, ":", sender, "\" class=\"", lineClass, "\">", sender, "(",
-           a.SenderId, ")</a><FONT class=\"", lineClass, "\"> 对 </FONT>");
+    TDecimalDigits senderDigits;
+    const std::string_view senderId = DecimalText(a.SenderId, senderDigits);
+    AppendPieces(line, {"<a href=\"id:", senderId, ":", sender, marks.LinkEnd, sender, "(", senderId,
+                        marks.SenderEnd});
     if (toSomeone) {
         AppendSealImageTag(context, a.ReceiverSeal, line);
         AppendLevelIconTag(context, a.ReceiverRole, a.ReceiverLevel, line);
-        const std::string receiver = EscapeChatText(a.ReceiverNick);
-        Append(line, "<a href=\"id:", a.ReceiverId, ":", receiver, "\" class=\"", lineClass, "\">", receiver,
-               "</a>");
+        std::string escapedReceiver;
+        const std::string_view receiver = ChatNick(a.ReceiverNick, escapedReceiver);
+        TDecimalDigits receiverDigits;
+        AppendPieces(line, {"<a href=\"id:", DecimalText(a.ReceiverId, receiverDigits), ":", receiver,
+                            marks.LinkEnd, receiver, "</a>", marks.Says});
     } else if (toMe) {
-        Append(line, "<FONT class=\"", lineClass, "\">");
+        AppendPiece(line, marks.FontStart);
         AppendSealImageTag(context, a.ReceiverSeal, line);
-        line += "你</FONT>";
+        AppendPieces(line, {"你</FONT>", marks.Says});
     } else {
-        line += "<FONT class=\"nickrgb\">大家</FONT>";
+        // Said to everyone (a whisper names its receiver).
+        AppendPiece(line, "<FONT class=\"nickrgb\">大家</FONT><FONT class=\"nickrgb\"> 说: </FONT>");
     }
-    Append(line, "<FONT class=\"", lineClass, a.Stealthily ? "\"> 悄悄说: </FONT>" : "\"> 说: </FONT>");
     AppendChatText(context, a.Text, line);
     // A whisper between others carries no time.
-    if (!(a.Stealthily && toSomeone)) {
-        line += " (";
-        line += context.ClockText();
-        line += ')';
-    }
+    if (!(a.Stealthily && toSomeone))
+        AppendPieces(line, {" (", context.ClockText(), ")"});
     return line;
 }
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "Common/Utility/ChatText.h"
@@ -48,11 +49,21 @@ constexpr std::array<std::string_view, 17> kDroppedWithContent = {
 constexpr std::array<std::string_view, 10> kAligns = {
     "left", "right", "center", "middle", "top", "bottom", "absmiddle", "texttop", "baseline", "absbottom"};
 
+char AsciiLowerChar(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Names are read in any case; the lists hold them in lower case, as they are
-// written out.
+// written out. Also compares two names as written (an attribute named twice).
 bool Is(std::string_view name, std::string_view lower) {
-    // Most names differ in length from the one they are compared with.
-    return name.size() == lower.size() && EqualsIgnoreAsciiCase(name, lower);
+    // Most names differ in length from the one they are compared with; the
+    // rest are a few letters, compared here rather than through a call.
+    if (name.size() != lower.size())
+        return false;
+    for (std::size_t i = 0; i < name.size(); ++i)
+        if (AsciiLowerChar(name[i]) != AsciiLowerChar(lower[i]))
+            return false;
+    return true;
 }
 
 template <std::size_t N>
@@ -68,19 +79,31 @@ bool AllOf(std::string_view v, bool (*pred)(unsigned char)) {
 }
 
 bool IsDigit(unsigned char c) {
-    return std::isdigit(c) != 0;
+    return c >= '0' && c <= '9';
+}
+
+bool IsAsciiLetter(unsigned char c) {
+    const auto lower = static_cast<unsigned char>(c | 0x20);
+    return lower >= 'a' && lower <= 'z';
+}
+
+// Letters and digits as the C library classes them in the program's locale.
+// ASCII is classed alike in every locale, so only the other bytes ask the
+// library (a call per byte).
+bool IsAlnum(unsigned char c) {
+    return c < 0x80 ? IsAsciiLetter(c) || IsDigit(c) : std::isalnum(c) != 0;
 }
 
 bool IsClassChar(unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '-' || c == ' ';
+    return IsAlnum(c) || c == '_' || c == '-' || c == ' ';
 }
 
 bool IsFaceChar(unsigned char c) {
-    return c >= 0x80 || std::isalnum(c) || c == ' ' || c == ',' || c == '-' || c == '_';
+    return c >= 0x80 || IsAlnum(c) || c == ' ' || c == ',' || c == '-' || c == '_';
 }
 
 bool IsFileNameChar(unsigned char c) {
-    return std::isalnum(c) || c == '_' || c == '-' || c == '.';
+    return IsAlnum(c) || c == '_' || c == '-' || c == '.';
 }
 
 bool IsAlign(std::string_view v) {
@@ -122,10 +145,15 @@ constexpr std::array<TNamedColor, 17> kColorWords = {{
 
 // "#RGB", "#RRGGBB" or a colour word of HTML as 0xRRGGBB.
 std::optional<std::uint32_t> ColorValue(std::string_view color) {
-    for (const TNamedColor& word : kColorWords)
-        if (Is(color, word.Name))
-            return word.Rgb;
-    if (color.empty() || color.front() != '#' || (color.size() != 4 && color.size() != 7))
+    if (color.empty())
+        return std::nullopt;
+    if (color.front() != '#') {
+        for (const TNamedColor& word : kColorWords)
+            if (Is(color, word.Name))
+                return word.Rgb;
+        return std::nullopt;
+    }
+    if (color.size() != 4 && color.size() != 7)
         return std::nullopt;
     std::uint32_t rgb = 0;
     for (char c : color.substr(1)) {
@@ -197,27 +225,41 @@ bool IsLength(std::string_view v) {
 }
 
 bool IsAlpha(char c) {
-    return std::isalpha(static_cast<unsigned char>(c)) != 0;
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x80 ? IsAsciiLetter(byte) : std::isalpha(byte) != 0;
 }
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-// ASCII letters and digits are answered without the locale's table.
-bool IsAsciiAlnum(char c) {
-    const char lower = static_cast<char>(c | 0x20);
-    return (lower >= 'a' && lower <= 'z') || (c >= '0' && c <= '9');
-}
-
 bool IsNameChar(char c) {
-    return IsAsciiAlnum(c) || std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '-' || c == '_' ||
-           c == ':';
+    return IsAlnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':';
 }
 
 // Characters a text run does not copy as they stand.
 bool IsTextSpecial(char c) {
     return c == '<' || c == '&' || c == '>' || c == '\0';
+}
+
+// Where the first such character at or after `from` is (the end when there
+// is none). Texts are mostly letters: eight bytes are tested at once until a
+// word holds one of the four, then that word byte by byte.
+std::size_t NextTextSpecial(std::string_view text, std::size_t from) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101u;
+    constexpr std::uint64_t kHighs = 0x8080808080808080u;
+    // Whether any byte of `word` is zero (the well-known exact test).
+    const auto hasZeroByte = [](std::uint64_t word) { return ((word - kOnes) & ~word & kHighs) != 0; };
+    for (; from + sizeof(std::uint64_t) <= text.size(); from += sizeof(std::uint64_t)) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + from, sizeof word);
+        if (hasZeroByte(word) || hasZeroByte(word ^ (kOnes * '<')) || hasZeroByte(word ^ (kOnes * '&')) ||
+            hasZeroByte(word ^ (kOnes * '>')))
+            break;
+    }
+    while (from < text.size() && !IsTextSpecial(text[from]))
+        ++from;
+    return from;
 }
 
 bool IsAttributeSpecial(char c) {
@@ -251,9 +293,24 @@ void AppendEscaped(std::string_view text, std::string& out) {
 
 // A tag as it stands in the input: names in the case they were written,
 // values before their references are read.
+// A piece of the input. Unlike a string_view it is not zeroed when made, so
+// a pass does not clear its arrays of them for every text it reads: only the
+// entries written are read.
+struct TInputPiece {
+    const char* Data;
+    std::size_t Size;
+
+    TInputPiece& operator=(std::string_view text) {
+        Data = text.data();
+        Size = text.size();
+        return *this;
+    }
+    operator std::string_view() const { return {Data, Size}; }
+};
+
 struct TAttributeView {
-    std::string_view Name;
-    std::string_view Value;
+    TInputPiece Name;
+    TInputPiece Value;
 };
 
 struct TTagView {
@@ -274,8 +331,13 @@ struct TTagView {
 class TSanitizePass {
 public:
     TSanitizePass(const THtmlSanitizer& owner, std::string_view html, std::string& out,
-                  const THtmlSanitizer::TTextWriter& writeText, bool memberText = false)
-        : owner_(owner), html_(html), out_(out), writeText_(writeText), memberText_(memberText) {}
+                  const THtmlSanitizer::TTextWriter& writeText, TTagMemo& tags, bool memberText = false)
+        : owner_(owner),
+          html_(html),
+          out_(out),
+          writeText_(writeText),
+          tags_(tags),
+          memberText_(memberText) {}
 
     void Run() {
         const std::size_t start = out_.size();
@@ -310,8 +372,10 @@ private:
                 return;
             }
         } else if (rest.size() > 1 && IsAlpha(rest[1])) {
+            if (StartKnownTag(start))
+                return;
             if (ReadTag(start + 1)) {
-                OnStartTag();
+                OnStartTag(html_.substr(start, pos_ - start));
                 return;
             }
         } else if (rest.size() > 2 && rest[1] == '/' && IsAlpha(rest[2])) {
@@ -378,8 +442,10 @@ private:
             }
             const bool seen = std::any_of(tag_.begin(), tag_.end(),
                                           [name](const TAttributeView& a) { return Is(a.Name, name); });
-            if (name != "=" && !seen && tag_.Count < kMaxAttributes)
-                tag_.Attributes[tag_.Count++] = {name, value};
+            if (name != "=" && !seen && tag_.Count < kMaxAttributes) {
+                tag_.Attributes[tag_.Count].Name = name;
+                tag_.Attributes[tag_.Count++].Value = value;
+            }
         }
         pos_ = i;
         return true;
@@ -389,17 +455,14 @@ private:
     // changes, else its changed copy.
     void ReadText() {
         const std::size_t start = pos_;
-        while (pos_ < html_.size() && !IsTextSpecial(html_[pos_]))
-            ++pos_;
+        pos_ = NextTextSpecial(html_, pos_);
         if (pos_ >= html_.size() || html_[pos_] == '<') {
             Text(html_.substr(start, pos_ - start));
             return;
         }
         text_.assign(html_.substr(start, pos_ - start));
         while (pos_ < html_.size() && html_[pos_] != '<') {
-            std::size_t runEnd = pos_;
-            while (runEnd < html_.size() && !IsTextSpecial(html_[runEnd]))
-                ++runEnd;
+            const std::size_t runEnd = NextTextSpecial(html_, pos_);
             text_.append(html_.substr(pos_, runEnd - pos_));
             pos_ = runEnd;
             if (pos_ >= html_.size() || html_[pos_] == '<')
@@ -462,7 +525,9 @@ private:
 
     // The attribute's value with its references read.
     std::string_view Value(std::string_view raw) {
-        if (raw.find_first_of(std::string_view("&\0", 2)) == std::string_view::npos)
+        // Searched byte by byte: a search for either of two bytes would look
+        // each one up in the pair through a call.
+        if (std::none_of(raw.begin(), raw.end(), [](char c) { return c == '&' || c == '\0'; }))
             return raw;
         value_.clear();
         for (std::size_t i = 0; i < raw.size();) {
@@ -487,13 +552,42 @@ private:
             out_ += text;
     }
 
-    void OnStartTag() {
+    // A start tag at `start` that was read before is written as it was then,
+    // unless it opens an element deeper than allowed (only tags that were not
+    // dropped for their name or the pass's state are kept). It is looked up
+    // by its text up to the first ">": a tag read from the same text ends at
+    // the same ">", so it needs no reading.
+    bool StartKnownTag(std::size_t start) {
+        const std::size_t end = FindGt(start);
+        if (end == std::string_view::npos)
+            return false;
+        const TTagMemo::TWritten* known = tags_.Find(html_.substr(start, end + 1 - start));
+        if (known == nullptr)
+            return false;
+        pos_ = end + 1;
+        if (known->Element != nullptr && depth_ >= kMaxDepth)
+            return true;
+        out_ += known->Html;
+        if (known->Element != nullptr)
+            open_[depth_++] = known->Element;
+        return true;
+    }
+
+    // `tag`: the tag as it came, from its "<" to its ">".
+    void OnStartTag(std::string_view tag) {
         if (const std::string_view* dropped = Find(kDroppedWithContent, tag_.Name)) {
             if (!tag_.SelfClosing)
                 SkipPast(*dropped);
             return;
         }
-        StartTag();
+        StartTag(tag);
+    }
+
+    // Keeps what `tag` came to, when it can be found again (a ">" inside
+    // one of its values hides it from StartKnownTag).
+    void Remember(std::string_view tag, std::size_t written, const std::string_view* element) {
+        if (tag.find('>') + 1 == tag.size())
+            tags_.Keep(tag, std::string_view(out_).substr(written), element);
     }
 
     // Every character of the text from `start` on that breaks the line or
@@ -520,7 +614,7 @@ private:
         }
     }
 
-    void StartTag() {
+    void StartTag(std::string_view tag) {
         // A member's text runs on in its line: a break is a space, a
         // paragraph only its text.
         if (memberText_ && Is(tag_.Name, "br")) {
@@ -533,24 +627,28 @@ private:
         if (container != nullptr && depth_ >= kMaxDepth)
             return;
         const std::string_view* name = container != nullptr ? container : Find(kVoidElements, tag_.Name);
-        if (name == nullptr)
+        if (name == nullptr) {
+            Remember(tag, out_.size(), nullptr);
             return;
+        }
         // Written in place and taken back when the element is dropped.
         const std::size_t mark = out_.size();
         out_ += '<';
         out_ += *name;
         if (!AllowedAttributes(*name)) {
             out_.resize(mark);
+            Remember(tag, mark, nullptr);
             return;
         }
         out_ += '>';
         if (container != nullptr)
-            open_[depth_++] = *container;
+            open_[depth_++] = container;
+        Remember(tag, mark, container);
     }
 
     void EndTag(std::string_view name) {
         for (std::size_t k = depth_; k > 0; --k) {
-            if (Is(name, open_[k - 1])) {
+            if (Is(name, *open_[k - 1])) {
                 CloseDownTo(k - 1);
                 return;
             }
@@ -560,7 +658,7 @@ private:
     void CloseDownTo(std::size_t keep) {
         while (depth_ > keep) {
             out_ += "</";
-            out_ += open_[--depth_];
+            out_ += *open_[--depth_];
             out_ += '>';
         }
     }
@@ -598,31 +696,11 @@ private:
         out_ += '"';
     }
 
+    // A member's text keeps no colour declaration it may not use.
     void AddStyle(std::string_view css) {
         AddWritten("style", [this, css] {
-            const std::size_t start = out_.size();
-            return AppendSanitizedStyle(css, out_) && (!memberText_ || KeepMemberColors(start));
+            return AppendSanitizedStyle(css, out_, memberText_ ? THtmlSanitizer::IsMemberColor : nullptr);
         });
-    }
-
-    // Drops the colour declarations a member may not use from the style
-    // written from `start` ("name: value" joined by "; "); false when none is left.
-    bool KeepMemberColors(std::size_t start) {
-        escaped_.assign(out_, start);
-        out_.resize(start);
-        std::string_view rest = escaped_;
-        while (!rest.empty()) {
-            const std::size_t end = rest.find("; ");
-            const std::string_view declaration = rest.substr(0, end);
-            rest = end == std::string_view::npos ? std::string_view() : rest.substr(end + 2);
-            const bool color = declaration.substr(0, 7) == "color: ";
-            if (color && !THtmlSanitizer::IsMemberColor(declaration.substr(7)))
-                continue;
-            if (out_.size() > start)
-                out_ += "; ";
-            out_ += declaration;
-        }
-        return out_.size() > start;
     }
 
     // The class list without the engine's line classes, when any is left.
@@ -732,12 +810,14 @@ private:
     const std::string_view html_;
     std::string& out_;
     const THtmlSanitizer::TTextWriter& writeText_;
+    TTagMemo& tags_;
     std::size_t pos_ = 0;
     bool gtSearched_ = false;
     std::size_t nextGt_ = 0;
     TTagView tag_;
-    // Names of kContainerElements (static storage), outermost first.
-    std::array<std::string_view, kMaxDepth> open_;
+    // The open elements, outermost first, as entries of kContainerElements
+    // (not cleared when the pass is made: only the first depth_ are read).
+    std::array<const std::string_view*, kMaxDepth> open_;
     std::size_t depth_ = 0;
     // Buffers reused through the pass: a text run that changes, a value with
     // references, a written value that needs escapes.
@@ -784,12 +864,12 @@ std::string THtmlSanitizer::Sanitize(std::string_view html, const TTextWriter& w
 
 void THtmlSanitizer::AppendSanitized(std::string_view html, std::string& out,
                                      const TTextWriter& writeText) const {
-    TSanitizePass(*this, html, out, writeText).Run();
+    TSanitizePass(*this, html, out, writeText, tags_).Run();
 }
 
 void THtmlSanitizer::AppendMemberText(std::string_view html, std::string& out,
                                       const TTextWriter& writeText) const {
-    TSanitizePass(*this, html, out, writeText, true).Run();
+    TSanitizePass(*this, html, out, writeText, memberTags_, true).Run();
 }
 
 bool THtmlSanitizer::IsMemberColor(std::string_view color) {

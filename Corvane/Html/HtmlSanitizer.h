@@ -27,11 +27,15 @@
 // near it, nor one named by a word HTML does not define.
 //
 // The input is read once, as it stands: tags and attributes are looked at in
-// place and only what is kept is written, straight into the output.
+// place and only what is kept is written, straight into the output. A start
+// tag read before is written as it was then (TTagMemo), so a sanitizer is for
+// one thread.
 
 #include <functional>
 #include <string>
 #include <string_view>
+
+#include "Corvane/Html/TagMemo.h"
 
 namespace corvane {
 
@@ -70,6 +74,9 @@ public:
 
 private:
     std::string programUrl_;
+    // Start tags read before: one memo for members' texts, one for others.
+    mutable TTagMemo memberTags_;
+    mutable TTagMemo tags_;
 };
 
 }  // namespace corvane

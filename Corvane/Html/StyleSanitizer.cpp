@@ -16,6 +16,20 @@ constexpr std::array<std::string_view, 14> kAllowedProperties = {
     "font-variant", "color",          "background-color", "text-decoration", "text-align",
     "line-height",  "letter-spacing", "word-spacing",     "vertical-align"};
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Letters and digits as the C library classes them in the program's locale.
+// ASCII is classed alike in every locale, so only the other bytes ask the
+// library (a call per byte).
+bool IsAlnum(unsigned char c) {
+    if (c >= 0x80)
+        return std::isalnum(c) != 0;
+    const auto lower = static_cast<unsigned char>(c | 0x20);
+    return (lower >= 'a' && lower <= 'z') || IsDigit(static_cast<char>(c));
+}
+
 bool IsBareHex(std::string_view v) {
     return (v.size() == 3 || v.size() == 6) &&
            std::all_of(v.begin(), v.end(), [](char c) { return HexDigitValue(c) >= 0; });
@@ -30,7 +44,7 @@ bool IsRgbFunction(std::string_view v) {
     for (char c : inner) {
         if (c == ',')
             ++parts;
-        else if (!std::isdigit(static_cast<unsigned char>(c)) && c != ' ' && c != '%' && c != '.')
+        else if (!IsDigit(c) && c != ' ' && c != '%' && c != '.')
             return false;
     }
     return parts == 3;
@@ -44,7 +58,7 @@ bool IsPlainValue(std::string_view v) {
     int doubleQuotes = 0;
     for (char ch : v) {
         auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x80 || std::isalnum(c))
+        if (c >= 0x80 || IsAlnum(c))
             continue;
         switch (c) {
             case ' ':
@@ -70,8 +84,10 @@ bool IsPlainValue(std::string_view v) {
 
 // The property's name as written out (lower case); null when not allowed.
 const std::string_view* AllowedProperty(std::string_view name) {
-    const auto found = std::find_if(kAllowedProperties.begin(), kAllowedProperties.end(),
-                                    [name](std::string_view p) { return EqualsIgnoreAsciiCase(name, p); });
+    // Most names differ in length from the one they are compared with.
+    const auto found = std::find_if(
+        kAllowedProperties.begin(), kAllowedProperties.end(),
+        [name](std::string_view p) { return name.size() == p.size() && EqualsIgnoreAsciiCase(name, p); });
     return found == kAllowedProperties.end() ? nullptr : &*found;
 }
 
@@ -105,7 +121,7 @@ bool AppendSanitizedColorValue(std::string_view value, std::string& out) {
     if (!IsRgbFunction(value)) {
         const std::string_view body = value.front() == '#' ? value.substr(1) : value;
         if (body.empty() || !std::all_of(body.begin(), body.end(),
-                                         [](char c) { return std::isalnum(static_cast<unsigned char>(c)); }))
+                                         [](char c) { return IsAlnum(static_cast<unsigned char>(c)); }))
             return false;
     }
     out += value;
@@ -114,16 +130,20 @@ bool AppendSanitizedColorValue(std::string_view value, std::string& out) {
 
 // Written straight into `out`; a declaration that turns out not to be
 // allowed is taken back.
-bool AppendSanitizedStyle(std::string_view css, std::string& out) {
+bool AppendSanitizedStyle(std::string_view css, std::string& out, bool (*keepColor)(std::string_view)) {
     bool any = false;
     while (!css.empty()) {
         std::size_t end = css.find(';');
         std::string_view decl = css.substr(0, end);
         css = end == std::string_view::npos ? std::string_view() : css.substr(end + 1);
 
-        std::size_t sep = decl.find_first_of(":=");
-        if (sep == std::string_view::npos)
+        // Searched byte by byte: a search for either of two bytes would look
+        // each one up in the pair through a call.
+        const auto sepAt =
+            std::find_if(decl.begin(), decl.end(), [](char c) { return c == ':' || c == '='; });
+        if (sepAt == decl.end())
             continue;
+        const auto sep = static_cast<std::size_t>(sepAt - decl.begin());
         const std::string_view* name = AllowedProperty(TrimControls(decl.substr(0, sep)));
         std::string_view rawValue = TrimControls(decl.substr(sep + 1));
         if (name == nullptr || rawValue.empty() || rawValue.size() > kMaxValueLength)
@@ -136,7 +156,10 @@ bool AppendSanitizedStyle(std::string_view css, std::string& out) {
         out += ": ";
         bool kept = false;
         if (IsColorProperty(*name)) {
-            kept = AppendSanitizedColorValue(rawValue, out);
+            const std::size_t value = out.size();
+            kept =
+                AppendSanitizedColorValue(rawValue, out) &&
+                (keepColor == nullptr || *name != "color" || keepColor(std::string_view(out).substr(value)));
         } else if (IsPlainValue(rawValue)) {
             out += rawValue;
             kept = true;

@@ -20,8 +20,10 @@ std::string SanitizeStyle(std::string_view css);
 std::string SanitizeColorValue(std::string_view value);
 
 // The same two, appended to `out`: false, appending nothing, when nothing is
-// left.
-bool AppendSanitizedStyle(std::string_view css, std::string& out);
+// left. A "color" declaration whose value (as written) `keepColor` refuses
+// is left out as well.
+bool AppendSanitizedStyle(std::string_view css, std::string& out,
+                          bool (*keepColor)(std::string_view) = nullptr);
 bool AppendSanitizedColorValue(std::string_view value, std::string& out);
 
 }  // namespace corvane

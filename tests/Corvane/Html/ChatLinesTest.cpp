@@ -109,6 +109,34 @@ TEST_F(ChatLinesTest, ChatLineHostileInput) {
     EXPECT_NE(line.find("<font size=\"7\"><b>loud</b></font> (09:05:03)"), std::string::npos) << line;
 }
 
+// Both names of a line are escaped and end at a line break, whether or not
+// anything in them changes.
+TEST_F(ChatLinesTest, NamesAreEscapedAndEndAtALineBreak) {
+    const struct {
+        const char* Nick;
+        const char* Shown;
+    } cases[] = {
+        {"小明", "小明"},           {"", ""},
+        {"a&b", "a&amp;b"},         {"<i>'x'</i>", "&lt;i&gt;&#39;x&#39;&lt;/i&gt;"},
+        {"\"q\"", "&quot;q&quot;"}, {"上\r\n下", "上"},
+        {"a\rb\nc", "a\rb\nc"},     {"a\r\n<b>\r\n", "a"},
+    };
+    for (const auto& c : cases) {
+        const TChatLineArgs args{.SenderNick = c.Nick,
+                                 .ReceiverNick = c.Nick,
+                                 .Text = "t",
+                                 .SenderId = 5,
+                                 .ReceiverId = 6,
+                                 .OwnId = 99,
+                                 .Stealthily = true};
+        EXPECT_EQ(FormatChatLine(context_, args),
+                  std::string("<a href=\"id:5:") + c.Shown + "\" class=\"red\">" + c.Shown +
+                      "(5)</a><FONT class=\"red\"> 对 </FONT><a href=\"id:6:" + c.Shown +
+                      "\" class=\"red\">" + c.Shown + "</a><FONT class=\"red\"> 悄悄说: </FONT>t")
+            << c.Nick;
+    }
+}
+
 // Whatever a member writes, his line holds one sender's prefix, the
 // engine's, and nothing in his text is drawn as a prefix is: no break to
 // begin a line of its own, no user link, no line class, no colour of the

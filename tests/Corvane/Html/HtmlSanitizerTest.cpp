@@ -3,10 +3,13 @@
 #include <iterator>
 #include <random>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "Corvane/Html/HtmlSanitizer.h"
 #include "Corvane/Html/StyleSanitizer.h"
 #include "HtmlTestSupport.h"
+#include "TokenSanitizer.h"
 #include "tests/Corvane/Html/HtmlTokenizer.h"
 
 namespace corvane {
@@ -164,6 +167,15 @@ TEST_F(SanitizerTest, AMembersTextRunsOnInItsLineAwayFromTheMarksColours) {
          "a b\xE2\x80\x94\xD8\xA8 \xD8\xA8"},
         {"<a href=\"mic:1\" title=\"x\xE2\x80\xA8y\">n\xE2\x80\xAEm</a>\xE2\x80\x8Fz",
          "<a href=\"mic:1\" title=\"x\xE2\x80\xA8y\">n m</a> z"},
+        // Only the colour declarations of the marks' colours leave a style,
+        // wherever they stand in it.
+        {"<span style=\"font-weight: bold; color: #1F5FB4; font-size: 9pt\">i</span>",
+         "<span style=\"font-weight: bold; font-size: 9pt\">i</span>"},
+        {"<span style=\"color=#1f5fb4; font-weight: bold\">j</span><span style=\"color: red; color: "
+         "#E02020\">k</span>",
+         "<span style=\"font-weight: bold\">j</span><span style=\"color: red\">k</span>"},
+        {"<span style=\"background-color: #1F5FB4; color: 1F5FB4\">l</span>",
+         "<span style=\"background-color: #1F5FB4\">l</span>"},
     };
     for (const TCase& c : cases) {
         std::string out;
@@ -296,6 +308,61 @@ TEST_F(SanitizerTest, IsIdempotent) {
     for (const char* input : inputs) {
         std::string once = context_.Sanitizer().Sanitize(P(input));
         EXPECT_EQ(context_.Sanitizer().Sanitize(once), once) << input;
+    }
+}
+
+// A start tag read before is written as it was then (the sanitizer keeps
+// them): the same texts give the same lines, in a member's text and out of
+// it, at any depth, whatever was read before. Out of a member's text, the
+// token reader (which keeps nothing) says what they give.
+TEST_F(SanitizerTest, ATagReadBeforeIsWrittenAsThen) {
+    const std::string open = "<FONT STYLE=\"color: #0000FF\">";
+    std::string deep;
+    std::string deepKept;
+    for (int i = 0; i < 40; ++i) {
+        deep += open + "x";
+        deepKept += i < 32 ? "<font style=\"color: #0000FF\">x" : "x";
+    }
+    for (int i = 0; i < 32; ++i)
+        deepKept += "</font>";
+    const TCase cases[] = {
+        {"<FONT STYLE=\"color: #0000FF\">大家好</FONT>", "<font style=\"color: #0000FF\">大家好</font>"},
+        {"<font style=\"color: #0000ff\">a</font><FONT style=\"COLOR: #0000FF\">b</FONT>",
+         "<font style=\"color: #0000ff\">a</font><font style=\"color: #0000FF\">b</font>"},
+        // Kept out of a member's text, dropped in it.
+        {"<font color=\"#1F5FB4\">c</font><span style=\"color: #E02020\">d</span>",
+         "<font>c</font><span>d</span>"},
+        // Breaks and paragraphs run on in a member's text only.
+        {"e<br>f<BR/>g<p align=center>h</p>", "e f gh"},
+        // Dropped with their content, dropped, or unknown.
+        {"<script>i</script><style>j</style><marquee>k</marquee><img src=\"x.gif\">l", "kl"},
+        {"<img src=\"{P}Emotions/5.gif\" alt=\"m\"><a href=\"mic:1\" class=\"nickrgb big\">n</a>",
+         "<img src=\"{P}Emotions/5.gif\" alt=\"m\"><a href=\"mic:1\" class=\"big\">n</a>"},
+        // A ">" or a "<" inside a value, an attribute named twice, a reference.
+        {"<font face=\"a>b\">o</font><font face='<'>p</font><font size=1 SIZE=2 "
+         "color=\"&#35;00FF00\">q</font>",
+         "<font>o</font><font>p</font><font size=\"1\" color=\"#00FF00\">q</font>"},
+        // Deeper than the nesting allowed, the same tag at every level.
+        {deep.c_str(), deepKept.c_str()},
+    };
+    const testing::TTokenSanitizer tokens(context_.Sanitizer());
+    const THtmlSanitizer& sanitizer = context_.Sanitizer();
+    // Every text twice over, then again after more tags than are kept.
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2) {
+            for (std::size_t i = 0; i < 2 * TTagMemo::Limit; ++i) {
+                const std::string tag = "<font size=" + std::to_string(i) + ">";
+                sanitizer.Sanitize(tag);
+                std::string out;
+                sanitizer.AppendMemberText(tag, out);
+            }
+        }
+        for (const TCase& c : cases) {
+            EXPECT_EQ(sanitizer.Sanitize(P(c.Input)), tokens.Sanitize(P(c.Input))) << c.Input;
+            std::string out;
+            sanitizer.AppendMemberText(P(c.Input), out);
+            EXPECT_EQ(out, P(c.Expected)) << c.Input;
+        }
     }
 }
 
