@@ -140,16 +140,6 @@ std::optional<TPoint> LowestLink(const QImage& screen, const TArea& area) {
 
 class ClientMicrophoneXvfbTest : public ClientXvfbFixture {
 protected:
-    // Starts a program in a folder of its own (its debug console writes its
-    // chat lines to its trace) and logs it in; false when its hall did not show.
-    bool StartAndLogIn(TProgram& program, const std::string& name) {
-        const TTracedProgram started =
-            StartTracedInHall(name, {program.account, program.password, program.nickname});
-        program.pid = started.pid;
-        program.trace = started.trace;
-        program.hall = started.hall;
-        return program.hall.has_value();
-    }
     static bool OpenRoomFromHall(TProgram& program) {
         program.room = OpenFirstRoom(*program.hall, program.nickname, program.pid, "client-mic-hall");
         return program.room.has_value();
@@ -173,9 +163,9 @@ protected:
 
 TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst) {
     ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    ASSERT_TRUE(StartAndLogIn(b_, "program-b")) << "the second program's hall did not show";
+    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
 
     ASSERT_TRUE(Activate(*b_.room));
@@ -223,9 +213,9 @@ TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst
 
 TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsent) {
     ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    ASSERT_TRUE(StartAndLogIn(b_, "program-b")) << "the second program's hall did not show";
+    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
 
     ASSERT_TRUE(Activate(*b_.room));
@@ -312,9 +302,9 @@ TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsen
 
 TEST_F(ClientMicrophoneXvfbTest, AMemberTurnedDownByAVipMicrophoneIsToldSo) {
     ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    ASSERT_TRUE(StartAndLogIn(c_, "program-c")) << "the member's hall did not show";
+    ASSERT_TRUE(StartInHall(c_, "program-c")) << "the member's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(c_)) << "the member's room did not show entered";
     ASSERT_TRUE(ChooseMicItem(a_, kVipMicItem)) << "the first program's microphone menu";
     ASSERT_TRUE(Activate(*a_.room));

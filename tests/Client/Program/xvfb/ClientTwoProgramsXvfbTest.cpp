@@ -106,17 +106,6 @@ struct TProgram {
 
 class ClientTwoProgramsXvfbTest : public ClientXvfbFixture {
 protected:
-    // Starts a program in a folder of its own with its debug console on and
-    // logs it in with real input; false when its hall did not show.
-    bool StartAndLogIn(TProgram& program, const std::string& name) {
-        const TTracedProgram started =
-            StartTracedInHall(name, {program.account, program.password, program.nickname});
-        program.pid = started.pid;
-        program.trace = started.trace;
-        program.hall = started.hall;
-        return program.hall.has_value();
-    }
-
     // Clicks the first room link of the program's hall page, once the page
     // shows it; false when no room window shows entered.
     static bool OpenRoomFromHall(TProgram& program) {
@@ -265,9 +254,9 @@ protected:
 
 TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBackAfterTheCommunityRestarts) {
     ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    ASSERT_TRUE(StartAndLogIn(b_, "program-b")) << "the second program's hall did not show";
+    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
     ASSERT_EQ(a_.roomId, b_.roomId) << "the first room link of both hall pages is the same room";
 

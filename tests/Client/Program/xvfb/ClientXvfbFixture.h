@@ -202,6 +202,18 @@ protected:
     // Starts the program of a folder `name` of its own with its debug console
     // writing to <name>-trace.txt, logs `user` in and waits for the hall.
     TTracedProgram StartTracedInHall(const std::string& name, const TDemoUser& user);
+    // The same for a test's own record of a program: its account, password
+    // and nickname read from it, its pid, trace and hall set; false when the
+    // hall did not show.
+    template <class TRecord>
+    bool StartInHall(TRecord& program, const std::string& name) {
+        const TTracedProgram started =
+            StartTracedInHall(name, {program.account, program.password, program.nickname});
+        program.pid = started.pid;
+        program.trace = started.trace;
+        program.hall = started.hall;
+        return program.hall.has_value();
+    }
 
     // The room probe in room `roomId` on `port` as `userId` with `password`;
     // true once it is in. It reads engine calls from ProbeSays.
