@@ -144,6 +144,8 @@ TEST_F(ClientRunCommandXvfbTest, TheReadmesRunCommandAsWrittenReachesTheHallWith
     if (!hall)
         Screenshot("run-command-no-hall");
     ASSERT_TRUE(hall) << "the hall did not show:\n" << FileText(log);
+    // Mapped before it paints: the screen is black there until then.
+    ASSERT_TRUE(WaitPainted("run-command-hall", AreaOf(*hall)));
     // On a small screen the hall maximises itself: the search box keeps to its bottom.
     const TArea client = ClientArea(*hall);
     const TPoint hallClient{client.x, client.y};
