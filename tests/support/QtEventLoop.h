@@ -12,6 +12,8 @@
 #include <chrono>
 #include <memory>
 
+#include "tests/support/QueuedEvents.h"
+
 namespace corvane::test {
 
 class QtCoreEnvironment : public ::testing::Environment {
@@ -67,6 +69,15 @@ bool PumpUntil(Pred done, int timeoutMs) {
 }
 inline void PumpFor(int ms) {
     PumpFor(std::chrono::milliseconds(ms));
+}
+
+// The ordering mark on the core loop: false when it did not come before the
+// deadline; deferred deletions of what ran are done too.
+inline bool RunQueued(std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
+    const bool arrived =
+        RunQueued([&](const std::function<bool()>& done) { return PumpUntil(done, deadline); });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return arrived;
 }
 
 }  // namespace corvane::test

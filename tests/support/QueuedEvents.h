@@ -1,39 +1,43 @@
 #pragma once
-// An ordering mark instead of a quiet period, for tests on Qt's core loop:
-// runs the loop until what is queued now has run, and what that queued in
-// turn; deferred deletions of what ran are done too.
+// Runs Qt's event loop until what is queued now has been delivered, and what
+// that queued in turn: an ordering mark instead of a quiet period, for the
+// core loop's tests and the window tests offscreen and in a real X server
+// alike (each passes its own way of running the loop).
 
 #include <QCoreApplication>
 #include <QEvent>
 #include <QObject>
-#include <chrono>
-
-#include "tests/support/QtEventLoop.h"
+#include <functional>
 
 namespace corvane::test {
 
-// False when the mark did not come before the deadline.
-inline bool RunQueued(std::chrono::milliseconds deadline = std::chrono::seconds(10)) {
-    class TMark : public QObject {
-    public:
-        bool event(QEvent* e) override {
-            if (e->type() != QEvent::User)
-                return QObject::event(e);
-            arrived = true;
-            return true;
-        }
-        bool arrived = false;
-    };
-    // Low priority: behind everything posted before it, and behind what that
-    // posts in turn at the normal priority; a second mark follows what the
-    // first turn's socket and timer events asked for.
+// Posted behind what is queued; it notes that it arrived.
+class TQueueMark : public QObject {
+public:
+    bool event(QEvent* e) override {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        arrived_ = true;
+        return true;
+    }
+    bool Arrived() const { return arrived_; }
+
+private:
+    bool arrived_ = false;
+};
+
+// `runUntil` runs the event loop until its condition holds, false when its
+// deadline passed first. Paint requests are queued at low priority, so the
+// mark is too; window system events (expose, geometry) are delivered after
+// the posted events of the same turn, so a second mark follows what they
+// asked for.
+inline bool RunQueued(const std::function<bool(const std::function<bool()>&)>& runUntil) {
     for (int round = 0; round < 2; ++round) {
-        TMark mark;
+        TQueueMark mark;
         QCoreApplication::postEvent(&mark, new QEvent(QEvent::User), Qt::LowEventPriority);
-        if (!PumpUntil([&] { return mark.arrived; }, deadline))
+        if (!runUntil([&] { return mark.Arrived(); }))
             return false;
     }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return true;
 }
 

@@ -16,7 +16,6 @@
 #include "Platform/Base/Library.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tests/support/QtEventLoop.h"
-#include "tests/support/QueuedEvents.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 
 namespace engine_test {

@@ -138,11 +138,11 @@ TEST_F(EditSurfaceTest, ACaretRepaintPaintsTheFormBelowOnlyWhenTheEditIsNotOpaqu
         };
         form->Show();
         ASSERT_TRUE(gui.ProcessEventsUntil([&] { return erases > 0 && formPaints > 0; }, 5000));
-        ASSERT_TRUE(RunQueuedEvents(gui));
+        ASSERT_TRUE(DeliverQueuedEvents(gui));
         erases = formPaints = 0;
         edit->ClientWidget()->update(QRect(4, 4, 7, 14));  // what Qt's caret blink asks
         ASSERT_TRUE(gui.ProcessEventsUntil([&] { return erases > 0; }, 5000));
-        ASSERT_TRUE(RunQueuedEvents(gui));
+        ASSERT_TRUE(DeliverQueuedEvents(gui));
         EXPECT_EQ(erases, 1);
         EXPECT_EQ(formPaints, erased ? 0 : 1);
         form->WindowProc = formProc;

@@ -39,9 +39,9 @@ TEST_F(FramePaintTest, AnIdleShownFormPaintsNothing) {
     CountPaints();
     form->Show();
     ASSERT_TRUE(gui.ProcessEventsUntil([&] { return paints > 0 && ncPaints > 0; }, 5000));
-    ASSERT_TRUE(RunQueuedEvents(gui));  // whatever the first show still has queued
+    ASSERT_TRUE(DeliverQueuedEvents(gui));  // whatever the first show still has queued
     paints = ncPaints = 0;
-    ASSERT_TRUE(RunQueuedEvents(gui));
+    ASSERT_TRUE(DeliverQueuedEvents(gui));
     EXPECT_EQ(paints, 0);
     EXPECT_EQ(ncPaints, 0);
 }
@@ -50,7 +50,7 @@ TEST_F(FramePaintTest, RepaintPaintsTheFrameAndTheClientOnce) {
     CountPaints();
     form->Show();
     ASSERT_TRUE(gui.ProcessEventsUntil([&] { return paints > 0 && ncPaints > 0; }, 5000));
-    ASSERT_TRUE(RunQueuedEvents(gui));
+    ASSERT_TRUE(DeliverQueuedEvents(gui));
     paints = ncPaints = 0;
     form->Repaint();
     EXPECT_EQ(paints, 1);
@@ -61,7 +61,7 @@ TEST_F(FramePaintTest, DrawingThroughTheWindowDCShowsWithoutAskingTheBandAgain) 
     CountPaints();
     form->Show();
     ASSERT_TRUE(gui.ProcessEventsUntil([&] { return paints > 0 && ncPaints > 0; }, 5000));
-    ASSERT_TRUE(RunQueuedEvents(gui));
+    ASSERT_TRUE(DeliverQueuedEvents(gui));
     paints = ncPaints = 0;
     // Outside the frame's own paint (a caption button lighting up, say): the
     // drawing is what the band shows; neither the band nor the client is
@@ -74,7 +74,7 @@ TEST_F(FramePaintTest, DrawingThroughTheWindowDCShowsWithoutAskingTheBandAgain) 
     c.FillRect(Rect(0, 0, 4, 4));
     c.SetHandle(nullptr);
     ReleaseDC(form->Handle(), dc);
-    ASSERT_TRUE(RunQueuedEvents(gui));
+    ASSERT_TRUE(DeliverQueuedEvents(gui));
     EXPECT_EQ(ncPaints, 0);
     EXPECT_EQ(paints, 0);
     EXPECT_EQ(TGuiHarness::PixelAt(gui.RenderWindow(form), 1, 1), clBlue);
@@ -95,10 +95,10 @@ TEST_P(BandInvalidationTest, AsksTheBandOnlyWhenInvalid) {
     CountPaints();
     form->Show();
     ASSERT_TRUE(gui.ProcessEventsUntil([&] { return paints > 0 && ncPaints > 0; }, 5000));
-    ASSERT_TRUE(RunQueuedEvents(gui));
+    ASSERT_TRUE(DeliverQueuedEvents(gui));
     paints = ncPaints = 0;
     GetParam().act(*form);
-    ASSERT_TRUE(RunQueuedEvents(gui));
+    ASSERT_TRUE(DeliverQueuedEvents(gui));
     EXPECT_EQ(ncPaints, GetParam().ncPaints);
 }
 

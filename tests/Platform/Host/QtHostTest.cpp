@@ -12,7 +12,6 @@
 #include "Platform/Media/Devices/QtSoundPlayer.h"
 
 #include "tests/support/QtEventLoop.h"
-#include "tests/support/QueuedEvents.h"
 
 using namespace corvane;
 using corvane::test::PumpUntil;

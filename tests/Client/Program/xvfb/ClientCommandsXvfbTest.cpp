@@ -7,9 +7,6 @@
 // the own-information dialog with a new password (screenshot kept); the
 // server confirms it and the community's store holds both.
 
-#include <QRegularExpression>
-#include <fstream>
-
 #include "Platform/Base/Crypto.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
@@ -29,8 +26,8 @@ constexpr TPoint kInfoOk{97, 244};
 constexpr TPoint kChangePasswordBox{97, 76};
 constexpr TPoint kOldPasswordBox{175, 101}, kNewPasswordBox{175, 129}, kConfirmBox{175, 157};
 // Items of the owner's user menu: "邀请主持节目" (or "取消主持节目"),
-// "任命房间管理员" and "踢出房间". The menu opens with its top-left at the
-// pointer: the items' middles from there.
+// "任命房间管理员" and "踢出房间": the items' middles from the menu's
+// top-left (at the pointer where the screen has room).
 constexpr int kMicItem = 1, kManagerItem = 2, kKickItem = 5;
 constexpr int kMenuItemX = 60, kFirstItemY = 22, kMenuItemH = 24;
 
@@ -38,21 +35,13 @@ class ClientCommandsXvfbTest : public ClientXvfbFixture {};
 
 TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHimself) {
     ASSERT_TRUE(StartCommunity());
-    const std::string folder = ProgramFolder("owner");
-    std::ofstream(folder + "/Debug.txt").put('\n');
-    const std::string trace = Folder() / "owner-trace.txt";
-    const qint64 pid = StartClient(folder, trace).processId();
-    ASSERT_TRUE(LogIn("10005", "owner123", pid));
-    const std::optional<TXWindow> hall = WaitForWindow("大厅(室主)", pid);
-    ASSERT_TRUE(hall) << "the hall did not show";
-    ASSERT_TRUE(Activate(*hall));
-    const TArea hallArea{hall->x, hall->y, hall->w, hall->h};
-    std::optional<TPoint> link;
-    ASSERT_TRUE(WaitUntil(
-        [&] { return (link = FirstLink(Screenshot("client-commands-hall"), hallArea)).has_value(); }));
-    ASSERT_TRUE(ClickAt(*link));
+    const TTracedProgram owner = StartTracedInHall("owner", kOwner);
+    ASSERT_TRUE(owner.hall) << "the hall did not show";
+    const qint64 pid = owner.pid;
+    const std::string& trace = owner.trace;
     std::string title;
-    const std::optional<TXWindow> room = WaitForWindowMatching("^[0-9]+房间\\(室主\\)$", &title, pid);
+    const std::optional<TXWindow> room =
+        OpenFirstRoom(*owner.hall, kOwner.nickname, pid, "client-commands-hall", &title);
     ASSERT_TRUE(room) << "the room did not show entered";
     const int roomId = std::stoi(title);
     ASSERT_LT(static_cast<std::size_t>(roomId - kFirstRoomId), RoomPorts().size());
@@ -72,8 +61,10 @@ TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHims
         });
     };
     const auto runItem = [&](int index, const std::string& picture) {
-        return Activate(*room) && ClickAt(row) && OpenMenuAt(row, pid, picture) &&
-               ClickAt({row.X + kMenuItemX, row.Y + kFirstItemY + (index - 1) * kMenuItemH});
+        if (!Activate(*room) || !ClickAt(row))
+            return false;
+        const std::optional<TXWindow> menu = OpenMenuAt(row, pid, picture);
+        return menu && ClickAt(At(menu->Origin(), {kMenuItemX, kFirstItemY + (index - 1) * kMenuItemH}));
     };
     // A microphone handed over and cut, a room manager made, then the kick.
     ASSERT_TRUE(runItem(kMicItem, "client-commands-user-menu-owner"));

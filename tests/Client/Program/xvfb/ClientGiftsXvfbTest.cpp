@@ -11,7 +11,6 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
-#include <fstream>
 #include <map>
 #include <memory>
 
@@ -46,9 +45,9 @@ constexpr TPoint kSecondRow{kRoomW - kRightW + 100, kTopH + 83};
 // The group gift dialog: its client size and "全选" and "发送".
 constexpr int kGroupW = 453, kGroupH = 444;
 constexpr TPoint kSelectAll{120, 18}, kGroupSend{453 - 2 * 75 - 20 + 37, 444 - 34 + 12};
-// The user menu of the member's row, which opens at the pointer: the
-// middles of "盖章" and "清除印章" below it (ten items and a separator
-// above the first), and the seal and clear-seal dialogs.
+// The user menu of the member's row: the middles of "盖章" and "清除印章"
+// from its top-left (ten items and a separator above the first), and the
+// seal and clear-seal dialogs.
 constexpr TPoint kMemberRow{kRoomW - kRightW + 100, kTopH + 105};
 constexpr int kMenuItemX = 60, kSealItemY = 17 + 10 * 24 + 7, kClearSealItemY = kSealItemY + 24;
 constexpr int kSealW = 441, kSealH = 253, kClearW = 306, kClearH = 113;
@@ -108,20 +107,6 @@ protected:
         return WaitUntil([&] { return probe.Read().find("OnRoomEntered") != std::string::npos; });
     }
 
-    // Opens the first room of the hall page; the room window once entered.
-    static std::optional<TXWindow> OpenRoom(const TXWindow& hall, const std::string& nickname, qint64 pid,
-                                            std::string* title) {
-        if (!Activate(hall))
-            return std::nullopt;
-        const TArea area{hall.x, hall.y, hall.w, hall.h};
-        std::optional<TPoint> link;
-        if (!WaitUntil(
-                [&] { return (link = FirstLink(Screenshot("client-gifts-hall"), area)).has_value(); }) ||
-            !ClickAt(*link))
-            return std::nullopt;
-        return WaitForWindowMatching("^[0-9]+房间\\(" + nickname + "\\)$", title, pid);
-    }
-
     std::vector<TProbe> probes_;
 };
 
@@ -140,25 +125,21 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     const int carolId = Balances().rbegin()->first;
 
     // The owner and the member, each a program of its own.
-    const std::string ownerFolder = ProgramFolder("owner"), memberFolder = ProgramFolder("member");
-    std::ofstream(ownerFolder + "/Debug.txt").put('\n');
-    std::ofstream(memberFolder + "/Debug.txt").put('\n');
-    const std::string ownerTrace = Folder() / "owner-trace.txt", memberTrace = Folder() / "member-trace.txt";
-    const qint64 owner = StartClient(ownerFolder, ownerTrace).processId();
-    ASSERT_TRUE(LogIn("10005", "owner123", owner));
-    const std::optional<TXWindow> ownerHall = WaitForWindow("大厅(室主)", owner);
-    ASSERT_TRUE(ownerHall);
+    const TTracedProgram ownerProgram = StartTracedInHall("owner", kOwner);
+    ASSERT_TRUE(ownerProgram.hall);
+    const qint64 owner = ownerProgram.pid;
+    const std::string& ownerTrace = ownerProgram.trace;
     std::string title;
-    std::optional<TXWindow> room = OpenRoom(*ownerHall, "室主", owner, &title);
+    std::optional<TXWindow> room =
+        OpenFirstRoom(*ownerProgram.hall, kOwner.nickname, owner, "client-gifts-hall", &title);
     ASSERT_TRUE(room) << "the owner's room did not show entered";
     const int roomId = std::stoi(title);
     const std::uint16_t port = RoomPorts()[static_cast<std::size_t>(roomId - kFirstRoomId)];
-    const qint64 member = StartClient(memberFolder, memberTrace).processId();
-    ASSERT_TRUE(LogIn("10003", "bob123", member));
-    const std::optional<TXWindow> memberHall = WaitForWindow("大厅(鲍勃)", member);
-    ASSERT_TRUE(memberHall);
-    std::string memberTitle;
-    const std::optional<TXWindow> memberRoom = OpenRoom(*memberHall, "鲍勃", member, &memberTitle);
+    const TTracedProgram memberProgram = StartTracedInHall("member", kBob);
+    ASSERT_TRUE(memberProgram.hall);
+    const std::string& memberTrace = memberProgram.trace;
+    const std::optional<TXWindow> memberRoom =
+        OpenFirstRoom(*memberProgram.hall, kBob.nickname, memberProgram.pid, "client-gifts-hall");
     ASSERT_TRUE(memberRoom) << "the member's room did not show";
     const std::map<int, std::pair<int, int>> before = Balances();
 
@@ -169,8 +150,7 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     const TArea panel = origin.Area({kGiftX, kGiftY, kRightW, 170});
     const QImage unpicked = SteadyPart("client-gifts-panel", panel);
     ASSERT_TRUE(TRealInput::MoveTo(At(origin, kSecondRow)));
-    for (int press = 0; press < 2; ++press)
-        ASSERT_TRUE(TRealInput::Press() && TRealInput::Release());
+    ASSERT_TRUE(TRealInput::DoubleClick());
     // The receiver box shows the member.
     ASSERT_TRUE(WaitChanged("client-gifts-panel-receiver", panel, unpicked)) << "no receiver picked";
     ASSERT_TRUE(ClickAt(At(origin, GiftCell(0))));
@@ -252,8 +232,10 @@ TEST_F(ClientGiftsXvfbTest, GiftsFromThePanelAGroupGiftAndAChequeMoveTheStoredBa
     // are paid from the owner's stored gold.
     const auto runItem = [&](int offsetY, const std::string& picture) {
         const TPoint row = At(origin, kMemberRow);
-        return Activate(*room) && ClickAt(row) && OpenMenuAt(row, owner, picture) &&
-               ClickAt({row.X + kMenuItemX, row.Y + offsetY});
+        if (!Activate(*room) || !ClickAt(row))
+            return false;
+        const std::optional<TXWindow> menu = OpenMenuAt(row, owner, picture);
+        return menu && ClickAt(At(menu->Origin(), {kMenuItemX, offsetY}));
     };
     TProbe& watcher = probes_.front();
     const int goldBeforeSeal = Balances().at(10005).first;

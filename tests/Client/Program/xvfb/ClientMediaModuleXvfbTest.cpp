@@ -17,7 +17,8 @@ namespace corvane::test {
 namespace {
 
 // The microphone button of the frame below the room's three video windows,
-// and the first item ("公麦") of the menu it opens at the pointer.
+// and the first item ("公麦") of the menu it opens (at the pointer, or above
+// it at the screen's bottom), from the menu's top-left.
 constexpr int kVideoH = 206;
 constexpr TPoint kMicButton{kLeftW / 3, kTopH + 3 * kVideoH + 17};
 constexpr TPoint kPublicMicItem{30, 12};
@@ -88,9 +89,10 @@ protected:
         if (!Activate(*room_))
             return false;
         const std::vector<std::string> before = ShownWindows(pid_);
-        if (!ClickAt(button) || !WaitForNewWindow(pid_, before, "media-module-mic-menu"))
+        if (!ClickAt(button))
             return false;
-        return ClickAt({button.X + kPublicMicItem.X, button.Y + kPublicMicItem.Y});
+        const std::optional<TXWindow> menu = WaitForNewWindow(pid_, before, "media-module-mic-menu");
+        return menu && ClickAt(At(menu->Origin(), kPublicMicItem));
     }
 
     qint64 pid_ = 0;

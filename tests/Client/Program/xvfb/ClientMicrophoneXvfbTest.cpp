@@ -20,8 +20,6 @@
 // The programs run with the synthetic camera and tone
 // (CORVANE_MEDIA_SOURCE=synthetic, set by the test's environment).
 
-#include <QRegularExpression>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <set>
@@ -35,7 +33,8 @@ namespace {
 
 // The first public video window's picture (above its 20-pixel name bar) in
 // the left column, and the microphone button of the frame below the three
-// windows with the first item ("公麦") of the menu it opens at the pointer.
+// windows with the first item ("公麦") of the menu it opens (at the pointer,
+// or above it at the screen's bottom), from the menu's top-left.
 constexpr int kVideoH = 206, kNameBarH = 20;
 constexpr TArea kFirstVideo{2, kTopH + 2, kLeftW - 4, kVideoH - kNameBarH - 4};
 constexpr TPoint kMicButton{kLeftW / 3, kTopH + 3 * kVideoH + 17};
@@ -66,6 +65,7 @@ constexpr TArea kViewerList{10, 30, kViewersW - 20, kViewersH - 76};
 
 struct TProgram {
     std::string account, password, nickname;
+    std::string trace;
     qint64 pid = 0;
     std::optional<TXWindow> hall, room;
 
@@ -140,31 +140,8 @@ std::optional<TPoint> LowestLink(const QImage& screen, const TArea& area) {
 
 class ClientMicrophoneXvfbTest : public ClientXvfbFixture {
 protected:
-    // With `traced`, the program's debug console writes its chat lines to
-    // its output file.
-    bool StartAndLogIn(TProgram& program, const std::string& name, bool traced = false) {
-        const std::string folder = ProgramFolder(name);
-        if (traced)
-            std::ofstream(folder + "/Debug.txt").put('\n');
-        program.pid = StartClient(folder, Folder() / (name + "-out.txt")).processId();
-        if (!LogIn(program.account, program.password, program.pid))
-            return false;
-        program.hall = WaitForWindow("大厅(" + program.nickname + ")", program.pid);
-        return program.hall.has_value();
-    }
     static bool OpenRoomFromHall(TProgram& program) {
-        if (!Activate(*program.hall))
-            return false;
-        const TArea hall{program.hall->x, program.hall->y, program.hall->w, program.hall->h};
-        std::optional<TPoint> link;
-        if (!WaitUntil([&] { return (link = FirstLink(Screenshot("client-mic-hall"), hall)).has_value(); }))
-            return false;
-        if (!ClickAt(*link))
-            return false;
-        program.room = WaitForWindowMatching(
-            "^[0-9]+房间\\(" +
-                QRegularExpression::escape(QString::fromStdString(program.nickname)).toStdString() + "\\)$",
-            nullptr, program.pid);
+        program.room = OpenFirstRoom(*program.hall, program.nickname, program.pid, "client-mic-hall");
         return program.room.has_value();
     }
     // Chooses an item of the microphone button's menu with real input.
@@ -173,9 +150,10 @@ protected:
         if (!Activate(*program.room))
             return false;
         const std::vector<std::string> before = ShownWindows(program.pid);
-        if (!ClickAt(button) || !WaitForNewWindow(program.pid, before, "client-mic-menu"))
+        if (!ClickAt(button))
             return false;
-        return ClickAt({button.X + item.X, button.Y + item.Y});
+        const std::optional<TXWindow> menu = WaitForNewWindow(program.pid, before, "client-mic-menu");
+        return menu && ClickAt(At(menu->Origin(), item));
     }
 
     TProgram a_{"10005", "owner123", "室主"};
@@ -185,9 +163,9 @@ protected:
 
 TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst) {
     ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    ASSERT_TRUE(StartAndLogIn(b_, "program-b")) << "the second program's hall did not show";
+    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
 
     ASSERT_TRUE(Activate(*b_.room));
@@ -235,9 +213,9 @@ TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst
 
 TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsent) {
     ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    ASSERT_TRUE(StartAndLogIn(b_, "program-b")) << "the second program's hall did not show";
+    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
 
     ASSERT_TRUE(Activate(*b_.room));
@@ -265,8 +243,9 @@ TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsen
         ASSERT_TRUE(Activate(*b_.room));
         const TPoint at = At(b_.Origin(), row);
         ASSERT_TRUE(ClickAt(at));
-        ASSERT_TRUE(OpenMenuAt(at, b_.pid, "client-pmic-b-menu")) << "no user menu";
-        ASSERT_TRUE(ClickAt({at.X + kReqMicItem.X, at.Y + kReqMicItem.Y}));
+        const std::optional<TXWindow> menu = OpenMenuAt(at, b_.pid, "client-pmic-b-menu");
+        ASSERT_TRUE(menu) << "no user menu";
+        ASSERT_TRUE(ClickAt(At(menu->Origin(), kReqMicItem)));
         // The own row's item is disabled: its menu stays until Escape.
         PressKeys({"Escape"});
         ASSERT_TRUE(Activate(*a_.room));
@@ -323,9 +302,9 @@ TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsen
 
 TEST_F(ClientMicrophoneXvfbTest, AMemberTurnedDownByAVipMicrophoneIsToldSo) {
     ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    ASSERT_TRUE(StartAndLogIn(c_, "program-c", true)) << "the member's hall did not show";
+    ASSERT_TRUE(StartInHall(c_, "program-c")) << "the member's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(c_)) << "the member's room did not show entered";
     ASSERT_TRUE(ChooseMicItem(a_, kVipMicItem)) << "the first program's microphone menu";
     ASSERT_TRUE(Activate(*a_.room));
@@ -335,21 +314,21 @@ TEST_F(ClientMicrophoneXvfbTest, AMemberTurnedDownByAVipMicrophoneIsToldSo) {
 
     // The member asks from his user list's menu, on the holder's row (the
     // own row's item is disabled and brings nothing).
-    const std::string trace = (Folder() / "program-c-out.txt").string();
     const std::string refused = a_.nickname + "(" + a_.account + ") 拒绝了您连接视频的请求！";
     bool told = false;
     for (const TPoint row : kUserRows) {
         ASSERT_TRUE(Activate(*c_.room));
         const TPoint at = At(c_.Origin(), row);
         ASSERT_TRUE(ClickAt(at));
-        ASSERT_TRUE(OpenMenuAt(at, c_.pid, "client-vipmic-c-menu")) << "no user menu";
-        ASSERT_TRUE(ClickAt({at.X + kReqMicItem.X, at.Y + kReqMicItem.Y}));
+        const std::optional<TXWindow> menu = OpenMenuAt(at, c_.pid, "client-vipmic-c-menu");
+        ASSERT_TRUE(menu) << "no user menu";
+        ASSERT_TRUE(ClickAt(At(menu->Origin(), kReqMicItem)));
         // The own row's item is disabled: its menu stays until Escape.
         PressKeys({"Escape"});
-        if ((told = WaitUntil([&] { return HasLineWith(FileText(trace), refused, ""); }, kRowTryMs)))
+        if ((told = WaitUntil([&] { return HasLineWith(FileText(c_.trace), refused, ""); }, kRowTryMs)))
             break;
     }
-    EXPECT_TRUE(told) << "the member was not told he is turned down:\n" << FileText(trace);
+    EXPECT_TRUE(told) << "the member was not told he is turned down:\n" << FileText(c_.trace);
     ASSERT_TRUE(Activate(*c_.room));
     Screenshot("client-vipmic-c-refused");
     // No window waits for the stream over his room.

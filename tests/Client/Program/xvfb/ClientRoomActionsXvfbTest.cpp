@@ -14,7 +14,6 @@
 // Screenshots of each window are kept.
 
 #include <QRegularExpression>
-#include <fstream>
 #include <map>
 
 #include "CorvaneTestPaths.h"
@@ -31,7 +30,8 @@ namespace fs = std::filesystem;
 // The user list's first row (the owner ranks first) and second row.
 constexpr TPoint kFirstRow{kRoomW - kRightW + 100, kTopH + 61};
 constexpr TPoint kSecondRow{kRoomW - kRightW + 100, kTopH + 83};
-// The owner's user menu opens at the pointer: "任命房间管理员" is its second item.
+// The owner's user menu (at the pointer where the screen has room): the
+// items' middles from its top-left; "任命房间管理员" is its second item.
 constexpr int kMenuItemX = 60, kFirstItemY = 22, kMenuItemH = 24, kManagerItem = 2, kBlacklistItem = 6;
 // The chat tool bar's horn button (the fourth after the target box and the
 // whisper box) in the first of its two rows below the chat views.
@@ -81,31 +81,17 @@ std::map<int, int> StoredGold(const fs::path& data) {
 
 class ClientRoomActionsXvfbTest : public ClientXvfbFixture {
 protected:
-    // Opens the first room of the hall page; the room window once entered.
-    std::optional<TXWindow> OpenFirstRoom(const TXWindow& hall, const std::string& nickname, qint64 pid,
-                                          const std::string& picture) {
-        if (!Activate(hall))
-            return std::nullopt;
-        const TArea area{hall.x, hall.y, hall.w, hall.h};
-        std::optional<TPoint> link;
-        if (!WaitUntil([&] { return (link = FirstLink(Screenshot(picture), area)).has_value(); }) ||
-            !ClickAt(*link))
-            return std::nullopt;
-        return WaitForWindowMatching("^[0-9]+房间\\(" + nickname + "\\)$", nullptr, pid);
-    }
     std::map<int, int> Gold() { return StoredGold(Folder() / "data"); }
 };
 
 TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     ASSERT_TRUE(StartCommunity());
-    const std::string folder = ProgramFolder("owner");
-    std::ofstream(folder + "/Debug.txt").put('\n');
-    const std::string trace = Folder() / "owner-trace.txt";
-    const qint64 pid = StartClient(folder, trace).processId();
-    ASSERT_TRUE(LogIn("10005", "owner123", pid));
-    const std::optional<TXWindow> hall = WaitForWindow("大厅(室主)", pid);
-    ASSERT_TRUE(hall) << "the hall did not show";
-    const std::optional<TXWindow> room = OpenFirstRoom(*hall, "室主", pid, "room-actions-hall");
+    const TTracedProgram owner = StartTracedInHall("owner", kOwner);
+    ASSERT_TRUE(owner.hall) << "the hall did not show";
+    const qint64 pid = owner.pid;
+    const std::string& trace = owner.trace;
+    const std::optional<TXWindow> room =
+        OpenFirstRoom(*owner.hall, kOwner.nickname, pid, "room-actions-hall");
     ASSERT_TRUE(room) << "the room did not show entered";
     ASSERT_TRUE(StartProbe(RoomPorts()[0], kFirstRoomId, 10003, "bob123"));
     ASSERT_TRUE(WaitForLineWith(trace, "鲍勃(10003)", "进入房间")) << FileText(trace);
@@ -129,8 +115,9 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     const TRoomClient origin = RoomClient(*room);
     ASSERT_TRUE(ClickAt(At(origin, kFirstRow)));
     const TPoint row = At(origin, kSecondRow);
-    ASSERT_TRUE(OpenMenuAt(row, pid, "room-actions-user-menu-right-clicked")) << "no user menu";
-    ASSERT_TRUE(ClickAt({row.X + kMenuItemX, row.Y + kFirstItemY + (kManagerItem - 1) * kMenuItemH}));
+    const std::optional<TXWindow> userMenu = OpenMenuAt(row, pid, "room-actions-user-menu-right-clicked");
+    ASSERT_TRUE(userMenu) << "no user menu";
+    ASSERT_TRUE(ClickAt(At(userMenu->Origin(), {kMenuItemX, kFirstItemY + (kManagerItem - 1) * kMenuItemH})));
     ASSERT_TRUE(probeSaid("OnUserRoleChanged 10003 30")) << heard;
 
     // The horn button opens the composer; the horn is paid from the store.
@@ -160,8 +147,7 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     ASSERT_TRUE(TRealInput::MoveTo(At(origin, kSecondRow)));
     const TArea panel = origin.Area(kGiftAndHorn);
     const QImage unpicked = SteadyPart("room-actions-panel", panel);
-    for (int press = 0; press < 2; ++press)
-        ASSERT_TRUE(TRealInput::Press() && TRealInput::Release());
+    ASSERT_TRUE(TRealInput::DoubleClick());
     ASSERT_TRUE(WaitChanged("room-actions-receiver", panel, unpicked)) << "no receiver picked";
     ASSERT_TRUE(ClickAt(At(origin, kQuantityBox)));
     // The keys reach the box after the click, in the order sent.
@@ -204,8 +190,10 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     // "加入黑名单" on the member's row: the owner reads what became of him.
     ASSERT_TRUE(Activate(*room));
     const TPoint member = At(origin, kSecondRow);
-    ASSERT_TRUE(OpenMenuAt(member, pid, "room-actions-blacklist-menu")) << "no user menu";
-    ASSERT_TRUE(ClickAt({member.X + kMenuItemX, member.Y + kFirstItemY + (kBlacklistItem - 1) * kMenuItemH}));
+    const std::optional<TXWindow> blacklistMenu = OpenMenuAt(member, pid, "room-actions-blacklist-menu");
+    ASSERT_TRUE(blacklistMenu) << "no user menu";
+    ASSERT_TRUE(
+        ClickAt(At(blacklistMenu->Origin(), {kMenuItemX, kFirstItemY + (kBlacklistItem - 1) * kMenuItemH})));
     EXPECT_TRUE(WaitForLineWith(trace, "鲍勃(10003) 被 您 ", "")) << FileText(trace);
     EXPECT_TRUE(probeSaid("OnDisconnected")) << heard;
     EXPECT_TRUE(WaitPainted("room-actions-blacklisted", AreaOf(*room)));
@@ -213,36 +201,29 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     // The smallest size (asked of the window manager, which keeps to the
     // window's minimum), maximised and restored with double clicks on the
     // caption: the gift panel and the horn below it are whole each time.
-    const int border = (room->w - kRoomW) / 2;
-    const auto bottomOfColumn = [&](const TXWindow& window) {
-        return TArea{window.x + window.w - border - kRightW, window.y + window.h - border - (170 + 120),
-                     kRightW, 170 + 120 - 28};
-    };
+    const auto bottomOfColumn = [&](const TXWindow& window) { return RoomClient(window).Area(kGiftAndHorn); };
     const QImage column = SteadyPart("room-actions-room-default", bottomOfColumn(*room));
     const auto current = [&] { return WaitForWindowMatching("^[0-9]+房间\\(室主\\)$", nullptr, pid); };
     const auto doubleClickCaption = [&](const TXWindow& window) {
-        return TRealInput::MoveTo({window.x + window.w / 2, window.y + 8}) && TRealInput::Press() &&
-               TRealInput::Release() && TRealInput::Press() && TRealInput::Release();
+        return TRealInput::MoveTo({window.x + window.w / 2, window.y + 8}) && TRealInput::DoubleClick();
     };
     CommandOutput("xdotool", {"windowsize", QString::fromStdString(room->id), "300", "200"});
     std::optional<TXWindow> now;
     ASSERT_TRUE(WaitUntil([&] { return (now = current()) && now->w < room->w && now->h < room->h; }));
     ASSERT_TRUE(WaitPainted("room-actions-room-smallest", AreaOf(*now)));
     now = current();
-    EXPECT_GE(now->h - (now->w - ClientArea(*now).w), 49 + 174 + 170 + 120)
-        << "smaller than the right column needs";
+    EXPECT_GE(ClientArea(*now).h, 49 + 174 + 170 + 120) << "smaller than the right column needs";
     EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-smallest", bottomOfColumn(*now))), 0);
     ASSERT_TRUE(doubleClickCaption(*now));
-    // The window manager holds it maximised, or (where the program sizes it itself) it grew.
-    bool grew = false;
-    ASSERT_TRUE(WaitUntil([&] {
-        return (now = current()) && ((grew = now->w > room->w) || Maximised(*now));
-    })) << "not maximised";
+    // The window manager holds it maximised, or the program sized it to the
+    // work area itself.
+    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && (Maximised(*now) || FillsWorkArea(*now)); }))
+        << "not maximised";
     ASSERT_TRUE(WaitPainted("room-actions-room-maximised", AreaOf(*now)));
     now = current();
     EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-maximised", bottomOfColumn(*now))), 0);
     ASSERT_TRUE(doubleClickCaption(*now));
-    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && (grew ? now->w < room->w : !Maximised(*now)); }))
+    ASSERT_TRUE(WaitUntil([&] { return (now = current()) && !Maximised(*now) && !FillsWorkArea(*now); }))
         << "not restored";
     ASSERT_TRUE(WaitPainted("room-actions-room-restored", AreaOf(*now)));
     now = current();
@@ -251,15 +232,12 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
 
 TEST_F(ClientRoomActionsXvfbTest, ARoomPasswordIsAskedForFromTheHallAndRefusesTheOwnersReconnection) {
     ASSERT_TRUE(StartCommunity());
-    const std::string ownerFolder = ProgramFolder("owner"), memberFolder = ProgramFolder("member");
-    std::ofstream(ownerFolder + "/Debug.txt").put('\n');
-    std::ofstream(memberFolder + "/Debug.txt").put('\n');
-    const std::string ownerTrace = Folder() / "owner-trace.txt", memberTrace = Folder() / "member-trace.txt";
-    const qint64 owner = StartClient(ownerFolder, ownerTrace).processId();
-    ASSERT_TRUE(LogIn("10005", "owner123", owner));
-    const std::optional<TXWindow> ownerHall = WaitForWindow("大厅(室主)", owner);
-    ASSERT_TRUE(ownerHall);
-    const std::optional<TXWindow> room = OpenFirstRoom(*ownerHall, "室主", owner, "room-password-hall");
+    const TTracedProgram ownerProgram = StartTracedInHall("owner", kOwner);
+    ASSERT_TRUE(ownerProgram.hall);
+    const qint64 owner = ownerProgram.pid;
+    const std::string& ownerTrace = ownerProgram.trace;
+    const std::optional<TXWindow> room =
+        OpenFirstRoom(*ownerProgram.hall, kOwner.nickname, owner, "room-password-hall");
     ASSERT_TRUE(room) << "the owner's room did not show";
 
     // The owner sets the room password in the room settings.
@@ -278,10 +256,11 @@ TEST_F(ClientRoomActionsXvfbTest, ARoomPasswordIsAskedForFromTheHallAndRefusesTh
     ASSERT_TRUE(WaitForLineWith(ownerTrace, "房间信息改变了", "")) << FileText(ownerTrace);
 
     // The member is asked for it from the hall: a wrong one is refused.
-    const qint64 member = StartClient(memberFolder, memberTrace).processId();
-    ASSERT_TRUE(LogIn("10003", "bob123", member));
-    const std::optional<TXWindow> memberHall = WaitForWindow("大厅(鲍勃)", member);
-    ASSERT_TRUE(memberHall);
+    const TTracedProgram memberProgram = StartTracedInHall("member", kBob);
+    ASSERT_TRUE(memberProgram.hall);
+    const qint64 member = memberProgram.pid;
+    const std::string& memberTrace = memberProgram.trace;
+    const std::optional<TXWindow>& memberHall = memberProgram.hall;
     const auto askAndType = [&](const std::string& password) {
         if (!Activate(*memberHall))
             return false;

@@ -72,6 +72,7 @@ TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAnd
         return link.has_value();
     }));
     ASSERT_TRUE(link) << "no room link on the hall page";
+    const QImage hallShot = Screenshot("client-room-hall");
     ASSERT_TRUE(ClickAt(*link));
 
     std::string title;
@@ -83,6 +84,10 @@ TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAnd
     const TRoomClient origin = RoomClient(*room);
     const TArea userList = origin.Area({kRoomW - kRightW, kTopH, kRightW, kUserListH});
     const TArea chat = origin.Area({kLeftW, kTopH, kRoomW - kLeftW - kRightW, kRoomH - kTopH});
+    // The window is mapped before it paints: until then the screen shows
+    // the hall there.
+    EXPECT_TRUE(WaitChanged("client-room", userList, Part(hallShot, userList), 500))
+        << "the room did not paint";
     QImage alone;
     EXPECT_TRUE(WaitUntil([&] {
         alone = Screenshot("client-room");

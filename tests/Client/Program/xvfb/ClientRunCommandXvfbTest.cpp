@@ -144,12 +144,12 @@ TEST_F(ClientRunCommandXvfbTest, TheReadmesRunCommandAsWrittenReachesTheHallWith
     if (!hall)
         Screenshot("run-command-no-hall");
     ASSERT_TRUE(hall) << "the hall did not show:\n" << FileText(log);
-    // On a small screen the hall shows maximised: the search box keeps to its bottom.
+    // Mapped before it paints: the screen is black there until then.
+    ASSERT_TRUE(WaitPainted("run-command-hall", AreaOf(*hall)));
+    // On a small screen the hall maximises itself: the search box keeps to its bottom.
     const TArea client = ClientArea(*hall);
-    const bool maximised = Maximised(*hall);
-    const TPoint hallClient = maximised ? TPoint{client.x, client.y} : hall->ClientOrigin(997, 632);
-    const TPoint searchText{hallClient.X + kSearchText.x,
-                            (maximised ? client.y + client.h : hallClient.Y + 632) + kSearchText.y};
+    const TPoint hallClient{client.x, client.y};
+    const TPoint searchText{client.x + kSearchText.x, client.y + client.h + kSearchText.y};
     // The search box's placeholder is grey: its darkest ink is no darker.
     const auto darkestOfSearchBox = [&] {
         const QImage hallShot = Screenshot("run-command-hall");

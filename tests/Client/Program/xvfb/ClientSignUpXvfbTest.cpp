@@ -98,6 +98,7 @@ TEST_F(ClientSignUpXvfbTest, ANewAccountIsTypedIntoTheSitesFormAndLogsInToTheHal
     EXPECT_TRUE(WaitPainted("client-signup-result", TArea{page.X, page.Y, kSignUpW, kSignUpH}));
 
     // Closing the window hands the page's account and password to the login.
+    ASSERT_TRUE(Activate(*signUp));
     ASSERT_TRUE(PressKeys({"alt+F4"}));
     const std::optional<TXWindow> hall = WaitForWindow("大厅(新人)");
     EXPECT_TRUE(hall) << "the new account did not reach the hall";

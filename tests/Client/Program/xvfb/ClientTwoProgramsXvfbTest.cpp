@@ -19,7 +19,6 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <map>
 
@@ -107,36 +106,11 @@ struct TProgram {
 
 class ClientTwoProgramsXvfbTest : public ClientXvfbFixture {
 protected:
-    // Starts a program in a folder of its own with its debug console on and
-    // logs it in with real input; false when its hall did not show.
-    bool StartAndLogIn(TProgram& program, const std::string& name) {
-        const std::string folder = ProgramFolder(name);
-        // The debug console traces every chat line while its marker exists.
-        std::ofstream(folder + "/Debug.txt").put('\n');
-        program.trace = Folder() / (name + "-trace.txt");
-        program.pid = StartClient(folder, program.trace).processId();
-        if (!LogIn(program.account, program.password, program.pid))
-            return false;
-        program.hall = WaitForWindow("大厅(" + program.nickname + ")", program.pid);
-        return program.hall.has_value();
-    }
-
     // Clicks the first room link of the program's hall page, once the page
     // shows it; false when no room window shows entered.
     static bool OpenRoomFromHall(TProgram& program) {
-        if (!Activate(*program.hall))
-            return false;
-        const TArea hall{program.hall->x, program.hall->y, program.hall->w, program.hall->h};
-        std::optional<TPoint> link;
-        if (!WaitUntil([&] { return (link = FirstLink(Screenshot("client-two-hall"), hall)).has_value(); }))
-            return false;
-        if (!ClickAt(*link))
-            return false;
         std::string title;
-        program.room = WaitForWindowMatching(
-            "^[0-9]+房间\\(" +
-                QRegularExpression::escape(QString::fromStdString(program.nickname)).toStdString() + "\\)$",
-            &title, program.pid);
+        program.room = OpenFirstRoom(*program.hall, program.nickname, program.pid, "client-two-hall", &title);
         if (!program.room)
             return false;
         program.roomId = std::stoi(title);
@@ -280,9 +254,9 @@ protected:
 
 TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBackAfterTheCommunityRestarts) {
     ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartAndLogIn(a_, "program-a")) << "the first program's hall did not show";
+    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    ASSERT_TRUE(StartAndLogIn(b_, "program-b")) << "the second program's hall did not show";
+    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
     ASSERT_EQ(a_.roomId, b_.roomId) << "the first room link of both hall pages is the same room";
 
@@ -420,30 +394,36 @@ TEST_F(ClientTwoProgramsXvfbTest, TwoProgramsInOneRoomChatWhisperSealAndComeBack
     // with its members, the castle note and the gift marquee running.
     ASSERT_TRUE(Activate(*a_.room));
     EXPECT_TRUE(WaitPainted("client-two-room-default", AreaOf(*a_.room)));
+    const int defaultW = a_.room->w, defaultH = a_.room->h;
     ShootSized(a_, kMinW, kMinH, "client-two-room-minimum");
-    ShootSized(a_, a_.room->w, a_.room->h, "client-two-room-restored");
-    // Maximised with the caption's maximise button, and back.
-    // Each click once the window is painted where its buttons now are.
+    // Maximised from there with the caption's maximise button, and back: it
+    // grows on any screen (on a small one its default size fills the work
+    // area already). Each click once the window is painted where its
+    // buttons now are.
+    a_.room = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
+    ASSERT_TRUE(a_.room);
     ASSERT_TRUE(Activate(*a_.room));
-    const QImage closeButton = Part(Screenshot("client-two-room-restored"), CloseButtonOf(*a_.room));
+    const QImage closeButton = Part(Screenshot("client-two-room-minimum"), CloseButtonOf(*a_.room));
     ASSERT_TRUE(ClickAt({a_.room->x + a_.room->w - kMaxButtonFromRight, a_.room->y + kCaptionButtonY}));
-    // The window manager holds it maximised, or (where the program sizes it
-    // itself) it grew.
+    // The window manager holds it maximised, or the program sized it to the
+    // work area itself.
     std::optional<TXWindow> maximised;
-    bool grew = false;
     EXPECT_TRUE(WaitUntil([&] {
         maximised = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
-        return maximised && ((grew = maximised->w > a_.room->w) || Maximised(*maximised));
+        return maximised && (Maximised(*maximised) || FillsWorkArea(*maximised));
     })) << "the window did not maximise";
     ASSERT_TRUE(maximised);
     ASSERT_TRUE(RepaintedAt("client-two-room-maximised", closeButton, *maximised)) << "not painted maximised";
     ASSERT_TRUE(ClickAt({maximised->x + maximised->w - kMaxButtonFromRight, maximised->y + kCaptionButtonY}));
     EXPECT_TRUE(WaitUntil([&] {
         a_.room = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
-        return a_.room && (grew ? a_.room->w < maximised->w : !Maximised(*a_.room));
+        return a_.room && !Maximised(*a_.room) && !FillsWorkArea(*a_.room);
     })) << "the window did not come back from maximised";
     ASSERT_TRUE(a_.room);
     EXPECT_TRUE(RepaintedAt("client-two-room-back", closeButton, *a_.room)) << "not painted restored";
+    ShootSized(a_, defaultW, defaultH, "client-two-room-restored");
+    a_.room = WaitForWindowMatching(a_.InTitle(), nullptr, a_.pid);
+    ASSERT_TRUE(a_.room);
 
     // The community ends as a crash would end it, and later cleanly.
     LoseTheLinkAndComeBack(true, "killed");

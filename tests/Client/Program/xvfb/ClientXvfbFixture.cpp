@@ -80,16 +80,17 @@ TPoint At(TPoint origin, TPoint point) {
 
 namespace {
 
-// The frame of the program's skinned windows, as the room window has it at
-// its design size (1016 x 760 for its client area): borders left, right and
-// below, and the caption above.
-constexpr int kFrameSide = (1016 - kRoomW) / 2, kFrameTop = 760 - kRoomH - kFrameSide;
+// The frame of the program's skinned windows (the room's and the hall's), as
+// the X server has the room window at its design size: 1010 x 760 for its
+// client area. A one-pixel border left and right, the caption above and a
+// border of eight pixels below.
+constexpr int kFrameSide = (1010 - kRoomW) / 2, kFrameTop = 32, kFrameBottom = 760 - kRoomH - kFrameTop;
 
 }  // namespace
 
 TArea ClientArea(const TXWindow& window) {
     return {window.x + kFrameSide, window.y + kFrameTop, window.w - 2 * kFrameSide,
-            window.h - kFrameTop - kFrameSide};
+            window.h - kFrameTop - kFrameBottom};
 }
 
 TRoomClient RoomClient(const TXWindow& room) {
@@ -98,7 +99,10 @@ TRoomClient RoomClient(const TXWindow& room) {
 
 TPoint TRoomClient::Point(TPoint designed) const {
     const int x = designed.X >= kRoomW - kRightW ? designed.X + client.w - kRoomW : designed.X;
-    const int y = designed.Y >= kRoomH / 2 ? designed.Y + client.h - kRoomH : designed.Y;
+    // The left column keeps its video windows' height in a taller window:
+    // all of it stays where it is from the top.
+    const bool fromBottom = designed.Y >= kRoomH / 2 && designed.X >= kLeftW;
+    const int y = fromBottom ? designed.Y + client.h - kRoomH : designed.Y;
     return {client.x + x, client.y + y};
 }
 
@@ -184,6 +188,14 @@ bool Maximised(const TXWindow& window) {
         CommandOutput("xprop", {"-id", QString::fromStdString(window.id), "_NET_WM_STATE"});
     return state.find("_NET_WM_STATE_MAXIMIZED_HORZ") != std::string::npos &&
            state.find("_NET_WM_STATE_MAXIMIZED_VERT") != std::string::npos;
+}
+
+bool FillsWorkArea(const TXWindow& window) {
+    constexpr int kLayeredBorder = 4;
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return window.x <= area.left() + kLayeredBorder && window.y <= area.top() + kLayeredBorder &&
+           window.x + window.w >= area.right() + 1 - kLayeredBorder &&
+           window.y + window.h >= area.bottom() + 1 - kLayeredBorder;
 }
 
 std::vector<std::string> ShownWindows(qint64 pid) {
@@ -430,6 +442,18 @@ std::string ClientXvfbFixture::ProgramFolder(const std::string& name) const {
     return folder.string();
 }
 
+std::optional<TXWindow> OpenFirstRoom(const TXWindow& hall, const std::string& nickname, qint64 pid,
+                                      const std::string& name, std::string* title) {
+    if (!Activate(hall))
+        return std::nullopt;
+    std::optional<TPoint> link;
+    if (!WaitUntil([&] { return (link = FirstLink(Screenshot(name), AreaOf(hall))).has_value(); }) ||
+        !ClickAt(*link))
+        return std::nullopt;
+    const QString entered = QRegularExpression::escape(QString::fromStdString(nickname));
+    return WaitForWindowMatching(("^[0-9]+房间\\(" + entered + "\\)$").toStdString(), title, pid);
+}
+
 void CloseProgram(qint64 pid) {
     if (const std::optional<TXWindow> hall = WaitForWindowMatching("^大厅", nullptr, pid, 0)) {
         CommandOutput("xdotool", {"windowactivate", QString::fromStdString(hall->id)});
@@ -498,6 +522,17 @@ bool ClientXvfbFixture::LogIn(const std::string& account, const std::string& pas
     EXPECT_TRUE(WaitChanged("client-login-typed", AreaOf(*login), empty)) << "nothing typed showed";
     EXPECT_TRUE(ClickAt(At(client, kLoginButton)));
     return true;
+}
+
+TTracedProgram ClientXvfbFixture::StartTracedInHall(const std::string& name, const TDemoUser& user) {
+    const std::string folder = ProgramFolder(name);
+    std::ofstream(folder + "/Debug.txt").put('\n');
+    TTracedProgram program;
+    program.trace = Folder() / (name + "-trace.txt");
+    program.pid = StartClient(folder, program.trace).processId();
+    if (LogIn(user.account, user.password, program.pid))
+        program.hall = WaitForWindow("大厅(" + user.nickname + ")", program.pid);
+    return program;
 }
 
 }  // namespace corvane::test

@@ -32,6 +32,9 @@ struct TXWindow {
     // The screen origin of a skinned form's client area of `clientW` x
     // `clientH`: the frame's borders are even left, right and below.
     TPoint ClientOrigin(int clientW, int clientH) const;
+    // The top-left corner of the window, frame included. A menu opens with
+    // it at the pointer, or moved up or left where the screen ends first.
+    TPoint Origin() const { return {x, y}; }
 };
 
 // A screen area.
@@ -40,13 +43,14 @@ struct TArea {
 };
 
 // A window's client area on the screen: inside the frame of the program's
-// skinned windows. For windows whose size follows the screen.
+// skinned windows (the room, the hall), whatever size or state they have.
 TArea ClientArea(const TXWindow& window);
 
 // The room window's client area at the size the window has: on a screen of
 // 1024 pixels or less it fills the work area. A point laid out at the design
-// size (kRoomW x kRoomH) lands where the window has it now: the right column
-// keeps to the right edge, the lower half of the window to the bottom.
+// size (kRoomW x kRoomH) lands where a window of at least that size has it
+// now: the right column keeps to the right edge, the lower half of the
+// window to the bottom but for the left column, which keeps to the top.
 struct TRoomClient {
     TArea client;
 
@@ -55,6 +59,22 @@ struct TRoomClient {
     TArea Area(const TArea& designed) const;
 };
 TRoomClient RoomClient(const TXWindow& room);
+
+// A demo community account as its user logs in with it.
+struct TDemoUser {
+    std::string account, password, nickname;
+};
+inline const TDemoUser kOwner{"10005", "owner123", "室主"};
+inline const TDemoUser kBob{"10003", "bob123", "鲍勃"};
+
+// A program with its debug console on, logged in.
+struct TTracedProgram {
+    qint64 pid = 0;
+    // Where its console writes what the program shows (its chat lines).
+    std::string trace;
+    // Empty when it did not show.
+    std::optional<TXWindow> hall;
+};
 
 // How long a test waits for what the programs should show.
 inline constexpr int kWaitMs = 20000;
@@ -107,6 +127,11 @@ int DifferentPixels(const QImage& one, const QImage& other);
 // shots in a row agree), the shots saved as `name`; the last one when it
 // never settles.
 QImage SteadyPart(const std::string& name, const TArea& area);
+// Clicks the first room link of a hall page; the room window of process
+// `pid` once it shows `nickname` entered, its title to `title` when given.
+// The hall's shots are saved as `name`.
+std::optional<TXWindow> OpenFirstRoom(const TXWindow& hall, const std::string& nickname, qint64 pid,
+                                      const std::string& name, std::string* title = nullptr);
 // Closes the program of process `pid` as its user does, one step: its hall
 // through the exit dialog's exit button (a dialog over the hall is closed
 // with Escape instead), or its login window.
@@ -128,6 +153,9 @@ bool WaitChanged(const std::string& name, const TArea& area, const QImage& befor
 // Whether the window manager holds the window maximised (on a small screen a
 // window may fill it at its normal size already).
 bool Maximised(const TXWindow& window);
+// Whether the window covers the screen's work area, but for the layered
+// border the skinned frame keeps round a window it maximised itself.
+bool FillsWorkArea(const TXWindow& window);
 // The ids of the windows of process `pid` that are shown now.
 std::vector<std::string> ShownWindows(qint64 pid);
 // Waits until a window of process `pid` shows that `before` did not have (a
@@ -171,6 +199,21 @@ protected:
     // when that is given) and clicks the login button; false when the login
     // window did not show.
     bool LogIn(const std::string& account, const std::string& password, qint64 pid = 0);
+    // Starts the program of a folder `name` of its own with its debug console
+    // writing to <name>-trace.txt, logs `user` in and waits for the hall.
+    TTracedProgram StartTracedInHall(const std::string& name, const TDemoUser& user);
+    // The same for a test's own record of a program: its account, password
+    // and nickname read from it, its pid, trace and hall set; false when the
+    // hall did not show.
+    template <class TRecord>
+    bool StartInHall(TRecord& program, const std::string& name) {
+        const TTracedProgram started =
+            StartTracedInHall(name, {program.account, program.password, program.nickname});
+        program.pid = started.pid;
+        program.trace = started.trace;
+        program.hall = started.hall;
+        return program.hall.has_value();
+    }
 
     // The room probe in room `roomId` on `port` as `userId` with `password`;
     // true once it is in. It reads engine calls from ProbeSays.

@@ -55,10 +55,10 @@ TEST_F(ClientXvfbTest, TheHallsToolButtonsShowHintsAndTheLineDialogIsWhole) {
     const std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
     ASSERT_TRUE(hall) << "the hall did not show";
     ASSERT_TRUE(Activate(*hall));
-    // On a small screen the hall shows maximised.
+    // On a small screen the hall maximises itself (the window manager does
+    // not know): its client area is inside the frame all the same.
     const TArea hallClient = ClientArea(*hall);
-    const TPoint origin =
-        Maximised(*hall) ? TPoint{hallClient.x, hallClient.y} : hall->ClientOrigin(997, 632);
+    const TPoint origin{hallClient.x, hallClient.y};
 
     // The hint shows below the pointer, over the page under the top bar.
     const TPoint bank = At(origin, kBankButton);

@@ -33,6 +33,10 @@ bool TRealInput::Release(int button) {
     return Run({"mouseup", std::to_string(button)});
 }
 
+bool TRealInput::DoubleClick(int button) {
+    return Run({"click", "--repeat", "2", "--delay", "80", std::to_string(button)});
+}
+
 bool TRealInput::Type(const std::string& text) {
     // A character outside the keyboard map is typed by remapping a spare key
     // for it; a busy client can read that key before it has seen the new

@@ -17,6 +17,9 @@ public:
     static bool MoveTo(TPoint screen);
     static bool Press(int button = 1);
     static bool Release(int button = 1);
+    // Two clicks where the pointer is, sent at once: the second one follows
+    // the first within the double-click time however busy the machine is.
+    static bool DoubleClick(int button = 1);
     // Types the text as key presses to the window holding the input focus.
     static bool Type(const std::string& text);
     // Presses and releases keys by their X names ("alt", "Right", "Escape").

@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "RealInput.h"
+#include "tests/support/QueuedEvents.h"
 
 namespace corvane {
 
@@ -60,26 +61,7 @@ bool XvfbTest::WaitFor(const std::function<bool()>& done, int timeoutMs) {
 }
 
 bool XvfbTest::RunQueued() {
-    // An ordering mark posted at the paints' low priority, twice: window
-    // system events (expose, geometry) come after the posted events of the
-    // same turn, so the second mark follows what they asked for.
-    class TMark : public QObject {
-    public:
-        bool event(QEvent* e) override {
-            if (e->type() != QEvent::User)
-                return QObject::event(e);
-            arrived = true;
-            return true;
-        }
-        bool arrived = false;
-    };
-    for (int round = 0; round < 2; ++round) {
-        TMark mark;
-        QCoreApplication::postEvent(&mark, new QEvent(QEvent::User), Qt::LowEventPriority);
-        if (!WaitFor([&] { return mark.arrived; }))
-            return false;
-    }
-    return true;
+    return test::RunQueued([&](const std::function<bool()>& done) { return WaitFor(done); });
 }
 
 bool XvfbTest::ShowAndWait(TCustomForm* form) {
