@@ -71,6 +71,17 @@ void TskSkinStreamBuffer::Unmap() {
     size_ = 0;
 }
 
+void TskSkinStreamBuffer::Fit() {
+    const std::uintptr_t page = PageSize();
+    const std::size_t kept = (size_ + page - 1) / page * page;
+    if (kept == 0) {
+        Unmap();
+    } else if (kept < capacity_) {
+        munmap(data_ + kept, capacity_ - kept);
+        capacity_ = kept;
+    }
+}
+
 void TskSkinStreamBuffer::GiveBack(std::span<const std::uint8_t> part) const {
     if (part.empty() || part.data() < data_ || part.data() + part.size() > data_ + size_)
         return;

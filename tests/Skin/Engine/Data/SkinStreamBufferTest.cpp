@@ -69,6 +69,8 @@ TEST(SkinStreamBuffer, SizeStaysWithinTheRoomAndMovesWithIt) {
     buffer.SetSize(1000);
     EXPECT_EQ(buffer.Size(), 100u);
     buffer.Data()[99] = 42;
+    buffer.Fit();
+    EXPECT_EQ(buffer.Capacity(), room - page);  // the unwritten page went back
     TskSkinStreamBuffer moved(std::move(buffer));
     EXPECT_EQ(moved.Size(), 100u);
     EXPECT_EQ(moved.Data()[99], 42);
@@ -90,6 +92,8 @@ TEST(SkinStreamBuffer, AStreamOfMegabytesKeepsAndGivesBackItsBytesAsASmallOne) {
     const std::size_t begin = 100 * page;
     const std::size_t end = (std::size_t{2} << 20) + 3 * page;
     buffer.GiveBack(buffer.Bytes().subspan(begin, end - begin));
+    buffer.Fit();
+    EXPECT_EQ(buffer.Capacity(), room - page);  // the unwritten page went back
     TskSkinStreamBuffer moved(std::move(buffer));
     for (std::size_t i = 0; i < moved.Size(); ++i) {
         const bool given = i >= begin && i < end;
