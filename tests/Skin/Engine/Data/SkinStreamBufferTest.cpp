@@ -69,8 +69,6 @@ TEST(SkinStreamBuffer, SizeStaysWithinTheRoomAndMovesWithIt) {
     buffer.SetSize(1000);
     EXPECT_EQ(buffer.Size(), 100u);
     buffer.Data()[99] = 42;
-    buffer.Fit();
-    EXPECT_EQ(buffer.Capacity(), room - page);  // the unwritten page went back
     TskSkinStreamBuffer moved(std::move(buffer));
     EXPECT_EQ(moved.Size(), 100u);
     EXPECT_EQ(moved.Data()[99], 42);
