@@ -92,6 +92,31 @@ struct TPixelRun {
     }
 };
 
+// Opaque 24-bit pixels onto a 32-bit surface: Qt has no straight copy or
+// scaling for them, so it converts them span by span, and a part of a
+// hundred rows or more goes to its worker threads, whose start and wake-ups
+// cost far more than the few pixels of a frame border or a background.
+// Converted here first, row by row, they are one copy or one scaling.
+bool DrawsAsRgb32(QPainter& painter, const TPixelImage& image, const TRect& source) {
+    if (image.BitsPerPixel() != 24 || source.Left < 0 || source.Top < 0 || source.Right > image.Width() ||
+        source.Bottom > image.Height() || painter.transform().type() > QTransform::TxScale)
+        return false;
+    // A 24-bit surface copies 24-bit pixels as they are.
+    const QPaintDevice* device = painter.device();
+    return !device || device->devType() != QInternal::Image || device->depth() != 24;
+}
+
+QImage Rgb32Copy(const TPixelImage& image, const TRect& source) {
+    QImage out(source.Width(), source.Height(), QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y) {
+        const std::uint8_t* from = image.ScanLine(source.Top + y) + std::size_t{3} * source.Left;
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x, from += 3)
+            to[x] = qRgb(from[2], from[1], from[0]);
+    }
+    return out;
+}
+
 }  // namespace
 
 // Keeps the painter's own state untouched around one drawing operation.
@@ -389,12 +414,14 @@ void TCanvas::DrawPixels(const TRect& dest, const TPixelImage& image, const TRec
     TPixelAlpha alpha = blend == TPixelBlend::Opaque  ? TPixelAlpha::Ignore
                         : blend == TPixelBlend::Alpha ? TPixelAlpha::Straight
                                                       : TPixelAlpha::Premultiplied;
-    QImage wrapped = WrapPixels(image, alpha);
-    p->setCompositionMode(blend == TPixelBlend::Opaque && opacity == 255
-                              ? QPainter::CompositionMode_Source
-                              : QPainter::CompositionMode_SourceOver);
+    const bool opaque = blend == TPixelBlend::Opaque && opacity == 255;
+    p->setCompositionMode(opaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
     p->setOpacity(opacity / 255.0);
-    p->drawImage(ToQRect(dest), wrapped, ToQRect(source));
+    if (opaque && DrawsAsRgb32(*handle_->Painter(), image, source)) {
+        p->drawImage(ToQRect(dest), Rgb32Copy(image, source));
+        return;
+    }
+    p->drawImage(ToQRect(dest), WrapPixels(image, alpha), ToQRect(source));
 }
 
 void TCanvas::DrawPixelsTransparent(int x, int y, const TPixelImage& image, const TRect& source,

@@ -168,6 +168,7 @@ TskSkinStreamBuffer TskCompressedStoredSkin::Inflate() const {
             inflater.get(), compressed_.data(), compressed_.size(), dest.Data(), room, &read, &produced);
         if (rc == LIBDEFLATE_SUCCESS && produced <= kMaxSkinStreamBytes) {
             dest.SetSize(produced);
+            dest.Fit();
             return dest;
         }
         if (rc == LIBDEFLATE_INSUFFICIENT_SPACE && room < kLimit) {

@@ -9,6 +9,8 @@
 namespace corvane {
 namespace {
 
+constexpr std::size_t kHugePageBytes = std::size_t{2} << 20;
+
 std::uintptr_t PageSize() {
     static const auto size = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
     return size;
@@ -19,10 +21,26 @@ std::uintptr_t PageSize() {
 TskSkinStreamBuffer::TskSkinStreamBuffer(std::size_t capacity) {
     if (capacity == 0)
         return;
-    void* room = mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    // A room of a huge page or more starts on one: the stream is written
+    // from end to end at once, and where the system allows huge pages each
+    // costs one fault instead of one per page.
+    const std::size_t slack = capacity >= kHugePageBytes ? kHugePageBytes : 0;
+    void* room = mmap(nullptr, capacity + slack, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (room == MAP_FAILED)
         throw std::bad_alloc();
-    data_ = static_cast<std::uint8_t*>(room);
+    auto* start = static_cast<std::uint8_t*>(room);
+    if (slack != 0) {
+        const auto at = reinterpret_cast<std::uintptr_t>(room);
+        auto* aligned = reinterpret_cast<std::uint8_t*>((at + slack - 1) / slack * slack);
+        if (aligned != start)
+            munmap(start, static_cast<std::size_t>(aligned - start));
+        const std::size_t tail = slack - static_cast<std::size_t>(aligned - start);
+        if (tail != 0)
+            munmap(aligned + capacity, tail);
+        madvise(aligned, capacity, MADV_HUGEPAGE);
+        start = aligned;
+    }
+    data_ = start;
     capacity_ = capacity;
 }
 
@@ -51,6 +69,17 @@ void TskSkinStreamBuffer::Unmap() {
     data_ = nullptr;
     capacity_ = 0;
     size_ = 0;
+}
+
+void TskSkinStreamBuffer::Fit() {
+    const std::uintptr_t page = PageSize();
+    const std::size_t kept = (size_ + page - 1) / page * page;
+    if (kept == 0) {
+        Unmap();
+    } else if (kept < capacity_) {
+        munmap(data_ + kept, capacity_ - kept);
+        capacity_ = kept;
+    }
 }
 
 void TskSkinStreamBuffer::GiveBack(std::span<const std::uint8_t> part) const {

@@ -30,6 +30,10 @@ public:
     void SetSize(std::size_t size) { size_ = size < capacity_ ? size : capacity_; }
     std::span<const std::uint8_t> Bytes() const { return {data_, size_}; }
 
+    // The room past the bytes written goes back to the system: on a huge
+    // page it would stay in memory though never written.
+    void Fit();
+
     // The whole pages within `part` (a part of Bytes()) go back to the
     // system: their bytes must not be read again. Pages shared with bytes
     // outside `part` are kept, so parts given back from several threads at

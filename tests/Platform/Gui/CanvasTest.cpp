@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QPainter>
 
 #include "GuiTestForms.h"
 #include "Platform/Gui/Bitmap.h"
@@ -255,6 +256,54 @@ TEST_F(CanvasTest, AlphaFormatDecidesHow32BitPixelsBlend) {
     TColor blended = c.Pixel(1, 0);
     EXPECT_NEAR(GetRValue(blended), 255, 1);
     EXPECT_NEAR(GetGValue(blended), 127, 2);
+}
+
+// Opaque 24-bit pixels reach a 32-bit surface as Qt itself draws them, one to
+// one, from a part of the picture, and scaled up or down.
+TEST(CanvasPixels, Opaque24BitPixelsOnA32BitSurfaceAsQtDrawsThem) {
+    TGuiHarness gui;
+    TPixelImage picture(7, 5, 24);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            std::uint8_t* p = picture.ScanLine(y) + 3 * x;
+            p[0] = static_cast<std::uint8_t>(30 * x + 1);  // blue
+            p[1] = static_cast<std::uint8_t>(50 * y + 2);  // green
+            p[2] = static_cast<std::uint8_t>(7 * x * y + 3);
+        }
+    struct Case {
+        const char* what;
+        TRect dest;
+        TRect source;
+    };
+    const Case cases[] = {
+        {"whole, one to one", Rect(1, 2, 8, 7), Rect(0, 0, 7, 5)},
+        {"a part, one to one", Rect(0, 0, 3, 2), Rect(2, 1, 5, 3)},
+        {"partly off the surface", Rect(8, 6, 15, 11), Rect(0, 0, 7, 5)},
+        {"scaled up", Rect(0, 0, 12, 9), Rect(1, 1, 6, 4)},
+        {"scaled down", Rect(2, 2, 6, 5), Rect(0, 0, 7, 5)},
+    };
+    const QImage wrapped(picture.Data(), picture.Width(), picture.Height(),
+                         static_cast<qsizetype>(picture.Stride()), QImage::Format_BGR888);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TBitmap target(10, 8, pf32bit);
+        target.Canvas().Brush().SetColor(clWhite);
+        target.Canvas().FillRect(Rect(0, 0, 10, 8));
+        target.Canvas().DrawPixels(c.dest, picture, c.source);
+        QImage expected(10, 8, QImage::Format_RGB32);
+        expected.fill(Qt::white);
+        {
+            QPainter p(&expected);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(ToQRect(c.dest), wrapped, ToQRect(c.source));
+        }
+        for (int y = 0; y < 8; ++y)
+            for (int x = 0; x < 10; ++x) {
+                const QRgb e = expected.pixel(x, y);
+                ASSERT_EQ(target.Image().Pixel(x, y) & 0xFFFFFFu, RGB(qRed(e), qGreen(e), qBlue(e)))
+                    << x << "," << y;
+            }
+    }
 }
 
 struct TTextCase {

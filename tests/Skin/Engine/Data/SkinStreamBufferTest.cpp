@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstring>
+#include <utility>
 
 using namespace corvane;
 
@@ -74,4 +75,26 @@ TEST(SkinStreamBuffer, SizeStaysWithinTheRoomAndMovesWithIt) {
     EXPECT_EQ(buffer.Data(), nullptr);  // NOLINT(bugprone-use-after-move): moved-from state is defined
     buffer = std::move(moved);
     EXPECT_EQ(buffer.Bytes().back(), 42);
+}
+
+TEST(SkinStreamBuffer, AStreamOfMegabytesKeepsAndGivesBackItsBytesAsASmallOne) {
+    // Room of a huge page and more: written from end to end, a part given
+    // back reads as fresh pages and the rest stays as written.
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t room = (std::size_t{3} << 20) + 5 * page;
+    TskSkinStreamBuffer buffer(room);
+    ASSERT_EQ(buffer.Capacity(), room);
+    buffer.SetSize(room - page);
+    for (std::size_t i = 0; i < buffer.Size(); ++i)
+        buffer.Data()[i] = Pattern(i);
+    const std::size_t begin = 100 * page;
+    const std::size_t end = (std::size_t{2} << 20) + 3 * page;
+    buffer.GiveBack(buffer.Bytes().subspan(begin, end - begin));
+    buffer.Fit();
+    EXPECT_EQ(buffer.Capacity(), room - page);  // the unwritten page went back
+    TskSkinStreamBuffer moved(std::move(buffer));
+    for (std::size_t i = 0; i < moved.Size(); ++i) {
+        const bool given = i >= begin && i < end;
+        ASSERT_EQ(moved.Data()[i], given ? 0 : Pattern(i)) << i;
+    }
 }
