@@ -45,6 +45,10 @@ TEST_F(ClientCommandsXvfbTest, TheOwnerKicksAMemberFromTheUserMenuAndRenamesHims
     ASSERT_TRUE(room) << "the room did not show entered";
     const int roomId = std::stoi(title);
     ASSERT_LT(static_cast<std::size_t>(roomId - kFirstRoomId), RoomPorts().size());
+    // The room lists whoever is in when it is entered: the member comes in
+    // once the room has told of the owner's own entry, so his is a line.
+    ASSERT_TRUE(WaitForLineWith(trace, kOwner.nickname + "(" + kOwner.account + ")", "进入房间"))
+        << FileText(trace);
     ASSERT_TRUE(StartProbe(RoomPorts()[roomId - kFirstRoomId], roomId, 10003, "bob123"));
     ASSERT_TRUE(WaitForLineWith(trace, "鲍勃(10003)", "进入房间")) << FileText(trace);
 

@@ -93,6 +93,10 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     const std::optional<TXWindow> room =
         OpenFirstRoom(*owner.hall, kOwner.nickname, pid, "room-actions-hall");
     ASSERT_TRUE(room) << "the room did not show entered";
+    // The room lists whoever is in when it is entered: the member comes in
+    // once the room has told of the owner's own entry, so his is a line.
+    ASSERT_TRUE(WaitForLineWith(trace, kOwner.nickname + "(" + kOwner.account + ")", "进入房间"))
+        << FileText(trace);
     ASSERT_TRUE(StartProbe(RoomPorts()[0], kFirstRoomId, 10003, "bob123"));
     ASSERT_TRUE(WaitForLineWith(trace, "鲍勃(10003)", "进入房间")) << FileText(trace);
     std::string heard;
