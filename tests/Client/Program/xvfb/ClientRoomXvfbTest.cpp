@@ -96,6 +96,9 @@ TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAnd
     const int aloneInk = Ink(alone, userList);
     const int redBefore = CountPixels(alone, chat, Red);
 
+    // The room lists whoever is in when it is entered: the second member comes
+    // in once the room has told of the user's own entry, so hers is a line.
+    ASSERT_TRUE(WaitForLineWith(trace, "演示用户(10001)", "进入房间")) << FileText(trace);
     ASSERT_TRUE(StartProbe(RoomPorts()[roomId - kFirstRoomId], roomId, 10002, "alice123"));
     ProbeSays("SendChat 0 \"\" 0 0 \"<FONT STYLE=\\\"font:24pt 宋体; color:#FF0000\\\">■■■■■■■■ " + kRedText +
               "</FONT>\"");
