@@ -1,7 +1,12 @@
 #include "Platform/Gui/NonClientArea.h"
 
+#include <sys/mman.h>
+
 #include <QPainter>
 #include <QWidget>
+#include <algorithm>
+#include <cstring>
+#include <new>
 
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/QtBridge.h"
@@ -10,13 +15,73 @@
 
 namespace corvane {
 
+namespace {
+
+constexpr QImage::Format kFormat = QImage::Format_ARGB32_Premultiplied;
+constexpr int kPixelBytes = 4;
+
+// Copies the pixels of `rect` (in the whole window's coordinates) between the
+// whole window and a picture of that rectangle.
+void CopyRows(const QImage& from, QPoint fromOrigin, QImage& to, QPoint toOrigin, const QRect& rect) {
+    const std::size_t bytes = static_cast<std::size_t>(rect.width()) * kPixelBytes;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        std::memcpy(to.scanLine(y - toOrigin.y()) + (rect.left() - toOrigin.x()) * kPixelBytes,
+                    from.constScanLine(y - fromOrigin.y()) + (rect.left() - fromOrigin.x()) * kPixelBytes,
+                    bytes);
+}
+
+}  // namespace
+
+// The whole window's pixels, mapped for as long as device contexts are open
+// and unmapped after: a block of this size freed to the heap would stay
+// resident.
+class TNonClientArea::TSurface {
+public:
+    explicit TSurface(QSize size)
+        : size_(size), bytes_(static_cast<std::size_t>(size.width()) * kPixelBytes * size.height()) {
+        void* data = mmap(nullptr, bytes_, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (data == MAP_FAILED)
+            throw std::bad_alloc();
+        data_ = static_cast<uchar*>(data);
+    }
+    ~TSurface() { munmap(data_, bytes_); }
+    TSurface(const TSurface&) = delete;
+    TSurface& operator=(const TSurface&) = delete;
+
+    // A wrapper over the pixels (no copy).
+    QImage Image() const {
+        return QImage(data_, size_.width(), size_.height(), size_.width() * kPixelBytes, kFormat);
+    }
+
+private:
+    QSize size_;
+    std::size_t bytes_;
+    uchar* data_ = nullptr;
+};
+
+TNonClientArea::TNonClientArea(TWinControl& control) : control_(control) {}
+
+TNonClientArea::~TNonClientArea() = default;
+
 void TNonClientArea::EnsureSize() {
-    QSize size(std::max(control_.Width(), 1), std::max(control_.Height(), 1));
-    if (image_.size() == size)
+    // Open contexts draw on the surface of the size they were made for.
+    if (surface_)
+        return;
+    const QSize size(std::max(control_.Width(), 1), std::max(control_.Height(), 1));
+    const QRegion band = Band().intersected(QRect(QPoint(0, 0), size));
+    const bool same = size == size_ && static_cast<std::size_t>(band.rectCount()) == strips_.size() &&
+                      std::equal(band.begin(), band.end(), strips_.begin(),
+                                 [](const QRect& r, const TStrip& s) { return r == s.rect; });
+    if (same)
         return;
     valid_ = false;
-    image_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    image_.fill(ToQColor(control_.Color()));
+    size_ = size;
+    strips_.clear();
+    for (const QRect& r : band) {
+        TStrip strip{r, QImage(r.size(), kFormat)};
+        strip.image.fill(ToQColor(control_.Color()));
+        strips_.push_back(std::move(strip));
+    }
 }
 
 QRegion TNonClientArea::Band() const {
@@ -26,14 +91,30 @@ QRegion TNonClientArea::Band() const {
 
 HDC TNonClientArea::CreateWindowDC() {
     EnsureSize();
+    if (!surface_) {
+        surface_ = std::make_unique<TSurface>(size_);
+        QImage whole = surface_->Image();
+        for (const TStrip& s : strips_)
+            CopyRows(s.image, s.rect.topLeft(), whole, QPoint(0, 0), s.rect);
+    }
+    ++openContexts_;
     // The wrapper must be the only reference to its data, or the painter
     // would detach it and draw into a copy.
-    return new TDeviceContext(
-        QImage(image_.bits(), image_.width(), image_.height(), image_.bytesPerLine(), image_.format()));
+    return new TDeviceContext(surface_->Image());
 }
 
 void TNonClientArea::ReleaseWindowDC(HDC dc) {
     delete dc;
+    if (surface_) {
+        const QImage whole = surface_->Image();
+        for (TStrip& s : strips_)
+            if (whole.rect().contains(s.rect))
+                CopyRows(whole, QPoint(0, 0), s.image, s.rect.topLeft(), s.rect);
+        if (--openContexts_ <= 0) {
+            openContexts_ = 0;
+            surface_.reset();
+        }
+    }
     if (!painting_)
         control_.Widget()->update(Band());
 }
@@ -62,9 +143,14 @@ void TNonClientArea::Paint(QWidget* frame, const QRegion& region) {
     // its worker threads (whose wake-ups cost far more than a band's few
     // pixels); inside a plain clip rectangle the picture is one copy.
     QPainter painter(frame);
-    for (const QRect& r : band) {
-        painter.setClipRect(r);
-        painter.drawImage(r.topLeft(), image_, r);
+    for (const TStrip& s : strips_) {
+        for (const QRect& r : band) {
+            const QRect piece = r.intersected(s.rect);
+            if (piece.isEmpty())
+                continue;
+            painter.setClipRect(piece);
+            painter.drawImage(piece.topLeft(), s.image, piece.translated(-s.rect.topLeft()));
+        }
     }
 }
 

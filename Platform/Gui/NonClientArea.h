@@ -1,7 +1,7 @@
 #pragma once
 // The non-client area of a windowed control that has one (window layer
-// only): the frame widget around the client widget, and the whole-window
-// surface that GetWindowDC draws on and the frame's paint shows.
+// only): the frame widget around the client widget, and the band's pixels
+// that GetWindowDC draws on and the frame's paint shows.
 //
 //   +-- frame widget (the window) ------------+
 //   |  band: WM_NCPAINT, WM_NCHITTEST codes    |
@@ -9,9 +9,17 @@
 //   |   |  WM_ERASEBKGND, WM_PAINT        |    |
 //   |   +---------------------------------+    |
 //   +------------------------------------------+
+//
+// Only the band is kept, as one picture per rectangle of it (the caption
+// band, the side columns, the bottom band): a picture of the whole window
+// would keep every row of it resident for the few pixels at its edges. A
+// window device context draws on a surface of the whole window that lives
+// only while a context is open.
 
 #include <QImage>
 #include <QRegion>
+#include <memory>
+#include <vector>
 
 #include "Platform/Gui/Types.h"
 
@@ -23,7 +31,10 @@ class TWinControl;
 
 class TNonClientArea {
 public:
-    explicit TNonClientArea(TWinControl& control) : control_(control) {}
+    explicit TNonClientArea(TWinControl& control);
+    ~TNonClientArea();
+    TNonClientArea(const TNonClientArea&) = delete;
+    TNonClientArea& operator=(const TNonClientArea&) = delete;
 
     // A device context over the whole window, valid until released.
     HDC CreateWindowDC();
@@ -31,7 +42,7 @@ public:
     // the client) is repainted.
     void ReleaseWindowDC(HDC dc);
     // The frame widget's paint of `region`: the band's part of it from the
-    // window surface, asking WM_NCPAINT first only when the band is invalid.
+    // band's pictures, asking WM_NCPAINT first only when the band is invalid.
     // A paint that does not reach the band (a child's repaint showing
     // through) draws nothing.
     void Paint(QWidget* frame, const QRegion& region);
@@ -40,11 +51,22 @@ public:
     bool Valid() const { return valid_; }
 
 private:
+    // One rectangle of the band and its pixels.
+    struct TStrip {
+        QRect rect;
+        QImage image;
+    };
+    class TSurface;
+
     void EnsureSize();
     QRegion Band() const;
 
     TWinControl& control_;
-    QImage image_;
+    QSize size_;
+    std::vector<TStrip> strips_;
+    // The whole window while device contexts are open.
+    std::unique_ptr<TSurface> surface_;
+    int openContexts_ = 0;
     bool painting_ = false;
     bool valid_ = false;
 };

@@ -156,6 +156,35 @@ TEST_F(NonClientTest, TheFrameIsPaintedThroughTheWindowDc) {
     EXPECT_EQ(TGuiHarness::PixelAt(gui.Render(form), 21, 31), clLime);
 }
 
+// The band is kept piece by piece (caption, sides, bottom): what window DCs
+// drew, nested or one after another, shows on every side of it.
+TEST_F(NonClientTest, EverySideOfTheBandKeepsWhatWindowDcsDrew) {
+    gui.Render(form);
+    auto fill = [this](HDC dc, TColor color, const TRect& r) {
+        TCanvas c;
+        c.SetHandle(dc);
+        c.Brush().SetColor(color);
+        c.FillRect(r);
+        c.SetHandle(nullptr);
+    };
+    HDC outer = GetWindowDC(framed->Handle());
+    fill(outer, clBlue, Rect(0, 0, framed->Width(), framed->Height()));
+    HDC inner = GetWindowDC(framed->Handle());
+    fill(inner, clYellow, Rect(90, 50, 100, 60));
+    ReleaseDC(framed->Handle(), inner);
+    ReleaseDC(framed->Handle(), outer);
+    ReleaseDC(framed->Handle(), GetWindowDC(framed->Handle()));  // draws nothing
+    const QImage shot = gui.Render(form);
+    const struct {
+        const char* where;
+        int x, y;
+        TColor color;
+    } cases[] = {{"caption", 70, 31, clBlue}, {"left", 21, 60, clBlue},      {"right", 118, 60, clBlue},
+                 {"bottom", 70, 88, clBlue},  {"corner", 118, 88, clYellow}, {"client", 70, 60, clRed}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TGuiHarness::PixelAt(shot, c.x, c.y), c.color) << c.where;
+}
+
 struct TNcCase {
     const char* name;
     TPoint at;  // window point
