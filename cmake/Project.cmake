@@ -11,6 +11,13 @@ if(CORVANE_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${CORVANE_CCACHE_ENV} ${CORVANE_CCACHE})
 endif()
 
+# LLVM's linker, when installed, links the test programs several times
+# faster than the system's default (most of a build's link time).
+find_program(CORVANE_LLD ld.lld)
+if(CORVANE_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
 set(CORVANE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 at -O3 reports overlapping copies inside the standard library's own
 # string concatenation ("literal" + std::string) that cannot happen; it stays
@@ -67,24 +74,37 @@ endfunction()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/CorvaneTestPaths.h.in ${CMAKE_BINARY_DIR}/generated/CorvaneTestPaths.h @ONLY)
 include_directories(${CMAKE_BINARY_DIR}/generated)
 
-# Test programs compile their sources in batches, each batch one translation
+# Every target compiles its sources in batches, each batch one translation
 # unit (a unity build): the test framework's and Qt's headers are read and
 # their templates compiled once per batch instead of once per file, which
-# takes the sanitizer builds' time down by more than half. A file that cannot
-# share a batch (a helper of the same name as another file's) is listed in
-# cmake/unity-alone.txt (one path from the source root a line): it is then
-# compiled alone.
-option(CORVANE_UNITY "Compile test programs in batches of sources (unity builds; scripts/test turns it on where checked)" OFF)
+# takes a build from an empty compiler cache down by more than half. A file
+# that cannot share a batch (a helper of the same name as another file's of
+# its target) is listed in cmake/unity-alone.txt (one path from the source
+# root a line): it is then compiled alone. CORVANE_UNITY=OFF compiles file by
+# file (quicker to rebuild after editing one file).
+option(CORVANE_UNITY "Compile every target in batches of sources (unity builds)" ON)
+set(CORVANE_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity-alone.txt CORVANE_UNITY_ALONE REGEX "^[^#]")
-function(corvane_unity target)
-  if(CORVANE_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
+# corvane_unity_tree(<source folder>): applied at the end of the top-level
+# list to every target of the folder and below.
+function(corvane_unity_tree dir)
+  if(NOT CORVANE_UNITY)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY)$")
+      continue()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${CORVANE_UNITY_BATCH})
     get_target_property(sources ${target} SOURCES)
+    get_target_property(source_dir ${target} SOURCE_DIR)
     foreach(source IN LISTS sources)
-      get_filename_component(full ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+      get_filename_component(full ${source} ABSOLUTE BASE_DIR ${source_dir})
       file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${full})
       if(relative IN_LIST CORVANE_UNITY_ALONE)
-        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        set_source_files_properties(${full} TARGET_DIRECTORY ${target} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
       endif()
     endforeach()
     # A batch includes its files, and GCC then takes a test fixture in an
@@ -92,7 +112,11 @@ function(corvane_unity target)
     if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
       target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
     endif()
-  endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    corvane_unity_tree(${child})
+  endforeach()
 endfunction()
 
 # corvane_test(<name> SOURCES ... [LIBS ...] [LABELS ...])
@@ -105,7 +129,6 @@ function(corvane_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  corvane_unity(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${CORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
