@@ -49,10 +49,12 @@ void TDemoSettings::OnSaveRoomInfo(TRoomMember& member, const TSaveRoomInfo& req
     TRoomInfo saved = request.RoomInfo;
     saved.RoomId = room.RoomId;
     room = saved;
-    for (const TRoomMember* present : room_.Members.InOrder())
-        room_.Members.Send(*present, RoomInfoChanged(room_.Records.SeenBy(*present)));
+    // Kept and shown to the hall before the members hear of it: a member who
+    // then opens the hall's page sees the new settings.
     if (room_.Records.OnSettingsSaved)
         room_.Records.OnSettingsSaved();
+    for (const TRoomMember* present : room_.Members.InOrder())
+        room_.Members.Send(*present, RoomInfoChanged(room_.Records.SeenBy(*present)));
     if (closing)
         CloseRoom();
 }
