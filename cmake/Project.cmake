@@ -11,6 +11,12 @@ if(CORVANE_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env ${CORVANE_CCACHE_ENV} ${CORVANE_CCACHE})
 endif()
 
+# LLVM's linker, when installed, links the test programs several times
+# faster than the system's default (most of a build's link time). The
+# program and its libraries keep the system's linker, which packs their
+# relative relocations (see Client/CMakeLists.txt).
+find_program(CORVANE_LLD ld.lld)
+
 set(CORVANE_WARNINGS -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 at -O3 reports overlapping copies inside the standard library's own
 # string concatenation ("literal" + std::string) that cannot happen; it stays
@@ -67,32 +73,116 @@ endfunction()
 configure_file(${CMAKE_CURRENT_LIST_DIR}/CorvaneTestPaths.h.in ${CMAKE_BINARY_DIR}/generated/CorvaneTestPaths.h @ONLY)
 include_directories(${CMAKE_BINARY_DIR}/generated)
 
-# Test programs compile their sources in batches, each batch one translation
+# Every target compiles its sources in batches, each batch one translation
 # unit (a unity build): the test framework's and Qt's headers are read and
 # their templates compiled once per batch instead of once per file, which
-# takes the sanitizer builds' time down by more than half. A file that cannot
-# share a batch (a helper of the same name as another file's) is listed in
-# cmake/unity-alone.txt (one path from the source root a line): it is then
-# compiled alone.
-option(CORVANE_UNITY "Compile test programs in batches of sources (unity builds; scripts/test turns it on where checked)" OFF)
+# takes a build from an empty compiler cache down by more than half. A file
+# that cannot share a batch (it defines at file scope a name another file of
+# its target defines too) is listed in cmake/unity-alone.txt (one path from
+# the source root a line): it is then compiled alone. CORVANE_UNITY=OFF
+# compiles file by file (quicker to rebuild after editing one file).
+# The batches include their files by paths from the source root (CMake's own
+# unity builds write absolute paths), so that checkouts in other folders
+# share their objects in the compiler cache.
+option(CORVANE_UNITY "Compile every target in batches of sources (unity builds)" ON)
+set(CORVANE_UNITY_BATCH 16 CACHE STRING "Sources per unity batch")
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/unity-alone.txt CORVANE_UNITY_ALONE REGEX "^[^#]")
-function(corvane_unity target)
-  if(CORVANE_UNITY)
-    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
-    get_target_property(sources ${target} SOURCES)
-    foreach(source IN LISTS sources)
-      get_filename_component(full ${source} ABSOLUTE BASE_DIR ${CMAKE_CURRENT_SOURCE_DIR})
-      file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${full})
-      if(relative IN_LIST CORVANE_UNITY_ALONE)
-        set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+
+# corvane_unity_batches(<target> <sources>): writes the target's batches
+# and compiles them instead of the files they include (which stay sources of
+# the target, as headers).
+function(corvane_unity_batches target)
+  get_target_property(binary_dir ${target} BINARY_DIR)
+  set(batch)
+  set(index 0)
+  foreach(relative IN LISTS ARGN ITEMS "")
+    if(NOT relative STREQUAL "")
+      list(APPEND batch ${relative})
+      list(LENGTH batch count)
+      if(count LESS CORVANE_UNITY_BATCH)
+        continue()
+      endif()
+    endif()
+    list(LENGTH batch count)
+    if(count GREATER 1)
+      set(text "// Unity batch of ${target}: written by CMake (corvane_unity_tree).\n")
+      foreach(file IN LISTS batch)
+        string(APPEND text "#include \"${file}\"\n")
+        set_source_files_properties(${PROJECT_SOURCE_DIR}/${file} TARGET_DIRECTORY ${target}
+          PROPERTIES HEADER_FILE_ONLY ON)
+      endforeach()
+      set(path ${binary_dir}/unity/${target}_${index}.cpp)
+      file(WRITE ${path}.new "${text}")
+      file(COPY_FILE ${path}.new ${path} ONLY_IF_DIFFERENT)
+      target_sources(${target} PRIVATE ${path})
+      math(EXPR index "${index} + 1")
+    endif()
+    set(batch)
+  endforeach()
+endfunction()
+
+# corvane_unity_tree(<source folder>): applied at the end of the top-level
+# list to every target of the folder and below. Only C++ files of the source
+# tree without properties of their own go in batches, and only those that no
+# other target of their folder compiles too (a file's properties are its
+# folder's).
+function(corvane_unity_tree dir)
+  if(NOT CORVANE_UNITY)
+    return()
+  endif()
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  set(compiled)
+  set(shared)
+  foreach(pass count batch)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$")
+        continue()
+      endif()
+      get_target_property(sources ${target} SOURCES)
+      get_target_property(source_dir ${target} SOURCE_DIR)
+      set(files)
+      foreach(source IN LISTS sources)
+        if(source MATCHES "[$]<" OR NOT source MATCHES "[.]cpp$")
+          continue()
+        endif()
+        get_filename_component(full ${source} ABSOLUTE BASE_DIR ${source_dir})
+        file(RELATIVE_PATH relative ${PROJECT_SOURCE_DIR} ${full})
+        string(FIND "${full}/" "${PROJECT_BINARY_DIR}/" in_build)
+        if(relative MATCHES "^[.][.]/" OR in_build EQUAL 0 OR relative IN_LIST CORVANE_UNITY_ALONE)
+          continue()
+        endif()
+        if(pass STREQUAL "count")
+          if(relative IN_LIST compiled)
+            list(APPEND shared ${relative})
+          endif()
+          list(APPEND compiled ${relative})
+          continue()
+        endif()
+        if(relative IN_LIST shared)
+          continue()
+        endif()
+        get_source_file_property(options ${full} TARGET_DIRECTORY ${target} COMPILE_OPTIONS)
+        get_source_file_property(definitions ${full} TARGET_DIRECTORY ${target} COMPILE_DEFINITIONS)
+        if(options OR definitions)
+          continue()
+        endif()
+        list(APPEND files ${relative})
+      endforeach()
+      if(pass STREQUAL "batch")
+        corvane_unity_batches(${target} ${files})
+        # A batch includes its files, and GCC then takes a test fixture in an
+        # anonymous namespace for one declared in a header.
+        if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+          target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+        endif()
       endif()
     endforeach()
-    # A batch includes its files, and GCC then takes a test fixture in an
-    # anonymous namespace for one declared in a header.
-    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-      target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
-    endif()
-  endif()
+  endforeach()
+  get_property(children DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(child IN LISTS children)
+    corvane_unity_tree(${child})
+  endforeach()
 endfunction()
 
 # corvane_test(<name> SOURCES ... [LIBS ...] [LABELS ...])
@@ -105,10 +195,12 @@ function(corvane_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  corvane_unity(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_options(${name} PRIVATE ${CORVANE_WARNINGS})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  if(CORVANE_LLD)
+    target_link_options(${name} PRIVATE -fuse-ld=lld)
+  endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1;UBSAN_OPTIONS=print_stacktrace=1;TSAN_OPTIONS=halt_on_error=1 suppressions=${PROJECT_SOURCE_DIR}/tests/support/tsan-suppressions.txt"
