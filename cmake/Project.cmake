@@ -200,6 +200,7 @@ function(corvane_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   if(CORVANE_LLD)
     target_link_options(${name} PRIVATE -fuse-ld=lld)
+    set_target_properties(${name} PROPERTIES CORVANE_LINKS_WITH_LLD ON)
   endif()
   add_test(NAME ${name} COMMAND ${name} --gtest_brief=1)
   set_tests_properties(${name} PROPERTIES

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "Common/Utility/ChatText.h"
+#include "Corvane/Html/HtmlChars.h"
 #include "Corvane/Html/StyleSanitizer.h"
 #include "Platform/Base/HtmlText.h"
 #include "Platform/Base/Text.h"
@@ -82,28 +83,16 @@ bool IsDigit(unsigned char c) {
     return c >= '0' && c <= '9';
 }
 
-bool IsAsciiLetter(unsigned char c) {
-    const auto lower = static_cast<unsigned char>(c | 0x20);
-    return lower >= 'a' && lower <= 'z';
-}
-
-// Letters and digits as the C library classes them in the program's locale.
-// ASCII is classed alike in every locale, so only the other bytes ask the
-// library (a call per byte).
-bool IsAlnum(unsigned char c) {
-    return c < 0x80 ? IsAsciiLetter(c) || IsDigit(c) : std::isalnum(c) != 0;
-}
-
 bool IsClassChar(unsigned char c) {
-    return IsAlnum(c) || c == '_' || c == '-' || c == ' ';
+    return IsLetterOrDigitByte(c) || c == '_' || c == '-' || c == ' ';
 }
 
 bool IsFaceChar(unsigned char c) {
-    return c >= 0x80 || IsAlnum(c) || c == ' ' || c == ',' || c == '-' || c == '_';
+    return c >= 0x80 || IsLetterOrDigitByte(c) || c == ' ' || c == ',' || c == '-' || c == '_';
 }
 
 bool IsFileNameChar(unsigned char c) {
-    return IsAlnum(c) || c == '_' || c == '-' || c == '.';
+    return IsLetterOrDigitByte(c) || c == '_' || c == '-' || c == '.';
 }
 
 bool IsAlign(std::string_view v) {
@@ -226,7 +215,7 @@ bool IsLength(std::string_view v) {
 
 bool IsAlpha(char c) {
     const auto byte = static_cast<unsigned char>(c);
-    return byte < 0x80 ? IsAsciiLetter(byte) : std::isalpha(byte) != 0;
+    return byte < 0x80 ? IsAsciiLetterByte(byte) : std::isalpha(byte) != 0;
 }
 
 bool IsSpace(char c) {
@@ -234,7 +223,7 @@ bool IsSpace(char c) {
 }
 
 bool IsNameChar(char c) {
-    return IsAlnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':';
+    return IsLetterOrDigitByte(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == ':';
 }
 
 // Characters a text run does not copy as they stand.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "Corvane/Html/HtmlChars.h"
 #include "Platform/Base/Text.h"
 
 namespace corvane {
@@ -18,16 +19,6 @@ constexpr std::array<std::string_view, 14> kAllowedProperties = {
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-// Letters and digits as the C library classes them in the program's locale.
-// ASCII is classed alike in every locale, so only the other bytes ask the
-// library (a call per byte).
-bool IsAlnum(unsigned char c) {
-    if (c >= 0x80)
-        return std::isalnum(c) != 0;
-    const auto lower = static_cast<unsigned char>(c | 0x20);
-    return (lower >= 'a' && lower <= 'z') || IsDigit(static_cast<char>(c));
 }
 
 bool IsBareHex(std::string_view v) {
@@ -58,7 +49,7 @@ bool IsPlainValue(std::string_view v) {
     int doubleQuotes = 0;
     for (char ch : v) {
         auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x80 || IsAlnum(c))
+        if (c >= 0x80 || IsLetterOrDigitByte(c))
             continue;
         switch (c) {
             case ' ':
@@ -120,8 +111,9 @@ bool AppendSanitizedColorValue(std::string_view value, std::string& out) {
     }
     if (!IsRgbFunction(value)) {
         const std::string_view body = value.front() == '#' ? value.substr(1) : value;
-        if (body.empty() || !std::all_of(body.begin(), body.end(),
-                                         [](char c) { return IsAlnum(static_cast<unsigned char>(c)); }))
+        if (body.empty() || !std::all_of(body.begin(), body.end(), [](char c) {
+                return IsLetterOrDigitByte(static_cast<unsigned char>(c));
+            }))
             return false;
     }
     out += value;
