@@ -12,6 +12,34 @@ std::optional<std::uint16_t> Port(const std::string& text) {
     return static_cast<std::uint16_t>(value);
 }
 
+// One port: the rooms take the ports from there on (0: all chosen by the
+// system). A list names every room's own port, so that a community restarted
+// after one that chose them binds each room where its members look for it.
+bool SetRoomPorts(const std::string& text, std::vector<TCommunityRoom>& rooms) {
+    std::vector<std::uint16_t> ports;
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = text.find(',', start);
+        const auto value =
+            Port(text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+        if (!value)
+            return false;
+        ports.push_back(*value);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (ports.size() == 1) {
+        for (std::size_t r = 0; r < rooms.size(); ++r)
+            rooms[r].Port = ports[0] == 0 ? 0 : static_cast<std::uint16_t>(ports[0] + r);
+        return true;
+    }
+    if (ports.size() != rooms.size())
+        return false;
+    for (std::size_t r = 0; r < rooms.size(); ++r)
+        rooms[r].Port = ports[r];
+    return true;
+}
+
 }  // namespace
 
 std::optional<TCommunityOptions> TCommunityOptions::Parse(const std::vector<std::string>& args,
@@ -39,12 +67,8 @@ std::optional<TCommunityOptions> TCommunityOptions::Parse(const std::vector<std:
             if (!port(o.Config.SitePort))
                 return std::nullopt;
         } else if (arg == "--room-port") {
-            std::uint16_t first = 0;
-            if (!port(first))
+            if (!hasValue || !SetRoomPorts(args[++i], o.Config.Rooms))
                 return std::nullopt;
-            // The rooms take the ports from here on (all 0: chosen by the system).
-            for (std::size_t r = 0; r < o.Config.Rooms.size(); ++r)
-                o.Config.Rooms[r].Port = first == 0 ? 0 : static_cast<std::uint16_t>(first + r);
         } else if (arg == "--require-version" && hasValue) {
             const auto version = TLoginService::ParseVersion(args[++i]);
             if (!version)

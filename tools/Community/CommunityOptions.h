@@ -1,7 +1,7 @@
 #pragma once
 // The command line of `community`:
 //   community [--data DIR] [--program DIR] [--login-port N] [--site-port N]
-//             [--room-port N] [--require-version a.b.c.d] [--no-banner] [--quiet]
+//             [--room-port N[,N...]] [--require-version a.b.c.d] [--no-banner] [--quiet]
 //   community [--data DIR] --add-account NAME PASSWORD [NICKNAME]
 //   community [--data DIR] --list-accounts
 // Without --data the accounts live in "community-data" beside the program.
@@ -24,7 +24,7 @@ struct TCommunityOptions {
 
     static constexpr const char* Usage =
         "usage: community [--data DIR] [--program DIR] [--login-port N] [--site-port N]\n"
-        "                 [--room-port N] [--require-version a.b.c.d] [--no-banner] [--quiet]\n"
+        "                 [--room-port N[,N...]] [--require-version a.b.c.d] [--no-banner] [--quiet]\n"
         "       community [--data DIR] --add-account NAME PASSWORD [NICKNAME]\n"
         "       community [--data DIR] --list-accounts\n";
 

@@ -28,6 +28,14 @@ TEST(CommunityOptionsTest, DefaultsMatchTheProgramsFilesAndOptionsChangeThem) {
     EXPECT_FALSE(set->Config.BannerReady);
     EXPECT_FALSE(set->Config.Verbose);
 
+    // A community restarted after one whose rooms' ports the system chose.
+    const auto each = TCommunityOptions::Parse({"--room-port", "40001,40007,40013"}, "/p");
+    ASSERT_TRUE(each);
+    ASSERT_EQ(each->Config.Rooms.size(), 3u);
+    EXPECT_EQ(each->Config.Rooms[0].Port, 40001);
+    EXPECT_EQ(each->Config.Rooms[1].Port, 40007);
+    EXPECT_EQ(each->Config.Rooms[2].Port, 40013);
+
     const auto add = TCommunityOptions::Parse({"--add-account", "carol", "pw123456"}, "/p");
     ASSERT_TRUE(add);
     EXPECT_EQ(add->Action, TCommunityOptions::TAction::AddAccount);
@@ -38,6 +46,11 @@ TEST(CommunityOptionsTest, BadArgumentsAreRefused) {
     for (const std::vector<std::string>& bad : {std::vector<std::string>{"--login-port"},
                                                 {"--login-port", "70000"},
                                                 {"--site-port", "x"},
+                                                {"--room-port"},
+                                                {"--room-port", "9100,9101"},
+                                                {"--room-port", "9100,,9102"},
+                                                {"--room-port", "9100,9101,9102,9103"},
+                                                {"--room-port", "9100,9101,70000"},
                                                 {"--require-version", "4.0"},
                                                 {"--add-account", "carol"},
                                                 {"--add-account", "a", "b", "c", "d"},

@@ -395,22 +395,27 @@ bool ClientXvfbFixture::StopCommunity(bool kill) {
 bool ClientXvfbFixture::RestartCommunity() {
     if (roomPorts_.empty())
         return false;
-    const std::uint16_t login = loginPort_, room = roomPorts_.front();
+    // Every room where it was: the ports after the first room's, which the
+    // system chose too, may be any program's by now.
+    const std::uint16_t login = loginPort_;
+    const std::vector<std::uint16_t> rooms = roomPorts_;
+    QStringList ports;
+    for (const std::uint16_t port : rooms)
+        ports << QString::number(port);
     loginPort_ = 0;
     roomPorts_.clear();
-    return StartCommunity(login, room) && loginPort_ == login && !roomPorts_.empty() &&
-           roomPorts_.front() == room;
+    return StartCommunity(login, ports.join(',')) && loginPort_ == login && roomPorts_ == rooms;
 }
 
 bool ClientXvfbFixture::StartCommunity() {
-    return StartCommunity(0, 0);
+    return StartCommunity(0, "0");
 }
 
-bool ClientXvfbFixture::StartCommunity(std::uint16_t loginPort, std::uint16_t roomPort) {
+bool ClientXvfbFixture::StartCommunity(std::uint16_t loginPort, const QString& roomPorts) {
     community_.start(QString::fromStdString((kProgram / "community").string()),
                      {"--data", QString::fromStdString(folder_ / "data"), "--program",
                       QString::fromStdString(kProgram.string()), "--login-port", QString::number(loginPort),
-                      "--site-port", kSitePort, "--room-port", QString::number(roomPort)});
+                      "--site-port", kSitePort, "--room-port", roomPorts});
     std::string out;
     for (int waited = 0; waited < kWaitMs && out.find("ready") == std::string::npos; waited += 50) {
         community_.waitForReadyRead(50);
@@ -422,7 +427,11 @@ bool ClientXvfbFixture::StartCommunity(std::uint16_t loginPort, std::uint16_t ro
     for (auto it = QRegularExpression("room server on 127\\.0\\.0\\.1:(\\d+)").globalMatch(text);
          it.hasNext();)
         roomPorts_.push_back(static_cast<std::uint16_t>(it.next().captured(1).toUInt()));
-    return loginPort_ != 0 && !roomPorts_.empty();
+    if (loginPort_ != 0 && !roomPorts_.empty())
+        return true;
+    ADD_FAILURE() << "the community did not come up: " << out
+                  << community_.readAllStandardError().toStdString();
+    return false;
 }
 
 // The executable is copied (its folder is the program folder), everything

@@ -177,7 +177,7 @@ protected:
     // crash would end it; true once it has ended.
     bool StopCommunity(bool kill);
     // Starts the community again on the ports it had (its login server and
-    // the first room's server), with the same data.
+    // every room's server), with the same data.
     bool RestartCommunity();
     std::uint16_t LoginPort() const { return loginPort_; }
     // The room servers' ports, the first room's first.
@@ -225,8 +225,9 @@ protected:
     QProcess& Client() { return *clients_.front(); }
 
 private:
-    // On the given ports, 0: chosen by the system.
-    bool StartCommunity(std::uint16_t loginPort, std::uint16_t roomPort);
+    // On the given ports ("0": chosen by the system; `roomPorts` as the
+    // community's --room-port takes them); a failure says what it printed.
+    bool StartCommunity(std::uint16_t loginPort, const QString& roomPorts);
 
     TTempFolder folder_;
     std::unique_ptr<QGuiApplication> app_;
