@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "Client/ClientUI/HallWindows/frmDownload.h"
@@ -25,6 +26,7 @@
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Tabs/SkinOfficeListBox.h"
+#include "tests/support/ProgramDataModule.h"
 
 using namespace corvane;
 
@@ -156,9 +158,7 @@ int main(int argc, char** argv) {
     }
     TGuiHarness gui;
     SetDialogResponder([](const TDialogRequest&) { return TDialogAnswer{IDYES}; });
-    TgKestrine module(nullptr, [](std::string_view) {});
-    gKestrine = &module;
-    module.DataModuleCreate(argv[1]);
+    auto module = std::make_unique<test_support::TProgramDataModule>(argv[1]);
 
     const std::pair<const char*, QImage> shots[] = {{"TfrmHall", HallShot(gui)},
                                                     {"TfrmPersonBank", BankShot(gui)},
@@ -188,9 +188,7 @@ int main(int argc, char** argv) {
     }
     p.end();
     SetDialogResponder(nullptr);
-    module.DataModuleDestroy();
-    gKestrine = nullptr;
-    FinalizeKestrine();
+    module.reset();
     const QString out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(QFileInfo(out).absolutePath());
     return sheet.save(out) ? 0 : 1;
