@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -12,12 +14,11 @@
 #include <vector>
 
 #include "Client/ClientUI/HallWindows/frmHall.h"
-#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Common/Utility/SiteUrl.h"
-#include "CorvaneTestPaths.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Host/QtHost.h"
 #include "Tarnwick/TarnwickSocket.h"
+#include "tests/support/ProgramDataModule.h"
 #include "tests/support/TempFolder.h"
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/LoginServer/LoginServer.h"
@@ -34,9 +35,7 @@ protected:
     };
 
     void SetUp() override {
-        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
-        gKestrine = module_.get();
-        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
+        module_ = std::make_unique<test_support::TProgramDataModule>();
         store_ = TAccountStore::Open(folder_ / "community.db");
         ASSERT_TRUE(store_);
         server_ = std::make_unique<TLoginServer>(*store_, limits_, [] { return std::int64_t{0}; });
@@ -54,10 +53,7 @@ protected:
             delete form;
         forms_.clear();
         site_->Stop();
-        module_->DataModuleDestroy();
         module_.reset();
-        gKestrine = nullptr;
-        FinalizeKestrine();
     }
 
     void WriteServerList(const std::vector<std::string>& servers, std::uint16_t port) {
@@ -102,10 +98,23 @@ protected:
 
     void Forget(corvane::TCustomForm* form) { std::erase(forms_, form); }
 
+    // Whether a request came on a link to `silent`, a server that never
+    // answers: its asker is then connected and waiting.
+    bool RequestArrives(QTcpServer& silent) {
+        QTcpSocket* link = nullptr;
+        return gui_.ProcessEventsUntil(
+            [&] {
+                if (link == nullptr && silent.hasPendingConnections())
+                    link = silent.nextPendingConnection();
+                return link != nullptr && link->bytesAvailable() > 0;
+            },
+            5000);
+    }
+
     corvane::TGuiHarness gui_;
     corvane::TQtHost host_;
     TTempFolder folder_;
-    std::unique_ptr<TgKestrine> module_;
+    std::unique_ptr<test_support::TProgramDataModule> module_;
     std::unique_ptr<TAccountStore> store_;
     TDemoRoomServer::TLimits limits_;
     std::unique_ptr<TLoginServer> server_;

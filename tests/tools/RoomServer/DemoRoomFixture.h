@@ -4,15 +4,31 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "Common/Records/RoomInfo.h"
 #include "tests/support/DemoCast.h"
 #include "tests/support/RoomClient.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 
 namespace room_test {
+
+// What the room's settings dialog sends: the settings, and one of the notices.
+inline void SaveRoomInfo(TRoomClient& from, const TRoomInfo& info) {
+    corvane::ByteWriter w = from.Standard(CMD_SAVE_ROOM_INFO, 164);
+    info.Write(w);
+    from.Send(w.Take());
+}
+
+inline void SaveNotice(TRoomClient& from, std::uint16_t index, const std::string& text) {
+    corvane::ByteWriter w = from.Standard(CMD_SAVE_ROOM_NOTICE, 38);
+    w.Seek(32).U16(index).CountedText(text);
+    from.Send(w.Take());
+}
 
 class DemoRoomTest : public ::testing::Test {
 protected:

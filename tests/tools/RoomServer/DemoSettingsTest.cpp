@@ -19,18 +19,6 @@ using namespace room_test;
 
 namespace {
 
-void SaveRoomInfo(TRoomClient& from, const TRoomInfo& info) {
-    corvane::ByteWriter w = from.Standard(CMD_SAVE_ROOM_INFO, 164);
-    info.Write(w);
-    from.Send(w.Take());
-}
-
-void SaveNotice(TRoomClient& from, std::uint16_t index, const std::string& text) {
-    corvane::ByteWriter w = from.Standard(CMD_SAVE_ROOM_NOTICE, 38);
-    w.Seek(32).U16(index).CountedText(text);
-    from.Send(w.Take());
-}
-
 void ModifyInfo(TRoomClient& from, const std::string& digest, const std::string& nick) {
     corvane::ByteWriter w = from.Standard(CMD_MODIFY_INFO, 130);
     w.ShortString(digest, 33).ShortString(nick, 31).ShortString("", 33).U16(7);

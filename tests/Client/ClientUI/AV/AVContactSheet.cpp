@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,7 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Gui/Testing/QueuedEvents.h"
 #include "tests/support/Media/FakeAVEngine.h"
+#include "tests/support/ProgramDataModule.h"
 
 using namespace corvane;
 using corvane::media::TAVPicture;
@@ -172,9 +174,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     TGuiHarness gui;
-    TgKestrine module(nullptr, [](std::string_view) {});
-    gKestrine = &module;
-    module.DataModuleCreate(argv[1]);
+    auto module = std::make_unique<test_support::TProgramDataModule>(argv[1]);
     AppPath = std::string(argv[1]) + "/";
 
     std::vector<TShot> shots;
@@ -199,9 +199,7 @@ int main(int argc, char** argv) {
         x += s.image.width() + kMargin;
     }
     p.end();
-    module.DataModuleDestroy();
-    gKestrine = nullptr;
-    FinalizeKestrine();
+    module.reset();
     const QString path = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(QFileInfo(path).absolutePath());
     return out.save(path) ? 0 : 1;

@@ -24,6 +24,7 @@
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Menus/SkinPopupMenu.h"
+#include "tests/support/FreeWatch.h"
 #include "tests/support/Media/FakeAVEngine.h"
 #include "tests/support/Skin/TestSkinBuilder.h"
 #include "tests/support/TempFolder.h"
@@ -34,21 +35,6 @@ using corvane::test::TTestSkinBuilder;
 using Calls = std::vector<std::string>;
 
 namespace {
-
-// Learns when a component is freed.
-class FreeWatch : public TComponent {
-public:
-    FreeWatch() : TComponent(nullptr) {}
-    void Watch(TComponent* component) { component->FreeNotification(this); }
-    bool freed = false;
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override {
-        TComponent::Notification(component, operation);
-        if (operation == opRemove)
-            freed = true;
-    }
-};
 
 struct Raised {
     std::vector<std::string> lines;
@@ -584,7 +570,7 @@ TEST_F(AVShowFrameTest, ThePrivateCloseButtonFreesTheWindowAfterItsEvent) {
         priv->MakeMovable();
         EXPECT_TRUE(priv->btnCloseVideo->Visible());
         priv->OpenAV(false, 5, "私麦", 1, 100, 2, "10.0.0.5", 7000, 100, 0);
-        FreeWatch watch;
+        test_support::TFreeWatch watch;
         watch.Watch(priv);
         int raisedWith = -1;
         priv->OnCloseVideo = [&](int id) {

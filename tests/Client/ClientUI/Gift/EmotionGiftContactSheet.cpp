@@ -26,12 +26,14 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/Controls/SkinListView.h"
+#include "tests/Client/ClientUI/Gift/ShotRow.h"
 
 using namespace corvane;
 
 namespace {
 
-using TShot = std::pair<std::string, QImage>;
+using gift_test::ShotRow;
+using gift_test::TShot;
 
 QImage PickerShot(TGuiHarness& gui) {
     auto* picker = new TfrmEmotion(nullptr, *gEmotionManager, AppPath + "emotions/");
@@ -72,28 +74,6 @@ QImage QuickGiftShot(TGuiHarness& gui) {
     return shot;
 }
 
-QImage Sheet(const std::vector<TShot>& shots) {
-    constexpr int kGap = 16;
-    constexpr int kTitle = 20;
-    int width = kGap;
-    int height = 0;
-    for (const auto& [title, image] : shots) {
-        width += image.width() + kGap;
-        height = std::max(height, image.height());
-    }
-    QImage sheet(width, height + kTitle + 2 * kGap, QImage::Format_RGB32);
-    sheet.fill(QColor(200, 200, 200));
-    QPainter painter(&sheet);
-    painter.setFont(QFont("WenQuanYi Micro Hei", 10));
-    int x = kGap;
-    for (const auto& [title, image] : shots) {
-        painter.drawText(x, kGap, QString::fromStdString(title));
-        painter.drawImage(x, kGap + kTitle, image);
-        x += image.width() + kGap;
-    }
-    return sheet;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,7 +98,7 @@ int main(int argc, char** argv) {
     shots.emplace_back("TfrmSimpleGift", QuickGiftShot(gui));
     QDir().mkpath(QString::fromStdString(out));
     const QString path = QString::fromStdString(out + "/emotion-gift-dialogs.png");
-    if (!Sheet(shots).save(path)) {
+    if (!ShotRow(shots).save(path)) {
         std::fprintf(stderr, "cannot write %s\n", path.toUtf8().constData());
         return 1;
     }

@@ -31,12 +31,14 @@
 #include "Skin/Controls/SkinCheckRadioBox.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Tabs/PngImageList.h"
+#include "tests/Client/ClientUI/Gift/ShotRow.h"
 
 using namespace corvane;
 
 namespace {
 
-using TShot = std::pair<std::string, QImage>;
+using gift_test::ShotRow;
+using gift_test::TShot;
 
 template <class T>
 QImage Shot(TGuiHarness& gui, T* form) {
@@ -132,28 +134,6 @@ std::vector<TShot> Shots(TGuiHarness& gui, TskSkinData* skin) {
     return shots;
 }
 
-QImage Sheet(const std::vector<TShot>& shots) {
-    constexpr int kGap = 16;
-    constexpr int kTitle = 20;
-    int width = kGap;
-    int height = 0;
-    for (const auto& [title, image] : shots) {
-        width += image.width() + kGap;
-        height = std::max(height, image.height());
-    }
-    QImage sheet(width, height + kTitle + 2 * kGap, QImage::Format_RGB32);
-    sheet.fill(QColor(200, 200, 200));
-    QPainter painter(&sheet);
-    painter.setFont(QFont("WenQuanYi Micro Hei", 10));
-    int x = kGap;
-    for (const auto& [title, image] : shots) {
-        painter.drawText(x, kGap, QString::fromStdString(title));
-        painter.drawImage(x, kGap + kTitle, image);
-        x += image.width() + kGap;
-    }
-    return sheet;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -177,7 +157,7 @@ int main(int argc, char** argv) {
         TskSkinData empty(nullptr);
         TskSkinData* used = skin != nullptr ? skin : &empty;
         const QString path = QString::fromStdString(out + "/gift-room-" + name + ".png");
-        if (!Sheet(Shots(gui, used)).save(path)) {
+        if (!ShotRow(Shots(gui, used)).save(path)) {
             std::fprintf(stderr, "cannot write %s\n", path.toUtf8().constData());
             return 1;
         }

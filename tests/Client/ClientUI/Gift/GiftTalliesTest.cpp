@@ -13,38 +13,15 @@
 #include "Skin/Tabs/SkinPageControl.h"
 #include "Skin/Tabs/SkinTabSheet.h"
 #include "tests/Client/ClientUI/Emotion/ShippedSkin.h"
+#include "tests/support/FreeWatch.h"
+#include "tests/support/GiftTally.h"
 
 using namespace corvane;
 
 namespace {
 
-TGiftTally Tally(std::int32_t user, std::int32_t gift, std::int64_t count, std::int64_t cost,
-                 std::int64_t gain, std::int32_t kind = 1, const std::string& name = "玫瑰") {
-    TGiftTally tally;
-    tally.OtherUserId = user;
-    tally.OtherNickName = "用户" + std::to_string(user);
-    tally.GiftId = gift;
-    tally.GiftKind = kind;
-    tally.GiftName = name;
-    tally.Count = count;
-    tally.Cost = cost;
-    tally.Gain = gain;
-    return tally;
-}
-
-// Hears when a component is freed.
-class TFreeWatch : public TComponent {
-public:
-    TFreeWatch() : TComponent(nullptr) {}
-    bool freed = false;
-
-protected:
-    void Notification(TComponent* component, TOperation operation) override {
-        TComponent::Notification(component, operation);
-        if (operation == opRemove)
-            freed = true;
-    }
-};
+using test_support::Tally;
+using test_support::TFreeWatch;
 
 class MyGiftTest : public testing::Test {
 protected:
@@ -139,7 +116,7 @@ TEST_F(MyGiftTest, TheHallsWindowFreesItselfAndTheRoomsIsOnlyHidden) {
         auto* owner = gui_.App().CreateForm<TForm>();
         auto* window = new TfrmMyGift(owner, c.onClose);
         TFreeWatch watch;
-        window->FreeNotification(&watch);
+        watch.Watch(window);
         const bool& freed = watch.freed;
         TGiftStatistic statistic;
         statistic.Add(Tally(2, 1, 1, 10, 0), false);

@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "Client/ClientUI/HallWindows/frmDownload.h"
@@ -25,6 +26,7 @@
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/Controls/SkinStdLabel.h"
 #include "Skin/Tabs/SkinOfficeListBox.h"
+#include "tests/support/ProgramDataModule.h"
 
 using namespace corvane;
 
@@ -112,40 +114,34 @@ QImage DownloadShot(TGuiHarness& gui) {
     return shot;
 }
 
-QImage SignUpShot(TGuiHarness& gui) {
+// The sign-up window showing `page`.
+QImage SignUpShot(TGuiHarness& gui, const char* page) {
     TfrmWbRegist::TSettings settings;
     settings.SiteUrl = [](int) { return std::string("about:blank"); };
     auto* window = new TfrmWbRegist(nullptr, settings);
     window->Show();
     WaitPage(gui, *window->wbRgst);
-    window->wbRgst->Document()->Write(
-        "<html><body><h3>用户注册</h3><p>注册成功！</p><p>帐号：<span id=\"Account\">10006</span></p>"
-        "<p>密码：<span id=\"LogonPassword\">secret1</span></p></body></html>");
+    window->wbRgst->Document()->Write(page);
     QImage shot = Shot(gui, *window);
     delete window;
     return shot;
 }
 
+// The account the site made, as its result page shows it.
+constexpr const char* kSignedUpPage =
+    "<html><body><h3>用户注册</h3><p>注册成功！</p><p>帐号：<span id=\"Account\">10006</span></p>"
+    "<p>密码：<span id=\"LogonPassword\">secret1</span></p></body></html>";
+
 // The sign-up page's form as the site serves it, drawn with the skin.
-QImage SignUpFormShot(TGuiHarness& gui) {
-    TfrmWbRegist::TSettings settings;
-    settings.SiteUrl = [](int) { return std::string("about:blank"); };
-    auto* window = new TfrmWbRegist(nullptr, settings);
-    window->Show();
-    WaitPage(gui, *window->wbRgst);
-    window->wbRgst->Document()->Write(
-        "<html><body><h2>注册新帐号</h2><form method=\"post\" action=\"register.html\">"
-        "<input type=\"hidden\" name=\"mode\" value=\"0\">"
-        "<p>帐号：<input name=\"name\" maxlength=\"31\" value=\"newbie\"></p>"
-        "<p>昵称：<input name=\"nickname\" maxlength=\"31\"></p>"
-        "<p>密码：<input name=\"password\" type=\"password\" maxlength=\"32\" value=\"secret\"></p>"
-        "<p>地区：<select name=\"area\"><option>电信</option><option>网通</option></select> "
-        "<input type=\"checkbox\" name=\"agree\" checked> 同意条款</p>"
-        "<p><input type=\"submit\" value=\"注册\"></p></form></body></html>");
-    QImage shot = Shot(gui, *window);
-    delete window;
-    return shot;
-}
+constexpr const char* kSignUpFormPage =
+    "<html><body><h2>注册新帐号</h2><form method=\"post\" action=\"register.html\">"
+    "<input type=\"hidden\" name=\"mode\" value=\"0\">"
+    "<p>帐号：<input name=\"name\" maxlength=\"31\" value=\"newbie\"></p>"
+    "<p>昵称：<input name=\"nickname\" maxlength=\"31\"></p>"
+    "<p>密码：<input name=\"password\" type=\"password\" maxlength=\"32\" value=\"secret\"></p>"
+    "<p>地区：<select name=\"area\"><option>电信</option><option>网通</option></select> "
+    "<input type=\"checkbox\" name=\"agree\" checked> 同意条款</p>"
+    "<p><input type=\"submit\" value=\"注册\"></p></form></body></html>";
 
 QImage LoginShot(TGuiHarness& gui, const std::string& folder) {
     TSheetLoginHall hall;
@@ -162,15 +158,13 @@ int main(int argc, char** argv) {
     }
     TGuiHarness gui;
     SetDialogResponder([](const TDialogRequest&) { return TDialogAnswer{IDYES}; });
-    TgKestrine module(nullptr, [](std::string_view) {});
-    gKestrine = &module;
-    module.DataModuleCreate(argv[1]);
+    auto module = std::make_unique<test_support::TProgramDataModule>(argv[1]);
 
     const std::pair<const char*, QImage> shots[] = {{"TfrmHall", HallShot(gui)},
                                                     {"TfrmPersonBank", BankShot(gui)},
                                                     {"TfrmDownload", DownloadShot(gui)},
-                                                    {"TfrmWbRegist", SignUpShot(gui)},
-                                                    {"TfrmWbRegist form", SignUpFormShot(gui)},
+                                                    {"TfrmWbRegist", SignUpShot(gui, kSignedUpPage)},
+                                                    {"TfrmWbRegist form", SignUpShot(gui, kSignUpFormPage)},
                                                     {"TfrmLogin", LoginShot(gui, argv[1])}};
     const QImage& hall = shots[0].second;
     int smallWidth = 0, smallHeight = 0;
@@ -194,9 +188,7 @@ int main(int argc, char** argv) {
     }
     p.end();
     SetDialogResponder(nullptr);
-    module.DataModuleDestroy();
-    gKestrine = nullptr;
-    FinalizeKestrine();
+    module.reset();
     const QString out = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(QFileInfo(out).absolutePath());
     return sheet.save(out) ? 0 : 1;

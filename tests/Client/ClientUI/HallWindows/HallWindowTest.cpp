@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -100,14 +99,7 @@ TEST_F(HallWindowTest, AServerThatNeverAnswersEndsInTheTimeOutText) {
     hall_ = MakeHall();
     hall_->ConnectLoginServer("demo", "demo123");
     // The version request on the link: the hall is connected and waits.
-    QTcpSocket* link = nullptr;
-    ASSERT_TRUE(gui_.ProcessEventsUntil(
-        [&] {
-            if (link == nullptr && silent.hasPendingConnections())
-                link = silent.nextPendingConnection();
-            return link != nullptr && link->bytesAvailable() > 0;
-        },
-        5000));
+    ASSERT_TRUE(RequestArrives(silent));
     EXPECT_FALSE(heard_.Any());
     gui_.Advance(TfrmHall::LoginTimeOutMs);
     EXPECT_EQ(heard_.errors, std::vector<std::string>{THallConnection::TimeOutText});

@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QTcpServer>
-#include <QTcpSocket>
 
 #include "Client/ClientUI/HallWindows/frmWbRegist.h"
 #include "Platform/Gui/Timer.h"
@@ -140,14 +139,7 @@ TEST_F(WbRegistTest, AVisitorPageThatNeverCompletesEndsAfterTheTimeOutWithNothin
     TfrmWbRegist* window = MakeWindow([address](int) { return address; });
     window->NavigateSilently();
     // The page's request on the link: the window asked and waits.
-    QTcpSocket* link = nullptr;
-    ASSERT_TRUE(gui_.ProcessEventsUntil(
-        [&] {
-            if (link == nullptr && silent.hasPendingConnections())
-                link = silent.nextPendingConnection();
-            return link != nullptr && link->bytesAvailable() > 0;
-        },
-        5000));
+    ASSERT_TRUE(RequestArrives(silent));
     EXPECT_TRUE(handed_.empty());
     gui_.Advance(TfrmWbRegist::SilentTimeOutMs);
     ASSERT_EQ(handed_.size(), 1u);

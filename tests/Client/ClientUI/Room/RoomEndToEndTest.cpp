@@ -17,20 +17,16 @@
 #include "Client/ClientUI/RoomChat/RoomChatSender.h"
 #include "Client/ClientUI/RoomParts/HTMLRoomNote.h"
 #include "Client/ClientUI/RoomViews/RoomPartViews.h"
-#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Client/ClientUI/UserList/UserListEntry.h"
 #include "Client/ClientUI/UserList/UserListPanel.h"
 #include "Common/Messages/ChatMessages.h"
 #include "Common/Records/RoomInfo.h"
-#include "Corvane/Library/CorvaneExports.h"
 #include "CorvaneTestPaths.h"
-#include "Platform/Base/Library.h"
 #include "Platform/Base/ListMessages.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/ListView.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
-#include "Platform/Gui/Testing/QueuedEvents.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/WebBrowser.h"
@@ -40,8 +36,8 @@
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupMenu.h"
+#include "tests/Client/ClientUI/Room/RoomEndToEndFixture.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
-#include "tests/support/EngineHost/EngineWindow.h"
 #include "tests/support/RoomClient.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
@@ -52,22 +48,15 @@ using namespace roomtest;
 namespace {
 
 constexpr std::int32_t kRoomId = 88;
-constexpr std::uint32_t kLoopback = 0x0100007F;  // 127.0.0.1, network byte order
-constexpr int kWaitMs = 10000;
 
-class RoomEndToEndTest : public testing::Test {
+class RoomEndToEndTest : public RoomEndToEndFixture {
 protected:
+    explicit RoomEndToEndTest(bool dataModule = false) : RoomEndToEndFixture(dataModule) {}
+
     void SetUp() override {
-        previousResponder_ = SetDialogResponder([this](const TDialogRequest& r) {
-            dialogs_.push_back(r.caption + ": " + r.text);
-            return TDialogAnswer{};
-        });
-        library_ = TLibrary::Load("Corvane.dll", CORVANE_PROGRAM_DIR);
-        ASSERT_TRUE(library_);
-        library_->KeepLoaded();
-        setApplication_ = library_->Function<TSetApplication>("SetApplication");
-        ASSERT_TRUE(setApplication_);
-        setApplication_(&host_);
+        RoomEndToEndFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         ASSERT_TRUE(server_.Listen(0));
         TRoomInfo info;
         info.RoomId = kRoomId;
@@ -81,13 +70,7 @@ protected:
         room_->AddAccount({1002, "小红"});
     }
     void TearDown() override {
-        while (!windows_.empty())
-            windows_.back()->Free();
-        if (setApplication_)
-            setApplication_(nullptr);
-        EXPECT_TRUE(DeliverQueuedEvents(gui_));
-        SetDialogResponder(previousResponder_);
-        EXPECT_EQ(dialogs_, std::vector<std::string>{});
+        RoomEndToEndFixture::TearDown();
         EXPECT_EQ(host_.exceptions, std::vector<std::string>{});
     }
 
@@ -96,15 +79,8 @@ protected:
                      {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), &views, nullptr, {}});
     }
     TfrmRoom* Enter(std::int32_t userId, TfrmRoom::TParts parts) {
-        TfrmRoom* window = TfrmRoom::Create(nullptr, std::move(parts));
-        if (window == nullptr)
-            return nullptr;
-        windows_.push_back(window);
-        window->OnDestroy = [this, window](TObject*) { std::erase(windows_, window); };
-        window->AddServerAddress(static_cast<std::int32_t>(kLoopback));
-        window->SetReconnectInterval(8000);
-        window->EnterRoom({kRoomId, userId, "", "0123456789abcdef0123456789abcdef", server_.Port(), 0});
-        return window;
+        return Open(std::move(parts),
+                    {kRoomId, userId, "", "0123456789abcdef0123456789abcdef", server_.Port(), 0}, 8000);
     }
     static bool Shows(const RecordingViews& views, const std::string& start, const std::string& part) {
         return std::any_of(views.lines.begin(), views.lines.end(), [&](const std::string& line) {
@@ -112,37 +88,15 @@ protected:
         });
     }
 
-    TGuiHarness gui_;
-    engine_test::TTestHost host_;  // the build's program folder, where the socket library is
-    std::unique_ptr<TLibrary> library_;
-    TSetApplication setApplication_ = nullptr;
     TDemoRoomServer server_;
     std::unique_ptr<TDemoRoom> room_;
-    std::vector<TfrmRoom*> windows_;
-    std::vector<std::string> dialogs_;
-    TDialogResponder previousResponder_;
 };
 
 // With the program's data module, so the room's real parts have their skin,
 // pack and image lists.
 class RoomPartsEndToEndTest : public RoomEndToEndTest {
 protected:
-    void SetUp() override {
-        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
-        gKestrine = module_.get();
-        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
-        RoomEndToEndTest::SetUp();
-    }
-    void TearDown() override {
-        // The windows go first: the data module's skins outlive them.
-        RoomEndToEndTest::TearDown();
-        module_->DataModuleDestroy();
-        module_.reset();
-        gKestrine = nullptr;
-        FinalizeKestrine();
-    }
-
-    std::unique_ptr<TgKestrine> module_;
+    RoomPartsEndToEndTest() : RoomEndToEndTest(true) {}
 };
 
 std::string PublicText(const TRoomPartViews& views) {
@@ -153,8 +107,7 @@ std::string PublicText(const TRoomPartViews& views) {
 }  // namespace
 
 TEST_F(RoomPartsEndToEndTest, TheRealPartsShowAPublicLineAndTheUsersOfTheRoom) {
-    TfrmRoom* one = Enter(1001, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), nullptr, nullptr,
-                                 &TRoomPartViews::Make});
+    TfrmRoom* one = Enter(1001, RealParts());
     ASSERT_NE(one, nullptr);
     auto* parts = dynamic_cast<TRoomPartViews*>(&one->Views());
     ASSERT_NE(parts, nullptr);
@@ -181,8 +134,7 @@ TEST_F(RoomPartsEndToEndTest, TheRealPartsShowAPublicLineAndTheUsersOfTheRoom) {
 TEST_F(RoomPartsEndToEndTest, LinesSentInTheRoomWindowReachAnotherClientThroughTheRoomServer) {
     room_->AddAccount({1003, "小刚", 2, 1010});
     room_->AddAccount({1004, "小丽"});
-    TfrmRoom* one = Enter(1003, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), nullptr, nullptr,
-                                 &TRoomPartViews::Make});
+    TfrmRoom* one = Enter(1003, RealParts());
     ASSERT_NE(one, nullptr);
     auto* parts = dynamic_cast<TRoomPartViews*>(&one->Views());
     ASSERT_NE(parts, nullptr);
@@ -239,8 +191,7 @@ TEST_F(RoomPartsEndToEndTest, LinesSentInTheRoomWindowReachAnotherClientThroughT
 }
 
 TEST_F(RoomPartsEndToEndTest, TheCastleNoteRestsWhileTheRoomWindowIsMinimisedOrHidden) {
-    TfrmRoom* one = Enter(1001, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), nullptr, nullptr,
-                                 &TRoomPartViews::Make});
+    TfrmRoom* one = Enter(1001, RealParts());
     ASSERT_NE(one, nullptr);
     auto* parts = dynamic_cast<TRoomPartViews*>(&one->Views());
     ASSERT_NE(parts, nullptr);
@@ -279,8 +230,7 @@ TEST_F(RoomPartsEndToEndTest, TheCastleNoteRestsWhileTheRoomWindowIsMinimisedOrH
 TEST_F(RoomPartsEndToEndTest, AfterReEntryTheChatTargetIsEveryoneWhenItsMemberIsGone) {
     for (const bool sheStays : {true, false}) {
         SCOPED_TRACE(sheStays ? "she stays" : "she is gone");
-        TfrmRoom* one = Enter(1001, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), nullptr,
-                                     nullptr, &TRoomPartViews::Make});
+        TfrmRoom* one = Enter(1001, RealParts());
         ASSERT_NE(one, nullptr);
         auto* parts = dynamic_cast<TRoomPartViews*>(&one->Views());
         ASSERT_NE(parts, nullptr);

@@ -35,35 +35,14 @@ namespace {
 
 using enum TUserMenuItem;
 
-constexpr std::int32_t kOwnId = 5001;
-constexpr std::int32_t kMember = 5002;
-
 class RoomCommandsTest : public RoomPartsFixture {
 protected:
     void SetUp() override {
         RoomPartsFixture::SetUp();
-        if (HasFatalFailure())
-            return;
-        Engine().myself.UserId = kOwnId;
-        Engine().myself.Role = 255;
-        Engine().myself.Level = 100;
+        if (!HasFatalFailure())
+            SignInAs(255);
     }
     TRoomCommands& Commands() { return parts_->Commands(); }
-    void Enter(std::int32_t id, std::int32_t role, std::int32_t micKind, bool chatBanned) {
-        Engine().Report([&](IClientViewSink& s) {
-            s.OnUserEnter(id, ("用户" + std::to_string(id)).c_str(), 0, role, 100, 0, micKind, 0, 0,
-                          chatBanned ? 1 : 0, 0);
-        });
-    }
-    void OpenMenuOn(std::int32_t id) {
-        parts_->UserList().LocateUser(id);
-        Commands().UserMenu().Popup(10, 10);
-    }
-    Calls TakeCalls() {
-        Calls calls = std::move(engines_.calls);
-        engines_.calls.clear();
-        return calls;
-    }
     void PrivateSystemLine(const std::string& html, std::int32_t kind = IClientViewSink::LineSystem) {
         Engine().Report([&](IClientViewSink& s) { s.OnChatLine(html.c_str(), 0, kind); });
     }
@@ -101,8 +80,8 @@ TEST_F(RoomCommandsTest, EachItemCallsTheEngineOnTheUserTheMenuOpenedOn) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(UserMenuCaption(c.item));
-        Enter(kMember, c.role, c.micKind, c.chatBanned);
-        OpenMenuOn(kMember);
+        EnterUser(kMember, c.role, c.micKind, c.chatBanned);
+        OpenUserMenuOn(kMember);
         ASSERT_EQ(Commands().MenuUserId(), kMember);
         TakeCalls();
         Commands().Item(c.item).Click();
@@ -114,8 +93,8 @@ TEST_F(RoomCommandsTest, EachItemCallsTheEngineOnTheUserTheMenuOpenedOn) {
 
 TEST_F(RoomCommandsTest, TheMenuShowsTheRulesOfTheOwnRole) {
     Engine().myself.Role = 29;
-    Enter(kMember, 1, -1, false);
-    OpenMenuOn(kMember);
+    EnterUser(kMember);
+    OpenUserMenuOn(kMember);
     EXPECT_TRUE(Commands().Item(DropUser).Visible());
     EXPECT_TRUE(Commands().Item(DropUser).Enabled());
     EXPECT_TRUE(Commands().Item(BanChat).Enabled());
@@ -125,7 +104,7 @@ TEST_F(RoomCommandsTest, TheMenuShowsTheRulesOfTheOwnRole) {
     EXPECT_EQ(Commands().Item(BanChat).Caption(), "添加房间禁言");
 
     Engine().myself.Role = 28;
-    OpenMenuOn(kMember);
+    OpenUserMenuOn(kMember);
     EXPECT_FALSE(Commands().Item(DropUser).Visible());
     EXPECT_TRUE(Commands().Item(SelectToChat).Visible());
 }
@@ -134,8 +113,8 @@ TEST_F(RoomCommandsTest, TheMenuShowsTheRulesOfTheOwnRole) {
 // the right press selects the row under it before the menu opens.
 TEST_F(RoomCommandsTest, ARightClickOnARowOpensTheMenuOnThatRowsUser) {
     constexpr std::int32_t kOther = 5003;
-    Enter(kMember, 1, -1, false);
-    Enter(kOther, 1, -1, false);
+    EnterUser(kMember);
+    EnterUser(kOther);
     gui_.ProcessMessages();
     corvane::TskSkinListView& list = *parts_->UserList().ListView();
     const auto rowOf = [&](std::int32_t id) {
@@ -163,11 +142,11 @@ TEST_F(RoomCommandsTest, ARightClickOnARowOpensTheMenuOnThatRowsUser) {
 
 // Whatever the own role hides, no separator stands first, last or beside another.
 TEST_F(RoomCommandsTest, TheMenuShowsNoDanglingSeparator) {
-    Enter(kMember, 1, -1, false);
+    EnterUser(kMember);
     for (const std::int16_t role : {0, 1, 29, 30, 50, 255}) {
         SCOPED_TRACE(role);
         Engine().myself.Role = role;
-        OpenMenuOn(kMember);
+        OpenUserMenuOn(kMember);
         std::vector<const corvane::TMenuItem*> shown;
         corvane::TMenuItem* root = Commands().UserMenu().Items();
         for (int i = 0; i < root->Count(); ++i)
@@ -182,23 +161,23 @@ TEST_F(RoomCommandsTest, TheMenuShowsNoDanglingSeparator) {
 }
 
 TEST_F(RoomCommandsTest, AUserWhoLeftWhileTheMenuWasOpenGetsNothing) {
-    Enter(kMember, 1, -1, false);
-    Enter(5003, 1, -1, false);
-    OpenMenuOn(kMember);
+    EnterUser(kMember);
+    EnterUser(5003);
+    OpenUserMenuOn(kMember);
     Engine().Report([](IClientViewSink& s) { s.OnUserLeave(kMember); });
     parts_->UserList().LocateUser(5003);
     TakeCalls();
     Commands().Item(DropUser).Click();
     EXPECT_EQ(TakeCalls(), Calls{});
     // Back under the same id, he is the menu's user again.
-    Enter(kMember, 1, -1, false);
+    EnterUser(kMember);
     Commands().Item(DropUser).Click();
     EXPECT_EQ(TakeCalls(), Calls{"PunishUser 1 5002"});
 }
 
 TEST_F(RoomCommandsTest, OnlyAnnouncedPendingVideoRequestsAreAnswered) {
-    Enter(kMember, 1, -1, false);
-    Enter(5003, 1, -1, false);
+    EnterUser(kMember);
+    EnterUser(5003);
     // A peer's line carrying the same markup is no request.
     PrivateSystemLine(VideoRequestLine(5003), IClientViewSink::LinePrivate);
     Commands().SelectLink("rm:agree_5003");
@@ -219,7 +198,7 @@ TEST_F(RoomCommandsTest, OnlyAnnouncedPendingVideoRequestsAreAnswered) {
 }
 
 TEST_F(RoomCommandsTest, AnsweringLeavesOnlyTheTextOfTheRequestLine) {
-    Enter(kMember, 1, -1, false);
+    EnterUser(kMember);
     PrivateSystemLine(VideoRequestLine(kMember));
     corvane::THtmlDocument* document = parts_->ChatFrame().hcvPrivate->wb()->Document();
     ASSERT_NE(document, nullptr);
@@ -232,7 +211,7 @@ TEST_F(RoomCommandsTest, AnsweringLeavesOnlyTheTextOfTheRequestLine) {
 }
 
 TEST_F(RoomCommandsTest, LinksPickUsersAndAskForVideo) {
-    Enter(kMember, 1, -1, false);
+    EnterUser(kMember);
     TakeCalls();
     Commands().SelectLink("mic:5002_1");
     Commands().SelectLink("mic1:5002_7");
@@ -262,13 +241,7 @@ TEST_F(RoomCommandsTest, DiceFromLevel1010) {
 namespace roomtest {
 namespace {
 
-class RoomNoticeCommandsTest : public RoomPartsFixture {
-protected:
-    std::string LastPrivateLine() {
-        const corvane::THtmlDocument* document = parts_->ChatFrame().hcvPrivate->wb()->Document();
-        return document != nullptr ? document->Body()->InnerText() : "";
-    }
-};
+class RoomNoticeCommandsTest : public RoomPartsFixture {};
 
 TEST_F(RoomNoticeCommandsTest, TheTemporaryNoticeByRoleAndRoomSwitch) {
     const struct {
@@ -287,9 +260,9 @@ TEST_F(RoomNoticeCommandsTest, TheTemporaryNoticeByRoleAndRoomSwitch) {
         Engine().roomInfo.TempNoticeOn = c.tempNoticeOn;
         int opened = 0;
         parts_->Commands().OnOpenTempNotice = [&] { ++opened; };
-        const std::string before = LastPrivateLine();
+        const std::string before = PrivateText();
         parts_->Commands().RoomNoticeClick();
-        const std::string added = LastPrivateLine().substr(before.size());
+        const std::string added = PrivateText().substr(before.size());
         EXPECT_EQ(opened, std::string(c.line).empty() ? 1 : 0) << c.role;
         EXPECT_NE(added.find(c.line), std::string::npos) << c.role << " " << added;
         if (std::string(c.line).empty()) {
@@ -306,7 +279,7 @@ TEST_F(RoomNoticeCommandsTest, TheHornForVipLevelsAndTheSystemNoticeFromRole235)
     Engine().myself.Level = 1009;
     parts_->Commands().LabaClick();
     EXPECT_EQ(horns, 0);
-    EXPECT_NE(LastPrivateLine().find("请升级成VIP用户"), std::string::npos);
+    EXPECT_NE(PrivateText().find("请升级成VIP用户"), std::string::npos);
     Engine().myself.Level = 1010;
     parts_->Commands().LabaClick();
     EXPECT_EQ(horns, 1);
@@ -332,10 +305,10 @@ namespace {
 // The user menu as each role sees it on a member, kept as pictures.
 TEST_F(RoomCommandsTest, TheUserMenuOfEachRoleIsKeptAsAPicture) {
     QDir().mkpath(CORVANE_ARTIFACTS_DIR);
-    Enter(kMember, 1, 2, false);
+    EnterUser(kMember, 1, 2);
     for (const std::uint16_t role : {1, 29, 30, 50, 80, 255}) {
         Engine().myself.Role = role;
-        OpenMenuOn(kMember);
+        OpenUserMenuOn(kMember);
         corvane::TskSkinMenu* engine = room_->Frame().SkinMenu();
         ASSERT_NE(engine, nullptr);
         ASSERT_TRUE(engine->MenuVisible()) << role;

@@ -42,39 +42,23 @@ namespace {
 
 using enum TUserMenuItem;
 
-constexpr std::int32_t kOwnId = 5001;
-constexpr std::int32_t kMember = 5002;
-
 class RoomGiftsTest : public RoomPartsFixture {
 protected:
     void SetUp() override {
         RoomPartsFixture::SetUp();
         if (HasFatalFailure())
             return;
-        Engine().myself.UserId = kOwnId;
-        Engine().myself.Role = 1;
-        Engine().myself.Level = 100;
+        SignInAs(1);
         Engine().myself.Gold = 1000;
-        Enter(kOwnId);
+        EnterUser(kOwnId);
         for (std::int32_t id = kMember; id < kMember + 5; ++id)
-            Enter(id);
+            EnterUser(id);
         TakeCalls();
     }
     TRoomGifts& Gifts() { return parts_->Gifts(); }
-    void Enter(std::int32_t id) {
-        Engine().Report([&](IClientViewSink& s) {
-            s.OnUserEnter(id, ("用户" + std::to_string(id)).c_str(), 0, 1, 100, 0, -1, 0, 0, 0, 0);
-        });
-    }
     void RunMenuItem(std::int32_t id, TUserMenuItem item) {
-        parts_->UserList().LocateUser(id);
-        parts_->Commands().UserMenu().Popup(10, 10);
+        OpenUserMenuOn(id);
         parts_->Commands().RunItem(item);
-    }
-    Calls TakeCalls() {
-        Calls calls = std::move(engines_.calls);
-        engines_.calls.clear();
-        return calls;
     }
     static TGiftInfo Gift(std::uint16_t id, std::int16_t type, std::int32_t value = 10) {
         TGiftInfo gift;
@@ -84,10 +68,6 @@ protected:
         gift.Name = "礼物";
         gift.Value = value;
         return gift;
-    }
-    std::string PrivateText() {
-        const corvane::THtmlDocument* document = parts_->ChatFrame().hcvPrivate->wb()->Document();
-        return document != nullptr ? document->Body()->InnerText() : "";
     }
 };
 

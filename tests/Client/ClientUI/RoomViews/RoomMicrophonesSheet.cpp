@@ -11,6 +11,7 @@
 #include <QImage>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 
 #include "Client/ClientUI/AV/AVShowFrame.h"
 #include "Client/ClientUI/Room/RoomMicrophones.h"
@@ -19,6 +20,7 @@
 #include "Platform/Gui/Testing/QueuedEvents.h"
 #include "tests/Client/ClientUI/Room/RoomFixture.h"
 #include "tests/support/Media/FakeAVEngine.h"
+#include "tests/support/ProgramDataModule.h"
 
 using namespace corvane;
 using namespace roomtest;
@@ -69,9 +71,7 @@ int main(int argc, char** argv) {
     // The chat input's caret shows steadily: the shot does not depend on
     // how long the loop took to get there.
     QApplication::setCursorFlashTime(0);
-    TgKestrine module(nullptr, [](std::string_view) {});
-    gKestrine = &module;
-    module.DataModuleCreate(argv[1]);
+    auto module = std::make_unique<test_support::TProgramDataModule>(argv[1]);
     AppPath = std::string(argv[1]) + "/";
 
     QImage shot;
@@ -116,9 +116,7 @@ int main(int argc, char** argv) {
         shot = gui.RenderWindow(room);
         room->Free();
     }
-    module.DataModuleDestroy();
-    gKestrine = nullptr;
-    FinalizeKestrine();
+    module.reset();
     const QString path = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(QFileInfo(path).absolutePath());
     return shot.save(path) ? 0 : 1;

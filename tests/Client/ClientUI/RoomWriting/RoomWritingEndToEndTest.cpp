@@ -11,7 +11,6 @@
 
 #include "Client/ClientUI/Chat/ChatViewFrame.h"
 #include "Client/ClientUI/Chat/HtmlChatEdit.h"
-#include "Client/ClientUI/Room/RoomEngineLibrary.h"
 #include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/RoomEdit/frmLaba.h"
 #include "Client/ClientUI/RoomEdit/frmRoomInfo.h"
@@ -19,18 +18,14 @@
 #include "Client/ClientUI/RoomEdit/frmSystemNotice.h"
 #include "Client/ClientUI/RoomViews/RoomPartViews.h"
 #include "Client/ClientUI/RoomWriting/RoomWriting.h"
-#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Common/ClientEngineInterfaces.h"
 #include "Common/Messages/NoticeMessages.h"
 #include "Common/Records/RoomNotices.h"
-#include "Corvane/Library/CorvaneExports.h"
 #include "CorvaneTestPaths.h"
 #include "Platform/Base/Crypto.h"
-#include "Platform/Base/Library.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
-#include "Platform/Gui/Testing/QueuedEvents.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinEdit.h"
 #include "Skin/BoxControls/SkinMemo.h"
@@ -38,7 +33,7 @@
 #include "Skin/Controls/SkinCheckRadioBox.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Menus/SkinPopupMenu.h"
-#include "tests/support/EngineHost/EngineWindow.h"
+#include "tests/Client/ClientUI/Room/RoomEndToEndFixture.h"
 #include "tests/support/RoomClient.h"
 #include "tests/support/TempFolder.h"
 #include "tools/AccountStore/AccountStore.h"
@@ -52,47 +47,27 @@ using namespace corvane;
 namespace {
 
 constexpr std::int32_t kRoomId = 66;
-constexpr std::uint32_t kLoopback = 0x0100007F;
-constexpr int kWaitMs = 10000;
 constexpr std::int32_t kOwner = 10005;    // role 50, level 1010
 constexpr std::int32_t kManager = 10004;  // role 30
 constexpr std::int32_t kBob = 10003;
 
-class RoomWritingEndToEndTest : public testing::Test {
+class RoomWritingEndToEndTest : public roomtest::RoomEndToEndFixture {
 protected:
+    RoomWritingEndToEndTest() : RoomEndToEndFixture(true) {}
+
     void SetUp() override {
-        previousResponder_ = SetDialogResponder([this](const TDialogRequest& r) {
-            dialogs_.push_back(r.caption + ": " + r.text);
-            return TDialogAnswer{};
-        });
-        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
-        gKestrine = module_.get();
-        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
-        library_ = TLibrary::Load("Corvane.dll", CORVANE_PROGRAM_DIR);
-        ASSERT_TRUE(library_);
-        library_->KeepLoaded();
-        setApplication_ = library_->Function<TSetApplication>("SetApplication");
-        ASSERT_TRUE(setApplication_);
-        setApplication_(&host_);
+        RoomEndToEndFixture::SetUp();
+        if (HasFatalFailure())
+            return;
         store_ = TAccountStore::Open(folder_ / "community.db");
         rooms_ = TRoomSettingsStore::Open(folder_ / "community.db");
         ASSERT_TRUE(store_ && rooms_);
         StartRoom();
     }
     void TearDown() override {
-        while (!windows_.empty())
-            windows_.back()->Free();
-        if (setApplication_)
-            setApplication_(nullptr);
-        EXPECT_TRUE(DeliverQueuedEvents(gui_));
+        RoomEndToEndFixture::TearDown();
         room_.reset();
         server_.reset();
-        SetDialogResponder(previousResponder_);
-        EXPECT_EQ(dialogs_, std::vector<std::string>{});
-        module_->DataModuleDestroy();
-        module_.reset();
-        gKestrine = nullptr;
-        FinalizeKestrine();
     }
 
     void StartRoom() {
@@ -119,15 +94,13 @@ protected:
         return {};
     }
 
+    // A window of the room's real parts entering as `userId` with `digest`.
+    TfrmRoom* OpenAs(std::int32_t userId, const std::string& digest) {
+        return Open(RealParts(), {kRoomId, userId, "", digest, server_->Port(), 0});
+    }
     TRoomPartViews& Enter(std::int32_t userId) {
-        TfrmRoom* window =
-            TfrmRoom::Create(nullptr, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR), nullptr,
-                                       nullptr, &TRoomPartViews::Make});
+        TfrmRoom* window = OpenAs(userId, Digest(userId));
         EXPECT_NE(window, nullptr);
-        windows_.push_back(window);
-        window->OnDestroy = [this, window](TObject*) { std::erase(windows_, window); };
-        window->AddServerAddress(static_cast<std::int32_t>(kLoopback));
-        window->EnterRoom({kRoomId, userId, "", Digest(userId), server_->Port(), 0});
         EXPECT_TRUE(gui_.ProcessEventsUntil([&] { return window->InRoom(); }, kWaitMs));
         return dynamic_cast<TRoomPartViews&>(window->Views());
     }
@@ -147,18 +120,10 @@ protected:
     }
 
     TTempFolder folder_;
-    TGuiHarness gui_;
-    engine_test::TTestHost host_;
-    std::unique_ptr<TgKestrine> module_;
-    std::unique_ptr<TLibrary> library_;
-    TSetApplication setApplication_ = nullptr;
     std::unique_ptr<TAccountStore> store_;
     std::unique_ptr<TRoomSettingsStore> rooms_;
     std::unique_ptr<TDemoRoomServer> server_;
     std::unique_ptr<TDemoRoom> room_;
-    std::vector<TfrmRoom*> windows_;
-    std::vector<std::string> dialogs_;
-    TDialogResponder previousResponder_;
 };
 
 }  // namespace
@@ -218,12 +183,8 @@ TEST_F(RoomWritingEndToEndTest, ASystemNoticeGoesOutBehindItsPrefix) {
     service.Level = 100;
     const auto added = store_->Add(service, "service123");
     ASSERT_TRUE(added.has_value());
-    TfrmRoom* window = TfrmRoom::Create(nullptr, {std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR),
-                                                  nullptr, nullptr, &TRoomPartViews::Make});
-    windows_.push_back(window);
-    window->OnDestroy = [this, window](TObject*) { std::erase(windows_, window); };
-    window->AddServerAddress(static_cast<std::int32_t>(kLoopback));
-    window->EnterRoom({kRoomId, added->UserId, "", Md5HexOfText("service123"), server_->Port(), 0});
+    TfrmRoom* window = OpenAs(added->UserId, Md5HexOfText("service123"));
+    ASSERT_NE(window, nullptr);
     ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return window->InRoom(); }, kWaitMs));
     auto& parts = dynamic_cast<TRoomPartViews&>(window->Views());
     auto bob = Listener(kBob);
@@ -263,9 +224,7 @@ TEST_F(RoomWritingEndToEndTest, TheOwnersSettingsAreKeptAndSeenByWhoEntersAfterw
     EXPECT_EQ(room_->Room().GiftIntervalMs, 40u);
 
     // The room server starts again on the same store; a member enters.
-    while (!windows_.empty())
-        windows_.back()->Free();
-    EXPECT_TRUE(DeliverQueuedEvents(gui_));
+    CloseWindows();
     room_.reset();
     server_.reset();
     StartRoom();

@@ -8,21 +8,11 @@
 
 #include <string>
 
+#include "tests/support/GiftTally.h"
+
 namespace {
 
-TGiftTally Tally(std::int32_t user, std::int32_t gift, std::int64_t count, std::int64_t cost,
-                 std::int64_t gain, std::int32_t kind = 1, const std::string& name = "玫瑰") {
-    TGiftTally tally;
-    tally.OtherUserId = user;
-    tally.OtherNickName = "用户" + std::to_string(user);
-    tally.GiftId = gift;
-    tally.GiftKind = kind;
-    tally.GiftName = name;
-    tally.Count = count;
-    tally.Cost = cost;
-    tally.Gain = gain;
-    return tally;
-}
+using test_support::Tally;
 
 TEST(GiftStatistic, MergesByGiftAndUserWithinEachListAndKeepsCostsPositive) {
     struct Record {
