@@ -10,6 +10,7 @@
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Menus.h"
+#include "Platform/Gui/Picture.h"
 #include "Skin/Controls/SkinPanel.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Menus/SkinPopupMenu.h"
@@ -197,9 +198,16 @@ void TframeAVShow::BuildMenu() {
     N3 = add("用户定位", [this](TObject*) { RaiseSelectUser(OnFindUserInUserList); });
 }
 
+// The waiting picture (a dozen frames) is decoded when a video is first
+// opened (ShowWaiting): most windows of a room never show one.
 void TframeAVShow::LoadPictures() {
     LoadGif(*imgVideoBack, "gifVideoBack");
-    LoadGif(*imgFlash, "gifVideoWait");
+}
+
+void TframeAVShow::ShowWaiting() {
+    if (imgFlash->Picture().Empty())
+        LoadGif(*imgFlash, "gifVideoWait");
+    imgFlash->SetVisible(true);
 }
 
 void TframeAVShow::pnlVideoClientResize() {

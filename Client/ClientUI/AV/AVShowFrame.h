@@ -144,6 +144,7 @@ private:
     void BuildNameBar(corvane::TskSkinData* skin);
     void BuildMenu();
     void LoadPictures();
+    void ShowWaiting();
     void pnlVideoClientResize();
     void ShowTools(bool visible);
     void EnableGifts(bool enabled);

@@ -67,7 +67,7 @@ void TframeAVShow::OpenAV(bool isMine, int userId, const std::string& nickName, 
     ownStream_ = ownFlag != 0;
     lblName->SetCaption(nickName);
     UpdateToolStrip();
-    imgFlash->SetVisible(true);
+    ShowWaiting();
     imgVideoBack->SetVisible(false);
     const bool opened = EngineStep("OpenAV", [&] {
         avngn->PresetA(kPresetValue);

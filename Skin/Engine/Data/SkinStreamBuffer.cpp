@@ -80,6 +80,11 @@ void TskSkinStreamBuffer::Fit() {
         munmap(data_ + kept, capacity_ - kept);
         capacity_ = kept;
     }
+    // Written for good: from here on pages are only handed back, and the
+    // system must not gather them into a huge page again (it would fill
+    // every page handed back with zeros and keep the whole page).
+    if (data_)
+        madvise(data_, capacity_, MADV_NOHUGEPAGE);
 }
 
 void TskSkinStreamBuffer::GiveBack(std::span<const std::uint8_t> part) const {

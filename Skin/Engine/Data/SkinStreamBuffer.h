@@ -31,7 +31,8 @@ public:
     std::span<const std::uint8_t> Bytes() const { return {data_, size_}; }
 
     // The room past the bytes written goes back to the system: on a huge
-    // page it would stay in memory though never written.
+    // page it would stay in memory though never written. No byte is
+    // written after it.
     void Fit();
 
     // The whole pages within `part` (a part of Bytes()) go back to the

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,10 +15,14 @@
 #include "Client/ClientUI/AV/AVZoomView.h"
 #include "Client/ClientUI/AV/FrequencyBarsPanel.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/ClientUI/ShellGui/ResDll.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/GifImage.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Label.h"
 #include "Platform/Gui/Menus.h"
+#include "Platform/Gui/Picture.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
@@ -123,6 +128,45 @@ TEST_F(AVShowFrameTest, ANewWindowIsEmpty) {
     EXPECT_EQ(frame->Height(), 206);
     // Nothing made an engine yet: the first stream does.
     EXPECT_EQ(engines.record->made, 0);
+}
+
+// The empty window's background is there from the start; the waiting
+// picture's frames are decoded when a video is first opened, and kept.
+TEST_F(AVShowFrameTest, TheWaitingPictureIsLoadedWhenAVideoIsFirstOpened) {
+    TResDLL pack(std::string(CORVANE_PROGRAM_DIR) + "/Kestrine.DLL");
+    ASSERT_TRUE(pack.Loaded());
+    TResDLL* const saved = gResDll;
+    gResDll = &pack;
+    TframeAVShow* f = NewFrame();
+    struct Step {
+        const char* after;
+        std::function<void()> act;
+        bool waitingLoaded;
+        bool waitingShown;
+    } steps[] = {
+        {"creation", [] {}, false, false},
+        {"opening", [&] { f->OpenAV(false, 123, "小红", 1, 100, 1, "10.0.0.2", 7000, 100, 0); }, true, true},
+        {"closing", [&] { f->CloseAV(); }, true, false},
+        {"opening again", [&] { f->OpenAV(false, 124, "小明", 1, 100, 1, "10.0.0.2", 7000, 100, 0); }, true,
+         true},
+    };
+    const TGraphic* first = nullptr;
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_FALSE(f->imgVideoBack->Picture().Empty()) << step.after;
+        EXPECT_EQ(!f->imgFlash->Picture().Empty(), step.waitingLoaded) << step.after;
+        EXPECT_EQ(f->imgFlash->Visible(), step.waitingShown) << step.after;
+        if (step.waitingLoaded) {
+            auto* gif = dynamic_cast<const TGifImage*>(f->imgFlash->Picture().Graphic());
+            ASSERT_NE(gif, nullptr) << step.after;
+            EXPECT_GT(gif->FrameCount(), 1) << step.after << ": the waiting picture animates";
+            if (!first)
+                first = gif;
+            EXPECT_EQ(gif, first) << step.after << ": decoded once";
+        }
+    }
+    delete f;
+    gResDll = saved;
 }
 
 TEST_F(AVShowFrameTest, OpeningTheOwnMicrophoneIsSilentAndAnotherUsersAudible) {

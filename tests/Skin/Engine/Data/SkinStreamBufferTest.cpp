@@ -4,7 +4,12 @@
 
 #include <unistd.h>
 
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <utility>
 
 using namespace corvane;
@@ -96,5 +101,53 @@ TEST(SkinStreamBuffer, AStreamOfMegabytesKeepsAndGivesBackItsBytesAsASmallOne) {
     for (std::size_t i = 0; i < moved.Size(); ++i) {
         const bool given = i >= begin && i < end;
         ASSERT_EQ(moved.Data()[i], given ? 0 : Pattern(i)) << i;
+    }
+}
+
+namespace {
+
+// The kernel's flags of the mapping holding `at` ("VmFlags" of its entry in
+// /proc/self/smaps), empty when none holds it.
+std::string MappingFlags(const void* at) {
+    std::ifstream maps("/proc/self/smaps");
+    const auto address = reinterpret_cast<std::uintptr_t>(at);
+    bool inside = false;
+    std::string line;
+    while (std::getline(maps, line)) {
+        unsigned long long begin = 0, end = 0;
+        if (std::sscanf(line.c_str(), "%llx-%llx ", &begin, &end) == 2 && line.find(' ') > line.find('-'))
+            inside = address >= begin && address < end;
+        else if (inside && line.rfind("VmFlags:", 0) == 0)
+            return line.substr(8) + " ";
+    }
+    return {};
+}
+
+}  // namespace
+
+TEST(SkinStreamBuffer, OnceFittedItsPagesAreNeverGatheredIntoAHugePageAgain) {
+    // A huge page gathered from pages handed back would hold them in memory
+    // again, zeroed: once written, the stream stays off huge pages.
+    if (!std::filesystem::exists("/sys/kernel/mm/transparent_hugepage"))
+        GTEST_SKIP() << "the system has no huge pages";
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    struct Case {
+        const char* what;
+        std::size_t room;
+    } cases[] = {
+        {"a small stream", 8 * page},
+        {"a stream of megabytes", (std::size_t{3} << 20) + 5 * page},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TskSkinStreamBuffer buffer(c.room);
+        buffer.SetSize(c.room - page);
+        std::memset(buffer.Data(), 1, buffer.Size());
+        buffer.Fit();
+        const std::string flags = MappingFlags(buffer.Data());
+        ASSERT_FALSE(flags.empty());
+        EXPECT_NE(flags.find(" nh "), std::string::npos) << flags;
+        EXPECT_EQ(flags.find(" hg "), std::string::npos) << flags;
+        EXPECT_EQ(buffer.Data()[buffer.Size() - 1], 1) << "the bytes stay";
     }
 }
