@@ -35,6 +35,14 @@ elseif(CORVANE_SANITIZE)
   message(FATAL_ERROR "CORVANE_SANITIZE must be empty, address or thread")
 endif()
 
+# Modules loaded by name are linked with every symbol resolved
+# (CORVANE_NO_UNDEFINED), but under clang's sanitizers, whose runtime goes
+# into the programs only and so stays unresolved in a shared library.
+set(CORVANE_NO_UNDEFINED -Wl,--no-undefined)
+if(CORVANE_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(CORVANE_NO_UNDEFINED)
+endif()
+
 # Fuzz builds instrument every library for libFuzzer's coverage feedback.
 if(CORVANE_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
