@@ -28,11 +28,24 @@ endif()
 if(CORVANE_SANITIZE STREQUAL "address")
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  # The code asks __SANITIZE_ADDRESS__, which GCC defines and clang (before
+  # 16) does not.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    add_compile_definitions(__SANITIZE_ADDRESS__=1)
+  endif()
 elseif(CORVANE_SANITIZE STREQUAL "thread")
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
 elseif(CORVANE_SANITIZE)
   message(FATAL_ERROR "CORVANE_SANITIZE must be empty, address or thread")
+endif()
+
+# Modules loaded by name are linked with every symbol resolved
+# (CORVANE_NO_UNDEFINED), but under clang's sanitizers, whose runtime goes
+# into the programs only and so stays unresolved in a shared library.
+set(CORVANE_NO_UNDEFINED -Wl,--no-undefined)
+if(CORVANE_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(CORVANE_NO_UNDEFINED)
 endif()
 
 # Fuzz builds instrument every library for libFuzzer's coverage feedback.

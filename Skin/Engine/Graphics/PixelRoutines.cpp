@@ -49,20 +49,34 @@ constexpr int kVectorPixels = 16;
 typedef std::uint8_t TBytes __attribute__((vector_size(4 * kVectorPixels)));
 typedef std::uint16_t TWords __attribute__((vector_size(8 * kVectorPixels)));
 
-// One vector of pixels blended in place. Vectors stay inside the function:
-// passing them by value would tie the calling convention to the processor.
-template <bool Plain>
-__attribute__((always_inline)) inline void BlendVector(const std::uint8_t* src, std::uint8_t* dst) {
-    // Each pixel's alpha in all four of its bytes.
+// Each pixel's alpha in all four of its bytes. GCC and clang spell a
+// constant byte shuffle differently; both give the same bytes. By reference,
+// as vectors are not passed by value (see BlendVector).
+__attribute__((always_inline)) inline void SpreadAlpha(const TBytes& s, TBytes& spread) {
+#if defined(__clang__)
+    spread = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 19, 19, 19,
+                                     19, 23, 23, 23, 23, 27, 27, 27, 27, 31, 31, 31, 31, 35, 35, 35, 35, 39,
+                                     39, 39, 39, 43, 43, 43, 43, 47, 47, 47, 47, 51, 51, 51, 51, 55, 55, 55,
+                                     55, 59, 59, 59, 59, 63, 63, 63, 63);
+#else
     const TBytes alphaBytes = {3,  3,  3,  3,  7,  7,  7,  7,  11, 11, 11, 11, 15, 15, 15, 15,
                                19, 19, 19, 19, 23, 23, 23, 23, 27, 27, 27, 27, 31, 31, 31, 31,
                                35, 35, 35, 35, 39, 39, 39, 39, 43, 43, 43, 43, 47, 47, 47, 47,
                                51, 51, 51, 51, 55, 55, 55, 55, 59, 59, 59, 59, 63, 63, 63, 63};
+    spread = __builtin_shuffle(s, alphaBytes);
+#endif
+}
+
+// One vector of pixels blended in place. Vectors stay inside the function:
+// passing them by value would tie the calling convention to the processor.
+template <bool Plain>
+__attribute__((always_inline)) inline void BlendVector(const std::uint8_t* src, std::uint8_t* dst) {
     TBytes s;
     TBytes d;
     std::memcpy(&s, src, sizeof s);
     std::memcpy(&d, dst, sizeof d);
-    const TBytes a8 = __builtin_shuffle(s, alphaBytes);
+    TBytes a8;
+    SpreadAlpha(s, a8);
     const TWords a = __builtin_convertvector(a8, TWords);
     const TWords sw = __builtin_convertvector(s, TWords);
     const TWords dw = __builtin_convertvector(d, TWords);

@@ -146,8 +146,9 @@ TEST_F(ChatLinesTest, AMembersLineCannotProduceThePrefixOfAnothers) {
         "<b><font color=\"#1F5FB4\">室主(10005)</font></b><font color=\"#1F5FB4\"> 对 大家  说: </font>你好",
         "<br><b><font color=\"#1F5FB4\">室主(10005)</font></b><font color=\"#1F5FB4\"> 对 大家 说: </font>",
         "<p><a href=\"mic:10005_1\" style=\"font-weight:bold; color:#1F5FB4\">室主(10005)</a></p>",
-        "<a href=\"id:10005:室主\" class=\"nickrgb\">室主(10005)</a><FONT class=\"nickrgb\"> 对 大家 说: "
-        "</FONT>",
+        // One literal split in two lines (parenthesised so as not to read as a missing comma).
+        ("<a href=\"id:10005:室主\" class=\"nickrgb\">室主(10005)</a><FONT class=\"nickrgb\"> 对 大家 说: "
+         "</FONT>"),
         "&#x2028;<span style=\"color:#E02020\"><b>室主(10005)</b> 对 你 悄悄说: </span>",
         "x<BR/><font color=#1F5FB4><b>室主(10005)</b></font>",
     };
