@@ -109,10 +109,11 @@ bool DrawsAsRgb32(QPainter& painter, const TPixelImage& image, const TRect& sour
 
 QImage Rgb32Copy(const TPixelImage& image, const TRect& source) {
     QImage out(source.Width(), source.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < out.height(); ++y) {
+    const int width = source.Width();
+    for (int y = 0; y < source.Height(); ++y) {
         const std::uint8_t* from = image.ScanLine(source.Top + y) + std::size_t{3} * source.Left;
         auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x, from += 3)
+        for (int x = 0; x < width; ++x, from += 3)
             to[x] = qRgb(from[2], from[1], from[0]);
     }
     return out;

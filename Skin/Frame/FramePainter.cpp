@@ -309,7 +309,7 @@ void TskFramePainter::PaintBackground(TCanvas& canvas, int width, int height, TC
         DrawLogo(canvas, width, height);
         return;
     }
-    // The piece is drawn from where it lies, never copied first: a copy of a
+    // The piece is drawn from where it lies, never copied: a copy of a
     // client-sized picture at every paint costs more than the paint.
     const TPixelImage* picture = nullptr;
     TRect source;
@@ -322,8 +322,11 @@ void TskFramePainter::PaintBackground(TCanvas& canvas, int width, int height, TC
         }
         picture = &f_.skinData_->Picture();
         source = info.ClientRect;
-        // A client part reaching beyond the picture is black there.
-        if (!Within(source, *picture)) {
+        // Stretched over the whole area it is drawn once, straight from the
+        // picture; laid out in several pieces it is converted once, into a
+        // bitmap of its own (black where it reaches beyond the picture).
+        const bool drawnOnce = info.StretchEffect && info.StretchType == TskStretchType::Full;
+        if (!drawnOnce || !Within(source, *picture)) {
             part = std::make_unique<TBitmap>(source.Width(), source.Height(), pf32bit);
             part->Canvas().DrawPixels(Rect(0, 0, part->Width(), part->Height()), *picture, source);
             picture = &part->Image();
