@@ -4,13 +4,17 @@
 // Each run starts a process that ends once its first window has painted
 // (CORVANE_STARTUP_END=shown: once it has shown, before any paint), timed
 // from the start of the process to its end, with the process's peak
-// memory and CPU time. The three run in turn, round after round, so that a
-// busy machine slows them alike; it prints the medians with their range and
-// the ratios of each round (median, min-max; the CPU time is the steadier).
-// The program's runs are this binary with --client, which links no
-// benchmark library of its own, so that they load what the program loads.
+// memory, CPU time, page faults and the threads it runs at its end. The
+// three run in turn, round after round, so that a busy machine slows them
+// alike; it prints the medians with their range and the ratios of each round
+// (median, min-max; the CPU time is the steadier). The program's runs are
+// this binary with --client, which links no benchmark library of its own, so
+// that they load what the program loads. --before names another build's
+// ClientStartupBench, whose program runs as a fourth side in the same rounds
+// (a change measured before and after under the same load).
 //
-//   ClientStartupBench [rounds]   (15 by default)
+//   ClientStartupBench [rounds] [--before <other ClientStartupBench>]
+//                                  (15 rounds by default)
 //   ClientStartupBench --client   (one measured run of the program)
 
 #include <sys/resource.h>
@@ -56,6 +60,8 @@ struct TRun {
     double wallMs = 0;
     double cpuMs = 0;
     double peakKb = 0;
+    double faults = 0;
+    double threads = 0;  // 0 when the side does not say
 };
 
 // Starts `args` and waits for it; nothing when it failed. The peak memory is
@@ -79,6 +85,9 @@ std::optional<TRun> Measure(const std::vector<std::string>& args) {
     if (!ended || !peak || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     run.peakKb = std::atof(peak->c_str());
+    run.faults = static_cast<double>(usage.ru_minflt + usage.ru_majflt);
+    if (const std::size_t at = peak->find("threads "); at != std::string::npos)
+        run.threads = std::atof(peak->c_str() + at + 8);
     return run;
 }
 
@@ -95,38 +104,45 @@ TSpread SpreadOf(std::vector<double> values) {
     return {median, values.front(), values.back()};
 }
 
-enum TSide { kProgram, kPlainLogin, kEmpty, kSides };
-constexpr std::array<const char*, kSides> kSideNames = {"program", "plain Qt login", "empty Qt Widgets"};
+enum TSide { kProgram, kPlainLogin, kEmpty, kBefore, kSides };
+constexpr std::array<const char*, kSides> kSideNames = {"program", "plain Qt login", "empty Qt Widgets",
+                                                        "program before"};
 
 using TRounds = std::vector<std::array<TRun, kSides>>;
 
-void PrintSides(const TRounds& rounds) {
-    std::printf("%-18s %26s %26s %28s\n", "", "wall ms", "CPU ms", "peak kB");
-    for (int side = 0; side < kSides; ++side) {
-        std::vector<double> wall, cpu, peak;
+void PrintSides(const TRounds& rounds, int sides) {
+    std::printf("%-18s %24s %24s %26s %24s %8s\n", "", "wall ms", "CPU ms", "peak kB", "page faults",
+                "threads");
+    for (int side = 0; side < sides; ++side) {
+        std::vector<double> wall, cpu, peak, faults, threads;
         for (const auto& round : rounds) {
             wall.push_back(round[side].wallMs);
             cpu.push_back(round[side].cpuMs);
             peak.push_back(round[side].peakKb);
+            faults.push_back(round[side].faults);
+            threads.push_back(round[side].threads);
         }
-        const TSpread w = SpreadOf(wall), c = SpreadOf(cpu), p = SpreadOf(peak);
-        std::printf("%-18s %8.1f (%6.1f-%6.1f) %8.1f (%6.1f-%6.1f) %8.0f (%7.0f-%7.0f)\n", kSideNames[side],
-                    w.median, w.min, w.max, c.median, c.min, c.max, p.median, p.min, p.max);
+        const TSpread w = SpreadOf(wall), c = SpreadOf(cpu), p = SpreadOf(peak), f = SpreadOf(faults),
+                      t = SpreadOf(threads);
+        std::printf(
+            "%-18s %7.1f (%6.1f-%6.1f) %7.1f (%6.1f-%6.1f) %7.0f (%7.0f-%7.0f) %6.0f (%6.0f-%6.0f) %8.0f\n",
+            kSideNames[side], w.median, w.min, w.max, c.median, c.min, c.max, p.median, p.min, p.max,
+            f.median, f.min, f.max, t.median);
     }
 }
 
-// The program over a yardstick, round by round.
-void PrintRatios(const TRounds& rounds, TSide yardstick) {
+// One side over another, round by round.
+void PrintRatios(const TRounds& rounds, TSide side, TSide yardstick) {
     std::vector<double> wall, cpu, peak;
     for (const auto& round : rounds) {
-        wall.push_back(round[kProgram].wallMs / round[yardstick].wallMs);
-        cpu.push_back(round[kProgram].cpuMs / std::max(round[yardstick].cpuMs, 0.001));
-        peak.push_back(round[kProgram].peakKb / std::max(round[yardstick].peakKb, 1.0));
+        wall.push_back(round[side].wallMs / round[yardstick].wallMs);
+        cpu.push_back(round[side].cpuMs / std::max(round[yardstick].cpuMs, 0.001));
+        peak.push_back(round[side].peakKb / std::max(round[yardstick].peakKb, 1.0));
     }
     const TSpread w = SpreadOf(wall), c = SpreadOf(cpu), p = SpreadOf(peak);
-    std::printf("program / %-16s wall %.2f (%.2f-%.2f)  CPU %.2f (%.2f-%.2f)  peak memory %.2f (%.2f-%.2f)\n",
-                kSideNames[yardstick], w.median, w.min, w.max, c.median, c.min, c.max, p.median, p.min,
-                p.max);
+    std::printf("%-14s / %-16s wall %.2f (%.2f-%.2f)  CPU %.2f (%.2f-%.2f)  peak memory %.2f (%.2f-%.2f)\n",
+                kSideNames[side], kSideNames[yardstick], w.median, w.min, w.max, c.median, c.min, c.max,
+                p.median, p.min, p.max);
 }
 
 }  // namespace
@@ -136,15 +152,23 @@ int main(int argc, char** argv) {
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
     if (argc > 1 && std::strcmp(argv[1], "--client") == 0)
         return RunClient(argc, argv);
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
+    int count = 15;
+    std::string before;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--before") == 0 && i + 1 < argc)
+            before = argv[++i];
+        else
+            count = std::max(1, std::atoi(argv[i]));
+    }
+    const int sides = before.empty() ? kBefore : kSides;
     const std::array<std::vector<std::string>, kSides> commands = {
         std::vector<std::string>{argv[0], "--client"},
         std::vector<std::string>{CORVANE_PLAIN_LOGIN, CORVANE_PROGRAM_DIR},
-        std::vector<std::string>{CORVANE_EMPTY_WIDGETS}};
+        std::vector<std::string>{CORVANE_EMPTY_WIDGETS}, std::vector<std::string>{before, "--client"}};
     TRounds rounds;
     for (int round = 0; round < count; ++round) {
         std::array<TRun, kSides> runs;
-        for (int side = 0; side < kSides; ++side) {
+        for (int side = 0; side < sides; ++side) {
             const std::optional<TRun> run = Measure(commands[side]);
             if (!run) {
                 std::fprintf(stderr, "the %s's run failed\n", kSideNames[side]);
@@ -156,8 +180,12 @@ int main(int argc, char** argv) {
     }
     std::printf("start-up to the first window %s, %d rounds: median (min-max)\n",
                 ::bench::EndsWhenShown() ? "shown" : "painted", count);
-    PrintSides(rounds);
-    PrintRatios(rounds, kPlainLogin);
-    PrintRatios(rounds, kEmpty);
+    PrintSides(rounds, sides);
+    PrintRatios(rounds, kProgram, kPlainLogin);
+    PrintRatios(rounds, kProgram, kEmpty);
+    if (sides == kSides) {
+        PrintRatios(rounds, kBefore, kPlainLogin);
+        PrintRatios(rounds, kProgram, kBefore);
+    }
     return 0;
 }

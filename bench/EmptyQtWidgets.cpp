@@ -1,6 +1,6 @@
 // The smallest Qt Widgets program: one window of the login window's size,
 // shown, and the process ends once it has painted (bench/StartupEnd.h),
-// printing its peak memory ("peak <kB>"). The yardstick of the start-up
+// printing its peak memory ("peak <kB> threads <n>"). The yardstick of the start-up
 // benchmark, as a program of its own so that none of the project's libraries
 // is loaded with it.
 

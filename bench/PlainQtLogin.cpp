@@ -5,7 +5,7 @@
 // find-password link, the two check boxes, the area box, the three buttons,
 // the caption with its two buttons), and the same banner picture from the
 // program's resource pack. It ends once it has painted (bench/StartupEnd.h),
-// printing its peak memory ("peak <kB>"), as the program's measured run does.
+// printing its peak memory ("peak <kB> threads <n>"), as the program's measured run does.
 //
 //   PlainQtLogin [program folder]
 

@@ -6,7 +6,8 @@
 // its flush. With CORVANE_STARTUP_END=shown it ends as soon as the event
 // loop is back after the show, before any paint (the earlier measure, in
 // which a plain Qt window had not drawn anything yet). Either way it prints
-// its peak memory ("peak <kB>") for the parent first.
+// its peak memory and the threads it runs then ("peak <kB> threads <n>") for
+// the parent first.
 
 namespace bench {
 

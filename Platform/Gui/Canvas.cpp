@@ -1,5 +1,6 @@
 #include "Platform/Gui/Canvas.h"
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <cstdlib>
 
@@ -108,13 +109,51 @@ bool DrawsAsRgb32(QPainter& painter, const TPixelImage& image, const TRect& sour
 
 QImage Rgb32Copy(const TPixelImage& image, const TRect& source) {
     QImage out(source.Width(), source.Height(), QImage::Format_RGB32);
-    for (int y = 0; y < out.height(); ++y) {
+    const int width = source.Width();
+    for (int y = 0; y < source.Height(); ++y) {
         const std::uint8_t* from = image.ScanLine(source.Top + y) + std::size_t{3} * source.Left;
         auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x, from += 3)
+        for (int x = 0; x < width; ++x, from += 3)
             to[x] = qRgb(from[2], from[1], from[0]);
     }
     return out;
+}
+
+// What clips the painter's drawing, in device coordinates: the paint's own
+// region (a window's update region less its opaque controls) and any clip of
+// the painter. Empty when nothing clips or when the clip leaves nothing.
+QRegion DeviceClip(QPainter& painter) {
+    const QPaintEngine* engine = painter.paintEngine();
+    QRegion clip = engine ? engine->systemClip() : QRegion();
+    if (painter.hasClipping()) {
+        const QRegion own = painter.deviceTransform().map(painter.clipRegion());
+        clip = clip.isEmpty() ? own : clip.intersected(own);
+    }
+    return clip;
+}
+
+// Draws `image` through a clip of several rectangles one rectangle at a time,
+// each its own clip: under such a clip Qt blends a picture span by span and
+// hands a hundred rows or more to its worker threads (whose start and
+// wake-ups cost far more than the copy), while inside one clip rectangle the
+// picture is one copy or one scaling. False when the clip is one rectangle
+// or none, for the caller to draw as usual.
+bool DrawByClipRects(QPainter& painter, const QRect& dest, const QImage& image, const QRect& source) {
+    if (painter.deviceTransform().type() > QTransform::TxTranslate)
+        return false;
+    const QRegion clip = DeviceClip(painter);
+    if (clip.rectCount() < 2)
+        return false;
+    const QTransform toDevice = painter.deviceTransform();
+    const QRegion covered = clip.intersected(toDevice.mapRect(dest));
+    const QTransform fromDevice = toDevice.inverted();
+    for (const QRect& r : covered) {
+        painter.save();
+        painter.setClipRect(fromDevice.mapRect(r), Qt::IntersectClip);
+        painter.drawImage(dest, image, source);
+        painter.restore();
+    }
+    return true;
 }
 
 }  // namespace
@@ -417,11 +456,16 @@ void TCanvas::DrawPixels(const TRect& dest, const TPixelImage& image, const TRec
     const bool opaque = blend == TPixelBlend::Opaque && opacity == 255;
     p->setCompositionMode(opaque ? QPainter::CompositionMode_Source : QPainter::CompositionMode_SourceOver);
     p->setOpacity(opacity / 255.0);
-    if (opaque && DrawsAsRgb32(*handle_->Painter(), image, source)) {
-        p->drawImage(ToQRect(dest), Rgb32Copy(image, source));
+    QPainter& painter = *handle_->Painter();
+    if (opaque && DrawsAsRgb32(painter, image, source)) {
+        const QImage copy = Rgb32Copy(image, source);
+        if (!DrawByClipRects(painter, ToQRect(dest), copy, copy.rect()))
+            painter.drawImage(ToQRect(dest), copy);
         return;
     }
-    p->drawImage(ToQRect(dest), WrapPixels(image, alpha), ToQRect(source));
+    const QImage wrapped = WrapPixels(image, alpha);
+    if (!DrawByClipRects(painter, ToQRect(dest), wrapped, ToQRect(source)))
+        painter.drawImage(ToQRect(dest), wrapped, ToQRect(source));
 }
 
 void TCanvas::DrawPixelsTransparent(int x, int y, const TPixelImage& image, const TRect& source,

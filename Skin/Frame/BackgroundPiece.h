@@ -9,8 +9,12 @@
 
 namespace corvane {
 
-// `width` x `height` is the area; the strips of the repeated kinds run over
+// The piece is `source` of `picture`, which it must lie within. `width` x
+// `height` is the area; the strips of the repeated kinds run over
 // `stripWidth` x `stripHeight` (the frame's size).
+void LayOutBackgroundPiece(TCanvas& canvas, const TPixelImage& picture, const TRect& source, int width,
+                           int height, bool stretch, TskStretchType type, int stripWidth, int stripHeight);
+// The whole of `piece`.
 void LayOutBackgroundPiece(TCanvas& canvas, const TPixelImage& piece, int width, int height, bool stretch,
                            TskStretchType type, int stripWidth, int stripHeight);
 

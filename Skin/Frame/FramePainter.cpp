@@ -1,6 +1,7 @@
 #include "Skin/Frame/FramePainter.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "Platform/Base/TextFlags.h"
 #include "Platform/Gui/Bitmap.h"
@@ -28,6 +29,10 @@
 namespace corvane {
 
 namespace {
+
+bool Within(const TRect& r, const TPixelImage& picture) {
+    return r.Left >= 0 && r.Top >= 0 && r.Right <= picture.Width() && r.Bottom <= picture.Height();
+}
 
 // The window DC of a form, released at the end of the scope.
 class TWindowDC {
@@ -304,25 +309,37 @@ void TskFramePainter::PaintBackground(TCanvas& canvas, int width, int height, TC
         DrawLogo(canvas, width, height);
         return;
     }
-    TPixelImage piece;
+    // The piece is drawn from where it lies, never copied: a copy of a
+    // client-sized picture at every paint costs more than the paint.
+    const TPixelImage* picture = nullptr;
+    TRect source;
+    std::unique_ptr<TBitmap> part;
     if (info.BGPictureIndex == -1) {
         // A skin without a client part shows the plain colour and no logo.
         if (info.ClientRect.IsEmpty()) {
             fill();
             return;
         }
-        TBitmap part(info.ClientRect.Width(), info.ClientRect.Height(), pf32bit);
-        part.Canvas().DrawPixels(Rect(0, 0, part.Width(), part.Height()), f_.skinData_->Picture(),
-                                 info.ClientRect);
-        piece = part.Image();
-    } else if (const TPixelImage* p = f_.skinData_->ActivePicture(info.BGPictureIndex)) {
-        piece = *p;
+        picture = &f_.skinData_->Picture();
+        source = info.ClientRect;
+        // Stretched over the whole area it is drawn once, straight from the
+        // picture; laid out in several pieces it is converted once, into a
+        // bitmap of its own (black where it reaches beyond the picture).
+        const bool drawnOnce = info.StretchEffect && info.StretchType == TskStretchType::Full;
+        if (!drawnOnce || !Within(source, *picture)) {
+            part = std::make_unique<TBitmap>(source.Width(), source.Height(), pf32bit);
+            part->Canvas().DrawPixels(Rect(0, 0, part->Width(), part->Height()), *picture, source);
+            picture = &part->Image();
+            source = Rect(0, 0, part->Width(), part->Height());
+        }
+    } else if ((picture = f_.skinData_->ActivePicture(info.BGPictureIndex)) != nullptr) {
+        source = Rect(0, 0, picture->Width(), picture->Height());
     }
     // A piece of no size cannot be tiled: the plain colour instead.
-    if (piece.Width() <= 0 || piece.Height() <= 0)
+    if (!picture || source.Width() <= 0 || source.Height() <= 0)
         fill();
     else
-        LayOutBackgroundPiece(canvas, piece, width, height, info.StretchEffect, info.StretchType,
+        LayOutBackgroundPiece(canvas, *picture, source, width, height, info.StretchEffect, info.StretchType,
                               f_.frameWidth_, f_.frameHeight_);
     DrawLogo(canvas, width, height);
 }

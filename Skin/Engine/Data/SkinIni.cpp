@@ -14,28 +14,32 @@ char LowerAscii(char c) {
 
 }  // namespace
 
-std::size_t TskSkinIni::NoCaseHash::operator()(std::string_view text) const noexcept {
+std::size_t TskSkinIni::NoCaseHash::operator()(std::string_view text) const {
     // Eight bytes at a time, their ASCII capitals lowered in place (a set
     // 0x20 bit where a byte lies in 'A'..'Z'), each word mixed by a multiply.
     constexpr std::uint64_t kOnes = 0x0101010101010101ull;
     constexpr std::uint64_t kHigh = 0x8080808080808080ull;
     constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+    // The last bytes (up to seven) are one more word, zero above them, lowered alike.
+    const auto lowered = [](std::uint64_t word) {
+        const std::uint64_t low7 = word & ~kHigh;
+        const std::uint64_t fromA = low7 + (0x80 - 'A') * kOnes;      // high bit: at least 'A'
+        const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;  // high bit: beyond 'Z'
+        const std::uint64_t capitals = fromA & ~pastZ & ~word & kHigh;
+        return word | capitals >> 2;
+    };
     std::uint64_t hash = text.size() * kMul;
     std::size_t i = 0;
     for (; i + 8 <= text.size(); i += 8) {
         std::uint64_t word;
         std::memcpy(&word, text.data() + i, 8);
-        const std::uint64_t low7 = word & ~kHigh;
-        const std::uint64_t fromA = low7 + (0x80 - 'A') * kOnes;      // high bit: at least 'A'
-        const std::uint64_t pastZ = low7 + (0x80 - 'Z' - 1) * kOnes;  // high bit: beyond 'Z'
-        const std::uint64_t capitals = fromA & ~pastZ & ~word & kHigh;
-        hash = (hash ^ (word | capitals >> 2)) * kMul;
+        hash = (hash ^ lowered(word)) * kMul;
         hash ^= hash >> 29;
     }
     std::uint64_t rest = 0;
-    for (std::size_t shift = 0; i < text.size(); ++i, shift += 8)
-        rest |= std::uint64_t{static_cast<unsigned char>(LowerAscii(text[i]))} << shift;
-    hash = (hash ^ rest) * kMul;
+    if (i < text.size())
+        std::memcpy(&rest, text.data() + i, text.size() - i);
+    hash = (hash ^ lowered(rest)) * kMul;
     return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 

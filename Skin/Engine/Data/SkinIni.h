@@ -44,7 +44,10 @@ private:
     // a look-up needs no lowered copy of what it looks for.
     struct NoCaseHash {
         using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept;
+        // Not noexcept on purpose: the standard library then keeps each
+        // key's hash beside it rather than hashing the key again at every
+        // step through a bucket and at every growth of the table.
+        std::size_t operator()(std::string_view text) const;
     };
     struct NoCaseEqual {
         using is_transparent = void;

@@ -3,12 +3,17 @@
 #include <functional>
 
 #include <QBuffer>
+#include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QRegion>
 
 #include "GuiTestForms.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/ImageList.h"
@@ -303,6 +308,89 @@ TEST(CanvasPixels, Opaque24BitPixelsOnA32BitSurfaceAsQtDrawsThem) {
                 ASSERT_EQ(target.Image().Pixel(x, y) & 0xFFFFFFu, RGB(qRed(e), qGreen(e), qBlue(e)))
                     << x << "," << y;
             }
+    }
+}
+
+// Qt's worker threads for drawing, named so by its thread pool.
+int PooledThreads() {
+    int count = 0;
+    const QDir tasks("/proc/self/task");
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)")
+            ++count;
+    }
+    return count;
+}
+
+// A picture drawn through a clip of many rectangles (a window's paint less its
+// opaque controls, or a clip of the painter) shows what drawing it whole
+// shows inside the clip and nothing outside, scaled or one to one, and starts
+// none of Qt's worker threads: drawn span by span under such a clip, a
+// hundred rows or more would go to them.
+TEST(CanvasPixels, ThroughAClipOfManyRectanglesAsWholeWithoutWorkerThreads) {
+    TGuiHarness gui;
+    auto pattern = [](int bits) {
+        TPixelImage picture(40, 30, bits);
+        for (int y = 0; y < picture.Height(); ++y)
+            for (int x = 0; x < picture.Width(); ++x)
+                picture.SetPixel(x, y, RGB(6 * x, 8 * y, 3 * x + 2 * y) | (bits == 32 ? 0xFF000000u : 0u));
+        return picture;
+    };
+    const TPixelImage rgb = pattern(24), rgba = pattern(32);
+    QRegion clip(0, 0, 300, 260);
+    clip -= QRegion(40, 40, 100, 150);
+    clip -= QRegion(180, 20, 60, 200);
+    ASSERT_GT(clip.rectCount(), 2);
+    struct Case {
+        const char* what;
+        const TPixelImage& picture;
+        TRect dest;
+        TRect source;
+        bool systemClip;
+    };
+    const Case cases[] = {
+        {"32-bit scaled, the paint's region", rgba, Rect(0, 0, 300, 260), Rect(0, 0, 40, 30), true},
+        {"32-bit scaled, the painter's clip", rgba, Rect(0, 0, 300, 260), Rect(2, 3, 38, 27), false},
+        {"24-bit scaled, the paint's region", rgb, Rect(5, 0, 290, 250), Rect(0, 0, 40, 30), true},
+        {"24-bit one to one, the painter's clip", rgb, Rect(30, 30, 70, 60), Rect(0, 0, 40, 30), false},
+    };
+    const int threadsBefore = PooledThreads();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QImage drawn(300, 260, QImage::Format_RGB32);
+        drawn.fill(Qt::white);
+        if (c.systemClip)
+            drawn.paintEngine()->setSystemClip(clip);
+        {
+            QPainter painter(&drawn);
+            if (!c.systemClip)
+                painter.setClipRegion(clip);
+            TDeviceContext dc(&painter);
+            TCanvas canvas;
+            canvas.SetHandle(&dc);
+            canvas.DrawPixels(c.dest, c.picture, c.source);
+            canvas.SetHandle(nullptr);
+        }
+        QImage whole(300, 260, QImage::Format_RGB32);
+        whole.fill(Qt::white);
+        {
+            QPainter painter(&whole);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            const QImage source(
+                c.picture.Data(), c.picture.Width(), c.picture.Height(),
+                static_cast<qsizetype>(c.picture.Stride()),
+                c.picture.BitsPerPixel() == 32 ? QImage::Format_RGB32 : QImage::Format_BGR888);
+            // As 32-bit pixels, which Qt scales without its worker threads.
+            painter.drawImage(ToQRect(c.dest), source.convertToFormat(QImage::Format_RGB32),
+                              ToQRect(c.source));
+        }
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb expected = clip.contains(QPoint(x, y)) ? whole.pixel(x, y) : qRgb(255, 255, 255);
+                ASSERT_EQ(drawn.pixel(x, y), expected) << x << "," << y;
+            }
+        EXPECT_EQ(PooledThreads(), threadsBefore);
     }
 }
 

@@ -111,6 +111,8 @@ TEST(SkinIni, NamesAndKeysMatchWithoutRegardToAsciiCaseOnly) {
         {"button_send", "x", nullptr},
         {"BUTTON", "X", "6"},
         {"button_", "x", nullptr},
+        {"", "", nullptr},
+        {"button_send", "", nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.section) + " / " + c.key);
