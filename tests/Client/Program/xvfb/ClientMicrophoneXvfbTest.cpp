@@ -97,6 +97,15 @@ int GreenPixels(const QImage& image) {
     return count;
 }
 
+// The share of a picture's pixels whose grey level lies in [low, high].
+double Share(const QImage& image, int low, int high) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qGray(image.pixel(x, y)) >= low && qGray(image.pixel(x, y)) <= high ? 1 : 0;
+    return image.isNull() ? 0 : static_cast<double>(count) / (image.width() * image.height());
+}
+
 // The synthetic camera's frame counter in a grab of a video window, nothing
 // when the picture carries none.
 std::optional<std::uint16_t> Counter(const QImage& grab) {
@@ -144,6 +153,29 @@ protected:
         program.room = OpenFirstRoom(*program.hall, program.nickname, program.pid, "client-mic-hall");
         return program.room.has_value();
     }
+    // Brings the program's room to the front and waits until the screen
+    // shows it painted: a window newly mapped shows what stood there (the
+    // hall, or another program's room at the same place) until it paints.
+    // Its first video window dark and empty, its top lines light and, when
+    // `other` is given, not the other room's (the account and nickname
+    // differ), two shots in a row alike. Its top lines; null when it never
+    // painted.
+    static QImage ShowPainted(const TProgram& program, const QImage& other, const std::string& name) {
+        if (!Activate(*program.room))
+            return {};
+        const TArea topLines = program.In({0, 0, 2 * kLeftW, kTopH});
+        QImage top, video;
+        const bool painted = WaitUntil([&] {
+            const QImage shot = Screenshot(name);
+            QImage nextTop = Part(shot, topLines), nextVideo = Part(shot, program.Video());
+            const bool steady = nextTop == top && nextVideo == video;
+            top = std::move(nextTop);
+            video = std::move(nextVideo);
+            return steady && Share(video, 0, 100) > 0.9 && Share(top, 200, 255) > 0.7 &&
+                   (other.isNull() || DifferentPixels(top, other) > 30);
+        });
+        return painted ? top : QImage();
+    }
     // Chooses an item of the microphone button's menu with real input.
     static bool ChooseMicItem(const TProgram& program, TPoint item) {
         const TPoint button = At(program.Origin(), kMicButton);
@@ -165,10 +197,14 @@ TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst
     ASSERT_TRUE(StartCommunity());
     ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
+    const QImage firstTop = ShowPainted(a_, {}, "client-mic-a-room");
+    ASSERT_FALSE(firstTop.isNull()) << "the first program's room did not paint";
     ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
 
-    ASSERT_TRUE(Activate(*b_.room));
+    // What the second's windows go back to: its own room, painted.
+    ASSERT_FALSE(ShowPainted(b_, firstTop, "client-mic-b-room").isNull())
+        << "the second program's room did not paint";
     const QImage empty = Part(Screenshot("client-mic-b-empty"), b_.Video());
     ASSERT_TRUE(ChooseMicItem(a_, kPublicMicItem)) << "the first program's microphone menu";
 
@@ -215,10 +251,14 @@ TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsen
     ASSERT_TRUE(StartCommunity());
     ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
+    const QImage firstTop = ShowPainted(a_, {}, "client-pmic-a-room");
+    ASSERT_FALSE(firstTop.isNull()) << "the first program's room did not paint";
     ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
     ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
 
-    ASSERT_TRUE(Activate(*b_.room));
+    // What the second's windows go back to: its own room, painted.
+    ASSERT_FALSE(ShowPainted(b_, firstTop, "client-pmic-b-room").isNull())
+        << "the second program's room did not paint";
     const QImage emptyB = Part(Screenshot("client-pmic-b-empty"), b_.PrivateVideo());
     ASSERT_TRUE(ChooseMicItem(a_, kConsentMicItem)) << "the first program's microphone menu";
     // The holder's own window shows its camera over its room.
