@@ -8,13 +8,18 @@
 
 namespace bench {
 
-inline long OwnPeakKb() {
+// One number of the running process's status ("Threads:"), 0 when unknown.
+inline long OwnStatus(const std::string& key) {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmHWM:", 0) == 0)
-            return std::stol(line.substr(6));
+        if (line.rfind(key, 0) == 0)
+            return std::stol(line.substr(key.size()));
     return 0;
+}
+
+inline long OwnPeakKb() {
+    return OwnStatus("VmHWM:");
 }
 
 }  // namespace bench

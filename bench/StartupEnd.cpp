@@ -7,27 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <string>
 
 #include "bench/OwnPeak.h"
 
 namespace bench {
 namespace {
 
-// The threads the process runs now (itself included), 0 when unknown.
-long OwnThreads() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("Threads:", 0) == 0)
-            return std::stol(line.substr(8));
-    return 0;
-}
-
 void EndSoon() {
     QTimer::singleShot(0, [] {
-        std::printf("peak %ld threads %ld\n", OwnPeakKb(), OwnThreads());
+        std::printf("peak %ld threads %ld\n", OwnPeakKb(), OwnStatus("Threads:"));
         std::fflush(stdout);
         std::_Exit(0);
     });

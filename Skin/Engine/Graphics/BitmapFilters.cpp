@@ -215,35 +215,19 @@ namespace {
 // Sixteen pixels at a time in 16-bit lanes: with T = a*c + 128,
 // (T + (T >> 8)) >> 8 is Round(a*c / 255) exactly for all bytes a and c
 // (checked for all 65,536 pairs in the tests), and no lane overflows.
-constexpr int kPremultiplyPixels = 16;
-typedef std::uint8_t TPixelBytes __attribute__((vector_size(4 * kPremultiplyPixels)));
-typedef std::uint16_t TPixelWords __attribute__((vector_size(8 * kPremultiplyPixels)));
-
-// Each byte's pixel's alpha byte. GCC and clang spell a constant byte
-// shuffle differently; both give the same bytes. By reference: vectors
-// passed by value would tie the calling convention to the processor.
-__attribute__((always_inline)) inline void AlphaOfEachByte(const TPixelBytes& v, TPixelBytes& alpha) {
-#if defined(__clang__)
-    alpha = __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 19, 19, 19,
-                                    19, 23, 23, 23, 23, 27, 27, 27, 27, 31, 31, 31, 31, 35, 35, 35, 35, 39,
-                                    39, 39, 39, 43, 43, 43, 43, 47, 47, 47, 47, 51, 51, 51, 51, 55, 55, 55,
-                                    55, 59, 59, 59, 59, 63, 63, 63, 63);
-#else
-    TPixelBytes alphaOf;
-    for (int i = 0; i < 4 * kPremultiplyPixels; ++i)
-        alphaOf[i] = static_cast<std::uint8_t>(i | 3);
-    alpha = __builtin_shuffle(v, alphaOf);
-#endif
-}
+using vectors::kPixels;
+using vectors::SpreadAlpha;
+using vectors::TPixelBytes;
+using vectors::TPixelWords;
 
 __attribute__((always_inline)) inline void PremultiplyVector(std::uint8_t* p) {
     TPixelBytes alphaLane;
-    for (int i = 0; i < 4 * kPremultiplyPixels; ++i)
+    for (int i = 0; i < 4 * kPixels; ++i)
         alphaLane[i] = (i & 3) == 3 ? 0xFF : 0;
     TPixelBytes v;
     std::memcpy(&v, p, sizeof v);
     TPixelBytes alpha;
-    AlphaOfEachByte(v, alpha);
+    SpreadAlpha(v, alpha);
     const TPixelWords a = __builtin_convertvector(alpha, TPixelWords);
     TPixelWords t = __builtin_convertvector(v, TPixelWords) * a + 128;
     t = (t + (t >> 8)) >> 8;
@@ -266,7 +250,7 @@ inline void PremultiplyPixel(std::uint8_t* p) {
 
 CORVANE_WIDE_VECTOR_CLONES void PremultiplyPixels(std::uint8_t* p, std::size_t n) {
     std::size_t i = 0;
-    for (; i + kPremultiplyPixels <= n; i += kPremultiplyPixels)
+    for (; i + kPixels <= n; i += kPixels)
         PremultiplyVector(p + 4 * i);
     for (; i < n; ++i)
         PremultiplyPixel(p + 4 * i);

@@ -45,27 +45,10 @@ namespace {
 // Sixteen pixels at a time in 16-bit lanes through the compiler's portable
 // vector types: the same integer arithmetic as the per-pixel code, so the same
 // bytes on every machine, vectorised wherever the processor offers it.
-constexpr int kVectorPixels = 16;
-typedef std::uint8_t TBytes __attribute__((vector_size(4 * kVectorPixels)));
-typedef std::uint16_t TWords __attribute__((vector_size(8 * kVectorPixels)));
-
-// Each pixel's alpha in all four of its bytes. GCC and clang spell a
-// constant byte shuffle differently; both give the same bytes. By reference,
-// as vectors are not passed by value (see BlendVector).
-__attribute__((always_inline)) inline void SpreadAlpha(const TBytes& s, TBytes& spread) {
-#if defined(__clang__)
-    spread = __builtin_shufflevector(s, s, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15, 19, 19, 19,
-                                     19, 23, 23, 23, 23, 27, 27, 27, 27, 31, 31, 31, 31, 35, 35, 35, 35, 39,
-                                     39, 39, 39, 43, 43, 43, 43, 47, 47, 47, 47, 51, 51, 51, 51, 55, 55, 55,
-                                     55, 59, 59, 59, 59, 63, 63, 63, 63);
-#else
-    const TBytes alphaBytes = {3,  3,  3,  3,  7,  7,  7,  7,  11, 11, 11, 11, 15, 15, 15, 15,
-                               19, 19, 19, 19, 23, 23, 23, 23, 27, 27, 27, 27, 31, 31, 31, 31,
-                               35, 35, 35, 35, 39, 39, 39, 39, 43, 43, 43, 43, 47, 47, 47, 47,
-                               51, 51, 51, 51, 55, 55, 55, 55, 59, 59, 59, 59, 63, 63, 63, 63};
-    spread = __builtin_shuffle(s, alphaBytes);
-#endif
-}
+using vectors::kPixels;
+using vectors::SpreadAlpha;
+using TBytes = vectors::TPixelBytes;
+using TWords = vectors::TPixelWords;
 
 // One vector of pixels blended in place. Vectors stay inside the function:
 // passing them by value would tie the calling convention to the processor.
@@ -102,7 +85,7 @@ __attribute__((always_inline)) inline void BlendVector(const std::uint8_t* src, 
 template <bool Plain>
 __attribute__((always_inline)) inline void BlendRowVector(const std::uint8_t* src, std::uint8_t* dst, int n) {
     int i = 0;
-    for (; i + kVectorPixels <= n; i += kVectorPixels)
+    for (; i + kPixels <= n; i += kPixels)
         BlendVector<Plain>(src + 4 * i, dst + 4 * i);
     for (; i < n; ++i) {
         TPixel d = LoadPixel(dst + 4 * i);
