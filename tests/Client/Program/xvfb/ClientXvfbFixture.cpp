@@ -203,19 +203,21 @@ std::vector<std::string> ShownWindows(qint64 pid) {
 }
 
 std::optional<TXWindow> WaitForNewWindow(qint64 pid, const std::vector<std::string>& before,
-                                         const std::string& name) {
-    std::string id;
+                                         const std::string& name,
+                                         const std::function<bool(const TXWindow&)>& accept) {
+    std::optional<TXWindow> found;
     const bool shown = WaitUntil([&] {
         for (const std::string& now : ShownWindows(pid))
-            if (std::find(before.begin(), before.end(), now) == before.end()) {
-                id = now;
+            if (std::find(before.begin(), before.end(), now) == before.end() &&
+                (!accept || accept(WindowOf(now)))) {
+                found = WindowOf(now);
                 return true;
             }
         return false;
     });
     if (!shown)
         return std::nullopt;
-    TXWindow window = WindowOf(id);
+    const TXWindow window = *found;
     if (!WaitPainted(name, AreaOf(window)))
         return std::nullopt;
     return window;
@@ -225,7 +227,14 @@ std::optional<TXWindow> OpenMenuAt(TPoint at, qint64 pid, const std::string& nam
     const std::vector<std::string> before = ShownWindows(pid);
     if (!RightClickAt(at))
         return std::nullopt;
-    return WaitForNewWindow(pid, before, name);
+    // A menu opens with a corner at the pointer (to its left or above it at
+    // the screen's edge).
+    const auto cornerAtPointer = [at](const TXWindow& window) {
+        constexpr int kSlack = 3;
+        return at.X >= window.x - kSlack && at.X <= window.x + window.w + kSlack &&
+               at.Y >= window.y - kSlack && at.Y <= window.y + window.h + kSlack;
+    };
+    return WaitForNewWindow(pid, before, name, cornerAtPointer);
 }
 
 TArea AreaOf(const TXWindow& window) {

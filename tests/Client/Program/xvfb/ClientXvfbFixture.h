@@ -159,11 +159,14 @@ bool FillsWorkArea(const TXWindow& window);
 // The ids of the windows of process `pid` that are shown now.
 std::vector<std::string> ShownWindows(qint64 pid);
 // Waits until a window of process `pid` shows that `before` did not have (a
-// menu, a popup) and has painted; that window.
+// menu, a popup), and that `accept` takes when given, and has painted; that
+// window.
 std::optional<TXWindow> WaitForNewWindow(qint64 pid, const std::vector<std::string>& before,
-                                         const std::string& name);
+                                         const std::string& name,
+                                         const std::function<bool(const TXWindow&)>& accept = {});
 // A right click at a screen point and the menu it opens in process `pid`,
-// once painted (its shots saved as `name`).
+// once painted (its shots saved as `name`): the new window with a corner at
+// the point, not a hint the resting pointer brings up below it.
 std::optional<TXWindow> OpenMenuAt(TPoint at, qint64 pid, const std::string& name);
 
 class ClientXvfbFixture : public ::testing::Test {
