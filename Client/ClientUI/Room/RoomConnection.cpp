@@ -220,7 +220,11 @@ void TfrmRoom::Dispatch(TMessage& message) {
         RunDeferred();
         return;
     }
+    // The release frees the window: nothing of it may be read afterwards.
+    const bool released = message.Msg == CM_RELEASE;
     TForm::Dispatch(message);
+    if (released)
+        return;
     if (message.Msg == WM_SYSCOMMAND && message.WParam == kAboutCommand)
         ShowAbout();
     // The marquees of the tip and note strips rest while nobody can see them.
