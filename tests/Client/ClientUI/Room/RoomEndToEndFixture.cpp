@@ -31,6 +31,8 @@ void RoomEndToEndFixture::TearDown() {
     EXPECT_TRUE(corvane::DeliverQueuedEvents(gui_));
     corvane::SetDialogResponder(previousResponder_);
     EXPECT_EQ(dialogs_, std::vector<std::string>{});
+    // An exception a handler let escape reaches the host, not the test.
+    EXPECT_EQ(host_.exceptions, std::vector<std::string>{});
     // The windows went first: the data module's skins outlive them.
     module_.reset();
 }

@@ -69,10 +69,6 @@ protected:
         room_->AddAccount({1001, "小明"});
         room_->AddAccount({1002, "小红"});
     }
-    void TearDown() override {
-        RoomEndToEndFixture::TearDown();
-        EXPECT_EQ(host_.exceptions, std::vector<std::string>{});
-    }
 
     TfrmRoom* Enter(RecordingViews& views, std::int32_t userId) {
         return Enter(userId,
