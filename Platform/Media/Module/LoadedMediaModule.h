@@ -1,6 +1,7 @@
 #pragma once
-// The media module's object: our engine, the PulseAudio mixer, and Qt
-// Multimedia's wave devices, cameras and sound effects.
+// The media module's object: the PulseAudio mixer, and the parts of the
+// heavy half (our engine, Qt Multimedia's wave devices, cameras and sound
+// effects; see MediaEngineModule), which loads when one of them is first used.
 
 #include "Platform/Media/Module/MediaModule.h"
 
@@ -12,6 +13,7 @@ public:
     std::unique_ptr<ISoundServerMixer> ConnectMixer(IHostApplication* host, std::string& why) override;
     std::unique_ptr<IWaveBackend> CreateWaveBackend(IHostApplication& host) override;
     std::unique_ptr<ICameraDevices> CreateCameraDevices() override;
+    // The heavy half's at once: the host asks for it at its first sound.
     std::unique_ptr<ISoundPlayer> CreateSoundPlayer() override;
 };
 
