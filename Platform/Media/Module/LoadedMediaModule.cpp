@@ -2,7 +2,6 @@
 
 #include "Platform/Media/Mixer/PulseMixerDriver.h"
 #include "Platform/Media/Module/DeferredCameraDevices.h"
-#include "Platform/Media/Module/DeferredHub.h"
 #include "Platform/Media/Module/DeferredWaveBackend.h"
 #include "Platform/Media/Module/MediaEngineLoader.h"
 #include "Platform/Media/Module/MediaEngineModule.h"
@@ -11,7 +10,8 @@ namespace corvane::media {
 
 std::unique_ptr<IMediaHub> TLoadedMediaModule::CreateHub(IHostApplication& host,
                                                          const TMediaSettings& settings) {
-    return std::make_unique<TDeferredHub>(host, settings);
+    IMediaEngineModule* engine = TMediaEngineLoader::Get();
+    return engine != nullptr ? engine->CreateHub(host, settings) : nullptr;
 }
 
 std::unique_ptr<ISoundServerMixer> TLoadedMediaModule::ConnectMixer(IHostApplication* host,

@@ -2,9 +2,9 @@
 // The heavy half of the media module: our engine with its codecs (libvpx,
 // libopus) and Qt Multimedia's wave devices, cameras and sound effects, in
 // "libClientMediaEngine.so" beside "libClientMedia.so". The media module
-// hands out its parts at once and loads this half the first time one of them
-// is used (a stream opened, a device list read, a sound played), so that a
-// room whose microphones nobody watches has the mixer only.
+// loads this half the first time one of its parts is needed (the hub for a
+// stream, a device list read, a sound played), so that a room whose
+// microphones nobody watches has the mixer only.
 
 #include <memory>
 

@@ -1,9 +1,8 @@
-// The media module hands out its hub, wave devices and cameras without its
-// heavy half: our engine with libvpx and Qt Multimedia map only when the
-// first engine is made (a stream watched or the own one opened), and the
-// choices made before then reach the hub that is made. A module without its
-// heavy half beside it keeps its mixer and gives no engines, devices or
-// sounds. A process of its own: what is mapped is the process's.
+// The media module hands out its mixer, wave devices and cameras without its
+// heavy half: our engine with libvpx and Qt Multimedia map only when the hub
+// is made or a device is first used. A module without its heavy half beside
+// it keeps its mixer and gives no hub, devices or sounds. A process of its
+// own: what is mapped is the process's.
 
 #include "CorvaneTestPaths.h"
 #include "Platform/Media/Module/MediaModuleLoader.h"
@@ -11,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -56,41 +56,33 @@ protected:
     TQtHost host_;
 };
 
-TEST_F(MediaEngineFirstUseTest, TheHeavyHalfMapsWithTheFirstEngineOnly) {
+TEST_F(MediaEngineFirstUseTest, TheHeavyHalfMapsWithTheHubOrTheDevicesFirstUse) {
     ASSERT_EQ(MappedEngineLibraries(), std::set<std::string>()) << "before the module";
     std::string why;
     IMediaModule* module = TMediaModuleLoader::Load(CORVANE_PROGRAM_DIR, why);
     ASSERT_NE(module, nullptr) << why;
 
-    // What a room opening asks for: the mixer, the hub, the devices, the
-    // device choices stored for the hub.
+    // What a room opening asks for: the mixer and the devices.
     std::string noServer;
     std::unique_ptr<ISoundServerMixer> mixer = module->ConnectMixer(nullptr, noServer);
     EXPECT_TRUE(mixer != nullptr || !noServer.empty());
-    const TMediaSettings settings{.Source = EMediaSource::Synthetic, .PlayAudio = false};
-    std::unique_ptr<IMediaHub> hub = module->CreateHub(host_, settings);
-    ASSERT_NE(hub, nullptr);
     std::unique_ptr<IWaveBackend> wave = module->CreateWaveBackend(host_);
     std::unique_ptr<ICameraDevices> cameras = module->CreateCameraDevices();
     ASSERT_NE(wave, nullptr);
     ASSERT_NE(cameras, nullptr);
+    // Stopping a preview that never started, or asking whether one runs,
+    // loads nothing either.
     EXPECT_FALSE(cameras->Previewing());
     cameras->StopPreview();
-    EXPECT_EQ(hub->Devices().Source, EMediaSource::Synthetic);
-    TMediaSettings chosen = hub->Devices();
-    chosen.Camera = kSyntheticCameraName;
-    chosen.Microphone = kSyntheticToneName;
-    chosen.MicrophoneOff = true;
-    hub->SetDevices(chosen);
-    hub->SetSendMicrophone(false);
-    EXPECT_TRUE(hub->Devices().SameDevices(chosen));
-    EXPECT_EQ(MappedEngineLibraries(), std::set<std::string>()) << "with the room's parts";
+    EXPECT_EQ(MappedEngineLibraries(), std::set<std::string>()) << "with the mixer and the devices";
 
-    // The first engine brings the heavy half, whose hub opens what was chosen.
+    // The hub brings the heavy half, and its engines work.
+    std::unique_ptr<IMediaHub> hub =
+        module->CreateHub(host_, TMediaSettings{.Source = EMediaSource::Synthetic, .PlayAudio = false});
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(MappedEngineLibraries(), kEngineLibraries) << "with the hub";
     std::unique_ptr<IAVEngine> engine = hub->CreateEngine({});
     ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(MappedEngineLibraries(), kEngineLibraries) << "with the first engine";
-    EXPECT_TRUE(hub->Devices().SameDevices(chosen));
     EXPECT_EQ(engine->LatestPicture(), nullptr);
     EXPECT_THROW(engine->Open("not an address", 1, 0, 0), EAVEngineError);
     // The devices made before are the heavy half's now.
@@ -113,9 +105,7 @@ TEST_F(MediaEngineFirstUseTest, WithoutTheHeavyHalfTheMixerStaysAndTheRestIsEmpt
     std::string noServer;
     std::unique_ptr<ISoundServerMixer> mixer = module->ConnectMixer(nullptr, noServer);
     EXPECT_TRUE(mixer != nullptr || !noServer.empty());
-    std::unique_ptr<IMediaHub> hub = module->CreateHub(host_, {.Source = EMediaSource::Synthetic});
-    ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(hub->CreateEngine({}), nullptr);
+    EXPECT_EQ(module->CreateHub(host_, {.Source = EMediaSource::Synthetic}), nullptr);
     std::unique_ptr<IWaveBackend> wave = module->CreateWaveBackend(host_);
     EXPECT_TRUE(wave->InputDeviceNames().empty());
     EXPECT_TRUE(wave->OutputDeviceNames().empty());
