@@ -23,8 +23,8 @@ TMediaParts::~TMediaParts() {
 
 media::AVEngineFactory TMediaParts::Engines() {
     return [this](const media::TAVIdentity& identity) -> std::unique_ptr<media::IAVEngine> {
-        Load();
-        return hub_ ? hub_->CreateEngine(identity) : nullptr;
+        media::IMediaHub* hub = Hub();
+        return hub ? hub->CreateEngine(identity) : nullptr;
     };
 }
 
@@ -33,26 +33,42 @@ const TAudioDevices& TMediaParts::Devices() {
     return sound_->Devices();
 }
 
-// The hub and the devices come together so that the mixer's switches reach
-// the hub whichever is asked for first; the hub opens the devices chosen in
-// "AVSet.ini" and follows later choices.
 void TMediaParts::Load() {
     if (loaded_)
         return;
     loaded_ = true;
-    media::IMediaModule* module = media::TMediaModuleLoader::Load(moduleFolder_, noModule_);
-    if (module != nullptr)
+    module_ = media::TMediaModuleLoader::Load(moduleFolder_, noModule_);
+    if (module_ != nullptr)
         noModule_.clear();
     else
         WriteLog("media: " + noModule_);
-    sound_ = std::make_unique<TSoundDevices>(module, noModule_, host_, programFolder_, registryFile_);
-    if (module == nullptr)
-        return;
-    hub_ = module->CreateHub(host_, ReadDeviceChoices(sound_->Devices(), {}));
-    sound_->SetSendSwitches(hub_.get());
-    sound_->SetChoicesChanged([this] { hub_->SetDevices(ReadDeviceChoices(sound_->Devices(), {})); });
+    sound_ = std::make_unique<TSoundDevices>(module_, noModule_, host_, programFolder_, registryFile_);
+    sound_->SetChoicesChanged([this] {
+        if (hub_)
+            hub_->SetDevices(ReadDeviceChoices(sound_->Devices(), {}));
+    });
+}
+
+// The hub opens the devices chosen in "AVSet.ini" and follows later choices;
+// the mixer's switches reach it from when it is made (the mixer hands over
+// what it shows).
+media::IMediaHub* TMediaParts::Hub() {
+    Load();
+    if (hubTried_ || module_ == nullptr)
+        return hub_.get();
+    hubTried_ = true;
+    hub_ = module_->CreateHub(host_, ReadDeviceChoices(sound_->Devices(), {}));
+    if (hub_)
+        sound_->SetSendSwitches(hub_.get());
+    else
+        WriteLog("media: the module has no media engine");
+    return hub_.get();
 }
 
 media::TMediaSettings TMediaParts::OpenedDevices() const {
-    return hub_ ? hub_->Devices() : media::TMediaSettings{};
+    if (hub_)
+        return hub_->Devices();
+    if (module_ == nullptr)
+        return {};
+    return media::TMediaSettings::FromEnvironment(ReadDeviceChoices(sound_->Devices(), {}));
 }

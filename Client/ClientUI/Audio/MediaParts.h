@@ -1,8 +1,11 @@
 #pragma once
 // The program's media: the room windows' engines and the sound devices. The
-// media module (and with it Qt Multimedia, PulseAudio and the codecs) is
-// loaded the first time either is asked for, so that the login window and
-// the hall start without it. Without the module the video windows get no
+// media module (and with it the PulseAudio mixer) is loaded the first time
+// either is asked for, so that the login window and the hall start without
+// it; the media hub (its thread, the engine, codecs and Qt Multimedia) comes
+// with the first engine, and the devices' Qt Multimedia half with their first
+// use (see MediaEngineModule), so that a room whose microphones nobody
+// watches has the mixer only. Without the module the video windows get no
 // engine and the sound windows no devices, with the module's reason.
 
 #include <memory>
@@ -38,21 +41,25 @@ public:
     const TAudioDevices& Devices();
     // Whether the module was asked for yet.
     bool Loaded() const { return loaded_; }
-    // The devices the media opens now (the stored choices); defaults
-    // without the module.
+    // The devices the media opens now (the stored choices; before the first
+    // engine, those it would open); defaults without the module.
     corvane::media::TMediaSettings OpenedDevices() const;
     // Why there is no module; empty while there is one or it was not asked for.
     const std::string& NoModule() const { return noModule_; }
 
 private:
     void Load();
+    // The hub, made by the first call; null without the module or its engine.
+    corvane::media::IMediaHub* Hub();
 
     corvane::IHostApplication& host_;
     std::string moduleFolder_;
     std::string programFolder_;
     std::string registryFile_;
     bool loaded_ = false;
+    bool hubTried_ = false;
     std::string noModule_;
+    corvane::media::IMediaModule* module_ = nullptr;
     std::unique_ptr<corvane::media::IMediaHub> hub_;
     std::unique_ptr<TSoundDevices> sound_;
 };

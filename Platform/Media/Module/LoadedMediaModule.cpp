@@ -1,16 +1,17 @@
 #include "Platform/Media/Module/LoadedMediaModule.h"
 
-#include "Platform/Media/Devices/QtCameraDevices.h"
-#include "Platform/Media/Devices/QtSoundPlayer.h"
-#include "Platform/Media/Devices/QtWaveBackend.h"
 #include "Platform/Media/Mixer/PulseMixerDriver.h"
-#include "Platform/Media/Module/ModuleHub.h"
+#include "Platform/Media/Module/DeferredCameraDevices.h"
+#include "Platform/Media/Module/DeferredWaveBackend.h"
+#include "Platform/Media/Module/MediaEngineLoader.h"
+#include "Platform/Media/Module/MediaEngineModule.h"
 
 namespace corvane::media {
 
 std::unique_ptr<IMediaHub> TLoadedMediaModule::CreateHub(IHostApplication& host,
                                                          const TMediaSettings& settings) {
-    return std::make_unique<TModuleHub>(host, settings);
+    IMediaEngineModule* engine = TMediaEngineLoader::Get();
+    return engine != nullptr ? engine->CreateHub(host, settings) : nullptr;
 }
 
 std::unique_ptr<ISoundServerMixer> TLoadedMediaModule::ConnectMixer(IHostApplication* host,
@@ -19,15 +20,16 @@ std::unique_ptr<ISoundServerMixer> TLoadedMediaModule::ConnectMixer(IHostApplica
 }
 
 std::unique_ptr<IWaveBackend> TLoadedMediaModule::CreateWaveBackend(IHostApplication& host) {
-    return std::make_unique<TQtWaveBackend>(host);
+    return std::make_unique<TDeferredWaveBackend>(host);
 }
 
 std::unique_ptr<ICameraDevices> TLoadedMediaModule::CreateCameraDevices() {
-    return std::make_unique<TQtCameraDevices>();
+    return std::make_unique<TDeferredCameraDevices>();
 }
 
 std::unique_ptr<ISoundPlayer> TLoadedMediaModule::CreateSoundPlayer() {
-    return std::make_unique<TQtSoundPlayer>();
+    IMediaEngineModule* engine = TMediaEngineLoader::Get();
+    return engine != nullptr ? engine->CreateSoundPlayer() : nullptr;
 }
 
 }  // namespace corvane::media

@@ -3,8 +3,11 @@
 // libvpx, libopus). They live in a module of their own, "libClientMedia.so"
 // in the program folder, loaded the first time a room, a sound setting or a
 // sound needs them (MediaModuleLoader), so that the login window and the hall
-// start without them. Every object is made in the module and handed out
-// behind its interface; the module stays loaded for the rest of the run.
+// start without them. The module holds the mixer (PulseAudio); the rest
+// comes from its heavy half, loaded when a stream opens, a device list is
+// read or a sound plays (see MediaEngineModule). Every object is made in the
+// module and handed out behind its interface; the module stays loaded for
+// the rest of the run.
 
 #include <memory>
 #include <string>

@@ -1,9 +1,11 @@
 // The real program and its media module, in an X server with a window
 // manager, against the demo community: the media libraries are not mapped
 // while the program shows its login window and its hall; the first room
-// window loads them with the module. A program folder without the module
-// still opens rooms and takes the microphone, without pictures or sound, and
-// its log says why.
+// window loads the module with its mixer (libpulse), which the room's sound
+// strip reads; the engine's half (libvpx, Qt Multimedia) loads when the
+// first microphone is taken, and the own camera shows. A program folder
+// without the module still opens rooms and takes the microphone, without
+// pictures or sound, and its log says why.
 
 #include <filesystem>
 #include <fstream>
@@ -19,14 +21,19 @@ namespace {
 // The microphone button of the frame below the room's three video windows,
 // and the first item ("公麦") of the menu it opens (at the pointer, or above
 // it at the screen's bottom), from the menu's top-left.
-constexpr int kVideoH = 206;
+constexpr int kVideoH = 206, kNameBarH = 20;
+constexpr TArea kFirstVideo{2, kTopH + 2, kLeftW - 4, kVideoH - kNameBarH - 4};
 constexpr TPoint kMicButton{kLeftW / 3, kTopH + 3 * kVideoH + 17};
 constexpr TPoint kPublicMicItem{30, 12};
 
 // The media libraries and the module that brings them, as their file names
-// begin.
-const char* const kMediaLibraries[] = {"libClientMedia.so", "libQt6Multimedia.so", "libpulse.so", "libvpx.so",
-                                       "libopus.so"};
+// begin; the mixer's, which a room opening maps, and the engine's, which
+// the first microphone maps.
+const char* const kMediaLibraries[] = {"libClientMedia.so", "libQt6Multimedia.so", "libpulse.so",
+                                       "libvpx.so",         "libopus.so",          "libClientMediaEngine.so"};
+const std::set<std::string> kMixerLibraries = {"libClientMedia.so", "libpulse.so"};
+const std::set<std::string> kEngineLibraries = {"libClientMediaEngine.so", "libQt6Multimedia.so",
+                                                "libvpx.so"};
 
 // Which of them process `pid` has mapped.
 std::set<std::string> MappedMediaLibraries(qint64 pid) {
@@ -41,6 +48,25 @@ std::set<std::string> MappedMediaLibraries(qint64 pid) {
                 mapped.insert(library);
     }
     return mapped;
+}
+
+// Which of `libraries` process `pid` has mapped.
+std::set<std::string> Mapped(qint64 pid, const std::set<std::string>& libraries) {
+    std::set<std::string> mapped;
+    for (const std::string& library : MappedMediaLibraries(pid))
+        if (libraries.count(library) != 0)
+            mapped.insert(library);
+    return mapped;
+}
+
+// How many distinct colours a picture has: the background picture has a
+// few, a camera picture many.
+int Colours(const QImage& image) {
+    std::set<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            seen.insert(image.pixel(x, y));
+    return static_cast<int>(seen.size());
 }
 
 // Whether process `pid` runs (not ended, not waiting to be reaped).
@@ -99,7 +125,7 @@ protected:
     std::optional<TXWindow> hall_, room_;
 };
 
-TEST_F(ClientMediaModuleXvfbTest, TheMediaLibrariesLoadWithTheFirstRoomOnly) {
+TEST_F(ClientMediaModuleXvfbTest, TheMixerLoadsWithTheFirstRoomAndTheEngineWithTheFirstMicrophone) {
     ASSERT_TRUE(StartCommunity());
     const std::string folder = ProgramFolder();
     pid_ = StartClient(folder, Folder() / "program-out.txt").processId();
@@ -110,9 +136,26 @@ TEST_F(ClientMediaModuleXvfbTest, TheMediaLibrariesLoadWithTheFirstRoomOnly) {
     ASSERT_TRUE(hall_) << "the hall did not show";
     EXPECT_EQ(MappedMediaLibraries(pid_), std::set<std::string>()) << "with the hall";
     ASSERT_TRUE(OpenFirstRoom()) << "the room did not show";
-    const std::set<std::string> all(std::begin(kMediaLibraries), std::end(kMediaLibraries));
-    EXPECT_TRUE(WaitUntil([&] { return MappedMediaLibraries(pid_) == all; }))
-        << "with the room: " << MappedMediaLibraries(pid_).size() << " of " << all.size();
+    EXPECT_TRUE(WaitUntil([&] { return Mapped(pid_, kMixerLibraries) == kMixerLibraries; }))
+        << "with the room: " << Mapped(pid_, kMixerLibraries).size() << " of " << kMixerLibraries.size();
+    const TArea video = RoomClient(*room_).Area(kFirstVideo);
+    const QImage empty = SteadyPart("media-module-room", video);
+    ASSERT_FALSE(empty.isNull()) << "the room's first video window did not settle";
+    EXPECT_EQ(Mapped(pid_, kEngineLibraries), std::set<std::string>())
+        << "with the room, nobody on a microphone";
+
+    // The own microphone opens the engine: its half loads and the own camera shows.
+    ASSERT_TRUE(TakePublicMicrophone()) << "the microphone menu";
+    EXPECT_TRUE(WaitUntil([&] { return Mapped(pid_, kEngineLibraries) == kEngineLibraries; }))
+        << "with the microphone: " << Mapped(pid_, kEngineLibraries).size() << " of "
+        << kEngineLibraries.size();
+    QImage live;
+    EXPECT_TRUE(WaitUntil([&] {
+        live = Part(Screenshot("media-module-own-microphone"), video);
+        return Colours(live) > 2 * Colours(empty) &&
+               DifferentPixels(live, empty) > live.width() * live.height() / 2;
+    })) << "no pictures in the own video window";
+    EXPECT_TRUE(Alive(pid_));
 }
 
 TEST_F(ClientMediaModuleXvfbTest, WithoutTheModuleARoomOpensAndTheLogSaysWhy) {
