@@ -12,17 +12,6 @@
 namespace corvane::media {
 namespace {
 
-struct TLoaded {
-    bool tried = false;
-    IMediaEngineModule* module = nullptr;
-    std::string why;
-};
-
-TLoaded& Loaded() {
-    static TLoaded loaded;
-    return loaded;
-}
-
 // The folder of the file this code was loaded from (with a trailing "/"):
 // the half lies beside the module, wherever the module was loaded from.
 std::string OwnFolder() {
@@ -53,21 +42,27 @@ IMediaEngineModule* Load(std::string& why) {
     return module;
 }
 
+struct TLoaded {
+    IMediaEngineModule* module = nullptr;
+    std::string why;
+};
+
+// Loaded once, by whichever thread asks first.
+const TLoaded& Loaded() {
+    static const TLoaded loaded = [] {
+        TLoaded result;
+        result.module = Load(result.why);
+        if (result.module == nullptr)
+            std::cerr << "media: " << result.why << '\n';
+        return result;
+    }();
+    return loaded;
+}
+
 }  // namespace
 
 IMediaEngineModule* TMediaEngineLoader::Get() {
-    TLoaded& loaded = Loaded();
-    if (!loaded.tried) {
-        loaded.tried = true;
-        loaded.module = Load(loaded.why);
-        if (loaded.module == nullptr)
-            std::cerr << "media: " << loaded.why << '\n';
-    }
-    return loaded.module;
-}
-
-const std::string& TMediaEngineLoader::Why() {
-    return Loaded().why;
+    return Loaded().module;
 }
 
 }  // namespace corvane::media

@@ -3,9 +3,7 @@
 // the module itself was loaded from, the first time one of its parts is used,
 // and keeps it for the rest of the run. One try: a half that cannot be
 // loaded stays missing, and its reason is written once to the standard
-// error. Main thread.
-
-#include <string>
+// error.
 
 namespace corvane::media {
 
@@ -15,8 +13,6 @@ class TMediaEngineLoader {
 public:
     // The half, or null when it cannot be loaded.
     static IMediaEngineModule* Get();
-    // Why Get gave none; empty before the first try and after a good one.
-    static const std::string& Why();
 };
 
 }  // namespace corvane::media
