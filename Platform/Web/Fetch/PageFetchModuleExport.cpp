@@ -4,6 +4,6 @@
 
 extern "C" __attribute__((visibility("default"))) corvane::IPageRequest* CorvanePageRequest(
     const std::string& url, corvane::IPageRequest::TDone done, const std::optional<std::string>& postBody,
-    std::chrono::milliseconds time, std::size_t maxBytes) {
-    return new corvane::TNetworkPageRequest(url, std::move(done), postBody, time, maxBytes);
+    const corvane::TPageRequestLimits& limits) {
+    return new corvane::TNetworkPageRequest(url, std::move(done), postBody, limits);
 }

@@ -25,10 +25,21 @@ public:
     virtual ~IPageRequest() = default;
 };
 
+// What a request may take. A server not reached (name, connection and the
+// request sent) within `ConnectTime` fails the request as the whole `Time`
+// would. Without `FollowRedirects` a redirection is the reply itself.
+struct TPageRequestLimits {
+    std::chrono::milliseconds Time;
+    std::chrono::milliseconds ConnectTime;
+    std::size_t MaxBytes;
+    bool FollowRedirects = true;
+};
+
 // The module's entry: starts a GET (a POST of `postBody` when it has one)
-// that reads at most `maxBytes` of the page.
+// that reads at most `limits.MaxBytes` of the page, in the calling thread's
+// event loop.
 using PageRequestEntry = IPageRequest* (*)(const std::string& url, IPageRequest::TDone done,
                                            const std::optional<std::string>& postBody,
-                                           std::chrono::milliseconds time, std::size_t maxBytes);
+                                           const TPageRequestLimits& limits);
 
 }  // namespace corvane

@@ -11,8 +11,17 @@
 #include <vector>
 
 #include "Client/ClientUI/HallGui/ThrdHTTP.h"
+#include "Platform/Gui/Testing/GuiHarness.h"
 
 namespace {
+
+// The worker fetches through Qt's network access, as in the program, which
+// needs the program's Qt application: the harness makes it for the whole run.
+class TQtApplication : public ::testing::Environment {
+public:
+    void SetUp() override { corvane::TGuiHarness harness; }
+};
+const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new TQtApplication);
 
 // A loopback listener that takes links and never answers.
 class TSilentServer {
