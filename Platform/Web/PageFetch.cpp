@@ -12,7 +12,7 @@ TPageFetch::TPageFetch(const std::string& url, TDone done, std::optional<std::st
                        std::chrono::milliseconds time) {
     std::string why;
     if (const PageRequestEntry entry = TPageRequestLoader::Entry(why)) {
-        request_.reset(entry(url, std::move(done), postBody, {time, time, kMaxHtmlBytes}));
+        request_.reset(entry(url, std::move(done), postBody, time, kMaxHtmlBytes));
         return;
     }
     std::cerr << "no pages: " << why << '\n';

@@ -61,7 +61,7 @@ bool TThrdHTTP::Get(const std::string& address, std::string& reply) {
         return false;
     // The module is loaded by the first page or list fetched, whichever comes first.
     std::string why;
-    const corvane::PageRequestEntry entry = corvane::TPageRequestLoader::Entry(why);
+    const corvane::LimitedPageRequestEntry entry = corvane::TPageRequestLoader::LimitedEntry(why);
     if (entry == nullptr)
         return false;
     QEventLoop loop;
@@ -79,7 +79,7 @@ bool TThrdHTTP::Get(const std::string& address, std::string& reply) {
             reply = std::move(body);
             loop.quit();
         },
-        std::nullopt, limits));
+        limits));
     {
         std::lock_guard lock(mutex_);
         if (stop_)
