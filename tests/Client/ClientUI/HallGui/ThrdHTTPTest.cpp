@@ -7,7 +7,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Client/ClientUI/HallGui/ThrdHTTP.h"
@@ -100,6 +102,33 @@ TEST(ThrdHTTPTest, AnEndlessReplyEndsTheFetchAtTheCapAndIsNotHandedOn) {
         ASSERT_LT(sent, 64 * TThrdHTTP::MaxReplyBytes) << "the worker kept reading";
     }
     EXPECT_EQ(handed, 0);
+}
+
+// The connect time covers reaching the server only: one that has the
+// request and takes longer than that to answer is still heard.
+TEST(ThrdHTTPTest, AServerSlowerToAnswerThanTheConnectTimeIsStillHeard) {
+    TSilentServer server;
+    std::atomic<int> handed{0};
+    std::string reply;
+    const long connectMs = 200;
+    TThrdHTTP http(
+        [&](const std::string& text) {
+            reply = text;
+            ++handed;
+        },
+        TThrdHTTP::DefaultTransferTimeoutMs, connectMs);
+    http.Fetch("http://127.0.0.1:" + std::to_string(server.Port()) + "/hall/nav.json");
+    const int link = server.Accept();
+    TSilentServer::ReadHead(link);
+    // The server's own pace: a busy site, well past the connect time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 * connectMs));
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\nanswers";
+    ASSERT_EQ(::send(link, answer.data(), answer.size(), MSG_NOSIGNAL), static_cast<ssize_t>(answer.size()));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (handed == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(handed, 1);
+    EXPECT_EQ(reply, "answers");
 }
 
 }  // namespace
