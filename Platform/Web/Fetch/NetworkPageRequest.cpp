@@ -4,6 +4,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QTimer>
+#include <algorithm>
 
 namespace corvane {
 namespace {
@@ -69,8 +70,10 @@ TNetworkPageRequest::~TNetworkPageRequest() {
 }
 
 void TNetworkPageRequest::Take() {
-    if (body_.size() <= maxBytes_)
-        body_ += reply_->read(maxBytes_ + 1 - body_.size());
+    // What is there, not the cap's worth: a read of n bytes allocates n first.
+    const qint64 wanted = std::min<qint64>(reply_->bytesAvailable(), maxBytes_ + 1 - body_.size());
+    if (wanted > 0)
+        body_ += reply_->read(wanted);
 }
 
 void TNetworkPageRequest::Finished(bool timedOut) {
