@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -129,6 +130,58 @@ TEST(ThrdHTTPTest, AServerSlowerToAnswerThanTheConnectTimeIsStillHeard) {
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     ASSERT_EQ(handed, 1);
     EXPECT_EQ(reply, "answers");
+}
+
+// Waits for the worker to hand `count` replies on, up to a deadline.
+bool WaitForHanded(const std::atomic<int>& handed, int count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (handed < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return handed >= count;
+}
+
+// What the server answers decides what is handed on: a success as it came,
+// an HTTP error nothing; a redirection is not followed but handed on as the
+// reply (which the list's parser then refuses). The second fetch of each
+// case is answered "after", so it tells that the first one has ended.
+TEST(ThrdHTTPTest, ASuccessIsHandedOnAnHttpErrorIsNotAndARedirectionIsNotFollowed) {
+    const struct {
+        const char* head;
+        const char* body;
+        std::vector<std::string> handed;
+    } cases[] = {
+        {"HTTP/1.1 200 OK", "response({})", {"response({})", "after"}},
+        {"HTTP/1.1 404 Not Found", "missing", {"after"}},
+        {"HTTP/1.1 500 Internal Server Error", "broken", {"after"}},
+        {"HTTP/1.1 302 Found\r\nLocation: /elsewhere", "moved", {"moved", "after"}},
+    };
+    for (const auto& c : cases) {
+        TSilentServer server;
+        std::mutex mutex;
+        std::vector<std::string> handedOn;
+        std::atomic<int> handed{0};
+        TThrdHTTP http([&](const std::string& reply) {
+            std::lock_guard lock(mutex);
+            handedOn.push_back(reply);
+            ++handed;
+        });
+        const std::string address = "http://127.0.0.1:" + std::to_string(server.Port()) + "/hall/nav.json";
+        const auto answer = [&](const std::string& head, const std::string& body) {
+            const int link = server.Accept();
+            const std::string request = TSilentServer::ReadHead(link);
+            EXPECT_NE(request.find("GET /hall/nav.json"), std::string::npos) << c.head;
+            const std::string text = head + "\r\nContent-Length: " + std::to_string(body.size()) +
+                                     "\r\nConnection: close\r\n\r\n" + body;
+            ::send(link, text.data(), text.size(), MSG_NOSIGNAL);
+        };
+        http.Fetch(address);
+        answer(c.head, c.body);
+        http.Fetch(address);
+        answer("HTTP/1.1 200 OK", "after");
+        EXPECT_TRUE(WaitForHanded(handed, static_cast<int>(c.handed.size()))) << c.head;
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(handedOn, c.handed) << c.head;
+    }
 }
 
 }  // namespace
