@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "Platform/Base/CryptoLibrary.h"
+#include "Platform/Base/Md5.h"
 #include "Platform/Base/Text.h"
 
 namespace corvane {
@@ -126,12 +127,7 @@ std::size_t ByteSize(const TCryptoLibrary& c, const BIGNUM* bn) {
 }  // namespace
 
 std::string Md5Hex(std::string_view bytes) {
-    const TCryptoLibrary* c = TCryptoLibrary::Get();
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (!c || c->Digest(bytes.data(), bytes.size(), digest, &length, c->Md5(), nullptr) != 1)
-        return {};
-    return HexEncode(std::span<const std::uint8_t>(digest, length), false);
+    return HexEncode(Md5Digest(bytes), false);
 }
 
 std::string Md5HexOfText(std::string_view utf8) {
@@ -289,6 +285,10 @@ Bytes Aes128EcbDecrypt(const TAes128Key& key, std::span<const std::uint8_t> data
 }
 
 Bytes AesEcbBlocks(std::span<const std::uint8_t> key, std::span<const std::uint8_t> data, bool encrypt) {
+    // No blocks, nothing to cipher: the library is not loaded for it (an
+    // account remembered without a password stores none).
+    if (data.empty() && (key.size() == 16 || key.size() == 24 || key.size() == 32))
+        return {};
     const TCryptoLibrary* c = TCryptoLibrary::Get();
     const EVP_CIPHER* cipher = c ? AesEcbOfKey(*c, key.size()) : nullptr;
     if (!cipher || data.size() % 16 != 0)

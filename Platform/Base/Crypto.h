@@ -1,10 +1,10 @@
 #pragma once
-// The system's cryptography on OpenSSL: MD5 digests of passwords, Base64 and
-// hexadecimal texts, RSA with PKCS #1 v1.5 padding (the enciphered site
-// addresses) and AES in ECB mode (the remembered password). Nothing here
-// throws: a failure is an empty result. OpenSSL is loaded by the first call
-// that needs it (Base64 and hexadecimal never do); without it every such
-// call fails.
+// The system's cryptography: MD5 digests of passwords (our own, Md5.h),
+// Base64 and hexadecimal texts, and on OpenSSL RSA with PKCS #1 v1.5 padding
+// (the enciphered site addresses) and AES in ECB mode (the remembered
+// password). Nothing here throws: a failure is an empty result. OpenSSL is
+// loaded by the first call that needs it (MD5, Base64 and hexadecimal never
+// do); without it every such call fails.
 
 #include <array>
 #include <cstdint>

@@ -25,8 +25,7 @@ bool ResolveKeys(const TLibrary& library, TCryptoLibrary& crypto) {
 }
 
 bool ResolveCiphers(const TLibrary& library, TCryptoLibrary& crypto) {
-    return library.Resolve(crypto.Digest, "EVP_Digest") && library.Resolve(crypto.Md5, "EVP_md5") &&
-           library.Resolve(crypto.CipherCtxNew, "EVP_CIPHER_CTX_new") &&
+    return library.Resolve(crypto.CipherCtxNew, "EVP_CIPHER_CTX_new") &&
            library.Resolve(crypto.CipherCtxFree, "EVP_CIPHER_CTX_free") &&
            library.Resolve(crypto.CipherCtxSetPadding, "EVP_CIPHER_CTX_set_padding") &&
            library.Resolve(crypto.CipherInit, "EVP_CipherInit_ex") &&

@@ -1,5 +1,5 @@
 #pragma once
-// libcrypto, loaded the first time a digest, cipher or key needs it instead
+// libcrypto, loaded the first time a cipher or key needs it instead
 // of with the program: binding its thousands of symbols at start-up costs the
 // login window more than anything it shows, and nothing before the first
 // site address or password needs it. Only the header's types are used at
@@ -32,9 +32,6 @@ struct TCryptoLibrary {
     decltype(&::EVP_PKEY_Q_keygen) PkeyQKeygen = nullptr;
     decltype(&::EVP_PKEY_get_bn_param) PkeyGetBnParam = nullptr;
     decltype(&::EVP_PKEY_free) PkeyFree = nullptr;
-
-    decltype(&::EVP_Digest) Digest = nullptr;
-    decltype(&::EVP_md5) Md5 = nullptr;
 
     decltype(&::EVP_CIPHER_CTX_new) CipherCtxNew = nullptr;
     decltype(&::EVP_CIPHER_CTX_free) CipherCtxFree = nullptr;

@@ -1,30 +1,26 @@
 #include "Client/ClientUI/HallGui/ThrdHTTP.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <chrono>
 #include <memory>
 #include <utility>
 
-#include "Platform/Base/CurlLibrary.h"
+#include "Platform/Web/Fetch/PageRequestLoader.h"
 
-namespace {
-
-std::size_t Append(char* data, std::size_t size, std::size_t count, void* reply) {
-    auto& text = *static_cast<std::string*>(reply);
-    // Taking less than given ends the transfer as failed.
-    if (size * count > TThrdHTTP::MaxReplyBytes - text.size())
-        return 0;
-    text.append(data, size * count);
-    return size * count;
-}
-
-}  // namespace
-
-TThrdHTTP::TThrdHTTP(TResultHandler onResult, long transferTimeoutMs)
-    : onResult_(std::move(onResult)), transferTimeoutMs_(transferTimeoutMs), thread_([this] { Run(); }) {}
+TThrdHTTP::TThrdHTTP(TResultHandler onResult, long transferTimeoutMs, long connectTimeoutMs)
+    : onResult_(std::move(onResult)),
+      transferTimeoutMs_(transferTimeoutMs),
+      connectTimeoutMs_(connectTimeoutMs),
+      thread_([this] { Run(); }) {}
 
 TThrdHTTP::~TThrdHTTP() {
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
+        // Ends a fetch in progress: its loop returns and the request is aborted.
+        if (fetching_)
+            QMetaObject::invokeMethod(fetching_, &QEventLoop::quit, Qt::QueuedConnection);
     }
     wake_.notify_all();
     thread_.join();
@@ -60,29 +56,39 @@ void TThrdHTTP::Run() {
 }
 
 bool TThrdHTTP::Get(const std::string& address, std::string& reply) {
-    // The library is loaded by the first fetch, on this worker thread.
-    const corvane::TCurlLibrary* library = corvane::TCurlLibrary::Get();
-    if (!library)
+    // Qt's network access runs only in a program with its application.
+    if (QCoreApplication::instance() == nullptr)
         return false;
-    const std::unique_ptr<CURL, corvane::TCurlEasyCleanup> curl(library->EasyInit());
-    if (!curl)
+    // The module is loaded by the first page or list fetched, whichever comes first.
+    std::string why;
+    const corvane::LimitedPageRequestEntry entry = corvane::TPageRequestLoader::LimitedEntry(why);
+    if (entry == nullptr)
         return false;
-    CURL* c = curl.get();
-    const auto set = library->EasySetopt;
-    set(c, CURLOPT_URL, address.c_str());
-    set(c, CURLOPT_NOSIGNAL, 1L);
-    set(c, CURLOPT_CONNECTTIMEOUT_MS, ConnectTimeoutMs);
-    set(c, CURLOPT_TIMEOUT_MS, transferTimeoutMs_);
-    set(c, CURLOPT_FAILONERROR, 1L);
-    curl_write_callback append = Append;
-    set(c, CURLOPT_WRITEFUNCTION, append);
-    set(c, CURLOPT_WRITEDATA, &reply);
-    // Shut-down aborts a fetch in progress.
-    set(c, CURLOPT_NOPROGRESS, 0L);
-    set(c, CURLOPT_XFERINFODATA, this);
-    curl_xferinfo_callback stopping = [](void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-        return static_cast<TThrdHTTP*>(self)->Stopping() ? 1 : 0;
-    };
-    set(c, CURLOPT_XFERINFOFUNCTION, stopping);
-    return library->EasyPerform(c) == CURLE_OK;
+    QEventLoop loop;
+    bool finished = false;
+    bool ok = false;
+    // One byte past the cap is read, so that a reply past it is told from one that fills it.
+    const corvane::TPageRequestLimits limits{std::chrono::milliseconds(transferTimeoutMs_),
+                                             std::chrono::milliseconds(connectTimeoutMs_), MaxReplyBytes + 1,
+                                             false};
+    const std::unique_ptr<corvane::IPageRequest> request(entry(
+        address,
+        [&](bool done, std::string body, std::string) {
+            finished = true;
+            ok = done && body.size() <= MaxReplyBytes;
+            reply = std::move(body);
+            loop.quit();
+        },
+        limits));
+    {
+        std::lock_guard lock(mutex_);
+        if (stop_)
+            return false;
+        fetching_ = &loop;
+    }
+    if (!finished)
+        loop.exec();
+    std::lock_guard lock(mutex_);
+    fetching_ = nullptr;
+    return ok && !stop_;
 }

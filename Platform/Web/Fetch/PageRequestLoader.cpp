@@ -7,32 +7,49 @@
 namespace corvane {
 namespace {
 
-PageRequestEntry LoadEntry(std::string& why) {
+struct TEntries {
+    PageRequestEntry Page = nullptr;
+    LimitedPageRequestEntry Limited = nullptr;
+    std::string Failure;
+};
+
+TEntries LoadEntries() {
+    TEntries entries;
     std::unique_ptr<TLibrary> library = TLibrary::Load(kPageFetchModuleName);
     if (!library)
         library = TLibrary::LoadSystem(PlatformLibraryName(kPageFetchModuleName));
     if (!library) {
-        why = "cannot load " + TLibrary::LastError();
-        return nullptr;
+        entries.Failure = "cannot load " + TLibrary::LastError();
+        return entries;
     }
-    const auto entry = library->Function<PageRequestEntry>(kPageFetchModuleEntry);
-    if (entry == nullptr) {
-        why = PlatformLibraryName(kPageFetchModuleName) + " has no page requests";
-        return nullptr;
+    if (!library->Resolve(entries.Page, kPageFetchModuleEntry) ||
+        !library->Resolve(entries.Limited, kPageFetchLimitedEntry)) {
+        entries = {};
+        entries.Failure = PlatformLibraryName(kPageFetchModuleName) + " has no page requests";
+        return entries;
     }
     // Replies and their queued events outlive any one request.
     library->KeepLoaded();
-    return entry;
+    return entries;
+}
+
+// Looked up once, by the first fetch of any thread: a module missing now
+// stays missing for this run.
+const TEntries& Entries() {
+    static const TEntries entries = LoadEntries();
+    return entries;
 }
 
 }  // namespace
 
 PageRequestEntry TPageRequestLoader::Entry(std::string& why) {
-    // Looked up once: a module missing now stays missing for this run.
-    static std::string failure;
-    static const PageRequestEntry entry = LoadEntry(failure);
-    why = failure;
-    return entry;
+    why = Entries().Failure;
+    return Entries().Page;
+}
+
+LimitedPageRequestEntry TPageRequestLoader::LimitedEntry(std::string& why) {
+    why = Entries().Failure;
+    return Entries().Limited;
 }
 
 }  // namespace corvane

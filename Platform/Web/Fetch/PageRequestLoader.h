@@ -12,8 +12,9 @@ namespace corvane {
 
 class TPageRequestLoader {
 public:
-    // The module's entry, or nullptr with `why` set.
+    // The module's entries, or nullptr with `why` set.
     static PageRequestEntry Entry(std::string& why);
+    static LimitedPageRequestEntry LimitedEntry(std::string& why);
 };
 
 }  // namespace corvane

@@ -51,15 +51,17 @@ bool CryptoLoaded() {
     return found;
 }
 
-// Exits 0 when Base64 and hexadecimal leave the library unloaded and the
-// first digest loads it, 1 to 3 at the step that went wrong.
-[[noreturn]] void LoadOnFirstDigest() {
+// Exits 0 when MD5, Base64 and hexadecimal leave the library unloaded and
+// the first cipher loads it, 1 to 3 at the step that went wrong.
+[[noreturn]] void LoadOnFirstCipher() {
     if (CryptoLoaded())
         std::_Exit(1);
     const Bytes bytes = BytesOf("abc");
-    if (Base64Encode(bytes) != "YWJj" || HexEncode(bytes) != "616263" || CryptoLoaded())
+    if (Md5Hex("abc") != "900150983cd24fb0d6963f7d28e17f72" || Md5HexOfText("公麦").size() != 32 ||
+        Base64Encode(bytes) != "YWJj" || HexEncode(bytes) != "616263" ||
+        !Aes128EcbEncrypt(Aes128KeyFromText("k"), {}).empty() || CryptoLoaded())
         std::_Exit(2);
-    if (Md5Hex("abc") != "900150983cd24fb0d6963f7d28e17f72" || !CryptoLoaded())
+    if (Aes128EcbEncrypt(Aes128KeyFromText("k"), bytes).size() != 16 || !CryptoLoaded())
         std::_Exit(3);
     std::_Exit(0);
 }
@@ -69,7 +71,7 @@ bool CryptoLoaded() {
 TEST(Crypto, TheLibraryIsLoadedByTheFirstCallThatNeedsIt) {
     // A fresh run of this test alone, where nothing else has loaded it.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(LoadOnFirstDigest(), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(LoadOnFirstCipher(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Crypto, Md5KnownVectors) {

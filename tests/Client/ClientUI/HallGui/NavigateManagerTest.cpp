@@ -4,8 +4,10 @@
 // after each interval of the window system's clock.
 
 #include <gtest/gtest.h>
+#include <link.h>
 
 #include <atomic>
+#include <cstring>
 #include <map>
 
 #include "Client/ClientUI/HallGui/NavigateManager.h"
@@ -220,6 +222,42 @@ TEST_F(NavigateManagerTest, FetchesTheDemoSitesAreasWhenStartedAndAgainAfterEach
         EXPECT_EQ(view_.order, (std::vector<int>{100, 101}));
     }
     site.Stop();
+}
+
+// Whether a library whose file name holds `name` is in the process.
+bool Loaded(const char* name) {
+    struct TSearch {
+        const char* name;
+        bool found;
+    } search{name, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* data) {
+            auto* s = static_cast<TSearch*>(data);
+            if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, s->name) != nullptr)
+                s->found = true;
+            return 0;
+        },
+        &search);
+    return search.found;
+}
+
+// The list comes through the hall page's own HTTP client: the hall loads no
+// second one (libcurl and the TLS, LDAP and Kerberos libraries it brings).
+TEST_F(NavigateManagerTest, TheListIsFetchedByThePagesHttpClientWithoutLoadingLibcurl) {
+    TTempFolder folder;
+    auto store = TAccountStore::Open(folder / "community.db");
+    ASSERT_TRUE(store);
+    TDemoWebSite site(*store, {{1001, "演示房间", 10086, false, 1}});
+    ASSERT_TRUE(site.Start(0));
+    {
+        TNavigateManager manager(view_, "http://127.0.0.1:" + std::to_string(site.Port()) + "/hall/nav.json",
+                                 host_);
+        manager.Start();
+        ASSERT_TRUE(RunUntil([&] { return view_.entries.size() == 1; }));
+    }
+    site.Stop();
+    EXPECT_TRUE(Loaded("libClientPageFetch"));
+    EXPECT_FALSE(Loaded("libcurl"));
 }
 
 // A reply the worker has posted but the loop has not run yet finds the

@@ -7,12 +7,24 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Client/ClientUI/HallGui/ThrdHTTP.h"
+#include "Platform/Gui/Testing/GuiHarness.h"
 
 namespace {
+
+// The worker fetches through Qt's network access, as in the program, which
+// needs the program's Qt application: the harness makes it for the whole run.
+class TQtApplication : public ::testing::Environment {
+public:
+    void SetUp() override { corvane::TGuiHarness harness; }
+};
+const auto* const kQtApplication = ::testing::AddGlobalTestEnvironment(new TQtApplication);
 
 // A loopback listener that takes links and never answers.
 class TSilentServer {
@@ -91,6 +103,85 @@ TEST(ThrdHTTPTest, AnEndlessReplyEndsTheFetchAtTheCapAndIsNotHandedOn) {
         ASSERT_LT(sent, 64 * TThrdHTTP::MaxReplyBytes) << "the worker kept reading";
     }
     EXPECT_EQ(handed, 0);
+}
+
+// The connect time covers reaching the server only: one that has the
+// request and takes longer than that to answer is still heard.
+TEST(ThrdHTTPTest, AServerSlowerToAnswerThanTheConnectTimeIsStillHeard) {
+    TSilentServer server;
+    std::atomic<int> handed{0};
+    std::string reply;
+    const long connectMs = 200;
+    TThrdHTTP http(
+        [&](const std::string& text) {
+            reply = text;
+            ++handed;
+        },
+        TThrdHTTP::DefaultTransferTimeoutMs, connectMs);
+    http.Fetch("http://127.0.0.1:" + std::to_string(server.Port()) + "/hall/nav.json");
+    const int link = server.Accept();
+    TSilentServer::ReadHead(link);
+    // The server's own pace: a busy site, well past the connect time.
+    std::this_thread::sleep_for(std::chrono::milliseconds(5 * connectMs));
+    const std::string answer = "HTTP/1.1 200 OK\r\nContent-Length: 7\r\nConnection: close\r\n\r\nanswers";
+    ASSERT_EQ(::send(link, answer.data(), answer.size(), MSG_NOSIGNAL), static_cast<ssize_t>(answer.size()));
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (handed == 0 && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    ASSERT_EQ(handed, 1);
+    EXPECT_EQ(reply, "answers");
+}
+
+// Waits for the worker to hand `count` replies on, up to a deadline.
+bool WaitForHanded(const std::atomic<int>& handed, int count) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (handed < count && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return handed >= count;
+}
+
+// What the server answers decides what is handed on: a success as it came,
+// an HTTP error nothing; a redirection is not followed but handed on as the
+// reply (which the list's parser then refuses). The second fetch of each
+// case is answered "after", so it tells that the first one has ended.
+TEST(ThrdHTTPTest, ASuccessIsHandedOnAnHttpErrorIsNotAndARedirectionIsNotFollowed) {
+    const struct {
+        const char* head;
+        const char* body;
+        std::vector<std::string> handed;
+    } cases[] = {
+        {"HTTP/1.1 200 OK", "response({})", {"response({})", "after"}},
+        {"HTTP/1.1 404 Not Found", "missing", {"after"}},
+        {"HTTP/1.1 500 Internal Server Error", "broken", {"after"}},
+        {"HTTP/1.1 302 Found\r\nLocation: /elsewhere", "moved", {"moved", "after"}},
+    };
+    for (const auto& c : cases) {
+        TSilentServer server;
+        std::mutex mutex;
+        std::vector<std::string> handedOn;
+        std::atomic<int> handed{0};
+        TThrdHTTP http([&](const std::string& reply) {
+            std::lock_guard lock(mutex);
+            handedOn.push_back(reply);
+            ++handed;
+        });
+        const std::string address = "http://127.0.0.1:" + std::to_string(server.Port()) + "/hall/nav.json";
+        const auto answer = [&](const std::string& head, const std::string& body) {
+            const int link = server.Accept();
+            const std::string request = TSilentServer::ReadHead(link);
+            EXPECT_NE(request.find("GET /hall/nav.json"), std::string::npos) << c.head;
+            const std::string text = head + "\r\nContent-Length: " + std::to_string(body.size()) +
+                                     "\r\nConnection: close\r\n\r\n" + body;
+            ::send(link, text.data(), text.size(), MSG_NOSIGNAL);
+        };
+        http.Fetch(address);
+        answer(c.head, c.body);
+        http.Fetch(address);
+        answer("HTTP/1.1 200 OK", "after");
+        EXPECT_TRUE(WaitForHanded(handed, static_cast<int>(c.handed.size()))) << c.head;
+        std::lock_guard lock(mutex);
+        EXPECT_EQ(handedOn, c.handed) << c.head;
+    }
 }
 
 }  // namespace
