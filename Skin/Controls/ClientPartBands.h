@@ -12,7 +12,9 @@
 //   | band, cut short      |   the last copy cut to the rows left
 //   +----------------------+
 //
-// A stretched client part does not repeat: its band is the whole part.
+// A stretched client part does not repeat: it is not kept but stretched at
+// each paint into a picture of the damaged area only (a paint of a few rows
+// costs a few rows; a kept part would cost the whole part for the window's life).
 
 #include "Platform/Base/Geometry.h"
 #include "Platform/Base/PixelImage.h"
@@ -31,9 +33,14 @@ int ClientPartBandHeight(const TskElementGeometry& g, int height);
 
 // Draws the client part of `picture` by `g` (tiled or stretched) at `dest`
 // of `canvas`, pixel for pixel as FillClientPart over the whole of `dest`;
-// the band is kept in `kept` under `variant` until the size or the picture
-// changes.
+// a tiled part's band is kept in `kept` under `variant` until the size or the
+// picture changes.
 void DrawClientPartBands(TCanvas& canvas, const TRect& dest, skin::TskComposedImage& kept,
                          const TskElementGeometry& g, const TPixelImage& picture, int variant);
+
+// The stretched client part of `picture` by `g` over `dest`, only where the
+// canvas's paint reaches; nothing kept.
+void DrawStretchedClientPart(TCanvas& canvas, const TRect& dest, const TskElementGeometry& g,
+                             const TPixelImage& picture);
 
 }  // namespace corvane
