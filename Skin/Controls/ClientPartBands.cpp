@@ -4,6 +4,32 @@
 
 namespace corvane {
 
+bool DrawsTilesStraight(const TskElementGeometry& g, const TPixelImage& picture) {
+    const skin::TRect src = skin::OffsetRect(g.SkinClientRect, g.SkinRect.Left, g.SkinRect.Top);
+    return !g.StretchEffect && skin::RectWidth(src) >= kMinBandRows &&
+           skin::RectHeight(src) >= kMinBandRows && src.Left >= 0 && src.Top >= 0 &&
+           src.Right <= picture.Width() && src.Bottom <= picture.Height();
+}
+
+void DrawClientPartTiles(TCanvas& canvas, const TRect& dest, const TskElementGeometry& g,
+                         const TPixelImage& picture) {
+    TRect shown;
+    if (!IntersectRect(shown, dest, canvas.PaintBounds()))
+        return;
+    const skin::TRect src = skin::OffsetRect(g.SkinClientRect, g.SkinRect.Left, g.SkinRect.Top);
+    const int tw = skin::RectWidth(src), th = skin::RectHeight(src);
+    for (int y = dest.Top + (shown.Top - dest.Top) / th * th; y < shown.Bottom; y += th) {
+        for (int x = dest.Left + (shown.Left - dest.Left) / tw * tw; x < shown.Right; x += tw) {
+            TRect piece;
+            if (!IntersectRect(piece, Bounds(x, y, tw, th), shown))
+                continue;
+            canvas.DrawPixels(
+                piece, picture,
+                Bounds(src.Left + piece.Left - x, src.Top + piece.Top - y, piece.Width(), piece.Height()));
+        }
+    }
+}
+
 void DrawStretchedClientPart(TCanvas& canvas, const TRect& dest, const TskElementGeometry& g,
                              const TPixelImage& picture) {
     TRect shown;
@@ -30,6 +56,10 @@ void DrawClientPartBands(TCanvas& canvas, const TRect& dest, skin::TskComposedIm
     const int h = dest.Height();
     if (g.StretchEffect) {
         DrawStretchedClientPart(canvas, dest, g, picture);
+        return;
+    }
+    if (DrawsTilesStraight(g, picture)) {
+        DrawClientPartTiles(canvas, dest, g, picture);
         return;
     }
     const int bandH = ClientPartBandHeight(g, h);

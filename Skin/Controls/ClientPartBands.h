@@ -12,6 +12,9 @@
 //   | band, cut short      |   the last copy cut to the rows left
 //   +----------------------+
 //
+// A tile at least kMinBandRows each way is drawn straight from the skin's
+// picture, tile by tile where the paint reaches: few draw calls, nothing kept
+// (its band would be whole tile rows of the control's width).
 // A stretched client part does not repeat: it is not kept but stretched at
 // each paint into a picture of the damaged area only (a paint of a few rows
 // costs a few rows; a kept part would cost the whole part for the window's life).
@@ -37,6 +40,15 @@ int ClientPartBandHeight(const TskElementGeometry& g, int height);
 // picture changes.
 void DrawClientPartBands(TCanvas& canvas, const TRect& dest, skin::TskComposedImage& kept,
                          const TskElementGeometry& g, const TPixelImage& picture, int variant);
+
+// Whether the tiles of `g`'s client part are drawn straight from `picture`
+// (large tiles that lie within it) instead of through a kept band.
+bool DrawsTilesStraight(const TskElementGeometry& g, const TPixelImage& picture);
+
+// The tiled client part's tiles straight from `picture` over `dest`, only
+// where the canvas's paint reaches.
+void DrawClientPartTiles(TCanvas& canvas, const TRect& dest, const TskElementGeometry& g,
+                         const TPixelImage& picture);
 
 // The stretched client part of `picture` by `g` over `dest`, only where the
 // canvas's paint reaches; nothing kept.

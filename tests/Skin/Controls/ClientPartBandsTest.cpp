@@ -57,8 +57,9 @@ TEST_P(ClientPartBands, ShowTheWholePartPixelForPixel) {
     // Twice: the second paint draws from the kept band.
     for (int paint = 0; paint < 2; ++paint) {
         DrawClientPartBands(canvas.Canvas(), Bounds(kLeft, kTop, c.w, c.h), kept, g, picture, -1);
-        // A stretched part is the whole part: it is not kept between paints.
-        EXPECT_EQ(kept.Kept(), !c.stretch);
+        // A stretched part is the whole part, large tiles come straight
+        // from the picture: neither is kept between paints.
+        EXPECT_EQ(kept.Kept(), !c.stretch && c.tileW < kMinBandRows);
         int wrong = 0;
         for (int y = 0; y < c.h; ++y)
             for (int x = 0; x < c.w; ++x) {
@@ -75,6 +76,8 @@ INSTANTIATE_TEST_SUITE_P(Tiles, ClientPartBands,
                                            TBandCase{"TileOfSeven", 9, 7, 130, 101, false, 35},
                                            TBandCase{"TileOfTheBand", 20, 32, 90, 96, false, 32},
                                            TBandCase{"TallTile", 30, 45, 200, 300, false, 45},
+                                           TBandCase{"LargeTile", 40, 45, 200, 300, false, 45},
+                                           TBandCase{"LargeTileOfTheBand", 32, 32, 75, 70, false, 32},
                                            TBandCase{"PartShorterThanBand", 8, 5, 70, 12, false, 12},
                                            TBandCase{"Stretched", 20, 30, 120, 90, true, 90}),
                          [](const auto& info) { return std::string(info.param.name); });
@@ -133,15 +136,17 @@ INSTANTIATE_TEST_SUITE_P(
                       TStretchCase{"RowsPastTheOutput", 2, skin::Rect(-37, -21, 150, 90)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A paint of a damaged area stretches only that area: the canvas's paint
-// bounds are the clip, the pixels inside it are the whole part's, those
-// outside it are left as they were.
-TEST(StretchedClientPart, PaintsOnlyTheDamagedArea) {
+// A paint of a damaged area draws only that area, stretched or of large
+// tiles: the canvas's paint bounds are the clip, the pixels inside it are the
+// whole part's, those outside it are left as they were, nothing is kept.
+class DamagedAreaPaint : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DamagedAreaPaint, DrawsOnlyTheDamagedArea) {
     const TPixelImage picture = Picture();
     TskElementGeometry g;
     g.SkinRect = skin::Rect(0, 0, picture.Width(), picture.Height());
-    g.SkinClientRect = skin::Rect(3, 5, 23, 35);
-    g.StretchEffect = true;
+    g.SkinClientRect = skin::Rect(3, 5, 43, 45);
+    g.StretchEffect = GetParam();
     const TRect dest = Bounds(6, 3, 150, 110);
     TPixelImage whole(dest.Width(), dest.Height(), 32);
     FillClientPart(g, whole, picture, skin::Rect(0, 0, dest.Width(), dest.Height()));
@@ -168,6 +173,10 @@ TEST(StretchedClientPart, PaintsOnlyTheDamagedArea) {
     EXPECT_EQ(wrongInside, 0);
     EXPECT_EQ(drawnOutside, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Parts, DamagedAreaPaint, ::testing::Bool(), [](const auto& info) {
+    return std::string(info.param ? "Stretched" : "LargeTiles");
+});
 
 }  // namespace
 }  // namespace corvane::test
