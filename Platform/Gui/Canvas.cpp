@@ -201,6 +201,16 @@ TRect TCanvas::ClipRect() const {
     return FromQRect(r.toAlignedRect());
 }
 
+TRect TCanvas::PaintBounds() const {
+    if (!handle_ || !handle_->Painter())
+        return {};
+    QPainter& p = *handle_->Painter();
+    const QRegion clip = DeviceClip(p);
+    const QRect device =
+        clip.isEmpty() ? QRect(0, 0, p.device()->width(), p.device()->height()) : clip.boundingRect();
+    return FromQRect(p.deviceTransform().inverted().mapRect(device));
+}
+
 void TCanvas::PlotLine(TPoint from, TPoint to) {
     TPainterScope p(handle_);
     if (!p || pen_->Style() == psClear || pen_->Mode() == pmNop)

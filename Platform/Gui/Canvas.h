@@ -49,6 +49,10 @@ public:
     void SetPenPos(TPoint p) { penPos_ = p; }
     // The area drawing is clipped to, in canvas coordinates.
     TRect ClipRect() const;
+    // What this paint may change, in canvas coordinates: the bounds of the
+    // damaged area and of the painter's clip; the whole device when neither
+    // is set. Empty when nothing is being painted.
+    TRect PaintBounds() const;
 
     void MoveTo(int x, int y) { penPos_ = {x, y}; }
     void LineTo(int x, int y);

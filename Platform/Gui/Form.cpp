@@ -3,6 +3,7 @@
 #include "Platform/Gui/NonClientArea.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -22,6 +23,19 @@
 #include "Platform/Gui/Windows.h"
 
 namespace corvane {
+
+namespace {
+
+// A hidden window's surface is not shown again as it is: the window's next
+// showing paints it whole into a surface of its size. Meanwhile it keeps a
+// pixel (the login window, hidden for the program's life, kept half a
+// megabyte).
+void ReleaseSurface(QWidget& window) {
+    if (QBackingStore* store = window.backingStore())
+        store->resize(QSize(1, 1));
+}
+
+}  // namespace
 
 TCustomForm::TCustomForm(TComponent* owner)
     : TWinControl(owner), sizeMoveLoop_(std::make_unique<TSizeMoveLoop>(*this)) {
@@ -278,6 +292,7 @@ void TCustomForm::CMVisibleChanged(TMessage& m) {
         TMessage hide{WM_SHOWWINDOW, 0, 0, 0};
         TWindowSystem::Instance().Deliver(this, hide);
         Widget()->hide();
+        ReleaseSurface(*Widget());
         // The activation goes to the owner, as the platform passes it on.
         auto& ws = TWindowSystem::Instance();
         if (ws.Active() == Handle()) {

@@ -69,7 +69,11 @@ bool TGifImage::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
 }
 
 void TGifImage::ShareFrames(const TGifImage& other) {
-    frames_ = other.frames_;
+    ShareFrames(other.frames_);
+}
+
+void TGifImage::ShareFrames(std::shared_ptr<const TFrames> frames) {
+    frames_ = std::move(frames);
     current_ = 0;
     Changed();
 }

@@ -217,6 +217,18 @@ void FillClientPart(const TskElementGeometry& g, TPixelImage& out, const TPixelI
         skin::TileArea(out, area, area, tile, skin::Rect(0, 0, tw, th));
         return;
     }
+    const skin::TRect src = skin::OffsetRect(g.SkinClientRect, g.SkinRect.Left, g.SkinRect.Top);
+    const bool drawn = g.StretchType >= 0 && g.StretchType <= 2 &&
+                       !skin::IsNullRect(skin::IntersectRects(src, skin::ImageBounds(picture)));
+    if (drawn) {
+        // Stretched straight into the output: no picture of the whole part
+        // beside it, and an area reaching past the output costs only what shows.
+        skin::DrawClientPart(out, picture, src, area, skin::IntersectRects(area, skin::ImageBounds(out)),
+                             true, g.StretchType);
+        return;
+    }
+    // A part outside its picture or of an unknown stretch leaves the area
+    // as an empty picture would.
     TPixelImage tile;
     skin::CreateSkinBGImage(g.SkinClientRect, skin::Rect(0, 0, w, h), tile, picture, g.SkinRect, w, h,
                             g.StretchEffect, g.StretchType);

@@ -2,6 +2,7 @@
 
 #include "Skin/Controls/SkinElementBinding.h"
 #include "Skin/Controls/SkinPaintTools.h"
+#include "Skin/Engine/Graphics/ImagePieces.h"
 
 namespace corvane {
 
@@ -111,6 +112,14 @@ void TskSkinFramed<TBase>::CreateSkinControlImage(TBitmap& bitmap, const TPixelI
             ComposeElementImage(geometry_, elementKind_, elementLayout_, out, *picture, r, this->Width(),
                                 this->Height());
         });
+    if (bitmap.Width() == image.Width() && bitmap.Height() == image.Height() &&
+        bitmap.Image().BitsPerPixel() == 32) {
+        // Into the paint's own bitmap: no second picture of the whole control
+        // beside it while it paints.
+        const skin::TRect all = skin::ImageBounds(image);
+        skin::CopyPiece(bitmap.Image(), all, image, all);
+        return;
+    }
     bitmap.SetImage(ScreenImage(image));
 }
 

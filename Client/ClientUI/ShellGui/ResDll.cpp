@@ -108,14 +108,16 @@ bool TResDLL::LoadBitmapRes(corvane::TBitmap& bitmap, const std::string& name, c
 bool TResDLL::LoadGifRes(corvane::TGifImage& gif, const std::string& name, const std::string& type) {
     const std::string key = type + "/" + name;
     auto found = gifs_.find(key);
-    if (found == gifs_.end()) {
-        std::optional<std::vector<std::uint8_t>> bytes = GetResStream(name, type);
-        auto decoded = std::make_unique<corvane::TGifImage>();
-        if (!bytes || !decoded->LoadFromBytes(*bytes))
-            return false;
-        found = gifs_.emplace(key, std::move(decoded)).first;
+    if (found != gifs_.end()) {
+        if (std::shared_ptr<const corvane::TGifImage::TFrames> frames = found->second.lock()) {
+            gif.ShareFrames(std::move(frames));
+            return true;
+        }
     }
-    gif.ShareFrames(*found->second);
+    std::optional<std::vector<std::uint8_t>> bytes = GetResStream(name, type);
+    if (!bytes || !gif.LoadFromBytes(*bytes))
+        return false;
+    gifs_.insert_or_assign(key, gif.SharedFrames());
     return true;
 }
 

@@ -14,10 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "Platform/Gui/GifImage.h"
+
 namespace corvane {
 class TBitmap;
 class TCustomImageList;
-class TGifImage;
 class TPicture;
 }  // namespace corvane
 
@@ -42,7 +43,7 @@ public:
 
     bool LoadJpegRes(corvane::TPicture& picture, const std::string& name, const std::string& type);
     bool LoadBitmapRes(corvane::TBitmap& bitmap, const std::string& name, const std::string& type);
-    // Every picture of one entry shares the frames of its first decoding.
+    // Every picture of one entry shown at a time shares the frames of one decoding.
     bool LoadGifRes(corvane::TGifImage& gif, const std::string& name, const std::string& type);
     // Cuts a bitmap strip into the list's cells, row by row from the top and
     // left to right, each with its bottom-left pixel as the transparent
@@ -54,6 +55,8 @@ private:
     std::string fileName_;
     std::string registeredFile_;  // the pack as registered
     std::string root_;            // where its entries are, empty while not registered
-    // The animations decoded so far, by type and name as asked: a handful.
-    std::map<std::string, std::unique_ptr<corvane::TGifImage>> gifs_;
+    // The animations decoded, by type and name as asked: a handful, each
+    // kept only while some picture shows it (a closed window's frames go
+    // with it).
+    std::map<std::string, std::weak_ptr<const corvane::TGifImage::TFrames>> gifs_;
 };

@@ -27,40 +27,6 @@ void DrawClipped(TPixelImage& b, TPoint at, const TPixelImage& copy, const TRect
     CopyPiece(b, shown, copy, OffsetRect(shown, -at.X, -at.Y));
 }
 
-// The client part of an element: source Src of SB into NewCl, the repeated
-// copies of the stretch types 1 and 2 clipped to Clip.
-void DrawClientPart(TPixelImage& b, const TPixelImage& sb, TRect src, const TRect& newCl, const TRect& clip,
-                    bool stretchEffect, int stretchType) {
-    src = IntersectRects(src, ImageBounds(sb));
-    if (IsNullRect(src) || IsNullRect(newCl))
-        return;
-    const int sw = RectWidth(src);
-    const int sh = RectHeight(src);
-    if (!stretchEffect) {
-        TileArea(b, newCl, clip, sb, src);
-        return;
-    }
-    switch (stretchType) {
-        case 0:
-            CopyPiece(b, newCl, sb, src);
-            break;
-        case 1: {
-            TPixelImage column = StretchedCopy(sb, src, sw, RectHeight(newCl));
-            for (int k = 0; k <= RectWidth(newCl) / sw; ++k)
-                DrawClipped(b, Point(newCl.Left + k * sw, newCl.Top), column, clip);
-            break;
-        }
-        case 2: {
-            TPixelImage row = StretchedCopy(sb, src, RectWidth(newCl), sh);
-            for (int k = 0; k <= RectHeight(newCl) / sh; ++k)
-                DrawClipped(b, Point(newCl.Left, newCl.Top + k * sh), row, clip);
-            break;
-        }
-        default:
-            break;
-    }
-}
-
 // The top and bottom edges, with the right one when ToRight is false.
 void DrawEdges(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw, int ah,
                const TSkinStretch& s, bool openRight) {
@@ -123,6 +89,38 @@ void ComposeSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage&
 }
 
 }  // namespace
+
+void DrawClientPart(TPixelImage& b, const TPixelImage& sb, TRect src, const TRect& newCl, const TRect& clip,
+                    bool stretchEffect, int stretchType) {
+    src = IntersectRects(src, ImageBounds(sb));
+    if (IsNullRect(src) || IsNullRect(newCl))
+        return;
+    const int sw = RectWidth(src);
+    const int sh = RectHeight(src);
+    if (!stretchEffect) {
+        TileArea(b, newCl, clip, sb, src);
+        return;
+    }
+    switch (stretchType) {
+        case 0:
+            CopyPiece(b, newCl, sb, src);
+            break;
+        case 1: {
+            TPixelImage column = StretchedCopy(sb, src, sw, RectHeight(newCl));
+            for (int k = 0; k <= RectWidth(newCl) / sw; ++k)
+                DrawClipped(b, Point(newCl.Left + k * sw, newCl.Top), column, clip);
+            break;
+        }
+        case 2: {
+            TPixelImage row = StretchedCopy(sb, src, RectWidth(newCl), sh);
+            for (int k = 0; k <= RectHeight(newCl) / sh; ++k)
+                DrawClipped(b, Point(newCl.Left, newCl.Top + k * sh), row, clip);
+            break;
+        }
+        default:
+            break;
+    }
+}
 
 void CreateSkinImage(const TSkinGeometry& g, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
                      int ah, const TSkinStretch& s) {

@@ -65,6 +65,11 @@ void CreateHSkinImageOpenRight(int lOffset, int rOffset, TPixelImage& b, const T
 // Three parts in a column: B := width of R x AH.
 void CreateVSkinImage(int tOffset, int bOffset, TPixelImage& b, const TPixelImage& sb, const TRect& r, int aw,
                       int ah, bool stretch);
+// The client part of an element: source Src of SB stretched (by StretchType)
+// or tiled into NewCl of B (which may reach past B), the tiles and the
+// repeated copies of the stretch types 1 and 2 clipped to Clip.
+void DrawClientPart(TPixelImage& b, const TPixelImage& sb, TRect src, const TRect& newCl, const TRect& clip,
+                    bool stretchEffect, int stretchType);
 // The client part only, B := AW x AH.
 void CreateSkinBGImage(const TRect& clRect, const TRect& newClRect, TPixelImage& b, const TPixelImage& sb,
                        const TRect& r, int aw, int ah, bool stretchEffect, int stretchType);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QBackingStore>
 #include <QTimer>
 #include <QWindow>
 #include <vector>
@@ -229,6 +230,28 @@ INSTANTIATE_TEST_SUITE_P(Results, ShowModalTest,
 TEST_F(FormTest, ShowModalOfAVisibleFormIsRefused) {
     form->Show();
     EXPECT_THROW(form->ShowModal(), EInvalidOperation);
+}
+
+// A hidden form keeps no surface of its size (the login window stays hidden
+// for the program's life); shown again, it is painted whole into a new one.
+TEST_F(FormTest, AHiddenFormKeepsNoSurfaceAndIsPaintedWholeWhenShownAgain) {
+    form->SetBorderStyle(bsNone);
+    form->SetColor(clBlue);
+    form->Show();
+    const auto store = [&] { return form->Widget()->backingStore(); };
+    const QSize whole(form->Width(), form->Height());
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return store() && store()->size() == whole; }, 5000));
+    form->Hide();
+    EXPECT_LT(store()->size().width() * store()->size().height(), 16);
+    form->SetColor(clLime);
+    form->Show();
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return store()->size() == whole; }, 5000));
+    const auto* shownImage = dynamic_cast<const QImage*>(store()->paintDevice());
+    ASSERT_TRUE(shownImage);
+    const QImage& shown = *shownImage;
+    ASSERT_EQ(shown.size(), whole);
+    EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(Qt::green));
+    EXPECT_EQ(QColor(shown.pixel(whole.width() - 5, whole.height() - 5)), QColor(Qt::green));
 }
 
 TEST_F(FormTest, WindowTimersByIdOnTheFakeClock) {

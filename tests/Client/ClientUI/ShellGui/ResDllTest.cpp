@@ -176,6 +176,28 @@ TEST_F(ResDllTest, EveryPictureOfOneAnimationSharesTheFramesOfOneDecoding) {
     EXPECT_NE(&other.Frame(0), &first.Frame(0));
 }
 
+// A closed window's animation is not kept: once no picture shows the frames
+// they are freed, and the next request decodes them again.
+TEST_F(ResDllTest, FramesNoPictureShowsAreFreed) {
+    InstallPack();
+    TResDLL res(Program() + "Kestrine.DLL");
+    std::weak_ptr<const TGifImage::TFrames> shown;
+    {
+        auto first = std::make_unique<TGifImage>();
+        auto second = std::make_unique<TGifImage>();
+        ASSERT_TRUE(res.LoadGifRes(*first, "gifVideoWait", "GIF"));
+        ASSERT_TRUE(res.LoadGifRes(*second, "gifVideoWait", "GIF"));
+        shown = first->SharedFrames();
+        first.reset();
+        EXPECT_FALSE(shown.expired()) << "freed while another picture shows them";
+    }
+    EXPECT_TRUE(shown.expired());
+    TGifImage again;
+    ASSERT_TRUE(res.LoadGifRes(again, "gifVideoWait", "GIF"));
+    EXPECT_GT(again.FrameCount(), 0);
+    EXPECT_FALSE(again.SharedFrames().expired());
+}
+
 TEST_F(ResDllTest, APackThatAppearsLaterIsFoundByTheNextRequest) {
     TResDLL res(Program() + "Kestrine.DLL");
     EXPECT_FALSE(res.Loaded());
