@@ -115,12 +115,24 @@ TskSkinIni TskSkinIni::FromUtf8(std::string_view utf8Text) {
 }
 
 void TskSkinIni::Parse(std::string_view text) {
+    // A section's keys are indexed once it is complete, in one table of its
+    // final size (growing it key by key rehashed it several times), the
+    // later of two equal keys winning as it would key by key.
+    const auto indexKeys = [](Section& section) {
+        section.keyIndex.reserve(section.entries.size());
+        for (std::size_t i = 0; i < section.entries.size(); ++i) {
+            if (section.entries[i].hasKey)
+                section.keyIndex.insert_or_assign(section.entries[i].key, i);
+        }
+    };
     Section* current = nullptr;
     for (std::string_view raw : SplitSkinLines(text)) {
         std::string_view line = TrimControls(raw);
         if (line.empty() || line.front() == ';')
             continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            if (current)
+                indexKeys(*current);
             current = &AddSection(TrimControls(line.substr(1, line.size() - 2)));
             continue;
         }
@@ -128,12 +140,14 @@ void TskSkinIni::Parse(std::string_view text) {
             continue;
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            AddEntry(*current, Entry{std::string(line), {}, false});
+            current->entries.push_back(Entry{std::string(line), {}, false});
         } else {
-            AddEntry(*current, Entry{std::string(TrimControls(line.substr(0, eq))),
-                                     std::string(TrimControls(line.substr(eq + 1))), true});
+            current->entries.push_back(Entry{std::string(TrimControls(line.substr(0, eq))),
+                                             std::string(TrimControls(line.substr(eq + 1))), true});
         }
     }
+    if (current)
+        indexKeys(*current);
 }
 
 TskSkinIni::Section& TskSkinIni::AddSection(std::string_view name) {

@@ -43,6 +43,14 @@ TEST(SkinIni, LastSectionAndLastKeyWin) {
     TskSkinIni ini = TskSkinIni::FromUtf8("[panel]\na=1\nb=1\n[PANEL]\nb=2\nb=3\n");
     EXPECT_EQ(ini.ReadString("panel", "a", "-"), "-");  // only the second section is searched
     EXPECT_EQ(ini.ReadString("panel", "b", "-"), "3");
+    // The same in a last section without a next one, keys differing in case,
+    // and a write after the load replaces the value that is read.
+    ini = TskSkinIni::FromUtf8("[a]\nk=1\n[b]\nKey=1\nother=x\nKEY=2\nkey=3");
+    EXPECT_EQ(ini.ReadString("b", "kEy", "-"), "3");
+    EXPECT_EQ(ini.ReadString("b", "other", "-"), "x");
+    EXPECT_EQ(ini.ReadString("a", "K", "-"), "1");
+    ini.WriteString("b", "key", "4");
+    EXPECT_EQ(ini.ReadString("b", "KEY", "-"), "4");
 }
 
 TEST(SkinIni, GbkTextBecomesUtf8) {
