@@ -2,6 +2,7 @@
 
 #include "Platform/Base/Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -60,21 +61,28 @@ std::vector<std::string_view> SplitSkinLines(std::string_view text) {
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);
     std::vector<std::string_view> lines;
+    // The next CR and the next LF, each searched for again only once passed
+    // (a memchr each rather than a test of every byte).
+    const auto next = [text](char c, std::size_t from) {
+        const std::size_t at = text.find(c, from);
+        return at == std::string_view::npos ? text.size() : at;
+    };
+    std::size_t cr = next('\r', 0);
+    std::size_t lf = next('\n', 0);
     std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            start = ++i;
-        } else {
-            ++i;
+    while (start < text.size()) {
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
+        const std::size_t end = std::min(cr, lf);
+        if (end == text.size()) {
+            lines.push_back(text.substr(start));  // a last line without a break
+            break;
         }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (end == cr && lf == end + 1 && lf < text.size() ? 2 : 1);  // CR LF is one break
     }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
     return lines;
 }
 
@@ -86,9 +94,17 @@ std::string SkinTextToUtf8(std::string_view gbk) {
     const auto high = [gbk](std::size_t at) { return static_cast<unsigned char>(gbk[at]) >= 0x80; };
     std::string out;
     out.reserve(gbk.size() + gbk.size() / 4);
+    // Eight bytes at a time while none of them is high.
+    const auto asciiWord = [gbk](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, gbk.data() + at, 8);
+        return (word & 0x8080808080808080ull) == 0;
+    };
     std::size_t pos = 0;
     while (pos < gbk.size()) {
         const std::size_t ascii = pos;
+        while (pos + 8 <= gbk.size() && asciiWord(pos))
+            pos += 8;
         while (pos < gbk.size() && !high(pos))
             ++pos;
         out.append(gbk.substr(ascii, pos - ascii));

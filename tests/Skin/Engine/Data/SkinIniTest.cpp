@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Base/Text.h"
@@ -19,6 +20,29 @@ TEST(SkinIni, SplitsLinesAtEveryBreakAndStopsAtNul) {
     EXPECT_EQ(ini.ReadString("a", "k3", "-"), "3");
     EXPECT_EQ(ini.ReadString("a", "k4", "-"), "4");
     EXPECT_EQ(ini.ReadString("a", "k5", "-"), "-");
+}
+
+TEST(SkinIni, LinesEndAtCrLfCrOrLf) {
+    const struct {
+        std::string text;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\n", {"a"}},
+        {"\r\n", {""}},
+        {"\n\r", {"", ""}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\nb\r\n", {"a", "", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"one\rtwo\nthree\r\nfour", {"one", "two", "three", "four"}},
+        {std::string("a\nb\0c\nd", 7), {"a", "b"}},
+        {std::string("\0a", 2), {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(corvane::SplitSkinLines(c.text), c.lines) << c.text;
 }
 
 TEST(SkinIni, TrimsCommentsSectionsAndKeys) {
