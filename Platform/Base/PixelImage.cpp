@@ -20,6 +20,18 @@ TPixelImage::TPixelImage(int width, int height, int bitsPerPixel)
     }
 }
 
+TPixelImage TPixelImage::ForOverwrite(int width, int height, int bitsPerPixel) {
+    TPixelImage image;
+    image.bits_ = bitsPerPixel == 32 ? 32 : 24;
+    if (width <= 0 || height <= 0)
+        return image;
+    image.width_ = width;
+    image.height_ = height;
+    image.stride_ = StrideFor(width, image.bits_);
+    image.bytes_.resize(image.stride_ * static_cast<std::size_t>(height));
+    return image;
+}
+
 std::uint32_t TPixelImage::Pixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return 0;

@@ -6,15 +6,39 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <new>
+#include <utility>
 #include <vector>
 
 namespace corvane {
+
+// Default-initialises what a container makes without a value (bytes stay
+// as they come), so that pixels about to be written are not cleared first.
+template <class T>
+struct TUninitializedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = TUninitializedAllocator<U>;
+    };
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 class TPixelImage {
 public:
     TPixelImage() = default;
     // A zero-filled image; a negative size counts as 0, bits other than 32 as 24.
     TPixelImage(int width, int height, int bitsPerPixel);
+    // The same image with its bytes unset, for a caller that writes every
+    // byte of it (row padding included) before anything reads it.
+    static TPixelImage ForOverwrite(int width, int height, int bitsPerPixel);
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -43,7 +67,7 @@ private:
     int height_ = 0;
     int bits_ = 24;
     std::size_t stride_ = 0;
-    std::vector<std::uint8_t> bytes_;
+    std::vector<std::uint8_t, TUninitializedAllocator<std::uint8_t>> bytes_;
 };
 
 }  // namespace corvane

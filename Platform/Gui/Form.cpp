@@ -702,6 +702,11 @@ void TCustomForm::InvalidateFrame() {
     NonClient().Invalidate();
 }
 
+bool TCustomForm::FramePaintPending() const {
+    const TNonClientArea* band = NonClient();
+    return band && !band->Valid();
+}
+
 bool TCustomForm::IsShortCut(TMessage& message) {
     bool handled = false;
     if (OnShortCut)

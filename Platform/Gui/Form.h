@@ -160,6 +160,9 @@ public:
     // Repaints the non-client band only, at the window's next paint; the
     // client area keeps its pixels.
     void InvalidateFrame();
+    // True while the non-client band waits for a paint of the window that
+    // asks for it (WM_NCPAINT) again: a frame drawn before then is drawn twice.
+    bool FramePaintPending() const;
 
 protected:
     friend class TWinControl;

@@ -105,8 +105,10 @@ bool TskSkinFrameProc::Handle(TMessage& m) {
             if (!skinnable)
                 return false;
             // A hidden window's frame waits for its first paint, which asks
-            // for it again: the frame is drawn once, as it shows.
-            if (!f_.form_.Visible()) {
+            // for it again: the frame is drawn once, as it shows. So does a
+            // shown frame whose band waits for a paint (the activation of a
+            // window that has not painted yet asks three times).
+            if (!f_.form_.Visible() || f_.form_.FramePaintPending()) {
                 f_.form_.InvalidateFrame();
                 return true;
             }

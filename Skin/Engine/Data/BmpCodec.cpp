@@ -191,9 +191,9 @@ void DecodeRow(const std::uint8_t* src, const BmpHeader& h, const std::vector<Pa
 
 // Uncompressed 24- and 32-bit rows are stored as the picture keeps them,
 // padding included.
-bool RowsAsStored(const BmpHeader& h, const TPixelImage& image) {
+bool RowsAsStored(const BmpHeader& h, std::size_t stride) {
     const std::uint64_t rowBytes = ((static_cast<std::uint64_t>(h.width) * h.bits + 31) / 32) * 4;
-    return h.compression == kCompressionNone && (h.bits == 24 || h.bits == 32) && image.Stride() == rowBytes;
+    return h.compression == kCompressionNone && (h.bits == 24 || h.bits == 32) && stride == rowBytes;
 }
 
 // What follows the headers of one picture: its bit masks, colour table and
@@ -254,10 +254,13 @@ bool DecodeBmp(ByteReader& in, TPixelImage& image, std::string& error) {
     const std::uint64_t rowBytes = l.rowBytes;
 
     Channel ch[3] = {Channel(l.masks[0]), Channel(l.masks[1]), Channel(l.masks[2])};
-    TPixelImage out(static_cast<int>(h.width), static_cast<int>(height), h.bits == 32 ? 32 : 24);
-    if (RowsAsStored(h, out)) {
+    const int bits = h.bits == 32 ? 32 : 24;
+    if (RowsAsStored(h, TPixelImage::StrideFor(static_cast<int>(h.width), bits))) {
         // Each stored row is already a row of the picture: read into place,
-        // with the padding after the pixels cleared as in a new picture.
+        // with the padding after the pixels cleared as in a new picture, so
+        // that the picture needs no clearing first.
+        TPixelImage out =
+            TPixelImage::ForOverwrite(static_cast<int>(h.width), static_cast<int>(height), bits);
         const std::size_t used = static_cast<std::size_t>(h.width) * (h.bits / 8);
         for (std::uint64_t y = 0; y < height; ++y) {
             std::uint8_t* dst = out.ScanLine(static_cast<int>(h.height > 0 ? height - 1 - y : y));
@@ -270,6 +273,7 @@ bool DecodeBmp(ByteReader& in, TPixelImage& image, std::string& error) {
         image = std::move(out);
         return true;
     }
+    TPixelImage out(static_cast<int>(h.width), static_cast<int>(height), bits);
     std::vector<std::uint8_t> pixels = in.Bytes(static_cast<std::size_t>(l.consumed));
     if (!in.Ok())
         return Fail(error, "truncated pixels");

@@ -2,6 +2,7 @@
 
 #include "Platform/Base/Text.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -60,21 +61,28 @@ std::vector<std::string_view> SplitSkinLines(std::string_view text) {
     if (nul != std::string_view::npos)
         text = text.substr(0, nul);
     std::vector<std::string_view> lines;
+    // The next CR and the next LF, each searched for again only once passed
+    // (a memchr each rather than a test of every byte).
+    const auto next = [text](char c, std::size_t from) {
+        const std::size_t at = text.find(c, from);
+        return at == std::string_view::npos ? text.size() : at;
+    };
+    std::size_t cr = next('\r', 0);
+    std::size_t lf = next('\n', 0);
     std::size_t start = 0;
-    std::size_t i = 0;
-    while (i < text.size()) {
-        char c = text[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(text.substr(start, i - start));
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
-                ++i;
-            start = ++i;
-        } else {
-            ++i;
+    while (start < text.size()) {
+        if (cr < start)
+            cr = next('\r', start);
+        if (lf < start)
+            lf = next('\n', start);
+        const std::size_t end = std::min(cr, lf);
+        if (end == text.size()) {
+            lines.push_back(text.substr(start));  // a last line without a break
+            break;
         }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (end == cr && lf == end + 1 && lf < text.size() ? 2 : 1);  // CR LF is one break
     }
-    if (start < text.size())
-        lines.push_back(text.substr(start));
     return lines;
 }
 
@@ -86,9 +94,17 @@ std::string SkinTextToUtf8(std::string_view gbk) {
     const auto high = [gbk](std::size_t at) { return static_cast<unsigned char>(gbk[at]) >= 0x80; };
     std::string out;
     out.reserve(gbk.size() + gbk.size() / 4);
+    // Eight bytes at a time while none of them is high.
+    const auto asciiWord = [gbk](std::size_t at) {
+        std::uint64_t word;
+        std::memcpy(&word, gbk.data() + at, 8);
+        return (word & 0x8080808080808080ull) == 0;
+    };
     std::size_t pos = 0;
     while (pos < gbk.size()) {
         const std::size_t ascii = pos;
+        while (pos + 8 <= gbk.size() && asciiWord(pos))
+            pos += 8;
         while (pos < gbk.size() && !high(pos))
             ++pos;
         out.append(gbk.substr(ascii, pos - ascii));
@@ -115,12 +131,24 @@ TskSkinIni TskSkinIni::FromUtf8(std::string_view utf8Text) {
 }
 
 void TskSkinIni::Parse(std::string_view text) {
+    // A section's keys are indexed once it is complete, in one table of its
+    // final size (growing it key by key rehashed it several times), the
+    // later of two equal keys winning as it would key by key.
+    const auto indexKeys = [](Section& section) {
+        section.keyIndex.reserve(section.entries.size());
+        for (std::size_t i = 0; i < section.entries.size(); ++i) {
+            if (section.entries[i].hasKey)
+                section.keyIndex.insert_or_assign(section.entries[i].key, i);
+        }
+    };
     Section* current = nullptr;
     for (std::string_view raw : SplitSkinLines(text)) {
         std::string_view line = TrimControls(raw);
         if (line.empty() || line.front() == ';')
             continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
+            if (current)
+                indexKeys(*current);
             current = &AddSection(TrimControls(line.substr(1, line.size() - 2)));
             continue;
         }
@@ -128,12 +156,14 @@ void TskSkinIni::Parse(std::string_view text) {
             continue;
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            AddEntry(*current, Entry{std::string(line), {}, false});
+            current->entries.push_back(Entry{std::string(line), {}, false});
         } else {
-            AddEntry(*current, Entry{std::string(TrimControls(line.substr(0, eq))),
-                                     std::string(TrimControls(line.substr(eq + 1))), true});
+            current->entries.push_back(Entry{std::string(TrimControls(line.substr(0, eq))),
+                                             std::string(TrimControls(line.substr(eq + 1))), true});
         }
     }
+    if (current)
+        indexKeys(*current);
 }
 
 TskSkinIni::Section& TskSkinIni::AddSection(std::string_view name) {

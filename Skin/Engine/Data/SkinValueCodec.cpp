@@ -40,6 +40,37 @@ std::array<std::string, 4> SplitPieces(std::string_view text) {
     return pieces;
 }
 
+// The numbers of the first `N` pieces of a comma-separated list, each read
+// from its digits alone as SplitPieces and PieceToInt read it, in one pass
+// without a string per piece (a skin holds thousands of points and
+// rectangles); nothing when a piece has no digit or is too large, which the
+// caller then reports through PieceToInt.
+template <std::size_t N>
+std::optional<std::array<std::int32_t, N>> PieceNumbers(std::string_view text) {
+    constexpr std::uint64_t kMax = static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    std::array<std::uint64_t, N> values{};
+    std::array<bool, N> seen{};
+    std::size_t piece = 0;
+    for (char c : text) {
+        if (c == ',') {
+            if (++piece == N)
+                break;
+        } else if (c >= '0' && c <= '9') {
+            values[piece] = values[piece] * 10 + static_cast<std::uint64_t>(c - '0');
+            if (values[piece] > kMax)
+                return std::nullopt;
+            seen[piece] = true;
+        }
+    }
+    std::array<std::int32_t, N> numbers{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (!seen[i])
+            return std::nullopt;
+        numbers[i] = static_cast<std::int32_t>(values[i]);
+    }
+    return numbers;
+}
+
 constexpr std::array<const char*, 7> kMorphWords = {
     "mkdefault", "mkgradient", "mkleftgradient", "mkrightgradient", "mkleftslide", "mkrightslide", "mkpush"};
 constexpr std::array<const char*, 6> kInActiveWords = {"iebrightness", "iedarkness",  "iegrayscale",
@@ -119,6 +150,8 @@ void WriteBoolean(TskSkinIni& ini, std::string_view section, std::string_view ke
 }
 
 TskPoint ParsePoint(std::string_view text) {
+    if (const auto n = PieceNumbers<2>(text))
+        return TskPoint{(*n)[0], (*n)[1]};
     const std::array<std::string, 4> p = SplitPieces(text);
     TskPoint pt;
     pt.X = PieceToInt(p[0]);
@@ -127,6 +160,8 @@ TskPoint ParsePoint(std::string_view text) {
 }
 
 TskRect ParseRect(std::string_view text) {
+    if (const auto n = PieceNumbers<4>(text))
+        return TskRect{(*n)[0], (*n)[1], (*n)[2], (*n)[3]};
     const std::array<std::string, 4> p = SplitPieces(text);
     TskRect r;
     r.Left = PieceToInt(p[0]);

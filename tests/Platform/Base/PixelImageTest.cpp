@@ -23,3 +23,25 @@ TEST(PixelImage, RowsArePaddedAndPixelsAreBgr) {
     EXPECT_TRUE(TPixelImage(-2, 5, 24).Empty());
     EXPECT_EQ(TPixelImage(0, 5, 32).ByteSize(), 0u);
 }
+
+// An image made for overwriting has the shape of a zero-filled one of the
+// same arguments; only its bytes are left unset.
+TEST(PixelImage, ImageForOverwriteHasTheShapeOfANewImage) {
+    const struct {
+        int width, height, bits;
+    } cases[] = {{3, 2, 24}, {4, 3, 24}, {5, 1, 32}, {7, 4, 16}, {0, 5, 32}, {-2, 5, 24}, {5, -1, 32}};
+    for (const auto& c : cases) {
+        const TPixelImage made(c.width, c.height, c.bits);
+        TPixelImage over = TPixelImage::ForOverwrite(c.width, c.height, c.bits);
+        EXPECT_EQ(over.Width(), made.Width()) << c.width << "x" << c.height;
+        EXPECT_EQ(over.Height(), made.Height()) << c.width << "x" << c.height;
+        EXPECT_EQ(over.BitsPerPixel(), made.BitsPerPixel()) << c.bits;
+        EXPECT_EQ(over.Stride(), made.Stride()) << c.width << "x" << c.height;
+        EXPECT_EQ(over.ByteSize(), made.ByteSize()) << c.width << "x" << c.height;
+        EXPECT_EQ(over.Empty(), made.Empty());
+        if (!over.Empty()) {
+            over.SetPixel(over.Width() - 1, over.Height() - 1, 0x00123456);
+            EXPECT_EQ(over.Pixel(over.Width() - 1, over.Height() - 1) & 0xFFFFFFu, 0x00123456u);
+        }
+    }
+}

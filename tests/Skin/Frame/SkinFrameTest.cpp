@@ -831,6 +831,40 @@ TEST_F(FrameObjectsTest, UserObjectIsPaintedByTheProgram) {
     EXPECT_EQ(painted.back(), "logo");
 }
 
+// A frame asked for (activation, WM_NCPAINT) while its band waits for the
+// window's paint is drawn once, by that paint; once painted, it is drawn
+// when asked.
+TEST_F(FrameObjectsTest, FrameAskedBeforeThePaintIsDrawnOnceByThePaint) {
+    int painted = 0;
+    frame->OnPaintEvent = [&](const std::string& id, TCanvas& canvas, const TRect& r) {
+        if (id != "logo")
+            return;
+        ++painted;
+        canvas.Brush().SetColor(0x00FFFF);
+        canvas.FillRect(r);
+    };
+    frame->SetSkinData(&objectsSkin);
+    ShowForm();
+    gui.RenderWindow(form);
+    ASSERT_FALSE(form->FramePaintPending());
+
+    form->InvalidateFrame();
+    EXPECT_TRUE(form->FramePaintPending());
+    const int before = painted;
+    form->Perform(WM_NCACTIVATE, 0, 0);
+    form->Perform(WM_NCACTIVATE, 1, 0);
+    form->Perform(WM_ACTIVATE, WA_ACTIVE, 0);
+    form->Perform(WM_NCPAINT, 1, 0);
+    EXPECT_EQ(painted, before) << "nothing drawn before the paint";
+    const TRect logo = Object("logo").ObjectRect;
+    EXPECT_EQ(Rgb(WindowPixel(logo.Left + 1, logo.Top + 1)), Rgb(0x00FFFF));
+    EXPECT_EQ(painted, before + 1) << "the paint draws the frame once";
+    EXPECT_FALSE(form->FramePaintPending());
+
+    form->Perform(WM_NCPAINT, 1, 0);
+    EXPECT_EQ(painted, before + 2) << "a painted frame is drawn when asked";
+}
+
 TEST_F(FrameObjectsTest, DisabledButtonIgnoresPressesAndFiresNothing) {
     frame->SetSkinData(&objectsSkin);
     frame->SetBorderIcons(biSystemMenu | biMinimize | biRollUp);

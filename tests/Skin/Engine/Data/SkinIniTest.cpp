@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Platform/Base/Text.h"
@@ -19,6 +20,29 @@ TEST(SkinIni, SplitsLinesAtEveryBreakAndStopsAtNul) {
     EXPECT_EQ(ini.ReadString("a", "k3", "-"), "3");
     EXPECT_EQ(ini.ReadString("a", "k4", "-"), "4");
     EXPECT_EQ(ini.ReadString("a", "k5", "-"), "-");
+}
+
+TEST(SkinIni, LinesEndAtCrLfCrOrLf) {
+    const struct {
+        std::string text;
+        std::vector<std::string_view> lines;
+    } cases[] = {
+        {"", {}},
+        {"a", {"a"}},
+        {"a\r", {"a"}},
+        {"a\n", {"a"}},
+        {"a\r\n", {"a"}},
+        {"\r\n", {""}},
+        {"\n\r", {"", ""}},
+        {"a\r\rb", {"a", "", "b"}},
+        {"a\n\nb\r\n", {"a", "", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"one\rtwo\nthree\r\nfour", {"one", "two", "three", "four"}},
+        {std::string("a\nb\0c\nd", 7), {"a", "b"}},
+        {std::string("\0a", 2), {}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(corvane::SplitSkinLines(c.text), c.lines) << c.text;
 }
 
 TEST(SkinIni, TrimsCommentsSectionsAndKeys) {
@@ -43,6 +67,14 @@ TEST(SkinIni, LastSectionAndLastKeyWin) {
     TskSkinIni ini = TskSkinIni::FromUtf8("[panel]\na=1\nb=1\n[PANEL]\nb=2\nb=3\n");
     EXPECT_EQ(ini.ReadString("panel", "a", "-"), "-");  // only the second section is searched
     EXPECT_EQ(ini.ReadString("panel", "b", "-"), "3");
+    // The same in a last section without a next one, keys differing in case,
+    // and a write after the load replaces the value that is read.
+    ini = TskSkinIni::FromUtf8("[a]\nk=1\n[b]\nKey=1\nother=x\nKEY=2\nkey=3");
+    EXPECT_EQ(ini.ReadString("b", "kEy", "-"), "3");
+    EXPECT_EQ(ini.ReadString("b", "other", "-"), "x");
+    EXPECT_EQ(ini.ReadString("a", "K", "-"), "1");
+    ini.WriteString("b", "key", "4");
+    EXPECT_EQ(ini.ReadString("b", "KEY", "-"), "4");
 }
 
 TEST(SkinIni, GbkTextBecomesUtf8) {

@@ -147,6 +147,52 @@ TEST(SkinValueCodec, PointPieceWithoutDigitsIsAConversionError) {
     }
 }
 
+// Each piece of a point or rectangle is read from its digits alone (signs,
+// spaces, letters and hex marks dropped); pieces beyond those used are
+// ignored, also when they would not convert.
+TEST(SkinValueCodec, PointAndRectPiecesReadTheirDigitsAlone) {
+    struct Case {
+        const char* value;
+        TskRect rect;  // a point's pieces are the first two
+    };
+    const Case cases[] = {
+        {"1,2,3,4", {1, 2, 3, 4}},
+        {" 1, -2 ,x3,+4 ", {1, 2, 3, 4}},
+        {"0x10,$20,1a2,007", {10, 20, 12, 7}},
+        {"2147483647,0,0,2147483647", {INT_MAX, 0, 0, INT_MAX}},
+        {"1,2,3,4,x", {1, 2, 3, 4}},
+        {"1,2,3,4,99999999999", {1, 2, 3, 4}},
+        {"5,6,,", {5, 6, -1, -1}},            // a point; the rectangle fails
+        {"5,6,99999999999", {5, 6, -1, -1}},  // a point; the rectangle fails
+        {"00000000000000000000012,3", {12, 3, -1, -1}},
+    };
+    for (const Case& c : cases) {
+        TskSkinIni ini = IniWith(c.value);
+        EXPECT_EQ(ReadPoint(ini, "s", "k"), (TskPoint{c.rect.Left, c.rect.Top})) << c.value;
+        if (c.rect.Right >= 0)
+            EXPECT_EQ(ReadRect(ini, "s", "k"), c.rect) << c.value;
+        else
+            EXPECT_THROW(ReadRect(ini, "s", "k"), EskSkinError) << c.value;
+    }
+    const struct {
+        const char* value;
+        const char* message;
+    } errors[] = {
+        {"2147483648,1,2,3", "'2147483648' is not a valid integer value"},
+        {"1,2,3,99999999999", "'99999999999' is not a valid integer value"},
+        {"1,-,3,4", "'' is not a valid integer value"},
+    };
+    for (const auto& e : errors) {
+        TskSkinIni ini = IniWith(e.value);
+        try {
+            ReadRect(ini, "s", "k");
+            ADD_FAILURE() << "no error for \"" << e.value << "\"";
+        } catch (const EskSkinError& error) {
+            EXPECT_STREQ(error.what(), e.message) << e.value;
+        }
+    }
+}
+
 TEST(SkinValueCodec, WordValuesAreExactAndCaseSensitive) {
     struct Case {
         const char* value;
