@@ -1,10 +1,10 @@
 #include "Platform/Base/Crypto.h"
 
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <cstdlib>
-#include <cstring>
+
+#include "tests/support/LoadedLibraries.h"
 
 using namespace corvane;
 
@@ -38,30 +38,17 @@ constexpr std::string_view kCipherType1 =
     "F4967"
     "A2C05B942D358BEFC10";
 
-// Whether a library whose file name contains "libcrypto" is in the process.
-bool CryptoLoaded() {
-    bool found = false;
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, "libcrypto") != nullptr)
-                *static_cast<bool*>(data) = true;
-            return 0;
-        },
-        &found);
-    return found;
-}
-
 // Exits 0 when MD5, Base64 and hexadecimal leave the library unloaded and
 // the first cipher loads it, 1 to 3 at the step that went wrong.
 [[noreturn]] void LoadOnFirstCipher() {
-    if (CryptoLoaded())
+    if (LibraryLoaded("libcrypto"))
         std::_Exit(1);
     const Bytes bytes = BytesOf("abc");
     if (Md5Hex("abc") != "900150983cd24fb0d6963f7d28e17f72" || Md5HexOfText("公麦").size() != 32 ||
         Base64Encode(bytes) != "YWJj" || HexEncode(bytes) != "616263" ||
-        !Aes128EcbEncrypt(Aes128KeyFromText("k"), {}).empty() || CryptoLoaded())
+        !Aes128EcbEncrypt(Aes128KeyFromText("k"), {}).empty() || LibraryLoaded("libcrypto"))
         std::_Exit(2);
-    if (Aes128EcbEncrypt(Aes128KeyFromText("k"), bytes).size() != 16 || !CryptoLoaded())
+    if (Aes128EcbEncrypt(Aes128KeyFromText("k"), bytes).size() != 16 || !LibraryLoaded("libcrypto"))
         std::_Exit(3);
     std::_Exit(0);
 }

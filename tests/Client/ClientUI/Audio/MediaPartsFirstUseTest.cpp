@@ -10,13 +10,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <set>
 
 #include "Client/ClientUI/Audio/ControlFrame.h"
 #include "Platform/Base/IniFile.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Host/ManualHost.h"
+#include "tests/support/LoadedLibraries.h"
 #include "tests/support/ShippedSkinModule.h"
 #include "tests/support/TempFolder.h"
 
@@ -26,21 +26,6 @@ namespace {
 
 const std::set<std::string> kModule = {"libClientMedia.so"};
 const std::set<std::string> kEngineHalf = {"libClientMediaEngine.so", "libQt6Multimedia.so", "libvpx.so"};
-
-// Which of `libraries` (file name beginnings) this process has mapped.
-std::set<std::string> Mapped(const std::set<std::string>& libraries) {
-    std::set<std::string> mapped;
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-        const std::size_t slash = line.rfind('/');
-        const std::string file = slash == std::string::npos ? std::string() : line.substr(slash + 1);
-        for (const std::string& library : libraries)
-            if (file.rfind(library, 0) == 0)
-                mapped.insert(library);
-    }
-    return mapped;
-}
 
 TEST(MediaPartsFirstUseTest, TheRoomsSoundStripMapsTheMixerOnlyAndTheFirstEngineTheRest) {
     TGuiHarness gui;
@@ -52,16 +37,16 @@ TEST(MediaPartsFirstUseTest, TheRoomsSoundStripMapsTheMixerOnlyAndTheFirstEngine
     TManualHost host;
     TMediaParts parts(host, CORVANE_PROGRAM_DIR, folder.Path() + "/", folder / "registry.ini");
     media::AVEngineFactory engines = parts.Engines();
-    ASSERT_EQ(Mapped(kModule), std::set<std::string>()) << "before the room";
+    ASSERT_EQ(LoadedLibraries(kModule), std::set<std::string>()) << "before the room";
 
     TframeControl strip(nullptr, skin.Skin(), parts.Devices());
     ASSERT_EQ(parts.NoModule(), "");
-    EXPECT_EQ(Mapped(kModule), kModule) << "with the room's sound strip";
-    EXPECT_EQ(Mapped(kEngineHalf), std::set<std::string>()) << "with the room's sound strip";
+    EXPECT_EQ(LoadedLibraries(kModule), kModule) << "with the room's sound strip";
+    EXPECT_EQ(LoadedLibraries(kEngineHalf), std::set<std::string>()) << "with the room's sound strip";
 
     std::unique_ptr<media::IAVEngine> engine = engines(media::TAVIdentity{.UserId = 10001});
     ASSERT_NE(engine, nullptr);
-    EXPECT_EQ(Mapped(kEngineHalf), kEngineHalf) << "with the first engine";
+    EXPECT_EQ(LoadedLibraries(kEngineHalf), kEngineHalf) << "with the first engine";
     const media::TMediaSettings opened = parts.OpenedDevices();
     EXPECT_TRUE(opened.CameraOff);
     EXPECT_TRUE(opened.MicrophoneOff);

@@ -4,16 +4,15 @@
 // after each interval of the window system's clock.
 
 #include <gtest/gtest.h>
-#include <link.h>
 
 #include <atomic>
-#include <cstring>
 #include <map>
 
 #include "Client/ClientUI/HallGui/NavigateManager.h"
 #include "Client/ClientUI/HallGui/NavigateReply.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Host/ManualHost.h"
+#include "tests/support/LoadedLibraries.h"
 #include "tests/support/TempFolder.h"
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/WebSite/DemoWebSite.h"
@@ -224,23 +223,6 @@ TEST_F(NavigateManagerTest, FetchesTheDemoSitesAreasWhenStartedAndAgainAfterEach
     site.Stop();
 }
 
-// Whether a library whose file name holds `name` is in the process.
-bool Loaded(const char* name) {
-    struct TSearch {
-        const char* name;
-        bool found;
-    } search{name, false};
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            auto* s = static_cast<TSearch*>(data);
-            if (info->dlpi_name != nullptr && std::strstr(info->dlpi_name, s->name) != nullptr)
-                s->found = true;
-            return 0;
-        },
-        &search);
-    return search.found;
-}
-
 // The list comes through the hall page's own HTTP client: the hall loads no
 // second one (libcurl and the TLS, LDAP and Kerberos libraries it brings).
 TEST_F(NavigateManagerTest, TheListIsFetchedByThePagesHttpClientWithoutLoadingLibcurl) {
@@ -256,8 +238,8 @@ TEST_F(NavigateManagerTest, TheListIsFetchedByThePagesHttpClientWithoutLoadingLi
         ASSERT_TRUE(RunUntil([&] { return view_.entries.size() == 1; }));
     }
     site.Stop();
-    EXPECT_TRUE(Loaded("libClientPageFetch"));
-    EXPECT_FALSE(Loaded("libcurl"));
+    EXPECT_TRUE(LibraryLoaded("libClientPageFetch"));
+    EXPECT_FALSE(LibraryLoaded("libcurl"));
 }
 
 // A reply the worker has posted but the loop has not run yet finds the

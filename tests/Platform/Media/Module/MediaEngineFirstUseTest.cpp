@@ -12,13 +12,13 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <set>
 
 #include "Platform/Host/QtHost.h"
 #include "Platform/Media/Devices/SyntheticSources.h"
 #include "Platform/Media/Mixer/MixerTypes.h"
 #include "Platform/Media/Module/MediaModule.h"
+#include "tests/support/LoadedLibraries.h"
 #include "tests/support/TempFolder.h"
 
 namespace corvane::media {
@@ -29,21 +29,6 @@ namespace fs = std::filesystem;
 // The heavy half and the libraries that come with it only, as their file names begin.
 const std::set<std::string> kEngineLibraries = {"libClientMediaEngine.so", "libQt6Multimedia.so",
                                                 "libvpx.so"};
-
-// Which of kEngineLibraries this process has mapped.
-std::set<std::string> MappedEngineLibraries() {
-    std::set<std::string> mapped;
-    std::ifstream maps("/proc/self/maps");
-    std::string line;
-    while (std::getline(maps, line)) {
-        const std::size_t slash = line.rfind('/');
-        const std::string file = slash == std::string::npos ? std::string() : line.substr(slash + 1);
-        for (const std::string& library : kEngineLibraries)
-            if (file.rfind(library, 0) == 0)
-                mapped.insert(library);
-    }
-    return mapped;
-}
 
 class MediaEngineFirstUseTest : public ::testing::Test {
 protected:
@@ -57,7 +42,7 @@ protected:
 };
 
 TEST_F(MediaEngineFirstUseTest, TheHeavyHalfMapsWithTheHubOrTheDevicesFirstUse) {
-    ASSERT_EQ(MappedEngineLibraries(), std::set<std::string>()) << "before the module";
+    ASSERT_EQ(LoadedLibraries(kEngineLibraries), std::set<std::string>()) << "before the module";
     std::string why;
     IMediaModule* module = TMediaModuleLoader::Load(CORVANE_PROGRAM_DIR, why);
     ASSERT_NE(module, nullptr) << why;
@@ -74,13 +59,13 @@ TEST_F(MediaEngineFirstUseTest, TheHeavyHalfMapsWithTheHubOrTheDevicesFirstUse) 
     // loads nothing either.
     EXPECT_FALSE(cameras->Previewing());
     cameras->StopPreview();
-    EXPECT_EQ(MappedEngineLibraries(), std::set<std::string>()) << "with the mixer and the devices";
+    EXPECT_EQ(LoadedLibraries(kEngineLibraries), std::set<std::string>()) << "with the mixer and the devices";
 
     // The hub brings the heavy half, and its engines work.
     std::unique_ptr<IMediaHub> hub =
         module->CreateHub(host_, TMediaSettings{.Source = EMediaSource::Synthetic, .PlayAudio = false});
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(MappedEngineLibraries(), kEngineLibraries) << "with the hub";
+    EXPECT_EQ(LoadedLibraries(kEngineLibraries), kEngineLibraries) << "with the hub";
     std::unique_ptr<IAVEngine> engine = hub->CreateEngine({});
     ASSERT_NE(engine, nullptr);
     EXPECT_EQ(engine->LatestPicture(), nullptr);
