@@ -59,16 +59,6 @@ std::set<std::string> Mapped(qint64 pid, const std::set<std::string>& libraries)
     return mapped;
 }
 
-// How many distinct colours a picture has: the background picture has a
-// few, a camera picture many.
-int Colours(const QImage& image) {
-    std::set<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            seen.insert(image.pixel(x, y));
-    return static_cast<int>(seen.size());
-}
-
 // Whether process `pid` runs (not ended, not waiting to be reaped).
 bool Alive(qint64 pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");

@@ -75,16 +75,6 @@ struct TProgram {
     TArea In(const TArea& a) const { return Origin().Area(a); }
 };
 
-// How many distinct colours a picture has: the background picture has a
-// few, a camera picture many.
-int Colours(const QImage& image) {
-    std::set<QRgb> seen;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            seen.insert(image.pixel(x, y));
-    return static_cast<int>(seen.size());
-}
-
 // The spectrum bars over a video window are the only green in it (the
 // synthetic camera's picture is grey, black and white): how many pixels are.
 int GreenPixels(const QImage& image) {

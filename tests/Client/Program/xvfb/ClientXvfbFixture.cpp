@@ -10,6 +10,7 @@
 #include <QThread>
 #include <algorithm>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "tests/Platform/Gui/xvfb/RealInput.h"
@@ -72,6 +73,14 @@ int DifferentPixels(const QImage& one, const QImage& other) {
             if (one.pixel(x, y) != other.pixel(x, y))
                 ++count;
     return count;
+}
+
+int Colours(const QImage& image) {
+    std::set<QRgb> seen;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            seen.insert(image.pixel(x, y));
+    return static_cast<int>(seen.size());
 }
 
 TPoint At(TPoint origin, TPoint point) {

@@ -123,6 +123,9 @@ std::optional<TPoint> FirstLink(const QImage& screen, const TArea& area);
 QImage Part(const QImage& screen, const TArea& area);
 // How many pixels two pictures differ in, over the size they share.
 int DifferentPixels(const QImage& one, const QImage& other);
+// How many distinct colours a picture has (every other pixel, each way): a
+// background picture has a few, a camera picture many.
+int Colours(const QImage& image);
 // The part of the screen an area covers once it has stopped changing (two
 // shots in a row agree), the shots saved as `name`; the last one when it
 // never settles.
