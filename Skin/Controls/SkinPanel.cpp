@@ -282,6 +282,10 @@ void TskSkinPanel::Paint() {
     if (Width() <= 0 || Height() <= 0)
         return;
     FetchSkinParams();
+    if (!Skinned() && DirectClientPaint()) {
+        PaintPlainLook();
+        return;
+    }
     if (Skinned() && transparentMode_) {
         if (captionMode_)
             PaintGroupBox();
@@ -360,8 +364,20 @@ void TskSkinPanel::DrawSkinImage(TBitmap& bitmap) {
         DrawSkinCaption(bitmap.Canvas());
 }
 
+void TskSkinPanel::PaintPlainLook() {
+    // Straight onto the window, through a canvas as fresh as a bitmap's: only
+    // the damaged part of a large panel is drawn (most of it lies under its
+    // children), with no bitmap of the whole panel beside it.
+    TCanvas canvas;
+    canvas.SetHandle(Canvas().Handle());
+    DrawPlainLook(canvas);
+}
+
 void TskSkinPanel::DrawDefaultImage(TBitmap& bitmap) {
-    TCanvas& c = bitmap.Canvas();
+    DrawPlainLook(bitmap.Canvas());
+}
+
+void TskSkinPanel::DrawPlainLook(TCanvas& c) {
     TRect r = Rect(0, 0, Width(), Height());
     c.Brush().SetColor(clBtnFace);
     c.FillRect(r);

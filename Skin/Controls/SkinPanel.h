@@ -5,7 +5,7 @@
 // caption (RollUpMode), a glyph or caption image, a background picture of
 // the skin, and a transparent mode showing the parent's background (as a
 // plain frame or a group box). Large panels paint their frame and tiled
-// client part straight onto the window.
+// client part, or their look without a skin, straight onto the window.
 
 #include <functional>
 #include <memory>
@@ -100,6 +100,9 @@ private:
     void PaintGroupBox();
     void PaintTiledClient();
     void PaintBGPicture();
+    // The look without a skin (DrawDefaultImage), onto the window or a bitmap.
+    void PaintPlainLook();
+    void DrawPlainLook(TCanvas& canvas);
     void DrawSkinCaption(TCanvas& canvas);
     void DrawDefaultCaption(TCanvas& canvas);
     // The caption image or glyph frame at (x, y); its width.

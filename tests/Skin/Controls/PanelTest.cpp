@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
+
 #include "ControlsFixture.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinPaintPanel.h"
@@ -24,6 +28,72 @@ TEST_F(PanelTest, DirectAndOffscreenPaintingGiveTheSameFace) {
     EXPECT_EQ(TGuiHarness::PixelAt(a, 119, 89), TColor(tskin::Marker));
     EXPECT_EQ(TGuiHarness::Compare(a, b, 0).differingPixels, 0);
 }
+
+struct TPlainLookCase {
+    const char* name;
+    TskSkinBorderStyle border;
+    bool caption;
+    bool ribbon;
+};
+
+// Without a skin a panel draws its look straight onto the window: the same
+// pixels as through a bitmap of the whole panel, and only where the window
+// was damaged (a large panel lies mostly under its children).
+class PanelPlainLook : public ControlsTest, public ::testing::WithParamInterface<TPlainLookCase> {
+protected:
+    TskSkinPanel* PlacePlain(int x) {
+        auto* p = Place<TskSkinPanel>(form, x, 10, 150, 110, nullptr);
+        const TPlainLookCase& c = GetParam();
+        p->SetBorderStyle(c.border);
+        p->SetRibbonStyle(c.ribbon);
+        p->SetCaption("Plain caption");
+        p->SetCaptionMode(c.caption);
+        p->SetCheckedMode(c.caption);
+        p->SetChecked(c.caption);
+        p->SetRollUpMode(c.caption);
+        return p;
+    }
+};
+
+TEST_P(PanelPlainLook, DrawnOnTheWindowAsThroughABitmap) {
+    TskSkinPanel* direct = PlacePlain(10);
+    TskSkinPanel* throughBitmap = PlacePlain(200);
+    throughBitmap->SetDirectClientPaint(false);
+    ASSERT_TRUE(direct->DirectClientPaint());
+    const QImage a = gui.Render(direct);
+    const QImage b = gui.Render(throughBitmap);
+    EXPECT_EQ(TGuiHarness::PixelAt(a, 75, 80), TColor(ColorToRGB(clBtnFace)));
+    EXPECT_EQ(TGuiHarness::Compare(a, b, 0).differingPixels, 0);
+}
+
+TEST_P(PanelPlainLook, DrawsOnlyTheDamagedArea) {
+    TskSkinPanel* p = PlacePlain(10);
+    const QImage whole = gui.Render(p);
+    const QRegion damaged = QRegion(0, 0, 150, 3) + QRegion(0, 3, 2, 100) + QRegion(60, 15, 40, 30);
+    const QColor marker(1, 2, 3);
+    QImage shot(whole.size(), QImage::Format_ARGB32_Premultiplied);
+    shot.fill(marker);
+    p->ClientWidget()->render(&shot, QPoint(), damaged, QWidget::DrawChildren);
+    int wrongInside = 0, drawnOutside = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            if (damaged.contains(QPoint(x, y)))
+                wrongInside += shot.pixel(x, y) != whole.pixel(x, y) ? 1 : 0;
+            else
+                drawnOutside += shot.pixel(x, y) != marker.rgba() ? 1 : 0;
+        }
+    EXPECT_EQ(wrongInside, 0);
+    EXPECT_EQ(drawnOutside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Looks, PanelPlainLook,
+    ::testing::Values(TPlainLookCase{"Frame", TskSkinBorderStyle::bvFrame, false, false},
+                      TPlainLookCase{"Raised", TskSkinBorderStyle::bvRaised, false, false},
+                      TPlainLookCase{"LoweredWithCaption", TskSkinBorderStyle::bvLowered, true, false},
+                      TPlainLookCase{"FrameWithCaption", TskSkinBorderStyle::bvFrame, true, false},
+                      TPlainLookCase{"NoBorderWithRibbonCaption", TskSkinBorderStyle::bvNone, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PanelTest, ClientRectIsTheElementsClientPart) {
     auto* p = Place<TskSkinPanel>(form, 10, 10, 120, 90, &skin);
