@@ -5,40 +5,41 @@
 namespace corvane {
 
 void TskIniFieldReader::Integer(std::string_view key, std::int32_t& field, std::int32_t def) {
-    field = ReadInteger(ini_, section_, key, def);
+    field = IntegerValue(Find(key), def);
 }
 void TskIniFieldReader::Color(std::string_view key, TskColor& field, std::int32_t def) {
-    field = SkinColorFromValue(ReadInteger(ini_, section_, key, def));
+    field = SkinColorFromValue(IntegerValue(Find(key), def));
 }
 void TskIniFieldReader::String(std::string_view key, std::string& field, std::string_view def) {
-    field = ReadString(ini_, section_, key, def);
+    const std::string* value = Find(key);
+    field = value ? *value : std::string(def);
 }
 void TskIniFieldReader::Boolean(std::string_view key, bool& field) {
-    field = ReadBoolean(ini_, section_, key);
+    field = BooleanValue(Find(key));
 }
 void TskIniFieldReader::Point(std::string_view key, TskPoint& field) {
-    field = ReadPoint(ini_, section_, key);
+    field = PointValue(Find(key));
 }
 void TskIniFieldReader::Rect(std::string_view key, TskRect& field) {
-    field = ReadRect(ini_, section_, key);
+    field = RectValue(Find(key));
 }
 void TskIniFieldReader::FontStyles(std::string_view key, TskFontStyles& field) {
-    field = ReadFontStyles(ini_, section_, key);
+    field = FontStylesValue(Find(key));
 }
 void TskIniFieldReader::Alignment(std::string_view key, TskAlignment& field) {
-    field = ReadAlignment(ini_, section_, key);
+    field = AlignmentValue(Find(key));
 }
 void TskIniFieldReader::StretchType(std::string_view key, TskStretchType& field) {
-    field = ReadStretchType(ini_, section_, key);
+    field = StretchTypeValue(Find(key));
 }
 void TskIniFieldReader::MorphKind(std::string_view key, TskMorphKind& field) {
-    field = ReadMorphKind(ini_, section_, key);
+    field = MorphKindValue(Find(key));
 }
 void TskIniFieldReader::InActiveEffect(std::string_view key, TskInActiveEffect& field) {
-    field = ReadInActiveEffect(ini_, section_, key);
+    field = InActiveEffectValue(Find(key));
 }
 void TskIniFieldReader::Command(std::string_view key, TskSkinCommand& field) {
-    field = ReadSkinCommand(ini_, section_, key);
+    field = SkinCommandValue(Find(key));
 }
 
 void TskIniFieldWriter::Integer(std::string_view key, std::int32_t& field, std::int32_t) {

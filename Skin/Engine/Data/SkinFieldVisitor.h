@@ -34,7 +34,8 @@ public:
 // Reads each field from one section with the reader of its type.
 class TskIniFieldReader : public TskFieldVisitor {
 public:
-    TskIniFieldReader(const TskSkinIni& ini, std::string_view section) : ini_(ini), section_(section) {}
+    // The section is looked up once, not once per field.
+    TskIniFieldReader(const TskSkinIni& ini, std::string_view section) : section_(ini.FindSection(section)) {}
     void Integer(std::string_view key, std::int32_t& field, std::int32_t def) override;
     void Color(std::string_view key, TskColor& field, std::int32_t def) override;
     void String(std::string_view key, std::string& field, std::string_view def) override;
@@ -49,8 +50,9 @@ public:
     void Command(std::string_view key, TskSkinCommand& field) override;
 
 private:
-    const TskSkinIni& ini_;
-    std::string section_;
+    const std::string* Find(std::string_view key) const { return TskSkinIni::FindValue(section_, key); }
+
+    const TskSkinIni::Section* section_;  // nullptr: no such section, every field its default
 };
 
 // Writes each field into one section with the writer of its type (the

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <utility>
 
 namespace corvane {
 namespace {
@@ -55,6 +57,84 @@ bool TskSkinIni::NoCaseEqual::operator()(std::string_view a, std::string_view b)
     }
     return true;
 }
+
+namespace {
+
+// A key's length and its first and last bytes (ASCII lowered): a search
+// compares keys only where these agree.
+std::uint32_t KeyTag(std::string_view key) {
+    if (key.empty())
+        return 0;
+    return static_cast<std::uint32_t>(key.size() & 0xFFFF) |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(LowerAscii(key.front()))) << 16 |
+           static_cast<std::uint32_t>(static_cast<unsigned char>(LowerAscii(key.back()))) << 24;
+}
+
+}  // namespace
+
+struct TskSkinIni::Entry {
+    Entry(std::string_view k, std::string_view v, bool withKey)
+        : key(k), value(v), tag(withKey ? KeyTag(k) : 0), hasKey(withKey) {}
+
+    std::string key;
+    std::string value;
+    std::uint32_t tag;
+    bool hasKey;
+};
+
+// A short section (most of a skin's) is searched from its end, which finds
+// the last of equal keys first; a table per section cost the load a node per
+// key. A long one has a table, so that reading every key of a long list
+// section stays linear.
+struct TskSkinIni::Section {
+    static constexpr std::size_t kScannedEntries = 32;
+    static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
+
+    std::string name;
+    std::vector<Entry> entries;
+    NameIndex keyIndex;  // key -> last entry, in a long section only
+    bool indexed = false;
+
+    // The index of the last entry of the key, or kMissing.
+    std::size_t Find(std::string_view key) const {
+        if (indexed) {
+            const auto it = keyIndex.find(key);
+            return it == keyIndex.end() ? kMissing : it->second;
+        }
+        const std::uint32_t tag = KeyTag(key);
+        for (std::size_t i = entries.size(); i-- > 0;) {
+            const Entry& entry = entries[i];
+            if (entry.tag == tag && entry.hasKey && NoCaseEqual{}(entry.key, key))
+                return i;
+        }
+        return kMissing;
+    }
+
+    // Indexes the keys once the section has grown long, the later of two
+    // equal keys winning.
+    void IndexIfLong() {
+        if (indexed || entries.size() <= kScannedEntries)
+            return;
+        keyIndex.reserve(entries.size());
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].hasKey)
+                keyIndex.insert_or_assign(entries[i].key, i);
+        }
+        indexed = true;
+    }
+
+    void Add(Entry entry) {
+        if (indexed && entry.hasKey)
+            keyIndex.insert_or_assign(entry.key, entries.size());
+        entries.push_back(std::move(entry));
+        IndexIfLong();
+    }
+};
+
+TskSkinIni::TskSkinIni() = default;
+TskSkinIni::~TskSkinIni() = default;
+TskSkinIni::TskSkinIni(TskSkinIni&&) noexcept = default;
+TskSkinIni& TskSkinIni::operator=(TskSkinIni&&) noexcept = default;
 
 std::vector<std::string_view> SplitSkinLines(std::string_view text) {
     std::size_t nul = text.find('\0');
@@ -131,24 +211,24 @@ TskSkinIni TskSkinIni::FromUtf8(std::string_view utf8Text) {
 }
 
 void TskSkinIni::Parse(std::string_view text) {
-    // A section's keys are indexed once it is complete, in one table of its
-    // final size (growing it key by key rehashed it several times), the
-    // later of two equal keys winning as it would key by key.
-    const auto indexKeys = [](Section& section) {
-        section.keyIndex.reserve(section.entries.size());
-        for (std::size_t i = 0; i < section.entries.size(); ++i) {
-            if (section.entries[i].hasKey)
-                section.keyIndex.insert_or_assign(section.entries[i].key, i);
-        }
-    };
+    // A section's entries gather here and move into it once it is complete,
+    // in one block of its final size rather than one growth after another.
+    std::vector<Entry> pending;
     Section* current = nullptr;
+    const auto complete = [&] {
+        if (!current)
+            return;
+        current->entries.assign(std::make_move_iterator(pending.begin()),
+                                std::make_move_iterator(pending.end()));
+        pending.clear();
+        current->IndexIfLong();
+    };
     for (std::string_view raw : SplitSkinLines(text)) {
         std::string_view line = TrimControls(raw);
         if (line.empty() || line.front() == ';')
             continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            if (current)
-                indexKeys(*current);
+            complete();
             current = &AddSection(TrimControls(line.substr(1, line.size() - 2)));
             continue;
         }
@@ -156,14 +236,12 @@ void TskSkinIni::Parse(std::string_view text) {
             continue;
         std::size_t eq = line.find('=');
         if (eq == std::string_view::npos) {
-            current->entries.push_back(Entry{std::string(line), {}, false});
+            pending.emplace_back(line, std::string_view(), false);
         } else {
-            current->entries.push_back(Entry{std::string(TrimControls(line.substr(0, eq))),
-                                             std::string(TrimControls(line.substr(eq + 1))), true});
+            pending.emplace_back(TrimControls(line.substr(0, eq)), TrimControls(line.substr(eq + 1)), true);
         }
     }
-    if (current)
-        indexKeys(*current);
+    complete();
 }
 
 TskSkinIni::Section& TskSkinIni::AddSection(std::string_view name) {
@@ -172,12 +250,6 @@ TskSkinIni::Section& TskSkinIni::AddSection(std::string_view name) {
     sectionIndex_.insert_or_assign(section->name, sections_.size());
     sections_.push_back(std::move(section));
     return *sections_.back();
-}
-
-void TskSkinIni::AddEntry(Section& section, Entry entry) {
-    if (entry.hasKey)
-        section.keyIndex.insert_or_assign(entry.key, section.entries.size());
-    section.entries.push_back(std::move(entry));
 }
 
 const TskSkinIni::Section* TskSkinIni::FindSection(std::string_view name) const {
@@ -190,8 +262,7 @@ bool TskSkinIni::SectionExists(std::string_view section) const {
 }
 
 bool TskSkinIni::ValueExists(std::string_view section, std::string_view key) const {
-    const Section* s = FindSection(section);
-    return s && s->keyIndex.find(key) != s->keyIndex.end();
+    return FindValue(FindSection(section), key) != nullptr;
 }
 
 std::string TskSkinIni::ReadString(std::string_view section, std::string_view key,
@@ -201,22 +272,25 @@ std::string TskSkinIni::ReadString(std::string_view section, std::string_view ke
 }
 
 const std::string* TskSkinIni::FindValue(std::string_view section, std::string_view key) const {
-    const Section* s = FindSection(section);
-    if (!s)
+    return FindValue(FindSection(section), key);
+}
+
+const std::string* TskSkinIni::FindValue(const Section* section, std::string_view key) {
+    if (!section)
         return nullptr;
-    auto it = s->keyIndex.find(key);
-    return it == s->keyIndex.end() ? nullptr : &s->entries[it->second].value;
+    const std::size_t at = section->Find(key);
+    return at == Section::kMissing ? nullptr : &section->entries[at].value;
 }
 
 void TskSkinIni::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     auto it = sectionIndex_.find(section);
     Section& s = it == sectionIndex_.end() ? AddSection(section) : *sections_[it->second];
-    auto k = s.keyIndex.find(key);
-    if (k != s.keyIndex.end()) {
-        s.entries[k->second].value = std::string(value);
+    const std::size_t at = s.Find(key);
+    if (at != Section::kMissing) {
+        s.entries[at].value = std::string(value);
         return;
     }
-    AddEntry(s, Entry{std::string(key), std::string(value), true});
+    s.Add(Entry(key, value, true));
 }
 
 void TskSkinIni::EraseSection(std::string_view section) {

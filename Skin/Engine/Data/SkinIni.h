@@ -16,7 +16,13 @@ namespace corvane {
 
 class TskSkinIni {
 public:
-    TskSkinIni() = default;
+    // One section, found once by a reader of many of its keys (FindValue).
+    struct Section;
+
+    TskSkinIni();
+    ~TskSkinIni();
+    TskSkinIni(TskSkinIni&&) noexcept;
+    TskSkinIni& operator=(TskSkinIni&&) noexcept;
 
     // Parses GBK text (the bytes of a skin ini file or of the end of a skin stream).
     static TskSkinIni FromGbk(std::string_view gbkText);
@@ -30,6 +36,10 @@ public:
     // The value (trimmed) of the key, or nullptr when the section or key is
     // missing; valid until the ini changes.
     const std::string* FindValue(std::string_view section, std::string_view key) const;
+    // The section of that name (the last of them), or nullptr; valid until the ini changes.
+    const Section* FindSection(std::string_view name) const;
+    // The value of the key in `section` (nullptr: no section), or nullptr when it is missing.
+    static const std::string* FindValue(const Section* section, std::string_view key);
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void EraseSection(std::string_view section);
@@ -54,22 +64,10 @@ private:
         bool operator()(std::string_view a, std::string_view b) const noexcept;
     };
     using NameIndex = std::unordered_map<std::string, std::size_t, NoCaseHash, NoCaseEqual>;
-
-    struct Entry {
-        std::string key;
-        std::string value;
-        bool hasKey = true;
-    };
-    struct Section {
-        std::string name;
-        std::vector<Entry> entries;
-        NameIndex keyIndex;  // key -> last entry
-    };
+    struct Entry;
 
     void Parse(std::string_view utf8Text);
     Section& AddSection(std::string_view name);
-    static void AddEntry(Section& section, Entry entry);
-    const Section* FindSection(std::string_view name) const;
     void Reindex();
 
     std::vector<std::unique_ptr<Section>> sections_;

@@ -9,10 +9,8 @@
 namespace corvane {
 namespace {
 
-// The value of a key as it stands in the ini, or `def` when it is missing.
-std::string_view ValueOr(const TskSkinIni& ini, std::string_view section, std::string_view key,
-                         std::string_view def) {
-    const std::string* value = ini.FindValue(section, key);
+// A value as it stands in the ini, or `def` when its key is missing.
+std::string_view ValueOr(const std::string* value, std::string_view def) {
     return value ? std::string_view(*value) : def;
 }
 
@@ -123,13 +121,17 @@ std::optional<std::int32_t> SkinStrToInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t ReadInteger(const TskSkinIni& ini, std::string_view section, std::string_view key,
-                         std::int32_t def) {
+std::int32_t IntegerValue(const std::string* found, std::int32_t def) {
     // "0x" in front reads as "$" does: SkinStrToInt takes both.
-    const std::string_view value = ValueOr(ini, section, key, "");
+    const std::string_view value = ValueOr(found, "");
     if (value.empty())
         return def;
     return SkinStrToInt(value).value_or(def);
+}
+
+std::int32_t ReadInteger(const TskSkinIni& ini, std::string_view section, std::string_view key,
+                         std::int32_t def) {
+    return IntegerValue(ini.FindValue(section, key), def);
 }
 
 void WriteInteger(TskSkinIni& ini, std::string_view section, std::string_view key, std::int32_t value) {
@@ -141,8 +143,12 @@ std::string ReadString(const TskSkinIni& ini, std::string_view section, std::str
     return ini.ReadString(section, key, def);
 }
 
+bool BooleanValue(const std::string* found) {
+    return IntegerValue(found, 0) == 1;
+}
+
 bool ReadBoolean(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    return ReadInteger(ini, section, key, 0) == 1;
+    return BooleanValue(ini.FindValue(section, key));
 }
 
 void WriteBoolean(TskSkinIni& ini, std::string_view section, std::string_view key, bool value) {
@@ -171,12 +177,20 @@ TskRect ParseRect(std::string_view text) {
     return r;
 }
 
+TskPoint PointValue(const std::string* found) {
+    return ParsePoint(ValueOr(found, "0,0"));
+}
+
+TskRect RectValue(const std::string* found) {
+    return ParseRect(ValueOr(found, "0,0,0,0"));
+}
+
 TskPoint ReadPoint(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    return ParsePoint(ValueOr(ini, section, key, "0,0"));
+    return PointValue(ini.FindValue(section, key));
 }
 
 TskRect ReadRect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    return ParseRect(ValueOr(ini, section, key, "0,0,0,0"));
+    return RectValue(ini.FindValue(section, key));
 }
 
 void WritePoint(TskSkinIni& ini, std::string_view section, std::string_view key, TskPoint value) {
@@ -189,14 +203,18 @@ void WriteRect(TskSkinIni& ini, std::string_view section, std::string_view key, 
                         std::to_string(value.Right) + "," + std::to_string(value.Bottom));
 }
 
-TskFontStyles ReadFontStyles(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    const std::string_view value = ValueOr(ini, section, key, "");
+TskFontStyles FontStylesValue(const std::string* found) {
+    const std::string_view value = ValueOr(found, "");
     TskFontStyles styles = 0;
     for (std::size_t i = 0; i < kFontStyleWords.size(); ++i) {
         if (value.find(kFontStyleWords[i]) != std::string_view::npos)
             styles |= static_cast<TskFontStyles>(1u << i);
     }
     return styles;
+}
+
+TskFontStyles ReadFontStyles(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    return FontStylesValue(ini.FindValue(section, key));
 }
 
 void WriteFontStyles(TskSkinIni& ini, std::string_view section, std::string_view key, TskFontStyles value) {
@@ -211,13 +229,17 @@ void WriteFontStyles(TskSkinIni& ini, std::string_view section, std::string_view
     ini.WriteString(section, key, text);
 }
 
-TskAlignment ReadAlignment(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    const std::string_view value = ValueOr(ini, section, key, "tacenter");
+TskAlignment AlignmentValue(const std::string* found) {
+    const std::string_view value = ValueOr(found, "tacenter");
     if (value == "tacenter")
         return TskAlignment::Center;
     if (value == "taleftjustify")
         return TskAlignment::LeftJustify;
     return TskAlignment::RightJustify;
+}
+
+TskAlignment ReadAlignment(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    return AlignmentValue(ini.FindValue(section, key));
 }
 
 void WriteAlignment(TskSkinIni& ini, std::string_view section, std::string_view key, TskAlignment value) {
@@ -227,13 +249,17 @@ void WriteAlignment(TskSkinIni& ini, std::string_view section, std::string_view 
     ini.WriteString(section, key, word);
 }
 
-TskStretchType ReadStretchType(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    const std::string_view value = ValueOr(ini, section, key, "stfull");
+TskStretchType StretchTypeValue(const std::string* found) {
+    const std::string_view value = ValueOr(found, "stfull");
     if (value == "stfull")
         return TskStretchType::Full;
     if (value == "stvert")
         return TskStretchType::Vert;
     return TskStretchType::Horz;
+}
+
+TskStretchType ReadStretchType(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    return StretchTypeValue(ini.FindValue(section, key));
 }
 
 void WriteStretchType(TskSkinIni& ini, std::string_view section, std::string_view key, TskStretchType value) {
@@ -243,8 +269,8 @@ void WriteStretchType(TskSkinIni& ini, std::string_view section, std::string_vie
     ini.WriteString(section, key, word);
 }
 
-TskMorphKind ReadMorphKind(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    const std::string_view value = ValueOr(ini, section, key, "mkdefault");
+TskMorphKind MorphKindValue(const std::string* found) {
+    const std::string_view value = ValueOr(found, "mkdefault");
     for (std::size_t i = 0; i < kMorphWords.size(); ++i) {
         if (value == kMorphWords[i])
             return static_cast<TskMorphKind>(i);
@@ -252,13 +278,17 @@ TskMorphKind ReadMorphKind(const TskSkinIni& ini, std::string_view section, std:
     return TskMorphKind::Default;
 }
 
+TskMorphKind ReadMorphKind(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    return MorphKindValue(ini.FindValue(section, key));
+}
+
 void WriteMorphKind(TskSkinIni& ini, std::string_view section, std::string_view key, TskMorphKind value) {
     auto i = static_cast<std::size_t>(value);
     ini.WriteString(section, key, i < kMorphWords.size() ? kMorphWords[i] : kMorphWords[0]);
 }
 
-TskInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    const std::string_view value = ValueOr(ini, section, key, "iebrightness");
+TskInActiveEffect InActiveEffectValue(const std::string* found) {
+    const std::string_view value = ValueOr(found, "iebrightness");
     for (std::size_t i = 0; i < kInActiveWords.size(); ++i) {
         if (value == kInActiveWords[i])
             return static_cast<TskInActiveEffect>(i);
@@ -266,14 +296,22 @@ TskInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view sec
     return TskInActiveEffect::GrayScale;
 }
 
-TskSkinCommand ReadSkinCommand(const TskSkinIni& ini, std::string_view section, std::string_view key) {
-    const std::string_view value = ValueOr(ini, section, key, "cmdefault");
+TskInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    return InActiveEffectValue(ini.FindValue(section, key));
+}
+
+TskSkinCommand SkinCommandValue(const std::string* found) {
+    const std::string_view value = ValueOr(found, "cmdefault");
     // Only the first six words are read; any other word is minimize to tray.
     for (std::size_t i = 0; i < 6; ++i) {
         if (value == kCommandWords[i])
             return static_cast<TskSkinCommand>(i);
     }
     return TskSkinCommand::MinimizeToTray;
+}
+
+TskSkinCommand ReadSkinCommand(const TskSkinIni& ini, std::string_view section, std::string_view key) {
+    return SkinCommandValue(ini.FindValue(section, key));
 }
 
 void WriteSkinCommand(TskSkinIni& ini, std::string_view section, std::string_view key, TskSkinCommand value) {

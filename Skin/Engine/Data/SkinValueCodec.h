@@ -68,6 +68,20 @@ std::int32_t ReadListCount(const TskSkinIni& ini, std::string_view section, std:
 void ReadStrings(const TskSkinIni& ini, std::string_view section, std::string_view name,
                  std::vector<std::string>& list);
 
+// The readers above on a value found already (TskSkinIni::FindValue; nullptr
+// when its key is missing), for a description that reads many keys of one
+// section it looked up once.
+std::int32_t IntegerValue(const std::string* found, std::int32_t def);
+bool BooleanValue(const std::string* found);
+TskPoint PointValue(const std::string* found);
+TskRect RectValue(const std::string* found);
+TskFontStyles FontStylesValue(const std::string* found);
+TskAlignment AlignmentValue(const std::string* found);
+TskStretchType StretchTypeValue(const std::string* found);
+TskMorphKind MorphKindValue(const std::string* found);
+TskInActiveEffect InActiveEffectValue(const std::string* found);
+TskSkinCommand SkinCommandValue(const std::string* found);
+
 // True when the five sections of a complete skin exist.
 bool CheckSkinIniSections(const TskSkinIni& ini);
 

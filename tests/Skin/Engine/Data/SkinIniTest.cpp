@@ -77,6 +77,43 @@ TEST(SkinIni, LastSectionAndLastKeyWin) {
     EXPECT_EQ(ini.ReadString("b", "KEY", "-"), "4");
 }
 
+TEST(SkinIni, LongAndShortSectionsFindTheLastKeyAlike) {
+    // A short section is searched and a long one (a list section) indexed:
+    // both find the last of equal keys without regard to case, keys of the
+    // same length and ends apart, and a section written past the length
+    // where it gets an index keeps every key it had.
+    for (int count : {3, 32, 33, 200}) {
+        SCOPED_TRACE(count);
+        std::string text = "[list]\n";
+        for (int i = 0; i < count; ++i)
+            text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+        text += "K0=last\nk0x=a\nkx0=b\nvalueless\n";
+        TskSkinIni ini = TskSkinIni::FromUtf8(text);
+        EXPECT_EQ(ini.ReadString("LIST", "k0", "-"), "last");
+        EXPECT_EQ(ini.ReadString("list", "k0X", "-"), "a");
+        EXPECT_EQ(ini.ReadString("list", "KX0", "-"), "b");
+        EXPECT_EQ(ini.ReadString("list", "k" + std::to_string(count - 1), "-"), std::to_string(count - 1));
+        EXPECT_EQ(ini.ReadString("list", "k" + std::to_string(count), "-"), "-");
+        EXPECT_EQ(ini.ReadString("list", "valueless", "-"), "-");
+        EXPECT_EQ(ini.ReadString("list", "", "-"), "-");
+        const TskSkinIni::Section* list = ini.FindSection("List");
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(TskSkinIni::FindValue(list, "k1"), nullptr);
+        EXPECT_EQ(*TskSkinIni::FindValue(list, "k1"), "1");
+        EXPECT_EQ(TskSkinIni::FindValue(nullptr, "k1"), nullptr);
+        EXPECT_EQ(ini.FindSection("lists"), nullptr);
+
+        TskSkinIni written;
+        for (int i = 0; i < count; ++i)
+            written.WriteString("w", "key" + std::to_string(i), std::to_string(i));
+        written.WriteString("W", "KEY0", "again");
+        for (int i = 1; i < count; ++i)
+            ASSERT_EQ(written.ReadString("w", "Key" + std::to_string(i), "-"), std::to_string(i)) << i;
+        EXPECT_EQ(written.ReadString("w", "key0", "-"), "again");
+        EXPECT_EQ(TskSkinIni::FromUtf8(written.Text()).Text(), written.Text());
+    }
+}
+
 TEST(SkinIni, GbkTextBecomesUtf8) {
     // "皮肤" in GBK
     TskSkinIni ini = TskSkinIni::FromGbk("[v]\nname=\xC6\xA4\xB7\xF4\n");
