@@ -9,6 +9,7 @@
 #include <memory>
 #include <system_error>
 
+#include "Platform/Base/MappedFile.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Bitmap.h"
@@ -44,7 +45,7 @@ TResDLL::TResDLL(std::string fileName) : fileName_(std::move(fileName)) {
 
 TResDLL::~TResDLL() {
     if (Loaded())
-        QResource::unregisterResource(QString::fromStdString(registeredFile_), QString::fromStdString(root_));
+        QResource::unregisterResource(pack_->Data(), QString::fromStdString(root_));
 }
 
 std::string TResDLL::PackFileName() const {
@@ -69,9 +70,13 @@ bool TResDLL::LoadModule() {
     root.append(std::filesystem::path(pack).stem().string())
         .append("-")
         .append(std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    if (!QResource::registerResource(QString::fromStdString(pack), QString::fromStdString(root)))
+    // Mapped by us rather than by Qt, so that the pages of the entries read
+    // can be handed back: the image lists, the splash and the video windows'
+    // animations are copied out once and decoded.
+    std::unique_ptr<corvane::TMappedFile> mapped = corvane::TMappedFile::Open(pack);
+    if (!mapped || !QResource::registerResource(mapped->Data(), QString::fromStdString(root)))
         return false;
-    registeredFile_ = pack;
+    pack_ = std::move(mapped);
     root_ = root;
     return true;
 }
@@ -88,6 +93,7 @@ std::optional<std::vector<std::uint8_t>> TResDLL::GetResStream(const std::string
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
+    pack_->HandBackPages();
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 

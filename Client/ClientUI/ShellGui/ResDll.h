@@ -18,6 +18,7 @@
 
 namespace corvane {
 class TBitmap;
+class TMappedFile;
 class TCustomImageList;
 class TPicture;
 }  // namespace corvane
@@ -53,8 +54,8 @@ public:
 
 private:
     std::string fileName_;
-    std::string registeredFile_;  // the pack as registered
-    std::string root_;            // where its entries are, empty while not registered
+    std::unique_ptr<corvane::TMappedFile> pack_;  // the pack as registered
+    std::string root_;                            // where its entries are, empty while not registered
     // The animations decoded, by type and name as asked: a handful, each
     // kept only while some picture shows it (a closed window's frames go
     // with it).
