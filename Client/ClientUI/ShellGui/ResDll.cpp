@@ -37,16 +37,39 @@ int CellsAlong(int size, int cell) {
     return cell > 0 && size > cell && size % cell == 0 ? size / cell : 0;
 }
 
+// The pack among Qt's resources for as long as it lives: one entry's reading.
+// Qt searches every registered pack on each lookup of any resource, and each
+// search would bring pages of the pack back into memory; gone again, they
+// are handed back.
+class TPackRegistration {
+public:
+    TPackRegistration(const corvane::TMappedFile& pack, const std::string& root)
+        : pack_(pack),
+          root_(QString::fromStdString(root)),
+          registered_(QResource::registerResource(pack_.Data(), root_)) {}
+    ~TPackRegistration() {
+        if (registered_)
+            QResource::unregisterResource(pack_.Data(), root_);
+        pack_.HandBackPages();
+    }
+    TPackRegistration(const TPackRegistration&) = delete;
+    TPackRegistration& operator=(const TPackRegistration&) = delete;
+
+    bool Registered() const { return registered_; }
+
+private:
+    const corvane::TMappedFile& pack_;
+    const QString root_;
+    const bool registered_;
+};
+
 }  // namespace
 
 TResDLL::TResDLL(std::string fileName) : fileName_(std::move(fileName)) {
     LoadModule();
 }
 
-TResDLL::~TResDLL() {
-    if (Loaded())
-        QResource::unregisterResource(pack_->Data(), QString::fromStdString(root_));
-}
+TResDLL::~TResDLL() = default;
 
 std::string TResDLL::PackFileName() const {
     std::string path = corvane::ToPlatformPath(fileName_);
@@ -70,11 +93,11 @@ bool TResDLL::LoadModule() {
     root.append(std::filesystem::path(pack).stem().string())
         .append("-")
         .append(std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    // Mapped by us rather than by Qt, so that the pages of the entries read
-    // can be handed back: the image lists, the splash and the video windows'
-    // animations are copied out once and decoded.
+    // Mapped by us rather than by Qt, so that its pages can be handed back:
+    // the image lists, the splash and the video windows' animations are
+    // copied out once and decoded.
     std::unique_ptr<corvane::TMappedFile> mapped = corvane::TMappedFile::Open(pack);
-    if (!mapped || !QResource::registerResource(mapped->Data(), QString::fromStdString(root)))
+    if (!mapped || !TPackRegistration(*mapped, root).Registered())
         return false;
     pack_ = std::move(mapped);
     root_ = root;
@@ -85,6 +108,9 @@ std::optional<std::vector<std::uint8_t>> TResDLL::GetResStream(const std::string
                                                                const std::string& type) {
     if (!LoadModule())
         return std::nullopt;
+    const TPackRegistration registration(*pack_, root_);
+    if (!registration.Registered())
+        return std::nullopt;
     const QString folder = FindEntry(":" + QString::fromStdString(root_), type);
     const QString entry = folder.isEmpty() ? QString() : FindEntry(folder, name);
     if (entry.isEmpty())
@@ -93,7 +119,6 @@ std::optional<std::vector<std::uint8_t>> TResDLL::GetResStream(const std::string
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     const QByteArray bytes = file.readAll();
-    pack_->HandBackPages();
     return std::vector<std::uint8_t>(bytes.begin(), bytes.end());
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
@@ -192,6 +193,10 @@ TEST_F(ResDllTest, TheEntriesReadLeaveNoneOfThePackInMemory) {
     TPicture picture;
     EXPECT_TRUE(res.LoadJpegRes(picture, "loginhint", "JPG"));
     EXPECT_EQ(picture.Width(), 12);
+    EXPECT_EQ(ResidentKb(pack), 0);
+    // Nor do other lookups among the process's resources bring them back.
+    EXPECT_FALSE(QFileInfo::exists(":/JPG/loginhint"));
+    EXPECT_FALSE(QFileInfo::exists(":/qt-project.org/nothing"));
     EXPECT_EQ(ResidentKb(pack), 0);
 }
 
