@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "Platform/Base/BigNumber.h"
 #include "Platform/Base/CryptoLibrary.h"
 #include "Platform/Base/Md5.h"
 #include "Platform/Base/Text.h"
@@ -244,23 +245,25 @@ std::optional<Bytes> RsaEncryptPkcs1(std::span<const std::uint8_t> plain, std::s
 
 std::optional<Bytes> RsaDecryptPkcs1(std::span<const std::uint8_t> cipher, std::string_view modulusHex,
                                      std::string_view privateExponentHex) {
-    const TCryptoLibrary* c = TCryptoLibrary::Get();
-    if (!c)
+    // Our own numbers: the login window deciphers the site addresses, and
+    // OpenSSL would stay loaded for the rest of the run for it.
+    const std::optional<TBigNumber> modulus = TBigNumber::FromHex(modulusHex);
+    const std::optional<TBigNumber> exponent = TBigNumber::FromHex(privateExponentHex);
+    if (!modulus || !exponent || modulus->IsZero())
         return std::nullopt;
-    BigNum modulus = BigNumFromHex(*c, modulusHex);
-    BigNum exponent = BigNumFromHex(*c, privateExponentHex);
-    if (!modulus || !exponent || c->BnIsZero(modulus.get()))
-        return std::nullopt;
-    std::size_t size = ByteSize(*c, modulus.get());
+    const std::size_t size = modulus->ByteCount();
     if (cipher.empty() || cipher.size() % size != 0)
         return std::nullopt;
 
     Bytes plain;
     for (std::size_t at = 0; at < cipher.size(); at += size) {
-        auto block = ModExp(*c, cipher.subspan(at, size), exponent.get(), modulus.get(), size);
+        const TBigNumber input = TBigNumber::FromBytes(cipher.subspan(at, size));
+        if (input >= *modulus)
+            return std::nullopt;
+        const std::optional<Bytes> block = input.ModPow(*exponent, *modulus).ToBytes(size);
         if (!block)
             return std::nullopt;
-        auto message = Pkcs1Unpad(*block);
+        const std::optional<Bytes> message = Pkcs1Unpad(*block);
         if (!message)
             return std::nullopt;
         plain.insert(plain.end(), message->begin(), message->end());

@@ -1,9 +1,10 @@
 #pragma once
 // The system's cryptography: MD5 digests of passwords (our own, Md5.h),
-// Base64 and hexadecimal texts, and on OpenSSL RSA with PKCS #1 v1.5 padding
-// (the enciphered site addresses) and AES in ECB mode (the remembered
-// password). Nothing here throws: a failure is an empty result. OpenSSL is
-// loaded by the first call that needs it (MD5, Base64 and hexadecimal never
+// Base64 and hexadecimal texts, RSA decryption with PKCS #1 v1.5 padding (the
+// enciphered site addresses; our own numbers, BigNumber.h), and on OpenSSL
+// RSA keys and encryption and AES in ECB mode (the remembered password).
+// Nothing here throws: a failure is an empty result. OpenSSL is loaded by the
+// first call that needs it (MD5, Base64, hexadecimal and RSA decryption never
 // do); without it every such call fails.
 
 #include <array>
@@ -48,7 +49,8 @@ std::optional<Bytes> RsaEncryptPkcs1(std::span<const std::uint8_t> plain, std::s
                                      std::string_view exponentHex);
 
 // Deciphers one or more whole blocks under (modulus, private exponent) and
-// strips the PKCS #1 v1.5 type 2 padding of each; fails on a malformed block.
+// strips the PKCS #1 v1.5 type 2 padding of each; fails on a malformed key
+// or block, or a block not below the modulus. Needs no OpenSSL.
 std::optional<Bytes> RsaDecryptPkcs1(std::span<const std::uint8_t> cipher, std::string_view modulusHex,
                                      std::string_view privateExponentHex);
 

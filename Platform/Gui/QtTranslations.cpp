@@ -14,18 +14,17 @@ bool InstallQtTranslations(const QLocale& locale, const QString& folder) {
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr)
         return false;
-    bool installed = false;
-    // qtbase holds the widgets' texts; "qt" adds those of the other modules.
-    for (const char* catalogue : {"qtbase", "qt"}) {
+    // "qt" names every module's catalogue and loads qtbase (the widgets'
+    // texts) as one of them; qtbase alone serves where only it is installed.
+    // Both at once would map qtbase twice and look each text up twice.
+    for (const char* catalogue : {"qt", "qtbase"}) {
         auto* translator = new QTranslator(app);
         if (translator->load(locale, QString::fromLatin1(catalogue), QStringLiteral("_"), folder) &&
-            QCoreApplication::installTranslator(translator)) {
-            installed = true;
-        } else {
-            delete translator;
-        }
+            QCoreApplication::installTranslator(translator))
+            return true;
+        delete translator;
     }
-    return installed;
+    return false;
 }
 
 }  // namespace corvane

@@ -9,6 +9,7 @@
 #include <memory>
 #include <system_error>
 
+#include "Platform/Base/MappedFile.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Bitmap.h"
@@ -36,16 +37,39 @@ int CellsAlong(int size, int cell) {
     return cell > 0 && size > cell && size % cell == 0 ? size / cell : 0;
 }
 
+// The pack among Qt's resources for as long as it lives: one entry's reading.
+// Qt searches every registered pack on each lookup of any resource, and each
+// search would bring pages of the pack back into memory; gone again, they
+// are handed back.
+class TPackRegistration {
+public:
+    TPackRegistration(const corvane::TMappedFile& pack, const std::string& root)
+        : pack_(pack),
+          root_(QString::fromStdString(root)),
+          registered_(QResource::registerResource(pack_.Data(), root_)) {}
+    ~TPackRegistration() {
+        if (registered_)
+            QResource::unregisterResource(pack_.Data(), root_);
+        pack_.HandBackPages();
+    }
+    TPackRegistration(const TPackRegistration&) = delete;
+    TPackRegistration& operator=(const TPackRegistration&) = delete;
+
+    bool Registered() const { return registered_; }
+
+private:
+    const corvane::TMappedFile& pack_;
+    const QString root_;
+    const bool registered_;
+};
+
 }  // namespace
 
 TResDLL::TResDLL(std::string fileName) : fileName_(std::move(fileName)) {
     LoadModule();
 }
 
-TResDLL::~TResDLL() {
-    if (Loaded())
-        QResource::unregisterResource(QString::fromStdString(registeredFile_), QString::fromStdString(root_));
-}
+TResDLL::~TResDLL() = default;
 
 std::string TResDLL::PackFileName() const {
     std::string path = corvane::ToPlatformPath(fileName_);
@@ -69,9 +93,13 @@ bool TResDLL::LoadModule() {
     root.append(std::filesystem::path(pack).stem().string())
         .append("-")
         .append(std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-    if (!QResource::registerResource(QString::fromStdString(pack), QString::fromStdString(root)))
+    // Mapped by us rather than by Qt, so that its pages can be handed back:
+    // the image lists, the splash and the video windows' animations are
+    // copied out once and decoded.
+    std::unique_ptr<corvane::TMappedFile> mapped = corvane::TMappedFile::Open(pack);
+    if (!mapped || !TPackRegistration(*mapped, root).Registered())
         return false;
-    registeredFile_ = pack;
+    pack_ = std::move(mapped);
     root_ = root;
     return true;
 }
@@ -79,6 +107,9 @@ bool TResDLL::LoadModule() {
 std::optional<std::vector<std::uint8_t>> TResDLL::GetResStream(const std::string& name,
                                                                const std::string& type) {
     if (!LoadModule())
+        return std::nullopt;
+    const TPackRegistration registration(*pack_, root_);
+    if (!registration.Registered())
         return std::nullopt;
     const QString folder = FindEntry(":" + QString::fromStdString(root_), type);
     const QString entry = folder.isEmpty() ? QString() : FindEntry(folder, name);

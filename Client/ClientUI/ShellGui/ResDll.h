@@ -1,8 +1,9 @@
 #pragma once
 // The resource library of the program's pictures and pages. The system loads
 // "Kestrine.DLL" as a resource-only library; here it is the resource pack
-// "Kestrine.rcc" beside it (Qt's binary resource format), registered with the
-// process's resources, each entry at "<type>/<name>". Every request probes
+// "Kestrine.rcc" beside it (Qt's binary resource format), each entry at
+// "<type>/<name>", mapped into memory and registered with the process's
+// resources only while an entry is read. Every request probes
 // for the pack first, so a pack put in place while the program runs is found
 // by the next request. Nothing here throws: a missing pack, entry or a
 // picture that does not decode gives false or nothing.
@@ -18,6 +19,7 @@
 
 namespace corvane {
 class TBitmap;
+class TMappedFile;
 class TCustomImageList;
 class TPicture;
 }  // namespace corvane
@@ -31,7 +33,7 @@ public:
     TResDLL(const TResDLL&) = delete;
     TResDLL& operator=(const TResDLL&) = delete;
 
-    // True when the pack is registered (now or before).
+    // True when the pack is mapped (now or before) and Qt reads it as a pack.
     bool LoadModule();
     bool Loaded() const { return !root_.empty(); }
     // The pack's file for the library's name ("Kestrine.DLL" -> "Kestrine.rcc").
@@ -53,8 +55,8 @@ public:
 
 private:
     std::string fileName_;
-    std::string registeredFile_;  // the pack as registered
-    std::string root_;            // where its entries are, empty while not registered
+    std::unique_ptr<corvane::TMappedFile> pack_;
+    std::string root_;  // where its entries are while registered; empty before the pack is found
     // The animations decoded, by type and name as asked: a handful, each
     // kept only while some picture shows it (a closed window's frames go
     // with it).

@@ -38,15 +38,18 @@ constexpr std::string_view kCipherType1 =
     "F4967"
     "A2C05B942D358BEFC10";
 
-// Exits 0 when MD5, Base64 and hexadecimal leave the library unloaded and
-// the first cipher loads it, 1 to 3 at the step that went wrong.
+// Exits 0 when MD5, Base64, hexadecimal and RSA decryption (the login
+// window's site addresses) leave the library unloaded and the first cipher
+// that needs it loads it, 1 to 3 at the step that went wrong.
 [[noreturn]] void LoadOnFirstCipher() {
     if (LibraryLoaded("libcrypto"))
         std::_Exit(1);
     const Bytes bytes = BytesOf("abc");
     if (Md5Hex("abc") != "900150983cd24fb0d6963f7d28e17f72" || Md5HexOfText("公麦").size() != 32 ||
         Base64Encode(bytes) != "YWJj" || HexEncode(bytes) != "616263" ||
-        !Aes128EcbEncrypt(Aes128KeyFromText("k"), {}).empty() || LibraryLoaded("libcrypto"))
+        !Aes128EcbEncrypt(Aes128KeyFromText("k"), {}).empty() ||
+        RsaDecryptPkcs1(*HexDecode(kCipherHello), kModulus, kPrivateExponent) != BytesOf("hello, site") ||
+        LibraryLoaded("libcrypto"))
         std::_Exit(2);
     if (Aes128EcbEncrypt(Aes128KeyFromText("k"), bytes).size() != 16 || !LibraryLoaded("libcrypto"))
         std::_Exit(3);

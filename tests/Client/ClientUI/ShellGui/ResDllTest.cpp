@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/GifImage.h"
@@ -35,6 +38,21 @@ QImage Strip(int count, int across, int cw, int ch) {
         image.setPixelColor(x, y + ch - 1, QColor(255, 0, 255));
     }
     return image;
+}
+
+// The kB of file `path` this process holds in memory.
+long ResidentKb(const std::string& path) {
+    std::ifstream smaps("/proc/self/smaps");
+    long kb = 0;
+    bool inFile = false;
+    for (std::string line; std::getline(smaps, line);) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) &&
+            line.find('-') < line.find(' '))
+            inFile = line.ends_with(" " + path);
+        else if (inFile && line.starts_with("Rss:"))
+            kb += std::stol(line.substr(4));
+    }
+    return kb;
 }
 
 // A program folder with a pack built by rcc from a small fixture folder.
@@ -158,6 +176,28 @@ TEST_F(ResDllTest, PicturesAndPagesByName) {
     EXPECT_FALSE(res.LoadBitmapRes(bitmap, "Broken", "BMP"));
     EXPECT_FALSE(res.LoadJpegRes(picture, "template", "GIF"));
     EXPECT_FALSE(res.GetResStream("template", "BMP"));
+}
+
+TEST_F(ResDllTest, TheEntriesReadLeaveNoneOfThePackInMemory) {
+    InstallPack();
+    const std::string pack = fs::canonical(folder_ / "program" / "Kestrine.rcc").string();
+    TResDLL res(Program() + "Kestrine.DLL");
+    TImageList list(nullptr);
+    list.SetSize(40, 40);
+    res.LoadImageListRes(list, "UserHead", "BMP");
+    EXPECT_EQ(list.Count(), 3);
+    const auto page = res.GetResStream("template", "html");
+    EXPECT_EQ(ResidentKb(pack), 0);
+    // Handed back, the pages come again from the file on the next read.
+    EXPECT_EQ(res.GetResStream("template", "html"), page);
+    TPicture picture;
+    EXPECT_TRUE(res.LoadJpegRes(picture, "loginhint", "JPG"));
+    EXPECT_EQ(picture.Width(), 12);
+    EXPECT_EQ(ResidentKb(pack), 0);
+    // Nor do other lookups among the process's resources bring them back.
+    EXPECT_FALSE(QFileInfo::exists(":/JPG/loginhint"));
+    EXPECT_FALSE(QFileInfo::exists(":/qt-project.org/nothing"));
+    EXPECT_EQ(ResidentKb(pack), 0);
 }
 
 TEST_F(ResDllTest, EveryPictureOfOneAnimationSharesTheFramesOfOneDecoding) {

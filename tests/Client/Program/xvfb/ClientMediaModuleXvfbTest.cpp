@@ -5,7 +5,9 @@
 // strip reads; the engine's half (libvpx, Qt Multimedia) loads when the
 // first microphone is taken, and the own camera shows. A program folder
 // without the module still opens rooms and takes the microphone, without
-// pictures or sound, and its log says why.
+// pictures or sound, and its log says why. OpenSSL stays out of the process
+// all the way to the room: the login window deciphers the site addresses
+// without it.
 
 #include <filesystem>
 #include <fstream>
@@ -48,6 +50,17 @@ std::set<std::string> MappedMediaLibraries(qint64 pid) {
                 mapped.insert(library);
     }
     return mapped;
+}
+
+// Whether process `pid` has mapped a file whose name begins with `library`.
+bool MapsLibrary(qint64 pid, const std::string& library) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t slash = line.rfind('/');
+        if (slash != std::string::npos && line.compare(slash + 1, library.size(), library) == 0)
+            return true;
+    }
+    return false;
 }
 
 // Which of `libraries` process `pid` has mapped.
@@ -133,6 +146,7 @@ TEST_F(ClientMediaModuleXvfbTest, TheMixerLoadsWithTheFirstRoomAndTheEngineWithT
     ASSERT_FALSE(empty.isNull()) << "the room's first video window did not settle";
     EXPECT_EQ(Mapped(pid_, kEngineLibraries), std::set<std::string>())
         << "with the room, nobody on a microphone";
+    EXPECT_FALSE(MapsLibrary(pid_, "libcrypto.so")) << "with the login window, the hall and the room";
 
     // The own microphone opens the engine: its half loads and the own camera shows.
     ASSERT_TRUE(TakePublicMicrophone()) << "the microphone menu";
