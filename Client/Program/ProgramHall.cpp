@@ -39,7 +39,8 @@ TProgramHall::TProgramHall(TfrmHall::TSettings settings)
         rooms_->Opener().EnterDebugRoom(hall_->edtRoomID->Text(), hall_->DebugRoomAddress());
     };
     if (gEmotionManager) {
-        emotion_.reset(new TfrmEmotion(nullptr, *gEmotionManager, AppPath + "emotions/", skin_));
+        emotion_.reset(new TfrmEmotion(nullptr, *gEmotionManager, AppPath + "emotions/", skin_,
+                                       TfrmEmotion::TLoadPictures::WhenFirstShown));
         frmEmotion = emotion_.get();
     }
 }

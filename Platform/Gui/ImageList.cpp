@@ -1,5 +1,7 @@
 #include "Platform/Gui/ImageList.h"
 
+#include <algorithm>
+
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
 
@@ -32,9 +34,27 @@ int TCustomImageList::AddCells(const TPixelImage& image, const std::vector<bool>
                 cell.SetPixel(x, y, clear ? 0 : (rgb | 0xFF000000u));
             }
         cells_.push_back(std::move(cell));
+        later_.emplace_back();
     }
     Changed();
     return first;
+}
+
+int TCustomImageList::AddLater(int count, TCellMaker make) {
+    if (count <= 0 || !make)
+        return -1;
+    const int first = Count();
+    auto shared = std::make_shared<const TCellMaker>(std::move(make));
+    for (int i = 0; i < count; ++i) {
+        cells_.emplace_back();
+        later_.push_back({shared, i});
+    }
+    Changed();
+    return first;
+}
+
+bool TCustomImageList::CellMade(int index) const {
+    return index >= 0 && index < Count() && !later_[static_cast<std::size_t>(index)].make;
 }
 
 int TCustomImageList::Add(const TBitmap& image, const TBitmap* mask) {
@@ -48,23 +68,42 @@ int TCustomImageList::Add(const TBitmap& image, const TBitmap* mask) {
     return AddCells(px, transparent);
 }
 
-int TCustomImageList::AddMasked(const TBitmap& image, TColor transparentColor) {
-    const TPixelImage& px = image.Image();
-    if (px.Empty())
-        return -1;
+std::vector<bool> TCustomImageList::KeyedOut(const TPixelImage& px, TColor transparentColor) {
     std::uint32_t key = transparentColor == clDefault ? (px.Pixel(0, px.Height() - 1) & 0xFFFFFF)
                                                       : ColorToRGB(transparentColor);
     std::vector<bool> transparent(static_cast<std::size_t>(px.Width() * px.Height()), false);
     for (int y = 0; y < px.Height(); ++y)
         for (int x = 0; x < px.Width(); ++x)
             transparent[static_cast<std::size_t>(y * px.Width() + x)] = (px.Pixel(x, y) & 0xFFFFFF) == key;
-    return AddCells(px, transparent);
+    return transparent;
+}
+
+int TCustomImageList::AddMasked(const TBitmap& image, TColor transparentColor) {
+    const TPixelImage& px = image.Image();
+    if (px.Empty())
+        return -1;
+    return AddCells(px, KeyedOut(px, transparentColor));
+}
+
+TPixelImage TCustomImageList::MaskedCell(const TPixelImage& image, TColor transparentColor) const {
+    TPixelImage cell(width_, height_, 32);
+    if (image.Empty())
+        return cell;
+    const std::vector<bool> transparent = KeyedOut(image, transparentColor);
+    for (int y = 0; y < std::min(height_, image.Height()); ++y)
+        for (int x = 0; x < std::min(width_, image.Width()); ++x) {
+            const std::uint32_t rgb = image.Pixel(x, y) & 0xFFFFFF;
+            const bool clear = transparent[static_cast<std::size_t>(y * image.Width() + x)];
+            cell.SetPixel(x, y, clear ? 0 : (rgb | 0xFF000000u));
+        }
+    return cell;
 }
 
 void TCustomImageList::Delete(int index) {
     if (index < 0 || index >= Count())
         return;
     cells_.erase(cells_.begin() + index);
+    later_.erase(later_.begin() + index);
     Changed();
 }
 
@@ -72,13 +111,23 @@ void TCustomImageList::Clear() {
     if (cells_.empty())
         return;
     cells_.clear();
+    later_.clear();
     Changed();
 }
 
 const TPixelImage* TCustomImageList::Cell(int index) const {
     if (index < 0 || index >= Count())
         return nullptr;
-    return &cells_[static_cast<std::size_t>(index)];
+    const auto at = static_cast<std::size_t>(index);
+    if (TLaterCell& later = later_[at]; later.make) {
+        TPixelImage made = (*later.make)(later.index);
+        // Every cell is the list's size and depth, whatever the maker gave.
+        cells_[at] = made.Width() == width_ && made.Height() == height_ && made.BitsPerPixel() == 32
+                         ? std::move(made)
+                         : TPixelImage(width_, height_, 32);
+        later = {};
+    }
+    return &cells_[at];
 }
 
 void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) const {

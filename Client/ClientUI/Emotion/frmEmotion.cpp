@@ -1,5 +1,7 @@
 #include "Client/ClientUI/Emotion/frmEmotion.h"
 
+#include <utility>
+
 #include "Client/ClientUI/Emotion/FrameEmotion.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
@@ -29,7 +31,7 @@ int GroupNumber(const std::string& type) {
 }  // namespace
 
 TfrmEmotion::TfrmEmotion(TComponent* owner, TEmotionManager& manager, const std::string& folder,
-                         TskSkinData* skin)
+                         TskSkinData* skin, TLoadPictures load)
     : TForm(owner), manager_(manager), folder_(folder) {
     if (!skin && gKestrine)
         skin = gKestrine->skinData1.get();
@@ -64,7 +66,8 @@ TfrmEmotion::TfrmEmotion(TComponent* owner, TEmotionManager& manager, const std:
     if (!manager_.Loaded())
         manager_.LoadFromFolder(folder_);
     CreateTabs(skin);
-    PostMessage(Handle(), kLoadEmotions);
+    if (load == TLoadPictures::Now)
+        StartLoading();
 }
 
 TfrmEmotion::~TfrmEmotion() {
@@ -95,6 +98,11 @@ void TfrmEmotion::WndProc(TMessage& message) {
         return;
     }
     TForm::WndProc(message);
+}
+
+void TfrmEmotion::StartLoading() {
+    if (!std::exchange(loadStarted_, true))
+        PostMessage(Handle(), kLoadEmotions);
 }
 
 void TfrmEmotion::LoadNextBatch() {
@@ -153,6 +161,7 @@ TPoint TfrmEmotion::PopupOrigin(TPoint at, TSize size, TSize screen) {
 void TfrmEmotion::PopupAt(TPoint at) {
     const TPoint origin = PopupOrigin(at, {Width(), Height()}, {Screen->Width(), Screen->Height()});
     SetBounds(origin.X, origin.Y, Width(), Height());
+    StartLoading();
     pgTab->SetVisible(loaded_);
     if (loaded_)
         LayOutFrames();

@@ -7,7 +7,9 @@
 //
 // The pictures load a few at a time from the event loop, so creating the
 // picker never holds the program up; until all are in, the picker shows
-// its loading text.
+// its loading text. The hall's picker, made at start-up and often never
+// opened, loads them when it is first shown, so that a program whose user
+// sends no emotion does not keep their thumbnails.
 
 #include <functional>
 #include <string>
@@ -34,11 +36,15 @@ public:
     // Pictures loaded per turn of the event loop.
     static constexpr int LoadBatch = 3;
 
+    // When the pictures start loading: at once, or when the picker is first shown.
+    enum class TLoadPictures { Now, WhenFirstShown };
+
     // `folder` is the emotion folder (ends with a separator); a manager not
-    // loaded yet is loaded from it. The controls take `skin`, by default the
+    // loaded yet is loaded from it (the catalogue and the tabs are made at
+    // once whatever `load` says). The controls take `skin`, by default the
     // data module's first skin.
     TfrmEmotion(corvane::TComponent* owner, TEmotionManager& manager, const std::string& folder,
-                corvane::TskSkinData* skin = nullptr);
+                corvane::TskSkinData* skin = nullptr, TLoadPictures load = TLoadPictures::Now);
     ~TfrmEmotion() override;
 
     // Shows the picker with its top-left corner at `at` (screen), or with
@@ -67,6 +73,7 @@ protected:
 
 private:
     void CreateTabs(corvane::TskSkinData* skin);
+    void StartLoading();
     void LoadNextBatch();
     void FinishLoading();
     void LayOutFrames();
@@ -78,6 +85,7 @@ private:
     std::vector<corvane::TskSkinTabSheet*> sheets_;
     std::vector<TframeEmotion*> frames_;
     int nextFace_ = 0;
+    bool loadStarted_ = false;
     bool loaded_ = false;
 };
 

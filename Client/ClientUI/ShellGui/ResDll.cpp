@@ -36,6 +36,21 @@ int CellsAlong(int size, int cell) {
     return cell > 0 && size > cell && size % cell == 0 ? size / cell : 0;
 }
 
+// Cell (row, column) of a strip cut into cells of `w` x `h`; a strip
+// narrower than one cell fills only its part of the cell.
+corvane::TPixelImage CutCell(const corvane::TPixelImage& pixels, int w, int h, int row, int column) {
+    corvane::TPixelImage cell(w, h, pixels.BitsPerPixel());
+    const auto bytesPerCellRow = static_cast<std::size_t>(w * pixels.BytesPerPixel());
+    const auto bytesPerStripRow = static_cast<std::size_t>(pixels.Width() * pixels.BytesPerPixel());
+    const std::size_t offset = static_cast<std::size_t>(column * w * pixels.BytesPerPixel());
+    if (offset >= bytesPerStripRow)
+        return cell;
+    const std::size_t available = std::min(bytesPerCellRow, bytesPerStripRow - offset);
+    for (int y = 0; y < h && row * h + y < pixels.Height(); ++y)
+        std::memcpy(cell.ScanLine(y), pixels.ScanLine(row * h + y) + offset, available);
+    return cell;
+}
+
 }  // namespace
 
 TResDLL::TResDLL(std::string fileName) : fileName_(std::move(fileName)) {
@@ -76,12 +91,16 @@ bool TResDLL::LoadModule() {
     return true;
 }
 
+std::string TResDLL::EntryPath(const std::string& name, const std::string& type) {
+    if (!LoadModule())
+        return {};
+    const QString folder = FindEntry(":" + QString::fromStdString(root_), type);
+    return folder.isEmpty() ? std::string() : FindEntry(folder, name).toStdString();
+}
+
 std::optional<std::vector<std::uint8_t>> TResDLL::GetResStream(const std::string& name,
                                                                const std::string& type) {
-    if (!LoadModule())
-        return std::nullopt;
-    const QString folder = FindEntry(":" + QString::fromStdString(root_), type);
-    const QString entry = folder.isEmpty() ? QString() : FindEntry(folder, name);
+    const QString entry = QString::fromStdString(EntryPath(name, type));
     if (entry.isEmpty())
         return std::nullopt;
     QFile file(entry);
@@ -132,21 +151,22 @@ void TResDLL::LoadImageListRes(corvane::TCustomImageList& list, const std::strin
     const int down = CellsAlong(strip.Height(), h);
     if (across == 0 && down == 0)
         return;
-    const corvane::TPixelImage& pixels = strip.Image();
-    const auto bytesPerCellRow = static_cast<std::size_t>(w * pixels.BytesPerPixel());
-    const auto bytesPerStripRow = static_cast<std::size_t>(pixels.Width() * pixels.BytesPerPixel());
-    for (int row = 0; row < std::max(down, 1); ++row) {
-        for (int column = 0; column < std::max(across, 1); ++column) {
-            corvane::TPixelImage cell(w, h, pixels.BitsPerPixel());
-            for (int y = 0; y < h && row * h + y < pixels.Height(); ++y) {
-                const std::size_t offset = static_cast<std::size_t>(column * w * pixels.BytesPerPixel());
-                // A strip narrower than one cell fills only its part of the cell.
-                const std::size_t available = std::min(bytesPerCellRow, bytesPerStripRow - offset);
-                std::memcpy(cell.ScanLine(y), pixels.ScanLine(row * h + y) + offset, available);
-            }
-            corvane::TBitmap cellBitmap;
-            cellBitmap.SetImage(std::move(cell));
-            list.AddMasked(cellBitmap, corvane::clDefault);
-        }
-    }
+    // The cells are cut from the entry again when each is first drawn: a
+    // strip of many faces or icons of which a window shows a few keeps
+    // only those. The entry's path stays valid while the pack is registered;
+    // a cell asked for after that is clear.
+    const QString entry = QString::fromStdString(EntryPath(name, type));
+    const int columns = std::max(across, 1);
+    list.AddLater(std::max(down, 1) * columns, [&list, entry, columns](int index) {
+        QFile file(entry);
+        if (!file.open(QIODevice::ReadOnly))
+            return corvane::TPixelImage();
+        const QByteArray bytes = file.readAll();
+        corvane::TBitmap source;
+        if (!source.LoadFromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
+            return corvane::TPixelImage();
+        return list.MaskedCell(CutCell(source.Image(), list.Width(), list.Height(), index / columns,
+                                       index % columns),
+                               corvane::clDefault);
+    });
 }

@@ -49,9 +49,15 @@ public:
     // left to right, each with its bottom-left pixel as the transparent
     // colour. A direction counts cells when the strip is bigger than one cell
     // that way and a whole multiple of it; when neither does, nothing is added.
+    // Each cell is cut from the entry when it is first drawn
+    // (TCustomImageList::AddLater); one first asked for once this object
+    // is gone is clear.
     void LoadImageListRes(corvane::TCustomImageList& list, const std::string& name, const std::string& type);
 
 private:
+    // The entry's resource path, empty when the pack or the entry is not there.
+    std::string EntryPath(const std::string& name, const std::string& type);
+
     std::string fileName_;
     std::string registeredFile_;  // the pack as registered
     std::string root_;            // where its entries are, empty while not registered

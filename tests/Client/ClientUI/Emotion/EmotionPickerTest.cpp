@@ -125,6 +125,42 @@ TEST_F(EmotionPickerTest, LoadsOnTheEventLoopOneCellPerEmotion) {
     EXPECT_EQ(first.ilLstEmotion->Count(), kFirstGroup - 1);
 }
 
+// The hall's picker, made at start-up, keeps no thumbnails until a user
+// first opens it; opened, it loads them as one made to load at once does and
+// shows the same grid.
+TEST_F(EmotionPickerTest, APickerThatLoadsWhenFirstShownLoadsOnItsFirstPopupAndShowsTheSameGrid) {
+    TfrmEmotion later(nullptr, manager_, folder_.string() + "/", nullptr,
+                      TfrmEmotion::TLoadPictures::WhenFirstShown);
+    ASSERT_EQ(later.FrameCount(), 2);
+    for (int turn = 0; turn < 50; ++turn)
+        gui_.ProcessMessages();
+    EXPECT_FALSE(later.Loaded());
+    EXPECT_EQ(later.Frame(0)->EmotionCount(), 0);
+    EXPECT_EQ(later.Frame(0)->ilLstEmotion->Count(), 0);
+
+    later.PopupAt({100, 100});
+    EXPECT_FALSE(later.pgTab->Visible());
+    EXPECT_EQ(later.lblLoading->Caption(), "正在加载表情......");
+    for (int turn = 0; turn < 1000 && !later.Loaded(); ++turn)
+        gui_.ProcessMessages();
+    ASSERT_TRUE(later.Loaded());
+    EXPECT_TRUE(later.pgTab->Visible());
+    ASSERT_EQ(later.Frame(0)->EmotionCount(), kFirstGroup);
+    EXPECT_EQ(later.Frame(0)->ilLstEmotion->Count(), kFirstGroup - 1);
+    EXPECT_EQ(later.Frame(1)->EmotionCount(), 3);
+
+    TfrmEmotion& now = LoadedPicker();
+    now.PopupAt({100, 100});
+    gui_.ProcessMessages();
+    for (int tab = 0; tab < 2; ++tab) {
+        SCOPED_TRACE(tab);
+        later.pgTab->SetTabIndex(tab);
+        now.pgTab->SetTabIndex(tab);
+        gui_.ProcessMessages();
+        EXPECT_EQ(gui_.Render(later.Frame(tab)->pbImgs), gui_.Render(now.Frame(tab)->pbImgs));
+    }
+}
+
 TEST_F(EmotionPickerTest, PagesOfNinety) {
     TfrmEmotion& picker = LoadedPicker();
     PopupOnFirstTab(picker);
