@@ -117,8 +117,8 @@ private:
     TCustomForm& form_;
     TskSkinData* skinData_ = nullptr;
     const TskDataSkinLayerFrame* layerFrame_ = nullptr;
-    TSize layerSize_;            // of the border's picture
-    bool hasInActive_ = false;   // the skin has an inactive picture for it
+    TSize layerSize_;           // of the border's picture
+    bool hasInActive_ = false;  // the skin has an inactive picture for it
     TskLayerStrips strips_;
     std::array<std::unique_ptr<TskFormLayerWindow>, 4> windows_;
     TskLayerHitZones zones_;

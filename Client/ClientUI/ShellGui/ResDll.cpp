@@ -7,14 +7,18 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <system_error>
 
+#include "Platform/Base/ByteReader.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/GifImage.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Picture.h"
+#include "Skin/Engine/Data/BmpCodec.h"
 
 namespace {
 
@@ -49,6 +53,27 @@ corvane::TPixelImage CutCell(const corvane::TPixelImage& pixels, int w, int h, i
     for (int y = 0; y < h && row * h + y < pixels.Height(); ++y)
         std::memcpy(cell.ScanLine(y), pixels.ScanLine(row * h + y) + offset, available);
     return cell;
+}
+
+// The strip of a pack entry, read again for a cell drawn the first time:
+// the entry's own bytes are decoded where they lie (a packed entry is
+// unpacked once), so a cell costs little more than the strip's pixels
+// while it is cut. Pictures the skins' reader does not take go through Qt.
+std::optional<corvane::TPixelImage> ReadStrip(const QString& entry) {
+    const QByteArray bytes = QResource(entry).uncompressedData();
+    if (bytes.isEmpty())
+        return std::nullopt;
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                             static_cast<std::size_t>(bytes.size()));
+    corvane::ByteReader reader(data);
+    corvane::TPixelImage strip;
+    std::string error;
+    if (corvane::DecodeBmp(reader, strip, error))
+        return strip;
+    corvane::TBitmap other;
+    if (!other.LoadFromBytes(std::vector<std::uint8_t>(data.begin(), data.end())))
+        return std::nullopt;
+    return other.Image();
 }
 
 }  // namespace
@@ -142,31 +167,27 @@ bool TResDLL::LoadGifRes(corvane::TGifImage& gif, const std::string& name, const
 
 void TResDLL::LoadImageListRes(corvane::TCustomImageList& list, const std::string& name,
                                const std::string& type) {
-    corvane::TBitmap strip;
-    if (!LoadBitmapRes(strip, name, type))
-        return;
-    const int w = list.Width();
-    const int h = list.Height();
-    const int across = CellsAlong(strip.Width(), w);
-    const int down = CellsAlong(strip.Height(), h);
-    if (across == 0 && down == 0)
-        return;
     // The cells are cut from the entry again when each is first drawn: a
     // strip of many faces or icons of which a window shows a few keeps
     // only those. The entry's path stays valid while the pack is registered;
     // a cell asked for after that is clear.
     const QString entry = QString::fromStdString(EntryPath(name, type));
+    const std::optional<corvane::TPixelImage> strip = entry.isEmpty() ? std::nullopt : ReadStrip(entry);
+    if (!strip)
+        return;
+    const int w = list.Width();
+    const int h = list.Height();
+    const int across = CellsAlong(strip->Width(), w);
+    const int down = CellsAlong(strip->Height(), h);
+    if (across == 0 && down == 0)
+        return;
     const int columns = std::max(across, 1);
     list.AddLater(std::max(down, 1) * columns, [&list, entry, columns](int index) {
-        QFile file(entry);
-        if (!file.open(QIODevice::ReadOnly))
+        const std::optional<corvane::TPixelImage> source = ReadStrip(entry);
+        if (!source)
             return corvane::TPixelImage();
-        const QByteArray bytes = file.readAll();
-        corvane::TBitmap source;
-        if (!source.LoadFromBytes(std::vector<std::uint8_t>(bytes.begin(), bytes.end())))
-            return corvane::TPixelImage();
-        return list.MaskedCell(CutCell(source.Image(), list.Width(), list.Height(), index / columns,
-                                       index % columns),
-                               corvane::clDefault);
+        return list.MaskedCell(
+            CutCell(*source, list.Width(), list.Height(), index / columns, index % columns),
+            corvane::clDefault);
     });
 }

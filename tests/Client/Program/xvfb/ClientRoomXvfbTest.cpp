@@ -129,7 +129,8 @@ TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAnd
     EXPECT_TRUE(WaitForEmotions(*picker, "client-room-emotions")) << "the emotion picker showed no emotions";
     SteadyPart("client-room-emotions", AreaOf(*picker));
     ASSERT_TRUE(ClickAt(At(picker->ClientOrigin(kPickerW, kPickerH), kFirstEmotion)));
-    EXPECT_TRUE(WaitUntil([] { return !WindowShown("选择表情"); })) << "picking an emotion did not close the picker";
+    EXPECT_TRUE(WaitUntil([] { return !WindowShown("选择表情"); }))
+        << "picking an emotion did not close the picker";
 }
 
 }  // namespace
