@@ -17,23 +17,33 @@ void TCustomImageList::SetSize(int width, int height) {
     Clear();
 }
 
+TPixelImage TCustomImageList::CutCell(const TPixelImage& image, const std::vector<bool>& transparent,
+                                      int column) const {
+    TPixelImage cell(width_, height_, 32);
+    for (int y = 0; y < std::min(height_, image.Height()); ++y)
+        for (int x = 0; x < width_; ++x) {
+            int sx = column * width_ + x;
+            if (sx >= image.Width())
+                break;
+            std::uint32_t rgb = image.Pixel(sx, y) & 0xFFFFFF;
+            bool clear =
+                !transparent.empty() && transparent[static_cast<std::size_t>(y * image.Width() + sx)];
+            cell.SetPixel(x, y, clear ? 0 : (rgb | 0xFF000000u));
+        }
+    return cell;
+}
+
+int TCustomImageList::CellCount(const TPixelImage& image) const {
+    return image.Empty() ? 0 : std::max(1, image.Width() / width_);
+}
+
 int TCustomImageList::AddCells(const TPixelImage& image, const std::vector<bool>& transparent) {
     if (image.Empty())
         return -1;
-    int count = std::max(1, image.Width() / width_);
+    int count = CellCount(image);
     int first = Count();
     for (int c = 0; c < count; ++c) {
-        TPixelImage cell(width_, height_, 32);
-        for (int y = 0; y < std::min(height_, image.Height()); ++y)
-            for (int x = 0; x < width_; ++x) {
-                int sx = c * width_ + x;
-                if (sx >= image.Width())
-                    break;
-                std::uint32_t rgb = image.Pixel(sx, y) & 0xFFFFFF;
-                bool clear = transparent[static_cast<std::size_t>(y * image.Width() + sx)];
-                cell.SetPixel(x, y, clear ? 0 : (rgb | 0xFF000000u));
-            }
-        cells_.push_back(std::move(cell));
+        cells_.push_back(CutCell(image, transparent, c));
         later_.emplace_back();
     }
     Changed();
@@ -86,19 +96,14 @@ int TCustomImageList::AddMasked(const TBitmap& image, TColor transparentColor) {
 }
 
 TPixelImage TCustomImageList::MaskedCell(const TPixelImage& image, TColor transparentColor) const {
-    TPixelImage cell(width_, height_, 32);
     if (image.Empty())
-        return cell;
-    const std::vector<bool> transparent = KeyedOut(image, transparentColor);
-    for (int y = 0; y < std::min(height_, image.Height()); ++y)
-        for (int x = 0; x < std::min(width_, image.Width()); ++x) {
-            const std::uint32_t rgb = image.Pixel(x, y) & 0xFFFFFF;
-            const bool clear = transparent[static_cast<std::size_t>(y * image.Width() + x)];
-            cell.SetPixel(x, y, clear ? 0 : (rgb | 0xFF000000u));
-        }
-    return cell;
+        return TPixelImage(width_, height_, 32);
+    return CutCell(image, KeyedOut(image, transparentColor), 0);
 }
 
+TPixelImage TCustomImageList::OpaqueCell(const TPixelImage& image, int column) const {
+    return CutCell(image, {}, column);
+}
 void TCustomImageList::Delete(int index) {
     if (index < 0 || index >= Count())
         return;

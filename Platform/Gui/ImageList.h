@@ -47,6 +47,10 @@ public:
     // The first cell of `image` as AddMasked keeps it: pixels of
     // `transparent` (clDefault: the bottom-left pixel) clear, the others opaque.
     TPixelImage MaskedCell(const TPixelImage& image, TColor transparent) const;
+    // Cell `column` of `image` as Add without a mask keeps it (opaque).
+    TPixelImage OpaqueCell(const TPixelImage& image, int column) const;
+    // The cells Add and AddMasked cut `image` into.
+    int CellCount(const TPixelImage& image) const;
     void Delete(int index);
     void Clear();
     // Virtual so that lists keeping their pictures elsewhere (PNG lists) draw them.
@@ -66,6 +70,8 @@ private:
     };
 
     int AddCells(const TPixelImage& image, const std::vector<bool>& transparent);
+    // Cell `column` of `image`; pixels `transparent` marks (none when it is empty) clear.
+    TPixelImage CutCell(const TPixelImage& image, const std::vector<bool>& transparent, int column) const;
     static std::vector<bool> KeyedOut(const TPixelImage& image, TColor transparent);
     void Changed() {
         if (OnChange)
