@@ -49,17 +49,18 @@ TskFormLayerBorder::~TskFormLayerBorder() = default;
 bool TskFormLayerBorder::SetSkinData(TskSkinData* skin) {
     skinData_ = skin;
     layerFrame_ = nullptr;
-    layerImage_ = inActiveLayerImage_ = {};
+    layerSize_ = {};
+    hasInActive_ = false;
     zones_ = {};
     if (!skin || skin->Empty() || skin->LayerFrame().PictureIndex == -1)
         return false;
     const TskDataSkinLayerFrame& f = skin->LayerFrame();
-    layerImage_ = WithAlpha(skin->ActivePicture(f.PictureIndex), skin->ActivePicture(f.MaskPictureIndex));
-    if (layerImage_.Empty())
+    const TPixelImage* picture = skin->ActivePicture(f.PictureIndex);
+    if (!picture || picture->Empty())
         return false;
-    if (f.InActivePictureIndex != -1)
-        inActiveLayerImage_ = WithAlpha(skin->ActivePicture(f.InActivePictureIndex),
-                                        skin->ActivePicture(f.InActiveMaskPictureIndex));
+    layerSize_ = {picture->Width(), picture->Height()};
+    const TPixelImage* inActive = skin->ActivePicture(f.InActivePictureIndex);
+    hasInActive_ = inActive && !inActive->Empty();
     layerFrame_ = &f;
     alphaValue_ = f.AlphaBlendValue;
     inActiveAlphaValue_ = f.InActiveAlphaBlendValue;
@@ -75,8 +76,12 @@ bool TskFormLayerBorder::FullBorder() const {
     return layerFrame_ && layerFrame_->FullBorder;
 }
 
-const TPixelImage& TskFormLayerBorder::Source() const {
-    return !active_ && !inActiveLayerImage_.Empty() ? inActiveLayerImage_ : layerImage_;
+TPixelImage TskFormLayerBorder::Source() const {
+    const TskDataSkinLayerFrame& f = *layerFrame_;
+    if (!active_ && hasInActive_)
+        return WithAlpha(skinData_->ActivePicture(f.InActivePictureIndex),
+                         skinData_->ActivePicture(f.InActiveMaskPictureIndex));
+    return WithAlpha(skinData_->ActivePicture(f.PictureIndex), skinData_->ActivePicture(f.MaskPictureIndex));
 }
 
 TRect TskFormLayerBorder::BorderRectFor(const TRect& form) const {
@@ -86,7 +91,7 @@ TRect TskFormLayerBorder::BorderRectFor(const TRect& form) const {
     // A rolled-up full frame is only its caption: the border hugs that.
     if (frame_.IsCaptionOnlyState())
         r.Bottom = r.Top + layerFrame_->RollUpFormHeight - layerFrame_->HeightOffset;
-    return LayerBorderBounds(*layerFrame_, {layerImage_.Width(), layerImage_.Height()}, r);
+    return LayerBorderBounds(*layerFrame_, layerSize_, r);
 }
 
 TRect TskFormLayerBorder::BorderBounds() const {
@@ -234,7 +239,7 @@ void TskFormLayerBorder::SetActive(bool active, bool redraw) {
     }
     if (!showing_)
         return;
-    if (FullBorder() || !inActiveLayerImage_.Empty())
+    if (FullBorder() || hasInActive_)
         UpdateBorder();
     if (redraw) {
         ApplyAlpha();
@@ -253,7 +258,7 @@ TskActiveSkinObject* TskFormLayerBorder::ObjectAt(int index) const {
 
 void TskFormLayerBorder::LayoutObjects(int topWidth) {
     const TskDataSkinLayerFrame& f = *layerFrame_;
-    const int dx = topWidth - layerImage_.Width();
+    const int dx = topWidth - layerSize_.cx;
     const int offset = skinData_->FormInfo().ButtonsOffset;
     TRect cap = f.CaptionRect;
     cap.Right += dx;
@@ -398,7 +403,7 @@ int TskFormLayerBorder::HitTest(const TskFormLayerWindow& window, TPoint cursor,
     TRect caption;
     if (layerFrame_) {
         caption = layerFrame_->CaptionRect;
-        caption.Right += strips_.Top.Width() - layerImage_.Width();
+        caption.Right += strips_.Top.Width() - layerSize_.cx;
         caption.Top = layerFrame_->BorderRect.Top + layerFrame_->HitTestSize;
         caption.Offset(window.Left(), window.Top());
     }

@@ -98,7 +98,10 @@ public:
     void StopHoverTimer();
 
 private:
-    const TPixelImage& Source() const;
+    // The picture the strips are cut from (the active or the inactive one,
+    // its mask as alpha), made only while the strips are built: a form
+    // keeps its strips, not the picture.
+    TPixelImage Source() const;
     // The border's rectangle around form bounds (the caption only while rolled up).
     TRect BorderRectFor(const TRect& form) const;
     void BuildImages(int fw, int fh);
@@ -114,7 +117,8 @@ private:
     TCustomForm& form_;
     TskSkinData* skinData_ = nullptr;
     const TskDataSkinLayerFrame* layerFrame_ = nullptr;
-    TPixelImage layerImage_, inActiveLayerImage_;
+    TSize layerSize_;           // of the border's picture
+    bool hasInActive_ = false;  // the skin has an inactive picture for it
     TskLayerStrips strips_;
     std::array<std::unique_ptr<TskFormLayerWindow>, 4> windows_;
     TskLayerHitZones zones_;

@@ -74,10 +74,14 @@ TfrmLogin::TfrmLogin(TComponent* owner, ILoginHall& hall, const std::string& app
     skinFrame->SetBorderIcons(biSystemMenu | biMinimize);
     BuildControls(skin);
     OnShow = [this](TObject*) {
+        LoadBarPicture();
         EnableLogin(true);
         // The account is what a user types first.
         SetActiveControl(cbbUserID);
     };
+    // Hidden once the user is in, for the rest of the run: its picture is
+    // not kept (a showing loads it again).
+    OnHide = [this](TObject*) { imgLoginbar->Picture().SetGraphic(nullptr); };
     LoadAccountList();
     if (Application)
         Application->SetTitle("");
@@ -96,15 +100,19 @@ void TfrmLogin::LoginBarComplete() {
     wbLoginBar->SetVisible(true);
 }
 
+void TfrmLogin::LoadBarPicture() {
+    if (!gResDll || !imgLoginbar->Picture().Empty())
+        return;
+    auto gif = std::make_unique<TGifImage>();
+    if (gResDll->LoadGifRes(*gif, "imageLoginBar", "GIF"))
+        imgLoginbar->Picture().SetGraphic(std::move(gif));
+}
+
 void TfrmLogin::BuildControls(TskSkinData* skin) {
     imgLoginbar = new TImage(this);
     imgLoginbar->SetParent(this);
     imgLoginbar->SetBounds(0, 0, ClientW, 90);
-    if (gResDll) {
-        auto gif = std::make_unique<TGifImage>();
-        if (gResDll->LoadGifRes(*gif, "imageLoginBar", "GIF"))
-            imgLoginbar->Picture().SetGraphic(std::move(gif));
-    }
+    LoadBarPicture();
     pnlLogin = Place<TskSkinPanel>(this, skin, "panel", TRect(0, 90, ClientW, ClientH));
     BuildInputs(skin);
     BuildButtons(skin);

@@ -89,6 +89,8 @@ protected:
 
 private:
     void BuildControls(corvane::TskSkinData* skin);
+    // The picture above the inputs, from the resource pack, unless it is there.
+    void LoadBarPicture();
     void LoginBarComplete();
     void BuildInputs(corvane::TskSkinData* skin);
     void BuildButtons(corvane::TskSkinData* skin);

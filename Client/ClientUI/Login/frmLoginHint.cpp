@@ -68,6 +68,8 @@ void TfrmLoginHint::FormShow() {
 }
 
 void TfrmLoginHint::FormHide() {
+    // Loaded again by the next showing: a hidden splash keeps no picture.
+    imgBack->Picture().SetGraphic(nullptr);
     if (hall_)
         hall_->SetEnabled(true);
     tmrTimeOver->SetEnabled(false);

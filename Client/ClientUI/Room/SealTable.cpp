@@ -50,8 +50,16 @@ void TSealTable::LoadSealTable() {
         const std::string bmp = ExistingFile(SealFile(seal.ID, "bmp"));
         // Each seal keeps its own picture's place: a missing file leaves
         // that seal without one instead of shifting the later seals' pictures.
+        // The picture is read again when the seal is first drawn: most
+        // rooms never show one, and the table keeps only those shown.
         if (!bmp.empty() && bitmap.LoadFromBytes(corvane::ReadFileBytes(bmp)))
-            seal.BmpIndex = static_cast<std::int16_t>(imgSeal_.Add(bitmap, nullptr));
+            seal.BmpIndex = static_cast<std::int16_t>(
+                imgSeal_.AddLater(imgSeal_.CellCount(bitmap.Image()), [&list = imgSeal_, bmp](int column) {
+                    corvane::TBitmap again;
+                    if (!again.LoadFromBytes(corvane::ReadFileBytes(bmp)))
+                        return corvane::TPixelImage();
+                    return list.OpaqueCell(again.Image(), column);
+                }));
         list_.Add(std::to_string(seal.Key), std::move(seal));
     }
 }

@@ -7,8 +7,11 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <span>
 #include <system_error>
 
+#include "Platform/Base/ByteReader.h"
 #include "Platform/Base/MappedFile.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Base/Text.h"
@@ -16,6 +19,7 @@
 #include "Platform/Gui/GifImage.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Picture.h"
+#include "Skin/Engine/Data/BmpCodec.h"
 
 namespace {
 
@@ -63,6 +67,53 @@ private:
     const bool registered_;
 };
 
+// Cell (row, column) of a strip cut into cells of `w` x `h`; a strip
+// narrower than one cell fills only its part of the cell.
+corvane::TPixelImage CutCell(const corvane::TPixelImage& pixels, int w, int h, int row, int column) {
+    corvane::TPixelImage cell(w, h, pixels.BitsPerPixel());
+    const auto bytesPerCellRow = static_cast<std::size_t>(w * pixels.BytesPerPixel());
+    const auto bytesPerStripRow = static_cast<std::size_t>(pixels.Width() * pixels.BytesPerPixel());
+    const std::size_t offset = static_cast<std::size_t>(column * w * pixels.BytesPerPixel());
+    if (offset >= bytesPerStripRow)
+        return cell;
+    const std::size_t available = std::min(bytesPerCellRow, bytesPerStripRow - offset);
+    for (int y = 0; y < h && row * h + y < pixels.Height(); ++y)
+        std::memcpy(cell.ScanLine(y), pixels.ScanLine(row * h + y) + offset, available);
+    return cell;
+}
+
+// The strip of a pack entry, read again for a cell drawn the first time:
+// the entry's own bytes are decoded where they lie (a packed entry is
+// unpacked once), so a cell costs little more than the strip's pixels
+// while it is cut. Pictures the skins' reader does not take go through Qt.
+std::optional<corvane::TPixelImage> ReadStrip(const QString& entry) {
+    const QByteArray bytes = QResource(entry).uncompressedData();
+    if (bytes.isEmpty())
+        return std::nullopt;
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                             static_cast<std::size_t>(bytes.size()));
+    corvane::ByteReader reader(data);
+    corvane::TPixelImage strip;
+    std::string error;
+    if (corvane::DecodeBmp(reader, strip, error))
+        return strip;
+    corvane::TBitmap other;
+    if (!other.LoadFromBytes(std::vector<std::uint8_t>(data.begin(), data.end())))
+        return std::nullopt;
+    return other.Image();
+}
+
+// A strip read again for a cell first drawn after loading: the pack is
+// registered for that one reading; a pack already gone gives nothing.
+std::optional<corvane::TPixelImage> ReadPackStrip(const std::weak_ptr<const corvane::TMappedFile>& pack,
+                                                  const std::string& root, const QString& entry) {
+    const std::shared_ptr<const corvane::TMappedFile> mapped = pack.lock();
+    if (!mapped)
+        return std::nullopt;
+    const TPackRegistration registration(*mapped, root);
+    return registration.Registered() ? ReadStrip(entry) : std::nullopt;
+}
+
 }  // namespace
 
 TResDLL::TResDLL(std::string fileName) : fileName_(std::move(fileName)) {
@@ -104,6 +155,11 @@ bool TResDLL::LoadModule() {
     return true;
 }
 
+QString TResDLL::EntryPath(const std::string& name, const std::string& type) const {
+    const QString folder = FindEntry(":" + QString::fromStdString(root_), type);
+    return folder.isEmpty() ? QString() : FindEntry(folder, name);
+}
+
 std::optional<std::vector<std::uint8_t>> TResDLL::GetResStream(const std::string& name,
                                                                const std::string& type) {
     if (!LoadModule())
@@ -111,8 +167,7 @@ std::optional<std::vector<std::uint8_t>> TResDLL::GetResStream(const std::string
     const TPackRegistration registration(*pack_, root_);
     if (!registration.Registered())
         return std::nullopt;
-    const QString folder = FindEntry(":" + QString::fromStdString(root_), type);
-    const QString entry = folder.isEmpty() ? QString() : FindEntry(folder, name);
+    const QString entry = EntryPath(name, type);
     if (entry.isEmpty())
         return std::nullopt;
     QFile file(entry);
@@ -154,30 +209,38 @@ bool TResDLL::LoadGifRes(corvane::TGifImage& gif, const std::string& name, const
 
 void TResDLL::LoadImageListRes(corvane::TCustomImageList& list, const std::string& name,
                                const std::string& type) {
-    corvane::TBitmap strip;
-    if (!LoadBitmapRes(strip, name, type))
+    // The cells are cut from the entry again when each is first drawn: a
+    // strip of many faces or icons of which a window shows a few keeps
+    // only those. A cell first asked for once the pack is gone is clear.
+    if (!LoadModule())
+        return;
+    QString entry;
+    std::optional<corvane::TPixelImage> strip;
+    {
+        const TPackRegistration registration(*pack_, root_);
+        if (!registration.Registered())
+            return;
+        entry = EntryPath(name, type);
+        if (!entry.isEmpty())
+            strip = ReadStrip(entry);
+    }
+    if (!strip)
         return;
     const int w = list.Width();
     const int h = list.Height();
-    const int across = CellsAlong(strip.Width(), w);
-    const int down = CellsAlong(strip.Height(), h);
+    const int across = CellsAlong(strip->Width(), w);
+    const int down = CellsAlong(strip->Height(), h);
     if (across == 0 && down == 0)
         return;
-    const corvane::TPixelImage& pixels = strip.Image();
-    const auto bytesPerCellRow = static_cast<std::size_t>(w * pixels.BytesPerPixel());
-    const auto bytesPerStripRow = static_cast<std::size_t>(pixels.Width() * pixels.BytesPerPixel());
-    for (int row = 0; row < std::max(down, 1); ++row) {
-        for (int column = 0; column < std::max(across, 1); ++column) {
-            corvane::TPixelImage cell(w, h, pixels.BitsPerPixel());
-            for (int y = 0; y < h && row * h + y < pixels.Height(); ++y) {
-                const std::size_t offset = static_cast<std::size_t>(column * w * pixels.BytesPerPixel());
-                // A strip narrower than one cell fills only its part of the cell.
-                const std::size_t available = std::min(bytesPerCellRow, bytesPerStripRow - offset);
-                std::memcpy(cell.ScanLine(y), pixels.ScanLine(row * h + y) + offset, available);
-            }
-            corvane::TBitmap cellBitmap;
-            cellBitmap.SetImage(std::move(cell));
-            list.AddMasked(cellBitmap, corvane::clDefault);
-        }
-    }
+    const int columns = std::max(across, 1);
+    list.AddLater(std::max(down, 1) * columns,
+                  [&list, pack = std::weak_ptr<const corvane::TMappedFile>(pack_), root = root_, entry,
+                   columns](int index) {
+                      const std::optional<corvane::TPixelImage> source = ReadPackStrip(pack, root, entry);
+                      if (!source)
+                          return corvane::TPixelImage();
+                      return list.MaskedCell(
+                          CutCell(*source, list.Width(), list.Height(), index / columns, index % columns),
+                          corvane::clDefault);
+                  });
 }

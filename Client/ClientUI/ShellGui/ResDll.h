@@ -8,6 +8,7 @@
 // by the next request. Nothing here throws: a missing pack, entry or a
 // picture that does not decode gives false or nothing.
 
+#include <QString>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -51,11 +52,19 @@ public:
     // left to right, each with its bottom-left pixel as the transparent
     // colour. A direction counts cells when the strip is bigger than one cell
     // that way and a whole multiple of it; when neither does, nothing is added.
+    // Each cell is cut from the entry when it is first drawn
+    // (TCustomImageList::AddLater); one first asked for once this object
+    // (and its pack) is gone is clear.
     void LoadImageListRes(corvane::TCustomImageList& list, const std::string& name, const std::string& type);
 
 private:
+    // The entry's resource path while the pack is registered, empty when it
+    // has no such entry.
+    QString EntryPath(const std::string& name, const std::string& type) const;
+
     std::string fileName_;
-    std::unique_ptr<corvane::TMappedFile> pack_;
+    // Shared with the image lists' cells still to be cut from it.
+    std::shared_ptr<const corvane::TMappedFile> pack_;
     std::string root_;  // where its entries are while registered; empty before the pack is found
     // The animations decoded, by type and name as asked: a handful, each
     // kept only while some picture shows it (a closed window's frames go

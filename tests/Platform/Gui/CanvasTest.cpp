@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <QBuffer>
 #include <QDir>
@@ -508,6 +510,78 @@ TEST_F(CanvasTest, ImageListCellsMaskingAndDisabledLook) {
     EXPECT_EQ(c.Pixel(6, 6), static_cast<TColor>(ColorToRGB(clBtnShadow)));
     EXPECT_EQ(c.Pixel(8, 8), static_cast<TColor>(ColorToRGB(clBtnHighlight)));
     list.Draw(c, 0, 0, 7);  // out of range: nothing
+}
+
+// Cells added for later are made when first asked for, once, and are the
+// cells AddMasked keeps for the same pictures; a maker that gives nothing
+// or the wrong size leaves a clear cell of the list's size.
+TEST_F(CanvasTest, ImageListCellsAddedForLaterAreMadeOnFirstUseAsMaskedCells) {
+    TImageList list(nullptr);
+    list.SetSize(4, 4);
+    TBitmap strip(12, 4, pf24bit);
+    strip.Canvas().Brush().SetColor(clFuchsia);
+    strip.Canvas().FillRect(Rect(0, 0, 12, 4));
+    strip.Canvas().Brush().SetColor(clBlack);
+    strip.Canvas().FillRect(Rect(1, 1, 3, 3));
+    strip.Canvas().Brush().SetColor(clBlue);
+    strip.Canvas().FillRect(Rect(5, 1, 7, 3));
+    TImageList eager(nullptr);
+    eager.SetSize(4, 4);
+    ASSERT_EQ(eager.AddMasked(strip, clDefault), 0);
+    int changes = 0;
+    list.OnChange = [&](TObject*) { ++changes; };
+
+    std::vector<int> made;
+    const auto cut = [&](int index) {
+        made.push_back(index);
+        if (index == 2)
+            return TPixelImage();  // its source is gone
+        TPixelImage cell(4, 4, 24);
+        for (int y = 0; y < 4; ++y)
+            for (int x = 0; x < 4; ++x)
+                cell.SetPixel(x, y, strip.Image().Pixel(index * 4 + x, y));
+        return list.MaskedCell(cell, clDefault);
+    };
+    EXPECT_EQ(list.AddLater(0, cut), -1);
+    EXPECT_EQ(list.AddLater(3, cut), 0);
+    EXPECT_EQ(list.AddLater(1, [](int) { return TPixelImage(8, 8, 32); }), 3);
+    EXPECT_EQ(list.Count(), 4);
+    EXPECT_EQ(changes, 2);
+    EXPECT_TRUE(made.empty());
+    EXPECT_FALSE(list.CellMade(1));
+
+    list.Draw(c, 0, 0, 1);
+    EXPECT_EQ(made, std::vector<int>{1});
+    EXPECT_TRUE(list.CellMade(1));
+    EXPECT_FALSE(list.CellMade(0));
+    EXPECT_EQ(c.Pixel(0, 0), clWhite);  // masked
+    EXPECT_EQ(c.Pixel(1, 1), clBlue);
+    for (int index : {0, 1}) {
+        const TPixelImage& later = *list.Cell(index);
+        const TPixelImage& now = *eager.Cell(index);
+        ASSERT_EQ(later.ByteSize(), now.ByteSize());
+        EXPECT_TRUE(std::equal(later.Data(), later.Data() + later.ByteSize(), now.Data())) << index;
+    }
+    EXPECT_EQ(made, (std::vector<int>{1, 0}));  // each made once
+    for (int index : {2, 3}) {
+        const TPixelImage* clear = list.Cell(index);
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ(clear->Width(), 4);
+        EXPECT_EQ(clear->BitsPerPixel(), 32);
+        EXPECT_EQ(clear->Pixel(1, 1) >> 24, 0u) << index;
+    }
+    // Deleting keeps every other cell with its own maker's place.
+    TImageList later(nullptr);
+    later.SetSize(4, 4);
+    later.AddLater(3, [&](int index) { return *eager.Cell(index % 2); });
+    later.Delete(0);
+    ASSERT_EQ(later.Count(), 2);
+    EXPECT_EQ(later.Cell(0)->Pixel(1, 1), eager.Cell(1)->Pixel(1, 1));
+    EXPECT_EQ(later.Cell(1)->Pixel(1, 1), eager.Cell(0)->Pixel(1, 1));
+    later.Clear();
+    EXPECT_EQ(later.Count(), 0);
+    EXPECT_FALSE(later.CellMade(0));
+    EXPECT_EQ(later.Cell(0), nullptr);
 }
 
 TEST_F(CanvasTest, PicturesLoadBmpPngJpegAndGifFrames) {

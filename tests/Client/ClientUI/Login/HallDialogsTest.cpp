@@ -9,8 +9,13 @@
 #include "Client/ClientUI/Login/frmLoginHint.h"
 #include "Client/ClientUI/Login/frmNetChoose.h"
 #include "Client/ClientUI/Shell/ClientUtils.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/ClientUI/ShellGui/ResDll.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Gui/Dialogs.h"
+#include "Platform/Gui/Image.h"
 #include "Platform/Gui/Label.h"
+#include "Platform/Gui/Picture.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinCheckRadioBox.h"
@@ -92,6 +97,29 @@ protected:
     TfrmLoginHint* splash_;
     TForm* room_;
 };
+
+// The splash's picture is loaded each time it shows and not kept while it
+// is hidden; shown again it paints as it did the first time.
+TEST_F(LoginHintTest, ThePictureIsLoadedWhenShownAndFreedWhenHidden) {
+    TResDLL pack(std::string(CORVANE_PROGRAM_DIR) + "/Kestrine.DLL");
+    ASSERT_TRUE(pack.Loaded());
+    TResDLL* const saved = gResDll;
+    gResDll = &pack;
+    TfrmLoginHint splash(&gui_.App(), hall_);
+    EXPECT_TRUE(splash.imgBack->Picture().Empty());
+    splash.Show();
+    gui_.ProcessMessages();
+    ASSERT_FALSE(splash.imgBack->Picture().Empty());
+    const QImage first = gui_.RenderWindow(&splash);
+    splash.Hide();
+    EXPECT_TRUE(splash.imgBack->Picture().Empty());
+    splash.Show();
+    gui_.ProcessMessages();
+    EXPECT_FALSE(splash.imgBack->Picture().Empty());
+    EXPECT_EQ(gui_.RenderWindow(&splash), first);
+    splash.Hide();
+    gResDll = saved;
+}
 
 TEST_F(LoginHintTest, ARoomThatDoesNotEnterInTimeIsClosedAfterTheBox) {
     EXPECT_EQ(splash_->Label1->Caption(), TfrmLoginHint::CreatingText);

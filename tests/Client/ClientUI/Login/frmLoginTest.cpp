@@ -9,14 +9,19 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "Client/ClientUI/Shell/MaskOffSet.h"
 #include "Client/ClientUI/Shell/PasswordCipher.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/ClientUI/ShellGui/ResDll.h"
 #include "Common/Utility/SiteUrl.h"
+#include "CorvaneTestPaths.h"
 #include "Platform/Base/IniFile.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Image.h"
+#include "Platform/Gui/Picture.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/BoxControls/SkCustomEdit.h"
@@ -321,6 +326,28 @@ TEST_F(FrmLoginTest, AVisitorLoginDisablesEveryInputUntilTheSignUpWindowAnswers)
     login.LoginWith("guest5", "pw");
     login.FinishLogin(ILoginWindow::LoginAccepted);
     EXPECT_EQ(TIniFile(AppPath() + "Users/guest5/Config.dat").ReadString("user", "type", ""), "guest");
+}
+
+// Once the user is in, the login window stays hidden: it keeps no picture
+// then, and shown again it shows the same one.
+TEST_F(FrmLoginTest, TheBarPictureIsNotKeptWhileTheWindowIsHidden) {
+    TResDLL pack(std::string(CORVANE_PROGRAM_DIR) + "/Kestrine.DLL");
+    ASSERT_TRUE(pack.Loaded());
+    TResDLL* const saved = gResDll;
+    gResDll = &pack;
+    login_ = new TfrmLogin(&gui_.App(), hall_, AppPath(), nullptr);
+    EXPECT_FALSE(login_->imgLoginbar->Picture().Empty());
+    login_->Show();
+    gui_.ProcessMessages();
+    const QImage shown = gui_.Render(login_->imgLoginbar);
+    login_->Hide();
+    EXPECT_TRUE(login_->imgLoginbar->Picture().Empty());
+    login_->Show();
+    gui_.ProcessMessages();
+    EXPECT_FALSE(login_->imgLoginbar->Picture().Empty());
+    EXPECT_EQ(gui_.Render(login_->imgLoginbar), shown);
+    login_->Hide();
+    gResDll = saved;
 }
 
 TEST_F(FrmLoginTest, TheBannerPageIsMadeOnceTheWindowHasPaintedWhereItWouldHaveBeen) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Bitmap.h"
+#include "Platform/Gui/Graphic.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Skin/Tabs/PngImageList.h"
@@ -76,6 +78,21 @@ TEST_F(SealTableTest, ReadsTheShippedCatalogueWithItsPictures) {
     EXPECT_EQ(list_[19].Type, 5);
     EXPECT_EQ(list_[19].ID, 504);
     EXPECT_EQ(list_[19].Name, "大师");
+
+    // A seal's picture is read when the seal is first drawn, and is then
+    // the picture Add keeps for its file.
+    for (int i = 0; i < imgSeal_.Count(); ++i)
+        EXPECT_FALSE(imgSeal_.CellMade(i)) << i;
+    TBitmap picture;
+    ASSERT_TRUE(picture.LoadFromBytes(ReadFileBytes((kShipped / "Seal" / "504.bmp").string())));
+    TImageList eager(nullptr);
+    eager.SetSize(65, 32);
+    eager.Add(picture, nullptr);
+    const TPixelImage& drawn = *imgSeal_.Cell(list_[19].BmpIndex);
+    EXPECT_TRUE(imgSeal_.CellMade(list_[19].BmpIndex));
+    EXPECT_FALSE(imgSeal_.CellMade(0));
+    ASSERT_EQ(drawn.ByteSize(), eager.Cell(0)->ByteSize());
+    EXPECT_TRUE(std::equal(drawn.Data(), drawn.Data() + drawn.ByteSize(), eager.Cell(0)->Data()));
 
     // PNG pictures come in the order seals are first seen, once each.
     EXPECT_EQ(table.SealImageIndex(5504), 0);

@@ -4,7 +4,9 @@
 // member (the room probe, on the engine library as the program uses it)
 // enters the same room and says a red line. The program's room window lists
 // the second member and shows the line: its chat trace (the program's debug
-// console) has it, and the chat view has it in red on screen.
+// console) has it, and the chat view has it in red on screen. Then the
+// room's emotion button opens the emotion picker, whose emotions show on
+// that first opening, and a click on one closes it.
 
 #include <QRegularExpression>
 #include <filesystem>
@@ -20,6 +22,10 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kRedText = "爱丽丝的红字";
+// The chat tool bar's emotion button in the room window, and the first cell
+// of the picker's grid below its tab strip.
+constexpr TPoint kEmotionButton{kLeftW + 226, kRoomH - 104};
+constexpr TPoint kFirstEmotion{20, 46};
 
 bool Red(QRgb pixel) {
     return qRed(pixel) > 200 && qGreen(pixel) < 60 && qBlue(pixel) < 60;
@@ -113,6 +119,18 @@ TEST_F(ClientRoomXvfbTest, ARoomLinkOpensTheRoomEnteredAndASecondMembersEntryAnd
     });
     EXPECT_GT(Ink(together, userList), aloneInk + 50) << "the second member is not listed";
     EXPECT_GT(CountPixels(together, chat, Red), redBefore + 200) << "the red line is not in the chat view";
+
+    // The picker's pictures are not loaded until it is first opened: they
+    // show after that first click.
+    ASSERT_TRUE(Activate(*room));
+    ASSERT_TRUE(ClickAt(At(origin, kEmotionButton)));
+    const std::optional<TXWindow> picker = WaitForWindow("选择表情");
+    ASSERT_TRUE(picker) << "the emotion picker did not show";
+    EXPECT_TRUE(WaitForEmotions(*picker, "client-room-emotions")) << "the emotion picker showed no emotions";
+    SteadyPart("client-room-emotions", AreaOf(*picker));
+    ASSERT_TRUE(ClickAt(At(picker->ClientOrigin(kPickerW, kPickerH), kFirstEmotion)));
+    EXPECT_TRUE(WaitUntil([] { return !WindowShown("选择表情"); }))
+        << "picking an emotion did not close the picker";
 }
 
 }  // namespace

@@ -40,9 +40,8 @@ constexpr TPoint kChatEditor{kLeftW + 150, kRoomH - 30};
 constexpr int kToolRowY = kRoomH - 104;
 constexpr TPoint kWhisperBox{kLeftW + 140, kToolRowY};
 constexpr TPoint kEmotionButton{kLeftW + 226, kToolRowY};
-// The emotion picker's client size, its "会员" tab (the first; it opens on
-// "默认", the second) and the first cell of a tab's grid below the tab strip.
-constexpr int kPickerW = 460, kPickerH = 244;
+// The emotion picker's "会员" tab (the first; it opens on "默认", the
+// second) and the first cell of a tab's grid below the tab strip.
 constexpr TPoint kMembersTab{12, 12};
 constexpr TPoint kFirstEmotion{20, 26 + 20};
 // The user list's first two rows, and its nickname column over three rows
@@ -180,7 +179,8 @@ protected:
         ASSERT_TRUE(ClickAt(At(program.Origin(), kEmotionButton)));
         const std::optional<TXWindow> picker = WaitForWindow("选择表情", program.pid);
         ASSERT_TRUE(picker) << "the emotion picker did not show";
-        // Its emotions load in batches after it shows.
+        // Its emotions load in batches after it first shows.
+        ASSERT_TRUE(WaitForEmotions(*picker, shot)) << "the emotion picker showed no emotions";
         QImage page;
         ASSERT_TRUE(WaitPainted(shot, AreaOf(*picker), &page));
         const TPoint origin = picker->ClientOrigin(kPickerW, kPickerH);

@@ -83,6 +83,14 @@ int Colours(const QImage& image) {
     return static_cast<int>(seen.size());
 }
 
+bool WaitForEmotions(const TXWindow& picker, const std::string& name) {
+    // The first row of cells below the tab strip, clear of the loading text:
+    // the grid's lines alone give a couple of colours, thumbnails many.
+    const TPoint origin = picker.ClientOrigin(kPickerW, kPickerH);
+    const TArea firstRow{origin.X + 4, origin.Y + 34, 440, 22};
+    return WaitUntil([&] { return Colours(Part(Screenshot(name), firstRow)) > 20; });
+}
+
 TPoint At(TPoint origin, TPoint point) {
     return {origin.X + point.X, origin.Y + point.Y};
 }

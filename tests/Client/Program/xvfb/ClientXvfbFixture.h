@@ -126,6 +126,12 @@ int DifferentPixels(const QImage& one, const QImage& other);
 // How many distinct colours a picture has (every other pixel, each way): a
 // background picture has a few, a camera picture many.
 int Colours(const QImage& image);
+// The emotion picker's client size.
+inline constexpr int kPickerW = 460, kPickerH = 244;
+// Waits until the emotion picker `picker` shows emotions in its grid's
+// first row (until its pictures are in it shows its loading text); the
+// shots are saved as `name`.
+bool WaitForEmotions(const TXWindow& picker, const std::string& name);
 // The part of the screen an area covers once it has stopped changing (two
 // shots in a row agree), the shots saved as `name`; the last one when it
 // never settles.
