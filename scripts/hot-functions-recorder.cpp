@@ -3,11 +3,13 @@
 // the first touch of each page faults, is noted and opens the page (so each
 // page costs one fault, whatever the kernel maps around it). At exit the
 // touched pages' addresses (from the start of the program file's image, as
-// the linker's map gives them) go to "$CORVANE_HOT_PAGES/<pid>.txt". Every
-// other process is left alone.
+// the linker's map gives them) go to "$CORVANE_HOT_PAGES/<pid>.txt", after a
+// first line with the program file's size (which tells the probe from other
+// programs named "Client"). Every other process is left alone.
 
 #include <signal.h>
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -24,6 +26,7 @@ std::uintptr_t gImageStart = 0;
 std::uintptr_t gCodeStart = 0;
 std::uintptr_t gCodeEnd = 0;
 unsigned char* gTouched = nullptr;  // one flag per page of the code
+long long gFileSize = 0;
 
 std::string ExePath() {
     char path[4096] = {};
@@ -49,6 +52,7 @@ void WriteTouchedPages() {
     std::FILE* out = std::fopen(path.c_str(), "w");
     if (!out)
         return;
+    std::fprintf(out, "size %lld\n", gFileSize);
     for (std::uintptr_t n = 0; n < (gCodeEnd - gCodeStart) / kPage; ++n)
         if (gTouched[n])
             std::fprintf(out, "%lx\n", static_cast<unsigned long>(gCodeStart - gImageStart + n * kPage));
@@ -59,6 +63,9 @@ __attribute__((constructor)) void StartRecording() {
     const std::string exe = ExePath();
     if (exe.size() < 7 || exe.compare(exe.size() - 7, 7, "/Client") != 0 || !std::getenv("CORVANE_HOT_PAGES"))
         return;
+    struct stat file = {};
+    if (stat(exe.c_str(), &file) == 0)
+        gFileSize = static_cast<long long>(file.st_size);
     std::FILE* maps = std::fopen("/proc/self/maps", "r");
     char line[4096];
     while (std::fgets(line, sizeof line, maps)) {

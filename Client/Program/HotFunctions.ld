@@ -9,7 +9,6 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_PlatformWeb_0.cpp)
     *(.text.startup._GLOBAL__sub_I_ClientShellGui_0.cpp)
     *(.text.startup._GLOBAL__sub_I_ClientShell_0.cpp)
-    *(.text.startup)
     *(.text.startup._GLOBAL__sub_I_QtHost.cpp)
     *(.text.startup._GLOBAL__sub_I_SkinData_0.cpp)
     *(.text.startup._GLOBAL__sub_I_SkinGraphics_0.cpp)
