@@ -9,10 +9,14 @@ SECTIONS
     *(.text.startup._GLOBAL__sub_I_PlatformWeb_0.cpp)
     *(.text.startup._GLOBAL__sub_I_ClientShellGui_0.cpp)
     *(.text.startup._GLOBAL__sub_I_ClientShell_0.cpp)
+    *libpugixml.a:pugixml.cpp.o(.text.startup)
     *(.text.startup._GLOBAL__sub_I_QtHost.cpp)
     *(.text.startup._GLOBAL__sub_I_SkinData_0.cpp)
     *(.text.startup._GLOBAL__sub_I_SkinGraphics_0.cpp)
     *(.text.startup._GLOBAL__sub_I_MediaModuleLoader.cpp)
+    *libgcc.a:cpuinfo.o(.text.startup)
+    *Scrt1.o(.text)
+    *crtbeginS.o(.text)
     *(.text._ZNSt14_Function_baseD2Ev)
     *(.text._ZNSt7__cxx1112basic_stringIcSt11char_traitsIcESaIcEE10_M_disposeEv)
     *(.text._Z26InstallProgramTranslationsv)
@@ -3291,6 +3295,7 @@ SECTIONS
     *(.text._ZN7corvane5media9TAudioSet9SetVolumeEij)
     *(.text._ZN7corvane5media17TTableMixerDriver9AssignIdsEv)
     *(.text._ZN7corvane5media17TTableMixerDriverC2ESt6vectorINS0_12TTableDeviceESaIS3_EE)
+    *libgcc.a:cpuinfo.o(.text)
   }
 }
 INSERT BEFORE .text;
