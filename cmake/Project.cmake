@@ -40,6 +40,13 @@ elseif(CORVANE_SANITIZE)
   message(FATAL_ERROR "CORVANE_SANITIZE must be empty, address or thread")
 endif()
 
+# Every function and variable gets a section of its own, and the linker drops
+# those that nothing refers to: the program and the libraries carry no code
+# that cannot run. The kernel maps a binary's pages 64 kB around each one a
+# process touches, so unreachable code among used code is resident too.
+add_compile_options(-ffunction-sections -fdata-sections)
+add_link_options(LINKER:--gc-sections)
+
 # Modules loaded by name are linked with every symbol resolved
 # (CORVANE_NO_UNDEFINED), but under clang's sanitizers, whose runtime goes
 # into the programs only and so stays unresolved in a shared library.

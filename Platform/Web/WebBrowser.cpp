@@ -240,6 +240,9 @@ void TWebBrowser::ReadOffTheLoop(std::string bytes, std::string charset, const s
                                           [this, generation, url, address](THtmlDocument::TParsedPage page) {
                                               if (generation != navigation_)
                                                   return;
+                                              // The page is read: its request (with a network
+                                              // thread of Qt's) goes now, not at the next one.
+                                              fetch_.reset();
                                               ShowParsedPage(std::move(page), url);
                                               PostComplete(address);
                                           });

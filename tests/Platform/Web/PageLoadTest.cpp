@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QResource>
 #include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "Platform/Base/Text.h"
@@ -127,6 +130,30 @@ protected:
     std::atomic<int> requests{0};
     std::atomic<int> pixelRequests{0};
 };
+
+// Threads of a page's road in this process: Qt's network thread of a
+// request, the worker that reads pages (by the names the kernel keeps).
+int PageThreads() {
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name == "QNetworkAccessM" || name == "Thread (pooled)" || name == "corvane-page-pa";
+    }
+    return count;
+}
+
+// A shown page keeps no thread (each holds a stack and a malloc arena for
+// the rest of the run): not its request's, not the reader's.
+TEST_F(HttpPageTest, NoThreadOfAShownPageStaysBehind) {
+    ASSERT_TRUE(gui.ProcessEventsUntil([] { return PageThreads() == 0; }, 10000));
+    ASSERT_NE(Open(Url("/hall"))->GetElementById("r"), nullptr);
+    EXPECT_TRUE(gui.ProcessEventsUntil([] { return PageThreads() == 0; }, 10000)) << PageThreads();
+    // The next page of the same browser is fetched as the first was.
+    ASSERT_NE(Open(Url("/hall"))->GetElementById("r"), nullptr);
+    EXPECT_EQ(requests, 2);
+}
 
 TEST_F(HttpPageTest, APageOverHttpArrivesFromTheEventLoop) {
     browser->Navigate(Url("/hall"));
