@@ -12,6 +12,7 @@
 #include "Platform/Gui/QtBridge.h"
 #include "Platform/Gui/WinControl.h"
 #include "Platform/Gui/WindowSystem.h"
+#include "Platform/Gui/Windows.h"
 
 namespace corvane {
 
@@ -117,6 +118,43 @@ void TNonClientArea::ReleaseWindowDC(HDC dc) {
     }
     if (!painting_)
         control_.Widget()->update(Band());
+}
+
+void TNonClientArea::DrawBand(const QRect& area, const std::function<void(HDC)>& draw) {
+    if (surface_) {
+        HDC dc = CreateWindowDC();
+        try {
+            draw(dc);
+        } catch (...) {
+            ReleaseWindowDC(dc);
+            throw;
+        }
+        ReleaseWindowDC(dc);
+        return;
+    }
+    EnsureSize();
+    QRegion drawn;
+    for (TStrip& s : strips_) {
+        if (!s.rect.intersects(area))
+            continue;
+        // A wrapper over the strip's own pixels, shifted so that the
+        // drawing's window coordinates land in it; the picture's edges clip.
+        TDeviceContext dc(
+            QImage(s.image.bits(), s.image.width(), s.image.height(), s.image.bytesPerLine(), kFormat));
+        dc.Painter()->translate(-s.rect.topLeft());
+        draw(&dc);
+        drawn += s.rect;
+    }
+    if (!painting_ && !drawn.isEmpty())
+        control_.Widget()->update(drawn);
+}
+
+bool TNonClientArea::DrawWindowBand(HWND wnd, const TRect& area, const std::function<void(HDC)>& draw) {
+    TWinControl* c = FindControl(wnd);
+    if (!c)
+        return false;
+    c->NonClient().DrawBand(ToQRect(area), draw);
+    return true;
 }
 
 void TNonClientArea::Invalidate() {

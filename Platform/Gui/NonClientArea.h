@@ -12,12 +12,14 @@
 //
 // Only the band is kept, as one picture per rectangle of it (the caption
 // band, the side columns, the bottom band): a picture of the whole window
-// would keep every row of it resident for the few pixels at its edges. A
-// window device context draws on a surface of the whole window that lives
-// only while a context is open.
+// would keep every row of it resident for the few pixels at its edges. The
+// frame draws on those pictures one at a time (DrawBand); a window device
+// context, for callers that want one context over everything, draws on a
+// surface of the whole window that lives only while a context is open.
 
 #include <QImage>
 #include <QRegion>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,6 +43,16 @@ public:
     // Drawing done outside the band's own paint shows at once: the band (not
     // the client) is repainted.
     void ReleaseWindowDC(HDC dc);
+    // Runs `draw` on each rectangle of the band that meets `area` (window
+    // coordinates), with a context over that rectangle's picture that draws
+    // in window coordinates: no surface of the whole window is made. Shows
+    // as a window DC's drawing does. While a window DC is open, `draw` runs
+    // once over its surface instead (whose release copies it to the band).
+    void DrawBand(const QRect& area, const std::function<void(HDC)>& draw);
+    // DrawBand of a window's band where it meets `area` (window coordinates):
+    // `draw` runs once for each rectangle of the band (caption band, side
+    // columns, bottom band) it meets. False for an unknown window.
+    static bool DrawWindowBand(HWND wnd, const TRect& area, const std::function<void(HDC)>& draw);
     // The frame widget's paint of `region`: the band's part of it from the
     // band's pictures, asking WM_NCPAINT first only when the band is invalid.
     // A paint that does not reach the band (a child's repaint showing

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "Platform/Base/TextFlags.h"
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/Frame3D.h"
 #include "Platform/Gui/MDIClient.h"
+#include "Platform/Gui/NonClientArea.h"
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
@@ -33,23 +35,6 @@ namespace {
 bool Within(const TRect& r, const TPixelImage& picture) {
     return r.Left >= 0 && r.Top >= 0 && r.Right <= picture.Width() && r.Bottom <= picture.Height();
 }
-
-// The window DC of a form, released at the end of the scope.
-class TWindowDC {
-public:
-    explicit TWindowDC(HWND wnd) : wnd_(wnd), dc_(GetWindowDC(wnd)) {}
-    ~TWindowDC() {
-        if (dc_)
-            ReleaseDC(wnd_, dc_);
-    }
-    TWindowDC(const TWindowDC&) = delete;
-    TWindowDC& operator=(const TWindowDC&) = delete;
-    HDC Get() const { return dc_; }
-
-private:
-    HWND wnd_;
-    HDC dc_;
-};
 
 void ApplyInActiveEffect(skin::TskEffectBmp& e, TskInActiveEffect effect) {
     switch (effect) {
@@ -93,6 +78,17 @@ void DrawOnImage(TPixelImage& image, F draw) {
 
 }  // namespace
 
+struct TskFramePainter::TFramePictures {
+    struct TPlaced {
+        TPixelImage image;
+        int x = 0, y = 0;
+    };
+    std::vector<TPlaced> pictures;
+    // The plain frame's three rings around `ring`.
+    bool plainRing = false;
+    TRect ring;
+};
+
 void TskFramePainter::PaintInto(HDC dc) {
     TskDCCanvas canvas(dc);
     if (f_.skinUsed_)
@@ -102,20 +98,53 @@ void TskFramePainter::PaintInto(HDC dc) {
 }
 
 void TskFramePainter::PaintWindow() {
-    TWindowDC dc(f_.form_.Handle());
-    if (dc.Get())
-        PaintInto(dc.Get());
+    TFramePictures pictures;
+    if (!(f_.skinUsed_ ? SkinPictures(pictures) : PlainPictures(pictures)))
+        return;
+    TNonClientArea::DrawWindowBand(f_.form_.Handle(), Rect(0, 0, f_.form_.Width(), f_.form_.Height()),
+                                   [&](HDC dc) {
+                                       TskDCCanvas canvas(dc);
+                                       DrawPictures(*canvas, pictures);
+                                   });
 }
 
 void TskFramePainter::PaintSkin(TCanvas& canvas) {
-    if (!f_.skinData_ || f_.skinData_->Empty())
+    TFramePictures pictures;
+    if (SkinPictures(pictures))
+        DrawPictures(canvas, pictures);
+}
+
+void TskFramePainter::PaintPlain(TCanvas& canvas) {
+    TFramePictures pictures;
+    if (PlainPictures(pictures))
+        DrawPictures(canvas, pictures);
+}
+
+void TskFramePainter::DrawPictures(TCanvas& canvas, const TFramePictures& pictures) const {
+    // A picture beyond what the canvas reaches (another rectangle of the
+    // band) is not drawn at all: drawing converts it first.
+    const TRect reach = canvas.ClipRect();
+    TRect meet;
+    for (const auto& p : pictures.pictures)
+        if (IntersectRect(meet, reach, Bounds(p.x, p.y, p.image.Width(), p.image.Height())))
+            DrawImage(canvas, p.x, p.y, p.image);
+    if (!pictures.plainRing)
         return;
+    TRect ring = pictures.ring;
+    Frame3D(canvas, ring, cl3DLight, cl3DDkShadow, 1);
+    Frame3D(canvas, ring, clBtnHighlight, clBtnShadow, 1);
+    Frame3D(canvas, ring, clBtnFace, clBtnFace, 1);
+}
+
+bool TskFramePainter::SkinPictures(TFramePictures& out) {
+    if (!f_.skinData_ || f_.skinData_->Empty())
+        return false;
     if (f_.frameWidth_ == 0)
         f_.frameWidth_ = f_.form_.Width();
     if (f_.frameHeight_ == 0)
         f_.frameHeight_ = f_.form_.Height();
     if (f_.frameWidth_ < f_.GetMinWidth() || f_.frameHeight_ < f_.GetMinHeight())
-        return;
+        return false;
     f_.CalcFrameGeometry();
     f_.LayoutObjects();
     const TskFormInfo& info = f_.skinData_->FormInfo();
@@ -151,27 +180,27 @@ void TskFramePainter::PaintSkin(TCanvas& canvas) {
         }
     });
     const bool effect = !f_.formActive_ && info.AutoRenderingInActiveImage;
-    const struct {
-        TPixelImage* image;
-        int x, y;
-    } parts[] = {{&top, 0, 0},
-                 {&left, 0, top.Height()},
-                 {&right, f_.frameWidth_ - right.Width(), top.Height()},
-                 {&bottom, 0, f_.frameHeight_ - bottom.Height()}};
-    for (const auto& p : parts) {
-        if (effect && !p.image->Empty()) {
-            skin::TskEffectBmp e = skin::TskEffectBmp::CreateFromImage(*p.image);
+    const int topHeight = top.Height(), rightX = f_.frameWidth_ - right.Width(),
+              bottomY = f_.frameHeight_ - bottom.Height();
+    out.pictures = {{std::move(top), 0, 0},
+                    {std::move(left), 0, topHeight},
+                    {std::move(right), rightX, topHeight},
+                    {std::move(bottom), 0, bottomY}};
+    if (effect) {
+        for (auto& p : out.pictures) {
+            if (p.image.Empty())
+                continue;
+            skin::TskEffectBmp e = skin::TskEffectBmp::CreateFromImage(p.image);
             ApplyInActiveEffect(e, info.InActiveEffect);
-            DrawImage(canvas, p.x, p.y, e.Image());
-        } else {
-            DrawImage(canvas, p.x, p.y, *p.image);
+            p.image = e.Image();
         }
     }
+    return true;
 }
 
-void TskFramePainter::PaintPlain(TCanvas& canvas) {
+bool TskFramePainter::PlainPictures(TFramePictures& out) {
     if (f_.skinData_ && f_.skinData_->Changing())
-        return;
+        return false;
     if (f_.frameWidth_ == 0)
         f_.frameWidth_ = f_.form_.Width();
     if (f_.frameHeight_ == 0)
@@ -219,12 +248,11 @@ void TskFramePainter::PaintPlain(TCanvas& canvas) {
             o->Draw(c, true);
             o->ObjectRect = kept;
         }
-        canvas.DrawPixels(Bounds(3, 3, w, h), image.Image(), Rect(0, 0, w, h));
+        out.pictures.push_back({std::move(image.Image()), 3, 3});
     }
-    TRect ring = Rect(0, 0, f_.frameWidth_, f_.frameHeight_);
-    Frame3D(canvas, ring, cl3DLight, cl3DDkShadow, 1);
-    Frame3D(canvas, ring, clBtnHighlight, clBtnShadow, 1);
-    Frame3D(canvas, ring, clBtnFace, clBtnFace, 1);
+    out.plainRing = true;
+    out.ring = Rect(0, 0, f_.frameWidth_, f_.frameHeight_);
+    return true;
 }
 
 void TskFramePainter::PaintClientBackground(TCanvas& canvas) {
@@ -265,11 +293,10 @@ void TskFramePainter::DrawObject(TskActiveSkinObject& object) {
     }
     if (!f_.HasFrame())
         return;
-    TWindowDC dc(f_.form_.Handle());
-    if (!dc.Get())
-        return;
-    TskDCCanvas canvas(dc.Get());
-    object.Draw(*canvas, true);
+    TNonClientArea::DrawWindowBand(f_.form_.Handle(), object.ObjectRect, [&](HDC dc) {
+        TskDCCanvas canvas(dc);
+        object.Draw(*canvas, true);
+    });
 }
 
 void TskFramePainter::Redraw() {

@@ -21,7 +21,8 @@ public:
     explicit TskFramePainter(TskSkinFrame& frame) : f_(frame) {}
 
     void PaintInto(HDC dc);
-    // Over the form's window device context.
+    // On the form's non-client band, its pictures made once and drawn on
+    // each rectangle of the band in turn.
     void PaintWindow();
     void PaintSkin(TCanvas& canvas);
     void PaintPlain(TCanvas& canvas);
@@ -33,6 +34,14 @@ public:
     void Redraw();
 
 private:
+    // The frame's pictures at their places in the window, made once for a
+    // paint and drawn on each rectangle of the band.
+    struct TFramePictures;
+    // False when there is nothing to draw.
+    bool SkinPictures(TFramePictures& out);
+    bool PlainPictures(TFramePictures& out);
+    void DrawPictures(TCanvas& canvas, const TFramePictures& pictures) const;
+
     // A client background over `width` x `height`: `plain` without a skin,
     // else the skin's piece (`mdiPiece` when given, with the MDI stretch),
     // then the logo centred.

@@ -1,6 +1,10 @@
+#include <QImage>
+#include <QRegion>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 
+#include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Region.h"
@@ -19,6 +23,28 @@ using SkinFrameTest = FrameTest;
 
 TColor Rgb(TColor c) {
     return static_cast<TColor>(ColorToRGB(c));
+}
+
+// The form's band as shown equals, pixel for pixel, the frame drawn over one
+// picture of the whole window (the device context query's path).
+void ExpectTheBandAsDrawnOverTheWholeWindow(TGuiHarness& gui, TForm* form, const char* name) {
+    const QImage shot = gui.RenderWindow(form);
+    TBitmap whole(form->Width(), form->Height(), pf32bit);
+    ASSERT_EQ(form->Perform(CM_BSF_PAINTTODC, reinterpret_cast<WPARAM>(whole.Canvas().Handle()), 0), 12851)
+        << name;
+    const TRect client = form->ClientRectInWindow();
+    // What the window's region cuts away (the skin's round corners) shows nothing.
+    const QRegion region = form->Widget()->mask();
+    int differing = 0;
+    for (int y = 0; y < form->Height(); ++y)
+        for (int x = 0; x < form->Width(); ++x) {
+            if (client.Contains({x, y}) || (!region.isEmpty() && !region.contains(QPoint(x, y))))
+                continue;
+            const auto drawn = static_cast<TColor>(whole.Image().Pixel(x, y) & 0xFFFFFFu);
+            if (TGuiHarness::PixelAt(shot, x, y) != drawn && differing++ == 0)
+                ADD_FAILURE() << name << ": first at " << x << "," << y;
+        }
+    EXPECT_EQ(differing, 0) << name;
 }
 
 TEST_F(SkinFrameTest, OwnerMustBeAForm) {
@@ -354,6 +380,48 @@ TEST_F(SkinFrameTest, InactiveWithoutAutoRenderingDrawsThePictureUnchanged) {
     form->Perform(WM_NCACTIVATE, 0, 0);
     EXPECT_FALSE(frame->GetFormActive());
     EXPECT_EQ(WindowPixel(100, 1), fskin::TopEdge);
+}
+
+// Drawn on the band one rectangle of it at a time, the frame looks as drawn
+// over the whole window: plain and skinned, active and inactive (through an
+// effect), at two sizes, with a caption button lit by the hover.
+TEST_F(SkinFrameTest, TheBandShowsTheFrameAsDrawnOverTheWholeWindow) {
+    TskSkinData gray;
+    FrameTestSkinWithInactiveEffect("iegrayscale").LoadInto(gray);
+    const struct {
+        const char* name;
+        TskSkinData* data;
+        bool active;
+        bool hover;
+        TSize size;
+    } cases[] = {
+        {"plain", nullptr, true, false, {200, 150}},
+        {"plain inactive", nullptr, false, false, {240, 170}},
+        {"skinned", &skin, true, false, {200, 150}},
+        {"skinned larger", &skin, true, false, {320, 230}},
+        {"skinned, close button lit", &skin, true, true, {200, 150}},
+        {"inactive through an effect", &gray, false, false, {200, 150}},
+    };
+    for (const auto& c : cases) {
+        frame->SetSkinData(c.data);
+        ShowForm();
+        form->SetBounds(100, 100, c.size.cx, c.size.cy);
+        form->Perform(WM_NCACTIVATE, c.active ? 1 : 0, 0);
+        gui.ProcessMessages();
+        gui.RenderWindow(form);
+        if (c.hover) {
+            gui.MouseMoveAt(form, Centre(Object("closebutton")));
+            gui.Advance(50 + 6 * 25);  // the hover found, then lit in five ticks
+            ASSERT_EQ(WindowPixel(Centre(Object("closebutton")).X, Centre(Object("closebutton")).Y),
+                      fskin::CloseHot);
+        }
+        ExpectTheBandAsDrawnOverTheWholeWindow(gui, form, c.name);
+        if (c.hover) {
+            gui.MouseMoveAt(form, {100, 80});
+            gui.Advance(300);
+        }
+    }
+    frame->SetSkinData(nullptr);
 }
 
 TEST_F(SkinFrameTest, ClientBackgroundTilesTheSkinsClientPart) {
@@ -863,6 +931,16 @@ TEST_F(FrameObjectsTest, FrameAskedBeforeThePaintIsDrawnOnceByThePaint) {
 
     form->Perform(WM_NCPAINT, 1, 0);
     EXPECT_EQ(painted, before + 2) << "a painted frame is drawn when asked";
+}
+
+TEST_F(FrameObjectsTest, TheBandShowsAnimatedAndUserObjectsAsDrawnOverTheWholeWindow) {
+    frame->OnPaintEvent = [&](const std::string&, TCanvas& canvas, const TRect& r) {
+        canvas.Brush().SetColor(0x00FFFF);
+        canvas.FillRect(r);
+    };
+    frame->SetSkinData(&objectsSkin);
+    ShowForm();
+    ExpectTheBandAsDrawnOverTheWholeWindow(gui, form, "objects");
 }
 
 TEST_F(FrameObjectsTest, DisabledButtonIgnoresPressesAndFiresNothing) {
