@@ -7,6 +7,9 @@
 
 #include <atomic>
 #include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "Client/ClientUI/HallGui/NavigateManager.h"
 #include "Client/ClientUI/HallGui/NavigateReply.h"
@@ -140,6 +143,29 @@ public:
     std::atomic<int> posted = 0;
 };
 
+// The demo web site over an account store of its own, serving on a port
+// the system chooses.
+class TNavigationSite {
+public:
+    explicit TNavigationSite(std::vector<TSiteRoom> rooms)
+        : store_(TAccountStore::Open(folder_ / "community.db")) {
+        if (store_)
+            site_ = std::make_unique<TDemoWebSite>(*store_, std::move(rooms));
+    }
+
+    bool Start() { return site_ && site_->Start(0); }
+    TDemoWebSite& Site() { return *site_; }
+    // The navigation list's address on it.
+    std::string NavAddress() const {
+        return "http://127.0.0.1:" + std::to_string(site_->Port()) + "/hall/nav.json";
+    }
+
+private:
+    TTempFolder folder_;
+    std::unique_ptr<TAccountStore> store_;
+    std::unique_ptr<TDemoWebSite> site_;
+};
+
 class NavigateManagerTest : public ::testing::Test {
 protected:
     // Runs the loop, and the calls posted to the host, until `done`.
@@ -199,13 +225,11 @@ TEST(NavigateAddressTest, TheCredentialsJoinTheUrlsQueryAndAPercentStaysAsItIs) 
 }
 
 TEST_F(NavigateManagerTest, FetchesTheDemoSitesAreasWhenStartedAndAgainAfterEachInterval) {
-    TTempFolder folder;
-    auto store = TAccountStore::Open(folder / "community.db");
-    ASSERT_TRUE(store);
-    TDemoWebSite site(*store, {{1001, "演示房间", 10086, false, 1}, {1003, "音乐厅", 10088, false, 2}});
-    ASSERT_TRUE(site.Start(0));
+    TNavigationSite served({{1001, "演示房间", 10086, false, 1}, {1003, "音乐厅", 10088, false, 2}});
+    ASSERT_TRUE(served.Start());
+    TDemoWebSite& site = served.Site();
     site.SetOnline(1001, 3);
-    const std::string address = "http://127.0.0.1:" + std::to_string(site.Port()) + "/hall/nav.json";
+    const std::string address = served.NavAddress();
     {
         TNavigateManager manager(view_, address, host_);
         manager.Start();
@@ -226,14 +250,11 @@ TEST_F(NavigateManagerTest, FetchesTheDemoSitesAreasWhenStartedAndAgainAfterEach
 // The list comes through the hall page's own HTTP client: the hall loads no
 // second one (libcurl and the TLS, LDAP and Kerberos libraries it brings).
 TEST_F(NavigateManagerTest, TheListIsFetchedByThePagesHttpClientWithoutLoadingLibcurl) {
-    TTempFolder folder;
-    auto store = TAccountStore::Open(folder / "community.db");
-    ASSERT_TRUE(store);
-    TDemoWebSite site(*store, {{1001, "演示房间", 10086, false, 1}});
-    ASSERT_TRUE(site.Start(0));
+    TNavigationSite served({{1001, "演示房间", 10086, false, 1}});
+    ASSERT_TRUE(served.Start());
+    TDemoWebSite& site = served.Site();
     {
-        TNavigateManager manager(view_, "http://127.0.0.1:" + std::to_string(site.Port()) + "/hall/nav.json",
-                                 host_);
+        TNavigateManager manager(view_, served.NavAddress(), host_);
         manager.Start();
         ASSERT_TRUE(RunUntil([&] { return view_.entries.size() == 1; }));
     }
@@ -245,14 +266,11 @@ TEST_F(NavigateManagerTest, TheListIsFetchedByThePagesHttpClientWithoutLoadingLi
 // A reply the worker has posted but the loop has not run yet finds the
 // manager gone: it is dropped, the view untouched.
 TEST_F(NavigateManagerTest, AReplyPostedBeforeTheManagerWasFreedIsDropped) {
-    TTempFolder folder;
-    auto store = TAccountStore::Open(folder / "community.db");
-    ASSERT_TRUE(store);
-    TDemoWebSite site(*store, {{1001, "演示房间", 10086, false, 1}});
-    ASSERT_TRUE(site.Start(0));
+    TNavigationSite served({{1001, "演示房间", 10086, false, 1}});
+    ASSERT_TRUE(served.Start());
+    TDemoWebSite& site = served.Site();
     {
-        TNavigateManager manager(view_, "http://127.0.0.1:" + std::to_string(site.Port()) + "/hall/nav.json",
-                                 host_);
+        TNavigateManager manager(view_, served.NavAddress(), host_);
         manager.Start();
         ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return host_.posted > 0; }, 5000));
     }
