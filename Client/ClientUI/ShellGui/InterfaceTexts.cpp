@@ -1,9 +1,21 @@
 #include "Client/ClientUI/ShellGui/InterfaceTexts.h"
 
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "Skin/Engine/Data/ResourceStrData.h"
+
+namespace {
+
+// The key of a KEY=Text line: all of a line without "=".
+std::string_view KeyOf(std::string_view line) {
+    return line.substr(0, line.find('='));
+}
+
+}  // namespace
 
 std::unique_ptr<corvane::TskResourceStrData> ChineseInterfaceTexts() {
     auto texts = std::make_unique<corvane::TskResourceStrData>();
@@ -60,15 +72,17 @@ std::unique_ptr<corvane::TskResourceStrData> ChineseInterfaceTexts() {
         "AUTOCOLOR=自动",
         "CUSTOMCOLOR=自定义...",
     };
-    // Keys this table does not translate keep the built-in English texts.
-    for (const std::string& line : texts->ResStrings()) {
-        const std::string key = line.substr(0, line.find('='));
-        bool translated = false;
-        for (const std::string& own : lines)
-            translated = translated || own.compare(0, key.size() + 1, key + "=") == 0;
-        if (!translated)
-            lines.push_back(line);
-    }
+    // Keys this table does not translate keep the built-in English texts
+    // (one look-up per built-in line: the table is made at every start).
+    std::unordered_set<std::string_view> translated;
+    for (const std::string& own : lines)
+        translated.insert(KeyOf(own));
+    std::vector<std::string> untranslated;
+    for (const std::string& line : texts->ResStrings())
+        if (!translated.contains(KeyOf(line)))
+            untranslated.push_back(line);
+    lines.insert(lines.end(), std::make_move_iterator(untranslated.begin()),
+                 std::make_move_iterator(untranslated.end()));
     texts->SetResStrings(std::move(lines));
     return texts;
 }
