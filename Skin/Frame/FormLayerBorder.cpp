@@ -48,6 +48,7 @@ TskFormLayerBorder::~TskFormLayerBorder() = default;
 
 bool TskFormLayerBorder::SetSkinData(TskSkinData* skin) {
     skinData_ = skin;
+    built_ = false;
     layerFrame_ = nullptr;
     layerSize_ = {};
     hasInActive_ = false;
@@ -78,7 +79,7 @@ bool TskFormLayerBorder::FullBorder() const {
 
 TPixelImage TskFormLayerBorder::Source() const {
     const TskDataSkinLayerFrame& f = *layerFrame_;
-    if (!active_ && hasInActive_)
+    if (InactiveSource())
         return WithAlpha(skinData_->ActivePicture(f.InActivePictureIndex),
                          skinData_->ActivePicture(f.InActiveMaskPictureIndex));
     return WithAlpha(skinData_->ActivePicture(f.PictureIndex), skinData_->ActivePicture(f.MaskPictureIndex));
@@ -110,6 +111,7 @@ void TskFormLayerBorder::Show() {
 }
 
 void TskFormLayerBorder::CreateWindows() {
+    appliedAlpha_ = -1;
     for (int side = 0; side < 4; ++side)
         windows_[static_cast<std::size_t>(side)] =
             std::make_unique<TskFormLayerWindow>(*this, static_cast<TskFormLayerWindow::TSide>(side));
@@ -150,6 +152,8 @@ void TskFormLayerBorder::Hide() {
     dragging_ = false;
     hoverTimer_->SetEnabled(false);
     strips_ = {};
+    built_ = false;
+    appliedAlpha_ = -1;
     for (auto& w : windows_)
         w.reset();
 }
@@ -162,14 +166,28 @@ void TskFormLayerBorder::SetBorderBounds(int left, int top, int width, int heigh
     if (!showing_)
         return;
     const TRect b = BorderRectFor(Bounds(left, top, width, height));
-    BuildImages(b.Width(), b.Height());
+    if (!BuiltFor(b.Width(), b.Height()))
+        BuildImages(b.Width(), b.Height());
     ApplyAlpha();
     Place(left, top);
 }
 
+bool TskFormLayerBorder::BuiltFor(int fw, int fh) const {
+    // The full frame's top strip carries the objects, whose states change
+    // without the border knowing: it is drawn each time it is asked for.
+    return built_ && !FullBorder() && builtWidth_ == fw && builtHeight_ == fh &&
+           builtInactive_ == InactiveSource();
+}
+
 void TskFormLayerBorder::BuildImages(int fw, int fh) {
+    ++builds_;
     builtWidth_ = fw;
     builtHeight_ = fh;
+    builtInactive_ = InactiveSource();
+    built_ = true;
+    appliedAlpha_ = -1;
+    // The old strips go first: the new ones may take their memory.
+    strips_ = {};
     strips_ = TskLayerStrips::Build(Source(), *layerFrame_, fw, fh);
     if (FullBorder() && !strips_.Top.Empty()) {
         LayoutObjects(strips_.Top.Width());
@@ -208,8 +226,11 @@ void TskFormLayerBorder::Place(int left, int top) {
 }
 
 void TskFormLayerBorder::ApplyAlpha() {
-    if (!showing_)
+    // The windows show these strips at this opacity already.
+    if (!showing_ || appliedAlpha_ == CurrentAlpha())
         return;
+    appliedAlpha_ = CurrentAlpha();
+    ++applies_;
     const TPixelImage* images[] = {&strips_.Left, &strips_.Top, &strips_.Right, &strips_.Bottom};
     for (int side = 0; side < 4; ++side)
         if (!images[side]->Empty())
