@@ -151,7 +151,7 @@ void TskFormLayerBorder::Hide() {
     showing_ = false;
     dragging_ = false;
     hoverTimer_->SetEnabled(false);
-    strips_ = {};
+    strips_ = std::make_shared<TskLayerStrips>();
     built_ = false;
     appliedAlpha_ = -1;
     for (auto& w : windows_)
@@ -187,10 +187,11 @@ void TskFormLayerBorder::BuildImages(int fw, int fh) {
     built_ = true;
     appliedAlpha_ = -1;
     // The old strips go first: the new ones may take their memory.
-    strips_ = {};
-    strips_ = TskLayerStrips::Build(Source(), *layerFrame_, fw, fh);
-    if (FullBorder() && !strips_.Top.Empty()) {
-        LayoutObjects(strips_.Top.Width());
+    // New strips, not the old ones changed: the windows keep showing theirs
+    // until they are handed these.
+    strips_ = std::make_shared<TskLayerStrips>(TskLayerStrips::Build(Source(), *layerFrame_, fw, fh));
+    if (FullBorder() && !strips_->Top.Empty()) {
+        LayoutObjects(strips_->Top.Width());
         DrawObjects();
     }
 }
@@ -207,14 +208,14 @@ void TskFormLayerBorder::PlaceAtForm() {
 void TskFormLayerBorder::Place(int left, int top) {
     // Only the position comes from the form: the size is the one last built.
     const TPoint at = BorderRectFor(Bounds(left, top, form_.Width(), form_.Height())).TopLeft();
-    const int th = strips_.Top.Height();
+    const int th = strips_->Top.Height();
     const TRect places[] = {
-        Bounds(at.X, at.Y + th, strips_.Left.Width(), strips_.Left.Height()),
-        Bounds(at.X, at.Y, strips_.Top.Width(), th),
-        Bounds(at.X + builtWidth_ - strips_.Right.Width(), at.Y + th, strips_.Right.Width(),
-               strips_.Right.Height()),
-        Bounds(at.X, at.Y + builtHeight_ - strips_.Bottom.Height(), strips_.Bottom.Width(),
-               strips_.Bottom.Height()),
+        Bounds(at.X, at.Y + th, strips_->Left.Width(), strips_->Left.Height()),
+        Bounds(at.X, at.Y, strips_->Top.Width(), th),
+        Bounds(at.X + builtWidth_ - strips_->Right.Width(), at.Y + th, strips_->Right.Width(),
+               strips_->Right.Height()),
+        Bounds(at.X, at.Y + builtHeight_ - strips_->Bottom.Height(), strips_->Bottom.Width(),
+               strips_->Bottom.Height()),
     };
     for (int side = 0; side < 4; ++side) {
         TskFormLayerWindow& w = *windows_[static_cast<std::size_t>(side)];
@@ -231,11 +232,13 @@ void TskFormLayerBorder::ApplyAlpha() {
         return;
     appliedAlpha_ = CurrentAlpha();
     ++applies_;
-    const TPixelImage* images[] = {&strips_.Left, &strips_.Top, &strips_.Right, &strips_.Bottom};
+    const TPixelImage* images[] = {&strips_->Left, &strips_->Top, &strips_->Right, &strips_->Bottom};
+    // Each window keeps its strip along with the others: no copy of its pixels.
     for (int side = 0; side < 4; ++side)
         if (!images[side]->Empty())
             windows_[static_cast<std::size_t>(side)]->SetLayeredImage(
-                *images[side], static_cast<std::uint8_t>(CurrentAlpha()));
+                std::shared_ptr<const TPixelImage>(strips_, images[side]),
+                static_cast<std::uint8_t>(CurrentAlpha()));
 }
 
 void TskFormLayerBorder::SetAlpha(int alpha, bool redraw) {
@@ -332,20 +335,20 @@ void TskFormLayerBorder::DrawObjects() {
     for (const auto& o : frame_.SkinObjects()) {
         if (!o->Visible || o->ObjectRect.IsEmpty())
             continue;
-        if (o->DrawAlpha(strips_.Top))
+        if (o->DrawAlpha(strips_->Top))
             continue;
         // Objects without alpha images draw opaque: what they changed becomes solid,
         // the rest keeps the border's alpha.
-        const TPixelImage before = strips_.Top;
+        const TPixelImage before = strips_->Top;
         TBitmap b;
-        b.SetImage(std::move(strips_.Top));
+        b.SetImage(std::move(strips_->Top));
         o->Draw(b.Canvas(), false);
-        strips_.Top = std::move(b.Image());
+        strips_->Top = std::move(b.Image());
         const TRect r = o->ObjectRect;
-        for (int y = std::max(0, r.Top); y < std::min(r.Bottom, strips_.Top.Height()); ++y)
-            for (int x = std::max(0, r.Left); x < std::min(r.Right, strips_.Top.Width()); ++x) {
-                const std::uint32_t now = strips_.Top.Pixel(x, y), was = before.Pixel(x, y);
-                strips_.Top.SetPixel(x, y, (now & 0xFFFFFF) == (was & 0xFFFFFF) ? was : (now | 0xFF000000u));
+        for (int y = std::max(0, r.Top); y < std::min(r.Bottom, strips_->Top.Height()); ++y)
+            for (int x = std::max(0, r.Left); x < std::min(r.Right, strips_->Top.Width()); ++x) {
+                const std::uint32_t now = strips_->Top.Pixel(x, y), was = before.Pixel(x, y);
+                strips_->Top.SetPixel(x, y, (now & 0xFFFFFF) == (was & 0xFFFFFF) ? was : (now | 0xFF000000u));
             }
     }
 }
@@ -424,7 +427,7 @@ int TskFormLayerBorder::HitTest(const TskFormLayerWindow& window, TPoint cursor,
     TRect caption;
     if (layerFrame_) {
         caption = layerFrame_->CaptionRect;
-        caption.Right += strips_.Top.Width() - layerSize_.cx;
+        caption.Right += strips_->Top.Width() - layerSize_.cx;
         caption.Top = layerFrame_->BorderRect.Top + layerFrame_->HitTestSize;
         caption.Offset(window.Left(), window.Top());
     }

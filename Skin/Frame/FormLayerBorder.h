@@ -68,7 +68,7 @@ public:
     int AlphaValue() const { return alphaValue_; }
     int InActiveAlphaValue() const { return inActiveAlphaValue_; }
     int CurrentAlpha() const { return active_ ? alphaValue_ : inActiveAlphaValue_; }
-    const TskLayerStrips& Strips() const { return strips_; }
+    const TskLayerStrips& Strips() const { return *strips_; }
     // How many times the strips were cut, and handed to the windows.
     int Builds() const { return builds_; }
     int Applies() const { return applies_; }
@@ -129,7 +129,9 @@ private:
     const TskDataSkinLayerFrame* layerFrame_ = nullptr;
     TSize layerSize_;           // of the border's picture
     bool hasInActive_ = false;  // the skin has an inactive picture for it
-    TskLayerStrips strips_;
+    // Shared with the strip windows, which show them without a copy: a
+    // rebuild makes new strips rather than changing these.
+    std::shared_ptr<TskLayerStrips> strips_ = std::make_shared<TskLayerStrips>();
     std::array<std::unique_ptr<TskFormLayerWindow>, 4> windows_;
     TskLayerHitZones zones_;
     bool showing_ = false;
