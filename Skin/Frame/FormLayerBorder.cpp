@@ -186,7 +186,6 @@ void TskFormLayerBorder::BuildImages(int fw, int fh) {
     builtInactive_ = InactiveSource();
     built_ = true;
     appliedAlpha_ = -1;
-    // The old strips go first: the new ones may take their memory.
     // New strips, not the old ones changed: the windows keep showing theirs
     // until they are handed these.
     strips_ = std::make_shared<TskLayerStrips>(TskLayerStrips::Build(Source(), *layerFrame_, fw, fh));
