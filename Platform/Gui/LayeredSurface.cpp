@@ -2,13 +2,14 @@
 
 #include <QPainter>
 #include <QWidget>
+#include <utility>
 
 #include "Platform/Gui/QtBridge.h"
 
 namespace corvane {
 
-TLayeredSurface::TLayeredSurface(const TPixelImage& image, std::uint8_t alpha)
-    : image_(WrapPixels(image, TPixelAlpha::Premultiplied).copy()), alpha_(alpha) {}
+TLayeredSurface::TLayeredSurface(std::shared_ptr<const TPixelImage> image, std::uint8_t alpha)
+    : pixels_(std::move(image)), image_(WrapPixels(*pixels_, TPixelAlpha::Premultiplied)), alpha_(alpha) {}
 
 void TLayeredSurface::Paint(QWidget* window) const {
     QPainter painter(window);

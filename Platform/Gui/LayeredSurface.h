@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <cstdint>
+#include <memory>
 
 #include "Platform/Base/PixelImage.h"
 
@@ -14,11 +15,15 @@ namespace corvane {
 
 class TLayeredSurface {
 public:
-    TLayeredSurface(const TPixelImage& image, std::uint8_t alpha);
+    // The surface keeps the picture (shared, not copied): nobody changes it
+    // while the surface lives.
+    TLayeredSurface(std::shared_ptr<const TPixelImage> image, std::uint8_t alpha);
     // Replaces the window's pixels with the picture (clear where it is).
     void Paint(QWidget* window) const;
 
 private:
+    std::shared_ptr<const TPixelImage> pixels_;
+    // Qt's view of pixels_, without a copy.
     QImage image_;
     std::uint8_t alpha_;
 };

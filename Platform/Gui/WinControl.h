@@ -4,6 +4,7 @@
 // it paints the windowless ones and feeds them their mouse messages.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Platform/Base/ScrollInfo.h"
@@ -71,6 +72,9 @@ public:
     // translucent picture at a constant alpha (UpdateLayeredWindow); an
     // empty picture gives it back its own painting.
     void SetLayeredImage(const TPixelImage& image, std::uint8_t alpha);
+    // The same with a picture the window keeps instead of a copy of it: the
+    // caller does not change it any more.
+    void SetLayeredImage(std::shared_ptr<const TPixelImage> image, std::uint8_t alpha);
     bool Layered() const { return layered_ != nullptr; }
     // The window's constant opacity (SetLayeredWindowAttributes).
     void SetOpacity(std::uint8_t alpha);

@@ -179,13 +179,17 @@ void TWinControl::ShowWindow(bool show, bool activate) {
 // --- layered windows -----------------------------------------------------------------
 
 void TWinControl::SetLayeredImage(const TPixelImage& image, std::uint8_t alpha) {
+    SetLayeredImage(image.Empty() ? nullptr : std::make_shared<const TPixelImage>(image), alpha);
+}
+
+void TWinControl::SetLayeredImage(std::shared_ptr<const TPixelImage> image, std::uint8_t alpha) {
     bool ownFrame = widget_ != clientWidget_;
-    if (image.Empty()) {
+    if (!image || image->Empty()) {
         layered_.reset();
         if (ownFrame)
             clientWidget_->show();
     } else {
-        layered_ = std::make_unique<TLayeredSurface>(image, alpha);
+        layered_ = std::make_unique<TLayeredSurface>(std::move(image), alpha);
         widget_->setAttribute(Qt::WA_TranslucentBackground);
         if (ownFrame)
             clientWidget_->hide();

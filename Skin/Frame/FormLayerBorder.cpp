@@ -48,6 +48,7 @@ TskFormLayerBorder::~TskFormLayerBorder() = default;
 
 bool TskFormLayerBorder::SetSkinData(TskSkinData* skin) {
     skinData_ = skin;
+    built_ = false;
     layerFrame_ = nullptr;
     layerSize_ = {};
     hasInActive_ = false;
@@ -78,7 +79,7 @@ bool TskFormLayerBorder::FullBorder() const {
 
 TPixelImage TskFormLayerBorder::Source() const {
     const TskDataSkinLayerFrame& f = *layerFrame_;
-    if (!active_ && hasInActive_)
+    if (InactiveSource())
         return WithAlpha(skinData_->ActivePicture(f.InActivePictureIndex),
                          skinData_->ActivePicture(f.InActiveMaskPictureIndex));
     return WithAlpha(skinData_->ActivePicture(f.PictureIndex), skinData_->ActivePicture(f.MaskPictureIndex));
@@ -110,6 +111,7 @@ void TskFormLayerBorder::Show() {
 }
 
 void TskFormLayerBorder::CreateWindows() {
+    appliedAlpha_ = -1;
     for (int side = 0; side < 4; ++side)
         windows_[static_cast<std::size_t>(side)] =
             std::make_unique<TskFormLayerWindow>(*this, static_cast<TskFormLayerWindow::TSide>(side));
@@ -149,7 +151,9 @@ void TskFormLayerBorder::Hide() {
     showing_ = false;
     dragging_ = false;
     hoverTimer_->SetEnabled(false);
-    strips_ = {};
+    strips_ = std::make_shared<TskLayerStrips>();
+    built_ = false;
+    appliedAlpha_ = -1;
     for (auto& w : windows_)
         w.reset();
 }
@@ -162,17 +166,31 @@ void TskFormLayerBorder::SetBorderBounds(int left, int top, int width, int heigh
     if (!showing_)
         return;
     const TRect b = BorderRectFor(Bounds(left, top, width, height));
-    BuildImages(b.Width(), b.Height());
+    if (!BuiltFor(b.Width(), b.Height()))
+        BuildImages(b.Width(), b.Height());
     ApplyAlpha();
     Place(left, top);
 }
 
+bool TskFormLayerBorder::BuiltFor(int fw, int fh) const {
+    // The full frame's top strip carries the objects, whose states change
+    // without the border knowing: it is drawn each time it is asked for.
+    return built_ && !FullBorder() && builtWidth_ == fw && builtHeight_ == fh &&
+           builtInactive_ == InactiveSource();
+}
+
 void TskFormLayerBorder::BuildImages(int fw, int fh) {
+    ++builds_;
     builtWidth_ = fw;
     builtHeight_ = fh;
-    strips_ = TskLayerStrips::Build(Source(), *layerFrame_, fw, fh);
-    if (FullBorder() && !strips_.Top.Empty()) {
-        LayoutObjects(strips_.Top.Width());
+    builtInactive_ = InactiveSource();
+    built_ = true;
+    appliedAlpha_ = -1;
+    // New strips, not the old ones changed: the windows keep showing theirs
+    // until they are handed these.
+    strips_ = std::make_shared<TskLayerStrips>(TskLayerStrips::Build(Source(), *layerFrame_, fw, fh));
+    if (FullBorder() && !strips_->Top.Empty()) {
+        LayoutObjects(strips_->Top.Width());
         DrawObjects();
     }
 }
@@ -189,14 +207,14 @@ void TskFormLayerBorder::PlaceAtForm() {
 void TskFormLayerBorder::Place(int left, int top) {
     // Only the position comes from the form: the size is the one last built.
     const TPoint at = BorderRectFor(Bounds(left, top, form_.Width(), form_.Height())).TopLeft();
-    const int th = strips_.Top.Height();
+    const int th = strips_->Top.Height();
     const TRect places[] = {
-        Bounds(at.X, at.Y + th, strips_.Left.Width(), strips_.Left.Height()),
-        Bounds(at.X, at.Y, strips_.Top.Width(), th),
-        Bounds(at.X + builtWidth_ - strips_.Right.Width(), at.Y + th, strips_.Right.Width(),
-               strips_.Right.Height()),
-        Bounds(at.X, at.Y + builtHeight_ - strips_.Bottom.Height(), strips_.Bottom.Width(),
-               strips_.Bottom.Height()),
+        Bounds(at.X, at.Y + th, strips_->Left.Width(), strips_->Left.Height()),
+        Bounds(at.X, at.Y, strips_->Top.Width(), th),
+        Bounds(at.X + builtWidth_ - strips_->Right.Width(), at.Y + th, strips_->Right.Width(),
+               strips_->Right.Height()),
+        Bounds(at.X, at.Y + builtHeight_ - strips_->Bottom.Height(), strips_->Bottom.Width(),
+               strips_->Bottom.Height()),
     };
     for (int side = 0; side < 4; ++side) {
         TskFormLayerWindow& w = *windows_[static_cast<std::size_t>(side)];
@@ -208,13 +226,18 @@ void TskFormLayerBorder::Place(int left, int top) {
 }
 
 void TskFormLayerBorder::ApplyAlpha() {
-    if (!showing_)
+    // The windows show these strips at this opacity already.
+    if (!showing_ || appliedAlpha_ == CurrentAlpha())
         return;
-    const TPixelImage* images[] = {&strips_.Left, &strips_.Top, &strips_.Right, &strips_.Bottom};
+    appliedAlpha_ = CurrentAlpha();
+    ++applies_;
+    const TPixelImage* images[] = {&strips_->Left, &strips_->Top, &strips_->Right, &strips_->Bottom};
+    // Each window keeps its strip along with the others: no copy of its pixels.
     for (int side = 0; side < 4; ++side)
         if (!images[side]->Empty())
             windows_[static_cast<std::size_t>(side)]->SetLayeredImage(
-                *images[side], static_cast<std::uint8_t>(CurrentAlpha()));
+                std::shared_ptr<const TPixelImage>(strips_, images[side]),
+                static_cast<std::uint8_t>(CurrentAlpha()));
 }
 
 void TskFormLayerBorder::SetAlpha(int alpha, bool redraw) {
@@ -311,20 +334,20 @@ void TskFormLayerBorder::DrawObjects() {
     for (const auto& o : frame_.SkinObjects()) {
         if (!o->Visible || o->ObjectRect.IsEmpty())
             continue;
-        if (o->DrawAlpha(strips_.Top))
+        if (o->DrawAlpha(strips_->Top))
             continue;
         // Objects without alpha images draw opaque: what they changed becomes solid,
         // the rest keeps the border's alpha.
-        const TPixelImage before = strips_.Top;
+        const TPixelImage before = strips_->Top;
         TBitmap b;
-        b.SetImage(std::move(strips_.Top));
+        b.SetImage(std::move(strips_->Top));
         o->Draw(b.Canvas(), false);
-        strips_.Top = std::move(b.Image());
+        strips_->Top = std::move(b.Image());
         const TRect r = o->ObjectRect;
-        for (int y = std::max(0, r.Top); y < std::min(r.Bottom, strips_.Top.Height()); ++y)
-            for (int x = std::max(0, r.Left); x < std::min(r.Right, strips_.Top.Width()); ++x) {
-                const std::uint32_t now = strips_.Top.Pixel(x, y), was = before.Pixel(x, y);
-                strips_.Top.SetPixel(x, y, (now & 0xFFFFFF) == (was & 0xFFFFFF) ? was : (now | 0xFF000000u));
+        for (int y = std::max(0, r.Top); y < std::min(r.Bottom, strips_->Top.Height()); ++y)
+            for (int x = std::max(0, r.Left); x < std::min(r.Right, strips_->Top.Width()); ++x) {
+                const std::uint32_t now = strips_->Top.Pixel(x, y), was = before.Pixel(x, y);
+                strips_->Top.SetPixel(x, y, (now & 0xFFFFFF) == (was & 0xFFFFFF) ? was : (now | 0xFF000000u));
             }
     }
 }
@@ -403,7 +426,7 @@ int TskFormLayerBorder::HitTest(const TskFormLayerWindow& window, TPoint cursor,
     TRect caption;
     if (layerFrame_) {
         caption = layerFrame_->CaptionRect;
-        caption.Right += strips_.Top.Width() - layerSize_.cx;
+        caption.Right += strips_->Top.Width() - layerSize_.cx;
         caption.Top = layerFrame_->BorderRect.Top + layerFrame_->HitTestSize;
         caption.Offset(window.Left(), window.Top());
     }

@@ -50,7 +50,11 @@ public:
     void FadeIn();
     bool Fading() const;
     void Hide();
-    // Rebuilds the strips for the form's bounds (or the given ones) and places the windows.
+    // Builds the strips for the form's bounds (or the given ones) and places
+    // the windows. The strips are cut again only when the border's size, the
+    // picture (active or inactive, the skin) or, with the full frame, the
+    // objects may have changed; the windows take them again only when the
+    // strips or the opacity changed.
     void UpdateBorder();
     void SetBorderBounds(int left, int top, int width, int height);
     // Moves the shown windows without rebuilding.
@@ -64,7 +68,10 @@ public:
     int AlphaValue() const { return alphaValue_; }
     int InActiveAlphaValue() const { return inActiveAlphaValue_; }
     int CurrentAlpha() const { return active_ ? alphaValue_ : inActiveAlphaValue_; }
-    const TskLayerStrips& Strips() const { return strips_; }
+    const TskLayerStrips& Strips() const { return *strips_; }
+    // How many times the strips were cut, and handed to the windows.
+    int Builds() const { return builds_; }
+    int Applies() const { return applies_; }
     TskFormLayerWindow* Window(int side) const { return windows_[static_cast<std::size_t>(side)].get(); }
     // The border's rectangle around the form's current bounds.
     TRect BorderBounds() const;
@@ -104,6 +111,9 @@ private:
     TPixelImage Source() const;
     // The border's rectangle around form bounds (the caption only while rolled up).
     TRect BorderRectFor(const TRect& form) const;
+    // The inactive picture is the source now.
+    bool InactiveSource() const { return !active_ && hasInActive_; }
+    bool BuiltFor(int fw, int fh) const;
     void BuildImages(int fw, int fh);
     void LayoutObjects(int topWidth);
     void DrawObjects();
@@ -119,7 +129,9 @@ private:
     const TskDataSkinLayerFrame* layerFrame_ = nullptr;
     TSize layerSize_;           // of the border's picture
     bool hasInActive_ = false;  // the skin has an inactive picture for it
-    TskLayerStrips strips_;
+    // Shared with the strip windows, which show them without a copy: a
+    // rebuild makes new strips rather than changing these.
+    std::shared_ptr<TskLayerStrips> strips_ = std::make_shared<TskLayerStrips>();
     std::array<std::unique_ptr<TskFormLayerWindow>, 4> windows_;
     TskLayerHitZones zones_;
     bool showing_ = false;
@@ -127,8 +139,13 @@ private:
     bool dragging_ = false;
     int alphaValue_ = 255, inActiveAlphaValue_ = 255;
     int fadeTarget_ = 0;
-    // The border's size the strips were last built for.
+    // The border's size the strips were last built for, and from which picture.
     int builtWidth_ = 0, builtHeight_ = 0;
+    bool built_ = false;
+    bool builtInactive_ = false;
+    // The opacity the windows show the current strips at; -1: not handed yet.
+    int appliedAlpha_ = -1;
+    int builds_ = 0, applies_ = 0;
     int hotObject_ = -1, oldHotObject_ = -1, pressedObject_ = -1;
     std::unique_ptr<TTimer> fadeTimer_;
     std::unique_ptr<TTimer> hoverTimer_;

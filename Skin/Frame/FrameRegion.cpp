@@ -17,6 +17,7 @@ void SetRegion(TCustomForm& form, const skin::TskRegion& region) {
 }  // namespace
 
 void TskFrameRegion::SetPlain() {
+    made_.reset();
     if (!frame_.Skinnable()) {
         SetWindowRgn(frame_.Form().Handle(), nullptr, true);
         return;
@@ -26,15 +27,35 @@ void TskFrameRegion::SetPlain() {
               skin::TskRegion::FromRect(Rect(0, 0, frame_.FrameWidth(), frame_.FrameHeight())));
 }
 
+TskFrameRegion::TMadeFrom TskFrameRegion::Inputs() const {
+    const TCustomForm& form = frame_.Form();
+    return {form.Handle(),
+            form.WindowRegion(),
+            frame_.SkinData(),
+            frame_.FrameWidth(),
+            frame_.FrameHeight(),
+            static_cast<int>(form.BorderStyle()),
+            frame_.LayeredFullBorder()};
+}
+
+void TskFrameRegion::Made() {
+    made_ = Inputs();
+}
+
 void TskFrameRegion::SetSkin() {
+    if (made_ && *made_ == Inputs())
+        return;
+    ++builds_;
     const TPixelImage& mask = frame_.SkinData()->Mask();
     if (frame_.Form().BorderStyle() == bsNone) {
         SetWindowRgn(frame_.Form().Handle(), nullptr, true);
+        Made();
         return;
     }
     if (mask.Empty() || frame_.LayeredFullBorder()) {
         SetRegion(frame_.Form(),
                   skin::TskRegion::FromRect(Rect(0, 0, frame_.FrameWidth(), frame_.FrameHeight())));
+        Made();
         return;
     }
     const TskFormInfo& info = frame_.SkinData()->FormInfo();
@@ -50,6 +71,7 @@ void TskFrameRegion::SetSkin() {
     region.Union(skin::TskRegion(skin::MaskRuns(maskStrips_.Left, 0, area.Top)));
     region.Union(skin::TskRegion(skin::MaskRuns(maskStrips_.Right, area.Right, area.Top)));
     SetRegion(frame_.Form(), region);
+    Made();
 }
 
 TskFrameRegion::TskFrameRegion(TskSkinFrame& frame) : frame_(frame) {}

@@ -189,6 +189,7 @@ void TskSkinFrame::SetSkinData(TskSkinData* value) {
 
 void TskSkinFrame::ChangeSkinData() {
     objects_->Forget();
+    region_->Forget();
     skinUsed_ = skinData_ && !skinData_->Empty();
     glowLayers_->HideAll();
     if (LayerBorder()->Showing())

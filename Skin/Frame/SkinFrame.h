@@ -318,6 +318,9 @@ public:
     void LayoutPlainCaption();
     const TRect& GetPlainCaptionRect() const { return plainCaptionRect_; }
     void UpdateRegion(bool relayout);
+    // How many skin regions the frame made (a region is made only when what
+    // it depends on changed).
+    int RegionBuilds() const;
     TPoint ScreenToFrame(TPoint p) const;
     int SkinHitTest(TPoint p) const;
     int PlainHitTest(TPoint p) const;
@@ -335,7 +338,13 @@ public:
     void MaximizeFrame();
     void RestoreFrame();
     void MinimizeFrame();
+    // The width one pixel away and back: the form lays itself out again and
+    // the frame makes its region, caption layout and layered border anew,
+    // once, for the size it returns to.
     void NudgeWidth();
+    // The form took a new size: region, caption layout and layered border
+    // follow it (not for the step away of a nudge).
+    void FrameSized();
     void CentreInMonitor();
     // A full layered border is shown: it draws the frame and its objects.
     bool LayeredFullBorderShowing() const;
@@ -441,6 +450,9 @@ private:
     TBitmap logo_;
     bool inSizeMove_ = false;
     bool sizedInLoop_ = false;
+    // Within NudgeWidth's step away; a size change there waits for the step back.
+    bool nudging_ = false;
+    bool nudgeSizePending_ = false;
     bool positionPending_ = true;
     TskFrameGeometry geometry_;
     TRect plainCaptionRect_;

@@ -3,6 +3,7 @@
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Graphics/MaskRegion.h"
 #include "Skin/Engine/Window/WindowRegion.h"
+#include "Skin/Frame/FrameLayerLink.h"
 #include "Skin/Frame/FrameObjectLayout.h"
 #include "Skin/Frame/FrameObjects.h"
 #include "Skin/Frame/FrameRegion.h"
@@ -104,6 +105,23 @@ void TskSkinFrame::LayoutPlainCaption() {
 
 // --- the window region ---------------------------------------------------------------------
 
+void TskSkinFrame::FrameSized() {
+    nudgeSizePending_ = false;
+    if (!skinnable_)
+        return;
+    if (!skinUsed_) {
+        region_->SetPlain();
+        RedrawFrame();
+    } else if (GetMinWidth() <= frameWidth_ && GetMinHeight() <= frameHeight_) {
+        // Rebuilt on every size change, not only inside a sizing loop.
+        if (IsLayeredBorderUsed())
+            layer_->Sized();
+        UpdateRegion(true);
+    }
+    if (!logo_.Image().Empty())
+        form_.Repaint();
+}
+
 void TskSkinFrame::UpdateRegion(bool relayout) {
     if (!skinData_ || skinData_->Empty())
         return;
@@ -121,6 +139,10 @@ void TskSkinFrame::UpdateRegion(bool relayout) {
             if (auto* child = dynamic_cast<TWinControl*>(form_.Controls(i)))
                 SendMessage(child->Handle(), WM_PARENT_BG_CHANGED, 0, 0);
     }
+}
+
+int TskSkinFrame::RegionBuilds() const {
+    return region_->Builds();
 }
 
 }  // namespace corvane

@@ -296,19 +296,10 @@ bool TskSkinFrameProc::Size(TMessage& m) {
     f_.frameWidth_ = f_.form_.Width();
     f_.frameHeight_ = f_.form_.Height();
     f_.layer_->ClearSnap();
-    if (!f_.skinnable_)
-        return true;
-    if (!f_.skinUsed_) {
-        f_.region_->SetPlain();
-        f_.RedrawFrame();
-    } else if (f_.GetMinWidth() <= f_.frameWidth_ && f_.GetMinHeight() <= f_.frameHeight_) {
-        // Rebuilt on every size change, not only inside a sizing loop.
-        if (f_.IsLayeredBorderUsed())
-            f_.layer_->Sized();
-        f_.UpdateRegion(true);
-    }
-    if (!f_.logo_.Image().Empty())
-        f_.form_.Repaint();
+    if (f_.nudging_)
+        f_.nudgeSizePending_ = true;
+    else
+        f_.FrameSized();
     return true;
 }
 

@@ -17,6 +17,22 @@
 
 namespace corvane {
 
+namespace {
+
+// Marks the step away of a nudge, cleared however the step ends.
+class TNudgeScope {
+public:
+    explicit TNudgeScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~TNudgeScope() { flag_ = false; }
+    TNudgeScope(const TNudgeScope&) = delete;
+    TNudgeScope& operator=(const TNudgeScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
+}  // namespace
+
 void TskSkinFrame::SetWindowState(TWindowState value) {
     windowState_ = value;
     if (IsLoading())
@@ -120,8 +136,17 @@ void TskSkinFrame::RestoreFrame() {
 
 void TskSkinFrame::NudgeWidth() {
     const int w = form_.Width();
-    form_.SetWidth(w <= GetMinWidth() ? w + 1 : w - 1);
+    // The form's own size handlers see both steps; the frame's work at the
+    // size it leaves at once would be replaced at once.
+    {
+        const TNudgeScope scope(nudging_);
+        form_.SetWidth(w <= GetMinWidth() ? w + 1 : w - 1);
+    }
     form_.SetWidth(w);
+    // The step back did not arrive as a size change (the form's own handler
+    // settled the size during the step away): what waited is done now.
+    if (nudgeSizePending_)
+        FrameSized();
 }
 
 void TskSkinFrame::CentreInMonitor() {

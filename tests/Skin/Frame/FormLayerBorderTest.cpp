@@ -1,4 +1,9 @@
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "Platform/Gui/LayeredWindows.h"
+#include "Platform/Gui/Region.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Frame/FormLayerBorder.h"
 #include "Skin/Frame/FormLayerWindow.h"
@@ -675,6 +680,121 @@ TEST_F(FormLayerBorderTest, DraggedByItsCaptionAMagneticFormSnapsByTheBordersOut
     form->Perform(WM_MOVING, 0, reinterpret_cast<LPARAM>(&r));
     EXPECT_EQ(r.Left, area.Left + outer);
     EXPECT_EQ(r.Width(), 200);
+}
+
+}  // namespace
+}  // namespace corvane::test
+
+namespace corvane::test {
+namespace {
+
+// The region and the border's strips are made again only when what they
+// come from changed, and are then what a frame making them from nothing
+// makes: at show, at a nudge (whose step away lasts no longer than the
+// step back), at a resize, an activation, a hover, a fade, a skin change.
+class FrameRebuildTest : public FormLayerBorderTest {
+protected:
+    // Another form of w x h whose frame makes its region and border from nothing.
+    TForm* FreshForm(int w, int h) {
+        auto* other = gui.App().CreateForm<TForm>();
+        other->SetBounds(400, 300, w, h);
+        auto* otherFrame = new TskSkinFrame(other);
+        otherFrame->SetSkinData(&skin);
+        other->Show();
+        gui.ProcessMessages();
+        other->Perform(WM_NCACTIVATE, 1, 0);
+        freshBorder = otherFrame->LayerBorder();
+        return other;
+    }
+
+    static bool SamePixels(const TPixelImage& a, const TPixelImage& b) {
+        if (a.Width() != b.Width() || a.Height() != b.Height() || a.BitsPerPixel() != b.BitsPerPixel())
+            return false;
+        for (int y = 0; y < a.Height(); ++y)
+            if (std::memcmp(a.ScanLine(y), b.ScanLine(y), static_cast<std::size_t>(a.Width()) * 4) != 0)
+                return false;
+        return true;
+    }
+
+    // The form's region, strips and what its strip windows show are the fresh form's.
+    void ExpectAsMadeFromNothing(TForm* fresh) {
+        EXPECT_TRUE(EqualRgn(form->WindowRegion(), fresh->WindowRegion())) << "the region";
+        EXPECT_EQ(RegionRects(form->WindowRegion()).empty(), false);
+        const TskLayerStrips& mine = border->Strips();
+        const TskLayerStrips& theirs = freshBorder->Strips();
+        EXPECT_TRUE(SamePixels(mine.Top, theirs.Top)) << "the top strip";
+        EXPECT_TRUE(SamePixels(mine.Left, theirs.Left)) << "the left strip";
+        EXPECT_TRUE(SamePixels(mine.Right, theirs.Right)) << "the right strip";
+        EXPECT_TRUE(SamePixels(mine.Bottom, theirs.Bottom)) << "the bottom strip";
+        EXPECT_EQ(border->CurrentAlpha(), freshBorder->CurrentAlpha());
+        for (int side = 0; side < 4; ++side) {
+            const QImage shown = gui.Render(border->Window(side));
+            const QImage expected = gui.Render(freshBorder->Window(side));
+            EXPECT_EQ(TGuiHarness::Compare(shown, expected, 0).differingPixels, 0) << "strip window " << side;
+        }
+    }
+
+    TskFormLayerBorder* freshBorder = nullptr;
+};
+
+TEST_F(FrameRebuildTest, ShowingTheFormMakesTheRegionAndTheBorderOnce) {
+    std::vector<int> widths;
+    form->OnResize = [&](TObject*) { widths.push_back(form->Width()); };
+    frame->SetSkinData(&skin);
+    EXPECT_EQ(frame->RegionBuilds(), 1) << "the skin's nudge makes it for the size it returns to";
+    ShowForm();
+    form->Perform(WM_NCACTIVATE, 1, 0);
+    ASSERT_TRUE(border->Showing());
+    EXPECT_EQ(frame->RegionBuilds(), 1) << "the show's nudge keeps it";
+    EXPECT_EQ(border->Builds(), 1) << "nudge and activation keep the strips";
+    EXPECT_EQ(border->Applies(), 1) << "and the windows keep what they show";
+    EXPECT_EQ(widths, (std::vector<int>{199, 200, 199, 200})) << "the form itself sees both nudges";
+    TForm* fresh = FreshForm(200, 150);
+    // The other form's activation took this one's.
+    form->Perform(WM_NCACTIVATE, 1, 0);
+    ExpectAsMadeFromNothing(fresh);
+}
+
+TEST_F(FrameRebuildTest, ARealChangeMakesThemAgain) {
+    ShowBordered();
+    form->Perform(WM_NCACTIVATE, 1, 0);
+    const int regions = frame->RegionBuilds(), builds = border->Builds();
+    frame->NudgeWidth();
+    EXPECT_EQ(frame->RegionBuilds(), regions);
+    EXPECT_EQ(border->Builds(), builds);
+
+    form->SetBounds(100, 100, 240, 170);
+    EXPECT_EQ(frame->RegionBuilds(), regions + 1) << "a new size";
+    EXPECT_EQ(border->Builds(), builds + 1);
+    gui.MouseMoveAt(form, Centre(Object("closebutton")));
+    EXPECT_EQ(frame->FindObject("closebutton"),
+              frame->SkinObjects()[static_cast<std::size_t>(std::max(0, frame->HotObject()))].get())
+        << "the close button is hot";
+    EXPECT_EQ(frame->RegionBuilds(), regions + 1) << "a hover changes neither";
+    EXPECT_EQ(border->Builds(), builds + 1);
+
+    form->Perform(WM_NCACTIVATE, 0, 0);
+    EXPECT_EQ(border->Builds(), builds + 2) << "the inactive picture";
+    EXPECT_EQ(border->Strips().Top.Pixel(50, 2) & 0xFFFFFF, kInactiveEdge);
+    form->Perform(WM_NCACTIVATE, 1, 0);
+    EXPECT_EQ(border->Builds(), builds + 3);
+    EXPECT_EQ(frame->RegionBuilds(), regions + 1) << "activation keeps the region";
+    TForm* fresh = FreshForm(240, 170);
+    form->Perform(WM_NCACTIVATE, 1, 0);
+    ExpectAsMadeFromNothing(fresh);
+
+    // A fade's opacity reaches the windows without new strips.
+    const int built = border->Builds(), applies = border->Applies();
+    border->SetAlpha(128, true);
+    freshBorder->SetAlpha(128, true);
+    EXPECT_EQ(border->Applies(), applies + 1);
+    EXPECT_EQ(border->Builds(), built);
+    ExpectAsMadeFromNothing(fresh);
+
+    // The same skin taken again is made again.
+    frame->ChangeSkinData();
+    EXPECT_EQ(frame->RegionBuilds(), regions + 2);
+    EXPECT_EQ(border->Builds(), built + 1);
 }
 
 }  // namespace
