@@ -182,10 +182,12 @@ bool TskFramePainter::SkinPictures(TFramePictures& out) {
     const bool effect = !f_.formActive_ && info.AutoRenderingInActiveImage;
     const int topHeight = top.Height(), rightX = f_.frameWidth_ - right.Width(),
               bottomY = f_.frameHeight_ - bottom.Height();
-    out.pictures = {{std::move(top), 0, 0},
-                    {std::move(left), 0, topHeight},
-                    {std::move(right), rightX, topHeight},
-                    {std::move(bottom), 0, bottomY}};
+    // Moved in one by one: a braced list would copy each picture.
+    out.pictures.reserve(4);
+    out.pictures.push_back({std::move(top), 0, 0});
+    out.pictures.push_back({std::move(left), 0, topHeight});
+    out.pictures.push_back({std::move(right), rightX, topHeight});
+    out.pictures.push_back({std::move(bottom), 0, bottomY});
     if (effect) {
         for (auto& p : out.pictures) {
             if (p.image.Empty())
