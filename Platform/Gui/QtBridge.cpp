@@ -84,17 +84,6 @@ void CopyRows(const QImage& from, TPixelImage& to, std::size_t rowBytes) {
     }
 }
 
-// 0xffRRGGBB words are straight-alpha BGRA bytes once the alpha byte is set.
-void CopyOpaqueRows(const QImage& from, TPixelImage& to) {
-    const int width = to.Width();
-    for (int y = 0; y < to.Height(); ++y) {
-        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-        auto* out = reinterpret_cast<std::uint32_t*>(to.ScanLine(y));
-        for (int x = 0; x < width; ++x)
-            out[x] = in[x] | 0xff000000u;
-    }
-}
-
 // 0xffRRGGBB words to BGR bytes, row padding cleared.
 void CopyRgbRows(const QImage& from, TPixelImage& to) {
     const int width = to.Width();
@@ -122,13 +111,15 @@ TPixelImage PixelsFromQImage(const QImage& source, int bits) {
     TPixelImage out = TPixelImage::ForOverwrite(source.width(), source.height(), bits);
     const std::size_t rowBytes =
         static_cast<std::size_t>(out.Width()) * static_cast<std::size_t>(out.BytesPerPixel());
-    // The formats whose bytes are ours already are copied as they are; only
-    // others are converted first.
-    if (source.format() == QImage::Format_RGB32)
-        bits == 32 ? CopyOpaqueRows(source, out) : CopyRgbRows(source, out);
-    else if (const QImage::Format own = bits == 32 ? QImage::Format_ARGB32 : QImage::Format_BGR888;
-             source.format() == own)
+    // Bytes that are ours already are copied as they are: our own format, or
+    // for 32 bits also RGB32, whose 0xffRRGGBB words (Qt keeps the alpha
+    // byte at 0xff) are opaque straight-alpha BGRA. Only others are converted.
+    const QImage::Format own = bits == 32 ? QImage::Format_ARGB32 : QImage::Format_BGR888;
+    const bool rgb32 = source.format() == QImage::Format_RGB32;
+    if (source.format() == own || (rgb32 && bits == 32))
         CopyRows(source, out, rowBytes);
+    else if (rgb32)
+        CopyRgbRows(source, out);
     else
         CopyRows(source.convertToFormat(own), out, rowBytes);
     return out;
