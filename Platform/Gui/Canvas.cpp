@@ -132,6 +132,30 @@ QRegion DeviceClip(QPainter& painter) {
     return clip;
 }
 
+// Narrows an unscaled copy of `source` onto `dest` to what the device and
+// the clip let through, so that only pixels seen are converted. False when
+// nothing is seen.
+bool SeenPart(QPainter& painter, QRect& dest, TRect& source) {
+    const QTransform& toDevice = painter.deviceTransform();
+    if (dest.width() != source.Width() || dest.height() != source.Height() ||
+        toDevice.type() > QTransform::TxTranslate)
+        return true;
+    QRect reach = toDevice.mapRect(dest);
+    // A picture's canvas ends at the picture (a window's painter may be
+    // redirected to another device: its clip says what it reaches).
+    if (const QPaintDevice* device = painter.device(); device && device->devType() == QInternal::Image)
+        reach &= QRect(0, 0, device->width(), device->height());
+    if (const QRegion clip = DeviceClip(painter); !clip.isEmpty())
+        reach &= clip.boundingRect();
+    if (reach.isEmpty())
+        return false;
+    const QRect seen = toDevice.inverted().mapRect(reach);
+    source = Bounds(source.Left + seen.x() - dest.x(), source.Top + seen.y() - dest.y(), seen.width(),
+                    seen.height());
+    dest = seen;
+    return true;
+}
+
 // Draws `image` through a clip of several rectangles one rectangle at a time,
 // each its own clip: under such a clip Qt blends a picture span by span and
 // hands a hundred rows or more to its worker threads (whose start and
@@ -468,9 +492,13 @@ void TCanvas::DrawPixels(const TRect& dest, const TPixelImage& image, const TRec
     p->setOpacity(opacity / 255.0);
     QPainter& painter = *handle_->Painter();
     if (opaque && DrawsAsRgb32(painter, image, source)) {
-        const QImage copy = Rgb32Copy(image, source);
-        if (!DrawByClipRects(painter, ToQRect(dest), copy, copy.rect()))
-            painter.drawImage(ToQRect(dest), copy);
+        QRect to = ToQRect(dest);
+        TRect from = source;
+        if (!SeenPart(painter, to, from))
+            return;
+        const QImage copy = Rgb32Copy(image, from);
+        if (!DrawByClipRects(painter, to, copy, copy.rect()))
+            painter.drawImage(to, copy);
         return;
     }
     const QImage wrapped = WrapPixels(image, alpha);

@@ -52,10 +52,14 @@ bool TGifImage::LoadFromBytes(const std::vector<std::uint8_t>& bytes) {
     std::vector<int>& delays = loaded->Delays;
     // A broken file keeps the frames read so far; a file with none is refused.
     for (int guard = 0; guard < 10000; ++guard) {
-        QImage image = reader.read();
-        if (image.isNull())
-            break;
-        frames.push_back(PixelsFromQImage(image.convertToFormat(QImage::Format_ARGB32), 32));
+        {
+            // Qt decodes the next frame into the one it returned: the frame is
+            // let go before canRead() reads ahead, or Qt copies it first.
+            const QImage image = reader.read();
+            if (image.isNull())
+                break;
+            frames.push_back(PixelsFromQImage(image, 32));
+        }
         delays.push_back(reader.nextImageDelay());
         if (!reader.canRead())
             break;

@@ -72,17 +72,56 @@ QImage WrapPixels(const TPixelImage& image, TPixelAlpha alpha) {
                   FormatFor(image.BitsPerPixel(), alpha));
 }
 
+namespace {
+
+// Copies rows of `rowBytes` bytes; a 24-bit picture's row padding is cleared
+// (nothing else writes it).
+void CopyRows(const QImage& from, TPixelImage& to, std::size_t rowBytes) {
+    const std::size_t padding = to.Stride() - rowBytes;
+    for (int y = 0; y < to.Height(); ++y) {
+        std::memcpy(to.ScanLine(y), from.constScanLine(y), rowBytes);
+        std::memset(to.ScanLine(y) + rowBytes, 0, padding);
+    }
+}
+
+// 0xffRRGGBB words to BGR bytes, row padding cleared.
+void CopyRgbRows(const QImage& from, TPixelImage& to) {
+    const int width = to.Width();
+    const std::size_t rowBytes = std::size_t{3} * static_cast<std::size_t>(width);
+    for (int y = 0; y < to.Height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+        std::uint8_t* out = to.ScanLine(y);
+        for (int x = 0; x < width; ++x, out += 3) {
+            out[0] = static_cast<std::uint8_t>(qBlue(in[x]));
+            out[1] = static_cast<std::uint8_t>(qGreen(in[x]));
+            out[2] = static_cast<std::uint8_t>(qRed(in[x]));
+        }
+        std::memset(out, 0, to.Stride() - rowBytes);
+    }
+}
+
+}  // namespace
+
 TPixelImage PixelsFromQImage(const QImage& source, int bits) {
     if (source.isNull())
         return {};
     if (source.hasAlphaChannel())
         bits = 32;
-    TPixelImage out(source.width(), source.height(), bits);
-    QImage converted = source.convertToFormat(bits == 32 ? QImage::Format_ARGB32 : QImage::Format_BGR888);
-    std::size_t rowBytes =
+    // Every byte is written below: no clearing first.
+    TPixelImage out = TPixelImage::ForOverwrite(source.width(), source.height(), bits);
+    const std::size_t rowBytes =
         static_cast<std::size_t>(out.Width()) * static_cast<std::size_t>(out.BytesPerPixel());
-    for (int y = 0; y < out.Height(); ++y)
-        std::memcpy(out.ScanLine(y), converted.constScanLine(y), rowBytes);
+    // Bytes that are ours already are copied as they are: our own format, or
+    // for 32 bits also RGB32, whose 0xffRRGGBB words (Qt keeps the alpha
+    // byte at 0xff) are opaque straight-alpha BGRA. Only others are converted.
+    const QImage::Format own = bits == 32 ? QImage::Format_ARGB32 : QImage::Format_BGR888;
+    const bool rgb32 = source.format() == QImage::Format_RGB32;
+    if (source.format() == own || (rgb32 && bits == 32))
+        CopyRows(source, out, rowBytes);
+    else if (rgb32)
+        CopyRgbRows(source, out);
+    else
+        CopyRows(source.convertToFormat(own), out, rowBytes);
     return out;
 }
 

@@ -1,7 +1,6 @@
 #include "Skin/Frame/FramePainter.h"
 
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "Platform/Base/TextFlags.h"
@@ -13,6 +12,7 @@
 #include "Platform/Gui/Timer.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
+#include "Skin/Engine/Graphics/ImagePieces.h"
 #include "Skin/Engine/Graphics/SkEffectBmp.h"
 #include "Skin/Engine/Graphics/SkinImage.h"
 #include "Skin/Engine/Graphics/TextUtils.h"
@@ -182,10 +182,12 @@ bool TskFramePainter::SkinPictures(TFramePictures& out) {
     const bool effect = !f_.formActive_ && info.AutoRenderingInActiveImage;
     const int topHeight = top.Height(), rightX = f_.frameWidth_ - right.Width(),
               bottomY = f_.frameHeight_ - bottom.Height();
-    out.pictures = {{std::move(top), 0, 0},
-                    {std::move(left), 0, topHeight},
-                    {std::move(right), rightX, topHeight},
-                    {std::move(bottom), 0, bottomY}};
+    // Moved in one by one: a braced list would copy each picture.
+    out.pictures.reserve(4);
+    out.pictures.push_back({std::move(top), 0, 0});
+    out.pictures.push_back({std::move(left), 0, topHeight});
+    out.pictures.push_back({std::move(right), rightX, topHeight});
+    out.pictures.push_back({std::move(bottom), 0, bottomY});
     if (effect) {
         for (auto& p : out.pictures) {
             if (p.image.Empty())
@@ -340,7 +342,7 @@ void TskFramePainter::PaintBackground(TCanvas& canvas, int width, int height, TC
     // client-sized picture at every paint costs more than the paint.
     const TPixelImage* picture = nullptr;
     TRect source;
-    std::unique_ptr<TBitmap> part;
+    TPixelImage part;
     if (info.BGPictureIndex == -1) {
         // A skin without a client part shows the plain colour and no logo.
         if (info.ClientRect.IsEmpty()) {
@@ -351,13 +353,12 @@ void TskFramePainter::PaintBackground(TCanvas& canvas, int width, int height, TC
         source = info.ClientRect;
         // Stretched over the whole area it is drawn once, straight from the
         // picture; laid out in several pieces it is converted once, into a
-        // bitmap of its own (black where it reaches beyond the picture).
+        // 32-bit picture of its own (black where it reaches beyond the picture).
         const bool drawnOnce = info.StretchEffect && info.StretchType == TskStretchType::Full;
         if (!drawnOnce || !Within(source, *picture)) {
-            part = std::make_unique<TBitmap>(source.Width(), source.Height(), pf32bit);
-            part->Canvas().DrawPixels(Rect(0, 0, part->Width(), part->Height()), *picture, source);
-            picture = &part->Image();
-            source = Rect(0, 0, part->Width(), part->Height());
+            part = skin::ConvertedPart(*picture, source, 32);
+            picture = &part;
+            source = Rect(0, 0, part.Width(), part.Height());
         }
     } else if ((picture = f_.skinData_->ActivePicture(info.BGPictureIndex)) != nullptr) {
         source = Rect(0, 0, picture->Width(), picture->Height());

@@ -181,27 +181,48 @@ void ConvertRow(std::uint8_t* d, const std::uint8_t* s, int n) {
     }
 }
 
+// Dest's rows from Src's rectangle Part (Dest's size): the pixels under the
+// picture converted, every other byte (beyond the picture, row padding)
+// cleared, so that Dest needs no clearing first.
 template <int DBytes, int SBytes>
-void ConvertRows(TPixelImage& dest, const TPixelImage& src, const TRect& keep) {
-    for (int y = keep.Top; y < keep.Bottom; ++y)
-        ConvertRow<DBytes, SBytes>(dest.ScanLine(y), src.ScanLine(y), keep.Right);
+void ConvertRows(TPixelImage& dest, const TPixelImage& src, const TRect& part) {
+    const TRect keep = IntersectRects(part, ImageBounds(src));
+    const bool any = !IsNullRect(keep);
+    const std::size_t before = any ? static_cast<std::size_t>(keep.Left - part.Left) * DBytes : 0;
+    const std::size_t inside = any ? static_cast<std::size_t>(RectWidth(keep)) * DBytes : 0;
+    for (int y = 0; y < dest.Height(); ++y) {
+        std::uint8_t* d = dest.ScanLine(y);
+        const int row = part.Top + y;
+        if (!any || row < keep.Top || row >= keep.Bottom) {
+            std::memset(d, 0, dest.Stride());
+            continue;
+        }
+        std::memset(d, 0, before);
+        ConvertRow<DBytes, SBytes>(
+            d + before, src.ScanLine(row) + static_cast<std::size_t>(keep.Left) * SBytes, RectWidth(keep));
+        std::memset(d + before + inside, 0, dest.Stride() - before - inside);
+    }
 }
 
 }  // namespace
 
-TPixelImage ConvertedImage(const TPixelImage& image, int width, int height, int bitsPerPixel) {
-    TPixelImage converted(std::max(width, 0), std::max(height, 0), bitsPerPixel);
-    // Both begin at (0, 0): what they share is a rectangle from there.
-    const TRect keep = IntersectRects(ImageBounds(image), ImageBounds(converted));
-    if (IsNullRect(keep))
+TPixelImage ConvertedPart(const TPixelImage& image, const TRect& part, int bitsPerPixel) {
+    TPixelImage converted =
+        TPixelImage::ForOverwrite(std::max(RectWidth(part), 0), std::max(RectHeight(part), 0), bitsPerPixel);
+    if (converted.Empty())
         return converted;
     const bool to32 = converted.BytesPerPixel() == 4;
     const bool from32 = image.BytesPerPixel() == 4;
     if (to32)
-        from32 ? ConvertRows<4, 4>(converted, image, keep) : ConvertRows<4, 3>(converted, image, keep);
+        from32 ? ConvertRows<4, 4>(converted, image, part) : ConvertRows<4, 3>(converted, image, part);
     else
-        from32 ? ConvertRows<3, 4>(converted, image, keep) : ConvertRows<3, 3>(converted, image, keep);
+        from32 ? ConvertRows<3, 4>(converted, image, part) : ConvertRows<3, 3>(converted, image, part);
     return converted;
+}
+
+TPixelImage ConvertedImage(const TPixelImage& image, int width, int height, int bitsPerPixel) {
+    // Both begin at (0, 0): what they share is a rectangle from there.
+    return ConvertedPart(image, Rect(0, 0, std::max(width, 0), std::max(height, 0)), bitsPerPixel);
 }
 
 void SetImageSize(TPixelImage& image, int width, int height, int bitsPerPixel) {

@@ -21,6 +21,9 @@ int BuiltImageBits(const TPixelImage& sb);
 // they overlap (a 24-bit pixel turns opaque in a 32-bit picture, a 32-bit one
 // loses its alpha in a 24-bit picture); the rest is zero.
 TPixelImage ConvertedImage(const TPixelImage& image, int width, int height, int bitsPerPixel);
+// A new picture of Part's size and the bits per pixel holding Image's pixels
+// under Part, converted as above; what lies beyond Image is zero.
+TPixelImage ConvertedPart(const TPixelImage& image, const TRect& part, int bitsPerPixel);
 // Gives Image the size (and bits per pixel) keeping what lies in the overlap.
 void SetImageSize(TPixelImage& image, int width, int height, int bitsPerPixel);
 

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QRegion>
@@ -17,6 +20,7 @@
 #include "Platform/Gui/Canvas.h"
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/GifImage.h"
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/ImageList.h"
 #include "Platform/Gui/Panel.h"
@@ -38,11 +42,19 @@ std::vector<TPoint> PixelsOf(const TBitmap& b, TColor color) {
     return out;
 }
 
-// A GIF of solid frames, each one colour index of a four-colour palette
-// (black, red, lime, blue), with its delay in hundredths of a second. The
-// image data restarts the code table before every pixel, which keeps every
-// code three bits wide.
-std::vector<std::uint8_t> SolidGif(int width, int height, const std::vector<std::pair<int, int>>& frames) {
+// One frame of a test GIF: a rectangle of the screen in one colour index of
+// the four-colour palette (black, red, lime, blue), its delay in hundredths
+// of a second, and the index shown transparent (none when negative).
+struct TGifFrame {
+    TRect at;
+    int index = 0;
+    int delay = 0;
+    int transparent = -1;
+};
+
+// A GIF of such frames. The image data restarts the code table before every
+// pixel, which keeps every code three bits wide.
+std::vector<std::uint8_t> GifOf(int width, int height, const std::vector<TGifFrame>& frames) {
     std::vector<std::uint8_t> out{'G', 'I', 'F', '8', '9', 'a'};
     auto word = [&](int v) {
         out.push_back(static_cast<std::uint8_t>(v & 0xFF));
@@ -52,19 +64,20 @@ std::vector<std::uint8_t> SolidGif(int width, int height, const std::vector<std:
     word(height);
     out.insert(out.end(), {0x81, 0, 0});  // global table of four colours
     out.insert(out.end(), {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255});
-    for (auto [index, delay] : frames) {
-        out.insert(out.end(), {0x21, 0xF9, 4, 0x04});
-        word(delay);
-        out.insert(out.end(), {0, 0, 0x2C});
-        word(0);
-        word(0);
-        word(width);
-        word(height);
+    for (const TGifFrame& f : frames) {
+        // Disposal 1: the next frame is drawn over this one.
+        out.insert(out.end(), {0x21, 0xF9, 4, static_cast<std::uint8_t>(f.transparent >= 0 ? 0x05 : 0x04)});
+        word(f.delay);
+        out.insert(out.end(), {static_cast<std::uint8_t>(std::max(f.transparent, 0)), 0, 0x2C});
+        word(f.at.Left);
+        word(f.at.Top);
+        word(f.at.Width());
+        word(f.at.Height());
         out.insert(out.end(), {0, 2});  // no local table; minimum code size 2
         std::vector<int> codes;
-        for (int i = 0; i < width * height; ++i) {
+        for (int i = 0; i < f.at.Width() * f.at.Height(); ++i) {
             codes.push_back(4);  // clear
-            codes.push_back(index);
+            codes.push_back(f.index);
         }
         codes.push_back(5);  // end
         std::vector<std::uint8_t> data;
@@ -90,6 +103,14 @@ std::vector<std::uint8_t> SolidGif(int width, int height, const std::vector<std:
     }
     out.push_back(0x3B);
     return out;
+}
+
+// A GIF of whole-screen solid frames: (colour index, delay) each.
+std::vector<std::uint8_t> SolidGif(int width, int height, const std::vector<std::pair<int, int>>& frames) {
+    std::vector<TGifFrame> whole;
+    for (auto [index, delay] : frames)
+        whole.push_back({Rect(0, 0, width, height), index, delay});
+    return GifOf(width, height, whole);
 }
 
 class CanvasTest : public ::testing::Test {
@@ -727,6 +748,204 @@ TEST_F(CanvasTest, GifAnimationRestsWhileThePictureIsOffTheScreen) {
         gui.ProcessMessages();
         gui.Advance(100);
         EXPECT_NE(gif->CurrentFrame(), frame) << c.name << ": playing again";
+    }
+}
+
+// The pixels of a Qt image as they were taken before the copy went straight
+// into the picture: a cleared picture, the image converted, its rows copied.
+TPixelImage PixelsConvertedFirst(const QImage& source, int bits) {
+    if (source.hasAlphaChannel())
+        bits = 32;
+    TPixelImage out(source.width(), source.height(), bits);
+    const QImage converted =
+        source.convertToFormat(bits == 32 ? QImage::Format_ARGB32 : QImage::Format_BGR888);
+    for (int y = 0; y < out.Height(); ++y)
+        std::memcpy(out.ScanLine(y), converted.constScanLine(y),
+                    static_cast<std::size_t>(out.Width()) * static_cast<std::size_t>(out.BytesPerPixel()));
+    return out;
+}
+
+void ExpectSameBytes(const TPixelImage& got, const TPixelImage& expected) {
+    ASSERT_EQ(got.Width(), expected.Width());
+    ASSERT_EQ(got.Height(), expected.Height());
+    ASSERT_EQ(got.BitsPerPixel(), expected.BitsPerPixel());
+    ASSERT_EQ(got.ByteSize(), expected.ByteSize());
+    // Row padding included: a picture's bytes are compared and hashed whole.
+    for (std::size_t i = 0; i < got.ByteSize(); ++i)
+        ASSERT_EQ(got.Data()[i], expected.Data()[i]) << "byte " << i;
+}
+
+// Every format a reader may hand over, with and without alpha, gives the
+// bytes it gave when each image was converted first: copied as they are where
+// they are ours already (0xffRRGGBB words are opaque straight BGRA), converted
+// where not, the padding of 24-bit rows zero.
+TEST(CanvasPixels, QtImagesOfEveryFormatGiveThePicturesTheyGaveBefore) {
+    TGuiHarness gui;
+    QImage opaque(5, 3, QImage::Format_RGB32), translucent(5, 3, QImage::Format_ARGB32);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x) {
+            opaque.setPixel(x, y, qRgb(50 * x + 1, 90 * y + 2, 13 * x * y + 3));
+            translucent.setPixel(x, y,
+                                 qRgba(50 * x + 1, 90 * y + 2, 13 * x * y + 3, (x * 127 + y * 64) % 256));
+        }
+    struct TCase {
+        const char* what;
+        QImage image;
+    };
+    const TCase cases[] = {
+        {"RGB32", opaque},
+        {"ARGB32 opaque", opaque.convertToFormat(QImage::Format_ARGB32)},
+        {"ARGB32", translucent},
+        {"ARGB32 premultiplied", translucent.convertToFormat(QImage::Format_ARGB32_Premultiplied)},
+        {"indexed", opaque.convertToFormat(QImage::Format_Indexed8)},
+        {"indexed with alpha", translucent.convertToFormat(QImage::Format_Indexed8)},
+        {"RGB888", opaque.convertToFormat(QImage::Format_RGB888)},
+        {"BGR888", opaque.convertToFormat(QImage::Format_BGR888)},
+        {"grayscale", opaque.convertToFormat(QImage::Format_Grayscale8)},
+        {"RGBA8888", translucent.convertToFormat(QImage::Format_RGBA8888)},
+        {"RGB16", opaque.convertToFormat(QImage::Format_RGB16)},
+    };
+    for (const TCase& c : cases)
+        for (int bits : {24, 32}) {
+            SCOPED_TRACE(std::string(c.what) + " into " + std::to_string(bits) + " bits");
+            ExpectSameBytes(PixelsFromQImage(c.image, bits), PixelsConvertedFirst(c.image, bits));
+        }
+    EXPECT_TRUE(PixelsFromQImage(QImage(), 32).Empty());
+}
+
+// A GIF whose first frame is partly transparent and whose second frame
+// covers only part of the screen gives the frames (the second drawn over the
+// first) and delays Qt's reader gives, each frame read while the one before
+// is still held.
+TEST(CanvasPixels, GifFramesWithTransparencyAndAPartialFrameAsQtReadsThem) {
+    TGuiHarness gui;
+    const std::vector<std::uint8_t> bytes = GifOf(6, 5,
+                                                  {{Rect(0, 0, 6, 5), 0, 7, 0},
+                                                   {Rect(1, 1, 4, 3), 1, 12},
+                                                   {Rect(2, 3, 5, 5), 3, 30},
+                                                   {Rect(0, 0, 2, 2), 2, 4, 3}});
+    TGifImage gif;
+    ASSERT_TRUE(gif.LoadFromBytes(bytes));
+    QByteArray data(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "gif");
+    std::vector<QImage> held;
+    std::vector<int> delays;
+    for (QImage frame = reader.read(); !frame.isNull(); frame = reader.read()) {
+        held.push_back(frame);
+        delays.push_back(reader.nextImageDelay());
+    }
+    ASSERT_EQ(gif.FrameCount(), static_cast<int>(held.size()));
+    ASSERT_EQ(gif.FrameCount(), 4);
+    for (int i = 0; i < gif.FrameCount(); ++i) {
+        SCOPED_TRACE(i);
+        ExpectSameBytes(gif.Frame(i),
+                        PixelsConvertedFirst(
+                            held[static_cast<std::size_t>(i)].convertToFormat(QImage::Format_ARGB32), 32));
+        while (gif.CurrentFrame() != i)
+            gif.Step();
+        EXPECT_EQ(gif.FrameDelay(), std::max(10, delays[static_cast<std::size_t>(i)]));
+    }
+    // What the frames show: all transparent at first, then red, blue and
+    // lime drawn over it in part.
+    EXPECT_EQ(gif.Frame(0).Pixel(0, 0) >> 24, 0u);
+    EXPECT_EQ(gif.Frame(1).Pixel(2, 2), 0xFF0000FFu);
+    EXPECT_EQ(gif.Frame(1).Pixel(5, 4) >> 24, 0u);
+    EXPECT_EQ(gif.Frame(2).Pixel(3, 4), 0xFFFF0000u);
+    EXPECT_EQ(gif.Frame(2).Pixel(1, 1), 0xFF0000FFu);
+    EXPECT_EQ(gif.Frame(3).Pixel(1, 1), 0xFF00FF00u);
+    EXPECT_EQ(gif.Frame(3).Pixel(3, 4), 0xFFFF0000u);
+    EXPECT_EQ(gif.Frame(3).Pixel(0, 4) >> 24, 0u);
+    EXPECT_EQ(delays, (std::vector<int>{70, 120, 300, 40}));
+}
+
+// One to one onto a 32-bit surface, a 24-bit picture is converted only where
+// the clip and the surface let it show: what shows is what Qt draws of the
+// whole picture under the same clip and shift.
+TEST(CanvasPixels, OneToOneUnderOneClipRectangleAsQtDrawsTheWhole) {
+    TGuiHarness gui;
+    TPixelImage picture(37, 29, 24);
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x)
+            picture.SetPixel(x, y, RGB(6 * x + 1, 8 * y + 2, 3 * x + 5 * y));
+    const QImage wrapped(picture.Data(), picture.Width(), picture.Height(),
+                         static_cast<qsizetype>(picture.Stride()), QImage::Format_BGR888);
+    struct TCase {
+        const char* what;
+        QPoint shift;
+        QRect clip;  // in the painter's coordinates; none when null
+        bool paintRegion;
+        TRect dest;
+        TRect source;
+    };
+    const TCase cases[] = {
+        {"a clip inside", {0, 0}, QRect(10, 5, 12, 9), false, Rect(3, 2, 40, 31), Rect(0, 0, 37, 29)},
+        {"a shifted painter, the clip across the edge",
+         {7, -4},
+         QRect(-5, 0, 30, 20),
+         false,
+         Rect(-3, 1, 34, 30),
+         Rect(0, 0, 37, 29)},
+        {"the paint's region of one rectangle",
+         {0, 0},
+         QRect(20, 10, 15, 40),
+         true,
+         Rect(3, 2, 40, 31),
+         Rect(0, 0, 37, 29)},
+        {"a clip beside the picture",
+         {0, 0},
+         QRect(45, 40, 5, 5),
+         false,
+         Rect(0, 0, 37, 29),
+         Rect(0, 0, 37, 29)},
+        {"partly beyond the surface, no clip",
+         {0, 0},
+         QRect(),
+         false,
+         Rect(40, 30, 77, 59),
+         Rect(0, 0, 37, 29)},
+        {"a part of the picture, shifted",
+         {2, 3},
+         QRect(0, 0, 9, 20),
+         false,
+         Rect(1, 1, 11, 9),
+         Rect(20, 15, 30, 23)},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto white = [] {
+            QImage image(60, 50, QImage::Format_RGB32);
+            image.fill(Qt::white);
+            return image;
+        };
+        auto begin = [&](QImage& image, QPainter& painter) {
+            if (c.paintRegion)
+                image.paintEngine()->setSystemClip(QRegion(c.clip.translated(c.shift)));
+            painter.begin(&image);
+            painter.translate(c.shift);
+            if (!c.paintRegion && !c.clip.isNull())
+                painter.setClipRect(c.clip);
+        };
+        QImage drawn = white();
+        {
+            QPainter painter;
+            begin(drawn, painter);
+            TDeviceContext dc(&painter);
+            TCanvas canvas;
+            canvas.SetHandle(&dc);
+            canvas.DrawPixels(c.dest, picture, c.source);
+            canvas.SetHandle(nullptr);
+        }
+        QImage expected = white();
+        {
+            QPainter painter;
+            begin(expected, painter);
+            painter.setCompositionMode(QPainter::CompositionMode_Source);
+            painter.drawImage(ToQRect(c.dest), wrapped, ToQRect(c.source));
+        }
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                ASSERT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
     }
 }
 

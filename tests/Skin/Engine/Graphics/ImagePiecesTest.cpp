@@ -146,6 +146,36 @@ TEST(ImagePieces, ConvertedImagesKeepEveryPixelInEveryFormat) {
             }
 }
 
+// A part of a picture as a picture of its own: the pixels under it
+// converted, black (and clear) beyond the picture, row padding zero, the
+// bytes of a cleared picture the part is copied into one to one.
+TEST(ImagePieces, ConvertedPartsAreTheirPixelsOnABlackPicture) {
+    const TCase parts[] = {
+        {"inside", {}, Rect(2, 1, 9, 7)},
+        {"the whole", {}, Rect(0, 0, 13, 9)},
+        {"across the top left", {}, Rect(-3, -2, 5, 4)},
+        {"across the bottom right", {}, Rect(8, 6, 19, 12)},
+        {"around the whole", {}, Rect(-2, -1, 15, 11)},
+        {"beside", {}, Rect(14, 0, 17, 3)},
+        {"one pixel", {}, Rect(12, 8, 13, 9)},
+        {"inverted", {}, Rect(5, 5, 3, 3)},
+    };
+    for (const int sourceBits : {24, 32})
+        for (const int destBits : {24, 32})
+            for (const TCase& c : parts) {
+                SCOPED_TRACE(testing::Message() << c.what << ", " << sourceBits << " to " << destBits);
+                const TPixelImage src = Noise(13, 9, sourceBits, 3);
+                const int w = std::max(RectWidth(c.src), 0), h = std::max(RectHeight(c.src), 0);
+                TPixelImage expected(w, h, destBits);
+                ReferenceCopy(expected, Rect(0, 0, w, h), src, c.src);
+                const TPixelImage got = ConvertedPart(src, c.src, destBits);
+                ASSERT_EQ(got.Width(), expected.Width());
+                ASSERT_EQ(got.Height(), expected.Height());
+                ASSERT_EQ(got.BitsPerPixel(), destBits);
+                ASSERT_TRUE(SameBytes(got, expected));
+            }
+}
+
 TEST(ImagePieces, TilesMatchTheReferenceInEveryFormat) {
     struct TTileCase {
         const char* what;
