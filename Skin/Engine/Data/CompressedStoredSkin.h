@@ -67,7 +67,9 @@ public:
 
     // Reads a ".skn" file (path in UTF-8; "\" separators and letter case of the
     // system's paths are accepted). A file that can be mapped is read in
-    // place: the holder keeps the mapping, not a copy of its bytes.
+    // place: the holder keeps the mapping, not a copy of its bytes, so the
+    // file must not be rewritten in place while the holder holds it (a new
+    // file renamed over it is fine).
     TskSkinResult LoadFromCompressedFile(std::string_view fileName);
     // Reads a container from the start of `bytes`.
     TskSkinResult LoadFromSknStream(std::span<const std::uint8_t> bytes);
