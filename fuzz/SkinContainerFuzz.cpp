@@ -59,6 +59,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         CheckPictures(skinData, skin);
     corvane::TskCompressedStoredSkin again;
     FUZZ_CHECK(again.LoadFromSknStream(skin.SaveToSknStream()).Ok());
-    FUZZ_CHECK(again.CompressedStream() == skin.CompressedStream());
+    FUZZ_CHECK(std::ranges::equal(again.CompressedStream(), skin.CompressedStream()));
     return 0;
 }

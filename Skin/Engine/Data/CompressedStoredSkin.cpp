@@ -10,6 +10,7 @@
 
 #include "Platform/Base/ByteReader.h"
 #include "Platform/Base/ByteWriter.h"
+#include "Platform/Base/MappedFile.h"
 #include "Platform/Base/Paths.h"
 #include "Platform/Base/Text.h"
 #include "Skin/Engine/Data/BmpCodec.h"
@@ -88,15 +89,28 @@ TskSkinResult TskCompressedStoredSkin::Report(TskSkinStatus status, const std::s
 }
 
 TskSkinResult TskCompressedStoredSkin::LoadFromCompressedFile(std::string_view fileName) {
-    compressed_.clear();
+    Clear();
     std::string path = FindExistingPath(ToPlatformPath(fileName));
+    // The stream is read where the file lies: a copy would cost the program
+    // memory of its own for bytes the system holds already. A file that
+    // cannot be mapped (empty, not a plain file) is read as it always was,
+    // with the same results.
+    std::shared_ptr<const TMappedFile> mapped = TMappedFile::Open(path);
     std::vector<std::uint8_t> bytes;
-    if (!ReadSkinFileBytes(path, bytes))
+    if (!mapped && !ReadSkinFileBytes(path, bytes))
         return Report(TskSkinStatus::CannotOpen, "cannot open skin file \"" + path + "\"");
+    const std::span<const std::uint8_t> file =
+        mapped ? std::span<const std::uint8_t>(mapped->Data(), mapped->Size())
+               : std::span<const std::uint8_t>(bytes);
     std::size_t length = 0;
-    TskSkinResult result = CheckContainer(bytes, length);
+    TskSkinResult result = CheckContainer(file, length);
     if (!result.Ok()) {
         result.Message = "\"" + path + "\": " + result.Message;
+        return result;
+    }
+    if (mapped) {
+        mappedStream_ = file.subspan(kContainerHeaderBytes, length);
+        mapped_ = std::move(mapped);
         return result;
     }
     // The file's own buffer becomes the holder's: the stream moves to its front.
@@ -106,8 +120,23 @@ TskSkinResult TskCompressedStoredSkin::LoadFromCompressedFile(std::string_view f
     return result;
 }
 
-TskSkinResult TskCompressedStoredSkin::LoadFromSknStream(std::span<const std::uint8_t> bytes) {
+std::span<const std::uint8_t> TskCompressedStoredSkin::CompressedStream() const {
+    return mapped_ ? mappedStream_ : std::span<const std::uint8_t>(compressed_);
+}
+
+std::vector<std::uint8_t> TskCompressedStoredSkin::WriteCompressedData() const {
+    const std::span<const std::uint8_t> stream = CompressedStream();
+    return {stream.begin(), stream.end()};
+}
+
+void TskCompressedStoredSkin::Clear() {
     compressed_.clear();
+    mapped_.reset();
+    mappedStream_ = {};
+}
+
+TskSkinResult TskCompressedStoredSkin::LoadFromSknStream(std::span<const std::uint8_t> bytes) {
+    Clear();
     std::size_t length = 0;
     TskSkinResult result = CheckContainer(bytes, length);
     if (result.Ok())
@@ -137,8 +166,9 @@ TskSkinResult TskCompressedStoredSkin::CheckContainer(std::span<const std::uint8
 }
 
 std::vector<std::uint8_t> TskCompressedStoredSkin::SaveToSknStream() const {
+    const std::span<const std::uint8_t> stream = CompressedStream();
     ByteWriter out;
-    out.I32(kContainerVersion).I32(static_cast<std::int32_t>(compressed_.size())).Bytes(compressed_);
+    out.I32(kContainerVersion).I32(static_cast<std::int32_t>(stream.size())).Bytes(stream);
     return out.Take();
 }
 
@@ -148,7 +178,8 @@ void TskCompressedStoredSkin::DecompressToStream(std::vector<std::uint8_t>& dest
 }
 
 TskSkinStreamBuffer TskCompressedStoredSkin::Inflate() const {
-    if (compressed_.empty())
+    const std::span<const std::uint8_t> compressed = CompressedStream();
+    if (compressed.empty())
         return {};
     std::unique_ptr<libdeflate_decompressor, FreeDecompressor> inflater(libdeflate_alloc_decompressor());
     if (!inflater)
@@ -159,16 +190,22 @@ TskSkinStreamBuffer TskCompressedStoredSkin::Inflate() const {
     // into twice the room. One byte over the limit tells a stream that is
     // too large.
     constexpr std::size_t kLimit = kMaxSkinStreamBytes + 1;
-    std::size_t room = std::min(kLimit, std::max(compressed_.size() * kFirstGuessRatio, kFirstGuessBytes));
+    std::size_t room = std::min(kLimit, std::max(compressed.size() * kFirstGuessRatio, kFirstGuessBytes));
     for (;;) {
+        room = TskSkinStreamBuffer::RoomFor(room);
         TskSkinStreamBuffer dest(room);
         std::size_t read = 0;
         std::size_t produced = 0;
-        const libdeflate_result rc = libdeflate_zlib_decompress_ex(
-            inflater.get(), compressed_.data(), compressed_.size(), dest.Data(), room, &read, &produced);
+        const libdeflate_result rc =
+            libdeflate_zlib_decompress_ex(inflater.get(), compressed.data(), compressed.size(), dest.Data(),
+                                          std::min(room, kLimit), &read, &produced);
         if (rc == LIBDEFLATE_SUCCESS && produced <= kMaxSkinStreamBytes) {
             dest.SetSize(produced);
             dest.Fit();
+            // A mapped file's pages are read again only by another inflation
+            // or a save: until then they need not count as the program's.
+            if (mapped_)
+                mapped_->HandBackPages();
             return dest;
         }
         if (rc == LIBDEFLATE_INSUFFICIENT_SPACE && room < kLimit) {
@@ -183,11 +220,15 @@ TskSkinStreamBuffer TskCompressedStoredSkin::Inflate() const {
 }
 
 void TskCompressedStoredSkin::ReadCompressedData(std::span<const std::uint8_t> bytes) {
-    compressed_.assign(bytes.begin(), bytes.end());
+    std::vector<std::uint8_t> copy(bytes.begin(), bytes.end());
+    Clear();
+    compressed_ = std::move(copy);
 }
 
 void TskCompressedStoredSkin::SetSkinStream(std::span<const std::uint8_t> skinStream) {
-    compressed_ = Compress(skinStream);
+    std::vector<std::uint8_t> stream = Compress(skinStream);
+    Clear();
+    compressed_ = std::move(stream);
 }
 
 TskSkinResult TskCompressedStoredSkin::LoadFromSkinFile(std::string_view iniFileName) {
@@ -203,7 +244,7 @@ TskSkinResult TskCompressedStoredSkin::LoadFromSkinFile(std::string_view iniFile
             "\"" + path +
                 "\" lacks one of the sections VERSION, PICTURES, FORMINFO, SKINOBJECTS, SKINCONTROLS");
     std::string folder = ParentFolder(path);
-    compressed_.clear();
+    Clear();
 
     TskSkinStream stream;
     std::string error;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@
 #include "Skin/Engine/Data/SkinStreamBuffer.h"
 
 namespace corvane {
+
+class TMappedFile;
 
 // The decompressed skin stream may not grow beyond this (a zlib bomb).
 constexpr std::size_t kMaxSkinStreamBytes = std::size_t{64} << 20;
@@ -55,14 +58,18 @@ public:
     const std::string& Description() const { return description_; }
     void SetDescription(std::string value) { description_ = std::move(value); }
 
-    const std::vector<std::uint8_t>& CompressedStream() const { return compressed_; }
-    bool IsEmpty() const { return compressed_.empty(); }
+    // The zlib stream; valid until the holder changes.
+    std::span<const std::uint8_t> CompressedStream() const;
+    bool IsEmpty() const { return CompressedStream().empty(); }
 
     // Where failures that are not errors to the caller are logged (stderr by default).
     void SetLog(TskSkinLog log) { log_ = std::move(log); }
 
     // Reads a ".skn" file (path in UTF-8; "\" separators and letter case of the
-    // system's paths are accepted).
+    // system's paths are accepted). A file that can be mapped is read in
+    // place: the holder keeps the mapping, not a copy of its bytes, so the
+    // file must not be rewritten in place while the holder holds it (a new
+    // file renamed over it is fine).
     TskSkinResult LoadFromCompressedFile(std::string_view fileName);
     // Reads a container from the start of `bytes`.
     TskSkinResult LoadFromSknStream(std::span<const std::uint8_t> bytes);
@@ -84,7 +91,7 @@ public:
 
     // The form-file property "CompressedData": the zlib stream's bytes as they are.
     void ReadCompressedData(std::span<const std::uint8_t> bytes);
-    std::vector<std::uint8_t> WriteCompressedData() const { return compressed_; }
+    std::vector<std::uint8_t> WriteCompressedData() const;
 
     // Replaces the holder by the compressed form of a skin stream.
     void SetSkinStream(std::span<const std::uint8_t> skinStream);
@@ -95,9 +102,15 @@ private:
     // `length` is the byte count of its zlib stream after the header.
     TskSkinResult CheckContainer(std::span<const std::uint8_t> bytes, std::size_t& length) const;
 
+    void Clear();
+
     std::string fileName_;
     std::string compressedFileName_;
+    // The zlib stream: either bytes of the holder's own or a part of a
+    // mapped ".skn" file (shared by copies of the holder; never written).
     std::vector<std::uint8_t> compressed_;
+    std::shared_ptr<const TMappedFile> mapped_;
+    std::span<const std::uint8_t> mappedStream_;
     std::string description_;
     TskSkinLog log_;
 };

@@ -11,8 +11,8 @@ void TskIniFieldReader::Color(std::string_view key, TskColor& field, std::int32_
     field = SkinColorFromValue(IntegerValue(Find(key), def));
 }
 void TskIniFieldReader::String(std::string_view key, std::string& field, std::string_view def) {
-    const std::string* value = Find(key);
-    field = value ? *value : std::string(def);
+    const std::string_view* value = Find(key);
+    field = value ? *value : def;
 }
 void TskIniFieldReader::Boolean(std::string_view key, bool& field) {
     field = BooleanValue(Find(key));

@@ -50,7 +50,7 @@ public:
     void Command(std::string_view key, TskSkinCommand& field) override;
 
 private:
-    const std::string* Find(std::string_view key) const { return TskSkinIni::FindValue(section_, key); }
+    const std::string_view* Find(std::string_view key) const { return TskSkinIni::FindValue(section_, key); }
 
     const TskSkinIni::Section* section_;  // nullptr: no such section, every field its default
 };

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <iterator>
 #include <utility>
 
 namespace corvane {
@@ -76,8 +75,8 @@ struct TskSkinIni::Entry {
     Entry(std::string_view k, std::string_view v, bool withKey)
         : key(k), value(v), tag(withKey ? KeyTag(k) : 0), hasKey(withKey) {}
 
-    std::string key;
-    std::string value;
+    std::string_view key;
+    std::string_view value;
     std::uint32_t tag;
     bool hasKey;
 };
@@ -90,7 +89,7 @@ struct TskSkinIni::Section {
     static constexpr std::size_t kScannedEntries = 32;
     static constexpr std::size_t kMissing = static_cast<std::size_t>(-1);
 
-    std::string name;
+    std::string_view name;
     std::vector<Entry> entries;
     NameIndex keyIndex;  // key -> last entry, in a long section only
     bool indexed = false;
@@ -136,33 +135,51 @@ TskSkinIni::~TskSkinIni() = default;
 TskSkinIni::TskSkinIni(TskSkinIni&&) noexcept = default;
 TskSkinIni& TskSkinIni::operator=(TskSkinIni&&) noexcept = default;
 
-std::vector<std::string_view> SplitSkinLines(std::string_view text) {
-    std::size_t nul = text.find('\0');
-    if (nul != std::string_view::npos)
-        text = text.substr(0, nul);
-    std::vector<std::string_view> lines;
-    // The next CR and the next LF, each searched for again only once passed
-    // (a memchr each rather than a test of every byte).
-    const auto next = [text](char c, std::size_t from) {
-        const std::size_t at = text.find(c, from);
-        return at == std::string_view::npos ? text.size() : at;
-    };
-    std::size_t cr = next('\r', 0);
-    std::size_t lf = next('\n', 0);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        if (cr < start)
-            cr = next('\r', start);
-        if (lf < start)
-            lf = next('\n', start);
-        const std::size_t end = std::min(cr, lf);
-        if (end == text.size()) {
-            lines.push_back(text.substr(start));  // a last line without a break
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + (end == cr && lf == end + 1 && lf < text.size() ? 2 : 1);  // CR LF is one break
+namespace {
+
+// The lines of a text one after the other, as SplitSkinLines finds them.
+class TLineCursor {
+public:
+    explicit TLineCursor(std::string_view text) : text_(text.substr(0, text.find('\0'))) {
+        cr_ = NextOf('\r', 0);
+        lf_ = NextOf('\n', 0);
     }
+
+    bool Next(std::string_view& line) {
+        if (start_ >= text_.size())
+            return false;
+        // The next CR and the next LF, each searched for again only once
+        // passed (a memchr each rather than a test of every byte).
+        if (cr_ < start_)
+            cr_ = NextOf('\r', start_);
+        if (lf_ < start_)
+            lf_ = NextOf('\n', start_);
+        const std::size_t end = std::min(cr_, lf_);
+        line = text_.substr(start_, end - start_);  // a last line may have no break
+        const bool crLf = end == cr_ && lf_ == end + 1 && lf_ < text_.size();
+        start_ = end == text_.size() ? end : end + (crLf ? 2 : 1);
+        return true;
+    }
+
+private:
+    std::size_t NextOf(char c, std::size_t from) const {
+        const std::size_t at = text_.find(c, from);
+        return at == std::string_view::npos ? text_.size() : at;
+    }
+
+    std::string_view text_;
+    std::size_t start_ = 0;
+    std::size_t cr_ = 0;
+    std::size_t lf_ = 0;
+};
+
+}  // namespace
+
+std::vector<std::string_view> SplitSkinLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    TLineCursor cursor(text);
+    for (std::string_view line; cursor.Next(line);)
+        lines.push_back(line);
     return lines;
 }
 
@@ -201,13 +218,21 @@ TskSkinIni TskSkinIni::FromGbk(std::string_view gbkText) {
     std::size_t nul = gbkText.find('\0');
     if (nul != std::string_view::npos)
         gbkText = gbkText.substr(0, nul);
-    return FromUtf8(SkinTextToUtf8(gbkText));
+    TskSkinIni ini;
+    ini.texts_.push_front(SkinTextToUtf8(gbkText));
+    ini.Parse(ini.texts_.front());
+    return ini;
 }
 
 TskSkinIni TskSkinIni::FromUtf8(std::string_view utf8Text) {
     TskSkinIni ini;
-    ini.Parse(utf8Text);
+    ini.Parse(ini.Keep(utf8Text));
     return ini;
+}
+
+std::string_view TskSkinIni::Keep(std::string_view text) {
+    texts_.emplace_front(text);
+    return texts_.front();
 }
 
 void TskSkinIni::Parse(std::string_view text) {
@@ -218,12 +243,12 @@ void TskSkinIni::Parse(std::string_view text) {
     const auto complete = [&] {
         if (!current)
             return;
-        current->entries.assign(std::make_move_iterator(pending.begin()),
-                                std::make_move_iterator(pending.end()));
+        current->entries.assign(pending.begin(), pending.end());
         pending.clear();
         current->IndexIfLong();
     };
-    for (std::string_view raw : SplitSkinLines(text)) {
+    TLineCursor lines(text);
+    for (std::string_view raw; lines.Next(raw);) {
         std::string_view line = TrimControls(raw);
         if (line.empty() || line.front() == ';')
             continue;
@@ -244,9 +269,9 @@ void TskSkinIni::Parse(std::string_view text) {
     complete();
 }
 
-TskSkinIni::Section& TskSkinIni::AddSection(std::string_view name) {
+TskSkinIni::Section& TskSkinIni::AddSection(std::string_view keptName) {
     auto section = std::make_unique<Section>();
-    section->name = std::string(name);
+    section->name = keptName;
     sectionIndex_.insert_or_assign(section->name, sections_.size());
     sections_.push_back(std::move(section));
     return *sections_.back();
@@ -267,15 +292,15 @@ bool TskSkinIni::ValueExists(std::string_view section, std::string_view key) con
 
 std::string TskSkinIni::ReadString(std::string_view section, std::string_view key,
                                    std::string_view def) const {
-    const std::string* value = FindValue(section, key);
-    return value ? *value : std::string(def);
+    const std::string_view* value = FindValue(section, key);
+    return std::string(value ? *value : def);
 }
 
-const std::string* TskSkinIni::FindValue(std::string_view section, std::string_view key) const {
+const std::string_view* TskSkinIni::FindValue(std::string_view section, std::string_view key) const {
     return FindValue(FindSection(section), key);
 }
 
-const std::string* TskSkinIni::FindValue(const Section* section, std::string_view key) {
+const std::string_view* TskSkinIni::FindValue(const Section* section, std::string_view key) {
     if (!section)
         return nullptr;
     const std::size_t at = section->Find(key);
@@ -284,13 +309,13 @@ const std::string* TskSkinIni::FindValue(const Section* section, std::string_vie
 
 void TskSkinIni::WriteString(std::string_view section, std::string_view key, std::string_view value) {
     auto it = sectionIndex_.find(section);
-    Section& s = it == sectionIndex_.end() ? AddSection(section) : *sections_[it->second];
+    Section& s = it == sectionIndex_.end() ? AddSection(Keep(section)) : *sections_[it->second];
     const std::size_t at = s.Find(key);
     if (at != Section::kMissing) {
-        s.entries[at].value = std::string(value);
+        s.entries[at].value = Keep(value);
         return;
     }
-    s.Add(Entry(key, value, true));
+    s.Add(Entry(Keep(key), Keep(value), true));
 }
 
 void TskSkinIni::EraseSection(std::string_view section) {
@@ -308,16 +333,20 @@ void TskSkinIni::Reindex() {
 std::vector<std::string> TskSkinIni::SectionNames() const {
     std::vector<std::string> names;
     for (const auto& s : sections_)
-        names.push_back(s->name);
+        names.emplace_back(s->name);
     return names;
 }
 
 std::string TskSkinIni::Text() const {
     std::string out;
     for (const auto& s : sections_) {
-        out += "[" + s->name + "]\r\n";
-        for (const Entry& e : s->entries)
-            out += e.hasKey ? e.key + "=" + e.value + "\r\n" : e.key + "\r\n";
+        out.append("[").append(s->name).append("]\r\n");
+        for (const Entry& e : s->entries) {
+            out.append(e.key);
+            if (e.hasKey)
+                out.append("=").append(e.value);
+            out.append("\r\n");
+        }
         out += "\r\n";
     }
     return out;

@@ -6,6 +6,7 @@
 // GBK in the file and in the skin stream; this holds it as UTF-8.
 
 #include <cstddef>
+#include <forward_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -35,11 +36,11 @@ public:
     std::string ReadString(std::string_view section, std::string_view key, std::string_view def) const;
     // The value (trimmed) of the key, or nullptr when the section or key is
     // missing; valid until the ini changes.
-    const std::string* FindValue(std::string_view section, std::string_view key) const;
+    const std::string_view* FindValue(std::string_view section, std::string_view key) const;
     // The section of that name (the last of them), or nullptr; valid until the ini changes.
     const Section* FindSection(std::string_view name) const;
     // The value of the key in `section` (nullptr: no section), or nullptr when it is missing.
-    static const std::string* FindValue(const Section* section, std::string_view key);
+    static const std::string_view* FindValue(const Section* section, std::string_view key);
 
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void EraseSection(std::string_view section);
@@ -63,13 +64,20 @@ private:
         using is_transparent = void;
         bool operator()(std::string_view a, std::string_view b) const noexcept;
     };
-    using NameIndex = std::unordered_map<std::string, std::size_t, NoCaseHash, NoCaseEqual>;
+    // Names, keys and values are views of text the ini keeps.
+    using NameIndex = std::unordered_map<std::string_view, std::size_t, NoCaseHash, NoCaseEqual>;
     struct Entry;
 
+    // Parses text the ini keeps.
     void Parse(std::string_view utf8Text);
-    Section& AddSection(std::string_view name);
+    // A copy of `text` that lives as long as the ini.
+    std::string_view Keep(std::string_view text);
+    Section& AddSection(std::string_view keptName);
     void Reindex();
 
+    // The parsed text and every name or value written since, each where it
+    // stays: the entries refer to them rather than holding copies.
+    std::forward_list<std::string> texts_;
     std::vector<std::unique_ptr<Section>> sections_;
     NameIndex sectionIndex_;  // name -> last section
 };

@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <new>
 #include <utility>
 
@@ -17,6 +18,12 @@ std::uintptr_t PageSize() {
 }
 
 }  // namespace
+
+std::size_t TskSkinStreamBuffer::RoomFor(std::size_t bytes) {
+    if (bytes < kHugePageBytes || bytes > SIZE_MAX - kHugePageBytes)
+        return bytes;
+    return (bytes + kHugePageBytes - 1) / kHugePageBytes * kHugePageBytes;
+}
 
 TskSkinStreamBuffer::TskSkinStreamBuffer(std::size_t capacity) {
     if (capacity == 0)

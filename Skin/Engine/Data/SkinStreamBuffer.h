@@ -22,6 +22,11 @@ public:
     TskSkinStreamBuffer(const TskSkinStreamBuffer&) = delete;
     TskSkinStreamBuffer& operator=(const TskSkinStreamBuffer&) = delete;
 
+    // The room to take for at least `bytes`: once it reaches a huge page,
+    // whole huge pages, so that where the system allows them its end is not
+    // written page by page (a page fault each) after a huge page at its start.
+    static std::size_t RoomFor(std::size_t bytes);
+
     std::uint8_t* Data() { return data_; }
     const std::uint8_t* Data() const { return data_; }
     std::size_t Capacity() const { return capacity_; }

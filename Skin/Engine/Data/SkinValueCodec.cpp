@@ -10,8 +10,8 @@ namespace corvane {
 namespace {
 
 // A value as it stands in the ini, or `def` when its key is missing.
-std::string_view ValueOr(const std::string* value, std::string_view def) {
-    return value ? std::string_view(*value) : def;
+std::string_view ValueOr(const std::string_view* value, std::string_view def) {
+    return value ? *value : def;
 }
 
 std::int32_t PieceToInt(const std::string& piece) {
@@ -121,7 +121,7 @@ std::optional<std::int32_t> SkinStrToInt(std::string_view text) {
     return static_cast<std::int32_t>(value);
 }
 
-std::int32_t IntegerValue(const std::string* found, std::int32_t def) {
+std::int32_t IntegerValue(const std::string_view* found, std::int32_t def) {
     // "0x" in front reads as "$" does: SkinStrToInt takes both.
     const std::string_view value = ValueOr(found, "");
     if (value.empty())
@@ -143,7 +143,7 @@ std::string ReadString(const TskSkinIni& ini, std::string_view section, std::str
     return ini.ReadString(section, key, def);
 }
 
-bool BooleanValue(const std::string* found) {
+bool BooleanValue(const std::string_view* found) {
     return IntegerValue(found, 0) == 1;
 }
 
@@ -177,11 +177,11 @@ TskRect ParseRect(std::string_view text) {
     return r;
 }
 
-TskPoint PointValue(const std::string* found) {
+TskPoint PointValue(const std::string_view* found) {
     return ParsePoint(ValueOr(found, "0,0"));
 }
 
-TskRect RectValue(const std::string* found) {
+TskRect RectValue(const std::string_view* found) {
     return ParseRect(ValueOr(found, "0,0,0,0"));
 }
 
@@ -203,7 +203,7 @@ void WriteRect(TskSkinIni& ini, std::string_view section, std::string_view key, 
                         std::to_string(value.Right) + "," + std::to_string(value.Bottom));
 }
 
-TskFontStyles FontStylesValue(const std::string* found) {
+TskFontStyles FontStylesValue(const std::string_view* found) {
     const std::string_view value = ValueOr(found, "");
     TskFontStyles styles = 0;
     for (std::size_t i = 0; i < kFontStyleWords.size(); ++i) {
@@ -229,7 +229,7 @@ void WriteFontStyles(TskSkinIni& ini, std::string_view section, std::string_view
     ini.WriteString(section, key, text);
 }
 
-TskAlignment AlignmentValue(const std::string* found) {
+TskAlignment AlignmentValue(const std::string_view* found) {
     const std::string_view value = ValueOr(found, "tacenter");
     if (value == "tacenter")
         return TskAlignment::Center;
@@ -249,7 +249,7 @@ void WriteAlignment(TskSkinIni& ini, std::string_view section, std::string_view 
     ini.WriteString(section, key, word);
 }
 
-TskStretchType StretchTypeValue(const std::string* found) {
+TskStretchType StretchTypeValue(const std::string_view* found) {
     const std::string_view value = ValueOr(found, "stfull");
     if (value == "stfull")
         return TskStretchType::Full;
@@ -269,7 +269,7 @@ void WriteStretchType(TskSkinIni& ini, std::string_view section, std::string_vie
     ini.WriteString(section, key, word);
 }
 
-TskMorphKind MorphKindValue(const std::string* found) {
+TskMorphKind MorphKindValue(const std::string_view* found) {
     const std::string_view value = ValueOr(found, "mkdefault");
     for (std::size_t i = 0; i < kMorphWords.size(); ++i) {
         if (value == kMorphWords[i])
@@ -287,7 +287,7 @@ void WriteMorphKind(TskSkinIni& ini, std::string_view section, std::string_view 
     ini.WriteString(section, key, i < kMorphWords.size() ? kMorphWords[i] : kMorphWords[0]);
 }
 
-TskInActiveEffect InActiveEffectValue(const std::string* found) {
+TskInActiveEffect InActiveEffectValue(const std::string_view* found) {
     const std::string_view value = ValueOr(found, "iebrightness");
     for (std::size_t i = 0; i < kInActiveWords.size(); ++i) {
         if (value == kInActiveWords[i])
@@ -300,7 +300,7 @@ TskInActiveEffect ReadInActiveEffect(const TskSkinIni& ini, std::string_view sec
     return InActiveEffectValue(ini.FindValue(section, key));
 }
 
-TskSkinCommand SkinCommandValue(const std::string* found) {
+TskSkinCommand SkinCommandValue(const std::string_view* found) {
     const std::string_view value = ValueOr(found, "cmdefault");
     // Only the first six words are read; any other word is minimize to tray.
     for (std::size_t i = 0; i < 6; ++i) {

@@ -71,16 +71,16 @@ void ReadStrings(const TskSkinIni& ini, std::string_view section, std::string_vi
 // The readers above on a value found already (TskSkinIni::FindValue; nullptr
 // when its key is missing), for a description that reads many keys of one
 // section it looked up once.
-std::int32_t IntegerValue(const std::string* found, std::int32_t def);
-bool BooleanValue(const std::string* found);
-TskPoint PointValue(const std::string* found);
-TskRect RectValue(const std::string* found);
-TskFontStyles FontStylesValue(const std::string* found);
-TskAlignment AlignmentValue(const std::string* found);
-TskStretchType StretchTypeValue(const std::string* found);
-TskMorphKind MorphKindValue(const std::string* found);
-TskInActiveEffect InActiveEffectValue(const std::string* found);
-TskSkinCommand SkinCommandValue(const std::string* found);
+std::int32_t IntegerValue(const std::string_view* found, std::int32_t def);
+bool BooleanValue(const std::string_view* found);
+TskPoint PointValue(const std::string_view* found);
+TskRect RectValue(const std::string_view* found);
+TskFontStyles FontStylesValue(const std::string_view* found);
+TskAlignment AlignmentValue(const std::string_view* found);
+TskStretchType StretchTypeValue(const std::string_view* found);
+TskMorphKind MorphKindValue(const std::string_view* found);
+TskInActiveEffect InActiveEffectValue(const std::string_view* found);
+TskSkinCommand SkinCommandValue(const std::string_view* found);
 
 // True when the five sections of a complete skin exist.
 bool CheckSkinIniSections(const TskSkinIni& ini);

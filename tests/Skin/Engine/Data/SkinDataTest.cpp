@@ -491,7 +491,7 @@ TEST_F(SkinDataTest, SkinListAndIndex) {
 
     TskSkinListItem copy(0);
     ASSERT_TRUE(copy.ReadSkinProperty(list.Skins().GetItem(0).WriteSkinProperty()).Ok());
-    EXPECT_EQ(copy.Skin().CompressedStream(), list.Skins().GetItem(0).Skin().CompressedStream());
+    EXPECT_EQ(copy.Skin().WriteCompressedData(), list.Skins().GetItem(0).Skin().WriteCompressedData());
     data.ComponentRemoved(&list);
     EXPECT_EQ(data.SkinList(), nullptr);
 }

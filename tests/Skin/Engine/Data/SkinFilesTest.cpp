@@ -19,6 +19,11 @@ std::vector<std::uint8_t> Bytes(std::string_view text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
 }
 
+std::vector<std::uint8_t> Stream(const TskCompressedStoredSkin& skin) {
+    const std::span<const std::uint8_t> stream = skin.CompressedStream();
+    return {stream.begin(), stream.end()};
+}
+
 // A holder that logs into `lines` instead of stderr.
 struct Holder {
     TskCompressedStoredSkin skin;
@@ -50,7 +55,7 @@ TEST(SkinContainer, SaveAndLoadGiveIdenticalBytes) {
     EXPECT_EQ(skn[0], 3);
     Holder b;
     ASSERT_TRUE(b.skin.LoadFromSknStream(skn).Ok());
-    EXPECT_EQ(b.skin.CompressedStream(), a.skin.CompressedStream());
+    EXPECT_EQ(Stream(b.skin), Stream(a.skin));
     std::vector<std::uint8_t> out;
     b.skin.DecompressToStream(out);
     EXPECT_EQ(out, Bytes("skin stream"));
@@ -80,19 +85,60 @@ TEST(SkinContainer, VersionsLengthsAndShortFiles) {
         {"empty file", {}, TskSkinStatus::TooShort},
         {"N beyond the file", truncated, TskSkinStatus::Truncated},
     };
+    // The same bytes as a ".skn" file give the same result, its message
+    // naming the file.
+    const auto dir = FreshTempDir("container");
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         Holder h;
         h.skin.SetSkinStream(Bytes("previous"));
         TskSkinResult r = h.skin.LoadFromSknStream(c.file);
-        EXPECT_EQ(r.Status, c.status) << c.what;
-        if (c.status == TskSkinStatus::Loaded) {
-            EXPECT_EQ(h.skin.CompressedStream(), zlib) << c.what;
-            EXPECT_TRUE(h.lines.empty()) << c.what;
-        } else {
-            EXPECT_TRUE(h.skin.IsEmpty()) << c.what;  // never a partial stream
-            EXPECT_EQ(h.lines.size(), 1u) << c.what;  // and a log line
+        EXPECT_EQ(r.Status, c.status);
+        const std::string path = (dir / "skin1.skn").string();
+        WriteFile(path, c.file);
+        Holder fromFile;
+        fromFile.skin.SetSkinStream(Bytes("previous"));
+        TskSkinResult f = fromFile.skin.LoadFromCompressedFile(path);
+        EXPECT_EQ(f.Status, c.status);
+        for (const Holder* held : {&h, &fromFile}) {
+            if (c.status == TskSkinStatus::Loaded) {
+                EXPECT_EQ(Stream(held->skin), zlib);
+                EXPECT_TRUE(held->lines.empty());
+            } else {
+                EXPECT_TRUE(held->skin.IsEmpty());  // never a partial stream
+                EXPECT_EQ(held->lines.size(), 1u);  // and a log line
+            }
+        }
+        if (c.status != TskSkinStatus::Loaded) {
+            EXPECT_EQ(f.Message, "\"" + path + "\": " + r.Message);
         }
     }
+}
+
+TEST(SkinContainer, AFileReadInPlaceKeepsItsStreamThroughCopiesAndChanges) {
+    const auto dir = FreshTempDir("in-place");
+    const std::string path = (dir / "skin1.skn").string();
+    const std::vector<std::uint8_t> zlib = ZlibCompress(Bytes("skin stream"));
+    WriteFile(path, MakeContainer(3, zlib));
+    Holder h;
+    ASSERT_TRUE(h.skin.LoadFromCompressedFile(path).Ok());
+    TskCompressedStoredSkin copy = h.skin;
+    // A stream read in place inflates again after the first time.
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(std::ranges::equal(h.skin.Inflate().Bytes(), Bytes("skin stream")));
+    EXPECT_EQ(h.skin.SaveToSknStream(), MakeContainer(3, zlib));
+    EXPECT_EQ(h.skin.WriteCompressedData(), zlib);
+    // Its own stream read back from what it holds, then a new one: the copy keeps the file's.
+    h.skin.ReadCompressedData(h.skin.CompressedStream());
+    EXPECT_EQ(Stream(h.skin), zlib);
+    h.skin.SetSkinStream(Bytes("another"));
+    EXPECT_EQ(Stream(copy), zlib);
+    std::vector<std::uint8_t> out;
+    copy.DecompressToStream(out);
+    EXPECT_EQ(out, Bytes("skin stream"));
+    // A later file that cannot be read empties the holder.
+    ASSERT_TRUE(copy.LoadFromCompressedFile((dir / "none.skn").string()).Status == TskSkinStatus::CannotOpen);
+    EXPECT_TRUE(copy.IsEmpty());
 }
 
 TEST(SkinContainer, InflatingStopsAtTheEndOfTheZlibStream) {
@@ -344,12 +390,12 @@ TEST(SkinBuilder, RefusedIniKeepsTheHolderAndBadPicturesEmptyIt) {
 
     Holder h;
     h.skin.SetSkinStream(Bytes("previous"));
-    std::vector<std::uint8_t> previous = h.skin.CompressedStream();
+    std::vector<std::uint8_t> previous = Stream(h.skin);
     EXPECT_EQ(h.skin.LoadFromSkinFile((dir / "partial.ini").string()).Status, TskSkinStatus::SectionsMissing);
-    EXPECT_EQ(h.skin.CompressedStream(), previous);
+    EXPECT_EQ(Stream(h.skin), previous);
     EXPECT_EQ(h.lines.size(), 1u);
     EXPECT_EQ(h.skin.LoadFromSkinFile((dir / "none.ini").string()).Status, TskSkinStatus::CannotOpen);
-    EXPECT_EQ(h.skin.CompressedStream(), previous);
+    EXPECT_EQ(Stream(h.skin), previous);
 
     const std::pair<const char*, TskSkinStatus> failing[] = {{"missing.ini", TskSkinStatus::BadPicture},
                                                              {"bad.ini", TskSkinStatus::BadPicture},

@@ -185,7 +185,7 @@ TEST(SkinIni, NamesAndKeysMatchWithoutRegardToAsciiCaseOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.section) + " / " + c.key);
-        const std::string* value = ini.FindValue(c.section, c.key);
+        const std::string_view* value = ini.FindValue(c.section, c.key);
         EXPECT_EQ(ini.ValueExists(c.section, c.key), c.value != nullptr);
         if (!c.value) {
             EXPECT_EQ(value, nullptr);
