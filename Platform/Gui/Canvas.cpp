@@ -2,6 +2,7 @@
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <cmath>
 #include <cstdlib>
 
 #include "Platform/Gui/Bitmap.h"
@@ -153,6 +154,48 @@ bool SeenPart(QPainter& painter, QRect& dest, TRect& source) {
     source = Bounds(source.Left + seen.x() - dest.x(), source.Top + seen.y() - dest.y(), seen.width(),
                     seen.height());
     dest = seen;
+    return true;
+}
+
+// Opaque 24-bit pixels one to one onto a picture's own 32-bit pixels (a
+// bitmap's canvas, a window band's strip): each pixel that shows is
+// converted straight into its place, with no picture between. The painter
+// copies such pixels as they are (composition Source, opacity 1), so the
+// bytes are the same. False when the painter draws elsewhere, scaled or
+// shifted by part of a pixel, for the caller to draw through Qt.
+bool CopyIntoPicture(QPainter& painter, const QRect& dest, const TPixelImage& image, const TRect& source) {
+    const QTransform& toDevice = painter.deviceTransform();
+    QPaintDevice* device = painter.device();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (dest.width() != source.Width() || dest.height() != source.Height() ||
+        toDevice.type() > QTransform::TxTranslate || toDevice.dx() != std::trunc(toDevice.dx()) ||
+        toDevice.dy() != std::trunc(toDevice.dy()) || !device || device->devType() != QInternal::Image ||
+        !engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    auto* target = static_cast<QImage*>(device);
+    const QImage::Format format = target->format();
+    // Only a picture no other image shares: writing its bytes never copies them.
+    if ((format != QImage::Format_RGB32 && format != QImage::Format_ARGB32 &&
+         format != QImage::Format_ARGB32_Premultiplied) ||
+        !target->isDetached())
+        return false;
+    const QRect placed = toDevice.mapRect(dest);
+    QRegion seen(placed.intersected(target->rect()));
+    if (const QRegion system = engine->systemClip(); !system.isEmpty())
+        seen &= system;
+    if (painter.hasClipping())
+        seen &= toDevice.map(painter.clipRegion());
+    const int stride = static_cast<int>(target->bytesPerLine());
+    std::uint8_t* pixels = target->bits();
+    for (const QRect& r : seen)
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            const std::uint8_t* from =
+                image.ScanLine(source.Top + y - placed.top()) +
+                std::size_t{3} * static_cast<std::size_t>(source.Left + r.left() - placed.left());
+            auto* to = reinterpret_cast<QRgb*>(pixels + static_cast<std::ptrdiff_t>(y) * stride) + r.left();
+            for (int x = 0; x < r.width(); ++x, from += 3)
+                to[x] = qRgb(from[2], from[1], from[0]);
+        }
     return true;
 }
 
@@ -492,6 +535,8 @@ void TCanvas::DrawPixels(const TRect& dest, const TPixelImage& image, const TRec
     p->setOpacity(opacity / 255.0);
     QPainter& painter = *handle_->Painter();
     if (opaque && DrawsAsRgb32(painter, image, source)) {
+        if (CopyIntoPicture(painter, ToQRect(dest), image, source))
+            return;
         QRect to = ToQRect(dest);
         TRect from = source;
         if (!SeenPart(painter, to, from))

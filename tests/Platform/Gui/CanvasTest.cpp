@@ -859,9 +859,10 @@ TEST(CanvasPixels, GifFramesWithTransparencyAndAPartialFrameAsQtReadsThem) {
     EXPECT_EQ(delays, (std::vector<int>{70, 120, 300, 40}));
 }
 
-// One to one onto a 32-bit surface, a 24-bit picture is converted only where
-// the clip and the surface let it show: what shows is what Qt draws of the
-// whole picture under the same clip and shift.
+// One to one onto a picture's own 32-bit pixels, a 24-bit picture is
+// converted straight into them, and only where the clip and the picture let
+// it show: what shows is what Qt draws of the whole picture under the same
+// clip and shift.
 TEST(CanvasPixels, OneToOneUnderOneClipRectangleAsQtDrawsTheWhole) {
     TGuiHarness gui;
     TPixelImage picture(37, 29, 24);
@@ -911,42 +912,44 @@ TEST(CanvasPixels, OneToOneUnderOneClipRectangleAsQtDrawsTheWhole) {
          Rect(1, 1, 11, 9),
          Rect(20, 15, 30, 23)},
     };
-    for (const TCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        auto white = [] {
-            QImage image(60, 50, QImage::Format_RGB32);
-            image.fill(Qt::white);
-            return image;
-        };
-        auto begin = [&](QImage& image, QPainter& painter) {
-            if (c.paintRegion)
-                image.paintEngine()->setSystemClip(QRegion(c.clip.translated(c.shift)));
-            painter.begin(&image);
-            painter.translate(c.shift);
-            if (!c.paintRegion && !c.clip.isNull())
-                painter.setClipRect(c.clip);
-        };
-        QImage drawn = white();
-        {
-            QPainter painter;
-            begin(drawn, painter);
-            TDeviceContext dc(&painter);
-            TCanvas canvas;
-            canvas.SetHandle(&dc);
-            canvas.DrawPixels(c.dest, picture, c.source);
-            canvas.SetHandle(nullptr);
+    // A bitmap's own pixels, and a window band's strip.
+    for (const QImage::Format format : {QImage::Format_RGB32, QImage::Format_ARGB32_Premultiplied})
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.what << ", format " << format);
+            auto white = [format] {
+                QImage image(60, 50, format);
+                image.fill(Qt::white);
+                return image;
+            };
+            auto begin = [&](QImage& image, QPainter& painter) {
+                if (c.paintRegion)
+                    image.paintEngine()->setSystemClip(QRegion(c.clip.translated(c.shift)));
+                painter.begin(&image);
+                painter.translate(c.shift);
+                if (!c.paintRegion && !c.clip.isNull())
+                    painter.setClipRect(c.clip);
+            };
+            QImage drawn = white();
+            {
+                QPainter painter;
+                begin(drawn, painter);
+                TDeviceContext dc(&painter);
+                TCanvas canvas;
+                canvas.SetHandle(&dc);
+                canvas.DrawPixels(c.dest, picture, c.source);
+                canvas.SetHandle(nullptr);
+            }
+            QImage expected = white();
+            {
+                QPainter painter;
+                begin(expected, painter);
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                painter.drawImage(ToQRect(c.dest), wrapped, ToQRect(c.source));
+            }
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = 0; x < drawn.width(); ++x)
+                    ASSERT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
         }
-        QImage expected = white();
-        {
-            QPainter painter;
-            begin(expected, painter);
-            painter.setCompositionMode(QPainter::CompositionMode_Source);
-            painter.drawImage(ToQRect(c.dest), wrapped, ToQRect(c.source));
-        }
-        for (int y = 0; y < drawn.height(); ++y)
-            for (int x = 0; x < drawn.width(); ++x)
-                ASSERT_EQ(drawn.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
-    }
 }
 
 }  // namespace
