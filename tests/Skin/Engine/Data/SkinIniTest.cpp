@@ -86,7 +86,7 @@ TEST(SkinIni, LongAndShortSectionsFindTheLastKeyAlike) {
         SCOPED_TRACE(count);
         std::string text = "[list]\n";
         for (int i = 0; i < count; ++i)
-            text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+            text.append("k").append(std::to_string(i)).append("=").append(std::to_string(i)).append("\n");
         text += "K0=last\nk0x=a\nkx0=b\nvalueless\n";
         TskSkinIni ini = TskSkinIni::FromUtf8(text);
         EXPECT_EQ(ini.ReadString("LIST", "k0", "-"), "last");
