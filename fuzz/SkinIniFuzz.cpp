@@ -1,5 +1,6 @@
 // The skin ini text and its value codecs on any text: parsing never fails,
-// the ini written out parses to the same values, and every value reader
+// GBK text parses as its UTF-8 conversion does, the ini written out parses
+// to the same values, and every value reader
 // either gives a value or refuses with a skin error; a point or rectangle
 // that reads writes back to one that reads the same.
 
@@ -62,6 +63,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const corvane::TskSkinIni ini = corvane::TskSkinIni::FromGbk(text);
     const corvane::TskSkinIni again = corvane::TskSkinIni::FromUtf8(ini.Text());
     FUZZ_CHECK(again.Text() == ini.Text());
+    // Lines converted one by one read as the whole text converted at once.
+    const std::string utf8 = corvane::SkinTextToUtf8(text.substr(0, text.find('\0')));
+    FUZZ_CHECK(corvane::TskSkinIni::FromUtf8(utf8).Text() == ini.Text());
+    FUZZ_CHECK(corvane::TskSkinIni::ViewGbk(text).Text() == ini.Text());
     corvane::CheckSkinIniSections(ini);
 
     int values = 0;

@@ -202,10 +202,6 @@ TskSkinStreamBuffer TskCompressedStoredSkin::Inflate() const {
         if (rc == LIBDEFLATE_SUCCESS && produced <= kMaxSkinStreamBytes) {
             dest.SetSize(produced);
             dest.Fit();
-            // A mapped file's pages are read again only by another inflation
-            // or a save: until then they need not count as the program's.
-            if (mapped_)
-                mapped_->HandBackPages();
             return dest;
         }
         if (rc == LIBDEFLATE_INSUFFICIENT_SPACE && room < kLimit) {

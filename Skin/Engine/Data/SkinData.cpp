@@ -151,10 +151,9 @@ void TskSkinData::ReadSkin(const TskCompressedStoredSkin& source) {
         activePictures_[i].Reset(&stream_, layout.ActivePictures[i]);
     activePictureCount_ = layout.ActivePictures.size();
 
-    TskSkinIni ini = TskSkinIni::FromGbk(
+    // The ini refers to its bytes in the stream, handed back once it is read.
+    TskSkinIni ini = TskSkinIni::ViewGbk(
         std::string_view(reinterpret_cast<const char*>(layout.IniText.data()), layout.IniText.size()));
-    // Nothing reads the ini's bytes again.
-    stream_.GiveBack(layout.IniText);
     skinName_ = ini.ReadString("VERSION", "skinname", "");
     skinAuthor_ = ini.ReadString("VERSION", "skinauthor", "");
     authorEmail_ = ini.ReadString("VERSION", "authoremail", "");
@@ -171,6 +170,8 @@ void TskSkinData::ReadSkin(const TskCompressedStoredSkin& source) {
     skinColors_.LoadFromIni(ini);
     LoadObjects(ini);
     LoadControls(ini);
+    ini = TskSkinIni();
+    stream_.GiveBack(layout.IniText);
     empty_ = false;
 }
 

@@ -215,18 +215,20 @@ std::string SkinTextToUtf8(std::string_view gbk) {
 }
 
 TskSkinIni TskSkinIni::FromGbk(std::string_view gbkText) {
-    std::size_t nul = gbkText.find('\0');
-    if (nul != std::string_view::npos)
-        gbkText = gbkText.substr(0, nul);
     TskSkinIni ini;
-    ini.texts_.push_front(SkinTextToUtf8(gbkText));
-    ini.Parse(ini.texts_.front());
+    ini.Parse(ini.Keep(gbkText.substr(0, gbkText.find('\0'))), true);
+    return ini;
+}
+
+TskSkinIni TskSkinIni::ViewGbk(std::string_view gbkText) {
+    TskSkinIni ini;
+    ini.Parse(gbkText, true);
     return ini;
 }
 
 TskSkinIni TskSkinIni::FromUtf8(std::string_view utf8Text) {
     TskSkinIni ini;
-    ini.Parse(ini.Keep(utf8Text));
+    ini.Parse(ini.Keep(utf8Text), false);
     return ini;
 }
 
@@ -235,7 +237,26 @@ std::string_view TskSkinIni::Keep(std::string_view text) {
     return texts_.front();
 }
 
-void TskSkinIni::Parse(std::string_view text) {
+namespace {
+
+bool HasHighByte(std::string_view text) {
+    std::size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ull)
+            return true;
+    }
+    for (; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) >= 0x80)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void TskSkinIni::Parse(std::string_view text, bool gbk) {
     // A section's entries gather here and move into it once it is complete,
     // in one block of its final size rather than one growth after another.
     std::vector<Entry> pending;
@@ -249,6 +270,11 @@ void TskSkinIni::Parse(std::string_view text) {
     };
     TLineCursor lines(text);
     for (std::string_view raw; lines.Next(raw);) {
+        // Line breaks, "=", ";" and spaces are never part of a GBK
+        // character, so a line converts alone as it does within the text;
+        // "[" and "]" can be, so the line is read only once converted.
+        if (gbk && HasHighByte(raw))
+            raw = Keep(SkinTextToUtf8(raw));
         std::string_view line = TrimControls(raw);
         if (line.empty() || line.front() == ';')
             continue;

@@ -27,6 +27,10 @@ public:
 
     // Parses GBK text (the bytes of a skin ini file or of the end of a skin stream).
     static TskSkinIni FromGbk(std::string_view gbkText);
+    // The same for GBK text that outlives the ini and does not change: the
+    // ini refers to its lines rather than copying them (a line with bytes
+    // above 0x7F is held converted).
+    static TskSkinIni ViewGbk(std::string_view gbkText);
     // Parses text that is already UTF-8.
     static TskSkinIni FromUtf8(std::string_view utf8Text);
 
@@ -68,8 +72,9 @@ private:
     using NameIndex = std::unordered_map<std::string_view, std::size_t, NoCaseHash, NoCaseEqual>;
     struct Entry;
 
-    // Parses text the ini keeps.
-    void Parse(std::string_view utf8Text);
+    // Parses text that lives as long as the ini; GBK text has each line
+    // with a byte above 0x7F converted.
+    void Parse(std::string_view text, bool gbk);
     // A copy of `text` that lives as long as the ini.
     std::string_view Keep(std::string_view text);
     Section& AddSection(std::string_view keptName);

@@ -86,7 +86,7 @@ TEST(SkinIni, LongAndShortSectionsFindTheLastKeyAlike) {
         SCOPED_TRACE(count);
         std::string text = "[list]\n";
         for (int i = 0; i < count; ++i)
-            text += "k" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+            text.append("k").append(std::to_string(i)).append("=").append(std::to_string(i)).append("\n");
         text += "K0=last\nk0x=a\nkx0=b\nvalueless\n";
         TskSkinIni ini = TskSkinIni::FromUtf8(text);
         EXPECT_EQ(ini.ReadString("LIST", "k0", "-"), "last");
@@ -149,6 +149,35 @@ TEST(SkinIni, SkinTextConvertsAsTheWholeTextDoes) {
     }
     for (const std::string& text : texts)
         ASSERT_EQ(corvane::SkinTextToUtf8(text), corvane::GbkToUtf8(text)) << testing::PrintToString(text);
+}
+
+TEST(SkinIni, GbkLinesReadAsTheWholeTextConvertedDoes) {
+    // Lines are converted one by one, and only where they hold a high byte:
+    // a second byte that is "[" or "]", a lead byte before a line break, a
+    // NUL, random mixes: each reads as the whole text converted at once.
+    std::vector<std::string> texts = {
+        "[s]\r\nname=\xC6\xA4\xB7\xF4\r\n",        "[\x81\x5B]\r\nk=v\r\n[a\x81]\r\nk=w\r\n",
+        "[s]\r\nk=\xB0\r\nnext=1\n\xB0\rx=2",      "[s]\nk\x81=v\x81\n;\x81\x40\n\x81\x40=\x81\x40\n",
+        std::string("[s]\nk=1\n\0[t]\nk=2\n", 20),
+    };
+    std::uint32_t seed = 11;
+    const char bytes[] = {'[', ']', '=', ';', ' ', 'k', '\r', '\n', '\x5B', '\x81', '\xB0', '\xCB', '\xFE'};
+    for (int i = 0; i < 2000; ++i) {
+        std::string text = "[s]\n";
+        for (int j = 0; j < 16; ++j) {
+            seed = seed * 1103515245u + 12345u;
+            text += bytes[(seed >> 16) % sizeof bytes];
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        const std::string whole = corvane::GbkToUtf8(std::string_view(text).substr(0, text.find('\0')));
+        const std::string expected = TskSkinIni::FromUtf8(whole).Text();
+        ASSERT_EQ(TskSkinIni::FromGbk(text).Text(), expected) << testing::PrintToString(text);
+        ASSERT_EQ(TskSkinIni::ViewGbk(text).Text(), expected) << testing::PrintToString(text);
+    }
+    const TskSkinIni ini = TskSkinIni::ViewGbk(texts[0]);
+    EXPECT_EQ(ini.ReadString("s", "name", ""), "皮肤");
 }
 
 TEST(SkinIni, NamesAndKeysMatchWithoutRegardToAsciiCaseOnly) {
