@@ -152,13 +152,16 @@ TEST(SkinIni, SkinTextConvertsAsTheWholeTextDoes) {
 }
 
 TEST(SkinIni, GbkLinesReadAsTheWholeTextConvertedDoes) {
+    using namespace std::string_literals;
     // Lines are converted one by one, and only where they hold a high byte:
     // a second byte that is "[" or "]", a lead byte before a line break, a
     // NUL, random mixes: each reads as the whole text converted at once.
     std::vector<std::string> texts = {
-        "[s]\r\nname=\xC6\xA4\xB7\xF4\r\n",        "[\x81\x5B]\r\nk=v\r\n[a\x81]\r\nk=w\r\n",
-        "[s]\r\nk=\xB0\r\nnext=1\n\xB0\rx=2",      "[s]\nk\x81=v\x81\n;\x81\x40\n\x81\x40=\x81\x40\n",
-        std::string("[s]\nk=1\n\0[t]\nk=2\n", 20),
+        "[s]\r\nname=\xC6\xA4\xB7\xF4\r\n",
+        "[\x81\x5B]\r\nk=v\r\n[a\x81]\r\nk=w\r\n",
+        "[s]\r\nk=\xB0\r\nnext=1\n\xB0\rx=2",
+        "[s]\nk\x81=v\x81\n;\x81\x40\n\x81\x40=\x81\x40\n",
+        "[s]\nk=1\n\0[t]\nk=2\n"s,
     };
     std::uint32_t seed = 11;
     const char bytes[] = {'[', ']', '=', ';', ' ', 'k', '\r', '\n', '\x5B', '\x81', '\xB0', '\xCB', '\xFE'};
