@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/DeviceContext.h"
@@ -108,27 +109,34 @@ bool DrawsAsRgb32(QPainter& painter, const TPixelImage& image, const TRect& sour
     return !device || device->devType() != QInternal::Image || device->depth() != 24;
 }
 
+// `width` pixels of a 24-bit row (at column `left` of `row` of `image`) as
+// opaque 32-bit pixels.
+void ConvertRowToRgb32(const TPixelImage& image, int row, int left, int width, QRgb* to) {
+    const std::uint8_t* from = image.ScanLine(row) + std::size_t{3} * static_cast<std::size_t>(left);
+    for (int x = 0; x < width; ++x, from += 3)
+        to[x] = qRgb(from[2], from[1], from[0]);
+}
+
 QImage Rgb32Copy(const TPixelImage& image, const TRect& source) {
     QImage out(source.Width(), source.Height(), QImage::Format_RGB32);
-    const int width = source.Width();
-    for (int y = 0; y < source.Height(); ++y) {
-        const std::uint8_t* from = image.ScanLine(source.Top + y) + std::size_t{3} * source.Left;
-        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < width; ++x, from += 3)
-            to[x] = qRgb(from[2], from[1], from[0]);
-    }
+    for (int y = 0; y < source.Height(); ++y)
+        ConvertRowToRgb32(image, source.Top + y, source.Left, source.Width(),
+                          reinterpret_cast<QRgb*>(out.scanLine(y)));
     return out;
 }
 
 // What clips the painter's drawing, in device coordinates: the paint's own
 // region (a window's update region less its opaque controls) and any clip of
-// the painter. Empty when nothing clips or when the clip leaves nothing.
-QRegion DeviceClip(QPainter& painter) {
+// the painter; nothing when neither is set (an empty region: the clip leaves
+// nothing).
+std::optional<QRegion> DeviceClip(QPainter& painter) {
     const QPaintEngine* engine = painter.paintEngine();
-    QRegion clip = engine ? engine->systemClip() : QRegion();
+    std::optional<QRegion> clip;
+    if (engine && !engine->systemClip().isEmpty())
+        clip = engine->systemClip();
     if (painter.hasClipping()) {
         const QRegion own = painter.deviceTransform().map(painter.clipRegion());
-        clip = clip.isEmpty() ? own : clip.intersected(own);
+        clip = clip ? clip->intersected(own) : own;
     }
     return clip;
 }
@@ -146,8 +154,8 @@ bool SeenPart(QPainter& painter, QRect& dest, TRect& source) {
     // redirected to another device: its clip says what it reaches).
     if (const QPaintDevice* device = painter.device(); device && device->devType() == QInternal::Image)
         reach &= QRect(0, 0, device->width(), device->height());
-    if (const QRegion clip = DeviceClip(painter); !clip.isEmpty())
-        reach &= clip.boundingRect();
+    if (const std::optional<QRegion> clip = DeviceClip(painter))
+        reach &= clip->boundingRect();
     if (reach.isEmpty())
         return false;
     const QRect seen = toDevice.inverted().mapRect(reach);
@@ -181,21 +189,15 @@ bool CopyIntoPicture(QPainter& painter, const QRect& dest, const TPixelImage& im
         return false;
     const QRect placed = toDevice.mapRect(dest);
     QRegion seen(placed.intersected(target->rect()));
-    if (const QRegion system = engine->systemClip(); !system.isEmpty())
-        seen &= system;
-    if (painter.hasClipping())
-        seen &= toDevice.map(painter.clipRegion());
+    if (const std::optional<QRegion> clip = DeviceClip(painter))
+        seen &= *clip;
     const int stride = static_cast<int>(target->bytesPerLine());
     std::uint8_t* pixels = target->bits();
     for (const QRect& r : seen)
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            const std::uint8_t* from =
-                image.ScanLine(source.Top + y - placed.top()) +
-                std::size_t{3} * static_cast<std::size_t>(source.Left + r.left() - placed.left());
-            auto* to = reinterpret_cast<QRgb*>(pixels + static_cast<std::ptrdiff_t>(y) * stride) + r.left();
-            for (int x = 0; x < r.width(); ++x, from += 3)
-                to[x] = qRgb(from[2], from[1], from[0]);
-        }
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            ConvertRowToRgb32(
+                image, source.Top + y - placed.top(), source.Left + r.left() - placed.left(), r.width(),
+                reinterpret_cast<QRgb*>(pixels + static_cast<std::ptrdiff_t>(y) * stride) + r.left());
     return true;
 }
 
@@ -208,11 +210,11 @@ bool CopyIntoPicture(QPainter& painter, const QRect& dest, const TPixelImage& im
 bool DrawByClipRects(QPainter& painter, const QRect& dest, const QImage& image, const QRect& source) {
     if (painter.deviceTransform().type() > QTransform::TxTranslate)
         return false;
-    const QRegion clip = DeviceClip(painter);
-    if (clip.rectCount() < 2)
+    const std::optional<QRegion> clip = DeviceClip(painter);
+    if (!clip || clip->rectCount() < 2)
         return false;
     const QTransform toDevice = painter.deviceTransform();
-    const QRegion covered = clip.intersected(toDevice.mapRect(dest));
+    const QRegion covered = clip->intersected(toDevice.mapRect(dest));
     const QTransform fromDevice = toDevice.inverted();
     for (const QRect& r : covered) {
         painter.save();
@@ -272,9 +274,8 @@ TRect TCanvas::PaintBounds() const {
     if (!handle_ || !handle_->Painter())
         return {};
     QPainter& p = *handle_->Painter();
-    const QRegion clip = DeviceClip(p);
-    const QRect device =
-        clip.isEmpty() ? QRect(0, 0, p.device()->width(), p.device()->height()) : clip.boundingRect();
+    const std::optional<QRegion> clip = DeviceClip(p);
+    const QRect device = clip ? clip->boundingRect() : QRect(0, 0, p.device()->width(), p.device()->height());
     return FromQRect(p.deviceTransform().inverted().mapRect(device));
 }
 

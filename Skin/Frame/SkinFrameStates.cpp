@@ -1,6 +1,7 @@
 // Window states of the skinned form: a skinned form has no system caption,
 // so the frame maximises (to the work area), restores, minimises and rolls
 // it up to its caption itself (TskSkinFrame).
+#include "Platform/Base/FlagScope.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Timer.h"
@@ -16,22 +17,6 @@
 #include "Skin/Menus/SkinPopupMenu.h"
 
 namespace corvane {
-
-namespace {
-
-// Marks the step away of a nudge, cleared however the step ends.
-class TNudgeScope {
-public:
-    explicit TNudgeScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~TNudgeScope() { flag_ = false; }
-    TNudgeScope(const TNudgeScope&) = delete;
-    TNudgeScope& operator=(const TNudgeScope&) = delete;
-
-private:
-    bool& flag_;
-};
-
-}  // namespace
 
 void TskSkinFrame::SetWindowState(TWindowState value) {
     windowState_ = value;
@@ -139,7 +124,7 @@ void TskSkinFrame::NudgeWidth() {
     // The form's own size handlers see both steps; the frame's work at the
     // size it leaves at once would be replaced at once.
     {
-        const TNudgeScope scope(nudging_);
+        const TFlagScope nudge(nudging_);
         form_.SetWidth(w <= GetMinWidth() ? w + 1 : w - 1);
     }
     form_.SetWidth(w);

@@ -1,26 +1,11 @@
 #include "Client/ClientUI/UserList/DataCollection.h"
 
 #include "Client/ClientUI/UserList/DataCollectionItem.h"
+#include "Platform/Base/FlagScope.h"
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/CustomEdit.h"
 
 using namespace corvane;
-
-namespace {
-
-// Keeps a flag set for a scope, so a handler that re-enters sees it.
-class TBusyScope {
-public:
-    explicit TBusyScope(bool& flag) : flag_(flag) { flag_ = true; }
-    ~TBusyScope() { flag_ = false; }
-    TBusyScope(const TBusyScope&) = delete;
-    TBusyScope& operator=(const TBusyScope&) = delete;
-
-private:
-    bool& flag_;
-};
-
-}  // namespace
 
 TDataCollection::TDataCollection(TCustomEdit* edit)
     : TCollection([](TCollection* owner) { return std::make_unique<TDataCollectionItem>(owner); }),
@@ -90,7 +75,7 @@ void TDataCollection::Refresh() {
     if (busy_ || !OnFill) {
         return;
     }
-    TBusyScope busy(busy_);
+    TFlagScope busy(busy_);
     Refill();
 }
 
@@ -98,7 +83,7 @@ void TDataCollection::EditChanged() {
     if (busy_ || !OnFill) {
         return;
     }
-    TBusyScope busy(busy_);
+    TFlagScope busy(busy_);
     if (OnChange) {
         OnChange(edit_);
     }

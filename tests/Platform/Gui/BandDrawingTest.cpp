@@ -17,40 +17,6 @@
 namespace corvane {
 namespace {
 
-// A child control with a 4-pixel band and a 10-pixel caption, its band lime
-// and its client red.
-class TBandControl : public TCustomControl {
-public:
-    using TCustomControl::TCustomControl;
-
-protected:
-    void WndProc(TMessage& m) override {
-        if (m.Msg == WM_NCCALCSIZE) {
-            auto* r = reinterpret_cast<TRect*>(m.LParam);
-            r->Left += 4;
-            r->Top += 10;
-            r->Right -= 4;
-            r->Bottom -= 4;
-            return;
-        }
-        if (m.Msg == WM_NCPAINT) {
-            HDC dc = GetWindowDC(Handle());
-            TCanvas c;
-            c.SetHandle(dc);
-            c.Brush().SetColor(clLime);
-            c.FillRect(Rect(0, 0, Width(), Height()));
-            c.SetHandle(nullptr);
-            ReleaseDC(Handle(), dc);
-            return;
-        }
-        TCustomControl::WndProc(m);
-    }
-    void Paint() override {
-        Canvas().Brush().SetColor(clRed);
-        Canvas().FillRect(ClientRect());
-    }
-};
-
 using TDrawing = std::function<void(TCanvas&, int width, int height)>;
 
 class BandDrawingTest : public TOneFormTest {

@@ -512,16 +512,22 @@ TEST_F(CanvasTest, FontsOfTheSystemResolveToInstalledFaces) {
     EXPECT_EQ(QFontInfo(ToQFont(f)).family(), "DejaVu Sans");
 }
 
-TEST_F(CanvasTest, ImageListCellsMaskingAndDisabledLook) {
-    TImageList list(nullptr);
-    list.SetSize(4, 4);
-    TBitmap strip(8, 4, pf24bit);
+// Paints a strip of 4 x 4 cells on fuchsia (the mask colour): a black
+// square in the first cell, a blue one in the second.
+void PaintMaskedStrip(TBitmap& strip) {
     strip.Canvas().Brush().SetColor(clFuchsia);
-    strip.Canvas().FillRect(Rect(0, 0, 8, 4));
+    strip.Canvas().FillRect(Rect(0, 0, strip.Width(), 4));
     strip.Canvas().Brush().SetColor(clBlack);
     strip.Canvas().FillRect(Rect(1, 1, 3, 3));
     strip.Canvas().Brush().SetColor(clBlue);
     strip.Canvas().FillRect(Rect(5, 1, 7, 3));
+}
+
+TEST_F(CanvasTest, ImageListCellsMaskingAndDisabledLook) {
+    TImageList list(nullptr);
+    list.SetSize(4, 4);
+    TBitmap strip(8, 4, pf24bit);
+    PaintMaskedStrip(strip);
     EXPECT_EQ(list.AddMasked(strip, clDefault), 0);
     EXPECT_EQ(list.Count(), 2);
     list.Draw(c, 0, 0, 1);
@@ -540,12 +546,7 @@ TEST_F(CanvasTest, ImageListCellsAddedForLaterAreMadeOnFirstUseAsMaskedCells) {
     TImageList list(nullptr);
     list.SetSize(4, 4);
     TBitmap strip(12, 4, pf24bit);
-    strip.Canvas().Brush().SetColor(clFuchsia);
-    strip.Canvas().FillRect(Rect(0, 0, 12, 4));
-    strip.Canvas().Brush().SetColor(clBlack);
-    strip.Canvas().FillRect(Rect(1, 1, 3, 3));
-    strip.Canvas().Brush().SetColor(clBlue);
-    strip.Canvas().FillRect(Rect(5, 1, 7, 3));
+    PaintMaskedStrip(strip);
     TImageList eager(nullptr);
     eager.SetSize(4, 4);
     ASSERT_EQ(eager.AddMasked(strip, clDefault), 0);

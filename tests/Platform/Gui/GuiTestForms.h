@@ -5,9 +5,12 @@
 
 #include <utility>
 
+#include "Platform/Gui/Canvas.h"
+#include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Gui/Testing/QueuedEvents.h"
+#include "Platform/Gui/Windows.h"
 
 namespace corvane {
 
@@ -39,6 +42,41 @@ protected:
 
     TGuiHarness gui;
     TForm* form;
+};
+
+// A child control with a frame of its own, as the skinned edits, panels and
+// list views have: a 4-pixel band and a 10-pixel caption, its band lime and
+// its client red.
+class TBandControl : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+
+protected:
+    void WndProc(TMessage& m) override {
+        if (m.Msg == WM_NCCALCSIZE) {
+            auto* r = reinterpret_cast<TRect*>(m.LParam);
+            r->Left += 4;
+            r->Top += 10;
+            r->Right -= 4;
+            r->Bottom -= 4;
+            return;
+        }
+        if (m.Msg == WM_NCPAINT) {
+            HDC dc = GetWindowDC(Handle());
+            TCanvas c;
+            c.SetHandle(dc);
+            c.Brush().SetColor(clLime);
+            c.FillRect(Rect(0, 0, Width(), Height()));
+            c.SetHandle(nullptr);
+            ReleaseDC(Handle(), dc);
+            return;
+        }
+        TCustomControl::WndProc(m);
+    }
+    void Paint() override {
+        Canvas().Brush().SetColor(clRed);
+        Canvas().FillRect(ClientRect());
+    }
 };
 
 }  // namespace corvane

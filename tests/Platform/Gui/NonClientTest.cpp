@@ -14,9 +14,8 @@
 namespace corvane {
 namespace {
 
-// A child control with a frame of its own, as the skinned edits, panels and
-// list views have: a 4-pixel band and a 10-pixel caption, a button and an
-// image with hit codes of their own, sizeable at its right edge and corner.
+// The band control with a button and an image in its caption with hit codes
+// of their own, sizeable at its right edge and corner.
 //
 //   +------------------------------------+
 //   | caption (HTCAPTION)   [img] [btn]   |  y 0..9: img 104 at x 60..69, button 6 at x 80..89
@@ -24,40 +23,18 @@ namespace {
 //   |  | client                       |  |
 //   |  +------------------------------+  |
 //   +------------------------------------+  right edge HTRIGHT, corner HTBOTTOMRIGHT
-class TFramedControl : public TCustomControl {
+class TFramedControl : public TBandControl {
 public:
-    using TCustomControl::TCustomControl;
+    using TBandControl::TBandControl;
     std::vector<std::string> log;
     bool logging = false;
 
 protected:
     void WndProc(TMessage& m) override {
-        switch (m.Msg) {
-            case WM_NCCALCSIZE: {
-                auto* r = reinterpret_cast<TRect*>(m.LParam);
-                r->Left += 4;
-                r->Top += 10;
-                r->Right -= 4;
-                r->Bottom -= 4;
+        if (m.Msg == WM_NCHITTEST) {
+            m.Result = Hit(ScreenToWindow(PointFromLParam(m.LParam)));
+            if (m.Result != 0)
                 return;
-            }
-            case WM_NCPAINT: {
-                HDC dc = GetWindowDC(Handle());
-                TCanvas c;
-                c.SetHandle(dc);
-                c.Brush().SetColor(clLime);
-                c.FillRect(Rect(0, 0, Width(), Height()));
-                c.SetHandle(nullptr);
-                ReleaseDC(Handle(), dc);
-                return;
-            }
-            case WM_NCHITTEST:
-                m.Result = Hit(ScreenToWindow(PointFromLParam(m.LParam)));
-                if (m.Result != 0)
-                    return;
-                break;
-            default:
-                break;
         }
         if (logging) {
             if (m.Msg == WM_NCMOUSEMOVE || m.Msg == WM_NCLBUTTONDOWN || m.Msg == WM_NCLBUTTONUP)
@@ -68,11 +45,7 @@ protected:
             if (m.Msg == WM_SETCURSOR)
                 log.push_back("cursor " + std::to_string(LoWord(m.LParam)));
         }
-        TCustomControl::WndProc(m);
-    }
-    void Paint() override {
-        Canvas().Brush().SetColor(clRed);
-        Canvas().FillRect(ClientRect());
+        TBandControl::WndProc(m);
     }
 
 private:
