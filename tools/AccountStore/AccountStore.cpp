@@ -225,28 +225,24 @@ std::optional<TStoredAccount> TAccountStore::FindByName(const std::string& name)
 
 std::optional<TStoredAccount> TAccountStore::Check(std::int32_t userId, const std::string& digest,
                                                    std::uint32_t address) {
-    std::lock_guard checking(checkMutex_);
-    return Admits(userId, digest, address);
-}
-
-std::optional<TStoredAccount> TAccountStore::Admits(std::int32_t userId, const std::string& digest,
-                                                    std::uint32_t address) {
     std::optional<TStoredAccount> account;
     {
         std::lock_guard lock(mutex_);
         if (!throttle_.Allows(userId, address, SteadyMs()))
             return std::nullopt;
         account = Select("WHERE id = ?", userId, {});
-    }
-    // The slow hash holds only the checks back, not the balances.
-    const bool matches = account && TPasswordHash::Matches(account->PasswordHash, digest);
-    std::lock_guard lock(mutex_);
-    if (!matches) {
-        // Unknown accounts share one record: guessing ids cannot grow the table.
+        // A failure until the hash says otherwise: a check that starts
+        // meanwhile sees it. Unknown accounts share one record: guessing
+        // ids cannot grow the table.
         throttle_.Failed(account ? userId : 0, address, SteadyMs());
-        return std::nullopt;
     }
+    // The slow hash holds nothing else back.
+    const bool matches = account && TPasswordHash::Matches(account->PasswordHash, digest);
+    if (!matches)
+        return std::nullopt;
+    std::lock_guard lock(mutex_);
     throttle_.Succeeded(userId, address);
+    throttle_.TakeBack(address);
     return account;
 }
 
@@ -478,12 +474,15 @@ std::int64_t TAccountStore::GiftsReceivedValue(std::int32_t userId) {
 
 TBankResult TAccountStore::Bank(std::int32_t userId, const std::string& digest, TBankOperation operation,
                                 std::int32_t amount, std::uint32_t address) {
-    std::lock_guard checking(checkMutex_);
+    const std::optional<TStoredAccount> account = Check(userId, digest, address);
+    if (!account)
+        return TBankResult{BadBankPassword};
+    return BankChecked(userId, account->PasswordHash, operation, amount);
+}
+
+TBankResult TAccountStore::BankChecked(std::int32_t userId, const std::string& passwordHash,
+                                       TBankOperation operation, std::int32_t amount) {
     TBankResult result;
-    if (!Admits(userId, digest, address)) {
-        result.Error = "密码错误，请重新输入！";
-        return result;
-    }
     std::lock_guard lock(mutex_);
     if (!Exec("BEGIN IMMEDIATE;")) {
         result.Error = kBankUnavailable;
@@ -491,9 +490,9 @@ TBankResult TAccountStore::Bank(std::int32_t userId, const std::string& digest, 
     }
     // The amounts as they are now, inside the transaction.
     const auto account = Select("WHERE id = ?", userId, {});
-    if (!account) {
+    if (!account || account->PasswordHash != passwordHash) {
         Exec("ROLLBACK;");
-        result.Error = kBankUnavailable;
+        result.Error = account ? BadBankPassword : kBankUnavailable;
         return result;
     }
     result.Carried = account->Gold;

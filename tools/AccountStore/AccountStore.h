@@ -11,7 +11,10 @@
 //
 // Every check of a password digest counts failures per account and client
 // address together, and per client address (TLoginThrottle): a guesser soon
-// waits between tries, and the account's owner elsewhere does not.
+// waits between tries, and the account's owner elsewhere does not. Checks
+// run side by side (the slow hash outside the store's lock); each counts as
+// a failure until its hash proves it right, so tries at the same time
+// cannot pass the throttle together.
 
 #include <cstdint>
 #include <memory>
@@ -108,15 +111,17 @@ public:
     // does). No amount may leave either balance outside 32 bits.
     TBankResult Bank(std::int32_t userId, const std::string& digest, TBankOperation operation,
                      std::int32_t amount, std::uint32_t address = 0);
+    // The same for a password already checked: `passwordHash` is the hash
+    // of the account Check gave; refused like a wrong password when the
+    // account's password has changed since.
+    TBankResult BankChecked(std::int32_t userId, const std::string& passwordHash, TBankOperation operation,
+                            std::int32_t amount);
+    static constexpr const char* BadBankPassword = "密码错误，请重新输入！";
 
 private:
     explicit TAccountStore(sqlite3* db);
     bool CreateSchema();
     bool Migrate();
-    // The password check: the throttle and the account under the store's
-    // lock, the slow hash outside it. Called under checkMutex_.
-    std::optional<TStoredAccount> Admits(std::int32_t userId, const std::string& digest,
-                                         std::uint32_t address);
     bool Exec(const char* sql);
     std::optional<TStoredAccount> Select(const char* where, std::int64_t id, const std::string& text);
     std::optional<TStoredAccount> AddLocked(TStoredAccount account, TNameRefusal& refusal);
@@ -130,10 +135,6 @@ private:
     // transaction; false (nothing moved) when a balance would leave 32 bits.
     bool MoveToBank(std::int32_t userId, std::int64_t toBank, TBankResult& result);
 
-    // Password checks take turns, so the throttle sees each failure before
-    // the next try; the store's own lock is not held while a hash is
-    // computed. Taken before mutex_, never after.
-    std::mutex checkMutex_;
     std::mutex mutex_;
     sqlite3* db_;
     TLoginThrottle throttle_;

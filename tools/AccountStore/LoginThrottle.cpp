@@ -45,3 +45,9 @@ void TLoginThrottle::Failed(std::int64_t account, std::uint32_t address, std::in
 void TLoginThrottle::Succeeded(std::int64_t account, std::uint32_t address) {
     pairs_.erase(TPair{account, address});
 }
+
+void TLoginThrottle::TakeBack(std::uint32_t address) {
+    const auto found = addresses_.find(address);
+    if (found != addresses_.end() && --found->second.Failures <= 0)
+        addresses_.erase(found);
+}

@@ -28,6 +28,9 @@ public:
     // The account's count at the address starts again; the address keeps
     // its own.
     void Succeeded(std::int64_t account, std::uint32_t address);
+    // One failure of the address is taken back: an attempt counted as failed
+    // while it was checked proved right.
+    void TakeBack(std::uint32_t address);
 
 private:
     struct TRecord {

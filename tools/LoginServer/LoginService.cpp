@@ -28,7 +28,8 @@ std::optional<std::uint32_t> TLoginService::ParseVersion(const std::string& text
     return version;
 }
 
-std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet, std::uint32_t address) {
+std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet, std::uint32_t address,
+                                                  TLinkProof* proof) {
     const auto cmd = TMsgHeader::PeekMarkedCmd(packet);
     if (!cmd || packet.size() > MaxRequest)
         return std::nullopt;
@@ -42,10 +43,10 @@ std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet, std::uint3
             }
             break;
         case CMD_LOGIN_REQ:
-            answer = Login(packet, address, ok);
+            answer = Login(packet, address, proof, ok);
             break;
         case CMD_BANK_REQ:
-            answer = Bank(packet, address, ok);
+            answer = Bank(packet, address, proof, ok);
             break;
         default:
             break;
@@ -55,7 +56,21 @@ std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet, std::uint3
     return answer;
 }
 
-TPacketBytes TLoginService::Login(TPacketView packet, std::uint32_t address, bool& ok) {
+std::optional<TStoredAccount> TLoginService::Checked(std::int32_t userId, const std::string& digest,
+                                                      std::uint32_t address, TLinkProof* proof) {
+    if (proof != nullptr && proof->Holds() && proof->UserId == userId && proof->Digest == digest) {
+        std::optional<TStoredAccount> account = store_.Find(userId);
+        if (account && account->PasswordHash == proof->PasswordHash)
+            return account;
+    }
+    std::optional<TStoredAccount> account =
+        passwordCheck_ ? passwordCheck_(userId, digest, address) : store_.Check(userId, digest, address);
+    if (account && proof != nullptr)
+        *proof = TLinkProof{userId, digest, account->PasswordHash};
+    return account;
+}
+
+TPacketBytes TLoginService::Login(TPacketView packet, std::uint32_t address, TLinkProof* proof, bool& ok) {
     const auto request = TLoginReq::Read(packet);
     if (!request)
         return {};
@@ -64,8 +79,7 @@ TPacketBytes TLoginService::Login(TPacketView packet, std::uint32_t address, boo
     // An unknown name counts against no account but the address.
     const std::int32_t id =
         request->ByName != 0 ? (named ? named->UserId : 0) : static_cast<std::int32_t>(request->Account);
-    const auto account = passwordCheck_ ? passwordCheck_(id, request->PasswordDigest, address)
-                                        : store_.Check(id, request->PasswordDigest, address);
+    const auto account = Checked(id, request->PasswordDigest, address, proof);
     TLoginAns answer;
     // The same text for an unknown account, a wrong password and one tried
     // too often: the answer does not tell which accounts exist.
@@ -86,7 +100,7 @@ TPacketBytes TLoginService::Login(TPacketView packet, std::uint32_t address, boo
     return answer.Write();
 }
 
-TPacketBytes TLoginService::Bank(TPacketView packet, std::uint32_t address, bool& ok) {
+TPacketBytes TLoginService::Bank(TPacketView packet, std::uint32_t address, TLinkProof* proof, bool& ok) {
     const auto request = TBankReq::Read(packet);
     if (!request)
         return {};
@@ -98,9 +112,13 @@ TPacketBytes TLoginService::Bank(TPacketView packet, std::uint32_t address, bool
     }
     // Every operation, the query too, takes the account's password: the
     // amounts are the account holder's to see.
+    const auto userId = static_cast<std::int32_t>(request->UserId);
+    const auto account = Checked(userId, request->PasswordDigest, address, proof);
     const TBankResult result =
-        store_.Bank(static_cast<std::int32_t>(request->UserId), request->PasswordDigest,
-                    static_cast<TAccountStore::TBankOperation>(request->Operation), request->Amount, address);
+        account ? store_.BankChecked(userId, account->PasswordHash,
+                                     static_cast<TAccountStore::TBankOperation>(request->Operation),
+                                     request->Amount)
+                : TBankResult{TAccountStore::BadBankPassword};
     answer.Error = result.Error;
     answer.Carried = result.Carried;
     answer.Bank = result.Bank;

@@ -34,23 +34,40 @@ public:
         roomServers_ = std::move(servers);
     }
     void SetLineCode(std::uint16_t line) { lineCode_ = line; }
-    // How a login's password is checked: the account when the digest opens
-    // it. Null: the store's check.
+    // How the password of a login or a bank request is checked: the account
+    // when the digest opens it. Null: the store's check.
     using TPasswordCheck = std::function<std::optional<TStoredAccount>(
         std::int32_t userId, const std::string& digest, std::uint32_t address)>;
     void SetPasswordCheck(TPasswordCheck check) { passwordCheck_ = std::move(check); }
 
+    // What a link has proven: the account whose password digest it sent,
+    // and the slow hash the digest matched. The same digest on the same link
+    // is taken again without a new hash while the account keeps that hash.
+    struct TLinkProof {
+        std::int32_t UserId = 0;
+        std::string Digest;
+        std::string PasswordHash;
+        bool Holds() const { return UserId != 0; }
+    };
+
     // The answer to one received packet from a client address (network byte
     // order, 0: unknown; failed logins are counted per address); nothing for
-    // a packet to refuse.
-    std::optional<TPacketBytes> Answer(TPacketView packet, std::uint32_t address = 0);
+    // a packet to refuse. `proof`, when given, is the link's: a right
+    // password of a login or bank request proves it.
+    std::optional<TPacketBytes> Answer(TPacketView packet, std::uint32_t address = 0,
+                                       TLinkProof* proof = nullptr);
 
     // "a.b.c.d" as a version number; nothing when it is not four numbers below 256.
     static std::optional<std::uint32_t> ParseVersion(const std::string& text);
 
 private:
-    TPacketBytes Login(TPacketView packet, std::uint32_t address, bool& ok);
-    TPacketBytes Bank(TPacketView packet, std::uint32_t address, bool& ok);
+    TPacketBytes Login(TPacketView packet, std::uint32_t address, TLinkProof* proof, bool& ok);
+    TPacketBytes Bank(TPacketView packet, std::uint32_t address, TLinkProof* proof, bool& ok);
+    // The account when the digest is its password: at once when the link
+    // proved that digest for it and the account still has the hash it
+    // matched, otherwise by the slow check (which proves it for the link).
+    std::optional<TStoredAccount> Checked(std::int32_t userId, const std::string& digest,
+                                          std::uint32_t address, TLinkProof* proof);
 
     TAccountStore& store_;
     std::uint32_t requiredVersion_ = ClientVersion;
