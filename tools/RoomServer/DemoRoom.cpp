@@ -38,7 +38,6 @@ TDemoRoom::TDemoRoom(TDemoRoomServer& server, TRoomInfo room)
                   [this](TRoomConnection& link, const TRoomPacket& p) { OnKeepalive(link, p); });
     script.Handle(CMD_LEAVE_ROOM, [this](TRoomConnection& link, const TRoomPacket& p) { OnLeave(link, p); });
     server_.OnClose([this](TRoomConnection& link) { OnClosed(link.Id()); });
-    server_.OnFull([this](TRoomConnection& link, const TRoomPacket& p) { OnLoginWhileFull(link, p); });
 
     const TDepartFunction depart = [this](int connection, const TDeparture& d) { Depart(connection, d); };
     chat_ = std::make_unique<TDemoChat>(context_);
@@ -146,6 +145,8 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
         server_.Send(connection, LoginRefused(*refusal));
         return;
     }
+    if (IsFullFor(login->UserId))
+        return RefuseFull(link);
     checking_.insert(connection);
     TPasswordCheck check = passwordCheck_;
     if (!check)
@@ -159,10 +160,15 @@ void TDemoRoom::OnLogin(TRoomConnection& link, const TRoomPacket& packet) {
         [this, connection, login = *login](bool admitted) { LoginChecked(connection, login, admitted); });
 }
 
-void TDemoRoom::OnLoginWhileFull(TRoomConnection& link, const TRoomPacket& packet) {
-    if (packet.header->Cmd != CMD_ROOM_LOGIN)
-        return server_.Refuse(link, "sent a request to a full room");
+bool TDemoRoom::IsFullFor(std::int32_t userId) {
+    // A member who logs in again takes his older link's place.
+    return !server_.HasPlace() && members_.AnyWithId(userId) == nullptr;
+}
+
+void TDemoRoom::RefuseFull(TRoomConnection& link) {
+    // Closed once the answer is written: the link holds no place after it.
     server_.Send(link.Id(), LoginRefused(RoomFullText));
+    link.Drop();
 }
 
 void TDemoRoom::LoginChecked(int connection, const TRoomLogin& login, bool admitted) {
@@ -174,6 +180,9 @@ void TDemoRoom::LoginChecked(int connection, const TRoomLogin& login, bool admit
         server_.Send(connection, LoginRefused(*refusal));
         return;
     }
+    // The last place may have gone while the password was checked.
+    if (IsFullFor(login.UserId))
+        return RefuseFull(*link);
     if (const TRoomMember* older = members_.AnyWithId(login.UserId)) {
         const int olderConnection = older->Connection;
         members_.Send(*older, PunishAnswer(ExitLoggedInElsewhere, PunishDone));
@@ -216,7 +225,7 @@ void TDemoRoom::Accept(TRoomConnection& link, const TRoomLogin& login) {
     myself.Score = account.Score;
     myself.SessionA = member.SessionA;
     myself.SessionB = member.SessionB;
-    link.SetLoggedIn();
+    server_.SetLoggedIn(link);
     const TRoomMember& added = members_.Add(std::move(member));
     server_.Send(connection, LoginAccepted(added.Session, records_.SeenBy(added), myself));
 }

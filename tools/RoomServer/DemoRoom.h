@@ -7,7 +7,8 @@
 // room is handled by its parts, which share the member table: chat, gifts,
 // microphones, video, moderation, seals and settings.
 //
-// A link past the server's places is told the room is full when it logs in.
+// A login while every member's place is taken is told the room is full, and
+// its link is closed once the answer is written.
 //
 // Logging in again while still in the room sends the older link out (forced
 // exit 10, "logged in elsewhere"). Blacklisted users and banned machines are
@@ -113,7 +114,10 @@ public:
 
 private:
     void OnLogin(TRoomConnection& link, const TRoomPacket& packet);
-    void OnLoginWhileFull(TRoomConnection& link, const TRoomPacket& packet);
+    // Whether the room has no place for the user (a member logging in
+    // again has his own); the login is then told so and its link closed.
+    bool IsFullFor(std::int32_t userId);
+    void RefuseFull(TRoomConnection& link);
     // Back on the loop with the password check's answer.
     void LoginChecked(int connection, const TRoomLogin& login, bool admitted);
     void OnEnter(TRoomConnection& link, const TRoomPacket& packet);

@@ -137,6 +137,7 @@ void TDemoRoomServer::OnNewConnections() {
         connections_.emplace(id, std::move(connection));
         ++open_;
         ++perAddress_[link.PeerAddress()];
+        preLogin_[link.PeerAddress()].push_back(id);
         if (verbose_)
             qInfo("roomserver: connection %d accepted", id);
         if (limits_ && !Admit(link))
@@ -172,8 +173,6 @@ void TDemoRoomServer::OnPacket(TRoomConnection& connection, std::vector<std::uin
     if (verbose_)
         qInfo("roomserver: connection %d: command %u, %zu bytes", connection.Id(), packet.header->Cmd,
               packet.bytes.size());
-    if (connection.Full())
-        return onFull_(connection, packet);
     const bool known = script_.Run(
         connection, packet,
         [this](int id, std::vector<std::uint8_t> answer, int delayMs) { Send(id, answer, delayMs); },
@@ -189,11 +188,37 @@ void TDemoRoomServer::Refuse(TRoomConnection& connection, const char* why) {
     connection.Drop();
 }
 
+void TDemoRoomServer::SetLoggedIn(TRoomConnection& connection) {
+    if (connection.LoggedIn() || !connection.IsOpen())
+        return;
+    connection.SetLoggedIn();
+    ++loggedIn_;
+    ForgetPreLogin(connection);
+}
+
+bool TDemoRoomServer::HasPlace() const {
+    return !limits_ || loggedIn_ < limits_->MaxLinks;
+}
+
+void TDemoRoomServer::ForgetPreLogin(const TRoomConnection& connection) {
+    const auto address = preLogin_.find(connection.PeerAddress());
+    if (address == preLogin_.end())
+        return;
+    std::deque<int>& links = address->second;
+    links.erase(std::remove(links.begin(), links.end(), connection.Id()), links.end());
+    if (links.empty())
+        preLogin_.erase(address);
+}
+
 void TDemoRoomServer::OnClosed(TRoomConnection& connection) {
     --open_;
     const auto address = perAddress_.find(connection.PeerAddress());
     if (address != perAddress_.end() && --address->second == 0)
         perAddress_.erase(address);
+    if (connection.LoggedIn())
+        --loggedIn_;
+    else
+        ForgetPreLogin(connection);
     if (verbose_)
         qInfo("roomserver: connection %d closed%s", connection.Id(),
               connection.DroppedByServer() ? " by the server" : "");
@@ -221,21 +246,21 @@ void TDemoRoomServer::ServeWithLimits(const TLimits& limits, std::function<std::
 
 bool TDemoRoomServer::Admit(TRoomConnection& connection) {
     const int id = connection.Id();
-    if (open_ > limits_->MaxLinks) {
-        if (!onFull_ || open_ > limits_->MaxLinks + limits_->FullLinks) {
-            qWarning("roomserver: connection %d refused: %zu links are open", id, limits_->MaxLinks);
-            connection.Abort();
-            return false;
-        }
-        // Kept for its login, which is told that the room is full.
-        connection.SetFull();
-    }
-    if (perAddress_[connection.PeerAddress()] > limits_->MaxLinksPerAddress) {
+    const std::uint32_t address = connection.PeerAddress();
+    if (perAddress_[address] > limits_->MaxLinksPerAddress) {
         qWarning("roomserver: connection %d refused: its address has %zu links open", id,
                  limits_->MaxLinksPerAddress);
         connection.Abort();
         return false;
     }
+    // Links that have not logged in make room for the newcomer: the
+    // address's own first, then those of the address that has the most.
+    if (preLogin_[address].size() > limits_->PreLoginLinksPerAddress)
+        EvictPreLogin(address);
+    if (open_ > limits_->MaxLinks + limits_->FullLinks)
+        EvictPreLogin(std::nullopt);
+    if (!connection.IsOpen())
+        return false;
     rates_.emplace(id, TRateLimit(limits_->PacketsPerSecond, limits_->Burst));
     connection.Watch(clockMs_);
     connection.SetSendLimit(limits_->SendQueueBytes);
@@ -244,15 +269,31 @@ bool TDemoRoomServer::Admit(TRoomConnection& connection) {
     return true;
 }
 
+void TDemoRoomServer::EvictPreLogin(std::optional<std::uint32_t> address) {
+    auto from = address ? preLogin_.find(*address)
+                        : std::max_element(preLogin_.begin(), preLogin_.end(), [](const auto& a, const auto& b) {
+                              return a.second.size() < b.second.size();
+                          });
+    if (from == preLogin_.end() || from->second.empty())
+        return;
+    if (TRoomConnection* oldest = Connection(from->second.front())) {
+        qWarning("roomserver: connection %d closed: it has not logged in, and a newer link needs its place",
+                 oldest->Id());
+        oldest->Abort();
+    }
+}
+
 void TDemoRoomServer::Sweep() {
     const std::int64_t now = clockMs_();
     std::vector<TRoomConnection*> late;
     for (const auto& [id, connection] : connections_) {
         if (!connection->IsOpen())
             continue;
-        const std::int64_t quiet = connection->LoggedIn() ? limits_->IdleMs : limits_->LoginMs;
+        // Before the login nothing a link sends buys it time.
+        const bool quiet = connection->LoggedIn() ? now - connection->LastPacketMs() >= limits_->IdleMs
+                                                  : now - connection->AcceptedMs() >= limits_->LoginMs;
         const std::int64_t partial = connection->PartialSinceMs();
-        if (now - connection->LastPacketMs() >= quiet ||
+        if (quiet ||
             (partial >= 0 && now - partial >= limits_->PartialPacketMs))
             late.push_back(connection.get());
     }

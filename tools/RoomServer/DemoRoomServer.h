@@ -4,6 +4,7 @@
 // it receives per connection and acts as its script says.
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -42,23 +43,36 @@ public:
 
     // How a long-running server guards itself against hostile clients.
     struct TLimits {
-        std::size_t MaxLinks = 2000;  // open links; more are refused (OnFull) ...
-        // ... while this many more are open; past them, closed at once.
+        // Links that logged in (a room's members); a login past them is told
+        // the room is full ...
+        std::size_t MaxLinks = 2000;
+        // ... and this many more links may be open that have not logged in
+        // (yet). Past them a new link closes the oldest link that has not
+        // logged in, of the address with the most such links: they never
+        // take the places of members.
         std::size_t FullLinks = 64;
         std::size_t MaxLinksPerAddress = 256;  // open links from one client address
-        double PacketsPerSecond = 50;          // per link, on average ...
-        double Burst = 200;                    // ... and at once; a link over it is dropped
-        // A link that has not logged in is closed this long after its last
-        // whole packet (or its acceptance) ...
+        // Links that have not logged in from one client address; a new one
+        // past them closes the address's oldest.
+        std::size_t PreLoginLinksPerAddress = 8;
+        double PacketsPerSecond = 50;  // per link, on average ...
+        double Burst = 200;            // ... and at once; a link over it is dropped
+        // A link that has not logged in is closed this long after its
+        // acceptance, whatever it sent meanwhile ...
         std::int64_t LoginMs = 30'000;
-        // ... and one that has, after this long: the program sends a
-        // keepalive every 30 s and gives the link up after 120 s.
+        // ... and one that has, this long after its last whole packet: the
+        // program sends a keepalive every 30 s and gives the link up after 120 s.
         std::int64_t IdleMs = 120'000;
         // A packet begun must be whole within this time.
         std::int64_t PartialPacketMs = 15'000;
         // Bytes a link may leave unread; a client over it does not read and
         // is dropped.
         std::size_t SendQueueBytes = 1 << 20;
+        // Requests a link, and all links of one client address, may have
+        // waiting for a slow check (a password's hash) at the login server;
+        // a link that sends more is closed.
+        std::size_t WaitingPerLink = 4;
+        std::size_t WaitingPerAddress = 32;
     };
     // Serves for good: links are limited and timed out, nothing received is
     // kept, closed links are forgotten, and a packet the server cannot use
@@ -67,6 +81,11 @@ public:
     void ServeWithLimits(const TLimits& limits, std::function<std::int64_t()> clockMs);
     // A request the room refuses: logged, and its link closed when serving for good.
     void Refuse(TRoomConnection& connection, const char* why);
+    // The link has logged in: it takes a member's place and rests as long
+    // as a member may.
+    void SetLoggedIn(TRoomConnection& connection);
+    // Whether one more link may log in (a member's place is free).
+    bool HasPlace() const;
 
     // The script: what each command id gets.
     TRoomScript& Script() { return script_; }
@@ -78,11 +97,6 @@ public:
     // on the same framing, whose packets may be shorter than a room header).
     using TPacketHandler = std::function<void(TRoomConnection&, std::span<const std::uint8_t>)>;
     void OnAnyPacket(TPacketHandler handler) { onAnyPacket_ = std::move(handler); }
-    // Takes every packet of a link past MaxLinks instead of the script (the
-    // room's "full" answer to its login). Without it such a link is closed
-    // at once, as are links past MaxLinks + FullLinks in any case.
-    using TFullHandler = std::function<void(TRoomConnection&, const TRoomPacket&)>;
-    void OnFull(TFullHandler handler) { onFull_ = std::move(handler); }
     // Closes every new connection right after accepting it.
     void SetCloseOnAccept(bool close) { closeOnAccept_ = close; }
 
@@ -116,6 +130,10 @@ private:
 
     bool OverLimit(TRoomConnection& connection);
     bool Admit(TRoomConnection& connection);
+    // Closes the oldest link that has not logged in of `address`, or of the
+    // address with the most such links when none is given.
+    void EvictPreLogin(std::optional<std::uint32_t> address);
+    void ForgetPreLogin(const TRoomConnection& connection);
     void Forget(int connection);
     void Sweep();
     void FlushQueued();
@@ -129,15 +147,17 @@ private:
     std::function<void(TRoomConnection&)> onAccept_;
     std::function<void(TRoomConnection&)> onClose_;
     TPacketHandler onAnyPacket_;
-    TFullHandler onFull_;
     bool closeOnAccept_ = false;
     bool verbose_ = false;
     std::optional<TLimits> limits_;
     std::function<std::int64_t()> clockMs_;
     std::map<int, TRateLimit> rates_;
-    // Open links, in all and per client address.
+    // Open links, in all and per client address; those logged in; those
+    // not logged in, per client address in order of acceptance.
     std::size_t open_ = 0;
     std::map<std::uint32_t, std::size_t> perAddress_;
+    std::size_t loggedIn_ = 0;
+    std::map<std::uint32_t, std::deque<int>> preLogin_;
     // Links with broadcasts not yet written.
     std::vector<int> queued_;
     // What one flush writes through the pool (kept for their room).

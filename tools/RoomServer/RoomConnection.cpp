@@ -151,6 +151,7 @@ void TRoomConnection::Close() {
 void TRoomConnection::Watch(std::function<std::int64_t()> clockMs) {
     clockMs_ = std::move(clockMs);
     lastPacketMs_ = clockMs_();
+    acceptedMs_ = lastPacketMs_;
 }
 
 void TRoomConnection::OnReadyRead() {

@@ -66,12 +66,11 @@ public:
     void Watch(std::function<std::int64_t()> clockMs);
     // When the last whole packet came (or the link was accepted).
     std::int64_t LastPacketMs() const { return lastPacketMs_; }
+    std::int64_t AcceptedMs() const { return acceptedMs_; }
     // Since when an unfinished packet has been held back; -1 when none is.
     std::int64_t PartialSinceMs() const { return partialSinceMs_; }
-    // A link past the server's places, kept only to be refused.
-    void SetFull() { full_ = true; }
-    bool Full() const { return full_; }
-    // A link that logged in is held to the keepalive rhythm, not the login's.
+    // A link that logged in is held to the keepalive rhythm, not the login's
+    // (the server's SetLoggedIn counts it among its members).
     void SetLoggedIn() { loggedIn_ = true; }
     bool LoggedIn() const { return loggedIn_; }
     // Bytes written but not yet taken by the system; above `limit` the link
@@ -103,9 +102,9 @@ private:
     bool droppedByServer_ = false;
     std::function<std::int64_t()> clockMs_;
     std::int64_t lastPacketMs_ = 0;
+    std::int64_t acceptedMs_ = 0;
     std::int64_t partialSinceMs_ = -1;
     bool loggedIn_ = false;
-    bool full_ = false;
     std::size_t sendLimit_ = 0;
     bool flushAfterReading_ = false;
     // Bytes queued and not yet handed to the system or the socket.
