@@ -210,15 +210,44 @@ TEST_F(LoginServerTest, OfThreeServersTheFirstTwoRefuseAndTheThirdLogsIn) {
 
 TEST_F(LoginServerTest, LinksBeyondTheLimitAreClosedAtOnce) {
     limits_.MaxLinks = 2;
+    limits_.FullLinks = 0;
     server_ = std::make_unique<TLoginServer>(*store_, limits_, [this] { return nowMs_; });
     ASSERT_TRUE(server_->Listen(0));
     TRoomClient& first = Connect();
     TRoomClient& second = Connect();
-    Ask(first, VersionReq(1), CMD_VERSION_ANS);
-    Ask(second, VersionReq(1), CMD_VERSION_ANS);
+    Ask(first, LoginReq(false, 10001, "", "demo123"), CMD_LOGIN_ANS);
+    Ask(second, LoginReq(false, 10002, "", "alice123"), CMD_LOGIN_ANS);
     TRoomClient& third = Connect();
     EXPECT_TRUE(third.WaitClosed());
     EXPECT_EQ(Ask(first, VersionReq(1), CMD_VERSION_ANS), VersionAns(kVersion4002));
+    EXPECT_FALSE(second.Closed());
+}
+
+// A link that only asked the version has not logged in: it gives way to a
+// newcomer when the places are taken, and its time runs from its acceptance.
+TEST_F(LoginServerTest, ALinkThatHasNotLoggedInGivesWayAndTimesOutWhateverItAsks) {
+    limits_.MaxLinks = 2;
+    limits_.FullLinks = 0;
+    limits_.LoginMs = 300;
+    nowMs_ = 0;
+    server_ = std::make_unique<TLoginServer>(*store_, limits_, [this] { return nowMs_; });
+    ASSERT_TRUE(server_->Listen(0));
+    TRoomClient& member = Connect();
+    Ask(member, LoginReq(false, 10001, "", "demo123"), CMD_LOGIN_ANS);
+    TRoomClient& asker = Connect();
+    for (int i = 0; i < 2; ++i) {
+        nowMs_ += 100;
+        Ask(asker, VersionReq(1), CMD_VERSION_ANS);
+    }
+    nowMs_ += 100;
+    EXPECT_TRUE(asker.WaitClosed()) << "timed out 300 ms after its acceptance";
+    TRoomClient& waiting = Connect();
+    Ask(waiting, VersionReq(1), CMD_VERSION_ANS);
+    TRoomClient& newcomer = Connect();
+    EXPECT_TRUE(waiting.WaitClosed()) << "gave way";
+    EXPECT_EQ(Ask(newcomer, LoginReq(false, 10002, "", "alice123"), CMD_LOGIN_ANS).size(), 648u);
+    nowMs_ += 1000;
+    EXPECT_EQ(Ask(member, VersionReq(1), CMD_VERSION_ANS), VersionAns(kVersion4002)) << "logged in: stays";
 }
 
 }  // namespace
