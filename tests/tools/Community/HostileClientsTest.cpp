@@ -87,8 +87,11 @@ protected:
 
 TEST_F(HostileClientsTest, IdleHalfSentAndSlowClientsLeaveRoomForEveryoneElse) {
     ASSERT_TRUE(AllowOpenFiles(16384)) << "the test holds about 5,000 descriptors";
-    Start();
-    const TDemoRoomServer::TLimits limits;
+    // The cap of all links per address, with links that have not logged in
+    // allowed up to it (their own few per address: CommunityFlood).
+    TDemoRoomServer::TLimits limits;
+    limits.PreLoginLinksPerAddress = limits.MaxLinksPerAddress;
+    Start(limits);
     const std::vector<std::uint16_t> servers = {community_->LoginPort(), community_->RoomPorts()[0]};
     // 600 links to each server from three addresses, under the cap per
     // address; every other one has sent half a packet.

@@ -50,7 +50,12 @@ TEST_F(CommunityLoad, EveryLoginIsAnsweredAndEveryMemberHearsEveryLine) {
     const int clientCount = Setting("CORVANE_LOAD_CLIENTS", 40);
     const int memberCount = Setting("CORVANE_LOAD_MEMBERS", 8);
     const int seconds = Setting("CORVANE_LOAD_SECONDS", 0);  // 0: a few rounds
-    Start();
+    // Every client comes from 127.0.0.1 and all log in at once: the address
+    // may have them all logging in and waiting for their checks.
+    TDemoRoomServer::TLimits limits;
+    limits.PreLoginLinksPerAddress = static_cast<std::size_t>(clientCount);
+    limits.WaitingPerAddress = static_cast<std::size_t>(clientCount);
+    Start(limits);
     std::vector<std::int32_t> ids;
     for (int i = 0; i < std::max(clientCount, memberCount); ++i) {
         TStoredAccount account;
