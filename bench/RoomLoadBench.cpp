@@ -78,6 +78,7 @@ private:
         TDemoRoomServer server;
         TDemoRoomServer::TLimits limits;
         limits.MaxLinksPerAddress = limits.MaxLinks;
+        limits.PreLoginLinksPerAddress = limits.MaxLinks;
         limits.PacketsPerSecond = 1e6;
         limits.Burst = 1e6;
         limits.LoginMs = limits.IdleMs;

@@ -73,4 +73,20 @@ TEST(LoginThrottleTest, GuessersOnOtherAddressesDoNotHoldTheOwnerBack) {
     EXPECT_GT(refusedGuesses, 4 * 150) << "the guessers' own tries wait";
 }
 
+// A try is counted as failed while its password is checked, so that tries
+// checked side by side see each other; a right one gives its count back.
+TEST(LoginThrottleTest, ATryCountedWhileCheckedGivesItsFailureBackWhenRight) {
+    TLoginThrottle throttle;
+    for (int i = 0; i < TLoginThrottle::AddressFailures - 1; ++i)
+        throttle.Failed(100 + i, kHere, 0);
+    throttle.Failed(7, kHere, 0);
+    EXPECT_FALSE(throttle.Allows(8, kHere, 0)) << "while it is checked the address is at its limit";
+    throttle.Succeeded(7, kHere);
+    throttle.TakeBack(kHere);
+    EXPECT_TRUE(throttle.Allows(8, kHere, 0));
+    EXPECT_TRUE(throttle.Allows(7, kHere, 0));
+    throttle.TakeBack(kThere);
+    EXPECT_TRUE(throttle.Allows(8, kThere, 0)) << "an address without failures has none to give back";
+}
+
 }  // namespace

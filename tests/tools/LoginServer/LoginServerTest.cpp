@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+
 #include "Common/Commands.h"
 #include "Platform/Base/Crypto.h"
+#include "tests/support/QtEventLoop.h"
 #include "tests/support/RoomClient.h"
 #include "tests/support/TempFolder.h"
 #include "tests/support/TestGate.h"
@@ -305,4 +309,102 @@ TEST_F(LoginServerTest, AnAnswerForALinkClosedMeanwhileGoesNowhere) {
     TRoomClient& client = Connect();
     EXPECT_EQ(Ask(client, LoginReq(false, 10001, "", "demo123"), CMD_LOGIN_ANS), DemoLoginAns());
     EXPECT_EQ(gate.Arrivals(), 2);
+}
+
+// A right password is hashed once per link: the same digest again on the
+// link (the bank window's queries after its first) costs no new check, as
+// long as the account keeps that password; another link checks anew.
+TEST_F(LoginServerTest, ALinkThatProvedAPasswordIsNotCheckedAgainForIt) {
+    std::atomic<int> checks = 0;
+    TAccountStore& store = *store_;
+    server_->Service().SetPasswordCheck(
+        [&checks, &store](std::int32_t id, const std::string& digest, std::uint32_t address) {
+            ++checks;
+            return store.Check(id, digest, address);
+        });
+    TRoomClient& bank = Connect();
+    EXPECT_EQ(Ask(bank, LoginReq(false, 10001, "", "demo123"), CMD_LOGIN_ANS), DemoLoginAns());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(Ask(bank, BankReq(10001, "demo123", 2, 0), CMD_BANK_ANS), BankAns("", 100000, 5000));
+    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(Ask(bank, BankReq(10001, "wrong", 2, 0), CMD_BANK_ANS), BankAns("密码错误，请重新输入！", 0, 0));
+    EXPECT_EQ(checks, 2) << "another digest is checked";
+    TRoomClient& other = Connect();
+    EXPECT_EQ(Ask(other, BankReq(10001, "demo123", 2, 0), CMD_BANK_ANS), BankAns("", 100000, 5000));
+    EXPECT_EQ(checks, 3) << "another link is checked";
+
+    // A password changed meanwhile: the link's proof no longer holds.
+    ASSERT_TRUE(store.SaveProfile(10001, "演示用户", 1, corvane::Md5HexOfText("changed1")));
+    EXPECT_EQ(Ask(bank, BankReq(10001, "demo123", 2, 0), CMD_BANK_ANS), BankAns("密码错误，请重新输入！", 0, 0));
+    EXPECT_EQ(Ask(bank, BankReq(10001, "changed1", 2, 0), CMD_BANK_ANS), BankAns("", 100000, 5000));
+}
+
+// One account's checks held up (its lane stuck at the gate, with more
+// waiting behind) hold up no other account's login.
+TEST_F(LoginServerTest, OneAccountsWaitingChecksHoldUpNoOtherAccount) {
+    corvane::test::TTestGate gate;
+    TAccountStore& store = *store_;
+    server_->Service().SetPasswordCheck(
+        [gate, &store](std::int32_t id, const std::string& digest, std::uint32_t address) {
+            if (id == 10003) {
+                gate.Arrive();
+                gate.Wait();
+            }
+            return store.Check(id, digest, address);
+        });
+    std::vector<TRoomClient*> flood;
+    for (int i = 0; i < 4; ++i) {
+        flood.push_back(&Connect());
+        for (int q = 0; q < 2; ++q)
+            flood.back()->Send(BankReq(10003, "bob123", 2, 0));
+    }
+    ASSERT_TRUE(corvane::test::PumpUntil([&] { return gate.Arrivals() == 1; }));
+    TRoomClient& alice = Connect();
+    TPacketReader answer(Ask(alice, LoginReq(false, 10002, "", "alice123"), CMD_LOGIN_ANS));
+    EXPECT_EQ(answer.Seek(20).U32(), 10002u);
+    EXPECT_EQ(gate.Arrivals(), 1) << "the account's checks take turns";
+    gate.Open();
+    for (TRoomClient* link : flood)
+        EXPECT_TRUE(link->WaitFor(CMD_BANK_ANS, 2));
+}
+
+// A link that sends more than it may have waiting is closed, and so is a
+// link of an address that has as much waiting as it may; what a closed link
+// had waiting is never checked.
+TEST_F(LoginServerTest, ALinkOrAddressWithTooMuchWaitingIsClosedAndItsWorkDropped) {
+    limits_.WaitingPerLink = 3;
+    limits_.WaitingPerAddress = 4;
+    server_ = std::make_unique<TLoginServer>(*store_, limits_, [this] { return nowMs_; });
+    ASSERT_TRUE(server_->Listen(0));
+    corvane::test::TTestGate gate;
+    TAccountStore& store = *store_;
+    server_->Service().SetPasswordCheck(
+        [gate, &store](std::int32_t id, const std::string& digest, std::uint32_t address) {
+            gate.Arrive();
+            gate.Wait();
+            return store.Check(id, digest, address);
+        });
+    TRoomClient& flooder = Connect();
+    for (int i = 0; i < 4; ++i)
+        flooder.Send(BankReq(10003, "bob123", 2, 0));
+    EXPECT_TRUE(flooder.WaitClosed()) << "a fourth request past three waiting";
+    EXPECT_EQ(flooder.Count(CMD_BANK_ANS), 0u);
+
+    // Four links of one address, one request each (the flooder's first is
+    // still under way): the fourth is one too many for the address.
+    std::vector<TRoomClient*> links;
+    for (std::int32_t id : {10001, 10002, 10004, 10005}) {
+        links.push_back(&Connect());
+        links.back()->Send(BankReq(static_cast<std::uint32_t>(id), "x", 2, 0));
+        const int underWay = static_cast<int>(links.size()) + 1;
+        if (id != 10005) {
+            ASSERT_TRUE(corvane::test::PumpUntil([&] { return gate.Arrivals() == underWay; }));
+        }
+    }
+    EXPECT_TRUE(links.back()->WaitClosed());
+    gate.Open();
+    for (std::size_t i = 0; i + 1 < links.size(); ++i)
+        EXPECT_TRUE(links[i]->WaitFor(CMD_BANK_ANS)) << i;
+    corvane::test::PumpFor(std::chrono::milliseconds(100));
+    EXPECT_EQ(gate.Arrivals(), 4) << "the flooder's one under way and three others; none of its waiting";
 }
