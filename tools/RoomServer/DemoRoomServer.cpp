@@ -277,8 +277,7 @@ void TDemoRoomServer::EvictPreLogin(std::optional<std::uint32_t> address) {
     if (from == preLogin_.end() || from->second.empty())
         return;
     if (TRoomConnection* oldest = Connection(from->second.front())) {
-        qWarning("roomserver: connection %d closed: it has not logged in, and a newer link needs its place",
-                 oldest->Id());
+        qWarning("roomserver: connection %d closed to make room: it has not logged in", oldest->Id());
         oldest->Abort();
     }
 }
