@@ -1,17 +1,20 @@
 #!/usr/bin/env bash
-# The program folder holds the program: none of the developers' programs
-# (corvane_tool: contact sheets, demos, skntool, RoomProbe, ...) lies in it,
-# and no test, benchmark or script looks for one there (they are in the
-# tools folder, CORVANE_TOOLS_DIR).
+# The program folder holds the program: its only programs are Client and the
+# demo community (beside its libraries and data); none of the developers'
+# programs (corvane_tool: contact sheets, demos, skntool, RoomProbe, ...)
+# lies in it, and no test, benchmark or script looks for one there (they are
+# in the tools folder, CORVANE_TOOLS_DIR).
 # Usage: ProgramFolderTest.sh <program folder> <source root> <tool>...
 set -uo pipefail
 program=$1
 source=$2
 shift 2
 failures=0
-for tool in "$@"; do
-  if [ -e "$program/$tool" ]; then
-    echo "FAIL: $program/$tool: a developer's program in the program folder (build it with corvane_tool)"
+for file in "$program"/*; do
+  name=$(basename "$file")
+  case $name in Client | community | *.so) continue ;; esac
+  if [ -f "$file" ] && [ -x "$file" ]; then
+    echo "FAIL: $file: only Client and community are programs of the program folder (build it with corvane_tool)"
     failures=$((failures + 1))
   fi
 done
