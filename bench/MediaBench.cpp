@@ -420,7 +420,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
-    const std::string relay = QCoreApplication::applicationDirPath().toStdString() + "/../program/mediarelay";
+    const std::string relay = CORVANE_MEDIA_RELAY;
     Codecs(seconds);
     Relay(relay, std::min(seconds, 5));
     Latency(seconds);

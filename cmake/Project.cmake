@@ -86,6 +86,16 @@ function(corvane_executable name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS})
 endfunction()
 
+# corvane_tool(<name> SOURCES ... [LIBS ...]): a program for developers (a
+# contact sheet, a demo, a tool), built into CORVANE_TOOLS_DIR rather than the
+# program folder; it finds the program's libraries there ($ORIGIN/../program).
+# Tests find it through CORVANE_TOOLS_DIR in "CorvaneTestPaths.h".
+function(corvane_tool name)
+  corvane_executable(${name} ${ARGN})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CORVANE_TOOLS_DIR})
+  set_property(GLOBAL APPEND PROPERTY CORVANE_TOOLS ${name})
+endfunction()
+
 # Tests, their support libraries and the benchmarks find the source tree and
 # the program folder through "CorvaneTestPaths.h", not through definitions on
 # the command line, so that a file that does not use them compiles to the same

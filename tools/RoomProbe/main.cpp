@@ -20,9 +20,9 @@
 
 #include "Corvane/Library/CorvaneExports.h"
 #include "Platform/Base/Library.h"
-#include "Platform/Host/QtHost.h"
 #include "tools/RoomProbe/EngineCommands.h"
 #include "tools/RoomProbe/InputLines.h"
+#include "tools/RoomProbe/ProbeHost.h"
 #include "tools/RoomProbe/RequestArgs.h"
 #include "tools/RoomProbe/ViewSinkPrinter.h"
 
@@ -132,7 +132,8 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    auto library = corvane::TLibrary::Load("Corvane.dll");
+    const std::string programFolder = TProbeHost::FindProgramFolder();
+    auto library = corvane::TLibrary::Load("Corvane.dll", programFolder);
     auto setApplication = library ? library->Function<TSetApplication>("SetApplication") : nullptr;
     auto createEngine = library ? library->Function<TCreateClientEngine>("CreateClientEngine") : nullptr;
     if (setApplication == nullptr || createEngine == nullptr) {
@@ -140,8 +141,8 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    corvane::TQtHost host;
-    host.SetExceptionHandler([](std::string_view what) { std::cerr << "exception: " << what << "\n"; });
+    TProbeHost host(programFolder);
+    host.Loop().SetExceptionHandler([](std::string_view what) { std::cerr << "exception: " << what << "\n"; });
     setApplication(&host);
 
     // Input lines wait until entering has ended one way or the other: the

@@ -46,7 +46,7 @@ TEST(CommunityCommandTest, StartsEverythingTheProbeEntersARoomAndCtrlCStopsIt) {
     QByteArray seen;
     QObject::connect(&probe, &QProcess::readyReadStandardOutput,
                      [&] { seen += probe.readAllStandardOutput(); });
-    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
+    probe.start(CORVANE_TOOLS_DIR "/RoomProbe",
                 {"--servers", "127.0.0.1", "--port", QString::number(roomPort), "--room", "1001", "--user",
                  "10001", "--digest", QString::fromStdString(corvane::Md5HexOfText("demo123"))});
     ASSERT_TRUE(probe.waitForStarted());

@@ -23,7 +23,7 @@ namespace {
 // trying the addresses of `servers` in turn. It leaves as soon as its input
 // ends: the tests wait for every answer they need before ending it.
 void StartProbe(QProcess& probe, std::uint16_t port, const QString& servers = "127.0.0.1") {
-    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe",
+    probe.start(CORVANE_TOOLS_DIR "/RoomProbe",
                 {"--servers", servers, "--port", QString::number(port), "--room", "66", "--user", "1001",
                  "--digest", "0123456789abcdef0123456789abcdef", "--leave-delay", "0"});
 }
@@ -65,7 +65,7 @@ TEST(RoomProbeTest, BadArgumentsShowTheUsage) {
     };
     for (const QStringList& args : cases) {
         QProcess probe;
-        probe.start(CORVANE_PROGRAM_DIR "/RoomProbe", args);
+        probe.start(CORVANE_TOOLS_DIR "/RoomProbe", args);
         ASSERT_TRUE(probe.waitForFinished(10000));
         EXPECT_EQ(probe.exitCode(), 2) << args.join(' ').toStdString();
         EXPECT_TRUE(probe.readAllStandardError().contains("usage: RoomProbe"))
@@ -156,7 +156,7 @@ TEST(RoomProbeTest, LinesGivenBeforeEnteringWaitForTheRoom) {
 
 TEST(RoomProbeTest, HelpDocumentsTheLinesAndEveryMethod) {
     QProcess probe;
-    probe.start(CORVANE_PROGRAM_DIR "/RoomProbe", {"--help"});
+    probe.start(CORVANE_TOOLS_DIR "/RoomProbe", {"--help"});
     ASSERT_TRUE(probe.waitForFinished(10000));
     EXPECT_EQ(probe.exitCode(), 0);
     const QString help = QString::fromUtf8(probe.readAllStandardOutput());

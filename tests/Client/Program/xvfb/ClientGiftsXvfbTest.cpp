@@ -101,7 +101,7 @@ protected:
         const QString digest =
             QCryptographicHash::hash(QByteArray::fromStdString(password), QCryptographicHash::Md5).toHex();
         probe.process->start(
-            QString::fromStdString((fs::path(CORVANE_PROGRAM_DIR) / "RoomProbe").string()),
+            QString::fromStdString((fs::path(CORVANE_TOOLS_DIR) / "RoomProbe").string()),
             {"--servers", "127.0.0.1", "--port", QString::number(port), "--room", QString::number(roomId),
              "--user", QString::number(userId), "--digest", digest});
         return WaitUntil([&] { return probe.Read().find("OnRoomEntered") != std::string::npos; });

@@ -385,7 +385,7 @@ void ClientXvfbFixture::TearDown() {
 bool ClientXvfbFixture::StartProbe(std::uint16_t port, int roomId, int userId, const std::string& password) {
     const QString digest =
         QCryptographicHash::hash(QByteArray::fromStdString(password), QCryptographicHash::Md5).toHex();
-    probe_.start(QString::fromStdString((kProgram / "RoomProbe").string()),
+    probe_.start(QString::fromStdString((fs::path(CORVANE_TOOLS_DIR) / "RoomProbe").string()),
                  {"--servers", "127.0.0.1", "--port", QString::number(port), "--room",
                   QString::number(roomId), "--user", QString::number(userId), "--digest", digest});
     std::string out;
