@@ -8,8 +8,9 @@
 // and so are whispers from role 1 or lower. A dice throw costs 10 coins, a
 // room horn 2000 and a world horn 30000, what the program's dialogs tell the
 // user before he throws or sends. A room horn reaches the room; a world horn
-// goes to whoever carries it to every room (the community), else the room. Temporary notices need role 29
-// (and the room's temporary notices on below role 235), system notices role 235; without them the sender gets
+// goes to whoever carries it to every room (the community), else the room.
+// Temporary notices need role 29 (and the room's temporary notices on below
+// role 235), system notices role 235; without them the sender gets
 // CMD_NO_RIGHT.
 
 #include <cstdint>

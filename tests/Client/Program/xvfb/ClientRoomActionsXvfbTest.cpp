@@ -116,6 +116,15 @@ bool RoundMark(const QImage& shot, const TArea& area) {
 class ClientRoomActionsXvfbTest : public ClientXvfbFixture {
 protected:
     std::map<int, int> Gold() { return StoredGold(Folder() / "data"); }
+    // Whether the probe said `text` (what it said so far is kept in heard_).
+    bool ProbeSaid(const std::string& text) {
+        return WaitUntil([&] {
+            heard_ += ProbeOutput();
+            return heard_.find(text) != std::string::npos;
+        });
+    }
+
+    std::string heard_;
 };
 
 TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
@@ -133,13 +142,6 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
         << FileText(trace);
     ASSERT_TRUE(StartProbe(RoomPorts()[0], kFirstRoomId, 10003, "bob123"));
     ASSERT_TRUE(WaitForLineWith(trace, "鲍勃(10003)", "进入房间")) << FileText(trace);
-    std::string heard;
-    const auto probeSaid = [&](const std::string& text) {
-        return WaitUntil([&] {
-            heard += ProbeOutput();
-            return heard.find(text) != std::string::npos;
-        });
-    };
 
     // The system menu from a right click on the caption: "关于" after "关闭".
     ASSERT_TRUE(Activate(*room));
@@ -156,7 +158,7 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     const std::optional<TXWindow> userMenu = OpenMenuAt(row, pid, "room-actions-user-menu-right-clicked");
     ASSERT_TRUE(userMenu) << "no user menu";
     ASSERT_TRUE(ClickAt(At(userMenu->Origin(), {kMenuItemX, kFirstItemY + (kManagerItem - 1) * kMenuItemH})));
-    ASSERT_TRUE(probeSaid("OnUserRoleChanged 10003 30")) << heard;
+    ASSERT_TRUE(ProbeSaid("OnUserRoleChanged 10003 30")) << heard_;
 
     // The horn button opens the composer; the horn is paid from the store.
     const int goldBeforeHorn = Gold().at(10005);
@@ -171,7 +173,7 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     ASSERT_TRUE(TRealInput::Type("hello horn"));
     EXPECT_TRUE(WaitChanged("room-actions-horn-composer", AreaOf(*horn), blank, 100)) << "no text showed";
     ASSERT_TRUE(ClickAt(At(hornOrigin, kHornSend)));
-    ASSERT_TRUE(probeSaid("hello horn")) << heard;
+    ASSERT_TRUE(ProbeSaid("hello horn")) << heard_;
     EXPECT_TRUE(WaitUntil([&] { return Gold().at(10005) == goldBeforeHorn - TDemoChat::RoomHornPrice; }))
         << Gold().at(10005);
     PressKeys({"Escape"});
@@ -233,7 +235,7 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     ASSERT_TRUE(
         ClickAt(At(blacklistMenu->Origin(), {kMenuItemX, kFirstItemY + (kBlacklistItem - 1) * kMenuItemH})));
     EXPECT_TRUE(WaitForLineWith(trace, "鲍勃(10003) 被 您 ", "")) << FileText(trace);
-    EXPECT_TRUE(probeSaid("OnDisconnected")) << heard;
+    EXPECT_TRUE(ProbeSaid("OnDisconnected")) << heard_;
     EXPECT_TRUE(WaitPainted("room-actions-blacklisted", AreaOf(*room)));
 
     // The smallest size (asked of the window manager, which keeps to the
@@ -401,13 +403,6 @@ TEST_F(ClientRoomActionsXvfbTest, AWorldHornChosenAsOneOfTwoKindsReachesAnotherR
     // The member is in the community's second room.
     ASSERT_GE(RoomPorts().size(), 2u);
     ASSERT_TRUE(StartProbe(RoomPorts()[1], kFirstRoomId + 1, 10003, "bob123"));
-    std::string heard;
-    const auto probeSaid = [&](const std::string& text) {
-        return WaitUntil([&] {
-            heard += ProbeOutput();
-            return heard.find(text) != std::string::npos;
-        });
-    };
 
     ASSERT_TRUE(Activate(*room));
     ASSERT_TRUE(ClickAt(At(RoomClient(*room), kHornButton)));
@@ -433,8 +428,8 @@ TEST_F(ClientRoomActionsXvfbTest, AWorldHornChosenAsOneOfTwoKindsReachesAnotherR
     ASSERT_TRUE(ClickAt(At(origin, kHornEditor)));
     ASSERT_TRUE(TRealInput::Type("hello world"));
     ASSERT_TRUE(ClickAt(At(origin, kHornSend)));
-    ASSERT_TRUE(probeSaid("hello world")) << heard;
-    EXPECT_TRUE(HasLineWith(heard, "OnHornLine", "hello world")) << heard;
+    ASSERT_TRUE(ProbeSaid("hello world")) << heard_;
+    EXPECT_TRUE(HasLineWith(heard_, "OnHornLine", "hello world")) << heard_;
     EXPECT_TRUE(WaitUntil(
         [&] { return StoredGold(Folder() / "data").at(10005) == goldBefore - TDemoChat::WorldHornPrice; }));
     PressKeys({"Escape"});

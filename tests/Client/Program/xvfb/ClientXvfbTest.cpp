@@ -16,7 +16,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-using ClientXvfbTest = ClientXvfbFixture;
+class ClientXvfbTest : public ClientXvfbFixture {
+protected:
+    // The community, the program logged in as the demo user, and its hall
+    // active; empty when the hall did not show.
+    std::optional<TXWindow> DemoUserInHall() {
+        if (!StartCommunity())
+            return std::nullopt;
+        StartClient(ProgramFolder());
+        if (!LogIn("10001", "demo123"))
+            return std::nullopt;
+        std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
+        if (hall && !Activate(*hall))
+            return std::nullopt;
+        return hall;
+    }
+};
 
 // The hall's bank and line buttons on the top bar.
 constexpr TPoint kBankButton{910 + 32, 8 + 32};
@@ -56,12 +71,9 @@ TEST_F(ClientXvfbTest, ADemoAccountLogsInWithRealClicksAndTypingAndTheHallShows)
 }
 
 TEST_F(ClientXvfbTest, TheHallsToolButtonsShowHintsAndTheLineDialogIsWhole) {
-    ASSERT_TRUE(StartCommunity());
-    QProcess& client = StartClient(ProgramFolder());
-    ASSERT_TRUE(LogIn("10001", "demo123")) << "no login window";
-    const std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
+    const std::optional<TXWindow> hall = DemoUserInHall();
     ASSERT_TRUE(hall) << "the hall did not show";
-    ASSERT_TRUE(Activate(*hall));
+    const qint64 pid = Client().processId();
     // On a small screen the hall maximises itself (the window manager does
     // not know): its client area is inside the frame all the same.
     const TArea hallClient = ClientArea(*hall);
@@ -79,7 +91,7 @@ TEST_F(ClientXvfbTest, TheHallsToolButtonsShowHintsAndTheLineDialogIsWhole) {
 
     // The line dialog: its buttons lie inside its client area.
     ASSERT_TRUE(ClickAt(At(origin, kLineButton)));
-    const std::optional<TXWindow> line = WaitForWindow("网络选择", client.processId());
+    const std::optional<TXWindow> line = WaitForWindow("网络选择", pid);
     ASSERT_TRUE(line) << "the line dialog did not show";
     QImage shot;
     ASSERT_TRUE(WaitPainted("hall-line-dialog", AreaOf(*line), &shot));
@@ -96,15 +108,12 @@ TEST_F(ClientXvfbTest, TheHallsToolButtonsShowHintsAndTheLineDialogIsWhole) {
 }
 
 TEST_F(ClientXvfbTest, TheBankOpensAskingForThePasswordAndShowsAnErrorOnlyForAWrongOne) {
-    ASSERT_TRUE(StartCommunity());
-    QProcess& client = StartClient(ProgramFolder());
-    ASSERT_TRUE(LogIn("10001", "demo123")) << "no login window";
-    const std::optional<TXWindow> hall = WaitForWindow("大厅(演示用户)");
+    const std::optional<TXWindow> hall = DemoUserInHall();
     ASSERT_TRUE(hall) << "the hall did not show";
-    ASSERT_TRUE(Activate(*hall));
+    const qint64 pid = Client().processId();
     const TArea hallClient = ClientArea(*hall);
     ASSERT_TRUE(ClickAt(At(TPoint{hallClient.x, hallClient.y}, kBankButton)));
-    const std::optional<TXWindow> bank = WaitForWindow("个人银行", client.processId());
+    const std::optional<TXWindow> bank = WaitForWindow("个人银行", pid);
     ASSERT_TRUE(bank) << "the bank did not open";
     const TPoint origin = bank->ClientOrigin(kBankW, kBankH);
     const auto area = [&](const TArea& a) { return TArea{origin.X + a.x, origin.Y + a.y, a.w, a.h}; };
