@@ -67,15 +67,27 @@ bool TDemoCommunity::Start() {
         const std::uint32_t id = config_.Rooms[i].RoomId;
         TRunningRoom& running = rooms_[i];
         // The site's counts and password flags take calls from any thread.
-        running.Thread->Call([&running, site = site_.get(), id] {
+        running.Thread->Call([this, &running, site = site_.get(), id] {
             running.Room->OnMembersChanged(
                 [site, id](std::size_t count) { site->SetOnline(id, static_cast<int>(count)); });
             // A password the owner sets or clears is asked for from the hall's next page on.
             running.Room->OnRoomInfoChanged(
                 [site, id](const TRoomInfo& room) { site->SetHasPassword(id, room.HasPassword != 0); });
+            running.Room->OnWorldHorn(
+                [this](const std::vector<std::uint8_t>& line) { SpreadWorldHorn(line); });
         });
     }
     return true;
+}
+
+void TDemoCommunity::SpreadWorldHorn(const std::vector<std::uint8_t>& line) {
+    // Each room gets the line on its own thread, without holding up the
+    // sender's room.
+    for (TRunningRoom& room : rooms_)
+        room.Thread->Post([&room, line] {
+            if (room.Room)
+                room.Room->SpreadWorldHorn(line);
+        });
 }
 
 bool TDemoCommunity::StartRooms() {
@@ -146,6 +158,13 @@ TRoomInfo TDemoCommunity::RoomInfo(std::size_t index) {
 void TDemoCommunity::Stop() {
     if (site_)
         site_->Stop();
+    // No room hands world horns to the others any more: none posts to a
+    // room that is going.
+    for (TRunningRoom& room : rooms_)
+        room.Thread->Call([&room] {
+            if (room.Room)
+                room.Room->OnWorldHorn(nullptr);
+        });
     // Rooms go before their servers, whose scripts call into them, on the
     // thread they live on; the relay goes after the room that uses it.
     for (TRunningRoom& room : rooms_) {

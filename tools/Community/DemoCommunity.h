@@ -66,6 +66,8 @@ private:
     };
 
     bool StartRooms();
+    // A world horn paid in one room, to every room's members (any room's thread).
+    void SpreadWorldHorn(const std::vector<std::uint8_t>& line);
     // Makes the room's server and room on its thread; false when it cannot listen.
     bool StartRoom(TRunningRoom& running, const TCommunityRoom& config, const TDemoGiftCatalog& catalog,
                    const TSealPrices& seals);

@@ -17,3 +17,7 @@ TRoomThread::~TRoomThread() {
 void TRoomThread::Call(const std::function<void()>& work) {
     QMetaObject::invokeMethod(context_.get(), work, Qt::BlockingQueuedConnection);
 }
+
+void TRoomThread::Post(std::function<void()> work) {
+    QMetaObject::invokeMethod(context_.get(), std::move(work), Qt::QueuedConnection);
+}

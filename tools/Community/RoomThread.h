@@ -21,6 +21,9 @@ public:
 
     // Runs `work` on the thread's loop and waits until it has run.
     void Call(const std::function<void()>& work);
+    // Runs `work` on the thread's loop later; never waits (safe from
+    // another room's thread).
+    void Post(std::function<void()> work);
 
 private:
     std::unique_ptr<QThread> thread_;

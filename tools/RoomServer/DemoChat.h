@@ -7,9 +7,11 @@
 // role 235 or above, who see whispers. A banned member's lines are dropped,
 // and so are whispers from role 1 or lower. A dice throw costs 10 coins, a
 // room horn 2000 and a world horn 30000, what the program's dialogs tell the
-// user before he throws or sends. Temporary notices need role 29 (and
-// the room's temporary notices on below role 235), system notices role 235;
-// without them the sender gets CMD_NO_RIGHT.
+// user before he throws or sends. A room horn reaches the room; a world horn
+// goes to whoever carries it to every room (the community), else the room.
+// Temporary notices need role 29 (and the room's temporary notices on below
+// role 235), system notices role 235; without them the sender gets
+// CMD_NO_RIGHT.
 
 #include <cstdint>
 #include <functional>
@@ -25,6 +27,7 @@ public:
     static constexpr std::int32_t DicePrice = 10;
     static constexpr std::int32_t RoomHornPrice = 2000;
     static constexpr std::int32_t WorldHornPrice = 30000;
+    static constexpr std::uint16_t WorldHornKind = 1;
 
     explicit TDemoChat(const TRoomContext& room);
 

@@ -100,6 +100,10 @@ void TDemoRoom::SetCastle(const TCastleRecord& castle, bool noRoles) {
     settings_->SetCastle(castle, noRoles);
 }
 
+void TDemoRoom::SpreadWorldHorn(const std::vector<std::uint8_t>& line) {
+    members_.Broadcast(line);
+}
+
 void TDemoRoom::ExpireSeal(std::int32_t userId) {
     seals_->Expire(userId);
 }

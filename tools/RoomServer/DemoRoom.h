@@ -96,6 +96,13 @@ public:
     using TPasswordCheck =
         std::function<bool(std::int32_t userId, const std::string& digest, std::uint32_t address)>;
     void SetPasswordCheck(TPasswordCheck check) { passwordCheck_ = std::move(check); }
+    // Given the line of each world horn paid in this room (on the room's
+    // thread), to carry to every room; without a handler the room's own
+    // members get it.
+    using TWorldHornHandler = std::function<void(const std::vector<std::uint8_t>& line)>;
+    void OnWorldHorn(TWorldHornHandler handler) { records_.OnWorldHorn = std::move(handler); }
+    // A world horn's line from any room of the community, for every member.
+    void SpreadWorldHorn(const std::vector<std::uint8_t>& line);
     // Pushes a new nickname and face of a member to every member.
     void RenameUser(std::int32_t userId, const std::string& nickname, std::uint16_t face);
     // A new castle king and queen for everyone; `noRoles`: only the castle roles are reset.

@@ -9,6 +9,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "Common/Records/CastleRecord.h"
 #include "Common/Records/ChequeRecord.h"
@@ -27,6 +28,9 @@ struct TRoomRecords {
     bool GiftsForbidden = false;
     // Told when a manager saved the settings or a notice, to keep them.
     std::function<void()> OnSettingsSaved;
+    // Given each paid world horn's line (CMD_HORN_MSG) to carry to every
+    // room; unset, the room's own members get it.
+    std::function<void(const std::vector<std::uint8_t>& line)> OnWorldHorn;
 
     // The room as `member` sees it: a room of id 0 takes every room id and
     // shows each member the one he asked for.

@@ -68,6 +68,12 @@ void TBankConnection::OnConnectResult(std::int32_t errorCode) {
         return;
     }
     inputsEnabled_ = true;
+    // An empty password is no user's mistake yet: he is asked for it, and
+    // the server is spared a refused check.
+    if (password_.empty()) {
+        SetStatus(PasswordPromptText);
+        return;
+    }
     SetStatus(ConnectedText);
     SendBankRequest(TBankReq::Query);
 }

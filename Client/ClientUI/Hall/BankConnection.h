@@ -19,6 +19,8 @@ public:
     static constexpr const char* ConnectingText = "正在连接服务器...";
     static constexpr const char* TimeOutText = "与服务器连接超时！请检查网络状况！";
     static constexpr const char* ConnectedText = "恭喜你，与服务器连接成功";
+    // Connected while the password box is empty: nothing was asked yet.
+    static constexpr const char* PasswordPromptText = "请输入登录密码后点击“刷新资料”";
     static constexpr const char* BadAmountText = "您输入的金币数量不正确，请重新输入！";
     static constexpr const char* DoneText = TBankAnswer::DoneText;
 
@@ -28,7 +30,8 @@ public:
     TBankConnection& operator=(const TBankConnection&) = delete;
 
     void SetConnection(std::uint32_t userId, std::string address, std::uint16_t port);
-    // Reconnects from scratch; a query follows the connection.
+    // Reconnects from scratch; a query follows the connection once a
+    // password was typed (without one the server could only refuse it).
     void Refresh();
     // What the password box holds: every request carries its digest.
     void SetPassword(std::string password) { password_ = std::move(password); }

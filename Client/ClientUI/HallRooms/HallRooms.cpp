@@ -98,6 +98,9 @@ IRoomWindow* THallRooms::CreateRoomWindow() {
     if (auto* window = dynamic_cast<TfrmRoom*>(room)) {
         window->SetOnGiftStatistic([this](const TGiftStatistic& statistic) { ShowGiftStatistic(statistic); });
         window->OnPasswordDigestChanged = [this](const std::string& digest) { AdoptPasswordDigest(digest); };
+        window->OnRoomPasswordRefused = [this](IRoomWindow& refused, const TRoomLoginInfo& login) {
+            return opener_.RoomPasswordRefused(refused, login);
+        };
     }
     auto* component = dynamic_cast<TComponent*>(room);
     if (component != nullptr)

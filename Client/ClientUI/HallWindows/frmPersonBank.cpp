@@ -129,6 +129,9 @@ void TfrmPersonBank::ShowState() {
     lblTip5->SetCaption(bank_->Status());
     edtModifyScore->SetEnabled(bank_->InputsEnabled());
     edtPassword->SetEnabled(bank_->InputsEnabled());
+    // Asked for the password: typing goes to its box.
+    if (bank_->Status() == TBankConnection::PasswordPromptText)
+        edtPassword->SetFocus();
     if (OnCarried && bank_->Status() == TBankConnection::DoneText)
         OnCarried(bank_->Carried());
 }

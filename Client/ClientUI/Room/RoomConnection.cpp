@@ -34,6 +34,8 @@ constexpr const char* kNotInRoomLine = "与房间服务器的连接已断开，�
 constexpr const char* kNoServerText = "与服务器连接失败";
 constexpr const char* kServersTimedOutText = "与服务器连接超时";
 constexpr const char* kRefusedWhileReconnecting = "无法重新进入房间：";
+// The room's refusal of a missing or wrong room password.
+constexpr const char* kRoomPasswordRefusal = "房间密码错误";
 constexpr std::int32_t kModeServerEnded = 0;
 constexpr std::int32_t kModeLinkLost = 1;
 
@@ -143,10 +145,25 @@ void TfrmRoom::EnterFailed(const std::string& text) {
         }
         return;
     }
+    if (OnRoomPasswordRefused && text.find(kRoomPasswordRefusal) != std::string::npos) {
+        Defer([this, text] { AskRoomPassword(text); });
+        return;
+    }
     Defer([this, text] {
         MessageBox(WindowOf(Owner()), text, "登录失败", MB_OK | MB_ICONERROR);
         Close();
     });
+}
+
+void TfrmRoom::AskRoomPassword(const std::string& refusal) {
+    // A password the user typed was wrong: he reads so before he is asked
+    // again. Without one (whatever the hall's page said) he is just asked.
+    if (!loginInfo_.RoomPassword.empty())
+        MessageBox(WindowOf(Owner()), refusal, "登录失败", MB_OK | MB_ICONERROR);
+    if (closing_)
+        return;
+    if (!OnRoomPasswordRefused(*this, loginInfo_))
+        Close();
 }
 
 void TfrmRoom::Disconnected(const std::string& text, std::int32_t mode) {

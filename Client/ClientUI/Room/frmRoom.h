@@ -103,6 +103,11 @@ public:
     // Told the new digest once the server confirmed a password change made in
     // this window, so that the hall and the other rooms log in with it too.
     std::function<void(const std::string& digest)> OnPasswordDigestChanged;
+    // The room refused the entry for its password (none was given, or a
+    // wrong one): the hall asks for it and enters this window again with
+    // `login` and the typed password; false when the user gave none (the
+    // window closes). Unset: the refusal is shown like any other.
+    std::function<bool(IRoomWindow& room, const TRoomLoginInfo& login)> OnRoomPasswordRefused;
 
     void ConnectRoom();
     void LeaveRoom();
@@ -225,6 +230,8 @@ private:
     void RenewEngine();
     void ReconnectTick();
     void MissingEngine();
+    // After the room refused the entry for its password.
+    void AskRoomPassword(const std::string& refusal);
 
     std::unique_ptr<IRoomEngineLoader> engineLoader_;
     TPlaces places_;

@@ -29,6 +29,8 @@ const TNoticeComposer::TKind kHorn{
 TskSkinCheckRadioBox* AddRadio(TfrmLaba* form, TskSkinData* skin, const char* caption, int left, int top) {
     auto* radio = new TskSkinCheckRadioBox(form);
     radio->SetParent(form);
+    // One choice of two: drawn as radio buttons, not as check boxes.
+    radio->SetSkinDataName("radiobox");
     radio->SetSkinData(skin);
     radio->SetRadio(true);
     radio->SetGroupIndex(1);

@@ -36,15 +36,23 @@ bool TRoomOpener::BeforeNavigate(std::string_view address) {
         hidden_ = *link->Hidden ? 1 : 0;
     else
         hidden_ = right ? AskHidden() : 0;
-    std::string password;
-    if (link->HasPassword && !right) {
-        const auto typed = InputQuery("请输入房间密码", "密码", "");
-        if (!typed || typed->empty())
-            return true;
-        password = *typed;
-    }
-    roomPassword_ = password;
+    // The page's password flag may be older than the room's password: the
+    // room is asked first, and a refusal for the password brings the
+    // question (RoomPasswordRefused).
     OpenRoom(link->RoomId, link->Port);
+    return true;
+}
+
+bool TRoomOpener::RoomPasswordRefused(IRoomWindow& room, const TRoomLoginInfo& login) {
+    const auto typed = InputQuery("请输入房间密码", "密码", "");
+    // Closed while the question was up (the hall closing all rooms): nothing enters.
+    if (!typed || typed->empty() || !IsOpen(&room))
+        return false;
+    host_.ShowSplash();
+    host_.SetSplashPendingRoom(room);
+    TRoomLoginInfo again = login;
+    again.RoomPassword = *typed;
+    room.EnterRoom(again);
     return true;
 }
 

@@ -27,6 +27,10 @@ public:
     // it waits under the splash, and a link to the same room raises it.
     void OpenRoom(std::int32_t roomId, std::uint16_t port);
     bool CanOpenRoom();
+    // A room window's entry was refused for the room password: asks for it
+    // and enters that window again with it (under the splash); false when
+    // the user gave none.
+    bool RoomPasswordRefused(IRoomWindow& room, const TRoomLoginInfo& login);
     // The debug room: no duplicate check, no quota, no splash; a room id that
     // is not a number opens nothing.
     void EnterDebugRoom(std::string_view roomIdText, std::string_view roomAddress);

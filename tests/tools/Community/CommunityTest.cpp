@@ -1,15 +1,17 @@
 // The community's servers share one store: a room admits only the account's
 // password, what a room moves is in the store at once, survives a restart
-// and shows at the next login.
+// and shows at the next login. A world horn reaches every room.
 
 #include <httplib.h>
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "Common/Records/RoomInfo.h"
 #include "CorvaneTestPaths.h"
 #include "tests/tools/Community/CommunityFixture.h"
+#include "tools/RoomServer/DemoChat.h"
 #include "tools/RoomServer/DemoSealPrices.h"
 
 using namespace community_test;
@@ -181,6 +183,20 @@ TEST(SealPricesTest, PricesAreKeyedByTypeAndIdWithTheProgramsDefaults) {
     EXPECT_FALSE(ReadSealPrices(folder / "missing.ini"));
 }
 
+Bytes Horn(const TRoomClient& from, std::uint32_t roomId, std::uint16_t kind, const std::string& text) {
+    corvane::ByteWriter w = from.HeaderSession(CMD_HORN, 327);
+    w.Seek(20).I32(from.UserId()).U32(roomId).U32(from.Session());
+    w.Seek(38).U16(1).U16(kind).ShortString("演示用户", 31).ShortString(text, 250);
+    return w.Take();
+}
+
+// The horn kind of a CMD_HORN_MSG line and the room it was sent from.
+std::pair<std::uint16_t, std::uint32_t> KindAndRoom(const Bytes& line) {
+    room_test::TPacketReader reader(line);
+    const std::uint32_t room = reader.Seek(24).U32();
+    return {reader.Seek(70).U16(), room};
+}
+
 }  // namespace
 
 namespace {
@@ -250,3 +266,34 @@ TEST_F(CommunityTest, GuessingAPasswordAtTheLoginServerSoonWaitsWhateverItSends)
 }
 
 }  // namespace
+
+TEST_F(CommunityTest, AWorldHornReachesEveryRoomOnceAndARoomHornOnlyItsOwn) {
+    Start();
+    TRoomClient& sender = Enter(10001, "demo123", 0);
+    TRoomClient& neighbour = Enter(10003, "bob123", 0);
+    TRoomClient& second = Enter(10002, "alice123", 1);
+    TRoomClient& third = Enter(10004, "manager123", 2);
+    TRoomClient* const everyone[] = {&sender, &neighbour, &second, &third};
+
+    sender.Send(Horn(sender, 1001, 1, "world"));
+    for (TRoomClient* member : everyone) {
+        ASSERT_TRUE(member->WaitFor(CMD_HORN_MSG)) << member->UserId();
+        EXPECT_EQ(KindAndRoom(member->Last(CMD_HORN_MSG)),
+                  (std::pair<std::uint16_t, std::uint32_t>{1, 1001}));
+    }
+    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000 - TDemoChat::WorldHornPrice);
+
+    // A room horn stays in its room; a second world horn behind it shows
+    // the other rooms got nothing in between.
+    sender.Send(Horn(sender, 1001, 0, "room"));
+    ASSERT_TRUE(neighbour.WaitFor(CMD_HORN_MSG, 2));
+    EXPECT_EQ(KindAndRoom(neighbour.Last(CMD_HORN_MSG)).first, 0);
+    sender.Send(Horn(sender, 1001, 1, "world again"));
+    for (TRoomClient* member : everyone)
+        ASSERT_TRUE(member->WaitFor(CMD_HORN_MSG, member == &second || member == &third ? 2 : 3))
+            << member->UserId();
+    for (TRoomClient* member : {&second, &third}) {
+        EXPECT_EQ(member->Count(CMD_HORN_MSG), 2u);
+        EXPECT_EQ(KindAndRoom(member->Last(CMD_HORN_MSG)).first, 1);
+    }
+}

@@ -70,6 +70,22 @@ TEST_F(BankConnectionTest, QueriesOnConnectingThenDepositsAndWithdrawsWithinTheB
     EXPECT_EQ(store_->Find(10001)->Bank, 30000);
 }
 
+TEST_F(BankConnectionTest, WithoutAPasswordItAsksForOneAndTheFirstTypedOneIsChecked) {
+    bank_->Refresh();
+    ASSERT_TRUE(PumpUntil([&] { return bank_->Status() == TBankConnection::PasswordPromptText; }));
+    EXPECT_TRUE(bank_->InputsEnabled());
+    EXPECT_EQ(bank_->Carried(), 0);
+    EXPECT_EQ(bank_->Bank(), 0);
+    // Only what the user sent is refused.
+    bank_->SetPassword("wrong");
+    Refresh();
+    EXPECT_EQ(bank_->Status(), "密码错误，请重新输入！");
+    bank_->SetPassword("demo123");
+    Refresh();
+    EXPECT_EQ(bank_->Status(), TBankConnection::DoneText);
+    EXPECT_EQ(bank_->Carried(), 100000);
+}
+
 TEST_F(BankConnectionTest, AWrongPasswordShowsTheServersTextAndLeavesTheAmounts) {
     bank_->SetPassword("demo123");
     Refresh();

@@ -1,5 +1,5 @@
 // The personal bank opened from a logged-in hall, against the demo login
-// server: the query on opening, deposits and withdrawals, refused operations
+// server: the password asked for on opening, the query, deposits and withdrawals, refused operations
 // and an unreachable server.
 
 #include <gtest/gtest.h>
@@ -50,13 +50,18 @@ protected:
 
 TEST_F(PersonBankTest, OpeningQueriesAndTheRightPasswordShowsBothBalances) {
     TfrmPersonBank* bank = hall_->OpenPersonBank();
-    // The first query goes with the empty password box: the server shows
-    // nothing of the account without its password.
-    ASSERT_TRUE(
-        gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == "密码错误，请重新输入！"; }, 5000));
-    ExpectShown(*bank, "0", "0", "密码错误，请重新输入！");
+    // Nothing typed yet: the bank asks for the password, no error, and no
+    // query goes out (the server shows nothing without the password).
+    ASSERT_TRUE(gui_.ProcessEventsUntil(
+        [&] { return bank->lblTip5->Caption() == TBankConnection::PasswordPromptText; }, 5000));
+    ExpectShown(*bank, "0", "0", TBankConnection::PasswordPromptText);
     EXPECT_TRUE(bank->edtModifyScore->Enabled());
     EXPECT_TRUE(bank->edtPassword->Enabled());
+    // "刷新资料" with the box still empty asks again, once connected.
+    bank->btnRefresh->ButtonClick();
+    EXPECT_FALSE(bank->edtPassword->Enabled());
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return bank->edtPassword->Enabled(); }, 5000));
+    EXPECT_EQ(bank->lblTip5->Caption(), TBankConnection::PasswordPromptText);
     bank->edtPassword->SetText("demo123");
     bank->btnRefresh->ButtonClick();
     ASSERT_TRUE(
@@ -73,8 +78,8 @@ TEST_F(PersonBankTest, OpeningQueriesAndTheRightPasswordShowsBothBalances) {
 
 TEST_F(PersonBankTest, DepositsWithdrawalsAndRefusalsEndInTheirStatusTexts) {
     TfrmPersonBank* bank = hall_->OpenPersonBank();
-    ASSERT_TRUE(
-        gui_.ProcessEventsUntil([&] { return bank->lblTip5->Caption() == "密码错误，请重新输入！"; }, 5000));
+    ASSERT_TRUE(gui_.ProcessEventsUntil(
+        [&] { return bank->lblTip5->Caption() == TBankConnection::PasswordPromptText; }, 5000));
     bank->edtPassword->SetText("demo123");
     bank->btnRefresh->ButtonClick();
     ASSERT_TRUE(

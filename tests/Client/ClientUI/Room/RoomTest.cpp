@@ -102,6 +102,55 @@ TEST_F(RoomTest, EntryFailureShowsItsBoxAfterTheReportAndCloses) {
     EXPECT_EQ(engines_.live, 0);
 }
 
+TEST_F(RoomTest, ARefusalForTheRoomPasswordHandsTheQuestionToTheHall) {
+    struct Case {
+        const char* name;
+        const char* typed;  // the password the window entered with
+        bool given;         // whether the hall's question got one
+        std::size_t boxes;  // "登录失败" boxes before the question
+    };
+    const Case cases[] = {
+        {"none sent, one given", "", true, 0},
+        {"a wrong one sent, another given", "pw", true, 1},
+        {"none sent, none given", "", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(CreateRoom());
+        std::vector<TRoomLoginInfo> asked;
+        room_->OnRoomPasswordRefused = [&](IRoomWindow& window, const TRoomLoginInfo& login) {
+            asked.push_back(login);
+            if (c.given)
+                window.EnterRoom(
+                    {login.RoomId, login.UserId, "secret", login.PasswordDigest, login.Port, login.Hidden});
+            return c.given;
+        };
+        room_->AddServerAddress(0x0100007F);
+        room_->EnterRoom({1234, 5001, c.typed, "digest", 10090, 0});
+        dialogs_.clear();
+        engines_.calls.clear();
+        Engine().Report([](IClientViewSink& s) { s.OnEnterFailed("房间密码错误"); });
+        EXPECT_TRUE(asked.empty());  // not inside the engine's report
+        gui_.ProcessMessages();
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0], (TRoomLoginInfo{1234, 5001, c.typed, "digest", 10090, 0}));
+        ASSERT_EQ(dialogs_.size(), c.boxes);
+        if (c.boxes != 0) {
+            EXPECT_EQ(dialogs_[0].text, "房间密码错误");
+            EXPECT_EQ(dialogs_[0].caption, "登录失败");
+        }
+        gui_.ProcessMessages();
+        if (c.given) {
+            ASSERT_NE(room_, nullptr);
+            EXPECT_EQ(engines_.calls.back(), "EnterRoom 1234 5001 secret digest 10090 0");
+            room_->Free();
+            room_ = nullptr;
+        } else {
+            EXPECT_EQ(room_, nullptr);
+        }
+    }
+}
+
 TEST_F(RoomTest, ServerEndingTheVisitLeavesShowsAndCloses) {
     EnterRoom();
     Entered();

@@ -372,27 +372,52 @@ TEST_F(RoomOpenerTest, DontAskAgainHoldsForTheRun) {
     EXPECT_EQ(hall_.Last()->info.Hidden, 1);
 }
 
-TEST_F(RoomOpenerTest, RoomPasswordBox) {
+TEST_F(RoomOpenerTest, ThePasswordIsAskedForWhenTheRoomRefusesForItWhateverThePageSaid) {
+    // Either flag: the room is asked first, with no password and no question.
+    for (const char* link : {"room:9,0,10086,1", "room:9,0,10086,0"}) {
+        FakeHall hall;
+        TRoomOpener opener(hall);
+        dialogs_.clear();
+        EXPECT_TRUE(opener.BeforeNavigate(link));
+        EXPECT_TRUE(dialogs_.empty()) << link;
+        ASSERT_NE(hall.Last(), nullptr) << link;
+        EXPECT_EQ(hall.Last()->info.RoomPassword, "") << link;
+    }
+
+    // Refused for it: the question, then the same window enters again with
+    // the typed password under the splash.
+    opener_.BeforeNavigate("room:9,0,10086,0");
+    FakeRoom* room = hall_.Last();
+    ASSERT_NE(room, nullptr);
+    hall_.steps.clear();
+    dialogs_.clear();
     passwordAnswer_ = "secret";
-    opener_.BeforeNavigate("room:9,0,10086,1");
+    EXPECT_TRUE(opener_.RoomPasswordRefused(*room, room->info));
     ASSERT_EQ(dialogs_.size(), 1u);
     EXPECT_EQ(dialogs_[0].kind, TDialogRequest::InputBox);
     EXPECT_EQ(dialogs_[0].caption, "请输入房间密码");
     EXPECT_EQ(dialogs_[0].text, "密码");
     EXPECT_EQ(dialogs_[0].value, "");
-    ASSERT_NE(hall_.Last(), nullptr);
-    EXPECT_EQ(hall_.Last()->info.RoomPassword, "secret");
+    EXPECT_EQ(hall_.steps, (std::vector<std::string>{"splash", "pending"}));
+    EXPECT_EQ(room->info, (TRoomLoginInfo{9, 5001, "secret", "0123abcd", 10086, 0}));
 
-    // Empty or cancelled: nothing opens.
+    // Empty or cancelled: nothing enters (the window closes itself).
     for (const std::optional<std::string>& answer :
          {std::optional<std::string>(""), std::optional<std::string>()}) {
-        FakeHall hall;
-        TRoomOpener opener(hall);
+        hall_.steps.clear();
+        room->info.RoomPassword.clear();
         passwordAnswer_ = answer;
-        EXPECT_TRUE(opener.BeforeNavigate("room:9,0,10086,1"));
-        EXPECT_TRUE(hall.rooms.empty());
-        EXPECT_TRUE(hall.steps.empty());
+        EXPECT_FALSE(opener_.RoomPasswordRefused(*room, room->info));
+        EXPECT_TRUE(hall_.steps.empty());
+        EXPECT_EQ(room->info.RoomPassword, "");
     }
+
+    // A window closed while the question was up enters nothing.
+    passwordAnswer_ = "secret";
+    room->closed = 1;
+    hall_.steps.clear();
+    EXPECT_FALSE(opener_.RoomPasswordRefused(*room, room->info));
+    EXPECT_TRUE(hall_.steps.empty());
 }
 
 TEST_F(RoomOpenerTest, HiddenRightSkipsThePassword) {

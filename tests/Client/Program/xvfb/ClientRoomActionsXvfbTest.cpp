@@ -8,12 +8,17 @@
 // the smallest size, maximising and restoring; the avatar picker works over
 // the modal own-info dialog and the avatar is stored; the system menu ends
 // with "关于"; the owner blacklists the member and reads so. A second test
-// sets a room password: the hall asks for it, refuses a wrong one and admits
-// the right one, a newcomer sees the owner's welcome, and the owner's
-// reconnection is refused with the reason shown.
+// sets a room password after the member's hall page was loaded: the room
+// refuses him and the hall asks for it, a wrong one is refused and asked for
+// again, the right one admits him, a newcomer sees the owner's welcome, and
+// the owner's reconnection is refused with the reason shown. A password
+// cleared after the page was loaded is not asked for. A world horn, chosen
+// with radio buttons, reaches a member of another room.
 // Screenshots of each window are kept.
 
 #include <QRegularExpression>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 
 #include "CorvaneTestPaths.h"
@@ -36,9 +41,12 @@ constexpr int kMenuItemX = 60, kFirstItemY = 22, kMenuItemH = 24, kManagerItem =
 // The chat tool bar's horn button (the fourth after the target box and the
 // whisper box) in the first of its two rows below the chat views.
 constexpr TPoint kHornButton{kLeftW + 4 + 16 + 104 + 66 + 3 * 24 + 11, kRoomH - 90 - 27 + 13};
-// The horn composer: its client size, editor and send button.
+// The horn composer: its client size, editor and send button; the marks of
+// its two kinds (小喇叭, 世界喇叭) and a point of each one's caption.
 constexpr int kHornW = 430, kHornH = 220;
 constexpr TPoint kHornEditor{60, 110}, kHornSend{430 - 75 - 10 + 37, 220 - 25 - 10 + 12};
+constexpr TArea kSmallHornMark{8, 20, 24, 26}, kWorldHornMark{115, 20, 24, 26};
+constexpr TPoint kWorldHornCaption{110 + 40, 30 + 10};
 // The gift panel above the horn view: the first gift and the quantity box
 // in the value panel at its bottom.
 constexpr int kGiftX = kRoomW - kRightW, kGiftY = kRoomH - 120 - 170;
@@ -79,9 +87,44 @@ std::map<int, int> StoredGold(const fs::path& data) {
     return gold;
 }
 
+// Whether the mark drawn in `area` of a shot is round, as a radio button's
+// is: the corners of its ink's bounding box show the background (the top-left
+// pixel of the area), while a check box's square reaches into them.
+bool RoundMark(const QImage& shot, const TArea& area) {
+    const QRgb background = shot.pixel(area.x, area.y);
+    const auto ink = [&](int x, int y) {
+        const QRgb c = shot.pixel(x, y);
+        return std::abs(qRed(c) - qRed(background)) + std::abs(qGreen(c) - qGreen(background)) +
+                   std::abs(qBlue(c) - qBlue(background)) >
+               60;
+    };
+    int left = area.x + area.w, right = -1, top = area.y + area.h, bottom = -1;
+    for (int y = area.y; y < area.y + area.h; ++y)
+        for (int x = area.x; x < area.x + area.w; ++x)
+            if (ink(x, y)) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right - left < 8 || bottom - top < 8)
+        return false;
+    return !ink(left + 1, top + 1) && !ink(right - 1, top + 1) && !ink(left + 1, bottom - 1) &&
+           !ink(right - 1, bottom - 1);
+}
+
 class ClientRoomActionsXvfbTest : public ClientXvfbFixture {
 protected:
     std::map<int, int> Gold() { return StoredGold(Folder() / "data"); }
+    // Whether the probe said `text` (what it said so far is kept in heard_).
+    bool ProbeSaid(const std::string& text) {
+        return WaitUntil([&] {
+            heard_ += ProbeOutput();
+            return heard_.find(text) != std::string::npos;
+        });
+    }
+
+    std::string heard_;
 };
 
 TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
@@ -99,13 +142,6 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
         << FileText(trace);
     ASSERT_TRUE(StartProbe(RoomPorts()[0], kFirstRoomId, 10003, "bob123"));
     ASSERT_TRUE(WaitForLineWith(trace, "鲍勃(10003)", "进入房间")) << FileText(trace);
-    std::string heard;
-    const auto probeSaid = [&](const std::string& text) {
-        return WaitUntil([&] {
-            heard += ProbeOutput();
-            return heard.find(text) != std::string::npos;
-        });
-    };
 
     // The system menu from a right click on the caption: "关于" after "关闭".
     ASSERT_TRUE(Activate(*room));
@@ -122,7 +158,7 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     const std::optional<TXWindow> userMenu = OpenMenuAt(row, pid, "room-actions-user-menu-right-clicked");
     ASSERT_TRUE(userMenu) << "no user menu";
     ASSERT_TRUE(ClickAt(At(userMenu->Origin(), {kMenuItemX, kFirstItemY + (kManagerItem - 1) * kMenuItemH})));
-    ASSERT_TRUE(probeSaid("OnUserRoleChanged 10003 30")) << heard;
+    ASSERT_TRUE(ProbeSaid("OnUserRoleChanged 10003 30")) << heard_;
 
     // The horn button opens the composer; the horn is paid from the store.
     const int goldBeforeHorn = Gold().at(10005);
@@ -137,7 +173,7 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     ASSERT_TRUE(TRealInput::Type("hello horn"));
     EXPECT_TRUE(WaitChanged("room-actions-horn-composer", AreaOf(*horn), blank, 100)) << "no text showed";
     ASSERT_TRUE(ClickAt(At(hornOrigin, kHornSend)));
-    ASSERT_TRUE(probeSaid("hello horn")) << heard;
+    ASSERT_TRUE(ProbeSaid("hello horn")) << heard_;
     EXPECT_TRUE(WaitUntil([&] { return Gold().at(10005) == goldBeforeHorn - TDemoChat::RoomHornPrice; }))
         << Gold().at(10005);
     PressKeys({"Escape"});
@@ -199,7 +235,7 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     ASSERT_TRUE(
         ClickAt(At(blacklistMenu->Origin(), {kMenuItemX, kFirstItemY + (kBlacklistItem - 1) * kMenuItemH})));
     EXPECT_TRUE(WaitForLineWith(trace, "鲍勃(10003) 被 您 ", "")) << FileText(trace);
-    EXPECT_TRUE(probeSaid("OnDisconnected")) << heard;
+    EXPECT_TRUE(ProbeSaid("OnDisconnected")) << heard_;
     EXPECT_TRUE(WaitPainted("room-actions-blacklisted", AreaOf(*room)));
 
     // The smallest size (asked of the window manager, which keeps to the
@@ -234,7 +270,40 @@ TEST_F(ClientRoomActionsXvfbTest, TheRoomsActionsWorkAsAUserMeetsThem) {
     EXPECT_EQ(DifferentPixels(column, SteadyPart("room-actions-room-restored", bottomOfColumn(*now))), 0);
 }
 
-TEST_F(ClientRoomActionsXvfbTest, ARoomPasswordIsAskedForFromTheHallAndRefusesTheOwnersReconnection) {
+// The owner's settings dialog on `room`: the room password box emptied and
+// `password` typed into it, then OK; true once the room told of the change.
+bool SetRoomPassword(const TXWindow& room, qint64 owner, const std::string& ownerTrace,
+                     const std::string& password, const std::string& name) {
+    if (!Activate(room) || !ClickAt(At(RoomClient(room), kOwnerButton)))
+        return false;
+    const std::optional<TXWindow> settings = WaitForWindow("房间信息", owner);
+    QImage before;
+    if (!settings || !WaitPainted(name, AreaOf(*settings), &before))
+        return false;
+    const TPoint origin = settings->ClientOrigin(kSettingsW, kSettingsH);
+    if (!ClickAt(At(origin, kRoomPasswordBox)) || !PressKeys({"End"}) ||
+        !PressKeys(QStringList(8, "BackSpace")) || (!password.empty() && !TRealInput::Type(password)))
+        return false;
+    WaitChanged(name, AreaOf(*settings), before);
+    const int changes =
+        static_cast<int>(QString::fromStdString(FileText(ownerTrace)).count("房间信息改变了"));
+    return ClickAt(At(origin, kSettingsOk)) && WaitUntil([&] {
+               return QString::fromStdString(FileText(ownerTrace)).count("房间信息改变了") > changes;
+           });
+}
+
+// Clicks the first room link of a program's hall; false when there is none.
+bool ClickFirstRoomLink(const TXWindow& hall, const std::string& name) {
+    if (!Activate(hall))
+        return false;
+    const TArea area{hall.x, hall.y, hall.w, hall.h};
+    std::optional<TPoint> link;
+    return WaitUntil([&] { return (link = FirstLink(Screenshot(name), area)).has_value(); }) &&
+           ClickAt(*link);
+}
+
+TEST_F(ClientRoomActionsXvfbTest,
+       ARoomPasswordSetAfterTheHallsPageLoadedIsAskedForAndRefusesTheOwnersReconnection) {
     ASSERT_TRUE(StartCommunity());
     const TTracedProgram ownerProgram = StartTracedInHall("owner", kOwner);
     ASSERT_TRUE(ownerProgram.hall);
@@ -244,48 +313,33 @@ TEST_F(ClientRoomActionsXvfbTest, ARoomPasswordIsAskedForFromTheHallAndRefusesTh
         OpenFirstRoom(*ownerProgram.hall, kOwner.nickname, owner, "room-password-hall");
     ASSERT_TRUE(room) << "the owner's room did not show";
 
-    // The owner sets the room password in the room settings.
-    ASSERT_TRUE(Activate(*room));
-    const TRoomClient origin = RoomClient(*room);
-    ASSERT_TRUE(ClickAt(At(origin, kOwnerButton)));
-    const std::optional<TXWindow> settings = WaitForWindow("房间信息", owner);
-    ASSERT_TRUE(settings) << "the room settings did not show";
-    QImage unset;
-    ASSERT_TRUE(WaitPainted("room-password-settings", AreaOf(*settings), &unset));
-    const TPoint settingsOrigin = settings->ClientOrigin(kSettingsW, kSettingsH);
-    ASSERT_TRUE(ClickAt(At(settingsOrigin, kRoomPasswordBox)));
-    ASSERT_TRUE(TRealInput::Type("abc"));
-    EXPECT_TRUE(WaitChanged("room-password-settings", AreaOf(*settings), unset)) << "nothing typed showed";
-    ASSERT_TRUE(ClickAt(At(settingsOrigin, kSettingsOk)));
-    ASSERT_TRUE(WaitForLineWith(ownerTrace, "房间信息改变了", "")) << FileText(ownerTrace);
-
-    // The member is asked for it from the hall: a wrong one is refused.
+    // The member's hall page is loaded while the room has no password.
     const TTracedProgram memberProgram = StartTracedInHall("member", kBob);
     ASSERT_TRUE(memberProgram.hall);
     const qint64 member = memberProgram.pid;
     const std::string& memberTrace = memberProgram.trace;
     const std::optional<TXWindow>& memberHall = memberProgram.hall;
-    const auto askAndType = [&](const std::string& password) {
-        if (!Activate(*memberHall))
-            return false;
-        const TArea area{memberHall->x, memberHall->y, memberHall->w, memberHall->h};
-        std::optional<TPoint> link;
-        if (!WaitUntil([&] {
-                return (link = FirstLink(Screenshot("room-password-member-hall"), area)).has_value();
-            }) ||
-            !ClickAt(*link))
-            return false;
+    Screenshot("room-password-member-page");
+
+    // The owner sets the room password in the room settings afterwards.
+    ASSERT_TRUE(SetRoomPassword(*room, owner, ownerTrace, "abc", "room-password-settings"))
+        << FileText(ownerTrace);
+
+    // The member's page still says the room has none: the room refuses, and
+    // the hall asks. A wrong one is refused and asked for again.
+    const auto answer = [&](const std::string& password, const std::string& name) {
         const std::optional<TXWindow> asked = WaitForWindow("请输入房间密码", member);
-        if (!asked || !WaitPainted("room-password-asked", AreaOf(*asked)))
+        if (!asked || !WaitPainted(name, AreaOf(*asked)))
             return false;
         return TRealInput::Type(password) && PressKeys({"Return"});
     };
-    ASSERT_TRUE(askAndType("xyz")) << "the hall did not ask for the room password";
+    ASSERT_TRUE(ClickFirstRoomLink(*memberHall, "room-password-member-hall"));
+    ASSERT_TRUE(answer("xyz", "room-password-asked")) << "the hall did not ask for the room password";
     const std::optional<TXWindow> refused = WaitForWindow("登录失败", member);
     ASSERT_TRUE(refused) << "a wrong password was not refused";
     EXPECT_TRUE(WaitPainted("room-password-refused", AreaOf(*refused)));
     ASSERT_TRUE(PressKeys({"Return"}));
-    ASSERT_TRUE(askAndType("abc"));
+    ASSERT_TRUE(answer("abc", "room-password-asked-again")) << "the hall did not ask again";
     const std::optional<TXWindow> memberRoom =
         WaitForWindowMatching("^[0-9]+房间\\(鲍勃\\)$", nullptr, member);
     ASSERT_TRUE(memberRoom) << "the right password was refused";
@@ -302,6 +356,83 @@ TEST_F(ClientRoomActionsXvfbTest, ARoomPasswordIsAskedForFromTheHallAndRefusesTh
     ASSERT_TRUE(Activate(*room));
     const TArea ownerWindow{room->x, room->y, room->w, room->h};
     SteadyPart("room-password-owner-refused", ownerWindow);
+}
+
+TEST_F(ClientRoomActionsXvfbTest, ARoomPasswordClearedAfterTheHallsPageLoadedIsNotAskedFor) {
+    ASSERT_TRUE(StartCommunity());
+    const TTracedProgram ownerProgram = StartTracedInHall("owner", kOwner);
+    ASSERT_TRUE(ownerProgram.hall);
+    const qint64 owner = ownerProgram.pid;
+    const std::optional<TXWindow> room =
+        OpenFirstRoom(*ownerProgram.hall, kOwner.nickname, owner, "room-password-cleared-hall");
+    ASSERT_TRUE(room) << "the owner's room did not show";
+    ASSERT_TRUE(SetRoomPassword(*room, owner, ownerProgram.trace, "abc", "room-password-cleared-set"));
+
+    // The member's page is loaded while the room has the password ...
+    const TTracedProgram memberProgram = StartTracedInHall("member", kBob);
+    ASSERT_TRUE(memberProgram.hall);
+    const qint64 member = memberProgram.pid;
+    Screenshot("room-password-cleared-member-page");
+    // ... which the owner clears then.
+    ASSERT_TRUE(SetRoomPassword(*room, owner, ownerProgram.trace, "", "room-password-cleared-settings"));
+
+    // The member enters without being asked.
+    ASSERT_TRUE(ClickFirstRoomLink(*memberProgram.hall, "room-password-cleared-member-hall"));
+    std::optional<TXWindow> memberRoom;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (WindowShown("请输入房间密码"))
+            return true;
+        memberRoom = WaitForWindowMatching("^[0-9]+房间\\(鲍勃\\)$", nullptr, member, 100);
+        return memberRoom.has_value();
+    }));
+    Screenshot("room-password-cleared-member-click");
+    EXPECT_FALSE(WindowShown("请输入房间密码")) << "the hall asked for a password the room no longer has";
+    if (WindowShown("请输入房间密码"))
+        PressKeys({"Escape"});
+    ASSERT_TRUE(memberRoom) << "the member did not enter";
+    EXPECT_TRUE(WaitPainted("room-password-cleared-member-entered", AreaOf(*memberRoom)));
+}
+
+TEST_F(ClientRoomActionsXvfbTest, AWorldHornChosenAsOneOfTwoKindsReachesAnotherRoom) {
+    ASSERT_TRUE(StartCommunity());
+    const TTracedProgram owner = StartTracedInHall("owner", kOwner);
+    ASSERT_TRUE(owner.hall) << "the hall did not show";
+    const std::optional<TXWindow> room =
+        OpenFirstRoom(*owner.hall, kOwner.nickname, owner.pid, "world-horn-hall");
+    ASSERT_TRUE(room) << "the room did not show entered";
+    // The member is in the community's second room.
+    ASSERT_GE(RoomPorts().size(), 2u);
+    ASSERT_TRUE(StartProbe(RoomPorts()[1], kFirstRoomId + 1, 10003, "bob123"));
+
+    ASSERT_TRUE(Activate(*room));
+    ASSERT_TRUE(ClickAt(At(RoomClient(*room), kHornButton)));
+    const std::optional<TXWindow> horn = WaitForWindow("小喇叭", owner.pid);
+    ASSERT_TRUE(horn) << "the horn composer did not open";
+    const TPoint origin = horn->ClientOrigin(kHornW, kHornH);
+    const auto area = [&](const TArea& a) { return TArea{origin.X + a.x, origin.Y + a.y, a.w, a.h}; };
+    ASSERT_TRUE(WaitPainted("world-horn-composer", AreaOf(*horn)));
+    // Two kinds, one choice: both drawn as radio buttons.
+    QImage shot = Screenshot("world-horn-composer");
+    EXPECT_TRUE(RoundMark(shot, area(kSmallHornMark))) << "小喇叭 is not drawn as a radio button";
+    EXPECT_TRUE(RoundMark(shot, area(kWorldHornMark))) << "世界喇叭 is not drawn as a radio button";
+    const QImage smallChosen = Part(shot, area(kSmallHornMark));
+    ASSERT_TRUE(ClickAt(At(origin, kWorldHornCaption)));
+    EXPECT_TRUE(WaitChanged("world-horn-chosen", area(kSmallHornMark), smallChosen))
+        << "小喇叭 stayed chosen";
+    shot = Screenshot("world-horn-chosen");
+    EXPECT_TRUE(RoundMark(shot, area(kSmallHornMark)));
+    EXPECT_TRUE(RoundMark(shot, area(kWorldHornMark)));
+
+    // Sent from the first room, it reaches the member in the second.
+    const int goldBefore = StoredGold(Folder() / "data").at(10005);
+    ASSERT_TRUE(ClickAt(At(origin, kHornEditor)));
+    ASSERT_TRUE(TRealInput::Type("hello world"));
+    ASSERT_TRUE(ClickAt(At(origin, kHornSend)));
+    ASSERT_TRUE(ProbeSaid("hello world")) << heard_;
+    EXPECT_TRUE(HasLineWith(heard_, "OnHornLine", "hello world")) << heard_;
+    EXPECT_TRUE(WaitUntil(
+        [&] { return StoredGold(Folder() / "data").at(10005) == goldBefore - TDemoChat::WorldHornPrice; }));
+    PressKeys({"Escape"});
 }
 
 }  // namespace

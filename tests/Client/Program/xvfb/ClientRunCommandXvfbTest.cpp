@@ -166,7 +166,7 @@ TEST_F(ClientRunCommandXvfbTest, TheReadmesRunCommandAsWrittenReachesTheHallWith
     EXPECT_TRUE(WaitUntil([&] { return (darkest = darkestOfSearchBox()) < 230; }, kWaitMs))
         << "no placeholder in the search box";
     EXPECT_GE(darkest, 120) << "the placeholder looks like typed text";
-    // The bank opens from the top bar and asks for the amounts at once.
+    // The bank opens from the top bar.
     ASSERT_TRUE(ClickAt(At(hallClient, kBankButton)));
     const std::optional<TXWindow> bank = WaitForWindow("个人银行");
     EXPECT_TRUE(bank) << "the bank did not open";
