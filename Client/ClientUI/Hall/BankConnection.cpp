@@ -10,7 +10,7 @@ TBankConnection::TBankConnection(corvane::TInterfacePtr<ITarnwick> socket)
     : socket_(std::move(socket)),
       sink_(TSocketEventRelay::Create(
           [this](std::int32_t code) { OnConnectResult(code); },
-          [this](std::uint32_t cmd, TPacketView packet) { OnPacket(cmd, packet); })) {
+          [this](std::uint32_t cmd, TPacketView packet) { OnPacket(cmd, packet); }, [this] { OnClosed(); })) {
     if (socket_)
         socket_->SetSink(sink_.Get());
 }
@@ -31,8 +31,14 @@ void TBankConnection::SetConnection(std::uint32_t userId, std::string address, s
 
 void TBankConnection::Refresh() {
     inputsEnabled_ = false;
+    waiting_.reset();
     if (onChange_)
         onChange_();
+    Reconnect();
+}
+
+void TBankConnection::Reconnect() {
+    linkUp_ = false;
     if (!socket_) {
         SetStatus(TimeOutText);
         return;
@@ -46,6 +52,12 @@ bool TBankConnection::Confirm(TBankReq::TOperation operation, const std::string&
     if (!amount || *amount <= 0) {
         SetStatus(BadAmountText);
         return false;
+    }
+    if (!linkUp_) {
+        waiting_ = TRequest{operation, *amount};
+        SetStatus(ConnectingText);
+        Reconnect();
+        return true;
     }
     SendBankRequest(operation, *amount);
     return true;
@@ -64,10 +76,19 @@ void TBankConnection::SendBankRequest(TBankReq::TOperation operation, std::int32
 
 void TBankConnection::OnConnectResult(std::int32_t errorCode) {
     if (errorCode != 0) {
+        waiting_.reset();
+        inputsEnabled_ = false;
         SetStatus(TimeOutText);
         return;
     }
+    linkUp_ = true;
     inputsEnabled_ = true;
+    if (waiting_) {
+        const TRequest request = *waiting_;
+        waiting_.reset();
+        SendBankRequest(request.Operation, request.Amount);
+        return;
+    }
     // An empty password is no user's mistake yet: he is asked for it, and
     // the server is spared a refused check.
     if (password_.empty()) {
@@ -76,6 +97,11 @@ void TBankConnection::OnConnectResult(std::int32_t errorCode) {
     }
     SetStatus(ConnectedText);
     SendBankRequest(TBankReq::Query);
+}
+
+void TBankConnection::OnClosed() {
+    // Quietly: the next request makes the link again.
+    linkUp_ = false;
 }
 
 void TBankConnection::OnPacket(std::uint32_t cmd, TPacketView packet) {

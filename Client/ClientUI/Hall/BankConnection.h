@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "Client/ClientUI/Hall/BankAnswer.h"
@@ -37,7 +38,9 @@ public:
     void SetPassword(std::string password) { password_ = std::move(password); }
     // The confirm button: a deposit or withdrawal of the amount box's number,
     // which must be above 0 (false, with the status text, otherwise: the
-    // window empties the box).
+    // window empties the box). A link the server closed meanwhile (it closes
+    // a link that has not proved a password within its time) is made again
+    // and the request goes once it is up, so no press goes unanswered.
     bool Confirm(TBankReq::TOperation operation, const std::string& amountText);
     void SendBankRequest(TBankReq::TOperation operation, std::int32_t amount = 0);
 
@@ -49,7 +52,13 @@ public:
     void SetOnChange(std::function<void()> onChange) { onChange_ = std::move(onChange); }
 
 private:
+    struct TRequest {
+        TBankReq::TOperation Operation = TBankReq::Query;
+        std::int32_t Amount = 0;
+    };
+    void Reconnect();
     void OnConnectResult(std::int32_t errorCode);
+    void OnClosed();
     void OnPacket(std::uint32_t cmd, TPacketView packet);
     void SetStatus(std::string text);
 
@@ -61,6 +70,9 @@ private:
     std::string password_;
     std::string status_ = ConnectingText;
     bool inputsEnabled_ = false;
+    bool linkUp_ = false;
+    // Confirmed while the link was down: sent once it is up again.
+    std::optional<TRequest> waiting_;
     std::int32_t carried_ = 0;
     std::int32_t bank_ = 0;
     std::function<void()> onChange_;

@@ -11,6 +11,7 @@
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/LoginServer/LoginServer.h"
 
+using corvane::test::PumpFor;
 using corvane::test::PumpUntil;
 
 namespace {
@@ -20,7 +21,8 @@ protected:
     void SetUp() override {
         store_ = TAccountStore::Open(folder_ / "community.db");
         ASSERT_TRUE(store_);
-        server_ = std::make_unique<TLoginServer>(*store_, limits_, [] { return std::int64_t{0}; });
+        limits_.LoginMs = 400;
+        server_ = std::make_unique<TLoginServer>(*store_, limits_, [this] { return nowMs_; });
         ASSERT_TRUE(server_->Listen(0));
         corvane::TInterfacePtr<TTarnwickSocket> socket = TTarnwickSocket::Create();
         bank_ = std::make_unique<TBankConnection>(corvane::TInterfacePtr<ITarnwick>(socket.Get()));
@@ -44,6 +46,8 @@ protected:
         ASSERT_TRUE(PumpUntil([&] { return changes_ > before; }));
     }
 
+    // The servers' clock: moved by the tests that let a link time out.
+    std::int64_t nowMs_ = 0;
     TTempFolder folder_;
     std::unique_ptr<TAccountStore> store_;
     TDemoRoomServer::TLimits limits_;
@@ -107,6 +111,20 @@ TEST_F(BankConnectionTest, AnAmountThatIsNotANumberAboveZeroIsRefusedWithoutAReq
     // A good amount after them is the only one the server gets.
     Confirm(TBankReq::Deposit, "1");
     EXPECT_EQ(store_->Find(10001)->Bank, 5001);
+}
+
+TEST_F(BankConnectionTest, ARequestAfterTheServerClosedTheWaitingLinkConnectsAgainAndIsAnswered) {
+    bank_->Refresh();
+    ASSERT_TRUE(PumpUntil([&] { return bank_->Status() == TBankConnection::PasswordPromptText; }));
+    // The user takes his time: the server closes a link that proved no password.
+    nowMs_ += limits_.LoginMs * 2;
+    PumpFor(limits_.LoginMs);
+    bank_->SetPassword("demo123");
+    Confirm(TBankReq::Deposit, "100");
+    ASSERT_TRUE(PumpUntil([&] { return bank_->Status() == TBankConnection::DoneText; }));
+    EXPECT_EQ(bank_->Bank(), 5100);
+    EXPECT_EQ(store_->Find(10001)->Bank, 5100);
+    EXPECT_TRUE(bank_->InputsEnabled());
 }
 
 TEST_F(BankConnectionTest, AnUnreachableServerKeepsTheInputsDisabledUntilARefreshSucceeds) {
