@@ -78,6 +78,7 @@ private:
         TAVEngine2& control_;
     };
     void PictureArrived();
+    void TellChildrenBackgroundChanged();
 
     // The engine for the next stream; null (logged) without one.
     corvane::media::IAVEngine* EngineForOpen();
