@@ -155,17 +155,8 @@ void TAVEngine2::PictureArrived() {
         return;
     picture_ = engine_->LatestPicture();
     Invalidate();
-    TellChildrenBackgroundChanged();
     if (zoomView_ != nullptr)
         zoomView_->SetPicture(picture_);
-}
-
-// The windows lying on the video (the spectrum) draw over a copy of it: each
-// new picture is a new background for them, whatever else they show.
-void TAVEngine2::TellChildrenBackgroundChanged() {
-    for (int i = 0; i < ControlCount(); ++i)
-        if (auto* child = dynamic_cast<TWinControl*>(Controls(i)); child != nullptr && child->Visible())
-            SendMessage(child->Handle(), WM_PARENT_BG_CHANGED, 0, 0);
 }
 
 void TAVEngine2::PaintPicture(TCanvas& canvas, const TRect& r, const TAVPicture* picture) {

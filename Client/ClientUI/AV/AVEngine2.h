@@ -78,7 +78,6 @@ private:
         TAVEngine2& control_;
     };
     void PictureArrived();
-    void TellChildrenBackgroundChanged();
 
     // The engine for the next stream; null (logged) without one.
     corvane::media::IAVEngine* EngineForOpen();

@@ -151,9 +151,9 @@ TEST_F(HintTest, ParentShowHintDecidesWhichControlsShowHints) {
     }
 }
 
-// A disabled control gets no input: the pointer's moves over it go to its
-// parent. Its hint shows all the same, and the pointer leaving the parent
-// takes it away.
+// A disabled control gets no input of its own: the pointer's moves over it
+// go to its parent. Its hint shows all the same; the pointer moving on to
+// where no hint is, or leaving the parent, takes it away.
 TEST_F(HintTest, ADisabledControlShowsItsHintFromItsParentsMoves) {
     struct TCase {
         const char* name;
@@ -176,11 +176,21 @@ TEST_F(HintTest, ADisabledControlShowsItsHintFromItsParentsMoves) {
         gui.MouseMove(c.parent, c.parent->ScreenToClient(screen));
         gui.Advance(500);
         EXPECT_EQ(Shown(), c.shown);
-        c.parent->Perform(CM_MOUSELEAVE, 0, 0);
+        gui.MovePointer(form->ClientToScreen({200, 180}));
+        gui.MouseMove(form, {200, 180});
         EXPECT_EQ(Shown(), "");
         EXPECT_EQ(gui.App().Hints().HintControl(), nullptr);
         c.disabled->SetEnabled(true);
     }
+    inner->SetEnabled(false);
+    const TPoint screen = inner->ClientToScreen({5, 5});
+    gui.MovePointer(screen);
+    gui.MouseMove(panel, panel->ScreenToClient(screen));
+    gui.Advance(500);
+    ASSERT_EQ(Shown(), "Inner");
+    panel->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(gui.App().Hints().HintControl(), nullptr);
 }
 
 TEST_F(HintTest, MovingOnWhileAHintShowsTakesTheShortPause) {

@@ -1,10 +1,13 @@
 // The room window of the real program as a registered member (the demo
 // account bob) meets it, in an X server with a window manager and real input:
 // the font bar's name box reads the font the program stores and sends (宋体,
-// drawn here by whatever face stands in for it), and the disabled "悄悄话" box
-// tells why it is disabled when the pointer rests on it.
+// drawn here by whatever face stands in for it), and disabled controls (the
+// "悄悄话" box, the volume buttons without a sound server) tell why they are
+// disabled when the pointer rests on them.
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,8 +29,31 @@ constexpr TArea kChatPart{kLeftW, kTopH, kRoomW - kLeftW - kRightW, kRoomH - kTo
 // (the box is 130 wide at 100; its drop button takes the right end).
 constexpr int kFontBarH = 26;
 constexpr TArea kNameText{100 + 3, 2 + 3, 130 - 6 - 18, 22 - 6};
-// The user list's first two rows: the other member's row is one of them.
-constexpr TPoint kFirstRows[] = {{kRoomW - kRightW + 100, kTopH + 60}, {kRoomW - kRightW + 100, kTopH + 83}};
+// The send mute button of the microphone frame below the three video
+// windows (206 high each).
+constexpr TPoint kSendMute{5 + 9, kTopH + 3 * 206 + 36 + 9};
+
+// The programs started while it lives find no sound server (PULSE_SERVER
+// names a socket nobody listens on).
+class TNoSoundServer {
+public:
+    explicit TNoSoundServer(const std::filesystem::path& socket) : old_(qgetenv("PULSE_SERVER")) {
+        had_ = qEnvironmentVariableIsSet("PULSE_SERVER");
+        qputenv("PULSE_SERVER", QByteArray::fromStdString("unix:" + socket.string()));
+    }
+    ~TNoSoundServer() {
+        if (had_)
+            qputenv("PULSE_SERVER", old_);
+        else
+            qunsetenv("PULSE_SERVER");
+    }
+    TNoSoundServer(const TNoSoundServer&) = delete;
+    TNoSoundServer& operator=(const TNoSoundServer&) = delete;
+
+private:
+    QByteArray old_;
+    bool had_ = false;
+};
 
 // The columns of an area that hold dark pixels (text on a light box): the
 // first and the last, nothing when none does.
@@ -102,42 +128,39 @@ TEST_F(ClientRoomLookXvfbTest, TheFontBoxReadsTheStoredFontsName) {
     EXPECT_LE(width, 30) << "the name box does not read 宋体 (" << width << " pixels of text)";
 }
 
-// A registered member may not whisper: with another member chosen, "悄悄话"
-// stays disabled, and the pointer resting on it brings up the hint that says
-// why, below the pointer.
-TEST_F(ClientRoomLookXvfbTest, TheDisabledWhisperBoxTellsWhyOnHover) {
+// A registered member may not whisper: "悄悄话" is disabled from the start,
+// and the pointer resting on it brings up the hint that says why, below the
+// pointer. So does the microphone frame's send mute button (windowless),
+// disabled with its reason where the program reaches no sound server.
+TEST_F(ClientRoomLookXvfbTest, DisabledControlsTellWhyOnHover) {
+    const TNoSoundServer noSound(Folder() / "no-sound-server");
     ASSERT_TRUE(StartCommunity());
     EnterRoom();
-    ASSERT_TRUE(WaitForLineWith(program_.trace, kBob.nickname + "(" + kBob.account + ")", "进入房间"));
-    ASSERT_TRUE(StartProbe(RoomPorts().front(), kFirstRoomId, 10002, "alice123"));
-    ASSERT_TRUE(WaitForLineWith(program_.trace, "爱丽丝", "进入房间")) << FileText(program_.trace);
-    // The other member chosen in the user list (his row is one of the two).
-    ASSERT_TRUE(Activate(*room_));
-    const TArea userList = In(TArea{kRoomW - kRightW, kTopH, kRightW, kUserListH});
-    for (const TPoint row : kFirstRows) {
-        ASSERT_TRUE(ClickAt(In(row)));
-        SteadyPart("client-look-pick", userList);
-    }
-    // The pointer comes to rest on the box.
-    const std::vector<std::string> before = ShownWindows(program_.pid);
-    const TPoint box = In(kWhisperCheck);
-    ASSERT_TRUE(TRealInput::MoveTo({box.X - 3, box.Y}));
-    ASSERT_TRUE(TRealInput::MoveTo(box));
-    const std::optional<TXWindow> hint =
-        WaitForNewWindow(program_.pid, before, "client-look-whisper-hint", [&](const TXWindow& w) {
-            return w.y > box.Y && w.y < box.Y + 60 && std::abs(w.x - box.X) < 40;
+    const TPoint away = In(TPoint{kLeftW + 200, kTopH + 150});
+    for (const auto& [designed, name] : {std::pair{kWhisperCheck, "client-look-whisper-hint"},
+                                         std::pair{kSendMute, "client-look-mute-hint"}}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Activate(*room_));
+        ASSERT_TRUE(TRealInput::MoveTo(away));
+        const std::vector<std::string> before = ShownWindows(program_.pid);
+        const TPoint at = In(designed);
+        ASSERT_TRUE(TRealInput::MoveTo({at.X - 3, at.Y}));
+        ASSERT_TRUE(TRealInput::MoveTo(at));
+        const std::optional<TXWindow> hint = WaitForNewWindow(program_.pid, before, name, [&](const TXWindow& w) {
+            return w.y > at.Y && w.y < at.Y + 60 && std::abs(w.x - at.X) < 40;
         });
-    Screenshot("client-look-whisper-hint-shown");
-    ASSERT_TRUE(hint) << "no hint below the pointer on the disabled whisper box";
-    // A line of text: wider than tall, and not empty.
-    EXPECT_GT(hint->w, 3 * hint->h);
-    EXPECT_GT(Colours(Part(Screenshot("client-look-whisper-hint-text"), AreaOf(*hint))), 2);
-    // The pointer leaving the box takes it away.
-    ASSERT_TRUE(TRealInput::MoveTo(In(TPoint{kLeftW + 200, kTopH + 150})));
-    EXPECT_TRUE(WaitUntil([&] {
-        const std::vector<std::string> shown = ShownWindows(program_.pid);
-        return std::find(shown.begin(), shown.end(), hint->id) == shown.end();
-    })) << "the hint stayed after the pointer left";
+        Screenshot(std::string(name) + "-shown");
+        ASSERT_TRUE(hint) << "no hint below the pointer";
+        // A line of text: wider than tall, and not empty.
+        EXPECT_GT(hint->w, 3 * hint->h);
+        EXPECT_GT(Colours(Part(Screenshot(name), AreaOf(*hint))), 2);
+        // The pointer moving on takes it away.
+        ASSERT_TRUE(TRealInput::MoveTo(away));
+        EXPECT_TRUE(WaitUntil([&] {
+            const std::vector<std::string> shown = ShownWindows(program_.pid);
+            return std::find(shown.begin(), shown.end(), hint->id) == shown.end();
+        })) << "the hint stayed after the pointer left";
+    }
 }
 
 }  // namespace
