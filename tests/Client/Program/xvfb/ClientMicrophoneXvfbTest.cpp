@@ -194,6 +194,20 @@ protected:
         });
         return painted ? top : QImage();
     }
+    // The community up, and both programs in its first room, each room
+    // painted (the second's is what its windows go back to); the shots are
+    // named after `shots`.
+    void EnterBoth(const std::string& shots) {
+        ASSERT_TRUE(StartCommunity());
+        ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
+        ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
+        const QImage firstTop = ShowPainted(a_, {}, shots + "-a-room");
+        ASSERT_FALSE(firstTop.isNull()) << "the first program's room did not paint";
+        ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
+        ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
+        ASSERT_FALSE(ShowPainted(b_, firstTop, shots + "-b-room").isNull())
+            << "the second program's room did not paint";
+    }
     // Chooses an item of the microphone button's menu with real input.
     static bool ChooseMicItem(const TProgram& program, TPoint item) {
         const TPoint button = At(program.Origin(), kMicButton);
@@ -212,17 +226,7 @@ protected:
 };
 
 TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst) {
-    ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    const QImage firstTop = ShowPainted(a_, {}, "client-mic-a-room");
-    ASSERT_FALSE(firstTop.isNull()) << "the first program's room did not paint";
-    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
-
-    // What the second's windows go back to: its own room, painted.
-    ASSERT_FALSE(ShowPainted(b_, firstTop, "client-mic-b-room").isNull())
-        << "the second program's room did not paint";
+    ASSERT_NO_FATAL_FAILURE(EnterBoth("client-mic"));
     const QImage empty = Part(Screenshot("client-mic-b-empty"), b_.Video());
     ASSERT_TRUE(ChooseMicItem(a_, kPublicMicItem)) << "the first program's microphone menu";
 
@@ -275,15 +279,7 @@ protected:
 TEST_F(ClientSilentMicrophoneXvfbTest, TheSpectrumFollowsTheVideoWhileTheHolderIsSilent) {
     if (!pulse_.Started())
         GTEST_SKIP() << "no sound server of the test's own: " << pulse_.Why();
-    ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    const QImage firstTop = ShowPainted(a_, {}, "client-silent-a-room");
-    ASSERT_FALSE(firstTop.isNull()) << "the first program's room did not paint";
-    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
-    ASSERT_FALSE(ShowPainted(b_, firstTop, "client-silent-b-room").isNull())
-        << "the second program's room did not paint";
+    ASSERT_NO_FATAL_FAILURE(EnterBoth("client-silent"));
     ASSERT_TRUE(ChooseMicItem(a_, kPublicMicItem)) << "the first program's microphone menu";
 
     // The holder's tone shows as bars over the second's window.
@@ -333,17 +329,7 @@ TEST_F(ClientSilentMicrophoneXvfbTest, TheSpectrumFollowsTheVideoWhileTheHolderI
 }
 
 TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsent) {
-    ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    const QImage firstTop = ShowPainted(a_, {}, "client-pmic-a-room");
-    ASSERT_FALSE(firstTop.isNull()) << "the first program's room did not paint";
-    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
-
-    // What the second's windows go back to: its own room, painted.
-    ASSERT_FALSE(ShowPainted(b_, firstTop, "client-pmic-b-room").isNull())
-        << "the second program's room did not paint";
+    ASSERT_NO_FATAL_FAILURE(EnterBoth("client-pmic"));
     const QImage emptyB = Part(Screenshot("client-pmic-b-empty"), b_.PrivateVideo());
     ASSERT_TRUE(ChooseMicItem(a_, kConsentMicItem)) << "the first program's microphone menu";
     // The holder's own window shows its camera over its room.
