@@ -3,6 +3,7 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Control.h"
 #include "Platform/Gui/Screen.h"
+#include "Platform/Gui/WinControl.h"
 #include "Platform/Gui/Windows.h"
 
 namespace corvane {
@@ -33,7 +34,31 @@ std::string HintOf(const TControl* control) {
     return {};
 }
 
+// The visible child of `parent` under a client point, windowed ones first
+// (they lie above the windowless ones), disabled ones too.
+TControl* ChildAt(const TWinControl& parent, TPoint p) {
+    for (int i = parent.ControlCount() - 1; i >= 0; --i) {
+        TControl* c = parent.Controls(i);
+        if (c->Visible() && c->BoundsRect().Contains(p))
+            return c;
+    }
+    return nullptr;
+}
+
 }  // namespace
+
+TControl* DisabledControlAt(TControl* control, TPoint screen) {
+    TControl* found = nullptr;
+    for (auto* parent = dynamic_cast<TWinControl*>(control); parent != nullptr;) {
+        TControl* child = ChildAt(*parent, parent->ScreenToClient(screen));
+        // Inside a disabled control everything is as disabled as it is.
+        if (child == nullptr || (found == nullptr && child->Enabled()))
+            break;
+        found = child;
+        parent = dynamic_cast<TWinControl*>(child);
+    }
+    return found;
+}
 
 TControl* GetHintControl(TControl* control) {
     TControl* c = control;
@@ -77,6 +102,12 @@ void TApplicationHints::MouseMessage(TControl* control, const TMessage& message)
     }
     if (message.Msg != WM_MOUSEMOVE)
         return;
+    // The pointer over a disabled control moves over its parent, which gets
+    // the input; the hint is the disabled control's own.
+    TControl* disabled = DisabledControlAt(control, GetCursorPos());
+    heldBy_ = disabled != nullptr ? control : nullptr;
+    if (disabled != nullptr)
+        control = disabled;
     TControl* hint = application_.ShowHint() ? GetHintControl(control) : nullptr;
     if (!hint || GetShortHint(HintOf(hint)).empty()) {
         CancelHint();
@@ -94,7 +125,7 @@ void TApplicationHints::MouseMessage(TControl* control, const TMessage& message)
 }
 
 void TApplicationHints::MouseLeave(TControl* control) {
-    if (!control || control != hintControl_)
+    if (!control || (control != hintControl_ && control != heldBy_))
         return;
     // Straight on to another control with a hint: its hint after the short
     // pause. A move over nothing with a hint ends that.
@@ -104,7 +135,7 @@ void TApplicationHints::MouseLeave(TControl* control) {
 }
 
 void TApplicationHints::ControlDestroyed(TControl* control) {
-    if (control == hintControl_)
+    if (control == hintControl_ || control == heldBy_)
         CancelHint();
 }
 
@@ -113,6 +144,7 @@ void TApplicationHints::CancelHint() {
     if (window_)
         window_->ReleaseHint();
     hintControl_ = nullptr;
+    heldBy_ = nullptr;
     hintActive_ = false;
 }
 

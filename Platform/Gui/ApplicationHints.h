@@ -1,6 +1,7 @@
 #pragma once
 // The application's hints: the pointer resting on a control whose ShowHint
-// holds shows the control's Hint after the hint pause, through a hint window
+// holds shows the control's Hint after the hint pause (a disabled control's
+// too, though its parent gets the pointer's input), through a hint window
 // of the application's hint window class; leaving the control, a click or a
 // key hides it, and so does the hide pause. Moving on to another control
 // while a hint shows shows its hint after the short pause. A timer runs only
@@ -74,12 +75,19 @@ private:
     TTimer timer_;
     void (TApplicationHints::*tick_)() = nullptr;
     TControl* hintControl_ = nullptr;
+    // The control that gets the pointer's input for a disabled hint control
+    // (its parent): leaving it leaves the disabled one.
+    TControl* heldBy_ = nullptr;
     std::unique_ptr<THintWindow> window_;
     bool hintActive_ = false;  // a hint showed for the last control: the short pause
 };
 
 // The nearest of `control` and its parents whose ShowHint holds; null when none.
 TControl* GetHintControl(TControl* control);
+// The innermost disabled control under a screen point among the descendants
+// of `control` (the window that got the pointer's input in its place), and
+// what lies inside it there; null when the point is over no disabled one.
+TControl* DisabledControlAt(TControl* control, TPoint screen);
 // The text before "|" of a hint.
 std::string GetShortHint(const std::string& hint);
 

@@ -284,6 +284,10 @@ void TframeChatView::EnableWhisperBox(bool memberChosen) {
     ckStealthily->SetShowHint(!may);
 }
 
+void TframeChatView::UpdateWhisperBox() {
+    EnableWhisperBox(target_.Id > 0);
+}
+
 void TframeChatView::cbbNickNameToChange(TObject*) {
     EndAwaiting();
     const int index = cbbNickNameTo->ItemIndex();

@@ -68,6 +68,9 @@ public:
     // until they are listed again (TargetBack), the target is everyone and
     // the chosen one is remembered.
     void AwaitTargets();
+    // The user's role became known or changed: "悄悄话" is usable, or says
+    // why not, as it now allows.
+    void UpdateWhisperBox();
     // A user listed in the room: an awaited member is back in the box, and
     // chosen again when they were chosen and the user has not acted since.
     void TargetBack(int userId, const std::string& nickName);

@@ -41,6 +41,10 @@ TframeFont::TframeFont(TComponent* owner)
     btnColor->OnClick = [this](TObject* s) { btnColorClick(s); };
     cmbFontName->SetParent(this);
     cmbFontName->SetBounds(100, 2, 130, 22);
+    // The box reads the font's own name, the one stored and sent, also when
+    // no installed family has it (the default 宋体 on most machines): only
+    // an editable box shows a name its list lacks.
+    cmbFontName->SetStyle(skcbEditStyle);
     // Symbol fonts show no letters: they are no choice for chat text.
     cmbFontName->SetOptions(foNoSymbolFonts);
     cmbFontName->OnChange = [this](TObject* s) { cmbFontNameChange(s); };
@@ -101,10 +105,6 @@ void TframeFont::ShowFont() {
     btnUnderline->SetDown((font.Style() & fsUnderline) != 0);
     btnItalic->SetDown((font.Style() & fsItalic) != 0);
     cmbFontName->SetFontName(font.Name());
-    // A face of the system's machines that is not installed (the default
-    // 宋体) shows as the family that draws it, not as an empty box.
-    if (cmbFontName->ItemIndex() < 0)
-        cmbFontName->SetFontName(FontFamilyFor(font.Name()));
     cmbFontSize->SetItemIndex(cmbFontSize->Items().IndexOf(std::to_string(font.Size())));
     showing_ = wasShowing;
 }

@@ -259,6 +259,8 @@ void TRoomPartViews::ClearUsers() {
 void TRoomPartViews::SetOwnIds(std::int32_t userId, std::int32_t roomOwnerId) {
     userList_->SetUserID(userId);
     userList_->SetRoomOwnerID(roomOwnerId);
+    // The room is entered: the user's role is known.
+    chatFrame_->UpdateWhisperBox();
 }
 
 void TRoomPartViews::SetMicKind(std::int32_t userId, std::int32_t micKind) {
@@ -267,6 +269,7 @@ void TRoomPartViews::SetMicKind(std::int32_t userId, std::int32_t micKind) {
 
 void TRoomPartViews::SetRole(std::int32_t userId, std::int32_t role) {
     userList_->SetRole(userId, role);
+    chatFrame_->UpdateWhisperBox();
 }
 
 void TRoomPartViews::RenameUser(std::int32_t userId, const std::string& nickname, std::int32_t faceIndex) {

@@ -151,6 +151,48 @@ TEST_F(HintTest, ParentShowHintDecidesWhichControlsShowHints) {
     }
 }
 
+// A disabled control gets no input of its own: the pointer's moves over it
+// go to its parent. Its hint shows all the same; the pointer moving on to
+// where no hint is, or leaving the parent, takes it away.
+TEST_F(HintTest, ADisabledControlShowsItsHintFromItsParentsMoves) {
+    struct TCase {
+        const char* name;
+        TControl* disabled;
+        TControl* over;
+        TWinControl* parent;
+        std::string shown;
+    };
+    const std::vector<TCase> cases{
+        {"a windowed control", save, save, form, "Save"},
+        {"a windowless control", inner, inner, panel, "Inner"},
+        {"a control inside a disabled one", panel, inner, form, "Inner"},
+        {"a disabled control with no hint to show", quiet, quiet, form, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.disabled->SetEnabled(false);
+        const TPoint screen = c.over->ClientToScreen({c.over->Width() / 2, c.over->Height() / 2});
+        gui.MovePointer(screen);
+        gui.MouseMove(c.parent, c.parent->ScreenToClient(screen));
+        gui.Advance(500);
+        EXPECT_EQ(Shown(), c.shown);
+        gui.MovePointer(form->ClientToScreen({200, 180}));
+        gui.MouseMove(form, {200, 180});
+        EXPECT_EQ(Shown(), "");
+        EXPECT_EQ(gui.App().Hints().HintControl(), nullptr);
+        c.disabled->SetEnabled(true);
+    }
+    inner->SetEnabled(false);
+    const TPoint screen = inner->ClientToScreen({5, 5});
+    gui.MovePointer(screen);
+    gui.MouseMove(panel, panel->ScreenToClient(screen));
+    gui.Advance(500);
+    ASSERT_EQ(Shown(), "Inner");
+    panel->Perform(CM_MOUSELEAVE, 0, 0);
+    EXPECT_EQ(Shown(), "");
+    EXPECT_EQ(gui.App().Hints().HintControl(), nullptr);
+}
+
 TEST_F(HintTest, MovingOnWhileAHintShowsTakesTheShortPause) {
     Over(save);
     gui.Advance(500);

@@ -241,14 +241,21 @@ TEST_F(ChatViewFrameTest, TheFontNameBoxShowsAnInstalledFamily) {
     EXPECT_EQ(chat->hceChat->FontStyle, "font:10pt DejaVu Sans; color:#000000");
 }
 
-// The default face of the system's machines is not installed: the box shows
-// the family that draws it, while the stored font keeps its own name.
-TEST_F(ChatViewFrameTest, TheFontNameBoxShowsTheFamilyThatDrawsAFaceNotInstalled) {
+// The default face of the system's machines is not installed: the box reads
+// its name all the same (another family draws it), and showing it is no edit.
+TEST_F(ChatViewFrameTest, TheFontNameBoxReadsTheNameOfAFaceNotInstalled) {
     chat->ApplyFont("宋体,9,0,0,0,0");
     TskSkinFontComboBox& box = *chat->frmFont->cmbFontName;
-    EXPECT_GE(box.ItemIndex(), 0);
-    EXPECT_EQ(box.FontName(), FontFamilyFor("宋体"));
+    EXPECT_EQ(box.ItemIndex(), -1);
+    EXPECT_EQ(box.FontName(), "宋体");
+    EXPECT_EQ(box.Text(), "宋体");
+    EXPECT_EQ(chat->frmFont->FontText(), "宋体,9,0,0,0,0");
     EXPECT_EQ(chat->hceChat->FontStyle, "font:9pt 宋体; color:#000000");
+    // An installed family chosen afterwards is shown as the item it is.
+    chat->ApplyFont("DejaVu Sans,9,0,0,0,0");
+    EXPECT_GE(box.ItemIndex(), 0);
+    EXPECT_EQ(box.FontName(), "DejaVu Sans");
+    EXPECT_TRUE(fonts.empty());
 }
 
 // Family names only, and no symbol fonts: their names would show no letters.

@@ -17,16 +17,24 @@
 // watch it from his user list's menu; the holder's program turns him down by
 // itself, and his private chat tells him so instead of leaving him waiting.
 //
+// A holder who goes silent (his microphone muted with the room's send mute
+// button, through the mixer of a sound server of the test's own): the
+// viewer's spectrum keeps its last bars, and the picture under them keeps
+// following the moving video for as long as the silence lasts.
+//
 // The programs run with the synthetic camera and tone
 // (CORVANE_MEDIA_SOURCE=synthetic, set by the test's environment).
 
+#include <QThread>
 #include <functional>
 #include <optional>
 #include <set>
+#include <vector>
 
 #include "Platform/Media/Engine/TestPattern.h"
 #include "tests/Client/Program/xvfb/ClientXvfbFixture.h"
 #include "tests/Platform/Gui/xvfb/RealInput.h"
+#include "tests/support/PulseServer.h"
 
 namespace corvane::test {
 namespace {
@@ -49,6 +57,16 @@ constexpr TPoint kViewersButton{154 + 38, kTopH + 3 * kVideoH + 4 + 11};
 // over the room (the first one's picture inside its border here), as large
 // as the public ones.
 constexpr TArea kFirstPrivateVideo{247, 104, kLeftW - 6, kVideoH - kNameBarH - 6};
+// The send mute button of the microphone frame (below its microphone button).
+constexpr TPoint kSendMuteButton{5 + 9, kTopH + 3 * kVideoH + 36 + 9};
+// The spectrum over the first public video window (70 x 20, 2 pixels in from
+// the picture's left and bottom edges), and as much of the picture beside it.
+constexpr int kSpectrumW = 70, kSpectrumH = 20;
+constexpr TArea kSpectrum{kFirstVideo.x + 1, kFirstVideo.y + kFirstVideo.h - kSpectrumH - 1, kSpectrumW,
+                          kSpectrumH};
+constexpr TArea kBesideSpectrum{kSpectrum.x + kSpectrumW + 10, kSpectrum.y, kSpectrumW, kSpectrumH};
+// The silent stretch watched, and how often.
+constexpr int kSilentMs = 12000, kSampleMs = 250;
 // The rows of the user list, and "私麦视频连接" of the menu a right click
 // opens on one, for a member who manages nothing: five items of 24
 // pixels above it (the managers' items and their divider are not shown).
@@ -76,14 +94,24 @@ struct TProgram {
 };
 
 // The spectrum bars over a video window are the only green in it (the
-// synthetic camera's picture is grey, black and white): how many pixels are.
-int GreenPixels(const QImage& image) {
-    int count = 0;
+// synthetic camera's picture is grey, black and white): where they are.
+QImage GreenMask(const QImage& image) {
+    QImage mask(image.size(), QImage::Format_Mono);
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
-            count += qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 60 ? 1 : 0;
+            mask.setPixel(x, y, qGreen(p) > qRed(p) + 60 && qGreen(p) > qBlue(p) + 60 ? 1 : 0);
         }
+    return mask;
+}
+
+// How many pixels are the spectrum's.
+int GreenPixels(const QImage& image) {
+    const QImage mask = GreenMask(image);
+    int count = 0;
+    for (int y = 0; y < mask.height(); ++y)
+        for (int x = 0; x < mask.width(); ++x)
+            count += mask.pixelIndex(x, y);
     return count;
 }
 
@@ -166,6 +194,20 @@ protected:
         });
         return painted ? top : QImage();
     }
+    // The community up, and both programs in its first room, each room
+    // painted (the second's is what its windows go back to); the shots are
+    // named after `shots`.
+    void EnterBoth(const std::string& shots) {
+        ASSERT_TRUE(StartCommunity());
+        ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
+        ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
+        const QImage firstTop = ShowPainted(a_, {}, shots + "-a-room");
+        ASSERT_FALSE(firstTop.isNull()) << "the first program's room did not paint";
+        ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
+        ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
+        ASSERT_FALSE(ShowPainted(b_, firstTop, shots + "-b-room").isNull())
+            << "the second program's room did not paint";
+    }
     // Chooses an item of the microphone button's menu with real input.
     static bool ChooseMicItem(const TProgram& program, TPoint item) {
         const TPoint button = At(program.Origin(), kMicButton);
@@ -184,17 +226,7 @@ protected:
 };
 
 TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst) {
-    ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    const QImage firstTop = ShowPainted(a_, {}, "client-mic-a-room");
-    ASSERT_FALSE(firstTop.isNull()) << "the first program's room did not paint";
-    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
-
-    // What the second's windows go back to: its own room, painted.
-    ASSERT_FALSE(ShowPainted(b_, firstTop, "client-mic-b-room").isNull())
-        << "the second program's room did not paint";
+    ASSERT_NO_FATAL_FAILURE(EnterBoth("client-mic"));
     const QImage empty = Part(Screenshot("client-mic-b-empty"), b_.Video());
     ASSERT_TRUE(ChooseMicItem(a_, kPublicMicItem)) << "the first program's microphone menu";
 
@@ -237,18 +269,67 @@ TEST_F(ClientMicrophoneXvfbTest, ASecondProgramSeesThePublicMicrophoneOfTheFirst
     })) << "the second program's window did not go back to its background";
 }
 
-TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsent) {
-    ASSERT_TRUE(StartCommunity());
-    ASSERT_TRUE(StartInHall(a_, "program-a")) << "the first program's hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(a_)) << "the first program's room did not show entered";
-    const QImage firstTop = ShowPainted(a_, {}, "client-pmic-a-room");
-    ASSERT_FALSE(firstTop.isNull()) << "the first program's room did not paint";
-    ASSERT_TRUE(StartInHall(b_, "program-b")) << "the second program's hall did not show";
-    ASSERT_TRUE(OpenRoomFromHall(b_)) << "the second program's room did not show entered";
+// The programs' mixers are those of a sound server of the test's own (it
+// comes before them), so that the room's send mute button mutes.
+class ClientSilentMicrophoneXvfbTest : public ClientMicrophoneXvfbTest {
+protected:
+    TPulseServer pulse_;
+};
 
-    // What the second's windows go back to: its own room, painted.
-    ASSERT_FALSE(ShowPainted(b_, firstTop, "client-pmic-b-room").isNull())
-        << "the second program's room did not paint";
+TEST_F(ClientSilentMicrophoneXvfbTest, TheSpectrumFollowsTheVideoWhileTheHolderIsSilent) {
+    if (!pulse_.Started())
+        GTEST_SKIP() << "no sound server of the test's own: " << pulse_.Why();
+    ASSERT_NO_FATAL_FAILURE(EnterBoth("client-silent"));
+    ASSERT_TRUE(ChooseMicItem(a_, kPublicMicItem)) << "the first program's microphone menu";
+
+    // The holder's tone shows as bars over the second's window.
+    ASSERT_TRUE(Activate(*b_.room));
+    ASSERT_TRUE(WaitUntil([&] {
+        return GreenPixels(Part(Screenshot("client-silent-b-sound"), b_.In(kSpectrum))) > 20;
+    })) << "no spectrum over the second program's video window";
+
+    // The holder mutes his microphone: the bars stand still (the same for two
+    // seconds in a row).
+    ASSERT_TRUE(Activate(*a_.room));
+    ASSERT_TRUE(ClickAt(At(a_.Origin(), kSendMuteButton)));
+    Screenshot("client-silent-a-muted");
+    ASSERT_TRUE(Activate(*b_.room));
+    QImage bars;
+    int still = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        const QImage now = GreenMask(Part(Screenshot("client-silent-b-quiet"), b_.In(kSpectrum)));
+        still = now == bars ? still + 1 : 0;
+        bars = now;
+        return still >= 20;
+    })) << "the bars never stood still: the holder is not silent";
+
+    // A silent stretch: every time the video beside the spectrum moved on,
+    // the picture under the bars moved on with it, while the bars stood.
+    int moved = 0;
+    std::vector<int> stale;
+    QImage panel, beside;
+    for (int waited = 0; waited < kSilentMs; waited += kSampleMs) {
+        const QImage shot = Screenshot("client-silent-b-stretch");
+        QImage nextPanel = Part(shot, b_.In(kSpectrum)), nextBeside = Part(shot, b_.In(kBesideSpectrum));
+        EXPECT_TRUE(GreenMask(nextPanel) == bars) << "the bars moved at " << waited << " ms";
+        if (!beside.isNull() && DifferentPixels(nextBeside, beside) > 50) {
+            ++moved;
+            if (DifferentPixels(nextPanel, panel) < 10)
+                stale.push_back(waited);
+        }
+        panel = std::move(nextPanel);
+        beside = std::move(nextBeside);
+        QThread::msleep(kSampleMs);
+    }
+    Screenshot("client-room-silent-microphone");
+    EXPECT_GE(moved, kSilentMs / kSampleMs / 2) << "the video did not move";
+    EXPECT_LE(static_cast<int>(stale.size()), moved / 10)
+        << "the picture under the bars stood still " << stale.size() << " times of " << moved
+        << " while the video moved (first at " << (stale.empty() ? 0 : stale.front()) << " ms)";
+}
+
+TEST_F(ClientMicrophoneXvfbTest, APrivateMicrophoneIsWatchedWithItsHoldersConsent) {
+    ASSERT_NO_FATAL_FAILURE(EnterBoth("client-pmic"));
     const QImage emptyB = Part(Screenshot("client-pmic-b-empty"), b_.PrivateVideo());
     ASSERT_TRUE(ChooseMicItem(a_, kConsentMicItem)) << "the first program's microphone menu";
     // The holder's own window shows its camera over its room.
