@@ -142,7 +142,8 @@ int main(int argc, char** argv) {
     }
 
     TProbeHost host(programFolder);
-    host.Loop().SetExceptionHandler([](std::string_view what) { std::cerr << "exception: " << what << "\n"; });
+    host.Loop().SetExceptionHandler(
+        [](std::string_view what) { std::cerr << "exception: " << what << "\n"; });
     setApplication(&host);
 
     // Input lines wait until entering has ended one way or the other: the
