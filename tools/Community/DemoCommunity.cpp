@@ -39,6 +39,7 @@ bool TDemoCommunity::Start() {
         return false;
     if (!StartRooms())
         return false;
+    ShareRenames(true);
 
     login_ = std::make_unique<TLoginServer>(*store_, config_.Limits, SteadyMs);
     login_->SetVerbose(config_.Verbose);
@@ -116,6 +117,7 @@ bool TDemoCommunity::StartRoom(TRunningRoom& running, const TCommunityRoom& conf
         running.Room->SetSealPrices(seals);
         running.Room->SetNotice(0, "欢迎来到" + config.Name);
         running.Room->SetMediaRelay(running.Relay.get());
+        running.Room->SharePasswordChanges(passwordChanges_);
         // What the owner saved before a restart replaces the defaults.
         running.Room->SetRoomStore(roomStore_.get());
     });
@@ -143,9 +145,31 @@ TRoomInfo TDemoCommunity::RoomInfo(std::size_t index) {
     return info;
 }
 
+void TDemoCommunity::ShareRenames(bool share) {
+    for (std::size_t from = 0; from < rooms_.size(); ++from) {
+        TRunningRoom& running = rooms_[from];
+        running.Thread->Call([this, &running, from, share] {
+            if (!running.Room)
+                return;
+            if (!share)
+                return running.Room->OnRenamed(nullptr);
+            running.Room->OnRenamed([this, from](std::int32_t userId, const std::string& nickname,
+                                                  std::uint16_t face) {
+                for (std::size_t to = 0; to < rooms_.size(); ++to)
+                    if (to != from)
+                        rooms_[to].Thread->Post([&room = rooms_[to], userId, nickname, face] {
+                            if (room.Room)
+                                room.Room->RenameUser(userId, nickname, face);
+                        });
+            });
+        });
+    }
+}
+
 void TDemoCommunity::Stop() {
     if (site_)
         site_->Stop();
+    ShareRenames(false);
     // Rooms go before their servers, whose scripts call into them, on the
     // thread they live on; the relay goes after the room that uses it.
     for (TRunningRoom& room : rooms_) {

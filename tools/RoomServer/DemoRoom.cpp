@@ -310,6 +310,14 @@ void TDemoRoom::Depart(int connection, const TDeparture& departure) {
         onMembersChanged_(members_.InOrder().size());
 }
 
+void TDemoRoom::OnRenamed(std::function<void(std::int32_t, const std::string&, std::uint16_t)> handler) {
+    settings_->OnRenamed(std::move(handler));
+}
+
+void TDemoRoom::SharePasswordChanges(TPasswordChanges& shared) {
+    settings_->SharePasswordChanges(shared);
+}
+
 void TDemoRoom::RenameUser(std::int32_t userId, const std::string& nickname, std::uint16_t face) {
     if (TRoomMember* member = members_.Find(userId))
         settings_->Rename(*member, nickname, face);

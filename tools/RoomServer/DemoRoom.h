@@ -49,6 +49,7 @@ class TDemoVideo;
 class TDemoModeration;
 class TDemoSeals;
 class TDemoSettings;
+class TPasswordChanges;
 struct TRoomPacket;
 
 class TDemoRoom {
@@ -95,6 +96,12 @@ public:
     using TPasswordCheck =
         std::function<bool(std::int32_t userId, const std::string& digest, std::uint32_t address)>;
     void SetPasswordCheck(TPasswordCheck check) { passwordCheck_ = std::move(check); }
+    // Told every nickname and face a member saved in this room (the room's
+    // thread): the other rooms he is in list him under it too (RenameUser).
+    void OnRenamed(std::function<void(std::int32_t, const std::string&, std::uint16_t)> handler);
+    // The members' password changes are counted in `shared`, which the
+    // community's other rooms share and which outlives the room.
+    void SharePasswordChanges(TPasswordChanges& shared);
     // Pushes a new nickname and face of a member to every member.
     void RenameUser(std::int32_t userId, const std::string& nickname, std::uint16_t face);
     // A new castle king and queen for everyone; `noRoles`: only the castle roles are reset.
