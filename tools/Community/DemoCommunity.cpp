@@ -40,6 +40,7 @@ bool TDemoCommunity::Start() {
     if (!StartRooms())
         return false;
     ShareRenames(true);
+    trim_ = std::make_unique<TMemoryTrim>(rooms_.size());
 
     login_ = std::make_unique<TLoginServer>(*store_, config_.Limits, SteadyMs);
     login_->SetVerbose(config_.Verbose);
@@ -68,9 +69,11 @@ bool TDemoCommunity::Start() {
         const std::uint32_t id = config_.Rooms[i].RoomId;
         TRunningRoom& running = rooms_[i];
         // The site's counts and password flags take calls from any thread.
-        running.Thread->Call([&running, site = site_.get(), id] {
-            running.Room->OnMembersChanged(
-                [site, id](std::size_t count) { site->SetOnline(id, static_cast<int>(count)); });
+        running.Thread->Call([&running, site = site_.get(), trim = trim_.get(), id, i] {
+            running.Room->OnMembersChanged([site, trim, id, i](std::size_t count) {
+                site->SetOnline(id, static_cast<int>(count));
+                trim->MembersChanged(i, count);
+            });
             // A password the owner sets or clears is asked for from the hall's next page on.
             running.Room->OnRoomInfoChanged(
                 [site, id](const TRoomInfo& room) { site->SetHasPassword(id, room.HasPassword != 0); });
@@ -181,6 +184,7 @@ void TDemoCommunity::Stop() {
         room.Relay.reset();
     }
     rooms_.clear();
+    trim_.reset();
     site_.reset();
     login_.reset();
     roomStore_.reset();

@@ -14,6 +14,7 @@
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/AccountStore/RoomSettingsStore.h"
 #include "tools/Community/CommunityConfig.h"
+#include "tools/Community/MemoryTrim.h"
 #include "tools/Community/RoomThread.h"
 #include "tools/LoginServer/LoginServer.h"
 #include "tools/MediaRelay/MediaRelay.h"
@@ -80,6 +81,8 @@ private:
     std::unique_ptr<TAccountStore> store_;
     std::unique_ptr<TRoomSettingsStore> roomStore_;
     TPasswordChanges passwordChanges_;
+    // Gives freed memory back while members come and go.
+    std::unique_ptr<TMemoryTrim> trim_;
     std::unique_ptr<TLoginServer> login_;
     std::vector<TRunningRoom> rooms_;
     std::unique_ptr<TDemoWebSite> site_;

@@ -103,17 +103,26 @@ std::size_t TRelaySwitch::ViewersOf(const TMic& m, std::uint32_t userId) const {
     return count;
 }
 
+bool TRelaySwitch::AnsweredAtOnce(std::uint16_t mic, TMic& m, const TEndpoint& from,
+                                  const TMediaControl& control, std::vector<TOutgoing>& out) {
+    const ERefusal refusal = rights_.MaySubscribe(mic, control);
+    if (refusal != ERefusal::None) {
+        Reply(from, control, EMediaControl::Refused, refusal, out);
+        return true;
+    }
+    const auto it = m.Viewers.find(from);
+    if (it == m.Viewers.end() || !SameValues(it->second.Who, control))
+        return false;
+    // Our answer was lost: answer again, the stream is already on its way.
+    it->second.LastHeard = clock_.TickCount();
+    Reply(from, control, EMediaControl::Accepted, ERefusal::None, out);
+    return true;
+}
+
 void TRelaySwitch::Subscribe(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
                              std::vector<TOutgoing>& out) {
-    const ERefusal refusal = rights_.MaySubscribe(mic, control);
-    if (refusal != ERefusal::None)
-        return Reply(from, control, EMediaControl::Refused, refusal, out);
-    const std::uint32_t now = clock_.TickCount();
-    if (auto it = m.Viewers.find(from); it != m.Viewers.end() && SameValues(it->second.Who, control)) {
-        // Our answer was lost: answer again, the stream is already on its way.
-        it->second.LastHeard = now;
-        return Reply(from, control, EMediaControl::Accepted, ERefusal::None, out);
-    }
+    if (AnsweredAtOnce(mic, m, from, control, out))
+        return;
     // Nothing is kept until the token comes back from this address.
     TMediaControl check = control;
     check.Kind = EMediaControl::Check;
@@ -124,16 +133,9 @@ void TRelaySwitch::Subscribe(std::uint16_t mic, TMic& m, const TEndpoint& from, 
 
 void TRelaySwitch::CheckAnswered(std::uint16_t mic, TMic& m, const TEndpoint& from,
                                  const TMediaControl& control, std::vector<TOutgoing>& out) {
-    if (!returnCheck_.Holds(mic, from, control))
+    if (!returnCheck_.Holds(mic, from, control) || AnsweredAtOnce(mic, m, from, control, out))
         return;
-    const ERefusal refusal = rights_.MaySubscribe(mic, control);
-    if (refusal != ERefusal::None)
-        return Reply(from, control, EMediaControl::Refused, refusal, out);
     const std::uint32_t now = clock_.TickCount();
-    if (auto it = m.Viewers.find(from); it != m.Viewers.end() && SameValues(it->second.Who, control)) {
-        it->second.LastHeard = now;
-        return Reply(from, control, EMediaControl::Accepted, ERefusal::None, out);
-    }
     m.Viewers.erase(from);
     if (ViewersOf(m, control.UserId) >= MaxViewersPerMember)
         return Reply(from, control, EMediaControl::Refused, ERefusal::NoStream, out);

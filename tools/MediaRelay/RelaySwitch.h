@@ -97,6 +97,10 @@ private:
                  std::vector<TOutgoing>& out);
     void Subscribe(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
                    std::vector<TOutgoing>& out);
+    // Refuses values without the right, or answers a viewer already taken
+    // at the address again; true when either was sent.
+    bool AnsweredAtOnce(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
+                        std::vector<TOutgoing>& out);
     // A viewer's address that came through the return check.
     void CheckAnswered(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
                        std::vector<TOutgoing>& out);

@@ -56,6 +56,8 @@ class TDemoRoom {
 public:
     // The login answer of a link past the server's places.
     static constexpr const char* RoomFullText = "房间人数已满";
+    // Members leaving together whose notices are written at once.
+    static constexpr std::size_t DeparturesPerWrite = 32;
 
     // Installs its handlers in the server's script. A room id of 0 takes
     // logins for any room id (the demo's single room behind every link).
@@ -127,6 +129,8 @@ private:
     void OnKeepalive(TRoomConnection& link, const TRoomPacket& packet);
     void OnLeave(TRoomConnection& link, const TRoomPacket& packet);
     void OnClosed(int connection);
+    // The members of the links closed since the room's last turn leave.
+    void DepartClosed();
     void Accept(TRoomConnection& link, const TRoomLogin& login);
     void SendEntry(const TRoomMember& member);
     void Depart(int connection, const TDeparture& departure);
@@ -154,6 +158,9 @@ private:
     TPasswordCheck passwordCheck_;
     // Links whose password is being checked.
     std::set<int> checking_;
+    // Links closed since the room's last turn, and those leaving together now.
+    std::vector<int> closed_;
+    std::set<int> leaving_;
     // The password checks' and hashes' thread; it goes first.
     std::unique_ptr<TRoomWorker> worker_;
     std::function<void(std::size_t)> onMembersChanged_;

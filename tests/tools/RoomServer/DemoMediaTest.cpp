@@ -266,7 +266,11 @@ TEST_F(DemoMediaTest, AMemberWatchesFromAFewAddressesOnly) {
     for (int i = 0; i < 12; ++i) {
         auto peer = std::make_unique<test::TMediaTestPeer>(PeerOf(Hong));
         peer->Control(port, EMediaControl::Subscribe);
-        const auto answer = peer->WaitFor([](const auto& b) { return DecodeMediaControl(b).has_value(); });
+        // The return check comes first (the peer answers it), then the answer.
+        const auto answer = peer->WaitFor([](const auto& b) {
+            const auto c = DecodeMediaControl(b);
+            return c && (c->Kind == EMediaControl::Accepted || c->Kind == EMediaControl::Refused);
+        });
         ASSERT_TRUE(answer);
         (DecodeMediaControl(*answer)->Kind == EMediaControl::Accepted ? accepted : refused)
             .push_back(std::move(peer));
@@ -297,6 +301,9 @@ TEST_F(DemoMediaTest, KeyPictureRequestsReachTheHolderAtABoundedRate) {
     ASSERT_TRUE(holder.WaitControl(EMediaControl::Accepted));
 
     const auto start = std::chrono::steady_clock::now();
+    // Taken as a viewer first (through the return check), then he floods.
+    viewer.Control(port, EMediaControl::Subscribe);
+    ASSERT_TRUE(viewer.WaitControl(EMediaControl::Accepted));
     const auto pli = EncodePictureLoss({.SenderSsrc = 5, .MediaSsrc = 1});
     for (int i = 0; i < 60; ++i) {
         viewer.Control(port, EMediaControl::Subscribe);
