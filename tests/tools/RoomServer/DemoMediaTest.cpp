@@ -55,6 +55,16 @@ protected:
         return r.U16();
     }
 
+    // Ming (and Hong) come in, Ming takes the public microphone: its port
+    // as Hong sees it announced.
+    std::uint16_t MingTakesThePublicMic() {
+        TRoomClient& ming = Join(Ming);
+        TRoomClient& hong = Join(Hong);
+        TakeMic(ming, 1);
+        EXPECT_TRUE(hong.WaitFor(CMD_MIC_TAKEN));
+        return AnnouncedPort(hong);
+    }
+
     TMediaRelay relay_{TRelayConfig{.Addresses = {LineOne, LineTwo}}};
 };
 
@@ -252,11 +262,7 @@ TEST_F(DemoMediaTest, VipAndConsentMicrophonesAreWatchedOnlyWithTheRight) {
 }
 
 TEST_F(DemoMediaTest, AMemberWatchesFromAFewAddressesOnly) {
-    TRoomClient& ming = Join(Ming);
-    TRoomClient& hong = Join(Hong);
-    TakeMic(ming, 1);
-    ASSERT_TRUE(hong.WaitFor(CMD_MIC_TAKEN));
-    const std::uint16_t port = AnnouncedPort(hong);
+    const std::uint16_t port = MingTakesThePublicMic();
     auto holder = PeerOf(Ming);
     holder.Control(port, EMediaControl::Publish);
     ASSERT_TRUE(holder.WaitControl(EMediaControl::Accepted));
@@ -362,11 +368,7 @@ TEST_F(DemoMediaTest, ValuesAreDrawnAtEachEntryAndHoldOnlyWhileTheirMemberIsIn) 
 // source, and keep-alives after it: that address gets the return check and
 // never the stream; the member's own program, which answers the check, does.
 TEST_F(DemoMediaTest, AForgedSubscribeSendsNoStreamToTheAddressItNames) {
-    TRoomClient& ming = Join(Ming);
-    TRoomClient& hong = Join(Hong);
-    TakeMic(ming, 1);
-    ASSERT_TRUE(hong.WaitFor(CMD_MIC_TAKEN));
-    const std::uint16_t port = AnnouncedPort(hong);
+    const std::uint16_t port = MingTakesThePublicMic();
     auto holder = PeerOf(Ming);
     holder.Control(port, EMediaControl::Publish);
     ASSERT_TRUE(holder.WaitControl(EMediaControl::Accepted));
