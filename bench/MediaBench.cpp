@@ -290,7 +290,8 @@ void Relay(const std::string& relayProgram, int seconds) {
                     const auto bytes = std::span(b).first(*n);
                     if (IsRtpVersion(bytes)) {
                         ++received;
-                    } else if (auto check = DecodeMediaControl(bytes); check && check->Kind == EMediaControl::Check) {
+                    } else if (auto check = DecodeMediaControl(bytes);
+                               check && check->Kind == EMediaControl::Check) {
                         // The relay's return check, answered as the engine does.
                         check->Kind = EMediaControl::CheckAnswer;
                         viewers[i].SendTo(a, p, EncodeMediaControl(*check));

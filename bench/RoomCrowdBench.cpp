@@ -13,8 +13,9 @@
 //
 // Defaults: 60 s of chat, 2,000 members (the last of them the real member who
 // enters and leaves every 10 s), 50 lines a second, 3 viewers of the
-// microphone; 600 s with 50 viewers is the ten-minute soak. Filling the room takes about a minute: every account's password is a
-// slow hash, made once for the store and checked once per login.
+// microphone; 600 s with 50 viewers is the ten-minute soak. Filling the
+// room takes about a minute: every account's password is a slow hash, made
+// once for the store and checked once per login.
 //
 // The members are plain sockets from many loopback addresses, read by two
 // threads of their own, so that the load adds no delay of the community's.
@@ -1048,10 +1049,13 @@ int main(int argc, char** argv) {
     std::printf("community resident memory (MB):");
     for (const int minute : {0, 5, 10}) {
         const double at = minute * 60.0;
-        const auto sample = std::find_if(memory.begin(), memory.end(),
-                                         [at](const auto& m) { return m.first >= at - 5.0; });
+        const auto sample =
+            std::find_if(memory.begin(), memory.end(), [at](const auto& m) { return m.first >= at - 5.0; });
         if (sample != memory.end() && (minute == 0 || at <= memory.back().first + 5.0))
-            std::printf(" %s %.1f", minute == 0 ? "at start" : minute == 5 ? "after 5 min" : "after 10 min",
+            std::printf(" %s %.1f",
+                        minute == 0   ? "at start"
+                        : minute == 5 ? "after 5 min"
+                                      : "after 10 min",
                         static_cast<double>(sample->second) / 1024.0);
     }
     std::printf("\n");

@@ -26,11 +26,11 @@
 enum class TNameRefusal {
     None,
     Empty,
-    Malformed,     // not well-formed UTF-8
-    Unfit,         // controls, markup, invisible or direction characters
-    MixedScripts,  // letters of scripts one would take for another
+    Malformed,        // not well-formed UTF-8
+    Unfit,            // controls, markup, invisible or direction characters
+    MixedScripts,     // letters of scripts one would take for another
     MixedDirections,  // right-to-left letters beside left-to-right ones
-    Taken,         // another account's name (or nickname) folds to the same
+    Taken,            // another account's name (or nickname) folds to the same
 };
 
 class TAccountNames {

@@ -171,7 +171,8 @@ bool TAccountStore::Migrate() {
         if (std::find(columns.begin(), columns.end(), column) == columns.end() &&
             !Exec(("ALTER TABLE accounts ADD COLUMN " + column + " TEXT NOT NULL DEFAULT '';").c_str()))
             return false;
-        if (!Exec(("CREATE INDEX IF NOT EXISTS accounts_" + column + " ON accounts (" + column + ");").c_str()))
+        if (!Exec(
+                ("CREATE INDEX IF NOT EXISTS accounts_" + column + " ON accounts (" + column + ");").c_str()))
             return false;
     }
     // The keys are made again whenever the folding rule changed since.
@@ -194,7 +195,9 @@ bool TAccountStore::Migrate() {
         TSqliteStatement update(db_,
                                 "UPDATE accounts SET digest = ?, folded = ?, skeleton = ?, nickfolded = ?, "
                                 "nickskeleton = ? WHERE id = ?");
-        update.Bind(1, hash).Bind(2, TAccountNames::Folded(row.Name)).Bind(3, TAccountNames::Skeleton(row.Name));
+        update.Bind(1, hash)
+            .Bind(2, TAccountNames::Folded(row.Name))
+            .Bind(3, TAccountNames::Skeleton(row.Name));
         update.Bind(4, TAccountNames::Folded(row.Nickname)).Bind(5, TAccountNames::Skeleton(row.Nickname));
         if (hash.empty() || !update.Bind(6, row.Id).Run())
             return false;
@@ -294,9 +297,10 @@ std::optional<TStoredAccount> TAccountStore::AddLocked(TStoredAccount account, T
 }
 
 bool TAccountStore::Taken(bool nickname, const std::string& name, std::int32_t exceptId) {
-    TSqliteStatement taken(db_, nickname ? "SELECT 1 FROM accounts WHERE (nickfolded = ? OR nickskeleton = ?) "
-                                           "AND id <> ?"
-                                         : "SELECT 1 FROM accounts WHERE (folded = ? OR skeleton = ?) AND id <> ?");
+    TSqliteStatement taken(
+        db_, nickname ? "SELECT 1 FROM accounts WHERE (nickfolded = ? OR nickskeleton = ?) "
+                        "AND id <> ?"
+                      : "SELECT 1 FROM accounts WHERE (folded = ? OR skeleton = ?) AND id <> ?");
     taken.Bind(1, TAccountNames::Folded(name)).Bind(2, TAccountNames::Skeleton(name));
     return taken.Bind(3, exceptId).Step();
 }

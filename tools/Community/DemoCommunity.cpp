@@ -156,15 +156,15 @@ void TDemoCommunity::ShareRenames(bool share) {
                 return;
             if (!share)
                 return running.Room->OnRenamed(nullptr);
-            running.Room->OnRenamed([this, from](std::int32_t userId, const std::string& nickname,
-                                                  std::uint16_t face) {
-                for (std::size_t to = 0; to < rooms_.size(); ++to)
-                    if (to != from)
-                        rooms_[to].Thread->Post([&room = rooms_[to], userId, nickname, face] {
-                            if (room.Room)
-                                room.Room->RenameUser(userId, nickname, face);
-                        });
-            });
+            running.Room->OnRenamed(
+                [this, from](std::int32_t userId, const std::string& nickname, std::uint16_t face) {
+                    for (std::size_t to = 0; to < rooms_.size(); ++to)
+                        if (to != from)
+                            rooms_[to].Thread->Post([&room = rooms_[to], userId, nickname, face] {
+                                if (room.Room)
+                                    room.Room->RenameUser(userId, nickname, face);
+                            });
+                });
         });
     }
 }

@@ -18,7 +18,8 @@ TMemoryTrim::TMemoryTrim(std::size_t rooms)
 TMemoryTrim::~TMemoryTrim() = default;
 
 void TMemoryTrim::MembersChanged(std::size_t room, std::size_t count) {
-    QMetaObject::invokeMethod(every_.get(), [this, room, count] { Counted(room, count); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        every_.get(), [this, room, count] { Counted(room, count); }, Qt::QueuedConnection);
 }
 
 void TMemoryTrim::Counted(std::size_t room, std::size_t count) {

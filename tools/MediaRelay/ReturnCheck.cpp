@@ -65,7 +65,13 @@ TReturnCheck::TReturnCheck() : key_(RandomKey()) {}
 
 std::uint64_t TReturnCheck::Token(std::uint16_t mic, const TEndpoint& to, const TMediaControl& who) const {
     NetWriter w;
-    w.U16(mic).U32(to.Address).U16(to.Port).U8(to.Local).U32(who.UserId).U32(who.Session).U16(who.SessionShort);
+    w.U16(mic)
+        .U32(to.Address)
+        .U16(to.Port)
+        .U8(to.Local)
+        .U32(who.UserId)
+        .U32(who.Session)
+        .U16(who.SessionShort);
     return SipHash(key_, w.Take());
 }
 

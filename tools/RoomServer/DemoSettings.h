@@ -41,7 +41,8 @@ public:
     // (the other rooms of the community count there too); it outlives the room.
     void SharePasswordChanges(TPasswordChanges& shared) { passwordChanges_ = &shared; }
     // Told each nickname and face a member saved here, after the room heard of it.
-    using TRenamed = std::function<void(std::int32_t userId, const std::string& nickname, std::uint16_t face)>;
+    using TRenamed =
+        std::function<void(std::int32_t userId, const std::string& nickname, std::uint16_t face)>;
     void OnRenamed(TRenamed handler) { onRenamed_ = std::move(handler); }
     // Pushes a new nickname and face of a member to every member.
     void Rename(TRoomMember& member, const std::string& nickname, std::uint16_t face);

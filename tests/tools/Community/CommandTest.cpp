@@ -77,7 +77,10 @@ std::vector<std::uint8_t> RoomLogin() {
     TMsgHeader header;
     header.Cmd = CMD_ROOM_LOGIN;
     header.Write(w);
-    w.Seek(24).I32(10001).ShortString(corvane::Md5HexOfText("demo123"), 33).ShortString("00-11-22-33-44-55", 18);
+    w.Seek(24)
+        .I32(10001)
+        .ShortString(corvane::Md5HexOfText("demo123"), 33)
+        .ShortString("00-11-22-33-44-55", 18);
     w.Seek(85).I32(1001).ShortString("", 33).U8(0).U8(0);
     return w.Take();
 }
@@ -91,10 +94,10 @@ TEST(CommunityCommandTest, ItExitsWithin2sOfSigtermWithLoginsQueuedInItsRooms) {
     QByteArray out;
     QObject::connect(&community, &QProcess::readyReadStandardOutput,
                      [&] { out += community.readAllStandardOutput(); });
-    community.start(CORVANE_PROGRAM_DIR "/community",
-                    {"--data", QString::fromStdString(data.Path()), "--program",
-                     CORVANE_TEST_DATA "/../assets/data", "--login-port", "0", "--site-port", "0",
-                     "--room-port", "0", "--quiet"});
+    community.start(
+        CORVANE_PROGRAM_DIR "/community",
+        {"--data", QString::fromStdString(data.Path()), "--program", CORVANE_TEST_DATA "/../assets/data",
+         "--login-port", "0", "--site-port", "0", "--room-port", "0", "--quiet"});
     ASSERT_TRUE(community.waitForStarted());
     ASSERT_TRUE(PumpUntil([&] { return out.contains("ready"); }, 10000)) << out.toStdString();
     const int roomPort = PortAfter(out, "room server on ");
@@ -103,7 +106,8 @@ TEST(CommunityCommandTest, ItExitsWithin2sOfSigtermWithLoginsQueuedInItsRooms) {
     std::vector<std::unique_ptr<corvane::test::TRawLink>> links;
     const auto login = RoomLogin();
     for (int i = 0; i < 400; ++i) {
-        const std::string source = "127.0." + std::to_string(4 + i / 200) + "." + std::to_string(1 + i % 200 / 2);
+        const std::string source =
+            "127.0." + std::to_string(4 + i / 200) + "." + std::to_string(1 + i % 200 / 2);
         links.push_back(
             std::make_unique<corvane::test::TRawLink>(source.c_str(), static_cast<std::uint16_t>(roomPort)));
         ASSERT_TRUE(links.back()->Valid());

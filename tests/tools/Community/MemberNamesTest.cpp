@@ -50,10 +50,11 @@ std::string SignUpFrom(const char* source, std::uint16_t port, const std::string
     std::string answer;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
         ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
-        const std::string request = "GET /hall/register.html?mode=0&name=" + Encoded(name) +
-                                    "&nickname=" + Encoded(nickname) +
-                                    "&password=secret77 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
-        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        const std::string request =
+            "GET /hall/register.html?mode=0&name=" + Encoded(name) + "&nickname=" + Encoded(nickname) +
+            "&password=secret77 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
+        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
+            static_cast<ssize_t>(request.size())) {
             char buffer[4096];
             ssize_t got = 0;
             while ((got = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
@@ -119,8 +120,9 @@ TEST_F(CommunityTest, SignUpRefusesBlankNamesLookAlikesAndMixedDirectionsAndTake
         {"a nickname of three spaces", "spacer1", "   ", false},
         {"a nickname of ideographic spaces", "spacer2", "\xE3\x80\x80\xE3\x80\x80", false},
         {"a blank Braille cell as the nickname", "braille1", "\xE2\xA0\x80", false},
-        {"a blank Braille cell inside the nickname", "braille2", "bo\xE2\xA0\x80"
-                                                                "b2",
+        {"a blank Braille cell inside the nickname", "braille2",
+         "bo\xE2\xA0\x80"
+         "b2",
          false},
         {"a blank Braille cell inside the name", "bra\xE2\xA0\x80ille", "", false},
         {"all-Cyrillic cope", "\xD1\x81\xD0\xBE\xD1\x80\xD0\xB5", "", false},
@@ -132,15 +134,18 @@ TEST_F(CommunityTest, SignUpRefusesBlankNamesLookAlikesAndMixedDirectionsAndTake
         {"dem0 with a zero", "dem0", "", false},
         {"Latin then Hebrew", "bobby\xD7\x90", "", false},
         {"Latin then Arabic", "bobby\xD8\xA7", "", false},
-        {"a Chinese name", "\xE5\xB0\x8F\xE6\x98\x8E", "", true},                         // 小明
-        {"a Chinese nickname", "zhangwei", "\xE5\xBC\xA0\xE4\xBC\x9F", true},             // 张伟
+        {"a Chinese name", "\xE5\xB0\x8F\xE6\x98\x8E", "", true},              // 小明
+        {"a Chinese nickname", "zhangwei", "\xE5\xBC\xA0\xE4\xBC\x9F", true},  // 张伟
         {"a name with digits", "bob2", "", true},
-        {"digits and Han", "ming2024", "\xE5\xB0\x8F\xE6\x98\x8E" "2", true},            // 小明2
-        {"a Latin name with accents", "Jos\xC3\xA9", "", true},                           // José
-        {"another with accents", "Fran\xC3\xA7ois", "Zo\xC3\xAB", true},                  // François, Zoë
-        {"an honest Cyrillic name", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "", true},        // Иван
-        {"an honest Hebrew name", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "", true},          // שלום
-        {"an honest Greek name", "\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1", "", true},   // Σοφία
+        {"digits and Han", "ming2024",
+         "\xE5\xB0\x8F\xE6\x98\x8E"
+         "2",
+         true},                                                                          // 小明2
+        {"a Latin name with accents", "Jos\xC3\xA9", "", true},                          // José
+        {"another with accents", "Fran\xC3\xA7ois", "Zo\xC3\xAB", true},                 // François, Zoë
+        {"an honest Cyrillic name", "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "", true},       // Иван
+        {"an honest Hebrew name", "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D", "", true},         // שלום
+        {"an honest Greek name", "\xCE\xA3\xCE\xBF\xCF\x86\xCE\xAF\xCE\xB1", "", true},  // Σοφία
     };
     int source = 1;
     for (const TCase& c : cases) {
@@ -196,7 +201,7 @@ TEST_F(CommunityTest, ARenameReachesEveryRoomOfTheMemberAndNicknamesStayUniqueAc
     TRoomClient& bobHere = Enter(10003, "bob123", 0);
     TRoomClient& bobThere = Enter(10003, "bob123", 1);
     TRoomClient& alice = Enter(10002, "alice123", 1);
-    const std::string oldName = "\xE9\xB2\x8D\xE5\x8B\x83";  // 鲍勃
+    const std::string oldName = "\xE9\xB2\x8D\xE5\x8B\x83";              // 鲍勃
     const std::string newName = "\xE6\x96\xB0\xE9\xB2\x8D\xE5\x8B\x83";  // 新鲍勃
     ASSERT_EQ(Rename(bobHere, "bob123", newName), "");
     // Room 1002 tells its members, bob's other link among them.

@@ -275,8 +275,7 @@ TEST_F(TRelayFixture, AMemberWatchesFromABoundedNumberOfAddresses) {
     EXPECT_EQ(Receive(Holder, Media(1)).size(), TRelaySwitch::MaxViewersPerMember + 1);
     // One of his addresses leaves: another may come in.
     Receive({0x7F000001, 7000, 0}, Control(EMediaControl::Leave, 2));
-    EXPECT_EQ(ControlOf(Subscribe({0x7F000001, 7019, 0}, 2)[0])->Kind,
-              EMediaControl::Accepted);
+    EXPECT_EQ(ControlOf(Subscribe({0x7F000001, 7019, 0}, 2)[0])->Kind, EMediaControl::Accepted);
 }
 
 TEST_F(TRelayFixture, KeyPictureRequestsReachThePublisherAtABoundedRate) {
