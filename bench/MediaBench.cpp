@@ -286,9 +286,17 @@ void Relay(const std::string& relayProgram, int seconds) {
                     continue;
                 std::uint32_t a = 0;
                 std::uint16_t p = 0;
-                while (const auto n = viewers[i].ReceiveFrom(b, a, p))
-                    if (IsRtpVersion(std::span(b).first(*n)))
+                while (const auto n = viewers[i].ReceiveFrom(b, a, p)) {
+                    const auto bytes = std::span(b).first(*n);
+                    if (IsRtpVersion(bytes)) {
                         ++received;
+                    } else if (auto check = DecodeMediaControl(bytes);
+                               check && check->Kind == EMediaControl::Check) {
+                        // The relay's return check, answered as the engine does.
+                        check->Kind = EMediaControl::CheckAnswer;
+                        viewers[i].SendTo(a, p, EncodeMediaControl(*check));
+                    }
+                }
             }
         }
     });

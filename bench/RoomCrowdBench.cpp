@@ -3,17 +3,19 @@
 // the delivery latency of the lines (50th, 95th and 99th percentiles), the
 // time a real member takes to log in at the login server and to enter the
 // crowded room with its whole user list meanwhile, whether every member holds
-// the whole list, and the community's resident memory over the run. Beside it,
+// the whole list, the community's resident memory over the run and after the
+// whole crowd leaves at once, and how soon it exits on SIGTERM. Beside it,
 // in the same run, a bare fan-out server (one loop that frames each line once
 // and writes it to every link, nothing else: the plain single-loop server)
 // under the same members and lines for up to 30 s, and the ratio of the two.
 //
-//   RoomCrowdBench [seconds] [members] [lines per second]
+//   RoomCrowdBench [seconds] [members] [lines per second] [viewers]
 //
 // Defaults: 60 s of chat, 2,000 members (the last of them the real member who
-// enters and leaves every 10 s), 50 lines a second; 600 s is the ten-minute
-// run. Filling the room takes about a minute: every account's password is a
-// slow hash, made once for the store and checked once per login.
+// enters and leaves every 10 s), 50 lines a second, 3 viewers of the
+// microphone; 600 s with 50 viewers is the ten-minute soak. Filling the
+// room takes about a minute: every account's password is a slow hash, made
+// once for the store and checked once per login.
 //
 // The members are plain sockets from many loopback addresses, read by two
 // threads of their own, so that the load adds no delay of the community's.
@@ -618,6 +620,18 @@ private:
         Control(peer, kind);
         return peer;
     }
+    // Media counts; the relay's return check is answered as the engine does.
+    void Received(const TPeer& viewer, std::span<const std::uint8_t> bytes) {
+        const auto control = corvane::media::DecodeMediaControl(bytes);
+        if (!control) {
+            ++received_;
+        } else if (control->Kind == corvane::media::EMediaControl::Check) {
+            corvane::media::TMediaControl answer = *control;
+            answer.Kind = corvane::media::EMediaControl::CheckAnswer;
+            const Bytes answerBytes = corvane::media::EncodeMediaControl(answer);
+            ::send(viewer.Fd, answerBytes.data(), answerBytes.size(), 0);
+        }
+    }
     static void Control(const TPeer& peer, corvane::media::EMediaControl kind) {
         corvane::media::TMediaControl control = peer.Who;
         control.Kind = kind;
@@ -652,8 +666,8 @@ private:
                     Control(viewer, EMediaControl::KeepAlive);
             }
             for (const TPeer& viewer : viewers)
-                while (::recv(viewer.Fd, buffer.data(), buffer.size(), 0) > 0)
-                    ++received_;
+                for (ssize_t got = 0; (got = ::recv(viewer.Fd, buffer.data(), buffer.size(), 0)) > 0;)
+                    Received(viewer, std::span(buffer).first(static_cast<std::size_t>(got)));
             while (::recv(publisher.Fd, buffer.data(), buffer.size(), 0) > 0) {
             }
             ++tick;
@@ -828,10 +842,14 @@ std::optional<TCommunity> StartCommunity(const std::string& folder) {
     return community;
 }
 
-int StopCommunity(TCommunity& community) {
-    ::kill(community.Child.pid, SIGINT);
+// Ends the community with SIGTERM; `seconds` (if given) is how long it took to exit.
+int StopCommunity(TCommunity& community, double* seconds = nullptr) {
+    const std::int64_t start = NowMs();
+    ::kill(community.Child.pid, SIGTERM);
     int status = 0;
     ::waitpid(community.Child.pid, &status, 0);
+    if (seconds != nullptr)
+        *seconds = static_cast<double>(NowMs() - start) / 1000.0;
     if (community.Child.out != nullptr)
         std::fclose(community.Child.out);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -894,8 +912,11 @@ int main(int argc, char** argv) {
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 60;
     const int members = argc > 2 ? std::atoi(argv[2]) : 2000;
     const int rate = argc > 3 ? std::atoi(argv[3]) : 50;
-    if (seconds < 1 || members < 10 || rate < 1 || !corvane::test::AllowOpenFiles(4 * 4096)) {
-        std::fprintf(stderr, "usage: RoomCrowdBench [seconds] [members >= 10] [lines per second]\n");
+    const int viewerCount = argc > 4 ? std::atoi(argv[4]) : 3;
+    if (seconds < 1 || members < 10 || rate < 1 || viewerCount < 1 || viewerCount > members - 3 ||
+        !corvane::test::AllowOpenFiles(4 * 4096)) {
+        std::fprintf(stderr,
+                     "usage: RoomCrowdBench [seconds] [members >= 10] [lines per second] [viewers]\n");
         return 2;
     }
     ::signal(SIGPIPE, SIG_IGN);
@@ -903,8 +924,9 @@ int main(int argc, char** argv) {
     const int crowdSize = members - 1;  // the real member is the last
     std::printf(
         "RoomCrowdBench: %d members (%d on plain links, one real member entering every %lld s), "
-        "%d lines a second for %d s, a microphone open. Shared machine: figures vary with its load.\n",
-        members, crowdSize, static_cast<long long>(kProbeEveryMs / 1000), rate, seconds);
+        "%d lines a second for %d s, a microphone open with %d viewers. Shared machine: figures vary "
+        "with its load.\n",
+        members, crowdSize, static_cast<long long>(kProbeEveryMs / 1000), rate, seconds, viewerCount);
     std::fflush(stdout);
     const std::int64_t setupStart = NowMs();
     const auto ids = MakeAccounts(folder.path().toStdString(), members);
@@ -933,7 +955,10 @@ int main(int argc, char** argv) {
         crowdSize, static_cast<double>(NowMs() - setupStart) / 1000.0);
     std::fflush(stdout);
 
-    TMicrophone mic(crowd[0], {&crowd[1], &crowd[2], &crowd[3]});
+    std::vector<TMember*> viewers;
+    for (int i = 1; i <= viewerCount; ++i)
+        viewers.push_back(&crowd[static_cast<std::size_t>(i)]);
+    TMicrophone mic(crowd[0], viewers);
     if (!mic.Open(NowMs() + 10'000)) {
         std::fprintf(stderr, "RoomCrowdBench: the microphone does not open\n");
         StopCommunity(*community);
@@ -968,8 +993,18 @@ int main(int argc, char** argv) {
     // The real member has left: every member holds the whole list of the crowd.
     TCrowd::WaitUntil(NowMs() + 5000, [&] { return crowd.Holding(crowdSize) == crowd.Size(); });
     const std::size_t holding = crowd.Holding(crowdSize);
+    // The whole crowd leaves at once: the most the community holds within 3 s.
+    const long beforeLeave = ResidentKb(pid);
     crowd.Close();
-    const int status = StopCommunity(*community);
+    long leavePeak = beforeLeave;
+    const std::int64_t leaveEnd = NowMs() + 3000;
+    while (NowMs() < leaveEnd) {
+        leavePeak = std::max(leavePeak, ResidentKb(pid));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    const long afterLeave = ResidentKb(pid);
+    double exitSeconds = 0;
+    const int status = StopCommunity(*community, &exitSeconds);
 
     // The yardstick under the same members and lines, for a shorter time.
     TChatResult bare;
@@ -995,8 +1030,8 @@ int main(int argc, char** argv) {
         "microphone included)\n",
         cpu, seconds, cpu * 1e6 / static_cast<double>(std::max<std::uint64_t>(1, room.Delivered)));
     std::printf("members holding the whole list at the end: %zu of %zu\n", holding, crowd.Size());
-    std::printf("microphone: %llu packets reached its three viewers through the relay\n",
-                static_cast<unsigned long long>(media));
+    std::printf("microphone: %llu packets reached its %d viewers through the relay\n",
+                static_cast<unsigned long long>(media), viewerCount);
     std::printf("community resident memory (MB) by second of the run:");
     for (const auto& [at, kb] : memory)
         std::printf(" %.0fs:%.1f", at, static_cast<double>(kb) / 1024.0);
@@ -1010,6 +1045,25 @@ int main(int argc, char** argv) {
                     static_cast<double>(after) / 1024.0, static_cast<double>(last) / 1024.0,
                     static_cast<double>(last - after) / 1024.0);
     }
-    std::printf("community ended with status %d\n", status);
+    // The soak's figures: at the start of the chat, after 5 and after 10 minutes.
+    std::printf("community resident memory (MB):");
+    for (const int minute : {0, 5, 10}) {
+        const double at = minute * 60.0;
+        const auto sample =
+            std::find_if(memory.begin(), memory.end(), [at](const auto& m) { return m.first >= at - 5.0; });
+        if (sample != memory.end() && (minute == 0 || at <= memory.back().first + 5.0))
+            std::printf(" %s %.1f",
+                        minute == 0   ? "at start"
+                        : minute == 5 ? "after 5 min"
+                                      : "after 10 min",
+                        static_cast<double>(sample->second) / 1024.0);
+    }
+    std::printf("\n");
+    std::printf(
+        "mass leave of %zu members: %.1f MB before, at most %.1f MB within 3 s (%.2f x), %.1f MB after 3 s\n",
+        crowd.Size(), static_cast<double>(beforeLeave) / 1024.0, static_cast<double>(leavePeak) / 1024.0,
+        static_cast<double>(leavePeak) / static_cast<double>(std::max(1L, beforeLeave)),
+        static_cast<double>(afterLeave) / 1024.0);
+    std::printf("community exited %.1f s after SIGTERM, with status %d\n", exitSeconds, status);
     return status == 0 && holding == crowd.Size() ? 0 : 1;
 }

@@ -6,7 +6,9 @@
 // no member watches a microphone from more than MaxViewersPerMember
 // addresses; a publisher is asked for a key picture at most once per
 // KeyRequestIntervalMs; everything sent goes out on the microphone it
-// belongs to.
+// belongs to; a viewer's address is taken only with a token the relay sent
+// to that very address (the return check), and a Subscribe alone is
+// accepted only from an address already taken.
 // Input: records of three bytes [operation][a][b].
 
 #include <cstdint>
@@ -42,7 +44,7 @@ public:
     void Step(std::uint8_t operation, std::uint8_t a, std::uint8_t b) {
         const std::uint16_t mic = FirstMic + b % MicCount;
         const TEndpoint from{0x7F000001, static_cast<std::uint16_t>(5000 + a % 12), 0};
-        switch (operation % 7) {
+        switch (operation % 8) {
             case 0:
                 return Receive(mic, from, EncodeMediaControl(Values(a, b)));
             case 1: {
@@ -57,6 +59,8 @@ public:
             case 4:
                 ChangeRights(a, b);
                 return Sweep();  // the relay applies every change at once
+            case 5:
+                return AnswerCheck(mic, from, b);
             default: {
                 const std::uint8_t raw[] = {a, b, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
                 return Receive(mic, from, std::span(raw).first(2 + b % 13));
@@ -106,9 +110,21 @@ private:
         }
     }
 
+    // The answer to the check last sent to the address (b odd: with a token
+    // of its own making), or one made up when none came there.
+    void AnswerCheck(std::uint16_t mic, const TEndpoint& from, std::uint8_t b) {
+        const auto check = checks_.find({mic, from});
+        TMediaControl answer = check != checks_.end() ? check->second : Values(b, b);
+        answer.Kind = EMediaControl::CheckAnswer;
+        if (check == checks_.end() || (b & 1) != 0)
+            answer.Token ^= 0x9E3779B97F4A7C15ULL * (b | 1u);
+        Receive(mic, from, EncodeMediaControl(answer));
+    }
+
     void Receive(std::uint16_t mic, const TEndpoint& from, std::span<const std::uint8_t> bytes) {
         const auto hello = DecodeMediaControl(bytes);
         lastHello_ = hello ? hello->Kind : EMediaControl::KeepAlive;
+        lastToken_ = hello ? hello->Token : 0;
         std::vector<TOutgoing> out;
         switch_.Receive(mic, from, bytes, out);
         Check(out);
@@ -151,9 +167,21 @@ private:
                 FUZZ_CHECK(c.Reason == ERefusal::NotMember);
             return;
         }
-        FUZZ_CHECK(c.Kind == EMediaControl::Accepted);
-        FUZZ_CHECK(lastHello_ == EMediaControl::Publish || lastHello_ == EMediaControl::Subscribe);
         const auto key = std::make_pair(o.Mic, o.To);
+        if (c.Kind == EMediaControl::Check) {
+            FUZZ_CHECK(lastHello_ == EMediaControl::Subscribe);
+            checks_[key] = c;
+            return;
+        }
+        FUZZ_CHECK(c.Kind == EMediaControl::Accepted);
+        if (lastHello_ == EMediaControl::Subscribe) {
+            FUZZ_CHECK(viewers_.contains(key));
+        } else if (lastHello_ == EMediaControl::CheckAnswer) {
+            const auto check = checks_.find(key);
+            FUZZ_CHECK(check != checks_.end() && check->second.Token == lastToken_);
+        } else {
+            FUZZ_CHECK(lastHello_ == EMediaControl::Publish);
+        }
         (lastHello_ == EMediaControl::Publish ? publishers_ : viewers_)[key] = c;
     }
 
@@ -163,6 +191,9 @@ private:
     std::map<std::uint32_t, TMemberPass> passes_;
     std::uint32_t entries_ = 0;
     EMediaControl lastHello_ = EMediaControl::KeepAlive;
+    std::uint64_t lastToken_ = 0;
+    // The last check the relay sent to each address.
+    std::map<std::pair<std::uint16_t, TEndpoint>, TMediaControl> checks_;
     std::map<std::pair<std::uint16_t, TEndpoint>, TMediaControl> publishers_;
     std::map<std::pair<std::uint16_t, TEndpoint>, TMediaControl> viewers_;
     std::map<std::uint16_t, std::uint32_t> lastRequest_;

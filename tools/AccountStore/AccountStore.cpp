@@ -43,7 +43,10 @@ constexpr std::int32_t kFirstId = 10001;
 
 // The version of the rule that makes the folded keys of names (kept in the
 // file's user version): a store folded by an older rule is folded again.
-constexpr std::int64_t kNameRule = 2;
+constexpr std::int64_t kNameRule = 3;
+
+// The columns of a name's keys: how it folds, and how it looks.
+constexpr const char* kKeyColumns[] = {"folded", "skeleton", "nickfolded", "nickskeleton"};
 
 constexpr const char* kBankUnavailable = "银行暂时无法使用，请稍后再试！";
 
@@ -156,23 +159,22 @@ bool TAccountStore::CreateSchema() {
 }
 
 bool TAccountStore::Migrate() {
-    // Stores from before: the folded keys' columns, and hashes for bare digests.
-    bool hasFolded = false;
-    bool hasNickFolded = false;
+    // Stores from before: the keys' columns, and hashes for bare digests.
+    std::vector<std::string> columns;
     {
-        TSqliteStatement columns(db_, "PRAGMA table_info(accounts)");
-        while (columns.Step()) {
-            hasFolded = hasFolded || columns.Text(1) == "folded";
-            hasNickFolded = hasNickFolded || columns.Text(1) == "nickfolded";
-        }
+        TSqliteStatement table(db_, "PRAGMA table_info(accounts)");
+        while (table.Step())
+            columns.push_back(table.Text(1));
     }
-    if (!hasFolded && !Exec("ALTER TABLE accounts ADD COLUMN folded TEXT NOT NULL DEFAULT '';"))
-        return false;
-    if (!hasNickFolded && !Exec("ALTER TABLE accounts ADD COLUMN nickfolded TEXT NOT NULL DEFAULT '';"))
-        return false;
-    if (!Exec("CREATE INDEX IF NOT EXISTS accounts_folded ON accounts (folded);") ||
-        !Exec("CREATE INDEX IF NOT EXISTS accounts_nickfolded ON accounts (nickfolded);"))
-        return false;
+    for (const char* key : kKeyColumns) {
+        const std::string column(key);
+        if (std::find(columns.begin(), columns.end(), column) == columns.end() &&
+            !Exec(("ALTER TABLE accounts ADD COLUMN " + column + " TEXT NOT NULL DEFAULT '';").c_str()))
+            return false;
+        if (!Exec(
+                ("CREATE INDEX IF NOT EXISTS accounts_" + column + " ON accounts (" + column + ");").c_str()))
+            return false;
+    }
     // The keys are made again whenever the folding rule changed since.
     TSqliteStatement version(db_, "PRAGMA user_version");
     const bool refold = !version.Step() || version.Int(0) < kNameRule;
@@ -191,9 +193,13 @@ bool TAccountStore::Migrate() {
         const std::string hash =
             TPasswordHash::IsHash(row.Digest) ? row.Digest : TPasswordHash::Make(row.Digest);
         TSqliteStatement update(db_,
-                                "UPDATE accounts SET digest = ?, folded = ?, nickfolded = ? WHERE id = ?");
-        update.Bind(1, hash).Bind(2, TAccountNames::Folded(row.Name));
-        if (hash.empty() || !update.Bind(3, TAccountNames::Folded(row.Nickname)).Bind(4, row.Id).Run())
+                                "UPDATE accounts SET digest = ?, folded = ?, skeleton = ?, nickfolded = ?, "
+                                "nickskeleton = ? WHERE id = ?");
+        update.Bind(1, hash)
+            .Bind(2, TAccountNames::Folded(row.Name))
+            .Bind(3, TAccountNames::Skeleton(row.Name));
+        update.Bind(4, TAccountNames::Folded(row.Nickname)).Bind(5, TAccountNames::Skeleton(row.Nickname));
+        if (hash.empty() || !update.Bind(6, row.Id).Run())
             return false;
     }
     return Exec(("PRAGMA user_version = " + std::to_string(kNameRule) + ";").c_str());
@@ -277,8 +283,7 @@ std::optional<TStoredAccount> TAccountStore::AddLocked(TStoredAccount account, T
     TSqliteStatement next(db_, "SELECT MAX(id) FROM accounts");
     const std::int64_t last = next.Step() ? next.Int(0) : 0;
     account.UserId = static_cast<std::int32_t>(std::max<std::int64_t>(last + 1, kFirstId));
-    TSqliteStatement taken(db_, "SELECT 1 FROM accounts WHERE folded = ?");
-    if (taken.Bind(1, TAccountNames::Folded(account.Name)).Step() || NicknameTaken(account.Nickname, 0)) {
+    if (Taken(false, account.Name, 0) || Taken(true, account.Nickname, 0)) {
         refusal = TNameRefusal::Taken;
         return std::nullopt;
     }
@@ -287,20 +292,26 @@ std::optional<TStoredAccount> TAccountStore::AddLocked(TStoredAccount account, T
     return account;
 }
 
-bool TAccountStore::NicknameTaken(const std::string& nickname, std::int32_t exceptId) {
-    TSqliteStatement taken(db_, "SELECT 1 FROM accounts WHERE nickfolded = ? AND id <> ?");
-    return taken.Bind(1, TAccountNames::Folded(nickname)).Bind(2, exceptId).Step();
+bool TAccountStore::Taken(bool nickname, const std::string& name, std::int32_t exceptId) {
+    TSqliteStatement taken(
+        db_, nickname ? "SELECT 1 FROM accounts WHERE (nickfolded = ? OR nickskeleton = ?) "
+                        "AND id <> ?"
+                      : "SELECT 1 FROM accounts WHERE (folded = ? OR skeleton = ?) AND id <> ?");
+    taken.Bind(1, TAccountNames::Folded(name)).Bind(2, TAccountNames::Skeleton(name));
+    return taken.Bind(3, exceptId).Step();
 }
 
 bool TAccountStore::Insert(const TStoredAccount& account) {
     TSqliteStatement insert(db_,
                             "INSERT INTO accounts (id, name, digest, nickname, face, role, level, star, "
-                            "gold, score, bank, folded, nickfolded) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)");
+                            "gold, score, bank, folded, nickfolded, skeleton, nickskeleton) "
+                            "VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
     insert.Bind(1, account.UserId).Bind(2, account.Name).Bind(3, account.PasswordHash);
     insert.Bind(4, account.Nickname).Bind(5, account.FaceIndex).Bind(6, account.Role);
     insert.Bind(7, account.Level).Bind(8, account.StarTitle).Bind(9, account.Gold);
     insert.Bind(10, account.Score).Bind(11, account.Bank).Bind(12, TAccountNames::Folded(account.Name));
-    insert.Bind(13, TAccountNames::Folded(account.Nickname));
+    insert.Bind(13, TAccountNames::Folded(account.Nickname)).Bind(14, TAccountNames::Skeleton(account.Name));
+    insert.Bind(15, TAccountNames::Skeleton(account.Nickname));
     return insert.Run();
 }
 
@@ -355,19 +366,21 @@ TProfileSaved TAccountStore::SaveProfileHashed(std::int32_t userId, const std::s
     std::lock_guard lock(mutex_);
     if (!Exec("BEGIN IMMEDIATE;"))
         return {};
-    if (NicknameTaken(nickname, userId)) {
+    if (Taken(true, nickname, userId)) {
         Exec("ROLLBACK;");
         return {false, TNameRefusal::Taken};
     }
     TSqliteStatement update(
-        db_, passwordHash.empty() ? "UPDATE accounts SET nickname = ?, face = ?, nickfolded = ? WHERE id = ?"
-                                  : "UPDATE accounts SET nickname = ?, face = ?, nickfolded = ?, digest = ? "
-                                    "WHERE id = ?");
+        db_, passwordHash.empty()
+                 ? "UPDATE accounts SET nickname = ?, face = ?, nickfolded = ?, nickskeleton = ? WHERE id = ?"
+                 : "UPDATE accounts SET nickname = ?, face = ?, nickfolded = ?, nickskeleton = ?, digest = ? "
+                   "WHERE id = ?");
     update.Bind(1, nickname).Bind(2, face).Bind(3, TAccountNames::Folded(nickname));
+    update.Bind(4, TAccountNames::Skeleton(nickname));
     if (passwordHash.empty())
-        update.Bind(4, userId);
+        update.Bind(5, userId);
     else
-        update.Bind(4, passwordHash).Bind(5, userId);
+        update.Bind(5, passwordHash).Bind(6, userId);
     if (update.Run() && sqlite3_changes(db_) == 1 && Exec("COMMIT;"))
         return {true, TNameRefusal::None};
     Exec("ROLLBACK;");

@@ -125,8 +125,9 @@ private:
     bool Exec(const char* sql);
     std::optional<TStoredAccount> Select(const char* where, std::int64_t id, const std::string& text);
     std::optional<TStoredAccount> AddLocked(TStoredAccount account, TNameRefusal& refusal);
-    // Whether another account than `exceptId` has a nickname that folds alike.
-    bool NicknameTaken(const std::string& nickname, std::int32_t exceptId);
+    // Whether another account than `exceptId` has a name (or a nickname)
+    // that folds alike or looks alike.
+    bool Taken(bool nickname, const std::string& name, std::int32_t exceptId);
     bool Insert(const TStoredAccount& account);
     std::int64_t SumGifts(const char* column, std::int32_t userId);
     bool ApplyTransfer(const TStoredTransfer& transfer, const TStoredGift* gift);

@@ -39,6 +39,8 @@ bool TDemoCommunity::Start() {
         return false;
     if (!StartRooms())
         return false;
+    ShareRenames(true);
+    trim_ = std::make_unique<TMemoryTrim>(rooms_.size());
 
     login_ = std::make_unique<TLoginServer>(*store_, config_.Limits, SteadyMs);
     login_->SetVerbose(config_.Verbose);
@@ -67,9 +69,11 @@ bool TDemoCommunity::Start() {
         const std::uint32_t id = config_.Rooms[i].RoomId;
         TRunningRoom& running = rooms_[i];
         // The site's counts and password flags take calls from any thread.
-        running.Thread->Call([this, &running, site = site_.get(), id] {
-            running.Room->OnMembersChanged(
-                [site, id](std::size_t count) { site->SetOnline(id, static_cast<int>(count)); });
+        running.Thread->Call([this, &running, site = site_.get(), trim = trim_.get(), id, i] {
+            running.Room->OnMembersChanged([site, trim, id, i](std::size_t count) {
+                site->SetOnline(id, static_cast<int>(count));
+                trim->MembersChanged(i, count);
+            });
             // A password the owner sets or clears is asked for from the hall's next page on.
             running.Room->OnRoomInfoChanged(
                 [site, id](const TRoomInfo& room) { site->SetHasPassword(id, room.HasPassword != 0); });
@@ -128,6 +132,7 @@ bool TDemoCommunity::StartRoom(TRunningRoom& running, const TCommunityRoom& conf
         running.Room->SetSealPrices(seals);
         running.Room->SetNotice(0, "欢迎来到" + config.Name);
         running.Room->SetMediaRelay(running.Relay.get());
+        running.Room->SharePasswordChanges(passwordChanges_);
         // What the owner saved before a restart replaces the defaults.
         running.Room->SetRoomStore(roomStore_.get());
     });
@@ -155,6 +160,27 @@ TRoomInfo TDemoCommunity::RoomInfo(std::size_t index) {
     return info;
 }
 
+void TDemoCommunity::ShareRenames(bool share) {
+    for (std::size_t from = 0; from < rooms_.size(); ++from) {
+        TRunningRoom& running = rooms_[from];
+        running.Thread->Call([this, &running, from, share] {
+            if (!running.Room)
+                return;
+            if (!share)
+                return running.Room->OnRenamed(nullptr);
+            running.Room->OnRenamed(
+                [this, from](std::int32_t userId, const std::string& nickname, std::uint16_t face) {
+                    for (std::size_t to = 0; to < rooms_.size(); ++to)
+                        if (to != from)
+                            rooms_[to].Thread->Post([&room = rooms_[to], userId, nickname, face] {
+                                if (room.Room)
+                                    room.Room->RenameUser(userId, nickname, face);
+                            });
+                });
+        });
+    }
+}
+
 void TDemoCommunity::Stop() {
     if (site_)
         site_->Stop();
@@ -165,6 +191,7 @@ void TDemoCommunity::Stop() {
             if (room.Room)
                 room.Room->OnWorldHorn(nullptr);
         });
+    ShareRenames(false);
     // Rooms go before their servers, whose scripts call into them, on the
     // thread they live on; the relay goes after the room that uses it.
     for (TRunningRoom& room : rooms_) {
@@ -176,6 +203,7 @@ void TDemoCommunity::Stop() {
         room.Relay.reset();
     }
     rooms_.clear();
+    trim_.reset();
     site_.reset();
     login_.reset();
     roomStore_.reset();

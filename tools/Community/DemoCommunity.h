@@ -3,7 +3,9 @@
 // login server on the caller's Qt event loop, one room server per room with
 // the program's gift catalogues, each on a thread and loop of its own, and
 // the web site (on its own threads). The room servers report their members
-// to the web site's online counts.
+// to the web site's online counts. A member is one member in every room: a
+// rename saved in one room reaches the others he is in, and his password
+// changes are counted once for all rooms.
 
 #include <cstdint>
 #include <memory>
@@ -12,6 +14,7 @@
 #include "tools/AccountStore/AccountStore.h"
 #include "tools/AccountStore/RoomSettingsStore.h"
 #include "tools/Community/CommunityConfig.h"
+#include "tools/Community/MemoryTrim.h"
 #include "tools/Community/RoomThread.h"
 #include "tools/LoginServer/LoginServer.h"
 #include "tools/MediaRelay/MediaRelay.h"
@@ -19,6 +22,7 @@
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
 #include "tools/RoomServer/DemoSealPrices.h"
+#include "tools/RoomServer/PasswordChanges.h"
 #include "tools/WebSite/DemoWebSite.h"
 
 class TDemoCommunity {
@@ -71,10 +75,16 @@ private:
     // Makes the room's server and room on its thread; false when it cannot listen.
     bool StartRoom(TRunningRoom& running, const TCommunityRoom& config, const TDemoGiftCatalog& catalog,
                    const TSealPrices& seals);
+    // Each room tells the others the renames saved in it; stopped before
+    // any room goes.
+    void ShareRenames(bool share);
 
     TCommunityConfig config_;
     std::unique_ptr<TAccountStore> store_;
     std::unique_ptr<TRoomSettingsStore> roomStore_;
+    TPasswordChanges passwordChanges_;
+    // Gives freed memory back while members come and go.
+    std::unique_ptr<TMemoryTrim> trim_;
     std::unique_ptr<TLoginServer> login_;
     std::vector<TRunningRoom> rooms_;
     std::unique_ptr<TDemoWebSite> site_;

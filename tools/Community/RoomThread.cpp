@@ -14,10 +14,10 @@ TRoomThread::~TRoomThread() {
     thread_->wait();
 }
 
-void TRoomThread::Call(const std::function<void()>& work) {
-    QMetaObject::invokeMethod(context_.get(), work, Qt::BlockingQueuedConnection);
-}
-
 void TRoomThread::Post(std::function<void()> work) {
     QMetaObject::invokeMethod(context_.get(), std::move(work), Qt::QueuedConnection);
+}
+
+void TRoomThread::Call(const std::function<void()>& work) {
+    QMetaObject::invokeMethod(context_.get(), work, Qt::BlockingQueuedConnection);
 }

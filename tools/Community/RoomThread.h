@@ -21,8 +21,8 @@ public:
 
     // Runs `work` on the thread's loop and waits until it has run.
     void Call(const std::function<void()>& work);
-    // Runs `work` on the thread's loop later; never waits (safe from
-    // another room's thread).
+    // Runs `work` on the thread's loop later, without waiting: for what one
+    // room tells another, which may be telling it something at the same time.
     void Post(std::function<void()> work);
 
 private:

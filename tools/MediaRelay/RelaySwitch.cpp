@@ -54,6 +54,8 @@ void TRelaySwitch::Control(std::uint16_t mic, TMic& m, const TEndpoint& from, co
             return Publish(mic, m, from, control, out);
         case EMediaControl::Subscribe:
             return Subscribe(mic, m, from, control, out);
+        case EMediaControl::CheckAnswer:
+            return CheckAnswered(mic, m, from, control, out);
         case EMediaControl::Leave:
             if (m.Publisher && m.Publisher->first == from && SameValues(m.Publisher->second.Who, control))
                 m.Publisher.reset();
@@ -68,6 +70,7 @@ void TRelaySwitch::Control(std::uint16_t mic, TMic& m, const TEndpoint& from, co
             return;
         case EMediaControl::Accepted:
         case EMediaControl::Refused:
+        case EMediaControl::Check:
             return;
     }
 }
@@ -100,17 +103,39 @@ std::size_t TRelaySwitch::ViewersOf(const TMic& m, std::uint32_t userId) const {
     return count;
 }
 
+bool TRelaySwitch::AnsweredAtOnce(std::uint16_t mic, TMic& m, const TEndpoint& from,
+                                  const TMediaControl& control, std::vector<TOutgoing>& out) {
+    const ERefusal refusal = rights_.MaySubscribe(mic, control);
+    if (refusal != ERefusal::None) {
+        Reply(from, control, EMediaControl::Refused, refusal, out);
+        return true;
+    }
+    const auto it = m.Viewers.find(from);
+    if (it == m.Viewers.end() || !SameValues(it->second.Who, control))
+        return false;
+    // Our answer was lost: answer again, the stream is already on its way.
+    it->second.LastHeard = clock_.TickCount();
+    Reply(from, control, EMediaControl::Accepted, ERefusal::None, out);
+    return true;
+}
+
 void TRelaySwitch::Subscribe(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
                              std::vector<TOutgoing>& out) {
-    const ERefusal refusal = rights_.MaySubscribe(mic, control);
-    if (refusal != ERefusal::None)
-        return Reply(from, control, EMediaControl::Refused, refusal, out);
+    if (AnsweredAtOnce(mic, m, from, control, out))
+        return;
+    // Nothing is kept until the token comes back from this address.
+    TMediaControl check = control;
+    check.Kind = EMediaControl::Check;
+    check.Reason = ERefusal::None;
+    check.Token = returnCheck_.Token(mic, from, control);
+    out.push_back({0, from, Share(EncodeMediaControl(check))});
+}
+
+void TRelaySwitch::CheckAnswered(std::uint16_t mic, TMic& m, const TEndpoint& from,
+                                 const TMediaControl& control, std::vector<TOutgoing>& out) {
+    if (!returnCheck_.Holds(mic, from, control) || AnsweredAtOnce(mic, m, from, control, out))
+        return;
     const std::uint32_t now = clock_.TickCount();
-    if (auto it = m.Viewers.find(from); it != m.Viewers.end() && SameValues(it->second.Who, control)) {
-        // Our answer was lost: answer again, the stream is already on its way.
-        it->second.LastHeard = now;
-        return Reply(from, control, EMediaControl::Accepted, ERefusal::None, out);
-    }
     m.Viewers.erase(from);
     if (ViewersOf(m, control.UserId) >= MaxViewersPerMember)
         return Reply(from, control, EMediaControl::Refused, ERefusal::NoStream, out);

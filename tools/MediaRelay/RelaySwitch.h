@@ -14,6 +14,12 @@
 // most once per KeyRequestIntervalMs, and each viewer's requests pass at that
 // rate too; a Subscribe from an address already watching is answered again
 // without asking for a key picture.
+//
+// A viewer's address is taken only after the return check (TReturnCheck):
+// a Subscribe is answered with a Check whose token must come back in a
+// CheckAnswer from the same address; until then nothing goes there but the
+// Check. A CheckAnswer whose token is not the one sent to its address is
+// dropped without an answer.
 
 #include <compare>
 #include <cstdint>
@@ -27,6 +33,7 @@
 #include "Platform/Base/Clock.h"
 #include "tools/MediaRelay/MediaRights.h"
 #include "tools/MediaRelay/PacketPool.h"
+#include "tools/MediaRelay/ReturnCheck.h"
 
 namespace corvane::media {
 
@@ -90,6 +97,13 @@ private:
                  std::vector<TOutgoing>& out);
     void Subscribe(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
                    std::vector<TOutgoing>& out);
+    // Refuses values without the right, or answers a viewer already taken
+    // at the address again; true when either was sent.
+    bool AnsweredAtOnce(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
+                        std::vector<TOutgoing>& out);
+    // A viewer's address that came through the return check.
+    void CheckAnswered(std::uint16_t mic, TMic& m, const TEndpoint& from, const TMediaControl& control,
+                       std::vector<TOutgoing>& out);
     void Media(TMic& m, const TEndpoint& from, std::span<const std::uint8_t> bytes,
                std::vector<TOutgoing>& out);
     // Whether the publisher's address still stands: heard lately, right held.
@@ -104,6 +118,7 @@ private:
 
     const TMediaRights& rights_;
     const IClock& clock_;
+    TReturnCheck returnCheck_;
     std::map<std::uint16_t, TMic> mics_;
     // What media and feedback are forwarded in.
     TPacketPool pool_;

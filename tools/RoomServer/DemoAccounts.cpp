@@ -103,8 +103,10 @@ TNameRefusal TDemoAccounts::Refusal(std::int32_t userId, const std::string& nick
     if (const TNameRefusal refusal = TAccountNames::Refusal(nickname); refusal != TNameRefusal::None)
         return refusal;
     const std::string folded = TAccountNames::Folded(nickname);
+    const std::string skeleton = TAccountNames::Skeleton(nickname);
     for (const auto& [id, account] : accounts_)
-        if (id != userId && TAccountNames::Folded(account.Nickname) == folded)
+        if (id != userId && (TAccountNames::Folded(account.Nickname) == folded ||
+                             TAccountNames::Skeleton(account.Nickname) == skeleton))
             return TNameRefusal::Taken;
     return TNameRefusal::None;
 }

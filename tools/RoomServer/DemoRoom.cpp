@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <utility>
+
 #include "Common/Commands.h"
 #include "Common/Records/MyselfInfo.h"
 #include "tools/AccountStore/RoomSettingsStore.h"
@@ -296,8 +298,26 @@ void TDemoRoom::OnLeave(TRoomConnection& link, const TRoomPacket&) {
 void TDemoRoom::OnClosed(int connection) {
     // A link can close while the room is writing to it: the member leaves on
     // the room's next turn, never under a handler that still uses him.
-    QTimer::singleShot(0, posted_.get(),
-                       [this, connection] { Depart(connection, TDeparture{.MicReason = ReleasedBadLink}); });
+    if (closed_.empty())
+        QTimer::singleShot(0, posted_.get(), [this] { DepartClosed(); });
+    closed_.push_back(connection);
+}
+
+void TDemoRoom::DepartClosed() {
+    // Links that closed together leave together, and none of them is told
+    // of the others: a crowd that goes at once costs its leave notices to
+    // those who stay, not each leaver's to all the others.
+    // Their notices are written as they go, a few departures at a time,
+    // rather than all kept for the end of the turn.
+    const std::vector<int> closed = std::exchange(closed_, {});
+    leaving_.insert(closed.begin(), closed.end());
+    std::size_t departed = 0;
+    for (const int connection : closed) {
+        Depart(connection, TDeparture{.MicReason = ReleasedBadLink});
+        if (++departed % DeparturesPerWrite == 0)
+            server_.FlushQueued();
+    }
+    leaving_.clear();
 }
 
 void TDemoRoom::Depart(int connection, const TDeparture& departure) {
@@ -310,10 +330,13 @@ void TDemoRoom::Depart(int connection, const TDeparture& departure) {
         video_->ForgetLeaving(*member);
         if (media_.Relay != nullptr)
             media_.Relay->RemoveMember(member->User.UserId);
+        const auto staying = [this, connection](const TRoomMember& m) {
+            return m.Connection != connection && !leaving_.contains(m.Connection);
+        };
         if (departure.Notice)
             members_.Broadcast(*departure.Notice);
         else
-            members_.Broadcast(UserLeave(member->User.UserId, member->User.Nickname), connection);
+            members_.SendWhere(UserLeave(member->User.UserId, member->User.Nickname), staying);
     }
     const bool entered = member->Entered;
     members_.Take(connection);
@@ -321,6 +344,14 @@ void TDemoRoom::Depart(int connection, const TDeparture& departure) {
         server_.Drop(connection);
     if (entered && onMembersChanged_)
         onMembersChanged_(members_.InOrder().size());
+}
+
+void TDemoRoom::OnRenamed(std::function<void(std::int32_t, const std::string&, std::uint16_t)> handler) {
+    settings_->OnRenamed(std::move(handler));
+}
+
+void TDemoRoom::SharePasswordChanges(TPasswordChanges& shared) {
+    settings_->SharePasswordChanges(shared);
 }
 
 void TDemoRoom::RenameUser(std::int32_t userId, const std::string& nickname, std::uint16_t face) {

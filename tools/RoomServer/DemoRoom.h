@@ -50,12 +50,15 @@ class TDemoVideo;
 class TDemoModeration;
 class TDemoSeals;
 class TDemoSettings;
+class TPasswordChanges;
 struct TRoomPacket;
 
 class TDemoRoom {
 public:
     // The login answer of a link past the server's places.
     static constexpr const char* RoomFullText = "房间人数已满";
+    // Members leaving together whose notices are written at once.
+    static constexpr std::size_t DeparturesPerWrite = 32;
 
     // Installs its handlers in the server's script. A room id of 0 takes
     // logins for any room id (the demo's single room behind every link).
@@ -103,6 +106,12 @@ public:
     void OnWorldHorn(TWorldHornHandler handler) { records_.OnWorldHorn = std::move(handler); }
     // A world horn's line from any room of the community, for every member.
     void SpreadWorldHorn(const std::vector<std::uint8_t>& line);
+    // Told every nickname and face a member saved in this room (the room's
+    // thread): the other rooms he is in list him under it too (RenameUser).
+    void OnRenamed(std::function<void(std::int32_t, const std::string&, std::uint16_t)> handler);
+    // The members' password changes are counted in `shared`, which the
+    // community's other rooms share and which outlives the room.
+    void SharePasswordChanges(TPasswordChanges& shared);
     // Pushes a new nickname and face of a member to every member.
     void RenameUser(std::int32_t userId, const std::string& nickname, std::uint16_t face);
     // A new castle king and queen for everyone; `noRoles`: only the castle roles are reset.
@@ -131,6 +140,8 @@ private:
     void OnKeepalive(TRoomConnection& link, const TRoomPacket& packet);
     void OnLeave(TRoomConnection& link, const TRoomPacket& packet);
     void OnClosed(int connection);
+    // The members of the links closed since the room's last turn leave.
+    void DepartClosed();
     void Accept(TRoomConnection& link, const TRoomLogin& login);
     void SendEntry(const TRoomMember& member);
     void Depart(int connection, const TDeparture& departure);
@@ -158,6 +169,9 @@ private:
     TPasswordCheck passwordCheck_;
     // Links whose password is being checked.
     std::set<int> checking_;
+    // Links closed since the room's last turn, and those leaving together now.
+    std::vector<int> closed_;
+    std::set<int> leaving_;
     // The password checks' and hashes' thread; it goes first.
     std::unique_ptr<TRoomWorker> worker_;
     std::function<void(std::size_t)> onMembersChanged_;

@@ -115,6 +115,10 @@ public:
     // they are written when the loop next turns, with whatever else the
     // links are sent until then.
     void SendFrame(std::span<const int> connections, std::span<const std::uint8_t> frame);
+    // Writes what the links were sent so far now rather than at the turn's
+    // end: for a long run of broadcasts in one turn, whose bytes would else
+    // all wait in memory at once.
+    void FlushQueued();
     void Drop(int connection, int delayMs = 0);
 
     // Every packet received, in order of arrival.
@@ -136,7 +140,6 @@ private:
     void ForgetPreLogin(const TRoomConnection& connection);
     void Forget(int connection);
     void Sweep();
-    void FlushQueued();
 
     // Destroyed last: the listener, the links and the pending timers are its children.
     std::unique_ptr<QObject> context_;

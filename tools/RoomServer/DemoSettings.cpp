@@ -153,15 +153,15 @@ void TDemoSettings::SaveInfo(int connection, const TModifyInfo& request, const s
         member->PasswordDigest = request.NewPasswordDigest;
     room_.Members.Send(*member, ModifyInfoAnswer(""));
     Rename(*member, request.Nickname, request.FaceIndex);
+    if (onRenamed_)
+        onRenamed_(member->Id(), request.Nickname, request.FaceIndex);
 }
 
 bool TDemoSettings::PasswordChangeAllowed(std::int32_t userId) {
     const std::int64_t nowMs = std::chrono::duration_cast<std::chrono::milliseconds>(
                                    std::chrono::steady_clock::now().time_since_epoch())
                                    .count();
-    const auto limit =
-        passwordChanges_.try_emplace(userId, PasswordChangesPerHour / 3600.0, PasswordChangeBurst).first;
-    return limit->second.Take(nowMs);
+    return passwordChanges_->Take(userId, nowMs);
 }
 
 void TDemoSettings::Rename(TRoomMember& member, const std::string& nickname, std::uint16_t face) {

@@ -9,18 +9,20 @@
 // exit 4). The own information changes when the old password digest is the
 // one of the login and the nickname keeps the names' rule of sign-up and is
 // no other account's; a new password's slow hash is made on the room's
-// worker thread, for a few changes of a member and then one in a while;
+// worker thread, for a few changes of a member and then one in a while (in
+// all the rooms that share the allowance, TPasswordChanges);
 // everyone sees the new nickname and face. A user's details are shown to roles from 235 up and to
 // levels 2025 and 1060 to 1099, his address to roles from 50 up and levels
 // 1050 to 1099.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 
 #include "Common/Messages/NoticeMessages.h"
-#include "tools/RoomServer/RateLimit.h"
+#include "tools/RoomServer/PasswordChanges.h"
 #include "tools/RoomServer/RoomContext.h"
 #include "tools/RoomServer/RoomDeparture.h"
 #include "tools/RoomServer/RoomRequest.h"
@@ -29,12 +31,19 @@ class TDemoSettings {
 public:
     static constexpr std::size_t NoticeBytes = 500;
     // New passwords a member may set at once, and how many more an hour.
-    static constexpr int PasswordChangeBurst = 3;
-    static constexpr int PasswordChangesPerHour = 60;
+    static constexpr int PasswordChangeBurst = TPasswordChanges::Burst;
+    static constexpr int PasswordChangesPerHour = TPasswordChanges::PerHour;
     static constexpr const char* PasswordChangesTooOften = "修改密码太频繁，请稍后再试";
 
     TDemoSettings(const TRoomContext& room, TDepartFunction depart);
 
+    // The members' password changes are counted in `shared` from now on
+    // (the other rooms of the community count there too); it outlives the room.
+    void SharePasswordChanges(TPasswordChanges& shared) { passwordChanges_ = &shared; }
+    // Told each nickname and face a member saved here, after the room heard of it.
+    using TRenamed =
+        std::function<void(std::int32_t userId, const std::string& nickname, std::uint16_t face)>;
+    void OnRenamed(TRenamed handler) { onRenamed_ = std::move(handler); }
     // Pushes a new nickname and face of a member to every member.
     void Rename(TRoomMember& member, const std::string& nickname, std::uint16_t face);
     // A new castle king and queen; `noRoles`: the castle roles are only reset.
@@ -59,6 +68,9 @@ private:
     TDepartFunction depart_;
     // Own-information changes on the worker, per link.
     std::map<int, int> changing_;
-    // New passwords per account, which outlive a stay in the room.
-    std::map<std::int32_t, TRateLimit> passwordChanges_;
+    // New passwords per account, which outlive a stay in the room: the
+    // room's own unless shared.
+    TPasswordChanges ownPasswordChanges_;
+    TPasswordChanges* passwordChanges_ = &ownPasswordChanges_;
+    TRenamed onRenamed_;
 };

@@ -8,7 +8,10 @@ TRoomWorker::TRoomWorker() : context_(std::make_unique<QObject>()), pool_(std::m
 }
 
 TRoomWorker::~TRoomWorker() {
-    // What runs on the thread posts to the context: it must end first.
+    // Pieces not begun are dropped (a crowd's queued password checks would
+    // hold the room's end for seconds); the one under way posts to the
+    // context, so it must end first.
+    pool_->clear();
     pool_->waitForDone();
 }
 

@@ -2,7 +2,7 @@
 // Work the room's loop must not wait for (a password's slow hash): done on a
 // thread of its own, one piece at a time in order, and its result handed
 // back to the loop. The worker waits for the piece under way when it goes;
-// results not yet back by then are dropped.
+// pieces not begun and results not yet back by then are dropped.
 
 #include <functional>
 #include <memory>

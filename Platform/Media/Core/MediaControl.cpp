@@ -8,6 +8,10 @@ bool IsMediaControl(std::span<const std::uint8_t> bytes) {
     return !bytes.empty() && bytes[0] == MediaControlMarker;
 }
 
+bool CarriesToken(EMediaControl kind) {
+    return kind == EMediaControl::Check || kind == EMediaControl::CheckAnswer;
+}
+
 std::vector<std::uint8_t> EncodeMediaControl(const TMediaControl& control) {
     NetWriter w;
     w.U8(MediaControlMarker)
@@ -16,6 +20,8 @@ std::vector<std::uint8_t> EncodeMediaControl(const TMediaControl& control) {
         .U32(control.UserId)
         .U32(control.Session)
         .U16(control.SessionShort);
+    if (CarriesToken(control.Kind))
+        w.U32(static_cast<std::uint32_t>(control.Token >> 32)).U32(static_cast<std::uint32_t>(control.Token));
     return w.Take();
 }
 
@@ -30,11 +36,17 @@ std::optional<TMediaControl> DecodeMediaControl(std::span<const std::uint8_t> by
     control.Session = r.U32();
     control.SessionShort = r.U16();
     if (!r.Ok() || kind < static_cast<std::uint8_t>(EMediaControl::Publish) ||
-        kind > static_cast<std::uint8_t>(EMediaControl::Refused) ||
+        kind > static_cast<std::uint8_t>(EMediaControl::CheckAnswer) ||
         reason > static_cast<std::uint16_t>(ERefusal::NoStream))
         return std::nullopt;
     control.Kind = static_cast<EMediaControl>(kind);
     control.Reason = static_cast<ERefusal>(reason);
+    if (CarriesToken(control.Kind)) {
+        const std::uint64_t high = r.U32();
+        control.Token = high << 32 | r.U32();
+        if (!r.Ok())
+            return std::nullopt;
+    }
     return control;
 }
 

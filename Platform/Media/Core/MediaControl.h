@@ -7,6 +7,13 @@
 //
 // all in network order, 14 bytes. Publish, Subscribe, Leave and KeepAlive go
 // to the relay; Accepted and Refused come back (Refused carries the reason).
+//
+// A viewer's address is taken only once it has shown that it receives there:
+// the relay answers a Subscribe with a Check, and the viewer sends the Check's
+// token back in a CheckAnswer from the same address. These two carry the
+// token after the values, 22 bytes:
+//
+//   14 u64 token
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +30,8 @@ enum class EMediaControl : std::uint8_t {
     KeepAlive = 4,
     Accepted = 5,
     Refused = 6,
+    Check = 7,
+    CheckAnswer = 8,
 };
 
 enum class ERefusal : std::uint16_t {
@@ -40,11 +49,14 @@ struct TMediaControl {
     std::uint32_t UserId = 0;
     std::uint32_t Session = 0;
     std::uint16_t SessionShort = 0;
+    // Check and CheckAnswer only.
+    std::uint64_t Token = 0;
 
     bool operator==(const TMediaControl&) const = default;
 };
 
 inline constexpr std::size_t MediaControlSize = 14;
+inline constexpr std::size_t MediaCheckSize = 22;
 inline constexpr std::uint8_t MediaControlMarker = 'M';
 // Peers send a keep-alive this often and are dropped after this much silence.
 inline constexpr std::uint32_t KeepAliveIntervalMs = 2000;
@@ -52,6 +64,8 @@ inline constexpr std::uint32_t PeerSilenceLimitMs = 10000;
 
 bool IsMediaControl(std::span<const std::uint8_t> bytes);
 std::vector<std::uint8_t> EncodeMediaControl(const TMediaControl& control);
+// Whether the kind carries a token.
+bool CarriesToken(EMediaControl kind);
 // Nothing for a short packet or an unknown kind; extra bytes are ignored.
 std::optional<TMediaControl> DecodeMediaControl(std::span<const std::uint8_t> bytes);
 

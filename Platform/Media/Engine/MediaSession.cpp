@@ -128,7 +128,14 @@ void TMediaSession::OnControl(const TMediaControl& control) {
     if (control.UserId != setup_.Identity.UserId)
         return;
     lastHeard_ = clock_.TickCount();
-    if (control.Kind == EMediaControl::Accepted) {
+    if (control.Kind == EMediaControl::Check) {
+        // The relay sends a stream only to an address that shows it receives there.
+        Send(EncodeMediaControl({.Kind = EMediaControl::CheckAnswer,
+                                 .UserId = setup_.Identity.UserId,
+                                 .Session = setup_.Identity.Session,
+                                 .SessionShort = setup_.Identity.SessionShort,
+                                 .Token = control.Token}));
+    } else if (control.Kind == EMediaControl::Accepted) {
         if (!accepted_)
             lastHello_ = clock_.TickCount();
         if (refused_)

@@ -1,9 +1,9 @@
 #pragma once
 // One open stream on the media thread: its socket to the relay, the hello
-// (publish or subscribe) repeated until accepted, keep-alives, and either
-// the publishing side (source, encoders, packets out, key pictures on
-// request) or the viewing side (picture assembly, decoding, key requests,
-// the jitter buffer and sound). Pictures and levels go to the main thread
+// (publish or subscribe) repeated until accepted, the relay's return check
+// answered, keep-alives, and either the publishing side (source, encoders,
+// packets out, key pictures on request) or the viewing side (picture
+// assembly, decoding, key requests, the jitter buffer and sound). Pictures and levels go to the main thread
 // through the host.
 
 #include <cstdint>

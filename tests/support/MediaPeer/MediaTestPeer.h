@@ -1,6 +1,8 @@
 #pragma once
 // A media peer on loopback for relay tests: sends control packets and media
-// to a port, and waits, with a deadline, for the datagram a test wants.
+// to a port, and waits, with a deadline, for the datagram a test wants. Like
+// the engine, it answers the relay's return checks as they come (unless
+// told not to: an address that only receives what a forger sent for it).
 
 #include <poll.h>
 
@@ -25,6 +27,7 @@ public:
           socket_(*TUdpSocket::Bind(TUdpSocket::Loopback(), 0)) {}
 
     const TUdpSocket& Socket() const { return socket_; }
+    void AnswerChecks(bool answer) { answerChecks_ = answer; }
     void Send(std::uint16_t port, const std::vector<std::uint8_t>& bytes) {
         socket_.SendTo(relay_, port, bytes);
     }
@@ -45,6 +48,7 @@ public:
             std::uint16_t port = 0;
             while (const auto size = socket_.ReceiveFrom(buffer, from, port)) {
                 std::vector<std::uint8_t> bytes(buffer.begin(), buffer.begin() + static_cast<long>(*size));
+                Answer(from, port, bytes);
                 if (want(bytes))
                     return bytes;
             }
@@ -63,6 +67,19 @@ public:
     }
 
 private:
+    void Answer(std::uint32_t from, std::uint16_t port, const std::vector<std::uint8_t>& bytes) {
+        const auto check = DecodeMediaControl(bytes);
+        if (!answerChecks_ || !check || check->Kind != EMediaControl::Check)
+            return;
+        socket_.SendTo(from, port,
+                       EncodeMediaControl({.Kind = EMediaControl::CheckAnswer,
+                                           .UserId = user_,
+                                           .Session = session_,
+                                           .SessionShort = sessionShort_,
+                                           .Token = check->Token}));
+    }
+
+    bool answerChecks_ = true;
     std::uint32_t user_;
     std::uint32_t session_;
     std::uint16_t sessionShort_;

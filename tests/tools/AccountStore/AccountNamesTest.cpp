@@ -77,9 +77,64 @@ TEST(AccountNamesTest, WhatMayBeAName) {
         {"a Greek alpha among Latin letters", "\xCE\xB1lice", R::MixedScripts},
         {"Latin and Cyrillic words", "bob\xD0\x9F\xD1\x91\xD1\x82\xD1\x80", R::MixedScripts},
         {"a mark stacked twice", "a\xCC\x81\xCC\x81", R::MixedScripts},
+        {"three spaces", "   ", R::Empty},
+        {"ideographic spaces", "\xE3\x80\x80\xE3\x80\x80", R::Empty},
+        {"a blank Braille cell", "\xE2\xA0\x80", R::Unfit},
+        {"a blank Braille cell inside",
+         "bo\xE2\xA0\x80"
+         "b",
+         R::Unfit},
+        {"Latin then Hebrew", "bob\xD7\x90", R::MixedDirections},
+        {"Latin then Arabic", "bob\xD8\xA7", R::MixedDirections},
+        {"Han then Hebrew", "\xE5\xB0\x8F\xD7\x90", R::MixedDirections},
+        {"all Hebrew with digits",
+         "\xD7\xA9\xD7\x9C\xD7\x95\xD7\x9D"
+         "2",
+         R::None},
+        {"all Arabic", "\xD8\xB9\xD9\x84\xD9\x8A", R::None},
+        {"all Cherokee", "\xE1\x8E\xA0\xE1\x8E\xAC\xE1\x8E\xB7\xE1\x8E\xBE", R::None},
+        {"small capitals", "\xE1\xB4\x85\xE1\xB4\x87\xE1\xB4\x8D\xE1\xB4\x8F", R::None},
+        {"a Latin name with accents", "Fran\xC3\xA7ois", R::None},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(TAccountNames::Refusal(c.text), c.refusal) << c.what;
+}
+
+// Names of other scripts, small capitals and mixed-in confusables pass the
+// rule on their own; beside an existing name they look like, they are the
+// same name by their skeleton. Honest neighbours are not.
+TEST(AccountNamesTest, NamesThatLookAlikeHaveTheSameSkeleton) {
+    struct TCase {
+        const char* a;
+        const char* b;
+        bool same;
+    };
+    const TCase cases[] = {
+        {"cope", "\xD1\x81\xD0\xBE\xD1\x80\xD0\xB5", true},                  // Cyrillic
+        {"bob", "\xCE\x92\xCE\x9F\xCE\x92", true},                           // Greek BOB
+        {"demo", "\xE1\x8E\xA0\xE1\x8E\xAC\xE1\x8E\xB7\xE1\x8E\xBE", true},  // Cherokee
+        {"demo", "\xE1\xB4\x85\xE1\xB4\x87\xE1\xB4\x8D\xE1\xB4\x8F", true},  // small capitals
+        {"alice", "aIice", true},
+        {"manager", "rnanager", true},
+        {"demo", "dem0", true},
+        {"demo", "DEMO", true},
+        {"bob", "b o b", true},
+        {"bob",
+         "b\xC3\x98"
+         "b",
+         true},  // an O with a stroke
+        {"demo", "demo2", false},
+        {"bob", "bob2", false},
+        {"Jose", "Jos\xC3\xA9", false},
+        {"\xE5\xB0\x8F\xE6\x98\x8E",
+         "\xE5\xB0\x8F\xE6\x98\x8E"
+         "2",
+         false},                                                          // 小明, 小明2
+        {"\xE5\xB0\x8F\xE6\x98\x8E", "\xE5\xB0\x8F\xE7\xBA\xA2", false},  // 小明, 小红
+        {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD", "ivan", false},              // Иван
+    };
+    for (const TCase& c : cases)
+        EXPECT_EQ(TAccountNames::Skeleton(c.a) == TAccountNames::Skeleton(c.b), c.same) << c.a << " " << c.b;
 }
 
 TEST(AccountNamesTest, NamesThatFoldAlikeAreTheSameName) {

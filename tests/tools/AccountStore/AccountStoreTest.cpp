@@ -214,6 +214,8 @@ TEST_F(AccountStoreTest, AStoreFromBeforeKeepsItsLoginsAndHoldsNoBareDigestAfter
         TStoredAccount taken;
         taken.Name = "oldtwo";
         EXPECT_FALSE(store->Add(taken, "third33")) << "the old names are folded too";
+        taken.Name = "oId1";
+        EXPECT_FALSE(store->Add(taken, "third33")) << "and their look-alikes are known (a capital I for l)";
         // A changed password is stored hashed as well.
         ASSERT_TRUE(store->SaveProfile(20001, "old1", 0, corvane::Md5HexOfText("changed1")));
     }

@@ -4,15 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <csignal>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
+#include "Common/Commands.h"
+#include "Common/MsgHeader.h"
 #include "CorvaneTestPaths.h"
+#include "Platform/Base/ByteWriter.h"
 #include "Platform/Base/Crypto.h"
 #include "tests/support/QtEventLoop.h"
+#include "tests/support/RawLink.h"
 #include "tests/support/TempFolder.h"
 
 using corvane::test::PumpUntil;
@@ -62,6 +69,66 @@ TEST(CommunityCommandTest, StartsEverythingTheProbeEntersARoomAndCtrlCStopsIt) {
     EXPECT_EQ(community.exitCode(), 0);
     out += community.readAllStandardOutput();
     EXPECT_TRUE(out.contains("community: stopped")) << out.toStdString();
+}
+
+// A room login of the demo account with its real password: a slow hash each.
+std::vector<std::uint8_t> RoomLogin() {
+    corvane::ByteWriter w(125);
+    TMsgHeader header;
+    header.Cmd = CMD_ROOM_LOGIN;
+    header.Write(w);
+    w.Seek(24)
+        .I32(10001)
+        .ShortString(corvane::Md5HexOfText("demo123"), 33)
+        .ShortString("00-11-22-33-44-55", 18);
+    w.Seek(85).I32(1001).ShortString("", 33).U8(0).U8(0);
+    return w.Take();
+}
+
+// Logins queued for their password checks by the hundred (from many
+// addresses, two links each) do not hold the community's end: it exits
+// within 2 s of SIGTERM, cleanly.
+TEST(CommunityCommandTest, ItExitsWithin2sOfSigtermWithLoginsQueuedInItsRooms) {
+    TTempFolder data;
+    QProcess community;
+    QByteArray out;
+    QObject::connect(&community, &QProcess::readyReadStandardOutput,
+                     [&] { out += community.readAllStandardOutput(); });
+    community.start(
+        CORVANE_PROGRAM_DIR "/community",
+        {"--data", QString::fromStdString(data.Path()), "--program", CORVANE_TEST_DATA "/../assets/data",
+         "--login-port", "0", "--site-port", "0", "--room-port", "0", "--quiet"});
+    ASSERT_TRUE(community.waitForStarted());
+    ASSERT_TRUE(PumpUntil([&] { return out.contains("ready"); }, 10000)) << out.toStdString();
+    const int roomPort = PortAfter(out, "room server on ");
+    ASSERT_GT(roomPort, 0) << out.toStdString();
+
+    std::vector<std::unique_ptr<corvane::test::TRawLink>> links;
+    const auto login = RoomLogin();
+    for (int i = 0; i < 400; ++i) {
+        const std::string source =
+            "127.0." + std::to_string(4 + i / 200) + "." + std::to_string(1 + i % 200 / 2);
+        links.push_back(
+            std::make_unique<corvane::test::TRawLink>(source.c_str(), static_cast<std::uint16_t>(roomPort)));
+        ASSERT_TRUE(links.back()->Valid());
+    }
+    for (auto& link : links)
+        ASSERT_TRUE(PumpUntil([&] { return link->Send(login); }, 5000));
+    // The first answers show the checks are under way.
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            links.front()->Read();
+            return !links.front()->Packets().empty();
+        },
+        10000));
+
+    QElapsedTimer stopping;
+    stopping.start();
+    ::kill(static_cast<pid_t>(community.processId()), SIGTERM);
+    ASSERT_TRUE(PumpUntil([&] { return community.state() == QProcess::NotRunning; }, 30000));
+    EXPECT_LT(stopping.elapsed(), 2000) << "ms from SIGTERM to the end";
+    EXPECT_EQ(community.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(community.exitCode(), 0);
 }
 
 TEST(CommunityCommandTest, AddsAnAccountThatTheNextStartKnows) {

@@ -64,6 +64,11 @@ TEST(PacketPool, AStreamThroughTheSwitchIsForwardedFromTheSameFewBuffers) {
     };
     relay.Receive(mic, holder, control(EMediaControl::Publish, 1), out);
     relay.Receive(mic, viewer, control(EMediaControl::Subscribe, 2), out);
+    // The viewer answers the return check.
+    auto answer = DecodeMediaControl(*out.back().Bytes);
+    ASSERT_TRUE(answer);
+    answer->Kind = EMediaControl::CheckAnswer;
+    relay.Receive(mic, viewer, EncodeMediaControl(*answer), out);
 
     std::set<const std::uint8_t*> storage;
     const std::uint8_t payload[] = {0x90, 0x80, 0x80, 0x01, 0x00};

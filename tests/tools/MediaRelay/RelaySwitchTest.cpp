@@ -45,11 +45,24 @@ struct TRelayFixture : ::testing::Test {
         relay.Sweep(out);
         return out;
     }
+    // A Subscribe, with the return check answered from the same address
+    // when the relay sends one: what the answer (or else the Subscribe) made
+    // the relay send.
+    std::vector<TOutgoing> Subscribe(const TEndpoint& from, std::uint32_t user) {
+        const auto out = Receive(from, Control(EMediaControl::Subscribe, user));
+        const auto check = out.size() == 1 ? DecodeMediaControl(*out[0].Bytes) : std::nullopt;
+        if (!check || check->Kind != EMediaControl::Check)
+            return out;
+        EXPECT_EQ(out[0].To, from);
+        TMediaControl answer = *check;
+        answer.Kind = EMediaControl::CheckAnswer;
+        return Receive(from, EncodeMediaControl(answer));
+    }
     // Joins holder 1 and viewers 2 (A) and 3 (B).
     void JoinAll() {
         Receive(Holder, Control(EMediaControl::Publish, 1));
-        Receive(ViewerA, Control(EMediaControl::Subscribe, 2));
-        Receive(ViewerB, Control(EMediaControl::Subscribe, 3));
+        Subscribe(ViewerA, 2);
+        Subscribe(ViewerB, 3);
     }
 
     ManualClock clock;
@@ -63,6 +76,58 @@ std::optional<TMediaControl> ControlOf(const TOutgoing& o) {
 
 }  // namespace
 
+// A Subscribe from an address gets the return check and nothing else; the
+// stream goes there only once the check's token came back from it. Tokens
+// of other addresses, values or microphones, and made-up ones, are dropped
+// without an answer.
+TEST_F(TRelayFixture, AViewersAddressIsTakenOnlyAfterItsTokenCameBackFromIt) {
+    Receive(Holder, Control(EMediaControl::Publish, 1));
+    const auto out = Receive(ViewerA, Control(EMediaControl::Subscribe, 2));
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].To, ViewerA);
+    const auto check = ControlOf(out[0]);
+    ASSERT_TRUE(check);
+    ASSERT_EQ(check->Kind, EMediaControl::Check);
+    EXPECT_EQ(out[0].Bytes->size(), MediaCheckSize);
+    EXPECT_EQ(relay.Viewers(Mic), 0u);
+    EXPECT_TRUE(Receive(Holder, Media(1)).empty());
+    // Keep-alives from there change nothing.
+    EXPECT_TRUE(Receive(ViewerA, Control(EMediaControl::KeepAlive, 2)).empty());
+
+    TMediaControl answer = *check;
+    answer.Kind = EMediaControl::CheckAnswer;
+    struct TCase {
+        const char* what;
+        TEndpoint from;
+        TMediaControl answer;
+    };
+    TMediaControl madeUp = answer;
+    madeUp.Token ^= 0x100;
+    TMediaControl otherValues = answer;
+    otherValues.SessionShort = 2;
+    const TCase wrong[] = {
+        {"from another address", ViewerB, answer},
+        {"from another port of the same host", Stranger, answer},
+        {"a made-up token", ViewerA, madeUp},
+        {"other values", ViewerA, otherValues},
+    };
+    for (const TCase& c : wrong) {
+        EXPECT_TRUE(Receive(c.from, EncodeMediaControl(c.answer)).empty()) << c.what;
+        EXPECT_EQ(relay.Viewers(Mic), 0u) << c.what;
+    }
+    std::vector<TOutgoing> other;
+    relay.Receive(Mic + 1, ViewerA, EncodeMediaControl(answer), other);
+    EXPECT_TRUE(other.empty()) << "another microphone";
+
+    const auto accepted = Receive(ViewerA, EncodeMediaControl(answer));
+    ASSERT_FALSE(accepted.empty());
+    EXPECT_EQ(ControlOf(accepted[0])->Kind, EMediaControl::Accepted);
+    EXPECT_EQ(relay.Viewers(Mic), 1u);
+    const auto media = Receive(Holder, Media(2));
+    ASSERT_EQ(media.size(), 1u);
+    EXPECT_EQ(media[0].To, ViewerA);
+}
+
 TEST_F(TRelayFixture, AnswersPublishAndSubscribeAndAsksForAKeyPictureForANewViewer) {
     auto out = Receive(Holder, Control(EMediaControl::Publish, 1));
     ASSERT_EQ(out.size(), 1u);
@@ -75,14 +140,14 @@ TEST_F(TRelayFixture, AnswersPublishAndSubscribeAndAsksForAKeyPictureForANewView
     EXPECT_EQ(ControlOf(out[0])->Reason, ERefusal::NotHolder);
     EXPECT_TRUE(relay.HasPublisher(Mic));
 
-    out = Receive(ViewerB, Control(EMediaControl::Subscribe, 3));
+    out = Subscribe(ViewerB, 3);
     ASSERT_EQ(out.size(), 2u);
     EXPECT_EQ(out[0].To, ViewerB);
     EXPECT_EQ(ControlOf(out[0])->Kind, EMediaControl::Accepted);
     EXPECT_EQ(out[1].To, Holder);
     EXPECT_TRUE(DecodePictureLoss(*out[1].Bytes));
 
-    out = Receive(Stranger, Control(EMediaControl::Subscribe, 9));
+    out = Subscribe(Stranger, 9);
     ASSERT_EQ(out.size(), 1u);
     EXPECT_EQ(ControlOf(out[0])->Reason, ERefusal::NotMember);
     EXPECT_EQ(relay.Viewers(Mic), 1u);
@@ -164,7 +229,7 @@ TEST_F(TRelayFixture, ThePublisherStaysTheFirstAcceptedAddressUntilItLeavesOrFal
     const TEndpoint second{0x7F000001, 5100, 0};
     ASSERT_EQ(ControlOf(Receive(Holder, Control(EMediaControl::Publish, 1))[0])->Kind,
               EMediaControl::Accepted);
-    Receive(ViewerA, Control(EMediaControl::Subscribe, 2));
+    Subscribe(ViewerA, 2);
 
     // The holder's own values from another address: refused, the stream stays.
     auto out = Receive(second, Control(EMediaControl::Publish, 1));
@@ -199,19 +264,18 @@ TEST_F(TRelayFixture, AMemberWatchesFromABoundedNumberOfAddresses) {
     Receive(Holder, Control(EMediaControl::Publish, 1));
     std::size_t accepted = 0;
     for (std::uint16_t port = 7000; port < 7020; ++port) {
-        const auto out = Receive({0x7F000001, port, 0}, Control(EMediaControl::Subscribe, 2));
+        const auto out = Subscribe({0x7F000001, port, 0}, 2);
         ASSERT_FALSE(out.empty());
         accepted += ControlOf(out[0])->Kind == EMediaControl::Accepted ? 1 : 0;
     }
     EXPECT_EQ(accepted, TRelaySwitch::MaxViewersPerMember);
     // Another member is not held back by him, and one media packet makes one copy per address.
-    Receive(ViewerB, Control(EMediaControl::Subscribe, 3));
+    Subscribe(ViewerB, 3);
     EXPECT_EQ(relay.Viewers(Mic), TRelaySwitch::MaxViewersPerMember + 1);
     EXPECT_EQ(Receive(Holder, Media(1)).size(), TRelaySwitch::MaxViewersPerMember + 1);
     // One of his addresses leaves: another may come in.
     Receive({0x7F000001, 7000, 0}, Control(EMediaControl::Leave, 2));
-    EXPECT_EQ(ControlOf(Receive({0x7F000001, 7019, 0}, Control(EMediaControl::Subscribe, 2))[0])->Kind,
-              EMediaControl::Accepted);
+    EXPECT_EQ(ControlOf(Subscribe({0x7F000001, 7019, 0}, 2)[0])->Kind, EMediaControl::Accepted);
 }
 
 TEST_F(TRelayFixture, KeyPictureRequestsReachThePublisherAtABoundedRate) {
@@ -221,17 +285,17 @@ TEST_F(TRelayFixture, KeyPictureRequestsReachThePublisherAtABoundedRate) {
             return o.To == Holder && DecodePictureLoss(*o.Bytes);
         });
     };
-    EXPECT_EQ(requestsTo(Receive(ViewerA, Control(EMediaControl::Subscribe, 2))), 1);
+    EXPECT_EQ(requestsTo(Subscribe(ViewerA, 2)), 1);
     // A known viewer's Subscribe is answered without asking again.
     clock.Advance(TRelaySwitch::KeyRequestIntervalMs);
     for (int i = 0; i < 50; ++i) {
-        const auto out = Receive(ViewerA, Control(EMediaControl::Subscribe, 2));
+        const auto out = Subscribe(ViewerA, 2);
         ASSERT_EQ(out.size(), 1u);
         EXPECT_EQ(ControlOf(out[0])->Kind, EMediaControl::Accepted);
     }
     // Two viewers asking every 50 ms for two seconds: one request per interval passes.
     const auto pli = EncodePictureLoss({.SenderSsrc = 5, .MediaSsrc = 6});
-    Receive(ViewerB, Control(EMediaControl::Subscribe, 3));
+    Subscribe(ViewerB, 3);
     long passed = 0;
     for (int i = 0; i < 40; ++i) {
         passed += requestsTo(Receive(ViewerA, pli)) + requestsTo(Receive(ViewerB, pli));

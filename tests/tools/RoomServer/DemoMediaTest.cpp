@@ -55,6 +55,16 @@ protected:
         return r.U16();
     }
 
+    // Ming (and Hong) come in, Ming takes the public microphone: its port
+    // as Hong sees it announced.
+    std::uint16_t MingTakesThePublicMic() {
+        TRoomClient& ming = Join(Ming);
+        TRoomClient& hong = Join(Hong);
+        TakeMic(ming, 1);
+        EXPECT_TRUE(hong.WaitFor(CMD_MIC_TAKEN));
+        return AnnouncedPort(hong);
+    }
+
     TMediaRelay relay_{TRelayConfig{.Addresses = {LineOne, LineTwo}}};
 };
 
@@ -252,11 +262,7 @@ TEST_F(DemoMediaTest, VipAndConsentMicrophonesAreWatchedOnlyWithTheRight) {
 }
 
 TEST_F(DemoMediaTest, AMemberWatchesFromAFewAddressesOnly) {
-    TRoomClient& ming = Join(Ming);
-    TRoomClient& hong = Join(Hong);
-    TakeMic(ming, 1);
-    ASSERT_TRUE(hong.WaitFor(CMD_MIC_TAKEN));
-    const std::uint16_t port = AnnouncedPort(hong);
+    const std::uint16_t port = MingTakesThePublicMic();
     auto holder = PeerOf(Ming);
     holder.Control(port, EMediaControl::Publish);
     ASSERT_TRUE(holder.WaitControl(EMediaControl::Accepted));
@@ -266,7 +272,11 @@ TEST_F(DemoMediaTest, AMemberWatchesFromAFewAddressesOnly) {
     for (int i = 0; i < 12; ++i) {
         auto peer = std::make_unique<test::TMediaTestPeer>(PeerOf(Hong));
         peer->Control(port, EMediaControl::Subscribe);
-        const auto answer = peer->WaitFor([](const auto& b) { return DecodeMediaControl(b).has_value(); });
+        // The return check comes first (the peer answers it), then the answer.
+        const auto answer = peer->WaitFor([](const auto& b) {
+            const auto c = DecodeMediaControl(b);
+            return c && (c->Kind == EMediaControl::Accepted || c->Kind == EMediaControl::Refused);
+        });
         ASSERT_TRUE(answer);
         (DecodeMediaControl(*answer)->Kind == EMediaControl::Accepted ? accepted : refused)
             .push_back(std::move(peer));
@@ -297,6 +307,9 @@ TEST_F(DemoMediaTest, KeyPictureRequestsReachTheHolderAtABoundedRate) {
     ASSERT_TRUE(holder.WaitControl(EMediaControl::Accepted));
 
     const auto start = std::chrono::steady_clock::now();
+    // Taken as a viewer first (through the return check), then he floods.
+    viewer.Control(port, EMediaControl::Subscribe);
+    ASSERT_TRUE(viewer.WaitControl(EMediaControl::Accepted));
     const auto pli = EncodePictureLoss({.SenderSsrc = 5, .MediaSsrc = 1});
     for (int i = 0; i < 60; ++i) {
         viewer.Control(port, EMediaControl::Subscribe);
@@ -349,4 +362,44 @@ TEST_F(DemoMediaTest, ValuesAreDrawnAtEachEntryAndHoldOnlyWhileTheirMemberIsIn) 
     auto newViewer = PeerOf(Hong);
     newViewer.Control(port, EMediaControl::Subscribe);
     EXPECT_TRUE(newViewer.WaitControl(EMediaControl::Accepted));
+}
+
+// One Subscribe with a member's own values, sent with a third address as its
+// source, and keep-alives after it: that address gets the return check and
+// never the stream; the member's own program, which answers the check, does.
+TEST_F(DemoMediaTest, AForgedSubscribeSendsNoStreamToTheAddressItNames) {
+    const std::uint16_t port = MingTakesThePublicMic();
+    auto holder = PeerOf(Ming);
+    holder.Control(port, EMediaControl::Publish);
+    ASSERT_TRUE(holder.WaitControl(EMediaControl::Accepted));
+
+    // The third address receives whatever the forger's datagrams make the
+    // relay send there; it never answers, as it never asked.
+    auto victim = PeerOf(Hong);
+    victim.AnswerChecks(false);
+    victim.Control(port, EMediaControl::Subscribe);
+    const auto check = victim.WaitControl(EMediaControl::Check);
+    EXPECT_TRUE(check) << "the forged Subscribe is answered with the return check";
+    EXPECT_EQ(relay_.Viewers(port), 0u);
+    // A made-up answer from there is no answer either.
+    victim.Send(port, EncodeMediaControl({.Kind = EMediaControl::CheckAnswer,
+                                          .UserId = static_cast<std::uint32_t>(Hong),
+                                          .Session = room_->Member(Hong)->SessionA,
+                                          .SessionShort = room_->Member(Hong)->SessionB,
+                                          .Token = check ? check->Token ^ 1 : 1}));
+    auto viewer = PeerOf(Hong, LineTwo);
+    viewer.Control(port, EMediaControl::Subscribe);
+    ASSERT_TRUE(viewer.WaitControl(EMediaControl::Accepted));
+
+    const std::uint32_t ssrc = 0x5EED;
+    std::uint16_t sequence = 100;
+    for (int round = 0; round < 10; ++round) {
+        victim.Control(port, EMediaControl::KeepAlive);
+        holder.Send(port, Video(ssrc, sequence++));
+        ASSERT_TRUE(viewer.WaitFor([&](const auto& bytes) { return SsrcOf(bytes) == ssrc; })) << round;
+    }
+    EXPECT_FALSE(victim.WaitFor([&](const auto& bytes) { return SsrcOf(bytes).has_value(); },
+                                std::chrono::milliseconds(300)))
+        << "the stream went to an address that never showed it receives";
+    EXPECT_EQ(relay_.Viewers(port), 1u);
 }
