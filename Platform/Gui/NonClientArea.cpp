@@ -69,10 +69,16 @@ void TNonClientArea::EnsureSize() {
     if (surface_)
         return;
     const QSize size(std::max(control_.Width(), 1), std::max(control_.Height(), 1));
+    // The band follows from the size and the client rectangle alone: while
+    // neither moves, the strips stand (every paint asks).
+    const QRect client = ToQRect(control_.ClientRectInWindow());
+    if (size == size_ && client == client_ && !strips_.empty())
+        return;
     const QRegion band = Band().intersected(QRect(QPoint(0, 0), size));
     const bool same = size == size_ && static_cast<std::size_t>(band.rectCount()) == strips_.size() &&
                       std::equal(band.begin(), band.end(), strips_.begin(),
                                  [](const QRect& r, const TStrip& s) { return r == s.rect; });
+    client_ = client;
     if (same)
         return;
     valid_ = false;
@@ -163,10 +169,18 @@ void TNonClientArea::Invalidate() {
 }
 
 void TNonClientArea::Paint(QWidget* frame, const QRegion& region) {
-    const QRegion band = Band().intersected(region);
-    if (band.isEmpty())
-        return;
     EnsureSize();
+    // The paint's rectangles cut by the strips (which are the band): no
+    // region arithmetic.
+    auto reaches = [&] {
+        for (const TStrip& s : strips_)
+            for (const QRect& r : region)
+                if (r.intersects(s.rect))
+                    return true;
+        return false;
+    };
+    if (!reaches())
+        return;
     if (!valid_) {
         // Set first: a handler that invalidates the band again is heard.
         valid_ = true;
@@ -175,14 +189,17 @@ void TNonClientArea::Paint(QWidget* frame, const QRegion& region) {
         TWindowSystem::Instance().Deliver(&control_, nc);
         painting_ = false;
     }
-    // Rectangle by rectangle of the band, each its own clip: the paint's
-    // clip is the window less every opaque control on it, and under that
-    // region Qt blends a picture span by span, handing long span lists to
-    // its worker threads (whose wake-ups cost far more than a band's few
-    // pixels); inside a plain clip rectangle the picture is one copy.
+    // Piece by piece, each its own clip: the paint's clip is the window less
+    // every opaque control on it, and under that region Qt blends a picture
+    // span by span, handing long span lists to its worker threads (whose
+    // wake-ups cost far more than a band's few pixels); inside a plain clip
+    // rectangle the picture is one copy. The band's pixels replace what was
+    // there (nothing of the window shows through its own frame): a straight
+    // copy of rows, not a blend of every pixel.
     QPainter painter(frame);
+
     for (const TStrip& s : strips_) {
-        for (const QRect& r : band) {
+        for (const QRect& r : region) {
             const QRect piece = r.intersected(s.rect);
             if (piece.isEmpty())
                 continue;

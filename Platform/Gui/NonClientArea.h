@@ -75,6 +75,7 @@ private:
 
     TWinControl& control_;
     QSize size_;
+    QRect client_;
     std::vector<TStrip> strips_;
     // The whole window while device contexts are open.
     std::unique_ptr<TSurface> surface_;
