@@ -82,6 +82,12 @@ private:
     int openContexts_ = 0;
     bool painting_ = false;
     bool valid_ = false;
+    // The pixels of the backing store that hold the whole band as the strips
+    // are now (nothing since a strip changed), its size and the band's offset
+    // on it.
+    const uchar* shownIn_ = nullptr;
+    QSize shownSize_;
+    QPoint shownOffset_;
 };
 
 }  // namespace corvane
