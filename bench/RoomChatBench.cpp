@@ -27,6 +27,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <memory>
@@ -524,10 +525,12 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(argv, argv + argc);
     if (args.size() >= 3 && args[1] == "--window")
         return RunWindow(argc, argv, static_cast<std::uint16_t>(std::stoi(args[2])));
+    // The children by the program's own path (a profiler finds their symbols there).
+    const std::string self = std::filesystem::canonical("/proc/self/exe").string();
     if (args.size() >= 2 && args[1] == "rest")
-        return RunRest("/proc/self/exe", argc > 2 ? std::max(1, std::atoi(argv[2])) : 3,
+        return RunRest(self, argc > 2 ? std::max(1, std::atoi(argv[2])) : 3,
                        argc > 3 ? std::max(1, std::atoi(argv[3])) : 10);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     const int lines = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1000;
-    return RunParent("/proc/self/exe", runs, lines);
+    return RunParent(self, runs, lines);
 }
