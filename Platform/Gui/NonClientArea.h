@@ -60,6 +60,9 @@ public:
     void Paint(QWidget* frame, const QRegion& region);
     // The band is painted again (WM_NCPAINT) at the next paint.
     void Invalidate();
+    // The band is copied again at the next paint (the window was shown or
+    // hidden: its pixels may be new).
+    void ForgetShown() { shownIn_ = nullptr; }
     bool Valid() const { return valid_; }
 
 private:
