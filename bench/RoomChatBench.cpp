@@ -216,9 +216,26 @@ int RunWindow(int argc, char** argv, std::uint16_t port) {
 
 // --- the parent's view of a receiver ---------------------------------------------
 
-// The CPU seconds every live thread of `pid` has run, by thread, from /proc.
-std::vector<std::pair<int, double>> ThreadTimes(pid_t pid) {
-    std::vector<std::pair<int, double>> out;
+// What one thread has run: CPU seconds and times it was put on a CPU (its
+// wake-ups).
+struct TThreadRun {
+    double Seconds = 0;
+    double Runs = 0;
+    TThreadRun& operator-=(const TThreadRun& o) {
+        Seconds -= o.Seconds;
+        Runs -= o.Runs;
+        return *this;
+    }
+    TThreadRun& operator+=(const TThreadRun& o) {
+        Seconds += o.Seconds;
+        Runs += o.Runs;
+        return *this;
+    }
+};
+
+// What every live thread of `pid` has run, by thread, from /proc.
+std::vector<std::pair<int, TThreadRun>> ThreadTimes(pid_t pid) {
+    std::vector<std::pair<int, TThreadRun>> out;
     const std::string dir = "/proc/" + std::to_string(pid) + "/task";
     DIR* d = opendir(dir.c_str());
     if (d == nullptr)
@@ -227,25 +244,25 @@ std::vector<std::pair<int, double>> ThreadTimes(pid_t pid) {
         if (e->d_name[0] == '.')
             continue;
         std::ifstream in(dir + "/" + e->d_name + "/schedstat");
-        double ns = 0;
-        if (in >> ns)
-            out.emplace_back(std::atoi(e->d_name), ns / 1e9);
+        double ns = 0, waitNs = 0, runs = 0;
+        if (in >> ns >> waitNs >> runs)
+            out.emplace_back(std::atoi(e->d_name), TThreadRun{ns / 1e9, runs});
     }
     closedir(d);
     return out;
 }
 
-// The CPU of a process between two readings: every thread's time since the
-// first (a thread begun since counts whole).
-double CpuBetween(const std::vector<std::pair<int, double>>& before,
-                  const std::vector<std::pair<int, double>>& after) {
-    double total = 0;
-    for (const auto& [tid, seconds] : after) {
-        double was = 0;
-        for (const auto& [oldTid, oldSeconds] : before)
+// What a process ran between two readings: every thread's since the first
+// (a thread begun since counts whole).
+TThreadRun CpuBetween(const std::vector<std::pair<int, TThreadRun>>& before,
+                      const std::vector<std::pair<int, TThreadRun>>& after) {
+    TThreadRun total;
+    for (const auto& [tid, run] : after) {
+        TThreadRun since = run;
+        for (const auto& [oldTid, oldRun] : before)
             if (oldTid == tid)
-                was = oldSeconds;
-        total += seconds - was;
+                since -= oldRun;
+        total += since;
     }
     return total;
 }
@@ -299,7 +316,7 @@ public:
     bool Ended() const { return ended.load(); }
     pid_t Pid() const { return pid_; }
     // The thread times read the moment the arrival line came.
-    std::optional<std::vector<std::pair<int, double>>> ArrivalTimes() {
+    std::optional<std::vector<std::pair<int, TThreadRun>>> ArrivalTimes() {
         std::lock_guard lock(mutex_);
         return arrivalTimes_;
     }
@@ -333,7 +350,7 @@ private:
     FILE* output_ = nullptr;
     std::thread reader_;
     std::mutex mutex_;
-    std::optional<std::vector<std::pair<int, double>>> arrivalTimes_;
+    std::optional<std::vector<std::pair<int, TThreadRun>>> arrivalTimes_;
 };
 
 // --- the parent -----------------------------------------------------------------
@@ -379,7 +396,7 @@ public:
 
     // The CPU seconds of one receiver for the lines (or its rest), or
     // nothing when it did not get there.
-    std::optional<double> Run(EReceiver kind) {
+    std::optional<TThreadRun> Run(EReceiver kind) {
         const std::string port = std::to_string(server_.Port());
         std::optional<TReceiver> receiver;
         if (kind == EReceiver::Window)
@@ -390,7 +407,7 @@ public:
                                          port, "--room", std::to_string(kRoomId), "--user",
                                          std::to_string(kProbeId), "--digest", kDigest},
                 "OnRoomEntered ", kLastLine);
-        std::optional<double> cpu;
+        std::optional<TThreadRun> cpu;
         if (gui_.ProcessEventsUntil([&] { return receiver->Entered() || receiver->Ended(); }, kWaitMs * 2) &&
             receiver->Entered()) {
             gui_.ProcessEventsFor(kSettleMs);
@@ -400,7 +417,8 @@ public:
                 cpu = CpuBetween(before, ThreadTimes(receiver->Pid()));
             } else {
                 Talk();
-                if (gui_.ProcessEventsUntil([&] { return receiver->ArrivalTimes().has_value(); }, kWaitMs * 3))
+                if (gui_.ProcessEventsUntil([&] { return receiver->ArrivalTimes().has_value(); },
+                                            kWaitMs * 3))
                     cpu = CpuBetween(before, *receiver->ArrivalTimes());
             }
         }
@@ -422,10 +440,11 @@ private:
         QObject::connect(&pace, &QTimer::timeout, [&] {
             const auto due = std::min<qint64>(lines_, clock.elapsed() * kLinesPerSecond / 1000 + 1);
             for (; sent < due; ++sent) {
-                const std::string text = sent + 1 == lines_ ? std::string(kLastLine)
-                                                            : "第 " + std::to_string(sent) + " 句话, hello everyone";
+                const std::string text = sent + 1 == lines_
+                                             ? std::string(kLastLine)
+                                             : "第 " + std::to_string(sent) + " 句话, hello everyone";
                 talkers_[static_cast<std::size_t>(sent) % talkers_.size()]->engine->SendChat(0, "", 0, 0,
-                                                                                            text.c_str());
+                                                                                             text.c_str());
             }
         });
         pace.start(1000 / kLinesPerSecond);
@@ -463,7 +482,7 @@ int RunRest(const std::string& self, int runs, int seconds) {
         std::printf("(the room did not open)\n");
         return 1;
     }
-    std::vector<double> window, probe;
+    std::vector<double> window, probe, windowWakes, probeWakes;
     for (int r = 0; r < runs; ++r) {
         const auto w = bench.Run(EReceiver::Window);
         const auto p = bench.Run(EReceiver::Probe);
@@ -471,17 +490,22 @@ int RunRest(const std::string& self, int runs, int seconds) {
             std::printf("(run %d: a receiver did not report)\n", r + 1);
             continue;
         }
-        window.push_back(*w * 1000 / seconds);
-        probe.push_back(*p * 1000 / seconds);
-        std::printf("run %d at rest: room window %.2f ms, room probe %.2f ms of CPU per second\n", r + 1,
-                    window.back(), probe.back());
+        window.push_back(w->Seconds * 1000 / seconds);
+        probe.push_back(p->Seconds * 1000 / seconds);
+        windowWakes.push_back(w->Runs / seconds);
+        probeWakes.push_back(p->Runs / seconds);
+        std::printf(
+            "run %d at rest: room window %.2f ms, room probe %.2f ms of CPU per second; wake-ups %.1f, %.1f "
+            "a second\n",
+            r + 1, window.back(), probe.back(), windowWakes.back(), probeWakes.back());
     }
     if (window.empty())
         return 1;
     std::printf(
-        "at rest, %zu runs of %d s, Qt platform %s: CPU per second, median: room window %.2f ms, "
-        "room probe %.2f ms\n",
-        window.size(), seconds, std::getenv("QT_QPA_PLATFORM"), Median(window), Median(probe));
+        "at rest, %zu runs of %d s, Qt platform %s: per second, median: room window %.2f ms of CPU and %.1f "
+        "wake-ups, room probe %.2f ms and %.1f\n",
+        window.size(), seconds, std::getenv("QT_QPA_PLATFORM"), Median(window), Median(windowWakes),
+        Median(probe), Median(probeWakes));
     return 0;
 }
 
@@ -492,7 +516,7 @@ int RunParent(const std::string& self, int runs, int lines) {
         std::printf("(the room did not open)\n");
         return 1;
     }
-    std::vector<double> window, probe, ratios;
+    std::vector<double> window, probe, ratios, windowWakes, probeWakes;
     for (int r = 0; r < runs; ++r) {
         const auto w = bench.Run(EReceiver::Window);
         const auto p = bench.Run(EReceiver::Probe);
@@ -500,9 +524,15 @@ int RunParent(const std::string& self, int runs, int lines) {
             std::printf("(run %d: a receiver did not report)\n", r + 1);
             continue;
         }
-        const double perWindow = *w * 1000 / lines, perProbe = *p * 1000 / lines;
-        std::printf("run %d: room window %.3f s, room probe %.3f s of CPU per 1,000 lines; ratio %.2f\n", r + 1,
-                    perWindow, perProbe, perWindow / std::max(1e-9, perProbe));
+        const double perWindow = w->Seconds * 1000 / lines, perProbe = p->Seconds * 1000 / lines;
+        windowWakes.push_back(w->Runs / lines);
+        probeWakes.push_back(p->Runs / lines);
+        std::printf(
+            "run %d: room window %.3f s, room probe %.3f s of CPU per 1,000 lines; ratio %.2f; wake-ups a "
+            "line "
+            "%.2f, %.2f\n",
+            r + 1, perWindow, perProbe, perWindow / std::max(1e-9, perProbe), windowWakes.back(),
+            probeWakes.back());
         window.push_back(perWindow);
         probe.push_back(perProbe);
         ratios.push_back(perWindow / std::max(1e-9, perProbe));
@@ -511,10 +541,11 @@ int RunParent(const std::string& self, int runs, int lines) {
         return 1;
     std::printf(
         "%d lines a run at %d a second from %zu talkers, %zu runs, Qt platform %s: CPU per 1,000 lines, "
-        "median: room window %.3f s, room probe %.3f s; ratio window / probe %.2f (runs %.2f to %.2f)\n",
+        "median: room window %.3f s, room probe %.3f s; ratio window / probe %.2f (runs %.2f to %.2f); "
+        "wake-ups a line: room window %.2f, room probe %.2f\n",
         lines, kLinesPerSecond, std::size(kTalkerIds), ratios.size(), std::getenv("QT_QPA_PLATFORM"),
         Median(window), Median(probe), Median(ratios), *std::min_element(ratios.begin(), ratios.end()),
-        *std::max_element(ratios.begin(), ratios.end()));
+        *std::max_element(ratios.begin(), ratios.end()), Median(windowWakes), Median(probeWakes));
     return 0;
 }
 

@@ -2,9 +2,9 @@
 
 #include <sys/mman.h>
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
-#include <QPaintEngine>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -32,7 +32,8 @@ void CopyRows(const QImage& from, QPoint fromOrigin, QImage& to, QPoint toOrigin
     const std::ptrdiff_t fromStride = from.bytesPerLine(), toStride = to.bytesPerLine();
     const uchar* source = from.constBits() + (rect.left() - fromOrigin.x()) * kPixelBytes +
                           (rect.top() - fromOrigin.y()) * fromStride;
-    uchar* target = to.bits() + (rect.left() - toOrigin.x()) * kPixelBytes + (rect.top() - toOrigin.y()) * toStride;
+    uchar* target =
+        to.bits() + (rect.left() - toOrigin.x()) * kPixelBytes + (rect.top() - toOrigin.y()) * toStride;
     for (int y = rect.top(); y <= rect.bottom(); ++y, source += fromStride, target += toStride)
         std::memcpy(target, source, bytes);
 }
@@ -232,7 +233,8 @@ void TNonClientArea::Paint(QWidget* frame, const QRegion& region) {
     QPoint offset;
     if (QImage* target = RowTarget(painter, offset)) {
         const bool keeps = target->format() == QImage::Format_RGB32;
-        if (keeps && shownIn_ == target->constBits() && shownSize_ == target->size() && shownOffset_ == offset)
+        if (keeps && shownIn_ == target->constBits() && shownSize_ == target->size() &&
+            shownOffset_ == offset)
             return;
         const QRect reach = target->rect().translated(-offset);
         bool whole = keeps;
