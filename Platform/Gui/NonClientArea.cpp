@@ -2,9 +2,11 @@
 
 #include <sys/mman.h>
 
+#include <QPaintEngine>
 #include <QPainter>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <new>
 
@@ -25,10 +27,35 @@ constexpr int kPixelBytes = 4;
 // whole window and a picture of that rectangle.
 void CopyRows(const QImage& from, QPoint fromOrigin, QImage& to, QPoint toOrigin, const QRect& rect) {
     const std::size_t bytes = static_cast<std::size_t>(rect.width()) * kPixelBytes;
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        std::memcpy(to.scanLine(y - toOrigin.y()) + (rect.left() - toOrigin.x()) * kPixelBytes,
-                    from.constScanLine(y - fromOrigin.y()) + (rect.left() - fromOrigin.x()) * kPixelBytes,
-                    bytes);
+    // Once for all rows: each scanLine of a picture that can be written asks
+    // whether it must be copied first.
+    const std::ptrdiff_t fromStride = from.bytesPerLine(), toStride = to.bytesPerLine();
+    const uchar* source = from.constBits() + (rect.left() - fromOrigin.x()) * kPixelBytes +
+                          (rect.top() - fromOrigin.y()) * fromStride;
+    uchar* target =
+        to.bits() + (rect.left() - toOrigin.x()) * kPixelBytes + (rect.top() - toOrigin.y()) * toStride;
+    for (int y = rect.top(); y <= rect.bottom(); ++y, source += fromStride, target += toStride)
+        std::memcpy(target, source, bytes);
+}
+
+// The picture the painter's engine draws on when its pixels can take the
+// band's rows as they are: 32-bit pixels no other picture shares (a raster
+// backing store), unscaled, at a whole-pixel offset (`offset`: where the
+// painter's point (0, 0) lies on it). Nothing otherwise (a grab into a
+// pixmap, a scaled screen), for the painter to draw.
+QImage* RowTarget(QPainter& painter, QPoint& offset) {
+    const QPaintEngine* engine = painter.paintEngine();
+    const QTransform& toDevice = painter.deviceTransform();
+    if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr ||
+        engine->paintDevice()->devType() != QInternal::Image || toDevice.type() > QTransform::TxTranslate ||
+        toDevice.dx() != std::trunc(toDevice.dx()) || toDevice.dy() != std::trunc(toDevice.dy()))
+        return nullptr;
+    auto* target = static_cast<QImage*>(engine->paintDevice());
+    if ((target->format() != QImage::Format_RGB32 && target->format() != kFormat) || !target->isDetached() ||
+        target->devicePixelRatio() != 1.0)
+        return nullptr;
+    offset = QPoint(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
+    return target;
 }
 
 }  // namespace
@@ -69,13 +96,20 @@ void TNonClientArea::EnsureSize() {
     if (surface_)
         return;
     const QSize size(std::max(control_.Width(), 1), std::max(control_.Height(), 1));
+    // The band follows from the size and the client rectangle alone: while
+    // neither moves, the strips stand (every paint asks).
+    const QRect client = ToQRect(control_.ClientRectInWindow());
+    if (size == size_ && client == client_ && !strips_.empty())
+        return;
     const QRegion band = Band().intersected(QRect(QPoint(0, 0), size));
     const bool same = size == size_ && static_cast<std::size_t>(band.rectCount()) == strips_.size() &&
                       std::equal(band.begin(), band.end(), strips_.begin(),
                                  [](const QRect& r, const TStrip& s) { return r == s.rect; });
+    client_ = client;
     if (same)
         return;
     valid_ = false;
+    shownIn_ = nullptr;
     size_ = size;
     strips_.clear();
     for (const QRect& r : band) {
@@ -108,6 +142,7 @@ void TNonClientArea::ReleaseWindowDC(HDC dc) {
     delete dc;
     if (surface_) {
         const QImage whole = surface_->Image();
+        shownIn_ = nullptr;
         for (TStrip& s : strips_)
             if (whole.rect().contains(s.rect))
                 CopyRows(whole, QPoint(0, 0), s.image, s.rect.topLeft(), s.rect);
@@ -142,6 +177,7 @@ void TNonClientArea::DrawBand(const QRect& area, const std::function<void(HDC)>&
         TDeviceContext dc(
             QImage(s.image.bits(), s.image.width(), s.image.height(), s.image.bytesPerLine(), kFormat));
         dc.Painter()->translate(-s.rect.topLeft());
+        shownIn_ = nullptr;
         draw(&dc);
         drawn += s.rect;
     }
@@ -159,30 +195,72 @@ bool TNonClientArea::DrawWindowBand(HWND wnd, const TRect& area, const std::func
 
 void TNonClientArea::Invalidate() {
     valid_ = false;
+    shownIn_ = nullptr;
     control_.Widget()->update(Band());
 }
 
 void TNonClientArea::Paint(QWidget* frame, const QRegion& region) {
-    const QRegion band = Band().intersected(region);
-    if (band.isEmpty())
-        return;
     EnsureSize();
+    // The paint's rectangles cut by the strips (which are the band): no
+    // region arithmetic.
+    auto reaches = [&] {
+        for (const TStrip& s : strips_)
+            for (const QRect& r : region)
+                if (r.intersects(s.rect))
+                    return true;
+        return false;
+    };
+    if (!reaches())
+        return;
     if (!valid_) {
         // Set first: a handler that invalidates the band again is heard.
         valid_ = true;
         painting_ = true;
+        shownIn_ = nullptr;
         TMessage nc{WM_NCPAINT, 1, 0, 0};
         TWindowSystem::Instance().Deliver(&control_, nc);
         painting_ = false;
     }
-    // Rectangle by rectangle of the band, each its own clip: the paint's
-    // clip is the window less every opaque control on it, and under that
-    // region Qt blends a picture span by span, handing long span lists to
-    // its worker threads (whose wake-ups cost far more than a band's few
-    // pixels); inside a plain clip rectangle the picture is one copy.
+    // The band is opaque: on a backing store its pieces are the rows they
+    // hold, copied in place within the paint's region (which the pieces are
+    // cut from), with no clip or blend of the painter's. Only the frame's
+    // own paint writes the band's part of the window's pixels (the client
+    // widget is the frame widget's one child, Qt fills nothing under it, and
+    // a picture without alpha is not cleared before a paint): once the whole
+    // band is in a backing store and no strip has changed since, a paint of
+    // the whole window (a form's repaint) finds it there and copies nothing.
     QPainter painter(frame);
+    QPoint offset;
+    if (QImage* target = RowTarget(painter, offset)) {
+        const bool keeps = target->format() == QImage::Format_RGB32;
+        if (keeps && shownIn_ == target->constBits() && shownSize_ == target->size() &&
+            shownOffset_ == offset)
+            return;
+        const QRect reach = target->rect().translated(-offset);
+        bool whole = keeps;
+        for (const TStrip& s : strips_) {
+            qint64 copied = 0;
+            for (const QRect& r : region)
+                if (const QRect piece = r.intersected(s.rect).intersected(reach); !piece.isEmpty()) {
+                    CopyRows(s.image, s.rect.topLeft(), *target, -offset, piece);
+                    copied += static_cast<qint64>(piece.width()) * piece.height();
+                }
+            whole = whole && copied == static_cast<qint64>(s.rect.width()) * s.rect.height();
+        }
+        if (whole) {
+            shownIn_ = target->constBits();
+            shownSize_ = target->size();
+            shownOffset_ = offset;
+        }
+        return;
+    }
+    // Elsewhere piece by piece, each its own clip: the paint's clip is the
+    // window less every opaque control on it, and under that region Qt
+    // blends a picture span by span, handing long span lists to its worker
+    // threads (whose wake-ups cost far more than a band's few pixels);
+    // inside a plain clip rectangle the picture is one copy.
     for (const TStrip& s : strips_) {
-        for (const QRect& r : band) {
+        for (const QRect& r : region) {
             const QRect piece = r.intersected(s.rect);
             if (piece.isEmpty())
                 continue;

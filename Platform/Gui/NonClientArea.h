@@ -60,6 +60,9 @@ public:
     void Paint(QWidget* frame, const QRegion& region);
     // The band is painted again (WM_NCPAINT) at the next paint.
     void Invalidate();
+    // The band is copied again at the next paint (the window was shown or
+    // hidden: its pixels may be new).
+    void ForgetShown() { shownIn_ = nullptr; }
     bool Valid() const { return valid_; }
 
 private:
@@ -75,12 +78,19 @@ private:
 
     TWinControl& control_;
     QSize size_;
+    QRect client_;
     std::vector<TStrip> strips_;
     // The whole window while device contexts are open.
     std::unique_ptr<TSurface> surface_;
     int openContexts_ = 0;
     bool painting_ = false;
     bool valid_ = false;
+    // The pixels of the backing store that hold the whole band as the strips
+    // are now (nothing since a strip changed), its size and the band's offset
+    // on it.
+    const uchar* shownIn_ = nullptr;
+    QSize shownSize_;
+    QPoint shownOffset_;
 };
 
 }  // namespace corvane

@@ -45,6 +45,12 @@ bool TQtEventTranslator::Translate(QWidget* source, QEvent* event) {
             // The frame widget: the band.
             c.NonClient().Paint(source, static_cast<QPaintEvent*>(event)->region());
             return true;
+        case QEvent::Show:
+        case QEvent::Hide:
+            // What the window's pixels held of the band is not trusted across.
+            if (source == c.widget_ && c.widget_ != c.clientWidget_)
+                c.NonClient().ForgetShown();
+            return false;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::Close:

@@ -33,6 +33,7 @@ void TAudioPlayout::RemoveStream(const void* key) {
 
 void TAudioPlayout::PushSideTone(std::span<const std::int16_t> frame) {
     std::lock_guard lock(mutex_);
+    sideTonePiece_ = frame.size();
     Queue(sideTone_, frame);
 }
 
@@ -73,6 +74,13 @@ void TAudioPlayout::Render(std::span<std::int16_t> out, std::span<std::int16_t> 
     }
     std::vector<std::int32_t> side(out.size(), 0);
     Take(sideTone_, side);
+    // Capture and playback go at one pace: what waits beyond the next
+    // request's worth (or the microphone's last piece, when it hands over
+    // more at a time) would be heard that much later from now on (the
+    // device opened after the microphone, a late wake-up). The oldest goes.
+    const std::size_t keep = std::max(out.size(), sideTonePiece_);
+    if (sideTone_.size() > keep)
+        sideTone_.erase(sideTone_.begin(), sideTone_.end() - static_cast<std::ptrdiff_t>(keep));
     const std::uint32_t scale = std::min(level, FullLevel);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const std::int64_t played = static_cast<std::int64_t>(streams[i]) * scale / FullLevel;

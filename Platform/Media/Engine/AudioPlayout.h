@@ -54,6 +54,7 @@ private:
     std::mutex mutex_;
     std::map<const void*, TStream> streams_;
     std::deque<std::int16_t> sideTone_;
+    std::size_t sideTonePiece_ = 0;  // the size of the side tone's last piece
     std::deque<std::int16_t> played_;
 };
 

@@ -104,6 +104,28 @@ TEST(AudioPlayoutTest, WhatWasPlayedLessTheSideToneIsTakenOnce) {
     EXPECT_EQ(playout.TakePlayed().size(), TAudioPlayout::MaxQueuedSamples) << "only the newest is kept";
 }
 
+// The microphone and the speaker go at one pace: side tone waiting beyond
+// the next request's worth (the speaker opened after the microphone, a late
+// wake-up) would stay as delay, so the oldest of it goes.
+TEST(AudioPlayoutTest, TheSideToneKeepsNoStandingDelay) {
+    TAudioPlayout playout;
+    const std::size_t piece = AudioFrameSamples / 2;
+    for (std::int16_t i = 1; i <= 3; ++i)
+        playout.PushSideTone(TAudioFrame(piece, i));
+    std::vector<std::int16_t> out(piece);
+    std::vector<std::int16_t> others(out.size());
+    playout.Render(out, others, TSendSwitches::FullLevel);
+    EXPECT_EQ(out.front(), 1);
+    playout.Render(out, others, TSendSwitches::FullLevel);
+    EXPECT_EQ(out.front(), 3) << "the piece between was delay";
+    EXPECT_EQ(out.back(), 3);
+    playout.PushSideTone(TAudioFrame(piece, 4));
+    playout.Render(out, others, TSendSwitches::FullLevel);
+    EXPECT_EQ(out.front(), 4) << "in step again: nothing more is dropped";
+    playout.Render(out, others, TSendSwitches::FullLevel);
+    EXPECT_EQ(out.front(), 0);
+}
+
 TEST(AudioPlayoutTest, QueuesNeverHoldMoreThanTwoFrames) {
     TAudioPlayout playout;
     int key = 0;
