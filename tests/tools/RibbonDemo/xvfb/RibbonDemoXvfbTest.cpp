@@ -278,30 +278,29 @@ protected:
         Shot(skinName, "tab left for the page");
     }
 
-    // A press in the form closes its open menus: the system menu on a press
-    // in the page area, the application menu on a press on the ribbon's
-    // strip beside it (the menu covers the client below the strip).
+    // A press in the form closes its open menu and then does what it does:
+    // the system menu goes on a press in the page, and on a press on a tab,
+    // which then selects the tab. (The form has no menu bar; the application
+    // menu, laid over the client below the strip, stays open until Escape,
+    // its button or a command closes it.)
     void PressElsewhereClosesMenus(const std::string& skinName) {
         Open(skinName);
         TskSkinMenu* engine = form->Frame()->SkinMenu();
         const TRect page = ribbon->GetPageRect();
-        const TPoint inPage = ribbon->ClientToScreen({page.Right - 20, page.Bottom - 10});
         const int captionY = (form->Height() - form->ClientHeight()) / 4;
-        ASSERT_TRUE(Click(ScreenPoint(form, {form->Width() / 2, captionY}), 3));
-        ASSERT_TRUE(WaitFor([&] { return engine->MenuVisible(); }));
-        Shot(skinName, "system menu open");
-        ASSERT_TRUE(Click(inPage));
-        EXPECT_TRUE(WaitFor([&] { return !engine->MenuVisible(); }, 2000)) << "the system menu stayed open";
-        Shot(skinName, "system menu closed by a press in the page");
-
-        const int commands = form->CommandCount();
-        ASSERT_TRUE(OpenMenuByClick());
+        const TPoint caption = ScreenPoint(form, {form->Width() / 2, captionY});
         ribbon->LayoutStrip();
-        const TRect strip = ribbon->Tabs().Items(2)->ItemRect;
-        ASSERT_TRUE(Click(ribbon->ClientToScreen({strip.Right + 40, Centre(strip).Y})));
-        EXPECT_TRUE(WaitFor([&] { return !ribbon->AppMenuShown(); }, 2000)) << "the application menu stayed open";
-        EXPECT_EQ(form->CommandCount(), commands);
-        Shot(skinName, "application menu closed by a press on the strip");
+        const TPoint presses[] = {ribbon->ClientToScreen({page.Right - 20, page.Bottom - 10}),
+                                  ribbon->ClientToScreen(Centre(ribbon->Tabs().Items(2)->ItemRect))};
+        for (const TPoint& at : presses) {
+            ASSERT_TRUE(Click(caption, 3));
+            ASSERT_TRUE(WaitFor([&] { return engine->MenuVisible(); }));
+            Shot(skinName, "system menu open");
+            ASSERT_TRUE(Click(at));
+            EXPECT_TRUE(WaitFor([&] { return !engine->MenuVisible(); }, 2000)) << "the system menu stayed open";
+        }
+        EXPECT_TRUE(WaitFor([&] { return ribbon->TabIndex() == 2; })) << "the press on the tab did nothing";
+        Shot(skinName, "system menu closed by a press on a tab");
     }
 
     void Shot(const std::string& skinName, const std::string& step) {
