@@ -136,7 +136,7 @@ bool TQtEventTranslator::Mouse(QWidget* source, QMouseEvent* me) {
     TPoint screen = FromQPoint(global);
     TEventCursorScope cursorScope(screen);
     if (IsPress(me->type()))
-        ws.CountPress();
+        ws.CountPress(MouseMessage(QEvent::MouseButtonPress, me->button(), false));
     if (TCustomForm* form = GetParentForm(&control_); form && form->FeedSizeMoveLoop(me))
         return true;
     if (TWinControl* looping = ws.SizeMoveControl()) {

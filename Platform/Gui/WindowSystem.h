@@ -89,7 +89,12 @@ public:
     // translation begins: what a press did (a menu it closed) can be told
     // from what a later one does.
     std::uint64_t PressSerial() const { return pressSerial_; }
-    void CountPress() { ++pressSerial_; }
+    // The button's client down message (WM_LBUTTONDOWN...) of that press.
+    UINT PressMessage() const { return pressMessage_; }
+    void CountPress(UINT buttonDown) {
+        ++pressSerial_;
+        pressMessage_ = buttonDown;
+    }
 
     // The active top-level window: a form, never a pop-up. Moving it sends
     // WM_NCACTIVATE and WM_ACTIVATE (WA_INACTIVE) to the old window, then
@@ -167,6 +172,7 @@ private:
     TPoint eventCursor_;
     bool hasEventCursor_ = false;
     std::uint64_t pressSerial_ = 0;
+    UINT pressMessage_ = 0;
 };
 
 }  // namespace corvane

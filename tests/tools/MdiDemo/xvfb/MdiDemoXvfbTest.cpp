@@ -237,6 +237,13 @@ protected:
         Shot(skinName, "children menu");
         ASSERT_TRUE(TRealInput::Key({"Escape"}));
         ASSERT_TRUE(WaitFor([&] { return !MenuOpen() && !children->Down(); }));
+        // A second press on the button closes the menu it opened.
+        ASSERT_TRUE(Click(ControlPoint(children, {children->Width() / 2, children->Height() / 2})));
+        ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
+        ASSERT_TRUE(Click(ControlPoint(children, {children->Width() / 2, children->Height() / 2})));
+        ASSERT_TRUE(RunQueued());
+        EXPECT_TRUE(WaitFor([&] { return !MenuOpen() && !children->Down(); }, 2000))
+            << "the button opened its menu again";
 
         tabs->CalcTabRects();
         TCustomForm* hidden = tabs->Tabs(2)->Child;

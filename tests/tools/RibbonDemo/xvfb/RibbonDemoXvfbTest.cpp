@@ -258,7 +258,8 @@ protected:
         const TPoint onButton = ribbon->AppButton()->ClientToScreen({10, 10});
         const TRect page = ribbon->GetPageRect();
         const TPoint onPage = ribbon->ClientToScreen({Centre(insert->ItemRect).X, page.Top + 8});
-        ASSERT_TRUE(MovePointer(onButton));
+        // At rest: the pointer in the client below the ribbon.
+        ASSERT_TRUE(MovePointer(ScreenPoint(form, {form->Width() / 2, form->Height() - 30})));
         ASSERT_TRUE(RunQueued());
         const QImage atRest = Screenshot("ribbondemo-" + skinName + "-tab at rest");
         const TPoint tabOrigin = ribbon->ClientToScreen(insert->ItemRect.TopLeft());
