@@ -90,12 +90,13 @@ void TskFrameMenuHost::BeforeMessage(const TMessage& m) {
     // What closes a menu also takes an object's hint away.
     if (frame_.ShowObjectHint && frame_.SkinHint())
         frame_.SkinHint()->HideHint();
-    if (frame_.MainMenuActive() && !active_)
+    if (frame_.MainMenuActive() && !active_) {
         frame_.SkinMainMenuClose();
-    else if (!CloseMenuOf(frame_) && VisibleMDIMainForm())
+    } else if (!CloseMenuOf(frame_) && VisibleMDIMainForm()) {
         // The main form's press or move closes the active child's menu too.
         if (TskSkinFrame* child = FindSkinFrame(frame_.Form().ActiveMDIChild()))
             CloseMenuOf(*child);
+    }
     CancelDropDowns();
 }
 

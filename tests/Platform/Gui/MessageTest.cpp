@@ -176,7 +176,9 @@ TEST_F(MessageTest, APressOnAChildIsToldToEachParentUnlessItAsksForNone) {
         saved.emplace_back(control, control->WindowProc);
         control->WindowProc = [&seen, who, old = control->WindowProc](TMessage& m) {
             if (m.Msg == WM_PARENTNOTIFY || (m.Msg >= WM_LBUTTONDOWN && m.Msg <= WM_MBUTTONDBLCLK))
-                seen.push_back({who, m.Msg, m.WParam,
+                seen.push_back({who,
+                                m.Msg,
+                                m.WParam,
                                 {static_cast<std::int16_t>(LoWord(m.LParam)),
                                  static_cast<std::int16_t>(HiWord(m.LParam))}});
             old(m);

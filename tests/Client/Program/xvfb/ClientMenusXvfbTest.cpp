@@ -92,7 +92,8 @@ TEST_F(ClientMenusXvfbTest, TheRoomsMenusCloseOnAPressElsewhereInTheRoom) {
     // The system menu on the caption, then a press on the owner's row: the
     // menu goes and the press selects the row.
     ASSERT_TRUE(Activate(*room));
-    const QImage before = Part(Screenshot("menus-before-system-menu"), origin.Area({kRoomW - kRightW, kTopH, kRightW, 120}));
+    const QImage before =
+        Part(Screenshot("menus-before-system-menu"), origin.Area({kRoomW - kRightW, kTopH, kRightW, 120}));
     const std::optional<TXWindow> systemMenu =
         OpenMenuAt({room->x + room->w / 2, room->y + 8}, pid, "menus-system-menu-open");
     ASSERT_TRUE(systemMenu) << "no system menu";

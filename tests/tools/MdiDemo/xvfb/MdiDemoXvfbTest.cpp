@@ -385,7 +385,8 @@ protected:
     void PressElsewhereClosesMenus(const std::string& skinName) {
         Open(skinName);
         TMDIClient* client = form->MDIClient();
-        const TPoint inClient = ControlPoint(client, {client->ClientWidth() - 30, client->ClientHeight() - 30});
+        const TPoint inClient =
+            ControlPoint(client, {client->ClientWidth() - 30, client->ClientHeight() - 30});
         ASSERT_TRUE(ClickItem("&File"));
         ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
         Shot(skinName, "file menu open");
@@ -420,7 +421,8 @@ protected:
         Shot(skinName, "child system menu open");
         const TRect beside = child->BoundsRect();
         ASSERT_LT(beside.Right, client->ClientWidth() - 20) << "no client area beside the child";
-        ASSERT_TRUE(Click(ControlPoint(client, {(beside.Right + client->ClientWidth()) / 2, beside.Top + 20})));
+        ASSERT_TRUE(
+            Click(ControlPoint(client, {(beside.Right + client->ClientWidth()) / 2, beside.Top + 20})));
         EXPECT_TRUE(WaitFor([&] { return !childMenuOpen(); }, 2000)) << "the child's system menu stayed open";
         Shot(skinName, "child system menu closed by a press in the client");
     }

@@ -298,7 +298,8 @@ protected:
             ASSERT_TRUE(WaitFor([&] { return engine->MenuVisible(); }));
             Shot(skinName, "system menu open");
             ASSERT_TRUE(Click(at));
-            EXPECT_TRUE(WaitFor([&] { return !engine->MenuVisible(); }, 2000)) << "the system menu stayed open";
+            EXPECT_TRUE(WaitFor([&] { return !engine->MenuVisible(); }, 2000))
+                << "the system menu stayed open";
         }
         EXPECT_TRUE(WaitFor([&] { return ribbon->TabIndex() == 2; })) << "the press on the tab did nothing";
         Shot(skinName, "system menu closed by a press on a tab");
