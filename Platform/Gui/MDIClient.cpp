@@ -23,12 +23,15 @@ bool IsPress(UINT msg) {
 TMDIClient::TMDIClient(TCustomForm& form) : TWinControl(&form), form_(form) {
     SetParent(&form);
     SetAlign(alClient);
-    if (Application)
+    if (Application) {
         pressHook_ = Application->AddMessageHook([this](HWND wnd, TMessage& m) { return PressHook(wnd, m); });
+        keyHook_ = Application->AddMessageHook([this](HWND wnd, TMessage& m) { return KeyHook(wnd, m); });
+    }
 }
 
 TMDIClient::~TMDIClient() {
     pressHook_.Reset();
+    keyHook_.Reset();
     for (TCustomForm* child : children_)
         child->RemoveFreeNotification(this);
     // The children go with the client's windows next: none of them may find
@@ -192,6 +195,33 @@ void TMDIClient::Cascade() {
         active_->TWinControl::BringToFront();
 }
 
+void TMDIClient::WMSize(TMessage& m) {
+    TWinControl::WMSize(m);
+    ArrangeIcons();
+}
+
+void TMDIClient::ArrangeIcons() {
+    std::vector<TCustomForm*> icons;
+    for (TCustomForm* child : VisibleChildren())
+        if (child->Perform(CM_MDICHILDSTATE, 0, 0) == wsMinimized)
+            icons.push_back(child);
+    // The bottom row first, each row from the left.
+    std::stable_sort(icons.begin(), icons.end(), [](const TCustomForm* a, const TCustomForm* b) {
+        return a->Top() != b->Top() ? a->Top() > b->Top() : a->Left() < b->Left();
+    });
+    int x = 0, bottom = ClientHeight(), rowHeight = 0;
+    for (TCustomForm* icon : icons) {
+        if (x > 0 && x + icon->Width() > ClientWidth()) {
+            x = 0;
+            bottom -= rowHeight;
+            rowHeight = 0;
+        }
+        icon->SetBounds(x, bottom - icon->Height(), icon->Width(), icon->Height());
+        x += icon->Width();
+        rowHeight = std::max(rowHeight, icon->Height());
+    }
+}
+
 TCustomForm* TMDIClient::ChildOf(HWND wnd) const {
     for (TControl* c = FindControl(wnd); c; c = c->Parent())
         if (c->Parent() == this)
@@ -205,6 +235,22 @@ bool TMDIClient::PressHook(HWND wnd, const TMessage& m) {
     if (TCustomForm* child = ChildOf(wnd); child && child != active_)
         SetActive(child);
     return false;
+}
+
+bool TMDIClient::KeyHook(HWND wnd, const TMessage& m) {
+    if ((m.Msg != WM_KEYDOWN && m.Msg != WM_SYSKEYDOWN) || m.WParam != VK_F4 || !active_)
+        return false;
+    if (TWindowSystem::Instance().KeyShift() != ssCtrl)
+        return false;
+    // Keys of the main form and its children only, not of another window.
+    const TControl* target = FindControl(wnd);
+    const TControl* top = target ? GetParentForm(target) : nullptr;
+    while (top && top->Parent())
+        top = GetParentForm(top->Parent());
+    if (top != &form_)
+        return false;
+    SendMessage(active_->Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
 }
 
 }  // namespace corvane

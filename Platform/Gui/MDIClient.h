@@ -2,7 +2,8 @@
 // The client window of an MDI main form: the form's MDI children live in it
 // as child windows. It keeps them in the order they came, knows the active
 // one (the one last pressed, shown or activated), tells the children of an
-// activation change with WM_NCACTIVATE, and tiles or cascades them.
+// activation change with WM_NCACTIVATE, tiles or cascades them, keeps the
+// minimised ones along its bottom edge, and closes the active one on Ctrl+F4.
 
 #include <functional>
 #include <vector>
@@ -44,15 +45,23 @@ public:
     void Cascade();
     // The next visible child after the active one becomes active.
     void Next();
+    // The minimised children in rows along the bottom edge, from the left,
+    // in the order they had there (the client does it whenever it is sized,
+    // so that none is left out of sight).
+    void ArrangeIcons();
 
     // After every change of the active child (also to none).
     std::function<void()> OnActiveChildChange;
 
 protected:
     void Notification(TComponent* component, TOperation operation) override;
+    void WMSize(TMessage& m) override;
 
 private:
     bool PressHook(HWND wnd, const TMessage& m);
+    // The platform's MDI keys, before the focused window sees them: Ctrl+F4
+    // closes the active child (WM_SYSCOMMAND, SC_CLOSE).
+    bool KeyHook(HWND wnd, const TMessage& m);
     TCustomForm* ChildOf(HWND wnd) const;
     void SetActive(TCustomForm* child);
     std::vector<TCustomForm*> VisibleChildren() const;
@@ -64,6 +73,7 @@ private:
     std::vector<TCustomForm*> children_;
     TCustomForm* active_ = nullptr;
     THookRegistration pressHook_;
+    THookRegistration keyHook_;
 };
 
 }  // namespace corvane

@@ -141,6 +141,8 @@ bool TQtEventTranslator::Mouse(QWidget* source, QMouseEvent* me) {
     QPoint global = me->globalPosition().toPoint();
     TPoint screen = FromQPoint(global);
     TEventCursorScope cursorScope(screen);
+    if (IsPress(me->type()))
+        ws.CountPress(MouseMessage(QEvent::MouseButtonPress, me->button(), false));
     if (TCustomForm* form = GetParentForm(&control_); form && form->FeedSizeMoveLoop(me))
         return true;
     if (TWinControl* looping = ws.SizeMoveControl()) {
@@ -170,6 +172,11 @@ bool TQtEventTranslator::Mouse(QWidget* source, QMouseEvent* me) {
     if (hit == HTTRANSPARENT || hit == HTERROR)
         return true;
     UINT clientMessage = MouseMessage(me->type(), me->button(), false);
+    // Non-client presses and double clicks are told to the parents as the
+    // button's plain press.
+    if (IsPress(me->type()) &&
+        !target->NotifyParentsOfPress(MouseMessage(QEvent::MouseButtonPress, me->button(), false), screen))
+        return true;
     if (IsPress(me->type()) && !target->MouseActivate(hit, clientMessage))
         return true;
     TMessage cursor{WM_SETCURSOR, reinterpret_cast<WPARAM>(target->handle_),

@@ -90,6 +90,12 @@ public:
     // The platform's WM_MOUSEACTIVATE step before a press: false when the
     // answer swallows the press.
     bool MouseActivate(int hit, UINT mouseMessage);
+    // The platform's step before that: a press on a child window is told to
+    // each parent up the chain (WM_PARENTNOTIFY with the button's down
+    // message and the point in that parent's client), as far as a window
+    // that is not a child or asks for none (WS_EX_NOPARENTNOTIFY). False when
+    // this window is gone afterwards.
+    bool NotifyParentsOfPress(UINT buttonDown, TPoint screen);
     // The platform's begin-paint of the paint in progress: sends
     // WM_ERASEBKGND once per paint; null outside a paint of this window.
     HDC BeginPaint(TRect* paintRect = nullptr);

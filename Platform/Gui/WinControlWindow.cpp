@@ -368,6 +368,25 @@ bool TWinControl::MouseActivate(int hit, UINT mouseMessage) {
     return answer != MA_ACTIVATEANDEAT && answer != MA_NOACTIVATEANDEAT;
 }
 
+bool TWinControl::NotifyParentsOfPress(UINT buttonDown, TPoint screen) {
+    auto& ws = TWindowSystem::Instance();
+    const HWND self = handle_;
+    for (TWinControl* child = this; child->parent_ && !child->popup_;) {
+        if (child->params_.ExStyle & WS_EX_NOPARENTNOTIFY)
+            break;
+        TWinControl* parent = child->parent_;
+        const HWND next = parent->handle_;
+        const TPoint p = parent->ScreenToClient(screen);
+        TMessage m{WM_PARENTNOTIFY, buttonDown, MakeLParam(p.X, p.Y), 0};
+        ws.Deliver(parent, m);
+        // What the parent did may have freed the windows (a menu's command).
+        if (!ws.Exists(next) || !ws.Exists(self))
+            break;
+        child = parent;
+    }
+    return ws.Exists(self);
+}
+
 void TWinControl::DefaultMouseActivate(TMessage& m) {
     // The parent answers first, as the platform asks it.
     if (parent_ && !popup_) {

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,6 +85,17 @@ public:
             eventCursor_ = *p;
     }
 
+    // Each press of a mouse button (a double click too) is counted as its
+    // translation begins: what a press did (a menu it closed) can be told
+    // from what a later one does.
+    std::uint64_t PressSerial() const { return pressSerial_; }
+    // The button's client down message (WM_LBUTTONDOWN...) of that press.
+    UINT PressMessage() const { return pressMessage_; }
+    void CountPress(UINT buttonDown) {
+        ++pressSerial_;
+        pressMessage_ = buttonDown;
+    }
+
     // The active top-level window: a form, never a pop-up. Moving it sends
     // WM_NCACTIVATE and WM_ACTIVATE (WA_INACTIVE) to the old window, then
     // WM_NCACTIVATE and WM_ACTIVATE (`how`) to the new one; each names the
@@ -159,6 +171,8 @@ private:
     const ICursorSource* cursorSource_ = nullptr;
     TPoint eventCursor_;
     bool hasEventCursor_ = false;
+    std::uint64_t pressSerial_ = 0;
+    UINT pressMessage_ = 0;
 };
 
 }  // namespace corvane

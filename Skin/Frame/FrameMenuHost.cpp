@@ -1,8 +1,12 @@
 #include "Skin/Frame/FrameMenuHost.h"
 
+#include "Platform/Gui/Form.h"
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Windows.h"
+#include "Skin/BoxControls/SkinComboBox.h"
+#include "Skin/BoxControls/SkinCustomEdit.h"
 #include "Skin/Frame/FrameHint.h"
+#include "Skin/Frame/MDIFrames.h"
 #include "Skin/Frame/SkinFrame.h"
 #include "Skin/Menus/SkinMenu.h"
 #include "Skin/Menus/SkinPopupWindow.h"
@@ -86,10 +90,43 @@ void TskFrameMenuHost::BeforeMessage(const TMessage& m) {
     // What closes a menu also takes an object's hint away.
     if (frame_.ShowObjectHint && frame_.SkinHint())
         frame_.SkinHint()->HideHint();
-    if (EngineOpen())
-        engine_->CloseMenu();
-    if (active_)
-        frame_.SkinMenuClose();
+    if (frame_.MainMenuActive() && !active_) {
+        frame_.SkinMainMenuClose();
+    } else if (!CloseMenuOf(frame_) && VisibleMDIMainForm()) {
+        // The main form's press or move closes the active child's menu too.
+        if (TskSkinFrame* child = FindSkinFrame(frame_.Form().ActiveMDIChild()))
+            CloseMenuOf(*child);
+    }
+    CancelDropDowns();
+}
+
+bool TskFrameMenuHost::CloseMenuOf(TskSkinFrame& frame) {
+    TskSkinMenu* engine = frame.SkinMenu();
+    const bool shown = engine && engine->MenuVisible();
+    if (shown)
+        engine->CloseMenu();
+    const bool active = frame.MenuActive();
+    if (active)
+        frame.SkinMenuClose();
+    return shown || active;
+}
+
+bool TskFrameMenuHost::VisibleMDIMainForm() const {
+    const TCustomForm& form = frame_.Form();
+    return form.FormStyle() == fsMDIForm && form.Visible();
+}
+
+void TskFrameMenuHost::CancelDropDowns() {
+    const TCustomForm& form = frame_.Form();
+    if (frame_.ComponentState() != 0 || !VisibleMDIMainForm())
+        return;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        auto* control = dynamic_cast<TWinControl*>(form.Components(i));
+        const bool dropsDown = dynamic_cast<TskSkinCustomComboBox*>(control) ||
+                               dynamic_cast<TskSkinCustomEdit*>(control) || dynamic_cast<TFrame*>(control);
+        if (dropsDown && control->Visible() && control->Enabled())
+            SendMessage(control->Handle(), CM_CANCELMODE, 0, 0);
+    }
 }
 
 }  // namespace corvane

@@ -2,8 +2,10 @@
 // The frame's menu engine: every skinned menu of the form (the caption
 // objects' menus, the system menu, the main menu bar's menus) shows through
 // it. While a menu is open its keys go to the deepest level and the wheel is
-// swallowed; a move, a size, a click on the form or a change of activation
-// closes it before the form sees it.
+// swallowed; a move, a size, a press on the form or on any of its child
+// windows (told to the form by WM_PARENTNOTIFY) or a change of activation
+// closes it before the form sees it, and ends the main menu bar's keyboard
+// mode.
 
 #include <memory>
 
@@ -41,6 +43,11 @@ public:
 
 private:
     bool HookFilter(TMessage& m);
+    // Closes the frame's open menu; false when none was open.
+    static bool CloseMenuOf(TskSkinFrame& frame);
+    bool VisibleMDIMainForm() const;
+    // An MDI main form's closing message also closes its drop-downs.
+    void CancelDropDowns();
 
     TskSkinFrame& frame_;
     std::unique_ptr<TskSkinMenu> engine_;

@@ -7,6 +7,7 @@
 // shows the maximised child's system-menu, close, restore and minimise
 // buttons at its ends. The frame drives its keyboard mode.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -101,6 +102,9 @@ public:
     // The animation timer runs at `interval` until no item has a frame left.
     void StartAnimation(int interval);
     TskSkinMainMenuBarItem* DownItem() const;
+    // The press being handled closed this item's menu (its form closes menus
+    // on a press anywhere in it, the bar included): it does not open again.
+    bool MenuClosedByThisPress(const TskSkinMainMenuBarItem* item) const;
     void LeaveOtherItems(const TskSkinMainMenuBarItem* item);
     void ItemEntered(TskSkinMainMenuBarItem& item);
     void ItemLeft(TskSkinMainMenuBarItem& item);
@@ -167,6 +171,9 @@ private:
     std::vector<std::unique_ptr<TskMenuBarObject>> objects_;
     TBitmap measure_;
     TMenuItem* pendingItem_ = nullptr;
+    // The item whose menu closed last, and the press going on then.
+    const TskSkinMainMenuBarItem* closedItem_ = nullptr;
+    std::uint64_t closedAtPress_ = 0;
     // From the "mainmenubar" element.
     TRect skinRect_, skinItemsRect_;
     std::string menuBarItem_, closeButton_, maxButton_, minButton_, sysMenuButton_;

@@ -251,6 +251,8 @@ void TskSkinMainMenuBarItem::MouseDown(int, int, TMouseButton button) {
     if (button != mbLeft || !Enabled || !frame)
         return;
     if (HasSubItems()) {
+        if (Parent.MenuClosedByThisPress(this))
+            return;
         Parent.StickyItem = true;
         SetDown(true);
         return;

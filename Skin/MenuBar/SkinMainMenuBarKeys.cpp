@@ -3,6 +3,7 @@
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Menus.h"
+#include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/SkinElementFace.h"
 #include "Skin/Controls/SkinPaintTools.h"
@@ -137,6 +138,10 @@ void TskSkinMainMenuBar::ResetMainMenuItems() {
     for (const auto& o : objects_) {
         auto* item = dynamic_cast<TskSkinMainMenuBarItem*>(o.get());
         if (item && (item->Down || item->Active)) {
+            if (item->Down) {
+                closedItem_ = item;
+                closedAtPress_ = TWindowSystem::Instance().PressSerial();
+            }
             item->Active = item->MouseIn = item->Down = false;
             item->ResetAnimation();
             item->ReDraw();
@@ -144,6 +149,11 @@ void TskSkinMainMenuBar::ResetMainMenuItems() {
         }
     }
     activeObject_ = oldActiveObject_ = -1;
+}
+
+bool TskSkinMainMenuBar::MenuClosedByThisPress(const TskSkinMainMenuBarItem* item) const {
+    return item == closedItem_ && closedAtPress_ != 0 &&
+           closedAtPress_ == TWindowSystem::Instance().PressSerial();
 }
 
 bool TskSkinMainMenuBar::ActiveItemHasSubItems() const {

@@ -1,5 +1,6 @@
 #include "Skin/Menus/MenuButtonCore.h"
 
+#include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Controls/ButtonPainting.h"
 #include "Skin/Engine/Data/SkinStdControls.h"
@@ -98,11 +99,17 @@ void TskMenuButtonCore<TButton>::DropMenu() {
 template <class TButton>
 void TskMenuButtonCore<TButton>::MenuClosed() {
     this->menuOpen_ = false;
+    closedAtPress_ = TWindowSystem::Instance().PressSerial();
     this->SetDown(false);
     this->SetHotOnly(HotAfterMenu());
     if (OnHideTrackMenu)
         OnHideTrackMenu(this);
     this->Repaint();
+}
+
+template <class TButton>
+bool TskMenuButtonCore<TButton>::ClosedByThisPress() const {
+    return closedAtPress_ != 0 && closedAtPress_ == TWindowSystem::Instance().PressSerial();
 }
 
 template <class TButton>
@@ -118,6 +125,9 @@ template <class TButton>
 void TskMenuButtonCore<TButton>::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
     if (button == mbLeft) {
         this->SetHotOnly(true);
+        // The press that closed the menu on its way here does not drop it again.
+        if (ClosedByThisPress() && PointInTrackArea(x, y))
+            return;
         if (PointInTrackArea(x, y)) {
             DropMenu();
             return;
@@ -129,7 +139,7 @@ void TskMenuButtonCore<TButton>::MouseDown(TMouseButton button, TShiftState shif
 
 template <class TButton>
 void TskMenuButtonCore<TButton>::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-    if (this->menuOpen_)
+    if (this->menuOpen_ || ClosedByThisPress())
         return;
     TButton::MouseUp(button, shift, x, y);
 }

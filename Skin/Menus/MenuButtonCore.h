@@ -6,6 +6,8 @@
 // by its hover flag then, and the tool faces with the caption beside the
 // strip and the marker in it. TButton is the push button or the speed button.
 
+#include <cstdint>
+
 #include "Skin/Controls/SkinButton.h"
 #include "Skin/Controls/SkinSpeedButton.h"
 #include "Skin/Menus/ButtonMenuLinks.h"
@@ -76,7 +78,12 @@ protected:
     void DrawFaceText(TCanvas& c, const TskButtonElement& e, const TRect& main, const TRect& strip,
                       bool pressed, bool mouseIn, const TPixelImage* markerPicture, TColor markerKey);
 
+    // The press being handled is the one that closed the menu (its parent
+    // form closes menus on a press anywhere in it, this button included).
+    bool ClosedByThisPress() const;
+
     TskButtonMenuLinks menus_{*this};
+    std::uint64_t closedAtPress_ = 0;
     bool trackButtonMode_ = false;
     TRect trackButtonRect_;
 };

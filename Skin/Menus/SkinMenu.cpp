@@ -8,6 +8,7 @@
 #include "Platform/Gui/Menus.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/WinControl.h"
+#include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Engine/Graphics/SkinBindings.h"
@@ -64,6 +65,7 @@ void TskSkinMenu::BeginPopup(TControl* dropControl, TskSkinData* skin) {
 void TskSkinMenu::Popup(TControl* dropControl, TskSkinData* skin, int startIndex, const TRect& r,
                         TMenuItem* items, bool popupUp) {
     BeginPopup(dropControl, skin);
+    rootItems_ = items;
     if (items && items->Count() > 0 && startIndex < items->Count()) {
         menuVisible_ = true;
         OpenLevel(r, items, startIndex, false, popupUp);
@@ -88,6 +90,7 @@ void TskSkinMenu::PopupMerged(TControl* dropControl, TskSkinData* skin, int star
 void TskSkinMenu::PopupList(TControl* dropControl, TskSkinData* skin, const TRect& r,
                             const std::vector<TMenuItem*>& entries, bool popupUp) {
     BeginPopup(dropControl, skin);
+    rootItems_ = nullptr;
     if (!entries.empty()) {
         menuVisible_ = true;
         OpenLevel(r, entries, false, popupUp);
@@ -161,6 +164,10 @@ void TskSkinMenu::CloseLevels(int fromLevel) {
 }
 
 void TskSkinMenu::CloseMenu() {
+    if (menuVisible_) {
+        closedItems_ = rootItems_;
+        closedAtPress_ = TWindowSystem::Instance().PressSerial();
+    }
     CloseLevels(0);
     StopSubMenuTimer();
     if (ownerForm_)
@@ -220,6 +227,12 @@ void TskSkinMenu::SubMenuTimerFired() {
     TskSkinMenuItem* item = subMenuItem_;
     if (item)
         CheckItem(item->Window(), item, true, false);
+}
+
+bool TskSkinMenu::ClosedByThisClick(const TMenuItem* items) const {
+    const auto& ws = TWindowSystem::Instance();
+    return items && items == closedItems_ && closedAtPress_ != 0 && closedAtPress_ == ws.PressSerial() &&
+           ws.PressMessage() == WM_LBUTTONDOWN;
 }
 
 bool IsMenuCloseMessage(UINT msg) {

@@ -5,6 +5,7 @@
 // The control that dropped the menu is told WM_SKINMENU_CLOSED when the
 // chain closes and WM_SKINMENU_COMMAND after a chosen command ran.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -51,6 +52,9 @@ public:
     TRect GetWorkArea() const;
 
     bool MenuVisible() const { return menuVisible_; }
+    // The press being handled (a left one) closed the menu of `items`: a
+    // click on the control that opens it closes it rather than opening it again.
+    bool ClosedByThisClick(const TMenuItem* items) const;
     int LevelCount() const { return static_cast<int>(levels_.size()); }
     TskSkinPopupWindow* Levels(int index) const { return levels_[static_cast<std::size_t>(index)].get(); }
     TskSkinPopupWindow* LastLevel() const { return levels_.empty() ? nullptr : levels_.back().get(); }
@@ -93,6 +97,11 @@ private:
     TskSkinMenuItem* subMenuItem_ = nullptr;
     TRect monitorWorkArea_;
     bool menuVisible_ = false;
+    // The items of the open chain's first level (none for a list), and
+    // those of the last chain closed with the press going on then.
+    const TMenuItem* rootItems_ = nullptr;
+    const TMenuItem* closedItems_ = nullptr;
+    std::uint64_t closedAtPress_ = 0;
     TskSkinData* skinData_ = nullptr;
     std::vector<TComponentPtr<TskSkinPopupWindow>> levels_;
 };

@@ -28,9 +28,13 @@ ISkinMenuHost* TskSkinPopupMenu::FindFrame() const {
 }
 
 bool TskSkinPopupMenu::Show(TControl* control, const TRect& anchor, bool popupUp, bool needSkin) {
+    ISkinMenuHost* host = FindFrame();
+    // A click on what opened the menu: the press closed it (its form closes
+    // menus on a press anywhere in it), and the click leaves it closed.
+    if (host && host->SkinMenu() && host->SkinMenu()->ClosedByThisClick(Items()))
+        return false;
     if (OnPopup)
         OnPopup(this);
-    ISkinMenuHost* host = FindFrame();
     if (host && !skinData_)
         skinData_ = host->MenusSkinData() ? host->MenusSkinData() : host->SkinData();
     if (!host || (needSkin && !skinData_))

@@ -30,6 +30,8 @@ void TskAppButton::WndProc(TMessage& m) {
         return;
     }
     TskSkinMenuButton::WndProc(m);
+    if (m.Msg == CM_MOUSEENTER && ribbon_)
+        ribbon_->PointerOnChild();
     if (m.Msg == WM_KEYUP && m.WParam == VK_RETURN && !TrackActive())
         DropDownFromKey();
 }

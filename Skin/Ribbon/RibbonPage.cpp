@@ -35,6 +35,12 @@ const TskSkinData* TskRibbonPage::ArrowSkin() const {
     return ribbon_ && ribbon_->SkinDescription() ? ribbon_->SkinData() : nullptr;
 }
 
+void TskRibbonPage::WndProc(TMessage& m) {
+    TskScrollPage::WndProc(m);
+    if (m.Msg == CM_MOUSEENTER && ribbon_)
+        ribbon_->PointerOnChild();
+}
+
 void TskRibbonPage::Stepped() {
     // A stretched background does not move with the children.
     if (ribbon_ && ribbon_->SkinDescription() && ribbon_->SkinDescription()->StretchEffect)

@@ -28,6 +28,7 @@ public:
     void Replace() { SetBounds(Left(), Top(), Width(), Height()); }
 
 protected:
+    void WndProc(TMessage& m) override;
     void WMEraseBkgnd(TMessage& m) override;
     void WMSize(TMessage& m) override;
     const TskSkinData* ArrowSkin() const override;

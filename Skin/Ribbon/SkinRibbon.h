@@ -131,6 +131,11 @@ protected:
     void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
 
+public:
+    // The pointer went onto one of the ribbon's child windows (the
+    // application button, a page): it has left the tabs, whose hot look goes.
+    void PointerOnChild() { UpdateHotState(-1, -1); }
+
 private:
     void CreateAppButton();
     void UpdateHotState(int x, int y);

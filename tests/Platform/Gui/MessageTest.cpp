@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -135,6 +137,75 @@ TEST_F(MessageTest, ClickNeedsTheReleaseInsideTheControl) {
     gui.MouseMove(c, {100, 100});  // captured: still reaches the control
     gui.MouseUp(c, {100, 100});
     EXPECT_EQ(clicks, 0);
+}
+
+// A control whose presses its parents hear nothing of.
+class TQuietControl : public TProbeControl {
+public:
+    using TProbeControl::TProbeControl;
+
+protected:
+    void CreateParams(TCreateParams& params) override {
+        TProbeControl::CreateParams(params);
+        params.ExStyle |= WS_EX_NOPARENTNOTIFY;
+    }
+};
+
+// A press on a child window is told to each parent up the chain before the
+// child sees it: the button's plain press (a double click and a non-client
+// press too) and the point in that parent's client. A child that asks for
+// none is not told of.
+TEST_F(MessageTest, APressOnAChildIsToldToEachParentUnlessItAsksForNone) {
+    auto* panel = AddControl<TProbeControl>(form);
+    panel->SetBounds(10, 10, 150, 100);
+    auto* child = AddControl<TProbeControl>(panel);
+    child->SetBounds(20, 20, 60, 40);
+    auto* quiet = AddControl<TQuietControl>(panel);
+    quiet->SetBounds(90, 20, 40, 40);
+    form->Show();
+    struct TSeen {
+        std::string who;
+        UINT msg;
+        WPARAM wParam;
+        TPoint at;
+        bool operator==(const TSeen&) const = default;
+    };
+    std::vector<TSeen> seen;
+    std::vector<std::pair<TControl*, TWndMethod>> saved;
+    const auto watch = [&](TControl* control, const std::string& who) {
+        saved.emplace_back(control, control->WindowProc);
+        control->WindowProc = [&seen, who, old = control->WindowProc](TMessage& m) {
+            if (m.Msg == WM_PARENTNOTIFY || (m.Msg >= WM_LBUTTONDOWN && m.Msg <= WM_MBUTTONDBLCLK))
+                seen.push_back({who,
+                                m.Msg,
+                                m.WParam,
+                                {static_cast<std::int16_t>(LoWord(m.LParam)),
+                                 static_cast<std::int16_t>(HiWord(m.LParam))}});
+            old(m);
+        };
+    };
+    watch(form, "form");
+    watch(panel, "panel");
+    watch(child, "child");
+    watch(quiet, "quiet");
+    gui.MouseDown(child, {5, 6}, mbRight);
+    gui.MouseUp(child, {5, 6}, mbRight);
+    EXPECT_EQ(seen, (std::vector<TSeen>{{"panel", WM_PARENTNOTIFY, WM_RBUTTONDOWN, {25, 26}},
+                                        {"form", WM_PARENTNOTIFY, WM_RBUTTONDOWN, {35, 36}},
+                                        {"child", WM_RBUTTONDOWN, MK_RBUTTON, {5, 6}},
+                                        {"child", WM_RBUTTONUP, 0, {5, 6}}}));
+    seen.clear();
+    gui.DoubleClick(child, {1, 1});
+    const auto notices = std::count_if(seen.begin(), seen.end(), [](const TSeen& s) {
+        return s.msg == WM_PARENTNOTIFY && s.wParam == WM_LBUTTONDOWN && s.who == "form";
+    });
+    EXPECT_EQ(notices, 2) << "the double click's second press";
+    seen.clear();
+    gui.Click(quiet, {3, 3});
+    EXPECT_EQ(seen, (std::vector<TSeen>{{"quiet", WM_LBUTTONDOWN, MK_LBUTTON, {3, 3}},
+                                        {"quiet", WM_LBUTTONUP, 0, {3, 3}}}));
+    for (auto& [control, old] : saved)
+        control->WindowProc = old;
 }
 
 TEST_F(MessageTest, KeysGoDownThenCharThenUpAndAZeroedKeyIsDropped) {

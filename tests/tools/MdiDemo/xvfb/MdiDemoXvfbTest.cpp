@@ -237,6 +237,13 @@ protected:
         Shot(skinName, "children menu");
         ASSERT_TRUE(TRealInput::Key({"Escape"}));
         ASSERT_TRUE(WaitFor([&] { return !MenuOpen() && !children->Down(); }));
+        // A second press on the button closes the menu it opened.
+        ASSERT_TRUE(Click(ControlPoint(children, {children->Width() / 2, children->Height() / 2})));
+        ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
+        ASSERT_TRUE(Click(ControlPoint(children, {children->Width() / 2, children->Height() / 2})));
+        ASSERT_TRUE(RunQueued());
+        EXPECT_TRUE(WaitFor([&] { return !MenuOpen() && !children->Down(); }, 2000))
+            << "the button opened its menu again";
 
         tabs->CalcTabRects();
         TCustomForm* hidden = tabs->Tabs(2)->Child;
@@ -371,6 +378,122 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !MenuOpen(); }));
     }
 
+    // A press anywhere in the form closes its open menu first, and then does
+    // what it does: the bar's File menu and the main form's system menu close
+    // on a press in the empty client area, a child's system menu on a press
+    // in the client beside the child; a second press on File closes its menu.
+    void PressElsewhereClosesMenus(const std::string& skinName) {
+        Open(skinName);
+        TMDIClient* client = form->MDIClient();
+        const TPoint inClient =
+            ControlPoint(client, {client->ClientWidth() - 30, client->ClientHeight() - 30});
+        ASSERT_TRUE(ClickItem("&File"));
+        ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
+        Shot(skinName, "file menu open");
+        ASSERT_TRUE(Click(inClient));
+        EXPECT_TRUE(WaitFor([&] { return !MenuOpen(); }, 2000)) << "the File menu stayed open";
+        EXPECT_FALSE(form->Frame()->MainMenuActive());
+        Shot(skinName, "file menu closed by a press in the client");
+
+        ASSERT_TRUE(ClickItem("&File"));
+        ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
+        ASSERT_TRUE(ClickItem("&File"));
+        EXPECT_TRUE(WaitFor([&] { return !MenuOpen(); }, 2000)) << "File did not close its own menu";
+        ASSERT_TRUE(RunQueued());
+        EXPECT_FALSE(MenuOpen());
+        EXPECT_FALSE(Item("&File")->Down);
+
+        // The main form's system menu, from its caption.
+        ASSERT_TRUE(Click(ScreenPoint(form, {form->Width() / 2, CaptionY(form)}), 3));
+        ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
+        Shot(skinName, "system menu open");
+        ASSERT_TRUE(Click(inClient));
+        EXPECT_TRUE(WaitFor([&] { return !MenuOpen(); }, 2000)) << "the system menu stayed open";
+        Shot(skinName, "system menu closed by a press in the client");
+
+        // A child's system menu, from the child's caption.
+        OpenChildren(1);
+        auto* child = static_cast<TMdiDemoChild*>(form->ActiveMDIChild());
+        ASSERT_NE(child, nullptr);
+        const auto childMenuOpen = [&] { return MenuOpen() || child->Frame()->SkinMenu()->MenuVisible(); };
+        ASSERT_TRUE(Click(ScreenPoint(child, {child->Width() / 2, CaptionY(child)}), 3));
+        ASSERT_TRUE(WaitFor(childMenuOpen));
+        Shot(skinName, "child system menu open");
+        const TRect beside = child->BoundsRect();
+        ASSERT_LT(beside.Right, client->ClientWidth() - 20) << "no client area beside the child";
+        ASSERT_TRUE(
+            Click(ControlPoint(client, {(beside.Right + client->ClientWidth()) / 2, beside.Top + 20})));
+        EXPECT_TRUE(WaitFor([&] { return !childMenuOpen(); }, 2000)) << "the child's system menu stayed open";
+        Shot(skinName, "child system menu closed by a press in the client");
+    }
+
+    // The middle of a form's caption band, in its window's coordinates.
+    static int CaptionY(TCustomForm* f) { return (f->Height() - f->ClientHeight()) / 4; }
+
+    // Ctrl+F4 closes the active child, as its system menu's Close says.
+    void CtrlF4(const std::string& skinName) {
+        Open(skinName);
+        OpenChildren(2);
+        TCustomForm* active = form->ActiveMDIChild();
+        ASSERT_NE(active, nullptr);
+        TCustomForm* other = form->MDIChildren(0) == active ? form->MDIChildren(1) : form->MDIChildren(0);
+        ASSERT_TRUE(TRealInput::Key({"ctrl+F4"}));
+        ASSERT_TRUE(WaitFor([&] { return form->MDIChildCount() == 1 && tabs->TabCount() == 1; }))
+            << "Ctrl+F4 closed nothing";
+        EXPECT_EQ(form->MDIChildren(0), other);
+        Shot(skinName, "closed by ctrl+F4");
+        ASSERT_TRUE(TRealInput::Key({"ctrl+F4"}));
+        ASSERT_TRUE(WaitFor([&] { return form->MDIChildCount() == 0 && tabs->TabCount() == 0; }));
+        // Without children the key does nothing; the main form stays.
+        ASSERT_TRUE(TRealInput::Key({"ctrl+F4"}));
+        ASSERT_TRUE(RunQueued());
+        EXPECT_TRUE(form->Visible());
+    }
+
+    // Minimised children stay along the client's bottom edge, in sight,
+    // when the main form is made lower and higher by its bottom edge.
+    void MinimisedAfterResize(const std::string& skinName) {
+        Open(skinName);
+        OpenChildren(3);
+        auto* first = static_cast<TMdiDemoChild*>(form->MDIChildren(0));
+        auto* second = static_cast<TMdiDemoChild*>(form->MDIChildren(1));
+        for (TMdiDemoChild* child : {first, second}) {
+            TskActiveSkinObject* min = child->Frame()->FindObject("minbutton");
+            ASSERT_NE(min, nullptr);
+            ASSERT_TRUE(Click(ScreenPoint(child, Centre(min->ObjectRect))));
+            ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameState() == wsMinimized; }));
+        }
+        TMDIClient* client = form->MDIClient();
+        const auto alongTheBottom = [&] {
+            const TRect a = first->BoundsRect(), b = second->BoundsRect();
+            return a.Bottom == client->ClientHeight() && b.Bottom == client->ClientHeight() && a.Left == 0 &&
+                   b.Left == a.Right && b.Right <= client->ClientWidth();
+        };
+        ASSERT_TRUE(alongTheBottom());
+        for (const int d : {-140, 100}) {
+            const int height = form->Height();
+            const TPoint edge = BottomEdge();
+            ASSERT_NE(edge.X, -1) << "no sizing edge at the bottom";
+            ASSERT_TRUE(Drag(edge, {edge.X, edge.Y + d}));
+            ASSERT_TRUE(WaitFor([&] { return std::abs(form->Height() - (height + d)) < 10; }))
+                << "the form was not sized: " << form->Height();
+            ASSERT_TRUE(RunQueued());
+            EXPECT_TRUE(alongTheBottom()) << "client height " << client->ClientHeight() << ", minimised at "
+                                          << first->Top() << " and " << second->Top();
+            Shot(skinName, d < 0 ? "minimised after shrinking" : "minimised after growing");
+        }
+    }
+
+    // A point of the form's bottom band that sizes the form (the skin's
+    // objects take some of the band), on the screen; (-1, -1) when none.
+    TPoint BottomEdge() {
+        for (int y = form->Height() - 1; y >= form->Height() - 8; --y)
+            for (int x = form->Width() / 2; x < form->Width(); ++x)
+                if (const TPoint p = ScreenPoint(form, {x, y}); form->HitTest(p) == HTBOTTOM)
+                    return p;
+        return {-1, -1};
+    }
+
     bool MenuOpen() const { return form->Frame()->SkinMenu()->MenuVisible(); }
 
     // The screen now, without saving it.
@@ -470,6 +593,9 @@ MDI_DEMO_BOTH_SKINS(TabsBarMenus)
 MDI_DEMO_BOTH_SKINS(Minimised)
 MDI_DEMO_BOTH_SKINS(TileMaximised)
 MDI_DEMO_BOTH_SKINS(BarSystemMenu)
+MDI_DEMO_BOTH_SKINS(PressElsewhereClosesMenus)
+MDI_DEMO_BOTH_SKINS(CtrlF4)
+MDI_DEMO_BOTH_SKINS(MinimisedAfterResize)
 
 // Last: every step of both skins on one sheet, skin1's steps down the left
 // column, skin2's down the right.

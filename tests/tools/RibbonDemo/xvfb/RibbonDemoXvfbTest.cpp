@@ -18,9 +18,11 @@
 #include "Skin/Engine/Data/CompressedStoredSkin.h"
 #include "Skin/Engine/Data/SkinData.h"
 #include "Skin/Frame/SkinFrame.h"
+#include "Skin/Menus/SkinMenu.h"
 #include "Skin/Ribbon/AppButton.h"
 #include "Skin/Ribbon/AppMenuPage.h"
 #include "Skin/Ribbon/RibbonPage.h"
+#include "Skin/Ribbon/RibbonTab.h"
 #include "Skin/Ribbon/SkinAppMenu.h"
 #include "Skin/Ribbon/SkinRibbon.h"
 #include "WindowManagerState.h"
@@ -245,6 +247,64 @@ protected:
         Shot(skinName, "closed by Alt");
     }
 
+    // The pointer from a tab straight onto a child window of the ribbon
+    // (the application button, the page below): the tab is drawn normal as
+    // soon as the pointer leaves it.
+    void HotTabLeftForAChild(const std::string& skinName) {
+        Open(skinName);
+        ribbon->LayoutStrip();
+        const TskRibbonTab* insert = ribbon->Tabs().Items(1);
+        const TPoint onTab = ribbon->ClientToScreen(Centre(insert->ItemRect));
+        const TPoint onButton = ribbon->AppButton()->ClientToScreen({10, 10});
+        const TRect page = ribbon->GetPageRect();
+        const TPoint onPage = ribbon->ClientToScreen({Centre(insert->ItemRect).X, page.Top + 8});
+        // At rest: the pointer in the client below the ribbon.
+        ASSERT_TRUE(MovePointer(ScreenPoint(form, {form->Width() / 2, form->Height() - 30})));
+        ASSERT_TRUE(RunQueued());
+        const QImage atRest = Screenshot("ribbondemo-" + skinName + "-tab at rest");
+        const TPoint tabOrigin = ribbon->ClientToScreen(insert->ItemRect.TopLeft());
+        const QRect tabArea(tabOrigin.X, tabOrigin.Y, insert->ItemRect.Width(), insert->ItemRect.Height());
+        for (const TPoint& to : {onButton, onPage}) {
+            ASSERT_TRUE(MovePointer(onTab));
+            ASSERT_TRUE(WaitFor([&] { return insert->MouseIn && ribbon->HotTab() == 1; }));
+            Shot(skinName, "hot tab");
+            ASSERT_TRUE(MovePointer(to));
+            EXPECT_TRUE(WaitFor([&] { return !insert->MouseIn && ribbon->HotTab() == -1; }, 2000))
+                << "the tab stayed hot";
+            ASSERT_TRUE(RunQueued());
+            const QImage shot = Screenshot("ribbondemo-" + skinName + "-tab left for " +
+                                           (to == onButton ? "the button" : "the page"));
+            EXPECT_EQ(shot.copy(tabArea), atRest.copy(tabArea)) << "the tab is not drawn at rest";
+        }
+        Shot(skinName, "tab left for the page");
+    }
+
+    // A press in the form closes its open menu and then does what it does:
+    // the system menu goes on a press in the page, and on a press on a tab,
+    // which then selects the tab. (The form has no menu bar; the application
+    // menu, laid over the client below the strip, stays open until Escape,
+    // its button or a command closes it.)
+    void PressElsewhereClosesMenus(const std::string& skinName) {
+        Open(skinName);
+        TskSkinMenu* engine = form->Frame()->SkinMenu();
+        const TRect page = ribbon->GetPageRect();
+        const int captionY = (form->Height() - form->ClientHeight()) / 4;
+        const TPoint caption = ScreenPoint(form, {form->Width() / 2, captionY});
+        ribbon->LayoutStrip();
+        const TPoint presses[] = {ribbon->ClientToScreen({page.Right - 20, page.Bottom - 10}),
+                                  ribbon->ClientToScreen(Centre(ribbon->Tabs().Items(2)->ItemRect))};
+        for (const TPoint& at : presses) {
+            ASSERT_TRUE(Click(caption, 3));
+            ASSERT_TRUE(WaitFor([&] { return engine->MenuVisible(); }));
+            Shot(skinName, "system menu open");
+            ASSERT_TRUE(Click(at));
+            EXPECT_TRUE(WaitFor([&] { return !engine->MenuVisible(); }, 2000))
+                << "the system menu stayed open";
+        }
+        EXPECT_TRUE(WaitFor([&] { return ribbon->TabIndex() == 2; })) << "the press on the tab did nothing";
+        Shot(skinName, "system menu closed by a press on a tab");
+    }
+
     void Shot(const std::string& skinName, const std::string& step) {
         ASSERT_TRUE(RunQueued());
         const QImage screen = Screenshot("ribbondemo-" + skinName + "-" + step);
@@ -282,6 +342,8 @@ TEST_F(RibbonDemoXvfbTest, Plain) {
 RIBBON_DEMO_BOTH_SKINS(KeysAfterMenuClosed)
 RIBBON_DEMO_BOTH_SKINS(PagesFollowResizing)
 RIBBON_DEMO_BOTH_SKINS(SystemMenuKey)
+RIBBON_DEMO_BOTH_SKINS(HotTabLeftForAChild)
+RIBBON_DEMO_BOTH_SKINS(PressElsewhereClosesMenus)
 
 // Last: every step of every run on one sheet, a column each: skin1, skin2,
 // then the plain look.
