@@ -38,7 +38,7 @@ Bytes BankQuery(std::uint32_t user, const std::string& password) {
     return w.Take();
 }
 
-Bytes RoomLogin(std::int32_t userId, const std::string& password, std::int32_t roomId) {
+Bytes FloodRoomLogin(std::int32_t userId, const std::string& password, std::int32_t roomId) {
     corvane::ByteWriter w(125);
     TMsgHeader header;
     header.Cmd = CMD_ROOM_LOGIN;
@@ -155,7 +155,7 @@ TEST_F(CommunityFlood, StrangersWithoutAnAccountKeepNoMemberOut) {
         Bytes refused;
     };
     const std::vector<TServer> servers = {
-        {"room", community_->RoomPorts()[0], RoomLogin(10003, "bob123", 9999)},
+        {"room", community_->RoomPorts()[0], FloodRoomLogin(10003, "bob123", 9999)},
         {"login server", community_->LoginPort(), LoginReq(424242, "nothing")},
     };
     std::vector<std::vector<std::unique_ptr<TRawLink>>> strangers(servers.size());
@@ -234,7 +234,7 @@ TEST_F(CommunityFlood, EveryEntrantOfAFullRoomReadsThatItIsFull) {
     for (std::size_t i = 0; i < kEntrants; ++i) {
         entrants.push_back(std::make_unique<TRawLink>("127.0.0.1", community_->RoomPorts()[0]));
         TRawLink& entrant = *entrants.back();
-        const Bytes login = RoomLogin(static_cast<std::int32_t>(20000 + i), "entrant", 1001);
+        const Bytes login = FloodRoomLogin(static_cast<std::int32_t>(20000 + i), "entrant", 1001);
         PumpUntil([&] { return entrant.Send(login) || entrant.Closed(); });
         PumpUntil([&] { return !entrant.Packets().empty() || entrant.Closed(); });
         if (entrant.Packets().empty())
