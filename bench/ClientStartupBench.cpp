@@ -21,22 +21,47 @@
 #include <sys/wait.h>
 
 #include <QByteArray>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "Client/ClientUI/Login/frmLogin.h"
 #include "Client/Program/ProgramRun.h"
+#include "Platform/Web/WebBrowser.h"
 #include "bench/ChildProcess.h"
 #include "bench/StartupEnd.h"
 
 namespace {
+
+// The login window has its final look once its banner page came from the
+// site (or did not): the page shown then stays. The banner control is made
+// at once when an earlier run kept the page, else after the first paint.
+void SettleWithTheBanner(TfrmLogin* login) {
+    auto* watch = new QTimer;
+    QObject::connect(watch, &QTimer::timeout, [login, watch] {
+        if (!login || !login->wbLoginBar)
+            return;
+        watch->deleteLater();
+        corvane::TWebBrowser& bar = *login->wbLoginBar;
+        bar.OnNavigateComplete2 = [done = bar.OnNavigateComplete2](corvane::TObject* sender,
+                                                                   const std::string& url) {
+            if (done)
+                done(sender, url);
+            ::bench::WindowSettled();
+        };
+    });
+    watch->start(1);
+}
 
 // The program's own run, ended as its yardsticks end (bench/StartupEnd.h):
 // once its login window has painted, or once it has shown.
@@ -45,6 +70,8 @@ int RunClient(int argc, char** argv) {
         ::bench::WatchForFirstPaint();
         steps.CreateLogin = [create = steps.CreateLogin](ILoginHall& hall) {
             std::unique_ptr<corvane::TCustomForm> login = create(hall);
+            if (::bench::EndsAtFinalLook())
+                SettleWithTheBanner(dynamic_cast<TfrmLogin*>(login.get()));
             login->OnShow = [shown = login->OnShow](corvane::TObject* sender) {
                 if (shown)
                     shown(sender);
@@ -73,6 +100,8 @@ std::optional<TRun> Measure(const std::vector<std::string>& args) {
     if (child.pid < 0)
         return std::nullopt;
     const std::optional<std::string> peak = ::bench::ReadLine(child, "peak ");
+    const std::optional<std::string> last =
+        ::bench::EndsAtFinalLook() ? ::bench::ReadLine(child, "cpu ") : std::nullopt;
     int status = 0;
     rusage usage{};
     const bool ended = wait4(child.pid, &status, 0, &usage) == child.pid;
@@ -88,6 +117,21 @@ std::optional<TRun> Measure(const std::vector<std::string>& args) {
     run.faults = static_cast<double>(usage.ru_minflt + usage.ru_majflt);
     if (const std::size_t at = peak->find("threads "); at != std::string::npos)
         run.threads = std::atof(peak->c_str() + at + 8);
+    // At the final look: what the process had spent at its last paint.
+    if (::bench::EndsAtFinalLook()) {
+        double cpuMs = 0;
+        long faults = 0;
+        long long atNs = 0;
+        if (!last || std::sscanf(last->c_str(), "%lf faults %ld at %lld", &cpuMs, &faults, &atNs) != 3 ||
+            atNs == 0)
+            return std::nullopt;
+        run.cpuMs = cpuMs;
+        run.faults = static_cast<double>(faults);
+        run.wallMs = static_cast<double>(atNs - std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                                    start.time_since_epoch())
+                                                    .count()) /
+                     1e6;
+    }
     return run;
 }
 
@@ -105,8 +149,7 @@ TSpread SpreadOf(std::vector<double> values) {
 }
 
 enum TSide { kProgram, kPlainLogin, kEmpty, kBefore, kSides };
-constexpr std::array<const char*, kSides> kSideNames = {"program", "plain Qt login", "empty Qt Widgets",
-                                                        "program before"};
+std::array<const char*, kSides> kSideNames = {"program", "plain Qt login", "empty Qt Widgets", "program before"};
 
 using TRounds = std::vector<std::array<TRun, kSides>>;
 
@@ -145,6 +188,39 @@ void PrintRatios(const TRounds& rounds, TSide side, TSide yardstick) {
                 p.median, p.min, p.max);
 }
 
+// The copy of the banner page that the program keeps in its folder.
+constexpr const char* kBannerCopy = CORVANE_PROGRAM_DIR "/Cache/loginbar.dat";
+
+// The demo community, whose site serves the banner page on its fixed port
+// (run the benchmark in a network namespace of its own).
+class TCommunity {
+public:
+    bool Start() {
+        data_ = "/tmp/ClientStartupBench-community-" + std::to_string(getpid());
+        child_ = ::bench::Spawn({CORVANE_PROGRAM_DIR "/community", "--data", data_, "--program",
+                                 CORVANE_PROGRAM_DIR, "--login-port", "0", "--site-port", "18080",
+                                 "--room-port", "0"});
+        if (child_.pid > 0 && ::bench::ReadLine(child_, "community: accounts in"))
+            return true;
+        std::fprintf(stderr, "the community did not come up\n");
+        return false;
+    }
+    ~TCommunity() {
+        if (child_.pid <= 0)
+            return;
+        kill(child_.pid, SIGTERM);
+        waitpid(child_.pid, nullptr, 0);
+        if (child_.out)
+            std::fclose(child_.out);
+        std::error_code error;
+        std::filesystem::remove_all(data_, error);
+    }
+
+private:
+    ::bench::TChild child_;
+    std::string data_;
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,15 +236,36 @@ int main(int argc, char** argv) {
         else
             count = std::max(1, std::atoi(argv[i]));
     }
-    const int sides = before.empty() ? kBefore : kSides;
-    const std::array<std::vector<std::string>, kSides> commands = {
+    const bool final = ::bench::EndsAtFinalLook();
+    const int sides = before.empty() && !final ? kBefore : kSides;
+    std::array<std::vector<std::string>, kSides> commands = {
         std::vector<std::string>{argv[0], "--client"},
         std::vector<std::string>{CORVANE_PLAIN_LOGIN, CORVANE_PROGRAM_DIR},
         std::vector<std::string>{CORVANE_EMPTY_WIDGETS}, std::vector<std::string>{before, "--client"}};
+    // To the final look the banner page comes from the demo community's site:
+    // the program shows the copy its last run kept (a first run, without one,
+    // is the fourth side), the plain login shows the same page.
+    std::optional<TCommunity> community;
+    if (final) {
+        community.emplace();
+        if (!community->Start())
+            return 1;
+        commands[kPlainLogin].push_back(kBannerCopy);
+        if (before.empty()) {
+            commands[kBefore] = commands[kProgram];
+            kSideNames[kBefore] = "program, no copy";
+        }
+        if (!Measure(commands[kProgram])) {
+            std::fprintf(stderr, "the program's first run failed\n");
+            return 1;
+        }
+    }
     TRounds rounds;
     for (int round = 0; round < count; ++round) {
         std::array<TRun, kSides> runs;
         for (int side = 0; side < sides; ++side) {
+            if (final && before.empty() && side == kBefore)
+                std::remove(kBannerCopy);
             const std::optional<TRun> run = Measure(commands[side]);
             if (!run) {
                 std::fprintf(stderr, "the %s's run failed\n", kSideNames[side]);
@@ -178,8 +275,8 @@ int main(int argc, char** argv) {
         }
         rounds.push_back(runs);
     }
-    std::printf("start-up to the first window %s, %d rounds: median (min-max)\n",
-                ::bench::EndsWhenShown() ? "shown" : "painted", count);
+    std::printf("start-up to the login window's %s, %d rounds: median (min-max)\n",
+                final ? "last change (its final look)" : ::bench::EndsWhenShown() ? "show" : "first paint", count);
     PrintSides(rounds, sides);
     PrintRatios(rounds, kProgram, kPlainLogin);
     PrintRatios(rounds, kProgram, kEmpty);

@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
     window.resize(412, 283);
     window.show();
     bench::WindowShown();
+    bench::WindowSettled();
     return qt.exec();
 }

@@ -16,11 +16,19 @@
 // moves things: "inroom" is also measured beside a plain window doing the
 // same visible work by plain Qt means (TEqualWorkWindow), its "equal ratio".
 //
+// "rest" is the program as a user leaves it in a room of his own: the hall
+// and the room window, entered by an ordinary member (level 100, whose rank
+// icon glints) alone in the room, the chat editor focused, the pointer away.
+// Its yardsticks are the plain Qt hall and room (bench/PlainHallRoomWindows.h)
+// shown the same way ("plain": their editor's caret blinks), and the same
+// windows whose user row's rank icon glints as ours does, from the same
+// pictures ("equal").
+//
 //   IdleWindowsBench [seconds] [window...]   (default 30 s, every window;
 //                                             needs DISPLAY, e.g. xvfb-run -a)
 //   (it starts itself with --measure <window> <seconds> [edit|shown],
-//    --plain <width> <height> <seconds> and --equal <width> <height>
-//    <seconds> for the measured runs)
+//    --plain <width> <height> <seconds>, --equal <width> <height>
+//    <seconds> and --plain-rest <seconds> [glint] for the measured runs)
 
 #include <spawn.h>
 #include <sys/resource.h>
@@ -29,6 +37,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +45,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QResource>
 #include <QTextDocument>
 #include <QTimer>
 #include <QWidget>
@@ -49,6 +59,7 @@
 #include <vector>
 
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
+#include "bench/PlainHallRoomWindows.h"
 #include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/RoomParts/MarqueeScroller.h"
 #include "Client/ClientUI/RoomViews/RoomPartViews.h"
@@ -77,6 +88,8 @@ constexpr int kSettleMs = 2000;
 constexpr int kEnterMs = 10000;
 constexpr std::int32_t kRoomId = 77;
 constexpr std::int32_t kVipUser = 1003;          // level 1010: a moving rank icon
+constexpr std::int32_t kMember = 1004;           // level 100: the demo community's own user
+constexpr int kMemberLevel = 100;
 constexpr std::uint32_t kLoopback = 0x0100007F;  // 127.0.0.1, network byte order
 
 std::string gSelf;
@@ -99,6 +112,8 @@ TUsage Now() {
 // After the settle time, measures `seconds` of rest and prints
 // "width height cpu-ms-per-s wakeups-per-s" on one line, then ends.
 void MeasureThenExit(int width, int height, int seconds) {
+    // The pointer away from every window: nothing hovered.
+    QCursor::setPos(0, 0);
     QTimer::singleShot(kSettleMs, [=] {
         auto start = std::make_shared<TUsage>(Now());
         QTimer::singleShot(seconds * 1000, [=] {
@@ -171,6 +186,7 @@ struct TBenchRoom {
             return false;
         room = std::make_unique<TDemoRoom>(server, DemoRoomInfo(kRoomId, "休息室"));
         room->AddAccount({kVipUser, "小刚", 1, 1010, 50000, 5000});
+        room->AddAccount({kMember, "演示用户", 1, kMemberLevel, 100000, 1000});
         room->SetNotice(0, "欢迎来到休息室");
         return true;
     }
@@ -225,6 +241,9 @@ int RunWindow(int argc, char** argv, const std::string& window, int seconds, boo
                     Measure(form, focus, seconds);
                     return;
                 }
+                // The hall stays open beside a room the user entered.
+                if (window == "rest")
+                    hall->Form().Show();
                 TfrmRoom::TParts roomParts;
                 roomParts.EngineLoader = std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR);
                 roomParts.MakeViews = &TRoomPartViews::Make;
@@ -248,15 +267,21 @@ int RunWindow(int argc, char** argv, const std::string& window, int seconds, boo
                     std::_Exit(0);
                 }
                 room->AddServerAddress(static_cast<std::int32_t>(kLoopback));
+                const std::int32_t user = window == "rest" ? kMember : kVipUser;
                 room->EnterRoom(
-                    {kRoomId, kVipUser, "", "0123456789abcdef0123456789abcdef", benchRoom.server.Port(), 0});
+                    {kRoomId, user, "", "0123456789abcdef0123456789abcdef", benchRoom.server.Port(), 0});
                 auto* views = dynamic_cast<TRoomPartViews*>(&room->Views());
                 WhenReady(
-                    [&, views] {
-                        return room->Visible() && views && views->UserList().FindUser(kVipUser) != nullptr;
+                    [&, views, user] {
+                        return room->Visible() && views && views->UserList().FindUser(user) != nullptr;
                     },
                     kEnterMs,
                     [&] {
+                        if (window == "rest") {
+                            // As the room shows itself: its chat editor focused.
+                            MeasureThenExit(room->Width(), room->Height(), seconds);
+                            return;
+                        }
                         TCastleRecord castle;
                         castle.KingId = kVipUser;
                         castle.KingNick = "小刚";
@@ -386,6 +411,57 @@ private:
     QTimer iconTimer_;
 };
 
+// The cells of the rank icon of a level-100 user as the program's resource
+// pack has them (the first four of its "UserOrder" strip), with their key
+// colour (each cell's bottom-left pixel) clear.
+std::vector<QImage> RankCells() {
+    QResource::registerResource(QStringLiteral(CORVANE_PROGRAM_DIR "/Kestrine.rcc"));
+    const QImage strip = QImage(QStringLiteral(":/BMP/UserOrder")).convertToFormat(QImage::Format_ARGB32);
+    std::vector<QImage> cells;
+    for (int n = 0; n < 4 && strip.width() >= (n + 1) * 16; ++n) {
+        QImage cell = strip.copy(n * 16, 0, 16, 16);
+        const QRgb key = cell.pixel(0, 15);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x)
+                if (cell.pixel(x, y) == key)
+                    cell.setPixel(x, y, 0);
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+// The plain Qt hall and room at rest, shown as the program shows its own:
+// the room last, its chat editor focused; with `glint`, the user row's rank
+// icon steps through its cells every 250 ms as the program's user list does,
+// set again only when the next cell looks different.
+int RunPlainRest(int argc, char** argv, int seconds, bool glint) {
+    QApplication qt(argc, argv);
+    std::unique_ptr<QWidget> hall = bench::PlainHall();
+    bench::TPlainRoom room = bench::PlainRoom();
+    const std::vector<QImage> cells = glint ? RankCells() : std::vector<QImage>{};
+    QListWidgetItem* row = room.users->item(0);
+    QTimer tick;
+    std::size_t shown = 0;
+    std::size_t phase = 0;
+    if (!cells.empty()) {
+        row->setIcon(QIcon(QPixmap::fromImage(cells[0])));
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            phase = (phase + 1) % cells.size();
+            if (cells[phase] == cells[shown])
+                return;
+            shown = phase;
+            row->setIcon(QIcon(QPixmap::fromImage(cells[shown])));
+        });
+        tick.start(250);
+    }
+    hall->show();
+    room.window->show();
+    room.window->activateWindow();
+    room.editor->setFocus();
+    MeasureThenExit(room.window->width(), room.window->height(), seconds);
+    return qt.exec();
+}
+
 // A plain Qt window made by `make` (after the application), shown and
 // measured; with the focus: one line edit in it, so its caret blinks as
 // ours do.
@@ -477,14 +553,18 @@ bool Wanted(const std::vector<std::string>& windows, const char* window) {
 }
 
 int Report(int seconds, const std::vector<std::string>& windows) {
-    std::printf("%-10s %-5s %9s | %14s %11s | %14s %11s | %9s %9s | %14s %11s\n", "window", "focus", "size",
-                "ours cpu ms/s", "wakeups/s", "plain cpu ms/s", "wakeups/s", "cpu ratio", "wake ratio",
-                "equal cpu ms/s", "equal ratio");
+    std::printf("%-10s %-5s %9s | %14s %11s | %14s %11s | %9s %9s | %14s %11s | %11s %9s\n", "window", "focus",
+                "size", "ours cpu ms/s", "wakeups/s", "plain cpu ms/s", "wakeups/s", "cpu ratio", "wake ratio",
+                "equal cpu ms/s", "equal ratio", "equal wake/s", "wake ratio");
     const std::string duration = std::to_string(seconds);
-    for (const char* window : {"login", "hall", "room", "inroom", "inroom-min"}) {
+    for (const char* window : {"login", "hall", "room", "inroom", "inroom-min", "rest"}) {
         if (!Wanted(windows, window))
             continue;
+        const bool rest = std::strcmp(window, "rest") == 0;
         for (const char* focus : {"shown", "edit"}) {
+            // The room at rest shows itself with its editor focused: one way.
+            if (rest && std::strcmp(focus, "edit") == 0)
+                continue;
             TFigures ours;
             const std::string line = Spawn({"--measure", window, duration, focus});
             if (!Parse(line, ours)) {
@@ -494,14 +574,20 @@ int Report(int seconds, const std::vector<std::string>& windows) {
             const std::string width = std::to_string(ours.width);
             const std::string height = std::to_string(ours.height);
             TFigures plain;
-            if (!Parse(Spawn({"--plain", width, height, duration, focus}), plain)) {
+            const std::vector<std::string> plainArgs =
+                rest ? std::vector<std::string>{"--plain-rest", duration}
+                     : std::vector<std::string>{"--plain", width, height, duration, focus};
+            if (!Parse(Spawn(plainArgs), plain)) {
                 std::printf("%-10s %-5s the plain window was not measured\n", window, focus);
                 continue;
             }
             // Equal work only where the window moves things at rest.
             TFigures equal;
-            const bool measureEqual = std::strcmp(window, "inroom") == 0;
-            if (measureEqual && !Parse(Spawn({"--equal", width, height, duration, focus}), equal)) {
+            const bool measureEqual = std::strcmp(window, "inroom") == 0 || rest;
+            const std::vector<std::string> equalArgs =
+                rest ? std::vector<std::string>{"--plain-rest", duration, "glint"}
+                     : std::vector<std::string>{"--equal", width, height, duration, focus};
+            if (measureEqual && !Parse(Spawn(equalArgs), equal)) {
                 std::printf("%-10s %-5s the equal-work window was not measured\n", window, focus);
                 continue;
             }
@@ -511,10 +597,11 @@ int Report(int seconds, const std::vector<std::string>& windows) {
                         Ratio(ours.cpuMsPerSecond, plain.cpuMsPerSecond),
                         Ratio(ours.wakeupsPerSecond, plain.wakeupsPerSecond));
             if (measureEqual)
-                std::printf(" | %14.3f %11.2f\n", equal.cpuMsPerSecond,
-                            Ratio(ours.cpuMsPerSecond, equal.cpuMsPerSecond));
+                std::printf(" | %14.3f %11.2f | %11.2f %9.2f\n", equal.cpuMsPerSecond,
+                            Ratio(ours.cpuMsPerSecond, equal.cpuMsPerSecond), equal.wakeupsPerSecond,
+                            Ratio(ours.wakeupsPerSecond, equal.wakeupsPerSecond));
             else
-                std::printf(" | %14s %11s\n", "-", "-");
+                std::printf(" | %14s %11s | %11s %9s\n", "-", "-", "-", "-");
             std::fflush(stdout);
         }
     }
@@ -530,6 +617,8 @@ int main(int argc, char** argv) {
     if (argc >= 6 && std::strcmp(argv[1], "--plain") == 0)
         return RunPlain(1, argv, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                         std::strcmp(argv[5], "edit") == 0);
+    if (argc >= 3 && std::strcmp(argv[1], "--plain-rest") == 0)
+        return RunPlainRest(1, argv, std::atoi(argv[2]), argc >= 4 && std::strcmp(argv[3], "glint") == 0);
     if (argc >= 6 && std::strcmp(argv[1], "--equal") == 0)
         return RunEqualWork(1, argv, std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]),
                             std::strcmp(argv[5], "edit") == 0);

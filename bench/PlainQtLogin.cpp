@@ -3,15 +3,17 @@
 // libraries only. The same window size, the same visible widgets with the
 // same texts and fonts (the labels, the account box, the password box, the
 // find-password link, the two check boxes, the area box, the three buttons,
-// the caption with its two buttons), and the same banner picture from the
-// program's resource pack. It ends once it has painted (bench/StartupEnd.h),
+// the caption with its two buttons), and the same banner: the picture from
+// the program's resource pack, or the community's banner page that an
+// earlier run of the program kept (shown as rich text). It ends once it has painted (bench/StartupEnd.h),
 // printing its peak memory ("peak <kB> threads <n>"), as the program's measured run does.
 //
-//   PlainQtLogin [program folder]
+//   PlainQtLogin [program folder [the program's kept banner page]]
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QFont>
 #include <QIcon>
 #include <QImage>
@@ -82,11 +84,29 @@ void BuildCaption(QWidget& window, const QString& programFolder) {
     Place<QPushButton>(&window, kWindowW - 32, 4, kWindowW - 4, 28, caption)->setText(QStringLiteral("x"));
 }
 
-void BuildBanner(QWidget& window, const QString& programFolder) {
-    // The banner is a picture of the program's resource pack.
-    QResource::registerResource(programFolder + QStringLiteral("/Kestrine.rcc"));
+// The community's banner page kept by an earlier run of the program (its
+// address and charset lines, then the page); empty when there is none.
+QString BannerPage(const QString& copy) {
+    QFile file(copy);
+    if (copy.isEmpty() || !file.open(QIODevice::ReadOnly))
+        return {};
+    file.readLine();
+    file.readLine();
+    return QString::fromUtf8(file.readAll());
+}
+
+void BuildBanner(QWidget& window, const QString& programFolder, const QString& copy) {
     auto* banner = new QLabel(&window);
     banner->setGeometry(kBorder, kCaptionH, kClientW, kBannerH);
+    banner->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The community's banner as the program shows it once an earlier run
+    // kept it, else the picture of the program's resource pack.
+    if (const QString page = BannerPage(copy); !page.isEmpty()) {
+        banner->setTextFormat(Qt::RichText);
+        banner->setText(page);
+        return;
+    }
+    QResource::registerResource(programFolder + QStringLiteral("/Kestrine.rcc"));
     banner->setPixmap(QPixmap::fromImage(ReadImage(QStringLiteral(":/GIF/imageLoginBar"), "gif")));
 }
 
@@ -121,11 +141,13 @@ int main(int argc, char** argv) {
     window.resize(kWindowW, kWindowH);
     window.setWindowTitle(QString::fromUtf8("用户登录"));
     BuildCaption(window, programFolder);
-    BuildBanner(window, programFolder);
+    BuildBanner(window, programFolder, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString());
     auto* panel = new QWidget(&window);
     panel->setGeometry(kBorder, kCaptionH + kBannerH, kClientW, kClientH - kBannerH);
     BuildPanel(*panel);
     window.show();
     bench::WindowShown();
+    // Nothing comes after its first paint.
+    bench::WindowSettled();
     return qt.exec();
 }

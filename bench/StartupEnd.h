@@ -5,17 +5,29 @@
 // ends as soon as the event loop is back, after the whole window's paint and
 // its flush. With CORVANE_STARTUP_END=shown it ends as soon as the event
 // loop is back after the show, before any paint (the earlier measure, in
-// which a plain Qt window had not drawn anything yet). Either way it prints
-// its peak memory and the threads it runs then ("peak <kB> threads <n>") for
-// the parent first.
+// which a plain Qt window had not drawn anything yet). With
+// CORVANE_STARTUP_END=final the start-up lasts until the window's last
+// change: every paint of a visible widget is noted (but a caret's blink),
+// and once the process says
+// its window has settled (WindowSettled: nothing more is coming) it waits
+// kQuietMs more for paints still queued, then ends with the figures of the
+// last paint. Either way it prints its peak memory and the threads it runs
+// then ("peak <kB> threads <n>") for the parent first; at the final look
+// also "cpu <ms> faults <n> at <monotonic ns>" of its last paint.
 
 namespace bench {
 
+inline constexpr int kQuietMs = 300;
+
 // True when CORVANE_STARTUP_END asks for the end at the show.
 bool EndsWhenShown();
+// True when CORVANE_STARTUP_END asks for the end at the final look.
+bool EndsAtFinalLook();
 // Call once the application exists, before any window is made.
 void WatchForFirstPaint();
 // Call when the first window has been shown.
 void WindowShown();
+// Call when nothing more will change the window (final look only).
+void WindowSettled();
 
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include "Platform/Gui/ImageList.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "Platform/Gui/Bitmap.h"
 #include "Platform/Gui/Canvas.h"
@@ -133,6 +134,16 @@ const TPixelImage* TCustomImageList::Cell(int index) const {
         later = {};
     }
     return &cells_[at];
+}
+
+bool TCustomImageList::SameCells(int a, int b) const {
+    if (a == b)
+        return true;
+    const TPixelImage* one = Cell(a);
+    const TPixelImage* other = Cell(b);
+    return one && other && one->Width() == other->Width() && one->Height() == other->Height() &&
+           one->BitsPerPixel() == other->BitsPerPixel() && one->ByteSize() == other->ByteSize() &&
+           std::memcmp(one->Data(), other->Data(), one->ByteSize()) == 0;
 }
 
 void TCustomImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) const {

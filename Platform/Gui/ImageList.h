@@ -58,6 +58,9 @@ public:
     // Copies cell `index` into `bitmap` (32-bit, straight alpha).
     bool GetBitmap(int index, TBitmap& bitmap) const;
     const TPixelImage* Cell(int index) const;
+    // Whether cells `a` and `b` draw the same pixels (a cell out of range is
+    // like no other).
+    bool SameCells(int a, int b) const;
 
     TNotifyEvent OnChange;
 

@@ -206,9 +206,15 @@ void TWebBrowser::Load(const std::string& address, const std::string* postBody) 
         int generation = navigation_;
         fetch_ = std::make_unique<TPageFetch>(
             address,
-            [this, generation, address](bool ok, std::string body, std::string charset) {
+            [this, generation, address, post = postBody != nullptr](bool ok, std::string body,
+                                                                    std::string charset) {
                 if (generation != navigation_)
                     return;
+                if (copy_ && !post && KeepsShownCopy(ok, {address, charset, body})) {
+                    fetch_.reset();
+                    PostComplete(address);
+                    return;
+                }
                 ReadOffTheLoop(ok ? std::move(body) : std::string(), std::move(charset), address, address);
             },
             postBody ? std::optional<std::string>(*postBody) : std::nullopt);
@@ -252,7 +258,31 @@ void TWebBrowser::ShowPage(std::string_view bytes, const std::string& url) {
     ShowParsedPage(THtmlDocument::ParsePage(bytes), url);
 }
 
+void TWebBrowser::KeepCopy(std::unique_ptr<TPageCopy> copy) {
+    copy_ = std::move(copy);
+}
+
+bool TWebBrowser::ShowCopy() {
+    std::optional<TPageCopy::TPage> page = copy_ ? copy_->Read() : std::nullopt;
+    if (!page)
+        return false;
+    location_ = page->Address;
+    ShowParsedPage(THtmlDocument::ParsePage(page->Body, page->Charset), page->Address);
+    shownCopy_ = std::move(page);
+    return true;
+}
+
+bool TWebBrowser::KeepsShownCopy(bool ok, TPageCopy::TPage fetched) {
+    if (!ok || fetched.Body.empty())
+        return shownCopy_.has_value();
+    if (shownCopy_ && *shownCopy_ == fetched)
+        return true;
+    copy_->Write(fetched);
+    return false;
+}
+
 void TWebBrowser::ShowParsedPage(THtmlDocument::TParsedPage page, const std::string& url) {
+    shownCopy_.reset();
     if (!document_) {
         document_ = std::make_unique<THtmlDocument>(url);
         document_->OnPageReplaced = [this] { ShowSurface(); };

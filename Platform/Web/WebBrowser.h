@@ -32,11 +32,13 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Platform/Gui/WinControl.h"
 #include "Platform/Web/DropData.h"
 #include "Platform/Web/HtmlDocument.h"
+#include "Platform/Web/PageCopy.h"
 
 namespace corvane {
 
@@ -75,6 +77,13 @@ public:
     // Sends a form's data as the page's form would: from the event loop,
     // through OnBeforeNavigate2.
     void Submit(const TFormSubmission& submission);
+    // Keeps the last page that a navigation fetched over HTTP in `copy`, for
+    // ShowCopy in a later run; a navigation whose page is the copy shown
+    // changes nothing on the screen, and one that fails leaves it shown.
+    void KeepCopy(std::unique_ptr<TPageCopy> copy);
+    // Shows the kept copy at once, as the page of its address; false (and
+    // nothing shown) when there is none.
+    bool ShowCopy();
 
     TBeforeNavigate2Event OnBeforeNavigate2;
     TNavigateComplete2Event OnNavigateComplete2;
@@ -96,6 +105,10 @@ private:
     void ShowPage(std::string_view bytes, const std::string& url);
     void ShowParsedPage(THtmlDocument::TParsedPage page, const std::string& url);
     void PostComplete(const std::string& url);
+    // Whether the copy shown stays for a page fetched (`ok` false: it
+    // failed): when it is the same page, or none came. Any other page is
+    // kept as the copy.
+    bool KeepsShownCopy(bool ok, TPageCopy::TPage fetched);
     void ShowSurface();
 
     std::unique_ptr<THtmlDocument> document_;
@@ -104,6 +117,9 @@ private:
     std::unique_ptr<IFormControlFactory> plainControls_;
     IFormControlFactory* formControls_ = nullptr;
     std::unique_ptr<TPageForms> forms_;
+    std::unique_ptr<TPageCopy> copy_;
+    // The copy's page while it is the one shown.
+    std::optional<TPageCopy::TPage> shownCopy_;
     std::string location_;
     bool busy_ = false;
     int navigation_ = 0;

@@ -16,6 +16,7 @@
 #include "Platform/Gui/Image.h"
 #include "Platform/Gui/Strings.h"
 #include "Platform/Gui/Windows.h"
+#include "Platform/Web/PageCopy.h"
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/BoxControls/SkinComboBox.h"
 #include "Skin/BoxControls/SkinPasswordEdit.h"
@@ -32,6 +33,9 @@ namespace {
 
 constexpr int kFindPasswordSite = 13;
 constexpr int kLoginBarSite = 8;
+// The banner page of the last run, shown from the window's first paint while
+// the site is asked for it anew.
+constexpr const char* kLoginBarCopy = "Cache/loginbar.dat";
 constexpr const char* kNoAccount = "请输入帐号或用户号！";
 constexpr const char* kNoPassword = "请输入用户密码！";
 constexpr const char* kEntryCaption = "LoginError";
@@ -57,7 +61,7 @@ T* Place(TWinControl* parent, TskSkinData* skin, const char* element, TRect boun
 }  // namespace
 
 TfrmLogin::TfrmLogin(TComponent* owner, ILoginHall& hall, const std::string& appPath, TskSkinData* skin)
-    : TForm(owner), hall_(hall), accounts_(appPath) {
+    : TForm(owner), hall_(hall), accounts_(appPath), loginBarCopy_(appPath + kLoginBarCopy) {
     SetCaption("用户登录");
     SetPosition(poScreenCenter);
     SetClientSize(ClientW, ClientH);
@@ -73,6 +77,7 @@ TfrmLogin::TfrmLogin(TComponent* owner, ILoginHall& hall, const std::string& app
     skinFrame->SetSkinData(skin);
     skinFrame->SetBorderIcons(biSystemMenu | biMinimize);
     BuildControls(skin);
+    ShowLoginBarCopy();
     OnShow = [this](TObject*) {
         LoadBarPicture();
         EnableLogin(true);
@@ -90,6 +95,9 @@ TfrmLogin::TfrmLogin(TComponent* owner, ILoginHall& hall, const std::string& app
 TfrmLogin::~TfrmLogin() = default;
 
 void TfrmLogin::LoginBarComplete() {
+    // Once in the picture's place (a kept copy of the page), it stays there.
+    if (wbLoginBar->Visible())
+        return;
     const THtmlDocument* page = wbLoginBar->Document();
     if (!page || (!page->GetElementById("successed") && page->GetElementsByName("successed").empty()))
         return;
@@ -118,9 +126,9 @@ void TfrmLogin::BuildControls(TskSkinData* skin) {
     BuildButtons(skin);
 }
 
-TWebBrowser& TfrmLogin::LoginBar() {
+void TfrmLogin::MakeLoginBar() {
     if (wbLoginBar)
-        return *wbLoginBar;
+        return;
     wbLoginBar = new TWebBrowser(this);
     wbLoginBar->SetParent(this);
     // First among the window's own windowed controls, as if made with them.
@@ -128,7 +136,22 @@ TWebBrowser& TfrmLogin::LoginBar() {
     wbLoginBar->SetTabOrder(0);
     wbLoginBar->SetBounds(0, 0, 1, 1);
     wbLoginBar->SetVisible(false);
+    wbLoginBar->KeepCopy(std::make_unique<TPageCopy>(loginBarCopy_));
     wbLoginBar->OnNavigateComplete2 = [this](TObject*, const std::string&) { LoginBarComplete(); };
+}
+
+void TfrmLogin::ShowLoginBarCopy() {
+    if (!TPageCopy(loginBarCopy_).Exists())
+        return;
+    MakeLoginBar();
+    if (wbLoginBar->ShowCopy())
+        LoginBarComplete();
+}
+
+TWebBrowser& TfrmLogin::LoginBar() {
+    MakeLoginBar();
+    if (std::exchange(loginBarAsked_, true))
+        return *wbLoginBar;
     wbLoginBar->Navigate(GetSiteUrl(kLoginBarSite));
     // Deciphering the site's addresses loads the cryptography library: it
     // waits, with the banner page, until the window has shown itself.
@@ -144,7 +167,7 @@ void TfrmLogin::WndProc(TMessage& message) {
     TForm::WndProc(message);
     // The hidden banner page and its fetch wait until the window has shown
     // itself: the picture stands in its place meanwhile.
-    if (message.Msg == WM_PAINT && !wbLoginBar && !std::exchange(loginBarPosted_, true))
+    if (message.Msg == WM_PAINT && !loginBarAsked_ && !std::exchange(loginBarPosted_, true))
         PostMessage(Handle(), kMakeLoginBar);
 }
 

@@ -68,8 +68,10 @@ public:
 
     corvane::TImage* imgLoginbar = nullptr;
     // The site's banner page: it takes the picture's place once a page that
-    // says it loaded ("successed") is complete. Made, and its page asked for,
-    // once the window has painted (null until then); LoginBar() makes it now.
+    // says it loaded ("successed") is complete. Its page is asked for once
+    // the window has painted; LoginBar() asks now. Null until then, unless an
+    // earlier run kept the page: then it shows that copy from the first
+    // paint, and only a different page from the site changes it.
     corvane::TWebBrowser* wbLoginBar = nullptr;
     corvane::TWebBrowser& LoginBar();
     corvane::TskSkinPanel* pnlLogin = nullptr;
@@ -92,6 +94,8 @@ private:
     // The picture above the inputs, from the resource pack, unless it is there.
     void LoadBarPicture();
     void LoginBarComplete();
+    void MakeLoginBar();
+    void ShowLoginBarCopy();
     void BuildInputs(corvane::TskSkinData* skin);
     void BuildButtons(corvane::TskSkinData* skin);
     corvane::TskSkinStdLabel* AddLabel(const char* text, int x, int y, corvane::TskSkinData* skin);
@@ -112,4 +116,6 @@ private:
     TUpdate update_;
     TLoginKind loginKind_ = lkSignUp;
     bool loginBarPosted_ = false;
+    bool loginBarAsked_ = false;
+    std::string loginBarCopy_;
 };

@@ -255,6 +255,7 @@ void TUserListPanel::SetSkinData(TskSkinData* value) {
 void TUserListPanel::SetImageLists(TCustomImageList* smallImages, TskPngImageList* sealPngList,
                                    TskPngImageStorage* badgeStorage) {
     smallImages_ = smallImages;
+    looks_.clear();
     sealPngList_ = sealPngList;
     badgeStorage_ = badgeStorage;
     lvList_->SetSmallImages(smallImages);
@@ -519,13 +520,52 @@ void TUserListPanel::FillItem(TListItem* item, TUserListEntry& entry) {
     item->SubItems().Add(entry.Nickname);
     item->SubItems().Add(IdText(entry.UserId));
     SetIcons(item, entry);
-    if (Moves(entry))
+    if (StepsToNewLook(entry) > 0)
         StartAnimation();
 }
 
 void TUserListPanel::StartAnimation() {
     if (OnScreen(*this))
-        tmrUpdate_->SetEnabled(true);
+        RunAnimation();
+}
+
+void TUserListPanel::RunAnimation() {
+    if (tmrUpdate_->Enabled())
+        return;
+    tmrUpdate_->SetInterval(kAnimationMs);
+    tmrUpdate_->SetEnabled(true);
+}
+
+int TUserListPanel::LookOf(const TIconCycle& cycle) const {
+    if (!smallImages_ || cycle.Current <= cycle.First)
+        return cycle.Current;
+    const int key = cycle.First * 0x10000 + cycle.Current;
+    if (const auto seen = looks_.find(key); seen != looks_.end())
+        return seen->second;
+    int look = cycle.Current;
+    for (int cell = cycle.First; cell < cycle.Current && look == cycle.Current; ++cell)
+        if (smallImages_->SameCells(cell, cycle.Current))
+            look = cell;
+    looks_.emplace(key, look);
+    return look;
+}
+
+int TUserListPanel::StepsToNewLook(const TUserListEntry& entry) const {
+    int fewest = 0;
+    for (const TIconCycle* cycle : {&entry.Rank, &entry.Mic, &entry.Face}) {
+        if (!Moves(*cycle))
+            continue;
+        TIconCycle next = *cycle;
+        const int length = cycle->Last - cycle->First + 1;
+        for (int steps = 1; steps <= length; ++steps) {
+            Step(next);
+            if (LookOf(next) != LookOf(*cycle)) {
+                fewest = fewest == 0 ? steps : std::min(fewest, steps);
+                break;
+            }
+        }
+    }
+    return fewest;
 }
 
 void TUserListPanel::WndProc(TMessage& message) {
@@ -534,17 +574,17 @@ void TUserListPanel::WndProc(TMessage& message) {
     if ((message.Msg == CM_SHOWINGCHANGED || message.Msg == CM_VISIBLECHANGED) && message.WParam != 0) {
         const TListItems& items = lvList_->Items();
         for (int i = 0; i < items.Count(); ++i)
-            if (Moves(*EntryOf(items.Item(i)))) {
-                tmrUpdate_->SetEnabled(true);
+            if (StepsToNewLook(*EntryOf(items.Item(i))) > 0) {
+                RunAnimation();
                 return;
             }
     }
 }
 
 void TUserListPanel::SetIcons(TListItem* item, const TUserListEntry& entry) {
-    item->SetImageIndex(entry.Rank.Current);
-    item->SetSubItemImages(kSubMic, entry.Mic.Current);
-    item->SetSubItemImages(kSubFace, entry.Face.Current);
+    item->SetImageIndex(LookOf(entry.Rank));
+    item->SetSubItemImages(kSubMic, LookOf(entry.Mic));
+    item->SetSubItemImages(kSubFace, LookOf(entry.Face));
 }
 
 TListItem* TUserListPanel::ItemOf(const TUserListEntry& entry) const {
@@ -604,26 +644,36 @@ void TUserListPanel::ClearItems() {
     lvList_->Items().Clear();
 }
 
-// Each moving icon is set again, so the list repaints only those rows; the
-// timer stops while the list is off the screen or nothing shown moves.
+// Each moving icon is set again, so the list repaints only the rows whose
+// icons look different. The timer waits out the steps that change no look
+// (every period's steps are taken at the next tick), and stops while the
+// list is off the screen or nothing shown changes its look.
 void TUserListPanel::Animate() {
     TListItems& items = lvList_->Items();
-    bool moved = false;
+    const auto steps = static_cast<int>(tmrUpdate_->Interval() / kAnimationMs);
+    int next = 0;
     if (OnScreen(*this)) {
         for (int i = 0; i < items.Count(); ++i) {
             TListItem* item = items.Item(i);
             TUserListEntry* entry = EntryOf(item);
             if (!Moves(*entry))
                 continue;
-            Step(entry->Rank);
-            Step(entry->Mic);
-            Step(entry->Face);
+            for (int step = 0; step < steps; ++step) {
+                Step(entry->Rank);
+                Step(entry->Mic);
+                Step(entry->Face);
+            }
             SetIcons(item, *entry);
-            moved = true;
+            const int due = StepsToNewLook(*entry);
+            if (due > 0)
+                next = next == 0 ? due : std::min(next, due);
         }
     }
-    if (!moved)
+    if (next == 0) {
         tmrUpdate_->SetEnabled(false);
+        return;
+    }
+    tmrUpdate_->SetInterval(static_cast<std::uint32_t>(next) * kAnimationMs);
 }
 
 // Counters

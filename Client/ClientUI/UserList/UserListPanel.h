@@ -143,7 +143,17 @@ private:
     void UpdateTabCaptions();
     void SetIcons(corvane::TListItem* item, const TUserListEntry& entry);
     void Animate();
+    // Starts the animation's timer while the list is on the screen;
+    // RunAnimation also while it is coming back.
     void StartAnimation();
+    void RunAnimation();
+    // The cell that draws the cycle's current look: the first of its cells
+    // with the same pixels, so that a step onto a look already shown
+    // changes nothing on the screen.
+    int LookOf(const TIconCycle& cycle) const;
+    // Steps (of the animation's period) until one of the entry's icons looks
+    // different; 0 when none ever does.
+    int StepsToNewLook(const TUserListEntry& entry) const;
 
     void SelectItem(corvane::TListItem* item);
     void SelectItemToGift(corvane::TListItem* item);
@@ -191,6 +201,8 @@ private:
     int managerCount_ = 0;
     int micCount_ = 0;
     corvane::TCustomImageList* smallImages_ = nullptr;
+    // LookOf by cycle start and cell, as the icons have been seen.
+    mutable std::unordered_map<int, int> looks_;
     corvane::TskPngImageList* sealPngList_ = nullptr;
     corvane::TskPngImageStorage* badgeStorage_ = nullptr;
     std::string shownHint_;

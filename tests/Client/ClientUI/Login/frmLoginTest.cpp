@@ -376,6 +376,29 @@ TEST_F(FrmLoginTest, TheBannerPageIsMadeOnceTheWindowHasPaintedWhereItWouldHaveB
     EXPECT_LT(bar->TabOrder(), login_->pnlLogin->TabOrder());
 }
 
+TEST_F(FrmLoginTest, TheBannerPageKeptByAnEarlierRunShowsFromTheFirstPaint) {
+    struct TCase {
+        const char* copy;  // the kept file: address, charset, page
+        bool replaces;
+    };
+    const TCase cases[] = {
+        {"http://127.0.0.1:1/hall/loginbar.html\nutf-8\n<div id=\"successed\">横幅</div>", true},
+        {"http://127.0.0.1:1/hall/loginbar.html\nutf-8\n<p>not found</p>", false},
+        {"http://127.0.0.1:1/hall/loginbar.html\n", false},  // damaged: no page
+    };
+    for (const TCase& c : cases) {
+        folder_.AddFile("Cache/loginbar.dat", c.copy);
+        login_ = new TfrmLogin(&gui_.App(), hall_, AppPath(), nullptr);
+        // Before the window shows: its first paint has the page.
+        ASSERT_NE(login_->wbLoginBar, nullptr) << c.copy;
+        EXPECT_EQ(login_->wbLoginBar->Visible(), c.replaces) << c.copy;
+        EXPECT_FALSE(login_->wbLoginBar->Busy()) << "nothing asked of the site yet";
+        EXPECT_EQ(login_->imgLoginbar->Visible(), !c.replaces) << c.copy;
+        delete login_;
+        login_ = nullptr;
+    }
+}
+
 TEST_F(FrmLoginTest, TheBannerPageTakesThePicturesPlaceOnlyWhenItSaysItLoaded) {
     struct TCase {
         const char* page;

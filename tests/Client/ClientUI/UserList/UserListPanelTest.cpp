@@ -258,6 +258,54 @@ TEST_F(UserListPanelTest, RankIconsCycleEveryQuarterSecond) {
     EXPECT_EQ(Icons(50)[2], 3);  // fixed icons stay
 }
 
+// The icon list's cells as the resource pack has them: each phase of a rank
+// animation looks different, but the last phase may look like the first.
+// `same(cell)` says which earlier cell a cell copies (-1: its own look).
+void FillCells(TImageList& list, const std::function<int(int)>& same) {
+    list.AddLater(60, [same](int cell) {
+        TPixelImage image(16, 16, 32);
+        const int look = same(cell) >= 0 ? same(cell) : cell;
+        image.SetPixel(look % 16, look / 16, 0xFF000000u | static_cast<std::uint32_t>(look + 1));
+        return image;
+    });
+}
+
+TEST_F(UserListPanelTest, RankIconsRepaintOnlyWhenTheirLookChanges) {
+    // Level 100 cycles the cells 47..50; the last phase looks like the first.
+    FillCells(*icons, [](int cell) { return cell == 50 ? 47 : -1; });
+    const auto timers = [] { return TWindowSystem::Instance().Timers().Count(); };
+    const int idle = timers();
+    Add({70, "member", 1, 100});
+    std::vector<int> shown, current;
+    for (int step = 0; step < 9; ++step) {
+        shown.push_back(Icons(70)[0]);
+        current.push_back(panel->FindUser(70)->Rank.Current);
+        gui.Advance(250);
+    }
+    EXPECT_EQ(shown, (std::vector<int>{47, 48, 49, 47, 47, 48, 49, 47, 47}));
+    // The phase that looks like the first is waited out with it: one tick
+    // less, and the steps come up to date at the next one.
+    EXPECT_EQ(current, (std::vector<int>{47, 48, 49, 50, 50, 48, 49, 50, 50}));
+    EXPECT_EQ(timers(), idle + 1);
+    panel->RemoveUser(70);
+    gui.Advance(500);
+    EXPECT_EQ(timers(), idle);
+
+    // A cycle whose phases all look the same moves nothing: no timer at all.
+    icons->Clear();
+    panel->SetImageLists(icons, nullptr, nullptr);
+    FillCells(*icons, [](int cell) { return cell >= 47 && cell <= 50 ? 47 : -1; });
+    Add({71, "still", 1, 100});
+    gui.Advance(250);
+    EXPECT_EQ(timers(), idle) << "a rank icon that does not move needs no tick";
+    EXPECT_EQ(Icons(71)[0], 47);
+    // Another user's icon that moves still moves beside it.
+    Add({72, "vip", 1, 1010});
+    gui.Advance(250);
+    EXPECT_EQ(Icons(72)[0], 60);
+    EXPECT_EQ(Icons(71)[0], 47);
+}
+
 TEST_F(UserListPanelTest, IconsRestWhileOffTheScreenOrWhenNothingMoves) {
     const auto timers = [] { return TWindowSystem::Instance().Timers().Count(); };
     const int idle = timers();

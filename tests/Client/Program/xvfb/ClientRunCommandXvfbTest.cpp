@@ -66,7 +66,7 @@ void CopyProgramFolder(const fs::path& to, bool librariesOnly = false) {
     for (const auto& entry : fs::directory_iterator(CORVANE_PROGRAM_DIR)) {
         const std::string name = entry.path().filename().string();
         if (name == "Users" || name == "Log" || name == "community-data" || name == "lastlogin.dat" ||
-            name == "Debug.txt")
+            name == "Debug.txt" || name == "Cache")
             continue;
         if (librariesOnly && name.find(".so") == std::string::npos)
             continue;

@@ -34,7 +34,7 @@ constexpr TPoint kLoginButton{90, 90 + 159};
 // each test's folder has its own.
 bool WrittenByARun(const std::string& name) {
     return name == "loginsl.dat" || name == "Users" || name == "lastlogin.dat" || name == "community-data" ||
-           name == "Log" || name == "Debug.txt";
+           name == "Log" || name == "Debug.txt" || name == "Cache";
 }
 
 }  // namespace
