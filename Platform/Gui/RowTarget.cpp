@@ -2,10 +2,27 @@
 
 #include <QPaintEngine>
 #include <QTransform>
-#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace corvane {
+
+namespace {
+
+constexpr int kQRgbBytes = sizeof(QRgb);
+
+// Four pixels a store: most fills are columns a few pixels wide, where a
+// row's overhead and its stores are the whole cost.
+void FillRow(uchar* row, int width, const std::array<QRgb, 4>& four) {
+    int x = 0;
+    for (; x + 4 <= width; x += 4)
+        std::memcpy(row + x * kQRgbBytes, four.data(), sizeof four);
+    for (; x < width; ++x)
+        std::memcpy(row + x * kQRgbBytes, four.data(), kQRgbBytes);
+}
+
+}  // namespace
 
 QImage* RowTarget(QPainter& painter, QPoint& offset) {
     const QPaintEngine* engine = painter.paintEngine();
@@ -33,6 +50,7 @@ bool FillRows(QPainter& painter, std::span<const QRect> rects, const QColor& col
         return false;
     // Opaque, so the same pixel with or without premultiplied alpha.
     const QRgb pixel = color.rgba();
+    const std::array<QRgb, 4> four{pixel, pixel, pixel, pixel};
     const QRect reach = target->rect().translated(-offset);
     const qsizetype stride = target->bytesPerLine();
     uchar* const bits = target->bits();  // once: each scanLine asks whether to detach
@@ -40,9 +58,9 @@ bool FillRows(QPainter& painter, std::span<const QRect> rects, const QColor& col
         const QRect piece = r.intersected(reach).translated(offset);
         if (piece.isEmpty())
             continue;
-        uchar* row = bits + piece.top() * stride + piece.left() * static_cast<qsizetype>(sizeof(QRgb));
+        uchar* row = bits + piece.top() * stride + piece.left() * kQRgbBytes;
         for (int y = piece.top(); y <= piece.bottom(); ++y, row += stride)
-            std::fill_n(reinterpret_cast<QRgb*>(row), piece.width(), pixel);
+            FillRow(row, piece.width(), four);
     }
     return true;
 }
