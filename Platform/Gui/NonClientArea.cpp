@@ -12,6 +12,7 @@
 
 #include "Platform/Gui/DeviceContext.h"
 #include "Platform/Gui/QtBridge.h"
+#include "Platform/Gui/RowTarget.h"
 #include "Platform/Gui/WinControl.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/Windows.h"
@@ -36,26 +37,6 @@ void CopyRows(const QImage& from, QPoint fromOrigin, QImage& to, QPoint toOrigin
         to.bits() + (rect.left() - toOrigin.x()) * kPixelBytes + (rect.top() - toOrigin.y()) * toStride;
     for (int y = rect.top(); y <= rect.bottom(); ++y, source += fromStride, target += toStride)
         std::memcpy(target, source, bytes);
-}
-
-// The picture the painter's engine draws on when its pixels can take the
-// band's rows as they are: 32-bit pixels no other picture shares (a raster
-// backing store), unscaled, at a whole-pixel offset (`offset`: where the
-// painter's point (0, 0) lies on it). Nothing otherwise (a grab into a
-// pixmap, a scaled screen), for the painter to draw.
-QImage* RowTarget(QPainter& painter, QPoint& offset) {
-    const QPaintEngine* engine = painter.paintEngine();
-    const QTransform& toDevice = painter.deviceTransform();
-    if (engine == nullptr || engine->type() != QPaintEngine::Raster || engine->paintDevice() == nullptr ||
-        engine->paintDevice()->devType() != QInternal::Image || toDevice.type() > QTransform::TxTranslate ||
-        toDevice.dx() != std::trunc(toDevice.dx()) || toDevice.dy() != std::trunc(toDevice.dy()))
-        return nullptr;
-    auto* target = static_cast<QImage*>(engine->paintDevice());
-    if ((target->format() != QImage::Format_RGB32 && target->format() != kFormat) || !target->isDetached() ||
-        target->devicePixelRatio() != 1.0)
-        return nullptr;
-    offset = QPoint(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));
-    return target;
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "Platform/Gui/QtEventTranslator.h"
 #include "Platform/Gui/RegionData.h"
 #include "Platform/Gui/RegionFills.h"
+#include "Platform/Gui/RowTarget.h"
 #include "Platform/Gui/WindowSystem.h"
 #include "Platform/Gui/WindowWidget.h"
 
@@ -219,11 +220,12 @@ void TWinControl::WMEraseBkgnd(TMessage& m) {
     QPainter* p = dc->Painter();
     QRect area = p->hasClipping() ? p->clipBoundingRect().toAlignedRect() : QRect(0, 0, width_, height_);
     const QColor color = ToQColor(Color());
-    // Rectangle by rectangle of what is being painted, each its own clip:
-    // one fill under the paint's whole region goes through that region row
-    // by row, a fill inside a plain clip rectangle goes straight. Each clip
-    // costs a region operation, so the columns between controls are filled
-    // whole rather than piece by piece.
+    // Rectangle by rectangle of what is being painted, the columns between
+    // controls whole rather than piece by piece. Each lies inside the paint's
+    // region, so on a backing store its rows take the colour as they are.
+    // Elsewhere each is its own clip: one fill under the paint's whole
+    // region goes through that region row by row, a fill inside a plain
+    // clip rectangle goes straight.
     const QRegion* region = dc->PaintRegion();
     if (region && !p->hasClipping()) {
         std::array<QRect, kMaxGroupedFills> fills;
@@ -231,6 +233,8 @@ void TWinControl::WMEraseBkgnd(TMessage& m) {
         const std::span<const QRect> rects =
             count < 0 ? std::span<const QRect>(region->begin(), region->end())
                       : std::span<const QRect>(fills.data(), static_cast<std::size_t>(count));
+        if (FillRows(*p, rects, color))
+            return;
         for (const QRect& r : rects) {
             p->setClipRect(r);
             p->fillRect(r, color);

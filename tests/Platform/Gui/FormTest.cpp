@@ -8,6 +8,7 @@
 #include "GuiTestForms.h"
 #include "Platform/Gui/CustomControl.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/Panel.h"
 #include "Platform/Gui/Region.h"
 #include "Platform/Gui/Screen.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
@@ -252,6 +253,41 @@ TEST_F(FormTest, AHiddenFormKeepsNoSurfaceAndIsPaintedWholeWhenShownAgain) {
     ASSERT_EQ(shown.size(), whole);
     EXPECT_EQ(QColor(shown.pixel(5, 5)), QColor(Qt::green));
     EXPECT_EQ(QColor(shown.pixel(whole.width() - 5, whole.height() - 5)), QColor(Qt::green));
+}
+
+// The background between controls is written straight into the shown
+// window's pixels: the same pixels a grab paints through the painter, for a
+// whole repaint and for one that cuts across a control.
+TEST_F(FormTest, TheBackgroundBetweenControlsIsShownAsAGrabPaintsIt) {
+    form->SetColor(clTeal);
+    for (int i = 0; i < 6; ++i) {
+        auto* panel = new TPanel(form);
+        panel->SetParent(form);
+        panel->SetBoundsRect(Bounds(6 + (i % 3) * 95, 6 + (i / 3) * 85, 85, 75));
+        panel->SetCaption("");
+        panel->SetColor(clYellow);
+    }
+    form->Show();
+    QWidget* window = form->Widget()->window();
+    const QSize whole(form->Width(), form->Height());
+    const auto shown = [&] { return dynamic_cast<const QImage*>(window->backingStore()->paintDevice()); };
+    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return window->backingStore() && shown() && shown()->size() == whole; },
+                                       5000));
+    const auto expectAsGrabbed = [&](const char* what) {
+        const QImage grabbed = window->grab().toImage().convertToFormat(shown()->format());
+        ASSERT_EQ(grabbed.size(), whole) << what;
+        int differing = 0;
+        for (int y = 0; y < whole.height(); ++y)
+            for (int x = 0; x < whole.width(); ++x)
+                differing += shown()->pixel(x, y) != grabbed.pixel(x, y);
+        EXPECT_EQ(differing, 0) << what;
+        EXPECT_EQ(TGuiHarness::PixelAt(*shown(), whole.width() / 2, whole.height() - 8), clTeal) << what;
+    };
+    form->Repaint();
+    expectAsGrabbed("whole");
+    form->InvalidateRect(Bounds(50, 50, 120, 60));
+    form->Update();
+    expectAsGrabbed("part");
 }
 
 TEST_F(FormTest, WindowTimersByIdOnTheFakeClock) {
