@@ -94,6 +94,9 @@ function(corvane_tool name)
   corvane_executable(${name} ${ARGN})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CORVANE_TOOLS_DIR})
   set_property(GLOBAL APPEND PROPERTY CORVANE_TOOLS ${name})
+  # A build folder from before the tools moved out still has the program's
+  # old copy: it goes, so that a copied program folder holds the program only.
+  file(REMOVE ${CORVANE_PROGRAM_DIR}/${name})
 endfunction()
 
 # Tests, their support libraries and the benchmarks find the source tree and
