@@ -403,7 +403,7 @@ public:
             receiver.emplace(std::vector<std::string>{self_, "--window", port}, "entered", kArrived);
         else
             receiver.emplace(
-                std::vector<std::string>{CORVANE_PROGRAM_DIR "/RoomProbe", "--servers", "127.0.0.1", "--port",
+                std::vector<std::string>{CORVANE_ROOM_PROBE, "--servers", "127.0.0.1", "--port",
                                          port, "--room", std::to_string(kRoomId), "--user",
                                          std::to_string(kProbeId), "--digest", kDigest},
                 "OnRoomEntered ", kLastLine);
