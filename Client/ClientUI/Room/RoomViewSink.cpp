@@ -92,9 +92,10 @@ bool TRoomViewSink::Dropped(bool isPublic, std::int32_t kind) {
 const std::vector<std::string>& TRoomViewSink::FilterWordList() {
     const int count = FilterWords != nullptr ? FilterWords->Count() : 0;
     bool same = FilterWords == wordsFrom_ && count == wordsCount_;
-    // Comparing costs no allocation; a list edited in place is still seen.
+    // Comparing copies nothing (this runs for every line); a list edited in
+    // place is still seen.
     for (int i = 0; same && i < count; ++i)
-        same = FilterWords->Strings(i) == words_[static_cast<std::size_t>(i)];
+        same = FilterWords->TextAt(i) == words_[static_cast<std::size_t>(i)];
     if (!same) {
         wordsFrom_ = FilterWords;
         wordsCount_ = count;
