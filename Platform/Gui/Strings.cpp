@@ -226,6 +226,10 @@ int TStringList::Compare(const std::string& a, const std::string& b) const {
 }
 
 std::string TStringList::Get(int index) const {
+    return TextAt(index);
+}
+
+const std::string& TStringList::TextAt(int index) const {
     CheckListIndex(index, Count());
     return items_[static_cast<std::size_t>(index)].text;
 }

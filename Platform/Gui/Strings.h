@@ -72,6 +72,8 @@ public:
 
     int Count() const override { return static_cast<int>(items_.size()); }
     std::string Get(int index) const override;
+    // The text itself, not a copy (for a look at every text on a hot path).
+    const std::string& TextAt(int index) const;
     void Put(int index, const std::string& text) override;
     TObject* GetObject(int index) const override;
     void PutObject(int index, TObject* object) override;

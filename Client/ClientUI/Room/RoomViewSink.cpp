@@ -92,9 +92,10 @@ bool TRoomViewSink::Dropped(bool isPublic, std::int32_t kind) {
 const std::vector<std::string>& TRoomViewSink::FilterWordList() {
     const int count = FilterWords != nullptr ? FilterWords->Count() : 0;
     bool same = FilterWords == wordsFrom_ && count == wordsCount_;
-    // Comparing costs no allocation; a list edited in place is still seen.
+    // Comparing copies nothing (this runs for every line); a list edited in
+    // place is still seen.
     for (int i = 0; same && i < count; ++i)
-        same = FilterWords->Strings(i) == words_[static_cast<std::size_t>(i)];
+        same = FilterWords->TextAt(i) == words_[static_cast<std::size_t>(i)];
     if (!same) {
         wordsFrom_ = FilterWords;
         wordsCount_ = count;
@@ -105,11 +106,15 @@ const std::vector<std::string>& TRoomViewSink::FilterWordList() {
 
 void TRoomViewSink::OnChatLine(const char* html, std::uint8_t isPublic, std::int32_t kind) {
     kind &= 0xFFFF;
-    const std::string text = (kind & 0xFF) != 0 ? FilterBadWords(Text(html), FilterWordList()) : Text(html);
+    // A line the user masked is not converted or filtered for nothing.
     if (Dropped(isPublic != 0, kind))
         return;
+    const std::string text =
+        (kind & 0xFF) != 0 ? FilterBadWords(html != nullptr ? html : "", FilterWordList()) : Text(html);
+    // Made once: the view and the trace take the same line.
+    const std::string line = text + kLineBreak;
     if (isPublic != 0) {
-        room_.Views().AppendPublic(text + kLineBreak);
+        room_.Views().AppendPublic(line);
     } else {
         // Only the engine's own lines may put a video request to the user.
         if (kind == LineSystem) {
@@ -117,10 +122,10 @@ void TRoomViewSink::OnChatLine(const char* html, std::uint8_t isPublic, std::int
             if (text.find(kOwnInfoSaved) != std::string::npos)
                 room_.OwnInfoSaved();
         }
-        room_.Views().AppendPrivate(text + kLineBreak);
+        room_.Views().AppendPrivate(line);
         room_.FlashWhenInactive();
     }
-    DebugLog(text + kLineBreak);
+    DebugLog(line);
 }
 
 void TRoomViewSink::OnRoomEntered(const char* roomName, const char*, std::int32_t roomId, std::int32_t gold,
