@@ -131,7 +131,9 @@ TEST_F(ClientRoomLookXvfbTest, TheFontBoxReadsTheStoredFontsName) {
 // A registered member may not whisper: "悄悄话" is disabled from the start,
 // and the pointer resting on it brings up the hint that says why, below the
 // pointer. So does the microphone frame's send mute button (windowless),
-// disabled with its reason where the program reaches no sound server.
+// disabled with its reason where the program reaches no sound server. A hint
+// that would leave the screen's bottom goes above the pointer instead (the
+// mute button lies at the bottom of a small screen).
 TEST_F(ClientRoomLookXvfbTest, DisabledControlsTellWhyOnHover) {
     const TNoSoundServer noSound(Folder() / "no-sound-server");
     ASSERT_TRUE(StartCommunity());
@@ -143,14 +145,20 @@ TEST_F(ClientRoomLookXvfbTest, DisabledControlsTellWhyOnHover) {
         ASSERT_TRUE(Activate(*room_));
         ASSERT_TRUE(TRealInput::MoveTo(away));
         const std::vector<std::string> before = ShownWindows(program_.pid);
-        const TPoint at = In(designed);
+        // The microphone strip keeps to the bottom of the left column.
+        const TArea client = RoomClient(*room_).client;
+        const TPoint at = designed.X == kSendMute.X && designed.Y == kSendMute.Y
+                              ? TPoint{client.x + kSendMute.X, client.y + client.h - (kRoomH - kSendMute.Y)}
+                              : In(designed);
         ASSERT_TRUE(TRealInput::MoveTo({at.X - 3, at.Y}));
         ASSERT_TRUE(TRealInput::MoveTo(at));
         const std::optional<TXWindow> hint = WaitForNewWindow(program_.pid, before, name, [&](const TXWindow& w) {
-            return w.y > at.Y && w.y < at.Y + 60 && std::abs(w.x - at.X) < 40;
+            const bool below = w.y > at.Y && w.y < at.Y + 60;
+            const bool above = w.y + w.h <= at.Y && w.y + w.h > at.Y - 60;
+            return (below || above) && std::abs(w.x - at.X) < 40;
         });
         Screenshot(std::string(name) + "-shown");
-        ASSERT_TRUE(hint) << "no hint below the pointer";
+        ASSERT_TRUE(hint) << "no hint beside the pointer";
         // A line of text: wider than tall, and not empty.
         EXPECT_GT(hint->w, 3 * hint->h);
         EXPECT_GT(Colours(Part(Screenshot(name), AreaOf(*hint))), 2);
