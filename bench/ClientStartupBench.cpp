@@ -127,10 +127,11 @@ std::optional<TRun> Measure(const std::vector<std::string>& args) {
             return std::nullopt;
         run.cpuMs = cpuMs;
         run.faults = static_cast<double>(faults);
-        run.wallMs = static_cast<double>(atNs - std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                                    start.time_since_epoch())
-                                                    .count()) /
-                     1e6;
+        run.wallMs =
+            static_cast<double>(
+                atNs -
+                std::chrono::duration_cast<std::chrono::nanoseconds>(start.time_since_epoch()).count()) /
+            1e6;
     }
     return run;
 }
@@ -149,7 +150,8 @@ TSpread SpreadOf(std::vector<double> values) {
 }
 
 enum TSide { kProgram, kPlainLogin, kEmpty, kBefore, kSides };
-std::array<const char*, kSides> kSideNames = {"program", "plain Qt login", "empty Qt Widgets", "program before"};
+std::array<const char*, kSides> kSideNames = {"program", "plain Qt login", "empty Qt Widgets",
+                                              "program before"};
 
 using TRounds = std::vector<std::array<TRun, kSides>>;
 
@@ -276,7 +278,10 @@ int main(int argc, char** argv) {
         rounds.push_back(runs);
     }
     std::printf("start-up to the login window's %s, %d rounds: median (min-max)\n",
-                final ? "last change (its final look)" : ::bench::EndsWhenShown() ? "show" : "first paint", count);
+                final                      ? "last change (its final look)"
+                : ::bench::EndsWhenShown() ? "show"
+                                           : "first paint",
+                count);
     PrintSides(rounds, sides);
     PrintRatios(rounds, kProgram, kPlainLogin);
     PrintRatios(rounds, kProgram, kEmpty);

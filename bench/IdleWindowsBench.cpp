@@ -59,7 +59,6 @@
 #include <vector>
 
 #include "Client/ClientUI/Room/RoomEngineLibrary.h"
-#include "bench/PlainHallRoomWindows.h"
 #include "Client/ClientUI/Room/frmRoom.h"
 #include "Client/ClientUI/RoomParts/MarqueeScroller.h"
 #include "Client/ClientUI/RoomViews/RoomPartViews.h"
@@ -73,6 +72,7 @@
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/HostBridge.h"
 #include "Platform/Host/QtHost.h"
+#include "bench/PlainHallRoomWindows.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomInfo.h"
 #include "tools/RoomServer/DemoRoomServer.h"
@@ -87,8 +87,8 @@ constexpr int kSettleMs = 2000;
 // How long the room window may take to enter the demo room.
 constexpr int kEnterMs = 10000;
 constexpr std::int32_t kRoomId = 77;
-constexpr std::int32_t kVipUser = 1003;          // level 1010: a moving rank icon
-constexpr std::int32_t kMember = 1004;           // level 100: the demo community's own user
+constexpr std::int32_t kVipUser = 1003;  // level 1010: a moving rank icon
+constexpr std::int32_t kMember = 1004;   // level 100: the demo community's own user
 constexpr int kMemberLevel = 100;
 constexpr std::uint32_t kLoopback = 0x0100007F;  // 127.0.0.1, network byte order
 
@@ -553,9 +553,9 @@ bool Wanted(const std::vector<std::string>& windows, const char* window) {
 }
 
 int Report(int seconds, const std::vector<std::string>& windows) {
-    std::printf("%-10s %-5s %9s | %14s %11s | %14s %11s | %9s %9s | %14s %11s | %11s %9s\n", "window", "focus",
-                "size", "ours cpu ms/s", "wakeups/s", "plain cpu ms/s", "wakeups/s", "cpu ratio", "wake ratio",
-                "equal cpu ms/s", "equal ratio", "equal wake/s", "wake ratio");
+    std::printf("%-10s %-5s %9s | %14s %11s | %14s %11s | %9s %9s | %14s %11s | %11s %9s\n", "window",
+                "focus", "size", "ours cpu ms/s", "wakeups/s", "plain cpu ms/s", "wakeups/s", "cpu ratio",
+                "wake ratio", "equal cpu ms/s", "equal ratio", "equal wake/s", "wake ratio");
     const std::string duration = std::to_string(seconds);
     for (const char* window : {"login", "hall", "room", "inroom", "inroom-min", "rest"}) {
         if (!Wanted(windows, window))

@@ -402,11 +402,10 @@ public:
         if (kind == EReceiver::Window)
             receiver.emplace(std::vector<std::string>{self_, "--window", port}, "entered", kArrived);
         else
-            receiver.emplace(
-                std::vector<std::string>{CORVANE_ROOM_PROBE, "--servers", "127.0.0.1", "--port",
-                                         port, "--room", std::to_string(kRoomId), "--user",
-                                         std::to_string(kProbeId), "--digest", kDigest},
-                "OnRoomEntered ", kLastLine);
+            receiver.emplace(std::vector<std::string>{CORVANE_ROOM_PROBE, "--servers", "127.0.0.1", "--port",
+                                                      port, "--room", std::to_string(kRoomId), "--user",
+                                                      std::to_string(kProbeId), "--digest", kDigest},
+                             "OnRoomEntered ", kLastLine);
         std::optional<TThreadRun> cpu;
         if (gui_.ProcessEventsUntil([&] { return receiver->Entered() || receiver->Ended(); }, kWaitMs * 2) &&
             receiver->Entered()) {

@@ -32,7 +32,8 @@ QImage* RowTarget(QPainter& painter, QPoint& offset) {
         toDevice.dx() != std::trunc(toDevice.dx()) || toDevice.dy() != std::trunc(toDevice.dy()))
         return nullptr;
     auto* target = static_cast<QImage*>(engine->paintDevice());
-    if ((target->format() != QImage::Format_RGB32 && target->format() != QImage::Format_ARGB32_Premultiplied) ||
+    if ((target->format() != QImage::Format_RGB32 &&
+         target->format() != QImage::Format_ARGB32_Premultiplied) ||
         !target->isDetached() || target->devicePixelRatio() != 1.0)
         return nullptr;
     offset = QPoint(static_cast<int>(toDevice.dx()), static_cast<int>(toDevice.dy()));

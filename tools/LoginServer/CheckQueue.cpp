@@ -78,17 +78,18 @@ void TCheckQueue::Dispatch() {
         lane->second.Running = true;
         ++running_;
         QObject* context = context_.get();
-        pool_->start([this, context, key, link = job.Link, address = job.Address, work = std::move(job.Work)] {
-            std::function<void()> back = work();
-            QMetaObject::invokeMethod(
-                context,
-                [this, key, link, address, back = std::move(back)] {
-                    Done(key, link, address);
-                    back();
-                    Dispatch();
-                },
-                Qt::QueuedConnection);
-        });
+        pool_->start(
+            [this, context, key, link = job.Link, address = job.Address, work = std::move(job.Work)] {
+                std::function<void()> back = work();
+                QMetaObject::invokeMethod(
+                    context,
+                    [this, key, link, address, back = std::move(back)] {
+                        Done(key, link, address);
+                        back();
+                        Dispatch();
+                    },
+                    Qt::QueuedConnection);
+            });
     }
 }
 

@@ -28,8 +28,9 @@ std::string LaneOf(std::uint32_t cmd, std::span<const std::uint8_t> packet) {
 TLoginServer::TLoginServer(TAccountStore& store, const TDemoRoomServer::TLimits& limits,
                            std::function<std::int64_t()> clockMs)
     : service_(store),
-      checks_(std::make_unique<TCheckQueue>(TCheckQueue::TLimits{
-          .PerLink = limits.WaitingPerLink, .PerAddress = limits.WaitingPerAddress, .Workers = CheckThreads})) {
+      checks_(std::make_unique<TCheckQueue>(TCheckQueue::TLimits{.PerLink = limits.WaitingPerLink,
+                                                                 .PerAddress = limits.WaitingPerAddress,
+                                                                 .Workers = CheckThreads})) {
     transport_.ServeWithLimits(limits, std::move(clockMs));
     transport_.OnAnyPacket(
         [this](TRoomConnection& link, std::span<const std::uint8_t> p) { OnPacket(link, p); });
@@ -60,9 +61,8 @@ void TLoginServer::OnPacket(TRoomConnection& link, std::span<const std::uint8_t>
         [this, connection, proof, bytes = std::vector<std::uint8_t>(packet.begin(), packet.end()),
          address = link.PeerAddress()]() -> std::function<void()> {
             std::optional<TPacketBytes> answer = service_.Answer(bytes, address, proof.get());
-            return [this, connection, answer = std::move(answer), size = bytes.size(), proven = proof->Holds()] {
-                Answered(connection, answer, size, proven);
-            };
+            return [this, connection, answer = std::move(answer), size = bytes.size(),
+                    proven = proof->Holds()] { Answered(connection, answer, size, proven); };
         });
     if (!queued) {
         qWarning("loginserver: connection %d (or its address) has too many requests waiting; dropping it",

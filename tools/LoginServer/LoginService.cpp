@@ -57,7 +57,7 @@ std::optional<TPacketBytes> TLoginService::Answer(TPacketView packet, std::uint3
 }
 
 std::optional<TStoredAccount> TLoginService::Checked(std::int32_t userId, const std::string& digest,
-                                                      std::uint32_t address, TLinkProof* proof) {
+                                                     std::uint32_t address, TLinkProof* proof) {
     if (proof != nullptr && proof->Holds() && proof->UserId == userId && proof->Digest == digest) {
         std::optional<TStoredAccount> account = store_.Find(userId);
         if (account && account->PasswordHash == proof->PasswordHash)

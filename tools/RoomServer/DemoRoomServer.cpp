@@ -270,10 +270,11 @@ bool TDemoRoomServer::Admit(TRoomConnection& connection) {
 }
 
 void TDemoRoomServer::EvictPreLogin(std::optional<std::uint32_t> address) {
-    auto from = address ? preLogin_.find(*address)
-                        : std::max_element(preLogin_.begin(), preLogin_.end(), [](const auto& a, const auto& b) {
-                              return a.second.size() < b.second.size();
-                          });
+    auto from = address
+                    ? preLogin_.find(*address)
+                    : std::max_element(preLogin_.begin(), preLogin_.end(), [](const auto& a, const auto& b) {
+                          return a.second.size() < b.second.size();
+                      });
     if (from == preLogin_.end() || from->second.empty())
         return;
     if (TRoomConnection* oldest = Connection(from->second.front())) {
@@ -292,8 +293,7 @@ void TDemoRoomServer::Sweep() {
         const bool quiet = connection->LoggedIn() ? now - connection->LastPacketMs() >= limits_->IdleMs
                                                   : now - connection->AcceptedMs() >= limits_->LoginMs;
         const std::int64_t partial = connection->PartialSinceMs();
-        if (quiet ||
-            (partial >= 0 && now - partial >= limits_->PartialPacketMs))
+        if (quiet || (partial >= 0 && now - partial >= limits_->PartialPacketMs))
             late.push_back(connection.get());
     }
     for (TRoomConnection* connection : late) {

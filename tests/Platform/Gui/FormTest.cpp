@@ -271,8 +271,8 @@ TEST_F(FormTest, TheBackgroundBetweenControlsIsShownAsAGrabPaintsIt) {
     QWidget* window = form->Widget()->window();
     const QSize whole(form->Width(), form->Height());
     const auto shown = [&] { return dynamic_cast<const QImage*>(window->backingStore()->paintDevice()); };
-    ASSERT_TRUE(gui.ProcessEventsUntil([&] { return window->backingStore() && shown() && shown()->size() == whole; },
-                                       5000));
+    ASSERT_TRUE(gui.ProcessEventsUntil(
+        [&] { return window->backingStore() && shown() && shown()->size() == whole; }, 5000));
     const auto expectAsGrabbed = [&](const char* what) {
         const QImage grabbed = window->grab().toImage().convertToFormat(shown()->format());
         ASSERT_EQ(grabbed.size(), whole) << what;

@@ -115,9 +115,9 @@ TEST_F(CommunityFlood, AMembersBankQueriesByTheThousandHoldUpNoOtherLogin) {
             ASSERT_TRUE(links.back()->Valid());
             TurnWhileOpening(i);
         }
-        ASSERT_TRUE(PumpUntil([&] { return std::all_of(links.begin(), links.end(), [](auto& l) {
-                                    return l->SendRaw(Bytes{});
-                                }); }));
+        ASSERT_TRUE(PumpUntil([&] {
+            return std::all_of(links.begin(), links.end(), [](auto& l) { return l->SendRaw(Bytes{}); });
+        }));
         std::size_t sent = 0;
         for (std::size_t q = 0; q < c.queries / c.links; ++q)
             for (auto& link : links)

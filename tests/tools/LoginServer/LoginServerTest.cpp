@@ -327,7 +327,8 @@ TEST_F(LoginServerTest, ALinkThatProvedAPasswordIsNotCheckedAgainForIt) {
     for (int i = 0; i < 3; ++i)
         EXPECT_EQ(Ask(bank, BankReq(10001, "demo123", 2, 0), CMD_BANK_ANS), BankAns("", 100000, 5000));
     EXPECT_EQ(checks, 1);
-    EXPECT_EQ(Ask(bank, BankReq(10001, "wrong", 2, 0), CMD_BANK_ANS), BankAns("密码错误，请重新输入！", 0, 0));
+    EXPECT_EQ(Ask(bank, BankReq(10001, "wrong", 2, 0), CMD_BANK_ANS),
+              BankAns("密码错误，请重新输入！", 0, 0));
     EXPECT_EQ(checks, 2) << "another digest is checked";
     TRoomClient& other = Connect();
     EXPECT_EQ(Ask(other, BankReq(10001, "demo123", 2, 0), CMD_BANK_ANS), BankAns("", 100000, 5000));
@@ -335,7 +336,8 @@ TEST_F(LoginServerTest, ALinkThatProvedAPasswordIsNotCheckedAgainForIt) {
 
     // A password changed meanwhile: the link's proof no longer holds.
     ASSERT_TRUE(store.SaveProfile(10001, "演示用户", 1, corvane::Md5HexOfText("changed1")));
-    EXPECT_EQ(Ask(bank, BankReq(10001, "demo123", 2, 0), CMD_BANK_ANS), BankAns("密码错误，请重新输入！", 0, 0));
+    EXPECT_EQ(Ask(bank, BankReq(10001, "demo123", 2, 0), CMD_BANK_ANS),
+              BankAns("密码错误，请重新输入！", 0, 0));
     EXPECT_EQ(Ask(bank, BankReq(10001, "changed1", 2, 0), CMD_BANK_ANS), BankAns("", 100000, 5000));
 }
 

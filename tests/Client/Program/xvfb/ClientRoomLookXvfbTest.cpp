@@ -119,8 +119,8 @@ TEST_F(ClientRoomLookXvfbTest, TheFontBoxReadsTheStoredFontsName) {
     // The bar spans the column at the top of the private view: its top-left
     // is the changed area's.
     const TArea bar{chat.x + changed->x, chat.y + changed->y, changed->w, kFontBarH};
-    const QImage name = Part(Screenshot("client-look-font-box"), {bar.x + kNameText.x, bar.y + kNameText.y,
-                                                                  kNameText.w, kNameText.h});
+    const QImage name = Part(Screenshot("client-look-font-box"),
+                             {bar.x + kNameText.x, bar.y + kNameText.y, kNameText.w, kNameText.h});
     const std::optional<std::pair<int, int>> ink = InkColumns(name);
     ASSERT_TRUE(ink) << "the name box is empty";
     const int width = ink->second - ink->first + 1;
@@ -152,11 +152,12 @@ TEST_F(ClientRoomLookXvfbTest, DisabledControlsTellWhyOnHover) {
                               : In(designed);
         ASSERT_TRUE(TRealInput::MoveTo({at.X - 3, at.Y}));
         ASSERT_TRUE(TRealInput::MoveTo(at));
-        const std::optional<TXWindow> hint = WaitForNewWindow(program_.pid, before, name, [&](const TXWindow& w) {
-            const bool below = w.y > at.Y && w.y < at.Y + 60;
-            const bool above = w.y + w.h <= at.Y && w.y + w.h > at.Y - 60;
-            return (below || above) && std::abs(w.x - at.X) < 40;
-        });
+        const std::optional<TXWindow> hint =
+            WaitForNewWindow(program_.pid, before, name, [&](const TXWindow& w) {
+                const bool below = w.y > at.Y && w.y < at.Y + 60;
+                const bool above = w.y + w.h <= at.Y && w.y + w.h > at.Y - 60;
+                return (below || above) && std::abs(w.x - at.X) < 40;
+            });
         Screenshot(std::string(name) + "-shown");
         ASSERT_TRUE(hint) << "no hint beside the pointer";
         // A line of text: wider than tall, and not empty.
