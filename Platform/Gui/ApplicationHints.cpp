@@ -197,6 +197,15 @@ void TApplicationHints::ActivateHint(TPoint cursorPos) {
     window_->SetColor(info.HintColor);
     TRect r = window_->CalcHintRect(info.HintMaxWidth, info.HintStr);
     r.Offset(info.HintPos.X, info.HintPos.Y);
+    // Near the screen's bottom the hint goes above the pointer: pushed up
+    // onto it, it would take the pointer and go at once.
+    if (Screen) {
+        const TRect monitor = Screen->MonitorFromPoint(cursorPos).BoundsRect;
+        // Clear of the pointer with the few pixels the window adds below the text.
+        constexpr int gap = 8;
+        if (r.Bottom > monitor.Bottom && cursorPos.Y - gap - r.Height() >= monitor.Top)
+            r.Offset(0, cursorPos.Y - gap - r.Bottom);
+    }
     window_->ActivateHint(r, info.HintStr);
     hintActive_ = true;
     if (info.HideTimeout > 0)
