@@ -2,16 +2,19 @@
 // A bare TCP link to a server of the community, for clients that misbehave:
 // it connects from any loopback address without waiting, sends what it is
 // told, reads only when asked, and tells whether the server has closed it.
+// For a plain web client it also makes one blocking exchange.
 
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -88,12 +91,46 @@ public:
         Read();
         return closed_ || fd_ < 0;
     }
+    // Waits for the link to be up, sends `request`, and returns the bytes the
+    // server answers until it closes the link (what came by then when
+    // `timeoutMs` runs out first).
+    std::string Exchange(const std::string& request, int timeoutMs = 10000) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        std::string answer;
+        if (!WaitUntil(POLLOUT, deadline) || !SendRaw(request))
+            return answer;
+        char buffer[4096];
+        while (!closed_ && WaitUntil(POLLIN, deadline)) {
+            const ssize_t got = ::recv(fd_, buffer, sizeof(buffer), MSG_DONTWAIT);
+            if (got > 0)
+                answer.append(buffer, static_cast<std::size_t>(got));
+            else if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR))
+                closed_ = true;
+        }
+        return answer;
+    }
     const std::vector<std::vector<std::uint8_t>>& Packets() const { return packets_; }
     // Forgets the packets read after the first (a reader that only counts).
     void KeepFirst() { packets_.resize(std::min<std::size_t>(packets_.size(), 1)); }
     int Fd() const { return fd_; }
 
 private:
+    // Waits for `events` on the link; false when `deadline` passes first.
+    bool WaitUntil(short events, std::chrono::steady_clock::time_point deadline) const {
+        for (;;) {
+            const auto left =
+                std::chrono::ceil<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (fd_ < 0 || left.count() <= 0)
+                return false;
+            pollfd wait{fd_, events, 0};
+            const int ready = ::poll(&wait, 1, static_cast<int>(left.count()));
+            if (ready > 0)
+                return true;
+            if (ready < 0 && errno != EINTR)
+                return false;
+        }
+    }
+
     int fd_;
     bool closed_ = false;
     corvane::PacketFramer framer_;

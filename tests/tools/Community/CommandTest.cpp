@@ -13,10 +13,8 @@
 #include <memory>
 #include <vector>
 
-#include "Common/Commands.h"
-#include "Common/MsgHeader.h"
+#include "Common/Messages/RoomEntryMessages.h"
 #include "CorvaneTestPaths.h"
-#include "Platform/Base/ByteWriter.h"
 #include "Platform/Base/Crypto.h"
 #include "tests/support/QtEventLoop.h"
 #include "tests/support/RawLink.h"
@@ -32,18 +30,40 @@ int PortAfter(const QByteArray& out, const QString& what) {
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
 
-TEST(CommunityCommandTest, StartsEverythingTheProbeEntersARoomAndCtrlCStopsIt) {
+// The community on a fresh data folder and on ports the system picks, its
+// output gathered as it comes.
+struct TRunningCommunity {
+    // Starts it with `options` besides those and waits until it is ready.
+    void Start(const QStringList& options = {}) {
+        QObject::connect(&process, &QProcess::readyReadStandardOutput,
+                         [this] { out += process.readAllStandardOutput(); });
+        process.start(CORVANE_PROGRAM_DIR "/community",
+                      QStringList{"--data", QString::fromStdString(data.Path()), "--program",
+                                  CORVANE_TEST_DATA "/../assets/data", "--login-port", "0", "--site-port",
+                                  "0", "--room-port", "0"} +
+                          options);
+        ASSERT_TRUE(process.waitForStarted());
+        ASSERT_TRUE(PumpUntil([&] { return out.contains("ready"); }, 10000)) << out.toStdString();
+    }
+
+    // Sends it `signal` and waits up to `timeoutMs` for its end, which is clean.
+    void Stop(int signal, int timeoutMs = 10000) {
+        ::kill(static_cast<pid_t>(process.processId()), signal);
+        ASSERT_TRUE(PumpUntil([&] { return process.state() == QProcess::NotRunning; }, timeoutMs));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 0);
+        out += process.readAllStandardOutput();
+    }
+
     TTempFolder data;
-    QProcess community;
+    QProcess process;
     QByteArray out;
-    QObject::connect(&community, &QProcess::readyReadStandardOutput,
-                     [&] { out += community.readAllStandardOutput(); });
-    community.start(
-        CORVANE_PROGRAM_DIR "/community",
-        {"--data", QString::fromStdString(data.Path()), "--program", CORVANE_TEST_DATA "/../assets/data",
-         "--login-port", "0", "--site-port", "0", "--room-port", "0"});
-    ASSERT_TRUE(community.waitForStarted());
-    ASSERT_TRUE(PumpUntil([&] { return out.contains("ready"); }, 10000)) << out.toStdString();
+};
+
+TEST(CommunityCommandTest, StartsEverythingTheProbeEntersARoomAndCtrlCStopsIt) {
+    TRunningCommunity community;
+    ASSERT_NO_FATAL_FAILURE(community.Start());
+    const QByteArray& out = community.out;
     EXPECT_GT(PortAfter(out, "login server on "), 0);
     EXPECT_GT(PortAfter(out, "web site on http://"), 0);
     const int roomPort = PortAfter(out, "room server on ");
@@ -63,45 +83,28 @@ TEST(CommunityCommandTest, StartsEverythingTheProbeEntersARoomAndCtrlCStopsIt) {
     ASSERT_TRUE(PumpUntil([&] { return probe.state() == QProcess::NotRunning; }, 10000));
     EXPECT_EQ(probe.exitCode(), 0);
 
-    ::kill(static_cast<pid_t>(community.processId()), SIGINT);
-    ASSERT_TRUE(PumpUntil([&] { return community.state() == QProcess::NotRunning; }, 10000));
-    EXPECT_EQ(community.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(community.exitCode(), 0);
-    out += community.readAllStandardOutput();
+    ASSERT_NO_FATAL_FAILURE(community.Stop(SIGINT));
     EXPECT_TRUE(out.contains("community: stopped")) << out.toStdString();
 }
 
 // A room login of the demo account with its real password: a slow hash each.
 std::vector<std::uint8_t> RoomLogin() {
-    corvane::ByteWriter w(125);
-    TMsgHeader header;
-    header.Cmd = CMD_ROOM_LOGIN;
-    header.Write(w);
-    w.Seek(24)
-        .I32(10001)
-        .ShortString(corvane::Md5HexOfText("demo123"), 33)
-        .ShortString("00-11-22-33-44-55", 18);
-    w.Seek(85).I32(1001).ShortString("", 33).U8(0).U8(0);
-    return w.Take();
+    TRoomLogin login;
+    login.UserId = 10001;
+    login.PasswordDigest = corvane::Md5HexOfText("demo123");
+    login.MacAddress = "00-11-22-33-44-55";
+    login.RoomId = 1001;
+    return login.Write();
 }
 
 // Logins queued for their password checks by the hundred (from many
 // addresses, two links each) do not hold the community's end: it exits
 // within 2 s of SIGTERM, cleanly.
 TEST(CommunityCommandTest, ItExitsWithin2sOfSigtermWithLoginsQueuedInItsRooms) {
-    TTempFolder data;
-    QProcess community;
-    QByteArray out;
-    QObject::connect(&community, &QProcess::readyReadStandardOutput,
-                     [&] { out += community.readAllStandardOutput(); });
-    community.start(
-        CORVANE_PROGRAM_DIR "/community",
-        {"--data", QString::fromStdString(data.Path()), "--program", CORVANE_TEST_DATA "/../assets/data",
-         "--login-port", "0", "--site-port", "0", "--room-port", "0", "--quiet"});
-    ASSERT_TRUE(community.waitForStarted());
-    ASSERT_TRUE(PumpUntil([&] { return out.contains("ready"); }, 10000)) << out.toStdString();
-    const int roomPort = PortAfter(out, "room server on ");
-    ASSERT_GT(roomPort, 0) << out.toStdString();
+    TRunningCommunity community;
+    ASSERT_NO_FATAL_FAILURE(community.Start({"--quiet"}));
+    const int roomPort = PortAfter(community.out, "room server on ");
+    ASSERT_GT(roomPort, 0) << community.out.toStdString();
 
     std::vector<std::unique_ptr<corvane::test::TRawLink>> links;
     const auto login = RoomLogin();
@@ -124,11 +127,8 @@ TEST(CommunityCommandTest, ItExitsWithin2sOfSigtermWithLoginsQueuedInItsRooms) {
 
     QElapsedTimer stopping;
     stopping.start();
-    ::kill(static_cast<pid_t>(community.processId()), SIGTERM);
-    ASSERT_TRUE(PumpUntil([&] { return community.state() == QProcess::NotRunning; }, 30000));
+    ASSERT_NO_FATAL_FAILURE(community.Stop(SIGTERM, 30000));
     EXPECT_LT(stopping.elapsed(), 2000) << "ms from SIGTERM to the end";
-    EXPECT_EQ(community.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(community.exitCode(), 0);
 }
 
 TEST(CommunityCommandTest, AddsAnAccountThatTheNextStartKnows) {

@@ -3,16 +3,12 @@
 // room the member is in, and what a member may change is counted for him,
 // not for each room he is in.
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <map>
 #include <string>
 
 #include "Common/Messages/RoomEntryMessages.h"
+#include "tests/support/RawLink.h"
 #include "tests/tools/Community/CommunityFixture.h"
 #include "tools/RoomServer/DemoSettings.h"
 
@@ -35,34 +31,12 @@ std::string Encoded(const std::string& text) {
 // address of its own, so that the site's limit per address stays out of it).
 std::string SignUpFrom(const char* source, std::uint16_t port, const std::string& name,
                        const std::string& nickname) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0)
-        return "no socket";
-    timeval wait{5, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
-    sockaddr_in from{};
-    from.sin_family = AF_INET;
-    ::inet_pton(AF_INET, source, &from.sin_addr);
-    sockaddr_in to{};
-    to.sin_family = AF_INET;
-    to.sin_port = htons(port);
-    ::inet_pton(AF_INET, "127.0.0.1", &to.sin_addr);
-    std::string answer;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&from), sizeof from) == 0 &&
-        ::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to) == 0) {
-        const std::string request =
-            "GET /hall/register.html?mode=0&name=" + Encoded(name) + "&nickname=" + Encoded(nickname) +
-            "&password=secret77 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n";
-        if (::send(fd, request.data(), request.size(), MSG_NOSIGNAL) ==
-            static_cast<ssize_t>(request.size())) {
-            char buffer[4096];
-            ssize_t got = 0;
-            while ((got = ::recv(fd, buffer, sizeof buffer, 0)) > 0)
-                answer.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    ::close(fd);
-    return answer;
+    corvane::test::TRawLink link(source, port);
+    if (!link.Valid())
+        return "no link";
+    return link.Exchange("GET /hall/register.html?mode=0&name=" + Encoded(name) +
+                         "&nickname=" + Encoded(nickname) +
+                         "&password=secret77 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
 }
 
 bool SignedUp(const std::string& page) {

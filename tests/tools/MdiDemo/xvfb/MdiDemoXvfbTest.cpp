@@ -89,6 +89,36 @@ protected:
         }
     }
 
+    // The demonstration with three children, the first two minimised.
+    void OpenWithTwoMinimised(const std::string& skinName) {
+        ASSERT_NO_FATAL_FAILURE(Open(skinName));
+        ASSERT_NO_FATAL_FAILURE(OpenChildren(3));
+        for (int i = 0; i < 2; ++i)
+            ASSERT_NO_FATAL_FAILURE(Minimise(Child(i)));
+    }
+
+    TMdiDemoChild* Child(int index) const { return static_cast<TMdiDemoChild*>(form->MDIChildren(index)); }
+
+    // A click on the child's minimise button, and the child minimised.
+    void Minimise(TMdiDemoChild* child) {
+        ASSERT_NO_FATAL_FAILURE(ClickFrameButton(child, "minbutton"));
+        ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameState() == wsMinimized; }));
+    }
+
+    // A click on the child's maximise button: it is maximised into the bar,
+    // which shows its buttons.
+    void Maximise(TMdiDemoChild* child) {
+        ASSERT_NO_FATAL_FAILURE(ClickFrameButton(child, "maxbutton"));
+        ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameMaximized() && bar->MDIButtonsShown(); }));
+    }
+
+    void ClickFrameButton(TMdiDemoChild* child, const std::string& name) {
+        ASSERT_NE(child, nullptr);
+        TskActiveSkinObject* button = child->Frame()->FindObject(name);
+        ASSERT_NE(button, nullptr) << name;
+        ASSERT_TRUE(Click(ScreenPoint(child, Centre(button->ObjectRect))));
+    }
+
     void Run(const std::string& skinName) {
         Open(skinName);
         OpenChildren(3);
@@ -123,11 +153,7 @@ protected:
         // The active child's maximise button: it fills the client, and the
         // bar takes its buttons.
         auto* child = static_cast<TMdiDemoChild*>(form->ActiveMDIChild());
-        ASSERT_NE(child, nullptr);
-        TskActiveSkinObject* max = child->Frame()->FindObject("maxbutton");
-        ASSERT_NE(max, nullptr);
-        ASSERT_TRUE(Click(ScreenPoint(child, Centre(max->ObjectRect))));
-        ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameMaximized() && bar->MDIButtonsShown(); }));
+        ASSERT_NO_FATAL_FAILURE(Maximise(child));
         EXPECT_EQ(child->Width(), form->MDIClient()->ClientWidth());
         Shot(skinName, "maximised");
 
@@ -262,16 +288,9 @@ protected:
     // Minimised children keep their captions and buttons, side by side
     // along the client's bottom edge.
     void Minimised(const std::string& skinName) {
-        Open(skinName);
-        OpenChildren(3);
-        auto* first = static_cast<TMdiDemoChild*>(form->MDIChildren(0));
-        auto* second = static_cast<TMdiDemoChild*>(form->MDIChildren(1));
-        for (TMdiDemoChild* child : {first, second}) {
-            TskActiveSkinObject* min = child->Frame()->FindObject("minbutton");
-            ASSERT_NE(min, nullptr);
-            ASSERT_TRUE(Click(ScreenPoint(child, Centre(min->ObjectRect))));
-            ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameState() == wsMinimized; }));
-        }
+        ASSERT_NO_FATAL_FAILURE(OpenWithTwoMinimised(skinName));
+        TMdiDemoChild* first = Child(0);
+        TMdiDemoChild* second = Child(1);
         const TRect a = first->BoundsRect(), b = second->BoundsRect();
         const int clientHeight = form->MDIClient()->ClientHeight();
         EXPECT_EQ(a.Bottom, clientHeight);
@@ -300,17 +319,11 @@ protected:
     void TileMaximised(const std::string& skinName) {
         Open(skinName);
         OpenChildren(3);
-        auto* iconic = static_cast<TMdiDemoChild*>(form->MDIChildren(0));
-        TskActiveSkinObject* min = iconic->Frame()->FindObject("minbutton");
-        ASSERT_NE(min, nullptr);
-        ASSERT_TRUE(Click(ScreenPoint(iconic, Centre(min->ObjectRect))));
-        ASSERT_TRUE(WaitFor([&] { return iconic->Frame()->FrameState() == wsMinimized; }));
+        TMdiDemoChild* iconic = Child(0);
+        ASSERT_NO_FATAL_FAILURE(Minimise(iconic));
         const TRect iconBounds = iconic->BoundsRect();
-        auto* child = static_cast<TMdiDemoChild*>(form->MDIChildren(2));
-        TskActiveSkinObject* max = child->Frame()->FindObject("maxbutton");
-        ASSERT_NE(max, nullptr);
-        ASSERT_TRUE(Click(ScreenPoint(child, Centre(max->ObjectRect))));
-        ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameMaximized() && bar->MDIButtonsShown(); }));
+        TMdiDemoChild* child = Child(2);
+        ASSERT_NO_FATAL_FAILURE(Maximise(child));
 
         ASSERT_TRUE(ClickItem("&Window"));
         ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
@@ -335,10 +348,7 @@ protected:
         Open(skinName);
         OpenChildren(2);
         auto* child = static_cast<TMdiDemoChild*>(form->ActiveMDIChild());
-        TskActiveSkinObject* max = child->Frame()->FindObject("maxbutton");
-        ASSERT_NE(max, nullptr);
-        ASSERT_TRUE(Click(ScreenPoint(child, Centre(max->ObjectRect))));
-        ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameMaximized() && bar->MDIButtonsShown(); }));
+        ASSERT_NO_FATAL_FAILURE(Maximise(child));
         // Away from where the menu drops: the right half of the child and the active tab.
         const TPoint c = ControlPoint(child, {child->ClientWidth() / 2, 0});
         const TRect area = Bounds(c.X, c.Y, child->ClientWidth() / 2, child->ClientHeight());
@@ -453,16 +463,9 @@ protected:
     // Minimised children stay along the client's bottom edge, in sight,
     // when the main form is made lower and higher by its bottom edge.
     void MinimisedAfterResize(const std::string& skinName) {
-        Open(skinName);
-        OpenChildren(3);
-        auto* first = static_cast<TMdiDemoChild*>(form->MDIChildren(0));
-        auto* second = static_cast<TMdiDemoChild*>(form->MDIChildren(1));
-        for (TMdiDemoChild* child : {first, second}) {
-            TskActiveSkinObject* min = child->Frame()->FindObject("minbutton");
-            ASSERT_NE(min, nullptr);
-            ASSERT_TRUE(Click(ScreenPoint(child, Centre(min->ObjectRect))));
-            ASSERT_TRUE(WaitFor([&] { return child->Frame()->FrameState() == wsMinimized; }));
-        }
+        ASSERT_NO_FATAL_FAILURE(OpenWithTwoMinimised(skinName));
+        TMdiDemoChild* first = Child(0);
+        TMdiDemoChild* second = Child(1);
         TMDIClient* client = form->MDIClient();
         const auto alongTheBottom = [&] {
             const TRect a = first->BoundsRect(), b = second->BoundsRect();
