@@ -172,12 +172,7 @@ protected:
         ASSERT_TRUE(WaitFor([&] { return !form->Frame()->MainMenuActive(); }));
 
         // The bar's restore button gives the child its frame back.
-        bar->Layout();
-        TskSkinMainMenuBarButton* restore = nullptr;
-        for (int i = 0; i < bar->ObjectCount(); ++i)
-            if (auto* b = dynamic_cast<TskSkinMainMenuBarButton*>(bar->Objects(i));
-                b && b->Command == mbcRestore)
-                restore = b;
+        TskSkinMainMenuBarButton* restore = BarButton(mbcRestore);
         ASSERT_NE(restore, nullptr);
         ASSERT_TRUE(Click(ControlPoint(bar, Centre(restore->ObjectRect))));
         ASSERT_TRUE(WaitFor([&] { return !child->Frame()->FrameMaximized() && !bar->MDIButtonsShown(); }));
@@ -257,16 +252,16 @@ protected:
         tabs->Repaint();
         ASSERT_TRUE(WaitFor([&] { return tabs->ChildrenButton() && tabs->HiddenButton(); }));
         TskSkinMenuSpeedButton* children = tabs->ChildrenButton();
-        ASSERT_TRUE(Click(ControlPoint(children, {children->Width() / 2, children->Height() / 2})));
+        ASSERT_TRUE(ClickMiddle(children));
         ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
         EXPECT_EQ(form->Frame()->SkinMenu()->LastLevel()->ItemCount(), 4);
         Shot(skinName, "children menu");
         ASSERT_TRUE(TRealInput::Key({"Escape"}));
         ASSERT_TRUE(WaitFor([&] { return !MenuOpen() && !children->Down(); }));
         // A second press on the button closes the menu it opened.
-        ASSERT_TRUE(Click(ControlPoint(children, {children->Width() / 2, children->Height() / 2})));
+        ASSERT_TRUE(ClickMiddle(children));
         ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
-        ASSERT_TRUE(Click(ControlPoint(children, {children->Width() / 2, children->Height() / 2})));
+        ASSERT_TRUE(ClickMiddle(children));
         ASSERT_TRUE(RunQueued());
         EXPECT_TRUE(WaitFor([&] { return !MenuOpen() && !children->Down(); }, 2000))
             << "the button opened its menu again";
@@ -276,7 +271,7 @@ protected:
         ASSERT_FALSE(tabs->Tabs(2)->Visible);
         ASSERT_NE(form->ActiveMDIChild(), hidden);
         TskSkinMenuSpeedButton* rest = tabs->HiddenButton();
-        ASSERT_TRUE(Click(ControlPoint(rest, {rest->Width() / 2, rest->Height() / 2})));
+        ASSERT_TRUE(ClickMiddle(rest));
         ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
         EXPECT_EQ(form->Frame()->SkinMenu()->LastLevel()->ItemCount(), 2);
         Shot(skinName, "hidden menu");
@@ -361,12 +356,7 @@ protected:
         ASSERT_TRUE(RunQueued());
         const QImage before = Grab();
         Screenshot("mdidemo-" + skinName + "-before system menu");
-        bar->Layout();
-        TskSkinMainMenuBarButton* sys = nullptr;
-        for (int i = 0; i < bar->ObjectCount(); ++i)
-            if (auto* b = dynamic_cast<TskSkinMainMenuBarButton*>(bar->Objects(i));
-                b && b->Command == mbcSysMenu)
-                sys = b;
+        TskSkinMainMenuBarButton* sys = BarButton(mbcSysMenu);
         ASSERT_NE(sys, nullptr);
         ASSERT_TRUE(Click(ControlPoint(bar, Centre(sys->ObjectRect))));
         ASSERT_TRUE(WaitFor([&] { return MenuOpen(); }));
@@ -541,13 +531,24 @@ protected:
     }
 
     bool ClickItem(const std::string& caption) {
-        bar->Layout();
-        for (int i = 0; i < bar->ObjectCount(); ++i)
-            if (auto* item = dynamic_cast<TskSkinMainMenuBarItem*>(bar->Objects(i));
-                item && item->MenuItem->Caption() == caption)
-                return Click(ControlPoint(bar, Centre(item->ObjectRect)));
+        if (TskSkinMainMenuBarItem* item = Item(caption))
+            return Click(ControlPoint(bar, Centre(item->ObjectRect)));
         ADD_FAILURE() << "no item " << caption;
         return false;
+    }
+
+    bool ClickMiddle(TControl* control) {
+        return Click(ControlPoint(control, {control->Width() / 2, control->Height() / 2}));
+    }
+
+    // The bar's button for a maximised child's `command`, laid out.
+    TskSkinMainMenuBarButton* BarButton(TskMenuBarCommand command) {
+        bar->Layout();
+        for (int i = 0; i < bar->ObjectCount(); ++i)
+            if (auto* button = dynamic_cast<TskSkinMainMenuBarButton*>(bar->Objects(i));
+                button && button->Command == command)
+                return button;
+        return nullptr;
     }
 
     void Shot(const std::string& skinName, const std::string& step) {
