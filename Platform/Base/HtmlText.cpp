@@ -100,10 +100,16 @@ bool AppendHtmlReference(std::string_view ref, std::string& out) {
     return false;
 }
 
-std::string DecodeHtmlEntities(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
+void AppendDecodedHtml(std::string_view text, std::string& out) {
+    // The text between references is copied whole: most texts have none.
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t special = text.find_first_of(std::string_view("&\0", 2), i);
+        const std::size_t plain = special == std::string_view::npos ? text.size() : special;
+        out.append(text.data() + i, plain - i);
+        i = plain;
+        if (i == text.size())
+            break;
         const std::size_t n = text[i] == '&' ? HtmlReferenceLength(text.substr(i)) : 0;
         if (n > 0 && AppendHtmlReference(text.substr(i, n), out)) {
             i += n;
@@ -113,6 +119,12 @@ std::string DecodeHtmlEntities(std::string_view text) {
             ++i;
         }
     }
+}
+
+std::string DecodeHtmlEntities(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendDecodedHtml(text, out);
     return out;
 }
 

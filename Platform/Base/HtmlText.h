@@ -30,6 +30,8 @@ bool AppendHtmlReference(std::string_view ref, std::string& out);
 // The text with its known references decoded; unknown and malformed ones stay
 // as written, zero bytes are dropped.
 std::string DecodeHtmlEntities(std::string_view text);
+// The same, appended to `out`.
+void AppendDecodedHtml(std::string_view text, std::string& out);
 
 // What an escape writes as a reference besides "&", "<" and ">".
 enum THtmlEscapeFlags : unsigned {
