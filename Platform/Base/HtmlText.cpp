@@ -154,17 +154,24 @@ std::string EscapeHtml(std::string_view text, unsigned flags) {
     return out;
 }
 
+void AppendEscapedHtmlAttribute(std::string_view text, std::string& out) {
+    // The text between the characters to escape is copied whole.
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t special = text.find_first_of("&\"", i);
+        const std::size_t plain = special == std::string_view::npos ? text.size() : special;
+        out.append(text.data() + i, plain - i);
+        if (plain == text.size())
+            break;
+        out += text[plain] == '&' ? "&amp;" : "&quot;";
+        i = plain + 1;
+    }
+}
+
 std::string EscapeHtmlAttribute(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
+    AppendEscapedHtmlAttribute(text, out);
     return out;
 }
 

@@ -44,5 +44,7 @@ std::string EscapeHtml(std::string_view text, unsigned flags = heQuotes);
 
 // An attribute value for double quotes: "&" and '"' only.
 std::string EscapeHtmlAttribute(std::string_view text);
+// The same, appended to `out`.
+void AppendEscapedHtmlAttribute(std::string_view text, std::string& out);
 
 }  // namespace corvane
