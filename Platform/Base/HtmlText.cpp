@@ -104,8 +104,9 @@ void AppendDecodedHtml(std::string_view text, std::string& out) {
     // The text between references is copied whole: most texts have none.
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t special = text.find_first_of(std::string_view("&\0", 2), i);
-        const std::size_t plain = special == std::string_view::npos ? text.size() : special;
+        std::size_t plain = i;
+        while (plain < text.size() && text[plain] != '&' && text[plain] != '\0')
+            ++plain;
         out.append(text.data() + i, plain - i);
         i = plain;
         if (i == text.size())
@@ -158,8 +159,9 @@ void AppendEscapedHtmlAttribute(std::string_view text, std::string& out) {
     // The text between the characters to escape is copied whole.
     std::size_t i = 0;
     while (i < text.size()) {
-        const std::size_t special = text.find_first_of("&\"", i);
-        const std::size_t plain = special == std::string_view::npos ? text.size() : special;
+        std::size_t plain = i;
+        while (plain < text.size() && text[plain] != '&' && text[plain] != '"')
+            ++plain;
         out.append(text.data() + i, plain - i);
         if (plain == text.size())
             break;
