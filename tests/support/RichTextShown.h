@@ -57,7 +57,8 @@ inline std::string DescribeFormat(const QTextFormat& format) {
     return out;
 }
 
-inline void ExpectSameShown(const QTextDocument& expected, const QTextDocument& actual, const std::string& name) {
+inline void ExpectSameShown(const QTextDocument& expected, const QTextDocument& actual,
+                            const std::string& name) {
     const TRichTextShown a = RichTextShownOf(expected), b = RichTextShownOf(actual);
     ASSERT_EQ(a.Blocks.size(), b.Blocks.size()) << name;
     for (std::size_t i = 0; i < a.Blocks.size(); ++i) {

@@ -24,8 +24,8 @@
 namespace corvane {
 namespace {
 
-using test::ExpectSameShown;
 using test::DescribeFormat;
+using test::ExpectSameShown;
 
 // The room chat's page style.
 constexpr const char* kChatSheet =
