@@ -100,10 +100,17 @@ bool AppendHtmlReference(std::string_view ref, std::string& out) {
     return false;
 }
 
-std::string DecodeHtmlEntities(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
+void AppendDecodedHtml(std::string_view text, std::string& out) {
+    // The text between references is copied whole: most texts have none.
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t plain = i;
+        while (plain < text.size() && text[plain] != '&' && text[plain] != '\0')
+            ++plain;
+        out.append(text.data() + i, plain - i);
+        i = plain;
+        if (i == text.size())
+            break;
         const std::size_t n = text[i] == '&' ? HtmlReferenceLength(text.substr(i)) : 0;
         if (n > 0 && AppendHtmlReference(text.substr(i, n), out)) {
             i += n;
@@ -113,6 +120,12 @@ std::string DecodeHtmlEntities(std::string_view text) {
             ++i;
         }
     }
+}
+
+std::string DecodeHtmlEntities(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    AppendDecodedHtml(text, out);
     return out;
 }
 
@@ -142,17 +155,25 @@ std::string EscapeHtml(std::string_view text, unsigned flags) {
     return out;
 }
 
+void AppendEscapedHtmlAttribute(std::string_view text, std::string& out) {
+    // The text between the characters to escape is copied whole.
+    std::size_t i = 0;
+    while (i < text.size()) {
+        std::size_t plain = i;
+        while (plain < text.size() && text[plain] != '&' && text[plain] != '"')
+            ++plain;
+        out.append(text.data() + i, plain - i);
+        if (plain == text.size())
+            break;
+        out += text[plain] == '&' ? "&amp;" : "&quot;";
+        i = plain + 1;
+    }
+}
+
 std::string EscapeHtmlAttribute(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
-        if (c == '&')
-            out += "&amp;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
+    AppendEscapedHtmlAttribute(text, out);
     return out;
 }
 

@@ -30,6 +30,8 @@ bool AppendHtmlReference(std::string_view ref, std::string& out);
 // The text with its known references decoded; unknown and malformed ones stay
 // as written, zero bytes are dropped.
 std::string DecodeHtmlEntities(std::string_view text);
+// The same, appended to `out`.
+void AppendDecodedHtml(std::string_view text, std::string& out);
 
 // What an escape writes as a reference besides "&", "<" and ">".
 enum THtmlEscapeFlags : unsigned {
@@ -42,5 +44,7 @@ std::string EscapeHtml(std::string_view text, unsigned flags = heQuotes);
 
 // An attribute value for double quotes: "&" and '"' only.
 std::string EscapeHtmlAttribute(std::string_view text);
+// The same, appended to `out`.
+void AppendEscapedHtmlAttribute(std::string_view text, std::string& out);
 
 }  // namespace corvane

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Platform/Base/HtmlText.h"
 #include "Platform/Base/Text.h"
 
 namespace corvane {
@@ -72,10 +73,6 @@ public:
 private:
     THtmlElement* Current() const { return open_.back(); }
 
-    // Text is gathered until the next markup changes the tree: a text cut
-    // by many "<"s that are no markup becomes one node in one pass.
-    void AddText(std::string_view text) { text_ += text; }
-
     void FlushText() {
         if (text_.empty())
             return;
@@ -91,11 +88,13 @@ private:
         parent->AppendChild(THtmlElement::MakeText(std::move(text)));
     }
 
+    // Text is gathered until the next markup changes the tree: a text cut
+    // by many "<"s that are no markup becomes one node in one pass.
     void ReadText() {
         std::size_t end = html_.find('<', pos_ + 1);
         if (end == std::string_view::npos)
             end = html_.size();
-        AddText(DecodeHtmlEntities(html_.substr(pos_, end - pos_)));
+        AppendDecodedHtml(html_.substr(pos_, end - pos_), text_);
         pos_ = end;
     }
 

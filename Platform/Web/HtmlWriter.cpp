@@ -33,17 +33,32 @@ std::string Upper(std::string_view s) {
 
 // Addresses the engine may load: the page's own folders and pack. Anything
 // that reaches out (scripts, other schemes) is left out.
+// Whether `value` holds `lower` (lower case, no blanks) read in any case with
+// blanks anywhere in it, as a script address may be written to slip past.
+bool HoldsLooselyWritten(std::string_view value, std::string_view lower) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    for (std::size_t start = 0; start < value.size(); ++start) {
+        std::size_t matched = 0;
+        for (std::size_t i = start; i < value.size() && matched < lower.size(); ++i) {
+            const char c = value[i];
+            if (blank(c))
+                continue;
+            if ((c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c) != lower[matched])
+                break;
+            ++matched;
+        }
+        if (matched == lower.size())
+            return true;
+    }
+    return false;
+}
+
 bool IsInertAttribute(std::string_view name, std::string_view value) {
     if (name.size() > 2 && name.substr(0, 2) == "on")
         return false;
-    if (name == "src" || name == "background" || name == "style") {
-        std::string lower;
-        for (char c : value)
-            if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-                lower += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-        return lower.find("javascript:") == std::string::npos &&
-               lower.find("vbscript:") == std::string::npos && lower.find("expression(") == std::string::npos;
-    }
+    if (name == "src" || name == "background" || name == "style")
+        return !HoldsLooselyWritten(value, "javascript:") && !HoldsLooselyWritten(value, "vbscript:") &&
+               !HoldsLooselyWritten(value, "expression(");
     return true;
 }
 
@@ -145,7 +160,7 @@ void AppendStartTag(const THtmlElement& element, THtmlWriteMode mode, std::strin
         out += ' ';
         out += attribute;
         out += "=\"";
-        out += EscapeHtmlAttribute(value);
+        AppendEscapedHtmlAttribute(value, out);
         out += '"';
     }
     out += '>';

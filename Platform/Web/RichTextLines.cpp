@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
 #include <QTextFrame>
@@ -60,8 +61,8 @@ bool HasAttributesOnlyOf(const THtmlElement& element) {
 }
 
 // Characters the import would turn into anything but themselves or a blank.
-bool HasOddCharacters(const QString& text) {
-    return std::any_of(text.begin(), text.end(), [](QChar c) {
+bool HasOddCharacters(const QChar* begin, const QChar* end) {
+    return std::any_of(begin, end, [](QChar c) {
         return (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r') ||
                c == QChar::ParagraphSeparator || c.unicode() == 0xFDD0 || c.unicode() == 0xFDD1;
     });
@@ -111,11 +112,9 @@ private:
     enum class TBlanks { Preserve, Collapse, Remove };
 
     bool AddText(const THtmlElement& node) {
-        const QString text = QString::fromStdString(node.Data());
-        if (text.isEmpty())
+        const std::string& data = node.Data();
+        if (data.empty())
             return true;
-        if (HasOddCharacters(text))
-            return false;
         // Every text of one element has the same format: read once.
         if (textFormat_ == nullptr) {
             path_ += 'x';
@@ -124,8 +123,7 @@ private:
         }
         if (!*textFormat_)
             return false;
-        AppendText(text, **textFormat_);
-        return true;
+        return AppendText(data, **textFormat_);
     }
 
     // The path ends in the character's own tag, taken off again (back to
@@ -142,11 +140,26 @@ private:
 
     // The import's rule for blanks: each run of them is one space, none at
     // the start of the line or after a line break; the one after a picture
-    // stays.
-    void AppendText(const QString& text, const QTextCharFormat& format) {
-        QString shown(text.size(), Qt::Uninitialized);
-        QChar* out = shown.data();
-        for (QChar c : text) {
+    // stays. The text is decoded straight into the run it joins (a run of
+    // the same format goes on) and its blanks folded there in place; false
+    // for characters the import would change.
+    bool AppendText(const std::string& utf8, const QTextCharFormat& format) {
+        const bool joins = !runs_.empty() && runs_.back().second == format &&
+                           runs_.back().first.front() != QChar::ObjectReplacementCharacter;
+        if (!joins)
+            runs_.emplace_back(QString(), format);
+        QString& run = runs_.back().first;
+        const qsizetype start = run.size();
+        // UTF-8 never takes fewer bytes than UTF-16 takes code units.
+        run.resize(start + static_cast<qsizetype>(utf8.size()));
+        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QChar* const first = run.data() + start;
+        const QChar* const end = decoder.appendToBuffer(first, QByteArrayView(utf8.data(), utf8.size()));
+        if (HasOddCharacters(first, end))
+            return false;
+        QChar* out = first;
+        for (const QChar* in = first; in != end; ++in) {
+            const QChar c = *in;
             if (c.isSpace() && c != QChar::Nbsp) {
                 if (blanks_ == TBlanks::Remove)
                     continue;
@@ -157,14 +170,10 @@ private:
                 *out++ = c;
             }
         }
-        if (out == shown.data())
-            return;
-        shown.truncate(out - shown.data());
-        if (!runs_.empty() && runs_.back().second == format &&
-            runs_.back().first.front() != QChar::ObjectReplacementCharacter)
-            runs_.back().first += shown;
-        else
-            runs_.emplace_back(std::move(shown), format);
+        run.truncate(out - run.data());
+        if (run.isEmpty())
+            runs_.pop_back();
+        return true;
     }
 
     // Formats stay where the owner keeps them while a line is built.

@@ -6,6 +6,7 @@
 namespace {
 
 constexpr std::string_view kStars = "***";
+constexpr std::size_t kLineEndRoom = 8;
 
 // Replaces every occurrence of `word` in `text` from `from` on. The stars the
 // filter put in (`ours`, one flag per byte from `from` on, empty until the
@@ -49,7 +50,8 @@ std::size_t MarkupEnd(std::string_view html, std::size_t at) {
 
 std::string FilterBadWords(std::string_view html, const std::vector<std::string>& words) {
     std::string out;
-    out.reserve(html.size());
+    // Room for the line break the room puts on, without another copy.
+    out.reserve(html.size() + kLineEndRoom);
     std::size_t at = 0;
     while (at < html.size()) {
         const auto markup = html.find_first_of("<&", at);

@@ -35,7 +35,7 @@ constexpr std::string_view kOwnInfoSaved = "您的个人资料修改成功!";
 
 namespace {
 
-constexpr const char* kLineBreak = "<BR>";
+constexpr std::string_view kLineBreak = "<BR>";
 constexpr const char* kDefaultGiftUnit = "个";
 constexpr std::uint16_t kPrivateMicIndexBit = 0x8000;
 
@@ -109,10 +109,19 @@ void TRoomViewSink::OnChatLine(const char* html, std::uint8_t isPublic, std::int
     // A line the user masked is not converted or filtered for nothing.
     if (Dropped(isPublic != 0, kind))
         return;
-    const std::string text =
-        (kind & 0xFF) != 0 ? FilterBadWords(html != nullptr ? html : "", FilterWordList()) : Text(html);
-    // Made once: the view and the trace take the same line.
-    const std::string line = text + kLineBreak;
+    // Made once, its end put on in place: the view and the trace take the
+    // same line, the checks below its text.
+    std::string line;
+    if ((kind & 0xFF) != 0) {
+        line = FilterBadWords(html != nullptr ? html : "", FilterWordList());
+    } else if (html != nullptr) {
+        const std::string_view given(html);
+        line.reserve(given.size() + kLineBreak.size());
+        line.assign(given);
+    }
+    const std::size_t textSize = line.size();
+    line += kLineBreak;
+    const std::string_view text(line.data(), textSize);
     if (isPublic != 0) {
         room_.Views().AppendPublic(line);
     } else {
@@ -150,7 +159,7 @@ void TRoomViewSink::OnRoomNote(const char* html) {
 }
 
 void TRoomViewSink::OnHornLine(const char* html) {
-    room_.Views().AppendHorn(Text(html) + kLineBreak);
+    room_.Views().AppendHorn(Text(html).append(kLineBreak));
 }
 
 void TRoomViewSink::OnUserEnter(std::int32_t userId, const char* nickname, std::int32_t faceIndex,

@@ -130,6 +130,34 @@ TEST(HtmlTree, EachZeroWidthSpaceOfARenderingIsToldAddedOrThePagesOwn) {
     }
 }
 
+// What the rendering gets leaves out every address or style that would run
+// a script, however its words are cased or cut by blanks; the rest is kept,
+// escaped for its quotes.
+TEST(HtmlTree, TheRenderingGetsNoScriptAddressHoweverItIsWritten) {
+    const struct {
+        const char* Html;
+        const char* Rendered;
+    } cases[] = {
+        {"<img src=\"a.gif\">", "<img src=\"a.gif\">"},
+        {"<img src=\"javascript:x()\">", "<img>"},
+        {"<img src=\" JaVa\tScRiPt :x()\">", "<img>"},
+        {"<img src=\"java\nscript:x()\">", "<img>"},
+        {"<img src=\"vb script:x\">", "<img>"},
+        {"<span style=\"width: EXPRESSION (1)\">s</span>", "<span>s</span>"},
+        {"<td background=\"javascript:x\">t</td>", "<td>t</td>"},
+        {"<img src=\"javascrip:x()\" alt=\"java script:\">",
+         "<img src=\"javascrip:x()\" alt=\"java script:\">"},
+        {"<img src=\"jjavascript:\">", "<img>"},
+        {"<span style=\"color: red\" title='a \"b\" &amp; c'>s</span>",
+         "<span style=\"color: red\" title=\"a &quot;b&quot; &amp; c\">s</span>"},
+    };
+    for (const auto& c : cases) {
+        const auto nodes = ParseHtmlFragment(c.Html);
+        ASSERT_EQ(nodes.size(), 1u) << c.Html;
+        EXPECT_EQ(WriteOuterHtml(*nodes[0], THtmlWriteMode::Render), c.Rendered) << c.Html;
+    }
+}
+
 TEST(HtmlTree, AVeryDeepTreeIsFreedWithoutOverflowingTheStack) {
     auto top = THtmlElement::MakeElement("div");
     THtmlElement* at = top.get();

@@ -19,9 +19,13 @@
 #include "Platform/Web/HtmlWriter.h"
 #include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/RichTextLines.h"
+#include "tests/support/RichTextShown.h"
 
 namespace corvane {
 namespace {
+
+using test::DescribeFormat;
+using test::ExpectSameShown;
 
 // The room chat's page style.
 constexpr const char* kChatSheet =
@@ -35,70 +39,6 @@ constexpr const char* kChatSheet =
     ".red { color: #E02020; }\n"
     "a.red { font-weight: bold; }\n"
     "img { border: 0; vertical-align: middle; }\n";
-
-// What rendering shows: per paragraph its formats and its runs of text of
-// one format (however the runs are cut into pieces).
-struct TShown {
-    struct TBlock {
-        QTextBlockFormat Format;
-        QTextCharFormat CharFormat;
-        std::vector<std::pair<QString, QTextCharFormat>> Runs;
-    };
-    std::vector<TBlock> Blocks;
-};
-
-constexpr int kObjectFormat = QTextFormat::UserProperty + 100;
-
-TShown ShownOf(const QTextDocument& document) {
-    TShown shown;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        TShown::TBlock b{block.blockFormat(), block.charFormat(), {}};
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            QTextCharFormat format = fragment.charFormat();
-            // A picture's object: its format, not its number, is shown.
-            if (format.hasProperty(QTextFormat::ObjectIndex)) {
-                const QTextObject* object = document.objectForFormat(format);
-                format.setProperty(kObjectFormat,
-                                   object != nullptr ? QVariant(object->format()) : QVariant());
-                format.clearProperty(QTextFormat::ObjectIndex);
-            }
-            if (!b.Runs.empty() && b.Runs.back().second == format)
-                b.Runs.back().first += fragment.text();
-            else
-                b.Runs.emplace_back(fragment.text(), format);
-        }
-        shown.Blocks.push_back(std::move(b));
-    }
-    return shown;
-}
-
-std::string Describe(const QTextFormat& format) {
-    std::string out;
-    const auto properties = format.properties();
-    for (auto it = properties.begin(); it != properties.end(); ++it)
-        out += std::to_string(it.key()) + "=" + it.value().toString().toStdString() + " ";
-    return out;
-}
-
-void ExpectSameShown(const QTextDocument& expected, const QTextDocument& actual, const std::string& name) {
-    const TShown a = ShownOf(expected), b = ShownOf(actual);
-    ASSERT_EQ(a.Blocks.size(), b.Blocks.size()) << name;
-    for (std::size_t i = 0; i < a.Blocks.size(); ++i) {
-        EXPECT_EQ(a.Blocks[i].Format, b.Blocks[i].Format) << name << " block " << i;
-        EXPECT_EQ(a.Blocks[i].CharFormat, b.Blocks[i].CharFormat) << name << " block " << i;
-        ASSERT_EQ(a.Blocks[i].Runs.size(), b.Blocks[i].Runs.size())
-            << name << " block " << i << ": " << expected.toPlainText().toStdString() << " / "
-            << actual.toPlainText().toStdString();
-        for (std::size_t r = 0; r < a.Blocks[i].Runs.size(); ++r) {
-            EXPECT_EQ(a.Blocks[i].Runs[r].first.toStdString(), b.Blocks[i].Runs[r].first.toStdString())
-                << name << " run " << r;
-            EXPECT_EQ(a.Blocks[i].Runs[r].second, b.Blocks[i].Runs[r].second)
-                << name << " run " << r << "\n  import: " << Describe(a.Blocks[i].Runs[r].second)
-                << "\n  direct: " << Describe(b.Blocks[i].Runs[r].second);
-        }
-    }
-}
 
 void SetUpPage(QTextDocument& document, const char* sheet) {
     document.setDefaultStyleSheet(QString::fromUtf8(sheet));
@@ -304,7 +244,7 @@ TEST_F(RichTextLinesTest, FormatsFollowTheStyleSheetAndFont) {
     reference.setDefaultFont(font);
     QTextCursor(&reference).insertHtml("<span class=\"c\">x</span>");
     EXPECT_EQ(lines.Prepare(line).Runs.at(0).second, reference.firstBlock().begin().fragment().charFormat())
-        << Describe(small);
+        << DescribeFormat(small);
 
     // Links take the application's link colour as it is when they come.
     const auto links = ParseHtmlFragment("<a href=\"x\">y</a>");
