@@ -4,7 +4,8 @@
 // a program started with its default devices captures the clicks and plays
 // into the bus.
 //
-//   SideToneProbe devices                 makes the bus and leaves it there
+//   SideToneProbe devices [RATE]          makes the bus (at RATE, 48000 unless
+//                                         given) and leaves it there
 //   SideToneProbe clicks SECONDS FILE     plays clicks, records the bus, and
 //                                         appends each click's delay (ms)
 //                                         to FILE
@@ -31,8 +32,8 @@ using namespace bench::sound;
 
 namespace {
 
-int MakeDevices() {
-    TBusDevices devices;
+int MakeDevices(int rate) {
+    TBusDevices devices(rate);
     if (!devices.Ready()) {
         std::fprintf(stderr, "could not make the bus's devices on the sound server\n");
         return 1;
@@ -72,7 +73,10 @@ int Measure(int seconds, const std::string& file) {
     std::ofstream out(file, std::ios::app);
     for (double ms : delays.Ms)
         out << ms << '\n';
-    std::printf("%zu of %d clicks heard\n", delays.Ms.size(), delays.Clicks);
+    // A bus running behind (a null sink skips what it could not play in
+    // time) records less than it was given: fewer clicks, the same delays.
+    std::printf("%zu of %d clicks heard in %.1f s recorded\n", delays.Ms.size(), delays.Clicks,
+                static_cast<double>(recorded.size()) / 2 / kRate);
     return delays.Ms.empty() ? 1 : 0;
 }
 
@@ -91,7 +95,7 @@ int Report(const char* name, const std::string& file) {
 int main(int argc, char** argv) {
     const std::string command = argc > 1 ? argv[1] : "";
     if (command == "devices")
-        return MakeDevices();
+        return MakeDevices(argc > 2 ? std::atoi(argv[2]) : kRate);
     if (argc < 4) {
         std::fprintf(stderr, "usage: SideToneProbe devices | clicks|loopback SECONDS FILE | report NAME FILE\n");
         return 2;

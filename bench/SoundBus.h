@@ -58,10 +58,11 @@ inline std::string Run(const std::string& command) {
 
 class TBusDevices {
 public:
-    TBusDevices() {
-        Load(
-            "module-null-sink sink_name=bench_bus channels=2 channel_map=front-left,front-right rate=48000 "
-            "sink_properties=device.description=BenchBus");
+    // `rate`: the bus's own sample rate (a device at another rate than the
+    // streams' makes the server resample them).
+    explicit TBusDevices(int rate = kRate) {
+        Load("module-null-sink sink_name=bench_bus channels=2 channel_map=front-left,front-right rate=" +
+             std::to_string(rate) + " sink_properties=device.description=BenchBus");
         Load(std::string("module-remap-source source_name=bench_mic master=bench_bus.monitor channels=1 "
                          "master_channel_map=front-left channel_map=mono remix=no "
                          "source_properties=device.description=") +
