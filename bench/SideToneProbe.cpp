@@ -18,8 +18,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
     if (command == "devices")
         return MakeDevices(argc > 2 ? std::atoi(argv[2]) : kRate);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: SideToneProbe devices | clicks|loopback SECONDS FILE | report NAME FILE\n");
+        std::fprintf(stderr,
+                     "usage: SideToneProbe devices | clicks|loopback SECONDS FILE | report NAME FILE\n");
         return 2;
     }
     if (command == "report")

@@ -98,7 +98,7 @@ private:
 using TStereo = std::vector<std::int16_t>;  // interleaved left, right
 
 inline std::unique_ptr<pa_simple, void (*)(pa_simple*)> OpenStream(pa_stream_direction_t direction,
-                                                            const char* device, int channels) {
+                                                                   const char* device, int channels) {
     pa_sample_spec spec{PA_SAMPLE_S16LE, kRate, static_cast<std::uint8_t>(channels)};
     // Small pieces: the recording's clock is what matters, not its delay,
     // and the bus must deliver to the microphone as a real one does (a deep
@@ -111,8 +111,8 @@ inline std::unique_ptr<pa_simple, void (*)(pa_simple*)> OpenStream(pa_stream_dir
     attr.minreq = static_cast<std::uint32_t>(-1);
     attr.fragsize = kRate / 100 * 2 * static_cast<std::uint32_t>(channels);
     int error = 0;
-    pa_simple* s = pa_simple_new(nullptr, "SoundBus", direction, device, "bench", &spec, nullptr,
-                                 &attr, &error);
+    pa_simple* s =
+        pa_simple_new(nullptr, "SoundBus", direction, device, "bench", &spec, nullptr, &attr, &error);
     return {s, [](pa_simple* p) {
                 if (p != nullptr)
                     pa_simple_free(p);
