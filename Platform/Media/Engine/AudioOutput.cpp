@@ -53,7 +53,10 @@ std::unique_ptr<TAudioOutput> TAudioOutput::Open(const std::string& speaker, Ren
     if (chosen.isNull())
         return nullptr;
     std::unique_ptr<TAudioOutput> out(new TAudioOutput);
-    out->pulse_ = TPulseStream::OpenPlayback(chosen.id().toStdString(), render);
+    // Without the user's own choice the sound server picks (Qt's default
+    // need not be the server's).
+    const bool named = chosen.description().toStdString() == speaker;
+    out->pulse_ = TPulseStream::OpenPlayback(named ? chosen.id().toStdString() : std::string(), render);
     if (out->pulse_)
         return out;
     QAudioFormat format;

@@ -2,7 +2,8 @@
 // What the speaker plays, made when the device asks for it: every stream's
 // sound (a viewed stream's is pulled from its jitter buffer and decoder as
 // the device needs it; a publisher's own frames wait in a short queue), and
-// the user's own microphone straight from capture (the side tone). Besides
+// the user's own microphone straight from capture (the side tone, and what
+// he sends of it while he listens to his own stream). Besides
 // the mix it gives the same without the side tone: what the stereo mix sends
 // back out, kept until the publishing side takes it. No Qt; the media thread
 // feeds it and the device's thread renders (every call is safe from either).

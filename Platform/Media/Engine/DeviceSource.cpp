@@ -67,8 +67,12 @@ void TDeviceSource::OpenMicrophone() {
         Choose(QMediaDevices::audioInputs(), QMediaDevices::defaultAudioInput(), settings_.Microphone);
     if (microphone.isNull())
         return;
-    pulseMicrophone_ = TPulseStream::OpenRecord(
-        microphone.id().toStdString(), [this](std::span<const std::int16_t> piece) { OnPiece(piece); });
+    // Qt's default is the first microphone it lists, not the sound server's:
+    // without the user's own choice the server picks.
+    const bool chosen = microphone.description().toStdString() == settings_.Microphone;
+    pulseMicrophone_ =
+        TPulseStream::OpenRecord(chosen ? microphone.id().toStdString() : std::string(),
+                                 [this](std::span<const std::int16_t> piece) { OnPiece(piece); });
     if (pulseMicrophone_)
         return;
     microphone_ = std::make_unique<QAudioSource>(microphone, SoundFormat());

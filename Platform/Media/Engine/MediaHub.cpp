@@ -52,6 +52,7 @@ public:
             connect(entry.Notifier.get(), &QSocketNotifier::activated, this,
                     [session] { session->OnReadable(); });
             if (entry.Switched != nullptr) {
+                entry.Switched->SetSentHeard(key->AudioOn);
                 entry.Switched->SetSideToneOut(
                     [this](std::span<const std::int16_t> own) { playout_.PushSideTone(own); });
                 entry.Switched->SetAudioReady([this, key] { OnCaptured(key); });
@@ -165,7 +166,8 @@ private:
             return false;
         if (auto own = entry.Switched->TakeSideTone())
             playout_.PushSideTone(*own);
-        if (auto played = entry.Session->SendAudio(*captured))
+        // Heard piece by piece with the side tone where the device allows.
+        if (auto played = entry.Session->SendAudio(*captured); played && !entry.Switched->SentHeardInPieces())
             playout_.PushStream(key, *played);
         return true;
     }

@@ -49,9 +49,34 @@ void TSwitchedSource::TapInner() {
         return;
     }
     tapped_ = inner_->SetCaptureTap([this](std::span<const std::int16_t> piece) {
-        if (switches_.SideTone.load())
-            sideToneOut_(OwnVoice(piece));
+        const bool side = switches_.SideTone.load();
+        const bool sent = SentHeard();
+        if (side || sent)
+            sideToneOut_(HeardVoice(piece, side, sent));
     });
+}
+
+bool TSwitchedSource::SentHeard() const {
+    return sentHeard_ != nullptr && sentHeard_->load() && !switches_.StereoMix.load();
+}
+
+TAudioFrame TSwitchedSource::HeardVoice(std::span<const std::int16_t> captured, bool side, bool sent) const {
+    if (!sent)
+        return OwnVoice(captured);
+    // Sent as the stream's frames would be, and played at the streams' level.
+    TAudioFrame heard(captured.begin(), captured.end());
+    if (switches_.MicBoost.load())
+        Boost(heard);
+    if (!switches_.Microphone.load())
+        std::fill(heard.begin(), heard.end(), std::int16_t{0});
+    Scale(heard, switches_.PlayLevel.load());
+    if (!side)
+        return heard;
+    const TAudioFrame own = OwnVoice(captured);
+    const std::span<const std::int16_t> both[] = {own, heard};
+    TAudioFrame mixed(heard.size(), 0);
+    MixStreams(both, mixed);
+    return mixed;
 }
 
 // What the user hears of his microphone: boosted as sent, at the side tone's level.

@@ -3,17 +3,24 @@
 // through the relay, and a third hears it. Runs only inside
 // scripts/with-null-pulseaudio, which starts a private PulseAudio with a null
 // sink as the default output and its monitor as the default input.
+//
+// A microphone and a speaker the user did not choose are the sound server's
+// defaults, also where Qt would take another device for its default (the
+// first it lists).
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
 #endif
 
 #include "Platform/Host/QtHost.h"
+#include "Platform/Media/Engine/AudioOutput.h"
+#include "Platform/Media/Engine/DeviceSource.h"
 #include "Platform/Media/Engine/MediaHub.h"
 #include "tests/support/QtEventLoop.h"
 #include "tools/MediaRelay/MediaRelay.h"
@@ -30,7 +37,76 @@ struct TLoudness final : IAVEngineEvents {
     std::uint32_t Loudest = 0;
 };
 
+// The standard output of a shell command, its last line break dropped.
+std::string Output(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buffer[256];
+        while (std::fgets(buffer, sizeof buffer, p) != nullptr)
+            out += buffer;
+        pclose(p);
+    }
+    if (!out.empty() && out.back() == '\n')
+        out.pop_back();
+    return out;
+}
+
+// A second pair of devices made the server's defaults while it lives: each
+// listed after the first pair, so that Qt, which takes the first it lists,
+// would not pick them.
+class TOtherDefaults {
+public:
+    TOtherDefaults()
+        : source_(Output("pactl load-module module-remap-source master=corvane_null.monitor "
+                         "source_name=corvane_other_mic")),
+          sink_(Output("pactl load-module module-null-sink sink_name=corvane_other_out")) {
+        Output("pactl set-default-source corvane_other_mic");
+        Output("pactl set-default-sink corvane_other_out");
+    }
+    ~TOtherDefaults() {
+        Output("pactl set-default-source corvane_mic");
+        Output("pactl set-default-sink corvane_null");
+        Output("pactl unload-module " + source_);
+        Output("pactl unload-module " + sink_);
+    }
+    // The server's index of a device ("sources" or "sinks") by name.
+    static std::string Index(const std::string& kind, const std::string& name) {
+        return Output("pactl list short " + kind + " | awk '$2 == \"" + name + "\" {print $1}'");
+    }
+    // The devices the programs' streams ("source-outputs", "sink-inputs") are
+    // on (not the server's own, of its remapping modules).
+    static std::string StreamDevices(const std::string& kind) {
+        return Output("pactl list short " + kind +
+                      " | awk '$4 == \"protocol-native.c\" {print $2}' | sort -u | tr '\\n' ' '");
+    }
+
+private:
+    std::string source_, sink_;
+};
+
 }  // namespace
+
+TEST(PulseAudioSmoke, DevicesNotChosenAreTheSoundServersDefaults) {
+    if (std::getenv("CORVANE_NULL_PULSEAUDIO") == nullptr)
+        GTEST_SKIP() << "needs the private PulseAudio of scripts/with-null-pulseaudio";
+    TQtHost host;
+    TOtherDefaults defaults;
+    const std::string mic = TOtherDefaults::Index("sources", "corvane_other_mic");
+    const std::string out = TOtherDefaults::Index("sinks", "corvane_other_out");
+    ASSERT_FALSE(mic.empty());
+    ASSERT_FALSE(out.empty());
+    {
+        TDeviceSource source(TMediaSettings{.Source = EMediaSource::Devices, .CameraOff = true});
+        EXPECT_EQ(TOtherDefaults::StreamDevices("source-outputs"), mic + " ");
+    }
+    {
+        auto speaker = TAudioOutput::Open("", [](std::span<std::int16_t> samples) {
+            std::fill(samples.begin(), samples.end(), std::int16_t{0});
+        });
+        ASSERT_TRUE(speaker);
+        EXPECT_EQ(TOtherDefaults::StreamDevices("sink-inputs"), out + " ");
+    }
+}
 
 TEST(PulseAudioSmoke, AToneOneEnginePlaysIsHeardByAnother) {
     if (std::getenv("CORVANE_NULL_PULSEAUDIO") == nullptr)

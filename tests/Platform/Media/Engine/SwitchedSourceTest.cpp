@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <optional>
+
 #include "Platform/Media/Engine/SwitchedSource.h"
 
 namespace corvane::media {
@@ -183,6 +186,60 @@ TEST(SwitchedSourceTest, ADeviceThatCapturesInPiecesIsHeardBackPieceByPieceBefor
     next->Capture(10, 200);
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard.back().size(), 10u);
+}
+
+// A user listening to his own stream hears what he sends of the microphone
+// piece by piece with the side tone, while the stereo mix is off.
+TEST(SwitchedSourceTest, TheOwnStreamIsHeardPieceByPieceWithTheSideTone) {
+    struct TSentCase {
+        const char* Name;
+        bool Listening, SideTone, Microphone, StereoMix;
+        std::uint32_t PlayLevel;
+        bool InPieces;
+        std::optional<std::int16_t> Heard;  // nothing: no piece goes out
+    };
+    constexpr std::uint32_t kFull = TSendSwitches::FullLevel;
+    const TSentCase cases[] = {
+        {"not listening, no side tone", false, false, true, false, kFull, false, std::nullopt},
+        {"listening", true, false, true, false, kFull, true, 100},
+        {"listening at the streams' half level", true, false, true, false, kFull / 2, true, 49},
+        {"listening with the side tone: both", true, true, true, false, kFull, true, 200},
+        {"listening, microphone not sent: the side tone alone", true, true, false, false, kFull, true, 100},
+        {"listening, microphone not sent", true, false, false, false, kFull, true, 0},
+        {"stereo mix on: the stream's frames play", true, false, true, true, kFull, false, std::nullopt},
+        {"stereo mix on, side tone", true, true, true, true, kFull, false, 100},
+    };
+    for (const TSentCase& c : cases) {
+        TSendSwitches switches;
+        switches.SideTone = c.SideTone;
+        switches.Microphone = c.Microphone;
+        switches.StereoMix = c.StereoMix;
+        switches.PlayLevel = c.PlayLevel;
+        const std::atomic<bool> listening{c.Listening};
+        auto device = std::make_unique<TPieceSource>();
+        TPieceSource* mic = device.get();
+        TSwitchedSource source(std::move(device), switches);
+        source.SetSentHeard(listening);
+        std::vector<TAudioFrame> heard;
+        source.SetSideToneOut(
+            [&](std::span<const std::int16_t> own) { heard.emplace_back(own.begin(), own.end()); });
+        EXPECT_EQ(source.SentHeardInPieces(), c.InPieces) << c.Name;
+        mic->Capture(AudioFrameSamples / 4, 100);
+        ASSERT_EQ(heard.size(), c.Heard ? 1u : 0u) << c.Name;
+        if (c.Heard) {
+            EXPECT_EQ(heard[0].size(), AudioFrameSamples / 4) << c.Name;
+            EXPECT_EQ(heard[0].front(), *c.Heard) << c.Name;
+        }
+    }
+}
+
+TEST(SwitchedSourceTest, ADeviceWithoutPiecesLeavesTheOwnStreamToItsFrames) {
+    TSendSwitches switches;
+    const std::atomic<bool> listening{true};
+    TSwitchedSource source(std::make_unique<TConstantSource>(300), switches);
+    source.SetSentHeard(listening);
+    source.SetSideToneOut([](std::span<const std::int16_t>) {});
+    EXPECT_FALSE(source.SentHeardInPieces());
 }
 
 TEST(SwitchedSourceTest, ADeviceWithoutPiecesIsHeardBackAFrameAtATime) {
