@@ -386,6 +386,10 @@ TEST_F(FrmLoginTest, TheBannerPageKeptByAnEarlierRunShowsFromTheFirstPaint) {
         {"http://127.0.0.1:1/hall/loginbar.html\nutf-8\n<p>not found</p>", false},
         {"http://127.0.0.1:1/hall/loginbar.html\n", false},  // damaged: no page
     };
+    TResDLL pack(std::string(CORVANE_PROGRAM_DIR) + "/Kestrine.DLL");
+    ASSERT_TRUE(pack.Loaded());
+    TResDLL* const saved = gResDll;
+    gResDll = &pack;
     for (const TCase& c : cases) {
         folder_.AddFile("Cache/loginbar.dat", c.copy);
         login_ = new TfrmLogin(&gui_.App(), hall_, AppPath(), nullptr);
@@ -394,9 +398,16 @@ TEST_F(FrmLoginTest, TheBannerPageKeptByAnEarlierRunShowsFromTheFirstPaint) {
         EXPECT_EQ(login_->wbLoginBar->Visible(), c.replaces) << c.copy;
         EXPECT_FALSE(login_->wbLoginBar->Busy()) << "nothing asked of the site yet";
         EXPECT_EQ(login_->imgLoginbar->Visible(), !c.replaces) << c.copy;
+        // The picture the page hides is not loaded, shown or not.
+        EXPECT_EQ(login_->imgLoginbar->Picture().Empty(), c.replaces) << c.copy;
+        login_->Show();
+        gui_.ProcessMessages();
+        EXPECT_EQ(login_->imgLoginbar->Picture().Empty(), c.replaces) << c.copy;
+        login_->Hide();
         delete login_;
         login_ = nullptr;
     }
+    gResDll = saved;
 }
 
 TEST_F(FrmLoginTest, TheBannerPageTakesThePicturesPlaceOnlyWhenItSaysItLoaded) {
