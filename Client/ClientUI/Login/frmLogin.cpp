@@ -139,7 +139,12 @@ void TfrmLogin::MakeLoginBar() {
     wbLoginBar->SetBounds(0, 0, 1, 1);
     wbLoginBar->SetVisible(false);
     wbLoginBar->KeepCopy(std::make_unique<TPageCopy>(loginBarCopy_));
-    wbLoginBar->OnNavigateComplete2 = [this](TObject*, const std::string&) { LoginBarComplete(); };
+    wbLoginBar->OnNavigateComplete2 = [this](TObject*, const std::string&) {
+        LoginBarComplete();
+        // The site's answer is the window's last change of its own.
+        if (loginBarAsked_ && !wbLoginBar->Busy() && onSettled_)
+            std::exchange(onSettled_, nullptr)();
+    };
 }
 
 void TfrmLogin::ShowLoginBarCopy() {
