@@ -13,7 +13,8 @@ namespace {
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
     TXcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name), nullptr));
+        connection, xcb_intern_atom(connection, 1, static_cast<std::uint16_t>(std::strlen(name)), name),
+        nullptr));
     return reply ? reply->atom : XCB_NONE;
 }
 
@@ -116,8 +117,8 @@ void TLookWatcher::Handle(const xcb_generic_event_t& event) {
 // window manager puts it. It may have been mapped before the selection.
 void TLookWatcher::Created(xcb_window_t window) {
     SelectEvents(connection_, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY);
-    TXcbReply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, window), nullptr));
+    TXcbReply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        connection_, xcb_get_window_attributes(connection_, window), nullptr));
     if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
         Mapped(window);
 }
@@ -159,8 +160,8 @@ void TLookWatcher::Damaged(xcb_window_t window) {
         return;
     if (box->width <= options_.caretWidth) {
         if (options_.verbose)
-            std::fprintf(stderr, "%9.1f ms  window 0x%x  caret %dx%d at %d,%d (not counted)\n", SinceStart(at), window,
-                         box->width, box->height, box->x, box->y);
+            std::fprintf(stderr, "%9.1f ms  window 0x%x  caret %dx%d at %d,%d (not counted)\n",
+                         SinceStart(at), window, box->width, box->height, box->x, box->y);
         return;
     }
     lastLook_ = found->second->Pixels();
@@ -177,13 +178,14 @@ bool TLookWatcher::BelongsToProcess(xcb_window_t window) {
     return static_cast<pid_t>(pid) == pid_;
 }
 
-void TLookWatcher::Note(xcb_window_t window, const TLookBox& box, const char* what, const TProcessUsage& usage,
-                        TClock::time_point at) {
+void TLookWatcher::Note(xcb_window_t window, const TLookBox& box, const char* what,
+                        const TProcessUsage& usage, TClock::time_point at) {
     lastChange_ = at;
     end_.changes.push_back({SinceStart(at), usage, window, box, what});
     if (options_.verbose)
-        std::fprintf(stderr, "%9.1f ms  window 0x%x  %-5s %dx%d at %d,%d  cpu %.0f ms  faults %ld\n", SinceStart(at),
-                     window, what, box.width, box.height, box.x, box.y, usage.cpuMs, usage.faults);
+        std::fprintf(stderr, "%9.1f ms  window 0x%x  %-5s %dx%d at %d,%d  cpu %.0f ms  faults %ld\n",
+                     SinceStart(at), window, what, box.width, box.height, box.x, box.y, usage.cpuMs,
+                     usage.faults);
 }
 
 double TLookWatcher::SinceStart(TClock::time_point at) const {

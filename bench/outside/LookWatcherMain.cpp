@@ -12,12 +12,12 @@
 // pixels; --verbose lists every change on stderr. It exits 0 once it saw a
 // change and ended the program itself, 1 otherwise.
 
+#include <poll.h>
 #include <sched.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
-#include <poll.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
     if (!arguments.shot.empty() && !bench::SavePpm(watcher->LastLook(), arguments.shot))
         std::fprintf(stderr, "cannot write %s\n", arguments.shot.c_str());
     const bench::TLookChange& last = end.changes.back();
-    std::printf("last-change-ms %.1f cpu-ms %.0f faults %ld first-change-ms %.1f changes %zu windows %d\n", last.atMs,
-                last.usage.cpuMs, last.usage.faults, end.changes.front().atMs, end.changes.size(), end.windows);
+    std::printf("last-change-ms %.1f cpu-ms %.0f faults %ld first-change-ms %.1f changes %zu windows %d\n",
+                last.atMs, last.usage.cpuMs, last.usage.faults, end.changes.front().atMs, end.changes.size(),
+                end.windows);
     return end.exited ? 1 : 0;
 }

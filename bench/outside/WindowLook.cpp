@@ -45,11 +45,11 @@ std::optional<TPixels> TWindowLook::Read() const {
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window_), nullptr));
     if (!geometry || geometry->width == 0 || geometry->height == 0)
         return std::nullopt;
-    TXcbReply<xcb_get_image_reply_t> image(xcb_get_image_reply(
-        connection_,
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, 0, 0, geometry->width,
-                      geometry->height, kAllPlanes),
-        nullptr));
+    TXcbReply<xcb_get_image_reply_t> image(
+        xcb_get_image_reply(connection_,
+                            xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, window_, 0, 0,
+                                          geometry->width, geometry->height, kAllPlanes),
+                            nullptr));
     if (!image)
         return std::nullopt;
     TPixels pixels;
@@ -64,7 +64,8 @@ std::optional<TPixels> TWindowLook::Read() const {
 }
 
 std::optional<TLookBox> TWindowLook::DifferingBox(const TPixels& before, const TPixels& after) {
-    if (before.stride != after.stride || before.height != after.height || before.bytes.size() != after.bytes.size())
+    if (before.stride != after.stride || before.height != after.height ||
+        before.bytes.size() != after.bytes.size())
         return TLookBox{0, 0, after.width, after.height};
     const int bytesPerPixel = std::max(1, after.bitsPerPixel / 8);
     int left = after.width, top = after.height, right = -1, bottom = -1;
@@ -76,7 +77,8 @@ std::optional<TLookBox> TWindowLook::DifferingBox(const TPixels& before, const T
         top = std::min(top, y);
         bottom = y;
         for (int x = 0; x < after.width; ++x) {
-            if (std::memcmp(a + x * bytesPerPixel, b + x * bytesPerPixel, static_cast<std::size_t>(bytesPerPixel)) != 0) {
+            if (std::memcmp(a + x * bytesPerPixel, b + x * bytesPerPixel,
+                            static_cast<std::size_t>(bytesPerPixel)) != 0) {
                 left = std::min(left, x);
                 right = std::max(right, x);
             }

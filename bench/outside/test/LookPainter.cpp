@@ -44,15 +44,15 @@ public:
         window_ = xcb_generate_id(connection_);
         const std::uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_EXPOSURE};
         xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, 0, 0, kSize, kSize, 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK,
-                          values);
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
         const char name[] = "_NET_WM_PID";
         bench::TXcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
             connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr));
         const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
         if (atom)
-            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom->atom, XCB_ATOM_CARDINAL, 32, 1,
-                                &pid);
+            xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom->atom, XCB_ATOM_CARDINAL,
+                                32, 1, &pid);
         gc_ = xcb_generate_id(connection_);
         xcb_create_gc(connection_, gc_, window_, 0, nullptr);
         xcb_map_window(connection_, window_);
@@ -92,7 +92,8 @@ public:
 private:
     void Fill(const TStep& step) {
         xcb_change_gc(connection_, gc_, XCB_GC_FOREGROUND, &step.colour);
-        const xcb_rectangle_t box{step.width == kSize ? std::int16_t{0} : std::int16_t{10}, 0, step.width, kSize};
+        const xcb_rectangle_t box{step.width == kSize ? std::int16_t{0} : std::int16_t{10}, 0, step.width,
+                                  kSize};
         xcb_poly_fill_rectangle(connection_, window_, gc_, 1, &box);
     }
 
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
         steps.push_back(step);
     }
     std::unique_ptr<xcb_connection_t, void (*)(xcb_connection_t*)> connection(xcb_connect(nullptr, nullptr),
-                                                                               &xcb_disconnect);
+                                                                              &xcb_disconnect);
     if (xcb_connection_has_error(connection.get()))
         return 1;
     TPainter painter(connection.get());

@@ -10,7 +10,6 @@
 #include <memory>
 #include <ostream>
 #include <string>
-#include <vector>
 
 #include "bench/outside/ProcessUsage.h"
 
@@ -24,10 +23,9 @@ struct TWatched {
     int windows = 0;
 };
 
-TWatched Watch(const std::string& options, const std::vector<std::string>& steps) {
-    std::string command = std::string(CORVANE_LOOK_WATCHER) + " --quiet 1000 " + options + " -- " + CORVANE_LOOK_PAINTER;
-    for (const std::string& step : steps)
-        command += " " + step;
+TWatched Watch(const std::string& options, const std::string& steps) {
+    const std::string command = std::string(CORVANE_LOOK_WATCHER) + " --quiet 1000 " + options + " -- " +
+                                CORVANE_LOOK_PAINTER + " " + steps;
     TWatched watched;
     FILE* out = popen(command.c_str(), "r");
     if (out == nullptr)
@@ -37,7 +35,8 @@ TWatched Watch(const std::string& options, const std::vector<std::string>& steps
     const int status = pclose(out);
     watched.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     if (read)
-        std::sscanf(line, "last-change-ms %lf cpu-ms %*f faults %*d first-change-ms %lf changes %d windows %d",
+        std::sscanf(line,
+                    "last-change-ms %lf cpu-ms %*f faults %*d first-change-ms %lf changes %d windows %d",
                     &watched.lastMs, &watched.firstMs, &watched.changes, &watched.windows);
     return watched;
 }
@@ -45,18 +44,18 @@ TWatched Watch(const std::string& options, const std::vector<std::string>& steps
 struct TCase {
     const char* name;
     const char* options;
-    std::vector<std::string> steps;
-    int changes;  // the map and each real change
+    const char* steps;  // the painter's arguments
+    int changes;        // the map and each real change
     double lastAfterFirstMin;
     double lastAfterFirstMax;
 };
 
 // Each step paints its delay after the one before (bench/outside/test/LookPainter.cpp).
 const TCase kCases[] = {
-    {"second paint last, its repaint uncounted", "", {"300:ff0000", "600:00ff00", "600:00ff00"}, 3, 850, 1450},
-    {"a repaint of the same pixels is no change", "", {"300:ff0000", "600:ff0000"}, 2, 250, 850},
-    {"a caret-wide blink is no change", "--caret 3", {"300:ff0000", "600:0000ff:2", "600:ff0000:2"}, 2, 250, 850},
-    {"a narrow paint counts without the caret option", "", {"300:ff0000", "600:0000ff:2", "600:ff0000:2"}, 4, 1450,
+    {"second paint last, its repaint uncounted", "", "300:ff0000 600:00ff00 600:00ff00", 3, 850, 1450},
+    {"a repaint of the same pixels is no change", "", "300:ff0000 600:ff0000", 2, 250, 850},
+    {"a caret-wide blink is no change", "--caret 3", "300:ff0000 600:0000ff:2 600:ff0000:2", 2, 250, 850},
+    {"a narrow paint counts without the caret option", "", "300:ff0000 600:0000ff:2 600:ff0000:2", 4, 1450,
      2050},
 };
 
@@ -80,7 +79,8 @@ TEST_P(LookWatcherTest, ReportsTheLastRealChange) {
 INSTANTIATE_TEST_SUITE_P(Steps, LookWatcherTest, ::testing::ValuesIn(kCases));
 
 TEST(LookWatcherEndTest, AProgramThatShowsNoWindowFails) {
-    const std::string command = std::string(CORVANE_LOOK_WATCHER) + " --first-window 500 -- /bin/sleep 5 2>/dev/null";
+    const std::string command =
+        std::string(CORVANE_LOOK_WATCHER) + " --first-window 500 -- /bin/sleep 5 2>/dev/null";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 1);

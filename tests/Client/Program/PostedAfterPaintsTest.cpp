@@ -41,7 +41,8 @@ TEST(PostedAfterPaintsTest, RunsAfterTheRepaintAskedBeforeIt) {
     log.clear();
     widget.update();
     TPostedAfterPaints::Post([&] { log.push_back("after paints"); });
-    QMetaObject::invokeMethod(&widget, [&] { log.push_back("queued"); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &widget, [&] { log.push_back("queued"); }, Qt::QueuedConnection);
     while (log.size() < 3 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(log, (std::vector<std::string>{"queued", "paint", "after paints"}));

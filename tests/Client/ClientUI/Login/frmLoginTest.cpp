@@ -414,7 +414,8 @@ TEST_F(FrmLoginTest, TheBannerPageKeptByAnEarlierRunShowsFromTheFirstPaint) {
 // come (or failed): a kept copy shown at once is not that answer, and a later
 // navigation of the banner (a link in it) settles nothing more.
 TEST_F(FrmLoginTest, SettlesOnceWhenTheBannerPageAskedOfTheSiteHasCome) {
-    folder_.AddFile("Cache/loginbar.dat", "http://127.0.0.1:1/hall/loginbar.html\nutf-8\n<div id=\"successed\">横幅</div>");
+    folder_.AddFile("Cache/loginbar.dat",
+                    "http://127.0.0.1:1/hall/loginbar.html\nutf-8\n<div id=\"successed\">横幅</div>");
     login_ = new TfrmLogin(&gui_.App(), hall_, AppPath(), nullptr);
     int settled = 0;
     bool busyThen = true;
