@@ -97,8 +97,12 @@ bool EndsAtFinalLook() {
     return EndIs("final");
 }
 
+bool EndsOutside() {
+    return EndIs("outside");
+}
+
 void WatchForFirstPaint() {
-    if (EndsWhenShown())
+    if (EndsWhenShown() || EndsOutside())
         return;
     static TEndAtFirstPaint filter;
     qApp->installEventFilter(&filter);

@@ -13,7 +13,9 @@
 // kQuietMs more for paints still queued, then ends with the figures of the
 // last paint. Either way it prints its peak memory and the threads it runs
 // then ("peak <kB> threads <n>") for the parent first; at the final look
-// also "cpu <ms> faults <n> at <monotonic ns>" of its last paint.
+// also "cpu <ms> faults <n> at <monotonic ns>" of its last paint. With
+// CORVANE_STARTUP_END=outside it never ends by itself: it is measured from
+// outside (bench/outside/) and ended by its watcher.
 
 namespace bench {
 
@@ -23,6 +25,8 @@ inline constexpr int kQuietMs = 300;
 bool EndsWhenShown();
 // True when CORVANE_STARTUP_END asks for the end at the final look.
 bool EndsAtFinalLook();
+// True when CORVANE_STARTUP_END asks for no end (measured from outside).
+bool EndsOutside();
 // Call once the application exists, before any window is made.
 void WatchForFirstPaint();
 // Call when the first window has been shown.

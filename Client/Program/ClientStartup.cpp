@@ -60,6 +60,15 @@ void TClientStartup::CreateSimpleGift() {
 void TClientStartup::BuildAfterFirstPaint() {
     // The user sees the login window while the hall, the media engine and
     // the pictures only the hall and rooms need are still being built.
+    if (parts_.WhenLoginSettled) {
+        parts_.WhenLoginSettled(*login_, [this, post = parts_.Post, running = running_] {
+            post([this, running] {
+                if (*running)
+                    BuildHall();
+            });
+        });
+        return;
+    }
     firstPaint_.Install(*login_, [this, posted = false](corvane::TMessage& m) mutable {
         firstPaint_.CallNext(m);
         if (m.Msg != corvane::WM_PAINT || std::exchange(posted, true))

@@ -1,8 +1,9 @@
 #pragma once
 // The program's start-up and shut-down order: the data module, then the
 // login window, shown modally; the hall (hidden, the main window) and the
-// quick-gift pop-up are built once the login window has painted, or at once
-// when a login asks for the hall before that. Only the login window's result
+// quick-gift pop-up are built once the login window has painted (and, where
+// it can tell, has its final look), or at once when a login asks for the
+// hall before that. Only the login window's result
 // 1 runs the message loop with the hall; everything goes again in a fixed
 // order, the data module last.
 
@@ -32,6 +33,11 @@ public:
         // Runs a call later on the message loop; without it the hall is
         // built before the login window shows.
         std::function<void(std::function<void()> call)> Post;
+        // Calls `settled` once the login window has its final look (what it
+        // fetches once shown has come); the hall waits for it, so that its
+        // building delays nothing the user sees. Without it the hall
+        // follows the login window's first paint.
+        std::function<void(corvane::TCustomForm& login, std::function<void()> settled)> WhenLoginSettled;
     };
 
     TClientStartup(corvane::TApplication& application, TParts parts);
@@ -64,7 +70,8 @@ private:
     };
 
     void Create();
-    // Once the login window's first paint is done, the rest is built.
+    // Once the login window's first paint is done (or its look is final),
+    // the rest is built.
     void BuildAfterFirstPaint();
     void CreateSimpleGift();
     void Destroy();

@@ -5,6 +5,7 @@
 #include "Client/ClientUI/HallWindows/frmWbRegist.h"
 #include "Client/ClientUI/Login/frmLogin.h"
 #include "Client/ClientUI/ShellGui/Kestrine.h"
+#include "Client/Program/PostedAfterPaints.h"
 #include "Client/Program/ProgramHall.h"
 #include "Platform/Gui/Application.h"
 #include "Platform/Gui/Bitmap.h"
@@ -96,6 +97,14 @@ TClientStartup::TParts TProgramParts::Steps() {
     };
     if (Host)
         parts.Post = [host = Host](std::function<void()> call) { host->Post(std::move(call)); };
+    // Settled once the banner page the login window fetches has come and
+    // shown: its paint goes before the hall's building.
+    parts.WhenLoginSettled = [](corvane::TCustomForm& login, std::function<void()> settled) {
+        if (auto* window = dynamic_cast<TfrmLogin*>(&login))
+            window->SetOnSettled([settled = std::move(settled)] { TPostedAfterPaints::Post(settled); });
+        else
+            settled();
+    };
     parts.DestroyDataModule = [this] {
         Hall = nullptr;
         DataModule.reset();

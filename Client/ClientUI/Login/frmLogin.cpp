@@ -78,6 +78,7 @@ TfrmLogin::TfrmLogin(TComponent* owner, ILoginHall& hall, const std::string& app
     skinFrame->SetBorderIcons(biSystemMenu | biMinimize);
     BuildControls(skin);
     ShowLoginBarCopy();
+    LoadBarPicture();
     OnShow = [this](TObject*) {
         LoadBarPicture();
         EnableLogin(true);
@@ -109,7 +110,9 @@ void TfrmLogin::LoginBarComplete() {
 }
 
 void TfrmLogin::LoadBarPicture() {
-    if (!gResDll || !imgLoginbar->Picture().Empty())
+    // Under a banner page that took its place the picture is never seen:
+    // neither it nor the decoder of its format is loaded.
+    if (!gResDll || !imgLoginbar->Picture().Empty() || (wbLoginBar && wbLoginBar->Visible()))
         return;
     auto gif = std::make_unique<TGifImage>();
     if (gResDll->LoadGifRes(*gif, "imageLoginBar", "GIF"))
@@ -120,7 +123,6 @@ void TfrmLogin::BuildControls(TskSkinData* skin) {
     imgLoginbar = new TImage(this);
     imgLoginbar->SetParent(this);
     imgLoginbar->SetBounds(0, 0, ClientW, 90);
-    LoadBarPicture();
     pnlLogin = Place<TskSkinPanel>(this, skin, "panel", TRect(0, 90, ClientW, ClientH));
     BuildInputs(skin);
     BuildButtons(skin);
@@ -137,7 +139,12 @@ void TfrmLogin::MakeLoginBar() {
     wbLoginBar->SetBounds(0, 0, 1, 1);
     wbLoginBar->SetVisible(false);
     wbLoginBar->KeepCopy(std::make_unique<TPageCopy>(loginBarCopy_));
-    wbLoginBar->OnNavigateComplete2 = [this](TObject*, const std::string&) { LoginBarComplete(); };
+    wbLoginBar->OnNavigateComplete2 = [this](TObject*, const std::string&) {
+        LoginBarComplete();
+        // The site's answer is the window's last change of its own.
+        if (loginBarAsked_ && !wbLoginBar->Busy() && onSettled_)
+            std::exchange(onSettled_, nullptr)();
+    };
 }
 
 void TfrmLogin::ShowLoginBarCopy() {

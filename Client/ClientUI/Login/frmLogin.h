@@ -49,6 +49,9 @@ public:
 
     void SetSignUp(TSignUp signUp) { signUp_ = std::move(signUp); }
     void SetUpdate(TUpdate update) { update_ = std::move(update); }
+    // Calls `settled` once, when the window has its final look: the banner
+    // page it asks of the site after its first paint has come (or failed).
+    void SetOnSettled(std::function<void()> settled) { onSettled_ = std::move(settled); }
 
     // ILoginWindow
     void ShowLoginError(const std::string& text) override;
@@ -114,6 +117,7 @@ private:
     TLoginAccounts accounts_;
     TSignUp signUp_;
     TUpdate update_;
+    std::function<void()> onSettled_;
     TLoginKind loginKind_ = lkSignUp;
     bool loginBarPosted_ = false;
     bool loginBarAsked_ = false;

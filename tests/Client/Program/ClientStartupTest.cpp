@@ -10,6 +10,8 @@
 
 #include <QDeadlineTimer>
 #include <QTimer>
+#include <functional>
+#include <memory>
 
 #include "Platform/Base/Messages.h"
 #include "Platform/Gui/Application.h"
@@ -185,6 +187,56 @@ INSTANTIATE_TEST_SUITE_P(
         TStartCase{"ReleaseBeforeTheHall", mrCancel, TLoginAct::ReleaseAtOnce,
                    Joined({kReleased, kDestroyed})}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Where the login window tells when its look is final (its banner page
+// came), the hall waits for that rather than for its first paint.
+TEST(ClientStartupWithASettlingLogin, BuildsTheHallOnceTheLoginWindowHasSettled) {
+    TGuiHarness gui;
+    TLog log;
+    std::function<void()> settle;
+    TClientStartup* running = nullptr;
+    TClientStartup::TParts parts;
+    parts.CreateHall = [&] {
+        log.push_back("hall");
+        return std::make_unique<TRecordedHall>(log);
+    };
+    parts.CreateLogin = [&](ILoginHall&) {
+        log.push_back("login");
+        auto login = std::make_unique<TLoggedForm>(log, "login");
+        TLoggedForm* form = login.get();
+        form->OnShow = [&, form](TObject*) {
+            // Painted, and the loop went round a while after: still no hall.
+            auto settleOncePainted = std::make_shared<std::function<void()>>();
+            *settleOncePainted = [&, form, settleOncePainted] {
+                if (form->paints == 0) {
+                    QTimer::singleShot(1, *settleOncePainted);
+                    return;
+                }
+                QTimer::singleShot(50, [&, form] {
+                    log.push_back(running->Hall() ? "painted, hall built" : "painted, no hall");
+                    settle();
+                    QTimer::singleShot(0, [form] { form->SetModalResult(mrCancel); });
+                });
+            };
+            (*settleOncePainted)();
+        };
+        return login;
+    };
+    parts.BindLogin = [&](IStartupHall&, TCustomForm&) { log.push_back("bound"); };
+    parts.Post = [](std::function<void()> call) { QTimer::singleShot(0, std::move(call)); };
+    parts.WhenLoginSettled = [&](TCustomForm&, std::function<void()> settled) {
+        log.push_back("asked to settle");
+        settle = [&log, settled] {
+            log.push_back("settled");
+            settled();
+        };
+    };
+    TClientStartup startup(gui.App(), std::move(parts));
+    running = &startup;
+    EXPECT_EQ(startup.Run(), mrCancel);
+    EXPECT_EQ(log, (TLog{"login", "asked to settle", "painted, no hall", "settled", "hall", "bound", "~login",
+                         "~hall"}));
+}
 
 // Without a way to post, the hall comes first, as it must exist for the login.
 TEST(ClientStartupWithoutPosting, BuildsTheHallBeforeTheLoginWindow) {

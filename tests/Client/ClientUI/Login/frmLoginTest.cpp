@@ -386,6 +386,10 @@ TEST_F(FrmLoginTest, TheBannerPageKeptByAnEarlierRunShowsFromTheFirstPaint) {
         {"http://127.0.0.1:1/hall/loginbar.html\nutf-8\n<p>not found</p>", false},
         {"http://127.0.0.1:1/hall/loginbar.html\n", false},  // damaged: no page
     };
+    TResDLL pack(std::string(CORVANE_PROGRAM_DIR) + "/Kestrine.DLL");
+    ASSERT_TRUE(pack.Loaded());
+    TResDLL* const saved = gResDll;
+    gResDll = &pack;
     for (const TCase& c : cases) {
         folder_.AddFile("Cache/loginbar.dat", c.copy);
         login_ = new TfrmLogin(&gui_.App(), hall_, AppPath(), nullptr);
@@ -394,9 +398,42 @@ TEST_F(FrmLoginTest, TheBannerPageKeptByAnEarlierRunShowsFromTheFirstPaint) {
         EXPECT_EQ(login_->wbLoginBar->Visible(), c.replaces) << c.copy;
         EXPECT_FALSE(login_->wbLoginBar->Busy()) << "nothing asked of the site yet";
         EXPECT_EQ(login_->imgLoginbar->Visible(), !c.replaces) << c.copy;
+        // The picture the page hides is not loaded, shown or not.
+        EXPECT_EQ(login_->imgLoginbar->Picture().Empty(), c.replaces) << c.copy;
+        login_->Show();
+        gui_.ProcessMessages();
+        EXPECT_EQ(login_->imgLoginbar->Picture().Empty(), c.replaces) << c.copy;
+        login_->Hide();
         delete login_;
         login_ = nullptr;
     }
+    gResDll = saved;
+}
+
+// The window has its final look once the banner page asked of the site has
+// come (or failed): a kept copy shown at once is not that answer, and a later
+// navigation of the banner (a link in it) settles nothing more.
+TEST_F(FrmLoginTest, SettlesOnceWhenTheBannerPageAskedOfTheSiteHasCome) {
+    folder_.AddFile("Cache/loginbar.dat",
+                    "http://127.0.0.1:1/hall/loginbar.html\nutf-8\n<div id=\"successed\">横幅</div>");
+    login_ = new TfrmLogin(&gui_.App(), hall_, AppPath(), nullptr);
+    int settled = 0;
+    bool busyThen = true;
+    login_->SetOnSettled([&] {
+        ++settled;
+        busyThen = login_->wbLoginBar->Busy();
+    });
+    gui_.ProcessMessages();
+    EXPECT_EQ(settled, 0) << "the kept copy is not the site's answer";
+    login_->Show();
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return settled > 0; }, 10000));
+    EXPECT_FALSE(busyThen);
+    folder_.AddFile("banner.html", "<html><body><div id=\"successed\">banner</div></body></html>");
+    login_->LoginBar().Navigate(folder_.Path() + "/banner.html");
+    ASSERT_TRUE(gui_.ProcessEventsUntil([&] { return !login_->wbLoginBar->Busy(); }, 10000));
+    gui_.ProcessMessages();
+    EXPECT_EQ(settled, 1);
+    login_->Hide();
 }
 
 TEST_F(FrmLoginTest, TheBannerPageTakesThePicturesPlaceOnlyWhenItSaysItLoaded) {
