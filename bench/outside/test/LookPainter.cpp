@@ -18,8 +18,6 @@
 #include <memory>
 #include <vector>
 
-#include "bench/outside/XcbReply.h"
-
 namespace {
 
 constexpr std::uint16_t kSize = 200;
@@ -47,8 +45,10 @@ public:
                           XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
                           XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
         const char name[] = "_NET_WM_PID";
-        bench::TXcbReply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-            connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name), nullptr));
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+            xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, sizeof name - 1, name),
+                                  nullptr),
+            &std::free);
         const std::uint32_t pid = static_cast<std::uint32_t>(getpid());
         if (atom)
             xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, atom->atom, XCB_ATOM_CARDINAL,
@@ -66,7 +66,8 @@ public:
 
     // Handles what came (repaints on exposure); false once the connection failed.
     bool Pump() {
-        while (bench::TXcbReply<xcb_generic_event_t> event{xcb_poll_for_event(connection_)}) {
+        while (const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event{
+            xcb_poll_for_event(connection_), &std::free}) {
             if ((event->response_type & 0x7f) == XCB_EXPOSE) {
                 exposed_ = true;
                 Repaint();
