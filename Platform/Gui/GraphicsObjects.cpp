@@ -14,14 +14,17 @@ struct TFaceMapping {
     const char* Face;
 };
 
-constexpr TFaceMapping kFaceMappings[] = {
-    {"宋体", kChineseFace},         {"新宋体", kChineseFace},         {"simsun", kChineseFace},
-    {"nsimsun", kChineseFace},      {"黑体", kChineseFace},           {"simhei", kChineseFace},
-    {"微软雅黑", kChineseFace},     {"microsoft yahei", kChineseFace}, {"tahoma", kChineseFace},
-    {"ms sans serif", kChineseFace}, {"ms shell dlg", kChineseFace},   {"ms shell dlg 2", kChineseFace},
-    {"system", kChineseFace},       {"", kChineseFace},               {"arial", kLatinFace},
-    {"verdana", kLatinFace},        {"segoe ui", kLatinFace},         {"times new roman", kLatinFace},
-    {"courier new", kLatinFace},    {"lucida console", kLatinFace},   {"trebuchet ms", kLatinFace}};
+constexpr TFaceMapping kFaceMappings[] = {{"宋体", kChineseFace},         {"新宋体", kChineseFace},
+                                          {"simsun", kChineseFace},       {"nsimsun", kChineseFace},
+                                          {"黑体", kChineseFace},         {"simhei", kChineseFace},
+                                          {"微软雅黑", kChineseFace},     {"microsoft yahei", kChineseFace},
+                                          {"tahoma", kChineseFace},       {"ms sans serif", kChineseFace},
+                                          {"ms shell dlg", kChineseFace}, {"ms shell dlg 2", kChineseFace},
+                                          {"system", kChineseFace},       {"", kChineseFace},
+                                          {"arial", kLatinFace},          {"verdana", kLatinFace},
+                                          {"segoe ui", kLatinFace},       {"times new roman", kLatinFace},
+                                          {"courier new", kLatinFace},    {"lucida console", kLatinFace},
+                                          {"trebuchet ms", kLatinFace}};
 
 }  // namespace
 

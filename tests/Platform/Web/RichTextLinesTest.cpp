@@ -348,6 +348,28 @@ TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
     ExpectSameShown(reference, page.RichText(), "the page");
 }
 
+// Appended lines name no face of their own: they are drawn in the faces the
+// page's sheets give its body, and a page giving none leaves the
+// application's face, as before any page.
+TEST_F(RichTextLinesTest, TheTextsDefaultFacesAreTheBodysFromThePagesSheets) {
+    THtmlDocument page;
+    const QStringList application{QGuiApplication::font().family()};
+    const struct {
+        const char* Sheet;
+        QStringList Faces;
+    } cases[] = {
+        {"body { font: 10pt SimSun, \"WenQuanYi Micro Hei\", sans-serif; }",
+         {"SimSun", "WenQuanYi Micro Hei", "sans-serif"}},
+        {"body { color: #FF0000; }", application},
+        {"body { font-family: \"DejaVu Serif\"; } p { font-family: Arial; }", {"DejaVu Serif"}},
+        {"p { font-family: Arial; }", application},
+    };
+    for (const auto& c : cases) {
+        page.Write(std::string("<html><head><style>") + c.Sheet + "</style></head><body>x</body></html>");
+        EXPECT_EQ(page.RichText().defaultFont().families(), c.Faces) << c.Sheet;
+    }
+}
+
 // Lines after a quiet spell show within AppendShowMs; a stream of lines
 // shows at most every BusyShowMs.
 TEST(HtmlDocumentAppendDelay, QuietPagesShowSoonStreamsAtMostTenTimesASecond) {

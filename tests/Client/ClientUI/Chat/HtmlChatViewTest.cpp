@@ -4,9 +4,9 @@
 
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
-#include <QAbstractTextDocumentLayout>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QScrollBar>
