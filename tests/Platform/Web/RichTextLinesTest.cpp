@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextObject>
+#include <QThread>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Platform/Web/HtmlElement.h"
 #include "Platform/Web/HtmlParser.h"
 #include "Platform/Web/HtmlWriter.h"
+#include "Platform/Web/PreparedRendering.h"
 #include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/RichTextLines.h"
 
@@ -354,6 +356,9 @@ TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
 TEST_F(RichTextLinesTest, TheTextsDefaultFacesAreTheBodysFromThePagesSheets) {
     THtmlDocument page;
     const QStringList application{QGuiApplication::font().family()};
+    const auto faces = [](const QTextDocument& text) {
+        return text.defaultFont().families().join("|").toStdString();
+    };
     const struct {
         const char* Sheet;
         QStringList Faces;
@@ -366,8 +371,15 @@ TEST_F(RichTextLinesTest, TheTextsDefaultFacesAreTheBodysFromThePagesSheets) {
     };
     for (const auto& c : cases) {
         page.Write(std::string("<html><head><style>") + c.Sheet + "</style></head><body>x</body></html>");
-        EXPECT_EQ(page.RichText().defaultFont().families(), c.Faces) << c.Sheet;
+        EXPECT_EQ(faces(page.RichText()), c.Faces.join("|").toStdString()) << c.Sheet;
     }
+    // A page rendered ahead starts from the shown page's font.
+    page.Write(std::string("<html><head><style>") + cases[0].Sheet + "</style></head><body>x</body></html>");
+    const TRenderSettings settings = page.RenderSettings();
+    THtmlDocument::TParsedPage plain = THtmlDocument::ParsePage("<html><body>x</body></html>");
+    THtmlDocument::PrepareRendering(plain, "about:blank", &settings, QThread::currentThread());
+    ASSERT_TRUE(plain.Rendering);
+    EXPECT_EQ(faces(*plain.Rendering->Text), application.join("|").toStdString());
 }
 
 // Lines after a quiet spell show within AppendShowMs; a stream of lines
