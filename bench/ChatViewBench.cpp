@@ -1,5 +1,5 @@
 // A room's worth of chat lines (10,000, the page rebuilt from the last five
-// after every 150) appended to the chat view, beside the same lines appended
+// after every 150) appended to the chat view on the shipped pack's page, beside the same lines appended
 // to a plain QTextBrowser that is rebuilt the same way (the same work), in
 // one run; prints lines per second of each and
 // their ratio. The Qt platform is QT_QPA_PLATFORM, offscreen unless set.
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Client/ClientUI/Chat/HtmlChatView.h"
+#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Platform/Gui/Form.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Web/HtmlDocument.h"
@@ -28,6 +29,8 @@ constexpr int kViewW = 480, kViewH = 320;
 
 TGuiHarness& Gui() {
     static TGuiHarness gui;
+    // The view's page comes from the built program's pack, as the room's does.
+    AppPath = CORVANE_PROGRAM_DIR "/";
     return gui;
 }
 

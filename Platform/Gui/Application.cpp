@@ -34,6 +34,7 @@ TApplication::TApplication(TComponent* owner) : TComponent(owner) {
     Application = this;
     Screen = new TScreen(this);
     TWindowSystem::Instance();  // created on the main thread, before any post
+    SubstituteSystemFaces();
     hints_ = std::make_unique<TApplicationHints>(*this);
 }
 

@@ -4,21 +4,44 @@
 
 namespace corvane {
 
+namespace {
+
+constexpr const char* kChineseFace = "WenQuanYi Micro Hei";
+constexpr const char* kLatinFace = "DejaVu Sans";
+
+struct TFaceMapping {
+    const char* Name;  // lower case
+    const char* Face;
+};
+
+constexpr TFaceMapping kFaceMappings[] = {{"宋体", kChineseFace},         {"新宋体", kChineseFace},
+                                          {"simsun", kChineseFace},       {"nsimsun", kChineseFace},
+                                          {"黑体", kChineseFace},         {"simhei", kChineseFace},
+                                          {"微软雅黑", kChineseFace},     {"microsoft yahei", kChineseFace},
+                                          {"tahoma", kChineseFace},       {"ms sans serif", kChineseFace},
+                                          {"ms shell dlg", kChineseFace}, {"ms shell dlg 2", kChineseFace},
+                                          {"system", kChineseFace},       {"", kChineseFace},
+                                          {"arial", kLatinFace},          {"verdana", kLatinFace},
+                                          {"segoe ui", kLatinFace},       {"times new roman", kLatinFace},
+                                          {"courier new", kLatinFace},    {"lucida console", kLatinFace},
+                                          {"trebuchet ms", kLatinFace}};
+
+}  // namespace
+
 std::string FontFamilyFor(const std::string& name) {
-    static const char* const kChinese[] = {
-        "宋体",         "新宋体",         "simsun",          "nsimsun", "黑体",
-        "simhei",       "微软雅黑",       "microsoft yahei", "tahoma",  "ms sans serif",
-        "ms shell dlg", "ms shell dlg 2", "system",          ""};
-    static const char* const kLatin[] = {"arial",       "verdana",        "segoe ui",    "times new roman",
-                                         "courier new", "lucida console", "trebuchet ms"};
-    std::string lower = AsciiLower(name);
-    for (const char* face : kChinese)
-        if (lower == face)
-            return "WenQuanYi Micro Hei";
-    for (const char* face : kLatin)
-        if (lower == face)
-            return "DejaVu Sans";
+    const std::string lower = AsciiLower(name);
+    for (const TFaceMapping& m : kFaceMappings)
+        if (lower == m.Name)
+            return m.Face;
     return name;
+}
+
+std::vector<std::string> MappedFaceNames() {
+    std::vector<std::string> names;
+    for (const TFaceMapping& m : kFaceMappings)
+        if (*m.Name)
+            names.emplace_back(m.Name);
+    return names;
 }
 
 TFont::TFont() : name_("宋体"), height_(-12) {}

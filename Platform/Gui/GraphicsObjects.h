@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Platform/Gui/Object.h"
 #include "Platform/Gui/Types.h"
@@ -65,6 +66,8 @@ private:
 // The installed face that draws a face name of the system: Chinese and the
 // system's UI faces become "WenQuanYi Micro Hei", Latin faces "DejaVu Sans".
 std::string FontFamilyFor(const std::string& name);
+// The face names FontFamilyFor maps to another face (in lower case).
+std::vector<std::string> MappedFaceNames();
 
 enum TPenStyle { psSolid, psDash, psDot, psDashDot, psDashDotDot, psClear, psInsideFrame };
 enum TPenMode { pmBlack, pmWhite, pmNop, pmNot, pmCopy, pmNotCopy, pmXor, pmNotXor };

@@ -40,6 +40,11 @@ QFont ToQFont(const TFont& font) {
     return f;
 }
 
+void SubstituteSystemFaces() {
+    for (const std::string& name : MappedFaceNames())
+        QFont::insertSubstitution(QString::fromStdString(name), QString::fromStdString(FontFamilyFor(name)));
+}
+
 namespace {
 
 QImage::Format FormatFor(int bits, TPixelAlpha alpha) {

@@ -39,6 +39,9 @@ inline TPoint FromQPoint(const QPoint& p) {
 }
 
 QFont ToQFont(const TFont& font);
+// Makes Qt draw the system's face names wherever text names them (rich text,
+// style sheets) with the faces ToQFont gives the controls.
+void SubstituteSystemFaces();
 
 // The message of a Qt mouse press, release, double click or move: the client
 // messages (WM_LBUTTONDOWN...), or with `nonClient` their WM_NC twins.

@@ -119,6 +119,16 @@ void KeepShapedGlyphs(QTextBlock block) {
         block.layout()->setCacheEnabled(true);
 }
 
+// The faces the sheets give the page's body, as the import reads them; text
+// naming no face of its own is drawn in them.
+QStringList BodyFaces(const QString& sheet) {
+    QTextDocument probe;
+    probe.setDefaultStyleSheet(sheet);
+    probe.setHtml(QStringLiteral("<html><body>x</body></html>"));
+    const QStringList faces = probe.begin().begin().fragment().charFormat().fontFamilies().toStringList();
+    return faces.isEmpty() ? QStringList{QGuiApplication::font().family()} : faces;
+}
+
 }  // namespace
 
 struct THtmlDocument::TAppendedLine {
@@ -328,8 +338,17 @@ TPageOverflow THtmlDocument::RenderPage(THtmlElement& root, TRichTextDocument& t
     const std::string styleSheets = CollectStyleSheets(root);
     // A page rendered again (a chat's rebuild) mostly has the same sheet:
     // kept as it is, it is neither read again nor compared again per line.
-    if (const QString sheet = QString::fromStdString(styleSheets); sheet != text.defaultStyleSheet())
+    const QString sheet = QString::fromStdString(styleSheets);
+    if (sheet != text.defaultStyleSheet())
         text.setDefaultStyleSheet(sheet);
+    // Lines appended to the page name no face (the body's style reaches only
+    // what the import reads inside the body): they take the body's. A
+    // prepared rendering starts from the shown page's font: set either way.
+    if (const QStringList faces = BodyFaces(sheet); faces != text.defaultFont().families()) {
+        QFont font = text.defaultFont();
+        font.setFamilies(faces);
+        text.setDefaultFont(font);
+    }
     THtmlElement& body = *root.Child(root.ChildCount() - 1);
     forms.Collect(body);
     MeasureFields(forms, text.defaultFont());

@@ -9,6 +9,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextObject>
+#include <QThread>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "Platform/Web/HtmlElement.h"
 #include "Platform/Web/HtmlParser.h"
 #include "Platform/Web/HtmlWriter.h"
+#include "Platform/Web/PreparedRendering.h"
 #include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/RichTextLines.h"
 #include "tests/support/RichTextShown.h"
@@ -286,6 +288,38 @@ TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
         cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
     }
     ExpectSameShown(reference, page.RichText(), "the page");
+}
+
+// Appended lines name no face of their own: they are drawn in the faces the
+// page's sheets give its body, and a page giving none leaves the
+// application's face, as before any page.
+TEST_F(RichTextLinesTest, TheTextsDefaultFacesAreTheBodysFromThePagesSheets) {
+    THtmlDocument page;
+    const QStringList application{QGuiApplication::font().family()};
+    const auto faces = [](const QTextDocument& text) {
+        return text.defaultFont().families().join("|").toStdString();
+    };
+    const struct {
+        const char* Sheet;
+        QStringList Faces;
+    } cases[] = {
+        {"body { font: 10pt SimSun, \"WenQuanYi Micro Hei\", sans-serif; }",
+         {"SimSun", "WenQuanYi Micro Hei", "sans-serif"}},
+        {"body { color: #FF0000; }", application},
+        {"body { font-family: \"DejaVu Serif\"; } p { font-family: Arial; }", {"DejaVu Serif"}},
+        {"p { font-family: Arial; }", application},
+    };
+    for (const auto& c : cases) {
+        page.Write(std::string("<html><head><style>") + c.Sheet + "</style></head><body>x</body></html>");
+        EXPECT_EQ(faces(page.RichText()), c.Faces.join("|").toStdString()) << c.Sheet;
+    }
+    // A page rendered ahead starts from the shown page's font.
+    page.Write(std::string("<html><head><style>") + cases[0].Sheet + "</style></head><body>x</body></html>");
+    const TRenderSettings settings = page.RenderSettings();
+    THtmlDocument::TParsedPage plain = THtmlDocument::ParsePage("<html><body>x</body></html>");
+    THtmlDocument::PrepareRendering(plain, "about:blank", &settings, QThread::currentThread());
+    ASSERT_TRUE(plain.Rendering);
+    EXPECT_EQ(faces(*plain.Rendering->Text), application.join("|").toStdString());
 }
 
 // Lines after a quiet spell show within AppendShowMs; a stream of lines

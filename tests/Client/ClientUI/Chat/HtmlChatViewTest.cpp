@@ -4,14 +4,21 @@
 
 #include "Client/ClientUI/Chat/HtmlChatView.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QScrollBar>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Platform/Base/Text.h"
+#include "Platform/Gui/QtBridge.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/WebBrowser.h"
@@ -65,6 +72,18 @@ protected:
     const QTextDocument& ViewText() { return *static_cast<QTextEdit*>(view->wb()->Widget())->document(); }
     bool Shows(const std::string& text) {
         return ViewText().toPlainText().toStdString().find(text) != std::string::npos;
+    }
+    // The faces that draw the view's text: its laid-out glyph runs' families
+    // (in lower case: a face Qt reached by substitution reports its name so).
+    std::set<std::string> DrawingFaces() {
+        std::set<std::string> faces;
+        for (QTextBlock b = ViewText().begin(); b.isValid(); b = b.next()) {
+            ViewText().documentLayout()->blockBoundingRect(b);  // laid out up to here
+            for (int i = 0; i < b.layout()->lineCount(); ++i)
+                for (const QGlyphRun& run : b.layout()->lineAt(i).glyphRuns())
+                    faces.insert(run.rawFont().familyName().toLower().toStdString());
+        }
+        return faces;
     }
     QScrollBar& Scroll() { return *static_cast<QTextEdit*>(view->wb()->Widget())->verticalScrollBar(); }
     void RightClick(TPoint p) {
@@ -366,6 +385,44 @@ TEST_F(HtmlChatViewTest, TheBrowsersOwnKeysAreReplaced) {
     EXPECT_FALSE(handled);
     view->HandleAppMessage(view->wb()->Handle(), up, handled);
     EXPECT_TRUE(handled);
+}
+
+std::string FaceOf(const QFont& font) {
+    return QRawFont::fromFont(font).familyName().toLower().toStdString();
+}
+
+TEST_F(HtmlChatViewTest, ALineOfLatinDigitsAndHanIsDrawnInOneFaceTheControlsFaceForThePagesFace) {
+    // The template asks for 宋体 by its Latin name, as the controls' fonts name it.
+    TFont control;
+    control.SetName("宋体");
+    const std::string controlFace = FaceOf(ToQFont(control));
+    ASSERT_EQ(controlFace, "wenquanyi micro hei");
+    Init();
+    struct FaceCase {
+        std::string line;
+        std::set<std::string> faces;
+    };
+    const FaceCase cases[] = {
+        // Parts naming no face take the page's; the sender's text names its own.
+        {"<a href=\"id:1007:用户7\" class=\"nickrgb\">用户7(1007)</a><FONT class=\"nickrgb\"> 对 大家 说: "
+         "</FONT><FONT STYLE=\"FONT: 9pt 宋体; color: #000000\">第 42 句话, hello everyone 你好</FONT><BR>",
+         {controlFace}},
+        {"<FONT STYLE=\"font-family: Tahoma\">Tahoma 12 号字</FONT><BR>", {controlFace}},
+        {"<FONT face=\"微软雅黑\">yahei 3 雅黑</FONT><BR>", {controlFace}},
+        {"<FONT face=\"Arial\">Arial 12</FONT><BR>", {FaceOf(QFont("Arial"))}},
+        // Faces we don't map are Qt's to find, installed or not.
+        {"<FONT face=\"DejaVu Serif\">serif 12</FONT><BR>", {"dejavu serif"}},
+        {"<FONT face=\"No Such Face\">none 12</FONT><BR>", {FaceOf(QFont("No Such Face"))}},
+    };
+    EXPECT_EQ(FaceOf(QFont("Arial")), "dejavu sans");
+    for (const FaceCase& c : cases) {
+        SCOPED_TRACE(c.line);
+        view->Clear();
+        view->AppendHtml(c.line);
+        Page().ShowAppended();
+        gui.ProcessMessages();
+        EXPECT_EQ(DrawingFaces(), c.faces);
+    }
 }
 
 }  // namespace
