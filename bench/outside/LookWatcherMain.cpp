@@ -2,7 +2,8 @@
 // settles (bench/outside/LookWatcher.h), then closes it and prints what the
 // system measured at the last change of its pixels:
 //   last-change-ms <ms> cpu-ms <ms> faults <n> first-change-ms <ms> changes <n> windows <n>
-// CPU time and page faults come from /proc/<pid>/stat (whole ticks of CPU).
+// CPU time comes from the process's CPU clock, page faults from
+// /proc/<pid>/stat.
 //
 //   LookWatcher [--quiet ms] [--first-window ms] [--caret px] [--cpu core]
 //               [--shot file.ppm] [--verbose] -- program [arguments...]
@@ -140,7 +141,7 @@ int main(int argc, char** argv) {
     if (!arguments.shot.empty() && !bench::SavePpm(watcher->LastLook(), arguments.shot))
         std::fprintf(stderr, "cannot write %s\n", arguments.shot.c_str());
     const bench::TLookChange& last = end.changes.back();
-    std::printf("last-change-ms %.1f cpu-ms %.0f faults %ld first-change-ms %.1f changes %zu windows %d\n",
+    std::printf("last-change-ms %.1f cpu-ms %.1f faults %ld first-change-ms %.1f changes %zu windows %d\n",
                 last.atMs, last.usage.cpuMs, last.usage.faults, end.changes.front().atMs, end.changes.size(),
                 end.windows);
     return end.exited ? 1 : 0;

@@ -1,5 +1,6 @@
 #include "bench/outside/ProcessUsage.h"
 
+#include <time.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -46,12 +47,26 @@ std::optional<TProcessUsage> ParseProcessStat(std::string_view stat, long ticksP
     return usage;
 }
 
+std::optional<double> ReadProcessCpuMs(pid_t pid) {
+    clockid_t clock;
+    timespec spent{};
+    if (clock_getcpuclockid(pid, &clock) != 0 || clock_gettime(clock, &spent) != 0)
+        return std::nullopt;
+    return static_cast<double>(spent.tv_sec) * 1000.0 + static_cast<double>(spent.tv_nsec) / 1e6;
+}
+
 std::optional<TProcessUsage> ReadProcessUsage(pid_t pid) {
     std::ifstream file("/proc/" + std::to_string(pid) + "/stat");
     const std::string stat((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     if (!file.good() && !file.eof())
         return std::nullopt;
-    return ParseProcessStat(stat, sysconf(_SC_CLK_TCK));
+    std::optional<TProcessUsage> usage = ParseProcessStat(stat, sysconf(_SC_CLK_TCK));
+    // The file counts in whole clock ticks (10 ms, a sixth of a small
+    // program's start-up); the process's CPU clock counts nanoseconds.
+    if (usage)
+        if (const std::optional<double> cpuMs = ReadProcessCpuMs(pid))
+            usage->cpuMs = *cpuMs;
+    return usage;
 }
 
 }  // namespace bench

@@ -1,7 +1,8 @@
 #pragma once
 // What a process has spent so far, as the system counts it for the whole
 // process (all its threads, living and ended): CPU time (user and system)
-// and page faults (minor and major), read from /proc/<pid>/stat.
+// and page faults (minor and major), read from /proc/<pid>/stat and the
+// process's CPU clock.
 
 #include <sys/types.h>
 
@@ -20,7 +21,12 @@ struct TProcessUsage {
 // after its last ')'.
 std::optional<TProcessUsage> ParseProcessStat(std::string_view stat, long ticksPerSecond);
 
+// The CPU time of a whole process (all its threads, living and ended) by
+// its CPU clock, to the nanosecond; nothing once it is gone.
+std::optional<double> ReadProcessCpuMs(pid_t pid);
+
 // The usage of a living (or not yet reaped) process; nothing once it is gone.
+// Its CPU time is the process's CPU clock where the system gives it.
 std::optional<TProcessUsage> ReadProcessUsage(pid_t pid);
 
 }  // namespace bench

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <time.h>
 
 #include <cstdio>
 #include <memory>
@@ -118,6 +119,22 @@ TEST(ProcessUsageTest, ReadsItsOwnProcess) {
     const std::optional<bench::TProcessUsage> usage = bench::ReadProcessUsage(getpid());
     ASSERT_TRUE(usage.has_value());
     EXPECT_GT(usage->faults, 0);
+}
+
+// Read from outside, the CPU time is the process's own clock, not whole
+// clock ticks: it lies between two readings of that clock around it.
+TEST(ProcessUsageTest, TheCpuTimeIsTheProcesssClockToTheNanosecond) {
+    const auto ownMs = [] {
+        timespec spent{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+        return static_cast<double>(spent.tv_sec) * 1000.0 + static_cast<double>(spent.tv_nsec) / 1e6;
+    };
+    const double before = ownMs();
+    const std::optional<bench::TProcessUsage> usage = bench::ReadProcessUsage(getpid());
+    const double after = ownMs();
+    ASSERT_TRUE(usage.has_value());
+    EXPECT_GE(usage->cpuMs, before);
+    EXPECT_LE(usage->cpuMs, after);
 }
 
 }  // namespace
