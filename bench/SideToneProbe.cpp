@@ -39,8 +39,8 @@ int MakeDevices(int rate) {
         return 1;
     }
     devices.Keep();
-    Run("pactl set-default-source bench_mic");
-    Run("pactl set-default-sink bench_ear");
+    CommandOutput("pactl set-default-source bench_mic");
+    CommandOutput("pactl set-default-sink bench_ear");
     return 0;
 }
 
@@ -49,11 +49,12 @@ int MakeDevices(int rate) {
 class TDirectLoop {
 public:
     TDirectLoop()
-        : module_(Run("pactl load-module module-loopback source=bench_mic sink=bench_ear latency_msec=1 "
-                      "2>/dev/null")) {}
+        : module_(CommandOutput(
+              "pactl load-module module-loopback source=bench_mic sink=bench_ear latency_msec=1 "
+              "2>/dev/null")) {}
     ~TDirectLoop() {
         if (Ready())
-            Run("pactl unload-module " + module_);
+            CommandOutput("pactl unload-module " + module_);
     }
     bool Ready() const { return !module_.empty() && std::isdigit(static_cast<unsigned char>(module_[0])); }
 

@@ -25,6 +25,8 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/CommandOutput.h"
+
 namespace bench::sound {
 
 constexpr int kRate = 48000;
@@ -42,19 +44,6 @@ constexpr const char* kMicName = "BenchMic";
 constexpr const char* kEarName = "BenchEar";
 
 // --- the private server's devices ------------------------------------------------
-
-inline std::string Run(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, p) != nullptr)
-            out += buffer;
-        pclose(p);
-    }
-    while (!out.empty() && (out.back() == '\n' || out.back() == ' '))
-        out.pop_back();
-    return out;
-}
 
 class TBusDevices {
 public:
@@ -76,7 +65,7 @@ public:
         if (kept_)
             return;
         for (auto it = modules_.rbegin(); it != modules_.rend(); ++it)
-            Run("pactl unload-module " + *it);
+            CommandOutput("pactl unload-module " + *it);
     }
     bool Ready() const { return modules_.size() == 3; }
     // Leaves the devices on the server after this goes (they go with the
@@ -85,7 +74,7 @@ public:
 
 private:
     void Load(const std::string& args) {
-        const std::string id = Run("pactl load-module " + args + " 2>/dev/null");
+        const std::string id = CommandOutput("pactl load-module " + args + " 2>/dev/null");
         if (!id.empty() && std::isdigit(static_cast<unsigned char>(id[0])))
             modules_.push_back(id);
     }

@@ -22,6 +22,7 @@
 #include "Platform/Media/Engine/AudioOutput.h"
 #include "Platform/Media/Engine/DeviceSource.h"
 #include "Platform/Media/Engine/MediaHub.h"
+#include "tests/support/CommandOutput.h"
 #include "tests/support/QtEventLoop.h"
 #include "tools/MediaRelay/MediaRelay.h"
 
@@ -37,47 +38,33 @@ struct TLoudness final : IAVEngineEvents {
     std::uint32_t Loudest = 0;
 };
 
-// The standard output of a shell command, its last line break dropped.
-std::string Output(const std::string& command) {
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buffer[256];
-        while (std::fgets(buffer, sizeof buffer, p) != nullptr)
-            out += buffer;
-        pclose(p);
-    }
-    if (!out.empty() && out.back() == '\n')
-        out.pop_back();
-    return out;
-}
-
 // A second pair of devices made the server's defaults while it lives: each
 // listed after the first pair, so that Qt, which takes the first it lists,
 // would not pick them.
 class TOtherDefaults {
 public:
     TOtherDefaults()
-        : source_(Output("pactl load-module module-remap-source master=corvane_null.monitor "
-                         "source_name=corvane_other_mic")),
-          sink_(Output("pactl load-module module-null-sink sink_name=corvane_other_out")) {
-        Output("pactl set-default-source corvane_other_mic");
-        Output("pactl set-default-sink corvane_other_out");
+        : source_(CommandOutput("pactl load-module module-remap-source master=corvane_null.monitor "
+                                "source_name=corvane_other_mic")),
+          sink_(CommandOutput("pactl load-module module-null-sink sink_name=corvane_other_out")) {
+        CommandOutput("pactl set-default-source corvane_other_mic");
+        CommandOutput("pactl set-default-sink corvane_other_out");
     }
     ~TOtherDefaults() {
-        Output("pactl set-default-source corvane_mic");
-        Output("pactl set-default-sink corvane_null");
-        Output("pactl unload-module " + source_);
-        Output("pactl unload-module " + sink_);
+        CommandOutput("pactl set-default-source corvane_mic");
+        CommandOutput("pactl set-default-sink corvane_null");
+        CommandOutput("pactl unload-module " + source_);
+        CommandOutput("pactl unload-module " + sink_);
     }
     // The server's index of a device ("sources" or "sinks") by name.
     static std::string Index(const std::string& kind, const std::string& name) {
-        return Output("pactl list short " + kind + " | awk '$2 == \"" + name + "\" {print $1}'");
+        return CommandOutput("pactl list short " + kind + " | awk '$2 == \"" + name + "\" {print $1}'");
     }
     // The devices the programs' streams ("source-outputs", "sink-inputs") are
     // on (not the server's own, of its remapping modules).
     static std::string StreamDevices(const std::string& kind) {
-        return Output("pactl list short " + kind +
-                      " | awk '$4 == \"protocol-native.c\" {print $2}' | sort -u | tr '\\n' ' '");
+        return CommandOutput("pactl list short " + kind +
+                             " | awk '$4 == \"protocol-native.c\" {print $2}' | sort -u | tr '\\n' ' '");
     }
 
 private:
