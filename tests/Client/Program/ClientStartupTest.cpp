@@ -37,19 +37,21 @@ struct TLoggedLogin : ILoginHall {
     TLog& log_;
 };
 
-// A form that logs its end under a name and counts its paints.
+// A form that logs its end under a name, counts its paints and calls
+// OnFirstPaint after its first.
 class TLoggedForm : public TForm {
 public:
     TLoggedForm(TLog& log, std::string name) : TForm(nullptr), log_(log), name_(std::move(name)) {
         WindowProc = [this, own = WindowProc](TMessage& m) {
             own(m);
-            if (m.Msg == WM_PAINT)
-                ++paints;
+            if (m.Msg == WM_PAINT && ++paints == 1 && OnFirstPaint)
+                OnFirstPaint();
         };
     }
     ~TLoggedForm() override { log_.push_back("~" + name_); }
 
     int paints = 0;
+    std::function<void()> OnFirstPaint;
 
 private:
     TLog& log_;
@@ -204,21 +206,13 @@ TEST(ClientStartupWithASettlingLogin, BuildsTheHallOnceTheLoginWindowHasSettled)
         log.push_back("login");
         auto login = std::make_unique<TLoggedForm>(log, "login");
         TLoggedForm* form = login.get();
-        form->OnShow = [&, form](TObject*) {
-            // Painted, and the loop went round a while after: still no hall.
-            auto settleOncePainted = std::make_shared<std::function<void()>>();
-            *settleOncePainted = [&, form, settleOncePainted] {
-                if (form->paints == 0) {
-                    QTimer::singleShot(1, *settleOncePainted);
-                    return;
-                }
-                QTimer::singleShot(50, [&, form] {
-                    log.push_back(running->Hall() ? "painted, hall built" : "painted, no hall");
-                    settle();
-                    QTimer::singleShot(0, [form] { form->SetModalResult(mrCancel); });
-                });
-            };
-            (*settleOncePainted)();
+        // Painted, and the loop went round a while after: still no hall.
+        form->OnFirstPaint = [&, form] {
+            QTimer::singleShot(50, [&, form] {
+                log.push_back(running->Hall() ? "painted, hall built" : "painted, no hall");
+                settle();
+                QTimer::singleShot(0, [form] { form->SetModalResult(mrCancel); });
+            });
         };
         return login;
     };
