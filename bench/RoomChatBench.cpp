@@ -51,6 +51,8 @@
 #include "Platform/Gui/HostBridge.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Host/QtHost.h"
+#include "bench/BenchProgramParts.h"
+#include "bench/LoopbackRoomHall.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tools/RoomServer/DemoRoom.h"
 #include "tools/RoomServer/DemoRoomServer.h"
@@ -64,7 +66,6 @@ constexpr std::int32_t kViewerId = 1001;
 constexpr std::int32_t kProbeId = 3001;
 constexpr std::int32_t kTalkerIds[] = {2001, 2002, 2003};
 constexpr const char* kTalkerNames[] = {"话痨", "阿强", "小美"};
-constexpr std::uint32_t kLoopback = 0x0100007F;  // 127.0.0.1, network byte order
 constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
 constexpr int kWaitMs = 20000;
 // The crowd's pace, all talkers together.
@@ -77,71 +78,6 @@ constexpr const char* kLastLine = "本轮最后一句";
 constexpr const char* kArrived = "arrived";
 
 // --- the receivers --------------------------------------------------------------
-
-// The program's parts in a process: the data module, the engine library and
-// its host.
-class TProgramParts {
-public:
-    TProgramParts() {
-        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
-        gKestrine = module_.get();
-        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
-        library_ = TLibrary::Load("Corvane.dll", CORVANE_PROGRAM_DIR);
-        if (library_) {
-            library_->KeepLoaded();
-            setApplication_ = library_->Function<TSetApplication>("SetApplication");
-        }
-        if (setApplication_)
-            setApplication_(&host);
-    }
-    ~TProgramParts() {
-        if (setApplication_)
-            setApplication_(nullptr);
-        module_->DataModuleDestroy();
-        module_.reset();
-        gKestrine = nullptr;
-        FinalizeKestrine();
-    }
-    TProgramParts(const TProgramParts&) = delete;
-    TProgramParts& operator=(const TProgramParts&) = delete;
-    bool Ready() const { return setApplication_ != nullptr; }
-
-    engine_test::TTestHost host;
-
-private:
-    std::unique_ptr<TgKestrine> module_;
-    std::unique_ptr<TLibrary> library_;
-    TSetApplication setApplication_ = nullptr;
-};
-
-// The hall's side of the opener: the viewer, the loopback room server, room
-// windows with the program's parts.
-class TBenchHall final : public IRoomOpenerHost {
-public:
-    std::vector<IRoomWindow*> RoomWindows() override {
-        return room ? std::vector<IRoomWindow*>{room} : std::vector<IRoomWindow*>{};
-    }
-    IRoomWindow* CreateRoomWindow() override {
-        TfrmRoom::TParts parts;
-        parts.EngineLoader = std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR);
-        parts.MakeViews = &TRoomPartViews::Make;
-        room = TfrmRoom::Create(nullptr, std::move(parts));
-        return room;
-    }
-    std::uint16_t UserLevel() const override { return 100; }
-    std::uint16_t UserRole() const override { return 1; }
-    std::int32_t UserId() const override { return kViewerId; }
-    std::string PasswordDigest() const override { return kDigest; }
-    void WhenRoomServers(std::function<void(const std::vector<std::uint32_t>&)> use) override {
-        use({kLoopback});
-    }
-    int AskHiddenEntry(bool&) override { return 0; }
-    void ShowSplash() override {}
-    void HideSplash() override {}
-    void SetSplashPendingRoom(IRoomWindow&) override {}
-
-    TfrmRoom* room = nullptr;
-};
 
 // Calls `check` after every paint of the application: the last line has
 // arrived once it shows.
@@ -170,10 +106,10 @@ int RunWindow(int argc, char** argv, std::uint16_t port) {
     TApplication application;
     TQtHost windowHost;
     ConnectHost(windowHost);
-    TProgramParts parts;
+    TBenchProgramParts parts;
     if (!parts.Ready())
         return 2;
-    TBenchHall hall;
+    TLoopbackRoomHall hall(kViewerId, kDigest);
     TRoomOpener opener(hall);
     opener.BeforeNavigate("room:" + std::to_string(kRoomId) + ",测试房间," + std::to_string(port) + ",0");
     if (hall.room == nullptr)
@@ -382,7 +318,7 @@ public:
         for (std::size_t t = 0; t < std::size(kTalkerIds); ++t) {
             room_->AddAccount({kTalkerIds[t], kTalkerNames[t]});
             auto talker = std::make_unique<engine_test::TWindow>(create);
-            talker->engine->AddServerAddress(kLoopback);
+            talker->engine->AddServerAddress(TLoopbackRoomHall::Loopback);
             talker->engine->EnterRoom(kRoomId, kTalkerIds[t], "", kDigest, server_.Port(), 0);
             talkers_.push_back(std::move(talker));
         }

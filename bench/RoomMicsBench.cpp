@@ -45,7 +45,9 @@
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Media/Engine/MediaHub.h"
 #include "Platform/Media/Engine/TestPattern.h"
+#include "bench/BenchProgramParts.h"
 #include "bench/ChildProcess.h"
+#include "bench/LoopbackRoomHall.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tools/MediaRelay/MediaRelay.h"
 #include "tools/RoomServer/DemoRoom.h"
@@ -64,7 +66,6 @@ constexpr std::int32_t kViewerId = 1001;
 // The member whose room window watches no microphone.
 constexpr std::int32_t kEmptyViewerId = 1002;
 constexpr std::uint32_t kBareViewerId = 3001;
-constexpr std::uint32_t kLoopback = 0x0100007F;  // 127.0.0.1, network byte order
 constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
 constexpr int kWaitMs = 15000;
 constexpr int kWarmUpMs = 3000;
@@ -116,99 +117,27 @@ void Measure(TGuiHarness& gui, int seconds, const std::vector<media::IAVEngine*>
     std::fflush(stdout);
 }
 
-// The program's parts in a process: the data module, the engine library and
-// its host.
-class TProgramParts {
-public:
-    TProgramParts() {
-        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
-        gKestrine = module_.get();
-        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
-        library_ = TLibrary::Load("Corvane.dll", CORVANE_PROGRAM_DIR);
-        if (library_) {
-            library_->KeepLoaded();
-            setApplication_ = library_->Function<TSetApplication>("SetApplication");
-            createEngine = library_->Function<TCreateClientEngine>("CreateClientEngine");
-        }
-        if (setApplication_)
-            setApplication_(&host);
-    }
-    ~TProgramParts() {
-        if (setApplication_)
-            setApplication_(nullptr);
-        module_->DataModuleDestroy();
-        module_.reset();
-        gKestrine = nullptr;
-        FinalizeKestrine();
-    }
-    bool Ready() const { return setApplication_ != nullptr && createEngine != nullptr; }
-
-    engine_test::TTestHost host;
-    TCreateClientEngine createEngine = nullptr;
-
-private:
-    std::unique_ptr<TgKestrine> module_;
-    std::unique_ptr<TLibrary> library_;
-    TSetApplication setApplication_ = nullptr;
-};
-
-// The hall's side of the opener for the viewing window.
-class TBenchHall final : public IRoomOpenerHost {
-public:
-    TBenchHall(media::AVEngineFactory factory, std::int32_t userId)
-        : factory_(std::move(factory)), userId_(userId) {}
-    std::vector<IRoomWindow*> RoomWindows() override {
-        return room ? std::vector<IRoomWindow*>{room} : std::vector<IRoomWindow*>{};
-    }
-    IRoomWindow* CreateRoomWindow() override {
-        TfrmRoom::TParts parts;
-        parts.EngineLoader = std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR);
-        parts.MakeViews = &TRoomPartViews::Make;
-        parts.AVEngines = factory_;
-        room = TfrmRoom::Create(nullptr, std::move(parts));
-        return room;
-    }
-    std::uint16_t UserLevel() const override { return 100; }
-    std::uint16_t UserRole() const override { return 1; }
-    std::int32_t UserId() const override { return userId_; }
-    std::string PasswordDigest() const override { return kDigest; }
-    void WhenRoomServers(std::function<void(const std::vector<std::uint32_t>&)> use) override {
-        use({kLoopback});
-    }
-    int AskHiddenEntry(bool&) override { return 0; }
-    void ShowSplash() override {}
-    void HideSplash() override {}
-    void SetSplashPendingRoom(IRoomWindow&) override {}
-
-    TfrmRoom* room = nullptr;
-
-private:
-    media::AVEngineFactory factory_;
-    std::int32_t userId_;
-};
-
 // Child: the room window entering the room, asking for the private streams;
 // when not `watch`, another member's window that watches no microphone: its
 // video windows are given no media engine, so nothing is received or decoded.
 int RunWindow(std::uint16_t port, int seconds, bool watch) {
     TGuiHarness gui;
     {
-        TProgramParts parts;
+        TBenchProgramParts parts;
         if (!parts.Ready())
             return 2;
         // The program's media hub; the engines it makes are watched (the
         // windows own them and keep them through the measurement).
-        media::TMediaHub hub(parts.host, media::TMediaSettings::FromEnvironment({}));
+        media::TMediaHub hub(parts.Host, media::TMediaSettings::FromEnvironment({}));
         std::vector<media::IAVEngine*> made;
-        TBenchHall hall(
-            [&](const media::TAVIdentity& identity) -> std::unique_ptr<media::IAVEngine> {
-                if (!watch)
-                    return nullptr;
-                auto engine = hub.Factory()(identity);
-                made.push_back(engine.get());
-                return engine;
-            },
-            watch ? kViewerId : kEmptyViewerId);
+        TLoopbackRoomHall hall(watch ? kViewerId : kEmptyViewerId, kDigest,
+                               [&](const media::TAVIdentity& identity) -> std::unique_ptr<media::IAVEngine> {
+                                   if (!watch)
+                                       return nullptr;
+                                   auto engine = hub.Factory()(identity);
+                                   made.push_back(engine.get());
+                                   return engine;
+                               });
         TRoomOpener opener(hall);
         opener.BeforeNavigate("room:" + std::to_string(kRoomId) + ",测试房间," + std::to_string(port) + ",0");
         const std::string entered = std::to_string(kRoomId) + (watch ? "房间(小明)" : "房间(小红)");
@@ -236,10 +165,10 @@ int RunWindow(std::uint16_t port, int seconds, bool watch) {
 // a room opens (the data module, the engine library, the media hub).
 int RunAtRest(int seconds) {
     TGuiHarness gui;
-    TProgramParts parts;
+    TBenchProgramParts parts;
     if (!parts.Ready())
         return 2;
-    media::TMediaHub hub(parts.host, media::TMediaSettings::FromEnvironment({}));
+    media::TMediaHub hub(parts.Host, media::TMediaSettings::FromEnvironment({}));
     std::printf("watching\n");
     std::fflush(stdout);
     Measure(gui, seconds, {});
@@ -330,7 +259,7 @@ int RunParent(const std::string& self, int seconds) {
     setenv("CORVANE_MEDIA_PLAY", "0", 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     TGuiHarness gui;
-    TProgramParts parts;
+    TBenchProgramParts parts;
     if (!parts.Ready()) {
         std::printf("(no engine library)\n");
         return 1;
@@ -354,8 +283,8 @@ int RunParent(const std::string& self, int seconds) {
     // The holders enter with bare engines and take their microphones.
     std::vector<std::unique_ptr<engine_test::TWindow>> holders;
     for (std::size_t i = 0; i < kHolders.size(); ++i) {
-        holders.push_back(std::make_unique<engine_test::TWindow>(parts.createEngine));
-        holders.back()->engine->AddServerAddress(kLoopback);
+        holders.push_back(std::make_unique<engine_test::TWindow>(parts.CreateEngine));
+        holders.back()->engine->AddServerAddress(TLoopbackRoomHall::Loopback);
         holders.back()->engine->EnterRoom(kRoomId, kHolders[i], "", kDigest, server.Port(), 0);
         if (!gui.ProcessEventsUntil([&] { return holders.back()->Has("OnRoomEntered "); }, kWaitMs)) {
             std::printf("(holder %d did not enter)\n", kHolders[i]);
@@ -377,7 +306,7 @@ int RunParent(const std::string& self, int seconds) {
     }
     // Their synthetic camera and tone, published through the relay.
     media::TMediaHub publishing(
-        parts.host, media::TMediaSettings{.Source = media::EMediaSource::Synthetic, .PlayAudio = false});
+        parts.Host, media::TMediaSettings{.Source = media::EMediaSource::Synthetic, .PlayAudio = false});
     std::vector<std::unique_ptr<media::IAVEngine>> publishers;
     std::vector<std::string> engineArgs{self, "--engines", "0"};
     for (const std::int32_t id : kHolders) {

@@ -20,6 +20,8 @@
 #include "Common/Records/RoomInfo.h"
 #include "Platform/Base/Library.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
+#include "bench/BenchProgramParts.h"
+#include "bench/LoopbackRoomHall.h"
 #include "bench/RatioReporter.h"
 #include "tests/support/EngineHost/EngineWindow.h"
 #include "tools/RoomServer/DemoRoom.h"
@@ -31,7 +33,6 @@ using namespace corvane;
 
 constexpr std::int32_t kRoomId = 88;
 constexpr std::int32_t kUserId = 1001;
-constexpr std::uint32_t kLoopback = 0x0100007F;  // 127.0.0.1, network byte order
 constexpr const char* kDigest = "0123456789abcdef0123456789abcdef";
 constexpr int kWaitMs = 10000;
 
@@ -40,17 +41,6 @@ constexpr int kWaitMs = 10000;
 class TRoomBench {
 public:
     TRoomBench() {
-        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
-        gKestrine = module_.get();
-        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
-        library_ = TLibrary::Load("Corvane.dll", CORVANE_PROGRAM_DIR);
-        if (library_) {
-            library_->KeepLoaded();
-            setApplication_ = library_->Function<TSetApplication>("SetApplication");
-            createEngine_ = library_->Function<TCreateClientEngine>("CreateClientEngine");
-        }
-        if (setApplication_)
-            setApplication_(&host_);
         server_.Listen(0);
         TRoomInfo info;
         info.RoomId = kRoomId;
@@ -60,20 +50,12 @@ public:
     }
     ~TRoomBench() {
         room_.reset();
-        if (setApplication_)
-            setApplication_(nullptr);
         gui_.ProcessEventsFor(10);
-        module_->DataModuleDestroy();
-        module_.reset();
-        gKestrine = nullptr;
-        FinalizeKestrine();
     }
 
-    bool Ready() const {
-        return setApplication_ != nullptr && createEngine_ != nullptr && server_.Port() != 0;
-    }
+    bool Ready() const { return parts_.Ready() && server_.Port() != 0; }
     TGuiHarness& Gui() { return gui_; }
-    TCreateClientEngine CreateEngine() const { return createEngine_; }
+    TCreateClientEngine CreateEngine() const { return parts_.CreateEngine; }
     std::uint16_t Port() const { return server_.Port(); }
     // Waits until the user has left the room, so the next entry is a fresh one.
     bool WaitLeft() {
@@ -82,11 +64,7 @@ public:
 
 private:
     TGuiHarness gui_;
-    engine_test::TTestHost host_;
-    std::unique_ptr<TgKestrine> module_;
-    std::unique_ptr<TLibrary> library_;
-    TSetApplication setApplication_ = nullptr;
-    TCreateClientEngine createEngine_ = nullptr;
+    TBenchProgramParts parts_;
     TDemoRoomServer server_;
     std::unique_ptr<TDemoRoom> room_;
 };
@@ -95,35 +73,6 @@ TRoomBench& Bench() {
     static TRoomBench bench;
     return bench;
 }
-
-// The hall's side of the opener: one user, the loopback room server, room
-// windows with the program's parts.
-class TBenchHall final : public IRoomOpenerHost {
-public:
-    std::vector<IRoomWindow*> RoomWindows() override {
-        return room ? std::vector<IRoomWindow*>{room} : std::vector<IRoomWindow*>{};
-    }
-    IRoomWindow* CreateRoomWindow() override {
-        TfrmRoom::TParts parts;
-        parts.EngineLoader = std::make_unique<TRoomEngineLibrary>(CORVANE_PROGRAM_DIR);
-        parts.MakeViews = &TRoomPartViews::Make;
-        room = TfrmRoom::Create(nullptr, std::move(parts));
-        return room;
-    }
-    std::uint16_t UserLevel() const override { return 100; }
-    std::uint16_t UserRole() const override { return 1; }
-    std::int32_t UserId() const override { return kUserId; }
-    std::string PasswordDigest() const override { return kDigest; }
-    void WhenRoomServers(std::function<void(const std::vector<std::uint32_t>&)> use) override {
-        use({kLoopback});
-    }
-    int AskHiddenEntry(bool&) override { return 0; }
-    void ShowSplash() override {}
-    void HideSplash() override {}
-    void SetSplashPendingRoom(IRoomWindow&) override {}
-
-    TfrmRoom* room = nullptr;
-};
 
 void RoomLinkToEntered(benchmark::State& state) {
     TRoomBench& bench = Bench();
@@ -134,7 +83,7 @@ void RoomLinkToEntered(benchmark::State& state) {
     const std::string link =
         "room:" + std::to_string(kRoomId) + ",测试房间," + std::to_string(bench.Port()) + ",0";
     const std::string entered = std::to_string(kRoomId) + "房间(小明)";
-    TBenchHall hall;
+    TLoopbackRoomHall hall(kUserId, kDigest);
     TRoomOpener opener(hall);
     for (auto _ : state) {
         opener.BeforeNavigate(link);
@@ -164,7 +113,7 @@ void BareEngineEnter(benchmark::State& state) {
         bool in = false;
         {
             engine_test::TWindow window(bench.CreateEngine());
-            window.engine->AddServerAddress(kLoopback);
+            window.engine->AddServerAddress(TLoopbackRoomHall::Loopback);
             window.engine->EnterRoom(kRoomId, kUserId, "", kDigest, bench.Port(), 0);
             in = bench.Gui().ProcessEventsUntil([&] { return window.Has("OnRoomEntered "); }, kWaitMs);
             state.PauseTiming();
