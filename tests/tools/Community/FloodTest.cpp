@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 
+#include "Common/Messages/LoginMessages.h"
 #include "Common/Messages/RoomEntryMessages.h"
 #include "tests/support/QtEventLoop.h"
 #include "tests/support/RawLink.h"
@@ -32,20 +33,19 @@ namespace flood_test {
 constexpr std::int64_t kLoginMs = 3000;
 
 Bytes BankQuery(std::uint32_t user, const std::string& password) {
-    corvane::ByteWriter w(64);
-    w.U32(PACKET_MARKER).U32(CMD_BANK_REQ);
-    w.Seek(20).U32(user).ShortString(corvane::Md5HexOfText(password), 33).U16(2).I32(0);
-    return w.Take();
+    TBankReq query;
+    query.UserId = user;
+    query.PasswordDigest = corvane::Md5HexOfText(password);
+    query.Operation = TBankReq::Query;
+    return query.Write();
 }
 
 Bytes FloodRoomLogin(std::int32_t userId, const std::string& password, std::int32_t roomId) {
-    corvane::ByteWriter w(125);
-    TMsgHeader header;
-    header.Cmd = CMD_ROOM_LOGIN;
-    header.Write(w);
-    w.Seek(24).I32(userId).ShortString(corvane::Md5HexOfText(password), 33).ShortString("", 18);
-    w.Seek(85).I32(roomId).ShortString("", 33).U8(0).U8(0);
-    return w.Take();
+    TRoomLogin login;
+    login.UserId = userId;
+    login.PasswordDigest = corvane::Md5HexOfText(password);
+    login.RoomId = roomId;
+    return login.Write();
 }
 
 // "127.0.0.<2 + n>": the attackers' addresses, beside the members' 127.0.0.1.

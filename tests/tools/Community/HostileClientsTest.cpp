@@ -263,14 +263,12 @@ TEST_F(HostileClientsTest, AMemberWhoDoesNotReadIsDroppedAndTheRoomGoesOn) {
     TRawLink stuck("127.0.0.2", community_->RoomPorts()[0], 4096);
     ASSERT_TRUE(stuck.Valid());
     {
-        corvane::ByteWriter w(125);
-        TMsgHeader header;
-        header.Cmd = CMD_ROOM_LOGIN;
-        header.Write(w);
-        w.Seek(24).I32(10004).ShortString(corvane::Md5HexOfText("manager123"), 33).ShortString("", 18);
-        w.Seek(85).I32(1001).ShortString("", 33).U8(0).U8(0);
-        const Bytes login = w.Take();
-        ASSERT_TRUE(PumpUntil([&] { return stuck.Send(login); }));
+        TRoomLogin login;
+        login.UserId = 10004;
+        login.PasswordDigest = corvane::Md5HexOfText("manager123");
+        login.RoomId = 1001;
+        const Bytes bytes = login.Write();
+        ASSERT_TRUE(PumpUntil([&] { return stuck.Send(bytes); }));
     }
     ASSERT_TRUE(PumpUntil([&] {
         stuck.Read();
@@ -279,16 +277,8 @@ TEST_F(HostileClientsTest, AMemberWhoDoesNotReadIsDroppedAndTheRoomGoesOn) {
     room_test::TPacketReader answer(stuck.Packets().front());
     const std::uint32_t session = answer.Seek(20).U32();
     const TMyselfInfo myself = TMyselfInfo::Read(answer.Seek(267));
-    {
-        corvane::ByteWriter w(62);
-        TMsgHeader header;
-        header.Cmd = CMD_ENTER_ROOM;
-        header.SessionA = myself.SessionA;
-        header.SessionB = myself.SessionB;
-        header.Write(w);
-        w.Seek(20).U32(session).I32(10004).ShortString(myself.EnterKey, 33);
-        ASSERT_TRUE(stuck.Send(w.Take()));
-    }
+    const TEnterRoom enter{{myself.SessionA, myself.SessionB, session, 10004}, myself.EnterKey};
+    ASSERT_TRUE(stuck.Send(enter.Write()));
     const auto stuckIsIn = [&] {
         const auto members = community_->Members(0);
         return std::find(members.begin(), members.end(), 10004) != members.end();
