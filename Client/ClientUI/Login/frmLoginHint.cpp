@@ -22,7 +22,8 @@ TfrmLoginHint::TfrmLoginHint(TComponent* owner, TCustomForm* hall) : TForm(owner
     imgBack->SetBounds(0, 0, 266, 87);
     Label1 = new TLabel(this);
     Label1->SetParent(this);
-    Label1->SetBounds(20, 36, 226, 16);
+    // Beside the picture's icon (its left 56 pixels), level with its middle.
+    Label1->SetBounds(64, 36, 194, 16);
     Label1->SetTransparent(true);
     tmrTimeOver = new TTimer(this);
     tmrTimeOver->SetEnabled(false);

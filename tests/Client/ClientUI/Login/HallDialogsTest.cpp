@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QRect>
 #include <QTimer>
+#include <algorithm>
+#include <cstdlib>
 
 #include "Client/ClientUI/Login/frmExitMsg.h"
 #include "Client/ClientUI/Login/frmLoginHint.h"
@@ -117,6 +121,53 @@ TEST_F(LoginHintTest, ThePictureIsLoadedWhenShownAndFreedWhenHidden) {
     gui_.ProcessMessages();
     EXPECT_FALSE(splash.imgBack->Picture().Empty());
     EXPECT_EQ(gui_.RenderWindow(&splash), first);
+    splash.Hide();
+    gResDll = saved;
+}
+
+// The box around the pixels where two renderings differ.
+QRect Changed(const QImage& a, const QImage& b) {
+    QRect box;
+    for (int y = 0; y < std::min(a.height(), b.height()); ++y)
+        for (int x = 0; x < std::min(a.width(), b.width()); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The room's longest progress text stands whole beside the splash picture's
+// icon, not over it.
+TEST_F(LoginHintTest, TheProgressTextStandsClearOfThePicturesIcon) {
+    TResDLL pack(std::string(CORVANE_PROGRAM_DIR) + "/Kestrine.DLL");
+    ASSERT_TRUE(pack.Loaded());
+    TResDLL* const saved = gResDll;
+    gResDll = &pack;
+    TfrmLoginHint splash(&gui_.App(), hall_);
+    splash.Show();
+    gui_.ProcessMessages();
+    splash.SetHintText("");
+    const QImage bare = gui_.RenderWindow(&splash);
+    // The picture's icon: what stands out of the background's row (beyond
+    // the picture's compression noise), left of the middle, between the top
+    // band and the row of dots.
+    const auto standsOut = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)) >
+               48;
+    };
+    QRect icon;
+    for (int y = 8; y < 66; ++y)
+        for (int x = 2; x < bare.width() / 2; ++x)
+            if (standsOut(bare.pixel(x, y), bare.pixel(bare.width() / 2, y)))
+                icon |= QRect(x, y, 1, 1);
+    ASSERT_FALSE(icon.isEmpty());
+    for (const char* text :
+         {"连接成功,正在加载数据...", TfrmLoginHint::CreatingText, TfrmLoginHint::FailedText}) {
+        splash.SetHintText(text);
+        const QRect shown = Changed(bare, gui_.RenderWindow(&splash));
+        ASSERT_FALSE(shown.isEmpty()) << text;
+        EXPECT_GT(shown.left(), icon.right()) << text;
+        EXPECT_LT(shown.right(), bare.width() - 2) << text << ": cut off or on the border";
+    }
     splash.Hide();
     gResDll = saved;
 }
