@@ -77,20 +77,20 @@ bool TDemoCommunity::Start() {
             // A password the owner sets or clears is asked for from the hall's next page on.
             running.Room->OnRoomInfoChanged(
                 [site, id](const TRoomInfo& room) { site->SetHasPassword(id, room.HasPassword != 0); });
-            running.Room->OnWorldHorn(
-                [this](const std::vector<std::uint8_t>& line) { SpreadWorldHorn(line); });
+            running.Room->OnWorldLine(
+                [this](const std::vector<std::uint8_t>& line) { SpreadWorldLine(line); });
         });
     }
     return true;
 }
 
-void TDemoCommunity::SpreadWorldHorn(const std::vector<std::uint8_t>& line) {
+void TDemoCommunity::SpreadWorldLine(const std::vector<std::uint8_t>& line) {
     // Each room gets the line on its own thread, without holding up the
     // sender's room.
     for (TRunningRoom& room : rooms_)
         room.Thread->Post([&room, line] {
             if (room.Room)
-                room.Room->SpreadWorldHorn(line);
+                room.Room->SpreadWorldLine(line);
         });
 }
 
@@ -184,12 +184,12 @@ void TDemoCommunity::ShareRenames(bool share) {
 void TDemoCommunity::Stop() {
     if (site_)
         site_->Stop();
-    // No room hands world horns to the others any more: none posts to a
-    // room that is going.
+    // No room hands lines for the whole community to the others any more:
+    // none posts to a room that is going.
     for (TRunningRoom& room : rooms_)
         room.Thread->Call([&room] {
             if (room.Room)
-                room.Room->OnWorldHorn(nullptr);
+                room.Room->OnWorldLine(nullptr);
         });
     ShareRenames(false);
     // Rooms go before their servers, whose scripts call into them, on the

@@ -70,8 +70,9 @@ private:
     };
 
     bool StartRooms();
-    // A world horn paid in one room, to every room's members (any room's thread).
-    void SpreadWorldHorn(const std::vector<std::uint8_t>& line);
+    // A line for the whole community made in one room (a world horn or a
+    // world gift), to every room's members (any room's thread).
+    void SpreadWorldLine(const std::vector<std::uint8_t>& line);
     // Makes the room's server and room on its thread; false when it cannot listen.
     bool StartRoom(TRunningRoom& running, const TCommunityRoom& config, const TDemoGiftCatalog& catalog,
                    const TSealPrices& seals);

@@ -111,7 +111,7 @@ void TDemoChat::OnHorn(TRoomMember& sender, const THorn& request) {
                         .Platform = 1,
                         .Kind = request.Kind,
                         .Text = request.Text};
-    if (request.Kind == WorldHornKind && room_.Records.OnWorldHorn)
-        return room_.Records.OnWorldHorn(line.Write());
+    if (request.Kind == WorldHornKind)
+        return room_.SpreadWorldLine(line.Write());
     room_.Members.Broadcast(line.Write());
 }

@@ -124,7 +124,7 @@ void TDemoGifts::ShowOnMarquee(const TRoomMember& sender, const TRoomMember& rec
                                   .GiftName = gift.Name,
                                   .Count = show.Count,
                                   .RoomId = room_.Records.SeenBy(sender).RoomId};
-        room_.Members.Broadcast(world.Write());
+        room_.SpreadWorldLine(world.Write());
     }
 }
 

@@ -11,7 +11,8 @@
 // that gift before it), its record to giver and receiver (CMD_GIFT_RECORD);
 // gifts worth 1000 coins or more and world gifts also go on the room's
 // marquee and become the latest gift shown on entry, and world gifts to the
-// horn view. The receiver earns the value in points, or half of it in coins
+// horn view of every room (through whoever carries lines to every room, the
+// community; else this room's). The receiver earns the value in points, or half of it in coins
 // for gifts of kinds 3 and 5. A cheque costs its amount times 10,000 coins,
 // which the receiver gets; after the cheque line he is sent a cheque answer
 // of his own with his new gold. The exchange turns 1000 points or more into

@@ -102,7 +102,7 @@ void TDemoRoom::SetCastle(const TCastleRecord& castle, bool noRoles) {
     settings_->SetCastle(castle, noRoles);
 }
 
-void TDemoRoom::SpreadWorldHorn(const std::vector<std::uint8_t>& line) {
+void TDemoRoom::SpreadWorldLine(const std::vector<std::uint8_t>& line) {
     members_.Broadcast(line);
 }
 

@@ -99,13 +99,13 @@ public:
     using TPasswordCheck =
         std::function<bool(std::int32_t userId, const std::string& digest, std::uint32_t address)>;
     void SetPasswordCheck(TPasswordCheck check) { passwordCheck_ = std::move(check); }
-    // Given the line of each world horn paid in this room (on the room's
-    // thread), to carry to every room; without a handler the room's own
-    // members get it.
-    using TWorldHornHandler = std::function<void(const std::vector<std::uint8_t>& line)>;
-    void OnWorldHorn(TWorldHornHandler handler) { records_.OnWorldHorn = std::move(handler); }
-    // A world horn's line from any room of the community, for every member.
-    void SpreadWorldHorn(const std::vector<std::uint8_t>& line);
+    // Given each line for the whole community that this room makes (a paid
+    // world horn, a world gift; on the room's thread), to carry to every
+    // room; without a handler the room's own members get it.
+    using TWorldLineHandler = std::function<void(const std::vector<std::uint8_t>& line)>;
+    void OnWorldLine(TWorldLineHandler handler) { records_.OnWorldLine = std::move(handler); }
+    // A line for the whole community from any room, for every member.
+    void SpreadWorldLine(const std::vector<std::uint8_t>& line);
     // Told every nickname and face a member saved in this room (the room's
     // thread): the other rooms he is in list him under it too (RenameUser).
     void OnRenamed(std::function<void(std::int32_t, const std::string&, std::uint16_t)> handler);

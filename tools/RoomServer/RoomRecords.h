@@ -28,9 +28,10 @@ struct TRoomRecords {
     bool GiftsForbidden = false;
     // Told when a manager saved the settings or a notice, to keep them.
     std::function<void()> OnSettingsSaved;
-    // Given each paid world horn's line (CMD_HORN_MSG) to carry to every
+    // Given each line for the whole community (a paid world horn's
+    // CMD_HORN_MSG, a world gift's CMD_WORLD_GIFT_MSG) to carry to every
     // room; unset, the room's own members get it.
-    std::function<void(const std::vector<std::uint8_t>& line)> OnWorldHorn;
+    std::function<void(const std::vector<std::uint8_t>& line)> OnWorldLine;
 
     // The room as `member` sees it: a room of id 0 takes every room id and
     // shows each member the one he asked for.

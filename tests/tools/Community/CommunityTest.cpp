@@ -1,13 +1,16 @@
 // The community's servers share one store: a room admits only the account's
 // password, what a room moves is in the store at once, survives a restart
-// and shows at the next login. A world horn reaches every room.
+// and shows at the next login. A world horn and a world gift reach every
+// room.
 
 #include <httplib.h>
 
 #include <limits>
 #include <string>
+#include <tuple>
 #include <utility>
 
+#include "Common/Messages/GiftMessages.h"
 #include "Common/Records/RoomInfo.h"
 #include "CorvaneTestPaths.h"
 #include "tests/tools/Community/CommunityFixture.h"
@@ -18,9 +21,10 @@ using namespace community_test;
 
 namespace {
 
-Bytes Gift(const TRoomClient& from, std::int32_t to, std::int32_t giftId, std::int32_t count) {
+Bytes Gift(const TRoomClient& from, std::int32_t to, std::int32_t giftId, std::int32_t count,
+           std::uint8_t worldFlag = 0) {
     corvane::ByteWriter w = from.Standard(CMD_GIFT, 70);
-    w.I32(to).I32(giftId).I32(count).U16(1).U8(0).CountedText("").Zeros(23);
+    w.I32(to).I32(giftId).I32(count).U16(1).U8(worldFlag).CountedText("").Zeros(23);
     return w.Take();
 }
 
@@ -296,4 +300,35 @@ TEST_F(CommunityTest, AWorldHornReachesEveryRoomOnceAndARoomHornOnlyItsOwn) {
         EXPECT_EQ(member->Count(CMD_HORN_MSG), 2u);
         EXPECT_EQ(KindAndRoom(member->Last(CMD_HORN_MSG)).first, 1);
     }
+}
+
+TEST_F(CommunityTest, AWorldGiftIsToldInEveryRoomOnceAndARoomGiftOnlyInItsOwn) {
+    Start();
+    TRoomClient& sender = Enter(10001, "demo123", 0);
+    TRoomClient& receiver = Enter(10003, "bob123", 0);
+    TRoomClient& second = Enter(10002, "alice123", 1);
+    TRoomClient& third = Enter(10004, "manager123", 2);
+    TRoomClient* const everyone[] = {&sender, &receiver, &second, &third};
+
+    // 烟花 (201) from the world catalogue, sent as a world gift.
+    sender.Send(Gift(sender, 10003, 201, 1, 1));
+    for (TRoomClient* member : everyone) {
+        ASSERT_TRUE(member->WaitFor(CMD_WORLD_GIFT_MSG)) << member->UserId();
+        const auto told = TWorldGiftMsg::Read(member->Last(CMD_WORLD_GIFT_MSG));
+        ASSERT_TRUE(told) << member->UserId();
+        EXPECT_EQ(std::tie(told->SenderId, told->ReceiverId, told->GiftId, told->Count, told->RoomId),
+                  std::make_tuple(10001u, 10003u, 201u, 1u, 1001u))
+            << member->UserId();
+    }
+    EXPECT_EQ(community_->Store().Find(10001)->Gold, 100000 - 8888);
+
+    // A gift without the flag is no world gift; a second world gift behind
+    // it shows the other rooms got nothing in between.
+    sender.Send(Gift(sender, 10003, 201, 1));
+    ASSERT_TRUE(receiver.WaitFor(CMD_GIFT_RECORD, 2));
+    sender.Send(Gift(sender, 10003, 201, 1, 1));
+    for (TRoomClient* member : everyone)
+        ASSERT_TRUE(member->WaitFor(CMD_WORLD_GIFT_MSG, 2)) << member->UserId();
+    for (TRoomClient* member : everyone)
+        EXPECT_EQ(member->Count(CMD_WORLD_GIFT_MSG), 2u) << member->UserId();
 }
