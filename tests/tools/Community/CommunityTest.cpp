@@ -5,6 +5,7 @@
 
 #include <httplib.h>
 
+#include <array>
 #include <limits>
 #include <string>
 #include <tuple>
@@ -271,13 +272,32 @@ TEST_F(CommunityTest, GuessingAPasswordAtTheLoginServerSoonWaitsWhateverItSends)
 
 }  // namespace
 
-TEST_F(CommunityTest, AWorldHornReachesEveryRoomOnceAndARoomHornOnlyItsOwn) {
-    Start();
-    TRoomClient& sender = Enter(10001, "demo123", 0);
-    TRoomClient& neighbour = Enter(10003, "bob123", 0);
-    TRoomClient& second = Enter(10002, "alice123", 1);
-    TRoomClient& third = Enter(10004, "manager123", 2);
-    TRoomClient* const everyone[] = {&sender, &neighbour, &second, &third};
+// The demo user and bob in the first room, alice in the second and the
+// manager in the third.
+class CommunityWorldTest : public CommunityTest {
+protected:
+    void SetUp() override {
+        CommunityTest::SetUp();
+        Start();
+        sender_ = &Enter(10001, "demo123", 0);
+        neighbour_ = &Enter(10003, "bob123", 0);
+        second_ = &Enter(10002, "alice123", 1);
+        third_ = &Enter(10004, "manager123", 2);
+    }
+    std::array<TRoomClient*, 4> Everyone() const { return {sender_, neighbour_, second_, third_}; }
+
+    TRoomClient* sender_ = nullptr;
+    TRoomClient* neighbour_ = nullptr;
+    TRoomClient* second_ = nullptr;
+    TRoomClient* third_ = nullptr;
+};
+
+TEST_F(CommunityWorldTest, AWorldHornReachesEveryRoomOnceAndARoomHornOnlyItsOwn) {
+    TRoomClient& sender = *sender_;
+    TRoomClient& neighbour = *neighbour_;
+    TRoomClient& second = *second_;
+    TRoomClient& third = *third_;
+    const auto everyone = Everyone();
 
     sender.Send(Horn(sender, 1001, 1, "world"));
     for (TRoomClient* member : everyone) {
@@ -302,13 +322,10 @@ TEST_F(CommunityTest, AWorldHornReachesEveryRoomOnceAndARoomHornOnlyItsOwn) {
     }
 }
 
-TEST_F(CommunityTest, AWorldGiftIsToldInEveryRoomOnceAndARoomGiftOnlyInItsOwn) {
-    Start();
-    TRoomClient& sender = Enter(10001, "demo123", 0);
-    TRoomClient& receiver = Enter(10003, "bob123", 0);
-    TRoomClient& second = Enter(10002, "alice123", 1);
-    TRoomClient& third = Enter(10004, "manager123", 2);
-    TRoomClient* const everyone[] = {&sender, &receiver, &second, &third};
+TEST_F(CommunityWorldTest, AWorldGiftIsToldInEveryRoomOnceAndARoomGiftOnlyInItsOwn) {
+    TRoomClient& sender = *sender_;
+    TRoomClient& receiver = *neighbour_;
+    const auto everyone = Everyone();
 
     // 烟花 (201) from the world catalogue, sent as a world gift.
     sender.Send(Gift(sender, 10003, 201, 1, 1));
