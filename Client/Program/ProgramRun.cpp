@@ -1,5 +1,6 @@
 #include "Client/Program/ProgramRun.h"
 
+#include <QAccessible>
 #include <QApplication>
 
 #include "Client/Program/ProgramParts.h"
@@ -24,6 +25,11 @@ int RunProgram(int argc, char** argv, const std::string& programFolder,
     corvane::TskShellUnit shellUnit;
     QApplication qt(argc, argv);
     InstallProgramTranslations();
+    // The accessibility bridge connects to the session bus on a thread of
+    // Qt's, and where there is no session bus the bus library forks to start
+    // one: made now, before any window exists, the fork finds little memory
+    // that the windows' building must copy again afterwards.
+    QAccessible::isActive();
     corvane::TApplication application;
     corvane::TQtHost host;
     // The first sound loads the media module.

@@ -46,6 +46,10 @@ bool TQtEventTranslator::Translate(QWidget* source, QEvent* event) {
             c.NonClient().Paint(source, static_cast<QPaintEvent*>(event)->region());
             return true;
         case QEvent::Show:
+            // Sent once the native window exists, before it is mapped.
+            if (source == c.widget_ && c.popup_)
+                c.TieToOwnerForm();
+            [[fallthrough]];
         case QEvent::Hide:
             // What the window's pixels held of the band is not trusted across.
             if (source == c.widget_ && c.widget_ != c.clientWidget_)

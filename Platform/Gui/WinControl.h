@@ -253,6 +253,9 @@ private:
     // What the window wants as the creation parameters say now.
     std::uint32_t WantedStyle();
     void ApplyPopupFlags();
+    // A pop-up's native window becomes a transient of its form's (the window
+    // manager keeps it with the form) once it exists.
+    void TieToOwnerForm();
     void ShowWidget(bool show);
     void SplitFrame();
     // The band's surface, made when first needed.

@@ -117,13 +117,20 @@ void TWinControl::ApplyPopupFlags() {
         if (shown)
             widget_->show();
     }
-    // Owned by its form: the window manager keeps it with the form.
-    if (TCustomForm* owner = OwnerForm(); owner && owner != this) {
-        widget_->winId();
-        owner->Widget()->winId();
-        if (QWindow* native = widget_->windowHandle())
-            native->setTransientParent(owner->Widget()->windowHandle());
-    }
+    // A pop-up that has not shown yet gets its native window, and with it
+    // its owner, at its first showing: a drop-down list never opened costs
+    // no window of the window system's.
+    if (widget_->windowHandle())
+        TieToOwnerForm();
+}
+
+void TWinControl::TieToOwnerForm() {
+    TCustomForm* owner = OwnerForm();
+    QWindow* native = widget_->windowHandle();
+    if (!owner || owner == this || !native)
+        return;
+    owner->Widget()->winId();
+    native->setTransientParent(owner->Widget()->windowHandle());
 }
 
 TWinControl* TWinControl::TopLevel() {

@@ -122,6 +122,22 @@ TEST_F(WindowKindTest, AParentlessPopupShowsAndHwndTopmostKeepsItOnTop) {
     EXPECT_TRUE(again->Widget()->isVisible());
 }
 
+TEST_F(WindowKindTest, AHiddenPopupHasNoNativeWindowUntilItsFirstShowing) {
+    // As a drop-down list that is never opened: no window of the window
+    // system's, and at its first showing it is its form's like any pop-up.
+    auto* popup = new TStyledControl(form, WS_POPUP, WS_EX_TOOLWINDOW, 0);
+    popup->SetVisible(false);
+    popup->SetParent(form);
+    popup->SetBounds(400, 300, 50, 20);
+    EXPECT_EQ(popup->Widget()->windowHandle(), nullptr);
+    form->Show();
+    EXPECT_EQ(popup->Widget()->windowHandle(), nullptr);
+    popup->Show();
+    ASSERT_NE(popup->Widget()->windowHandle(), nullptr);
+    EXPECT_EQ(popup->Widget()->windowHandle()->transientParent(), form->Widget()->windowHandle());
+    EXPECT_EQ(GetActiveWindow(), form->Handle());
+}
+
 TEST_F(WindowKindTest, ShowingAPopupFromAnActiveFormLeavesItActive) {
     std::vector<std::string> events;
     form->OnDeactivate = [&](TObject*) { events.push_back("deactivate"); };
