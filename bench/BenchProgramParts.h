@@ -4,19 +4,15 @@
 // it. Needs CORVANE_PROGRAM_DIR (the built program folder).
 
 #include <memory>
-#include <string_view>
 
-#include "Client/ClientUI/ShellGui/Kestrine.h"
 #include "Corvane/Library/CorvaneExports.h"
 #include "Platform/Base/Library.h"
 #include "tests/support/EngineHost/EngineWindow.h"
+#include "tests/support/ProgramDataModule.h"
 
 class TBenchProgramParts {
 public:
     TBenchProgramParts() {
-        module_ = std::make_unique<TgKestrine>(nullptr, [](std::string_view) {});
-        gKestrine = module_.get();
-        module_->DataModuleCreate(CORVANE_PROGRAM_DIR);
         library_ = corvane::TLibrary::Load("Corvane.dll", CORVANE_PROGRAM_DIR);
         if (library_) {
             library_->KeepLoaded();
@@ -29,10 +25,6 @@ public:
     ~TBenchProgramParts() {
         if (setApplication_)
             setApplication_(nullptr);
-        module_->DataModuleDestroy();
-        module_.reset();
-        gKestrine = nullptr;
-        FinalizeKestrine();
     }
     TBenchProgramParts(const TBenchProgramParts&) = delete;
     TBenchProgramParts& operator=(const TBenchProgramParts&) = delete;
@@ -43,7 +35,7 @@ public:
     TCreateClientEngine CreateEngine = nullptr;
 
 private:
-    std::unique_ptr<TgKestrine> module_;
+    test_support::TProgramDataModule module_;
     std::unique_ptr<corvane::TLibrary> library_;
     TSetApplication setApplication_ = nullptr;
 };
