@@ -1,6 +1,8 @@
 #include "Platform/Gui/Dialogs.h"
 
+#include <QApplication>
 #include <QInputDialog>
+#include <QLayout>
 #include <QMessageBox>
 
 #include "Platform/Gui/Application.h"
@@ -98,13 +100,22 @@ std::optional<std::string> InputQuery(const std::string& caption, const std::str
             return std::nullopt;
         return a.value;
     }
-    bool ok = false;
-    QString text =
-        QInputDialog::getText(nullptr, QString::fromStdString(caption), QString::fromStdString(prompt),
-                              QLineEdit::Normal, QString::fromStdString(defaultValue), &ok);
-    if (!ok)
+    // A dialog box of the window the user is in: a caption with its close
+    // button alone and a size of its own, not a window to minimise or stretch.
+    QInputDialog dialog(QApplication::activeWindow(), Qt::Dialog | Qt::CustomizeWindowHint |
+                                                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                                                          Qt::MSWindowsFixedSizeDialogHint);
+    dialog.setWindowTitle(QString::fromStdString(caption));
+    dialog.setLabelText(QString::fromStdString(prompt));
+    dialog.setTextValue(QString::fromStdString(defaultValue));
+    dialog.setSizeGripEnabled(false);
+    // The dialog lays itself out when first asked its size.
+    dialog.sizeHint();
+    if (QLayout* layout = dialog.layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return text.toStdString();
+    return dialog.textValue().toStdString();
 }
 
 std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultValue) {

@@ -2,9 +2,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <optional>
+#include <string>
 
 #include "Platform/Gui/Dialogs.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
@@ -79,3 +82,63 @@ TEST_F(MessageBoxText, PlainTextStaysAsWritten) {
     EXPECT_EQ(seen.labelText.toStdString(), text);
     EXPECT_FALSE(seen.labelRich);
 }
+
+namespace {
+
+struct TSeenInput {
+    bool seen = false;
+    Qt::WindowFlags flags;
+    QWidget* parent = nullptr;
+    bool fixedSize = false;
+};
+
+// Shows a real input box over `over` (no responder), reads how it is made,
+// then types into it and accepts it.
+TSeenInput ShowInputAndRead(QWidget& over, std::optional<std::string>& answer) {
+    TSeenInput seen;
+    QTimer probe;
+    probe.setInterval(1);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        probe.stop();
+        seen.seen = true;
+        seen.flags = dialog->windowFlags();
+        seen.parent = dialog->parentWidget();
+        seen.fixedSize = dialog->minimumSize() == dialog->maximumSize();
+        dialog->setTextValue("房间密码");
+        dialog->accept();
+    });
+    probe.start();
+    const TDialogResponder previous = SetDialogResponder(nullptr);
+    QTimer::singleShot(0, [&] {
+        over.activateWindow();
+        QApplication::setActiveWindow(&over);
+        answer = InputQuery("请输入房间密码", "密码", "");
+        QCoreApplication::exit(0);
+    });
+    QCoreApplication::exec();
+    SetDialogResponder(previous);
+    return seen;
+}
+
+// The input box is a fixed dialog box of the window the user is in: its
+// caption has the close button alone, and the answer typed comes back.
+TEST(InputBoxLook, IsAFixedDialogOfTheActiveWindowWithOnlyItsCloseButton) {
+    TGuiHarness gui;
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    std::optional<std::string> answer;
+    const TSeenInput seen = ShowInputAndRead(window, answer);
+    ASSERT_TRUE(seen.seen);
+    EXPECT_EQ(seen.parent, &window);
+    EXPECT_TRUE(seen.flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(seen.flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(seen.flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_TRUE(seen.fixedSize);
+    EXPECT_EQ(answer, std::optional<std::string>("房间密码"));
+}
+
+}  // namespace
