@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -23,38 +24,47 @@ struct TSeenBox {
     bool labelRich = true;
 };
 
-// Shows a real message box (no responder), reads how it shows its text, then
-// closes it with its button.
-TSeenBox ShowAndRead(const std::string& text) {
-    TSeenBox seen;
+// Runs `show` with no responder, so it opens a real modal dialog, and hands
+// the dialog to `answer` once it is up (which must close it). Shown from the
+// application's own loop: a quit asked for by an earlier test would end a
+// modal loop started outside it at once.
+template <typename TDialog>
+void WithRealDialog(const std::function<void()>& show, const std::function<void(TDialog&)>& answer) {
     QTimer probe;
     probe.setInterval(1);
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        seen.seen = true;
-        seen.format = box->textFormat();
-        for (QLabel* label : box->findChildren<QLabel*>())
-            if (label->text() == box->text()) {
-                seen.labelText = label->text();
-                seen.labelRich = label->textFormat() != Qt::PlainText;
-            }
-        probe.stop();
-        box->button(QMessageBox::Ok)->click();
+        if (auto* dialog = qobject_cast<TDialog*>(QApplication::activeModalWidget())) {
+            probe.stop();
+            answer(*dialog);
+        }
     });
     probe.start();
     const TDialogResponder previous = SetDialogResponder(nullptr);
-    // Shown from the application's own loop: a quit asked for by an earlier
-    // test would end a modal loop started outside it at once.
-    int answer = 0;
     QTimer::singleShot(0, [&] {
-        answer = MessageBox(nullptr, text, "提示", MB_OK | MB_ICONERROR);
+        show();
         QCoreApplication::exit(0);
     });
     QCoreApplication::exec();
-    EXPECT_EQ(answer, IDOK);
     SetDialogResponder(previous);
+}
+
+// Shows a real message box, reads how it shows its text, then closes it
+// with its button.
+TSeenBox ShowAndRead(const std::string& text) {
+    TSeenBox seen;
+    int answer = 0;
+    WithRealDialog<QMessageBox>([&] { answer = MessageBox(nullptr, text, "提示", MB_OK | MB_ICONERROR); },
+                                [&](QMessageBox& box) {
+                                    seen.seen = true;
+                                    seen.format = box.textFormat();
+                                    for (QLabel* label : box.findChildren<QLabel*>())
+                                        if (label->text() == box.text()) {
+                                            seen.labelText = label->text();
+                                            seen.labelRich = label->textFormat() != Qt::PlainText;
+                                        }
+                                    box.button(QMessageBox::Ok)->click();
+                                });
+    EXPECT_EQ(answer, IDOK);
     return seen;
 }
 
@@ -92,34 +102,24 @@ struct TSeenInput {
     bool fixedSize = false;
 };
 
-// Shows a real input box over `over` (no responder), reads how it is made,
-// then types into it and accepts it.
+// Shows a real input box over `over`, reads how it is made, then types into
+// it and accepts it.
 TSeenInput ShowInputAndRead(QWidget& over, std::optional<std::string>& answer) {
     TSeenInput seen;
-    QTimer probe;
-    probe.setInterval(1);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        probe.stop();
-        seen.seen = true;
-        seen.flags = dialog->windowFlags();
-        seen.parent = dialog->parentWidget();
-        seen.fixedSize = dialog->minimumSize() == dialog->maximumSize();
-        dialog->setTextValue("房间密码");
-        dialog->accept();
-    });
-    probe.start();
-    const TDialogResponder previous = SetDialogResponder(nullptr);
-    QTimer::singleShot(0, [&] {
-        over.activateWindow();
-        QApplication::setActiveWindow(&over);
-        answer = InputQuery("请输入房间密码", "密码", "");
-        QCoreApplication::exit(0);
-    });
-    QCoreApplication::exec();
-    SetDialogResponder(previous);
+    WithRealDialog<QInputDialog>(
+        [&] {
+            over.activateWindow();
+            QApplication::setActiveWindow(&over);
+            answer = InputQuery("请输入房间密码", "密码", "");
+        },
+        [&](QInputDialog& dialog) {
+            seen.seen = true;
+            seen.flags = dialog.windowFlags();
+            seen.parent = dialog.parentWidget();
+            seen.fixedSize = dialog.minimumSize() == dialog.maximumSize();
+            dialog.setTextValue("房间密码");
+            dialog.accept();
+        });
     return seen;
 }
 
