@@ -105,6 +105,12 @@ protected:
         "<input type=password name=p><input type=checkbox name=c checked><input type=checkbox name=d>"
         "<select name=s><option value=1>a<option value=2 selected>b<option value=3>c</select>"
         "<input name=u value=y><input type=submit name=go value=Send></form>";
+    // The page written in place of a blank one.
+    THtmlDocument& OpenEntryPage() {
+        EXPECT_NE(Open("about:blank"), nullptr);
+        browser->Document()->Write(kEntryPage);
+        return *browser->Document();
+    }
     // Types into the text fields, unchecks c, checks d and chooses option c,
     // as a user does: keys at the edits' and the list's windows, clicks on
     // the check boxes.
@@ -374,9 +380,7 @@ TEST_F(FormsTest, WhatTheUserEnteredOutlivesThePagesRenderingAgain) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        ASSERT_NE(Open("about:blank"), nullptr);
-        THtmlDocument& document = *browser->Document();
-        document.Write(kEntryPage);
+        THtmlDocument& document = OpenEntryPage();
         EnterAsAUser();
         ASSERT_EQ(Shown(), "xab|pw|-v|2|y");
         c.change(document);
@@ -389,9 +393,7 @@ TEST_F(FormsTest, WhatTheUserEnteredOutlivesThePagesRenderingAgain) {
 }
 
 TEST_F(FormsTest, AFieldTheUserLeftAloneShowsWhatThePageSetsLater) {
-    ASSERT_NE(Open("about:blank"), nullptr);
-    THtmlDocument& document = *browser->Document();
-    document.Write(kEntryPage);
+    THtmlDocument& document = OpenEntryPage();
     EnterAsAUser();
     document.All("u")->SetAttribute("value", "new");
     EXPECT_EQ(Shown(), "xab|pw|-v|2|new");
@@ -401,8 +403,7 @@ TEST_F(FormsTest, AFieldTheUserLeftAloneShowsWhatThePageSetsLater) {
 }
 
 TEST_F(FormsTest, ANewPageOrANewFieldStartsFromItsMarkup) {
-    ASSERT_NE(Open("about:blank"), nullptr);
-    browser->Document()->Write(kEntryPage);
+    OpenEntryPage();
     EnterAsAUser();
     // The same page written again: a new page, as a browser loads it.
     browser->Document()->Write(kEntryPage);
@@ -421,9 +422,7 @@ TEST_F(FormsTest, ANewPageOrANewFieldStartsFromItsMarkup) {
 }
 
 TEST_F(FormsTest, TheFieldBeingTypedInKeepsTheFocusAndTheCaret) {
-    ASSERT_NE(Open("about:blank"), nullptr);
-    THtmlDocument& document = *browser->Document();
-    document.Write(kEntryPage);
+    THtmlDocument& document = OpenEntryPage();
     Settle();
     Control<TEdit>(0)->SetFocus();
     QTest::keyClicks(Control<TEdit>(0)->ClientWidget(), "abc");

@@ -47,6 +47,11 @@ protected:
             [&] { return window.wbRgst->Forms() != nullptr && !window.wbRgst->Forms()->PlacePending(); }, 5000);
         return placed ? window.wbRgst->Forms() : nullptr;
     }
+    // The page after the sign-up, with the new account on it.
+    bool ShowsTheNewAccount(TfrmWbRegist& window) {
+        return gui_.ProcessEventsUntil(
+            [&] { return window.wbRgst->Document()->All("Account") != nullptr && !window.wbRgst->Busy(); }, 5000);
+    }
     template <class T>
     static T* Field(TPageForms& forms, int field) {
         IFormControl* control = forms.ControlOf(field);
@@ -65,9 +70,7 @@ TEST_F(WbRegistTest, TheSignUpPageHandsTheNewAccountOverWhenTheWindowCloses) {
     ASSERT_TRUE(Loaded(*window));
     // What the page's form sends.
     window->wbRgst->Navigate(Site() + "/hall/register.html?mode=0&name=newbie&nickname=n&password=secret1");
-    ASSERT_TRUE(gui_.ProcessEventsUntil(
-        [&] { return window->wbRgst->Document()->All("Account") != nullptr && !window->wbRgst->Busy(); },
-        5000));
+    ASSERT_TRUE(ShowsTheNewAccount(*window));
     const std::string account = window->wbRgst->Document()->All("Account")->InnerText();
     EXPECT_FALSE(account.empty());
     EXPECT_TRUE(handed_.empty());
@@ -82,16 +85,14 @@ TEST_F(WbRegistTest, TheSitesFormIsTypedIntoAndMakesAnAccount) {
     TfrmWbRegist* window = MakeWindow();
     window->Show();
     ASSERT_TRUE(Loaded(*window));
-    // The controls are made with the page and placed over their fields a turn later.
-    ASSERT_TRUE(gui_.ProcessEventsUntil(
-        [&] { return window->wbRgst->Forms() != nullptr && !window->wbRgst->Forms()->PlacePending(); },
-        5000));
-    TPageForms& forms = *window->wbRgst->Forms();
+    TPageForms* placed = PlacedForms(*window);
+    ASSERT_NE(placed, nullptr);
+    TPageForms& forms = *placed;
     // The page's fields: mode and promotion (hidden), name, nickname, password, the button.
-    auto* name = dynamic_cast<TskSkinEdit*>(&forms.ControlOf(2)->Control());
-    auto* nickname = dynamic_cast<TskSkinEdit*>(&forms.ControlOf(3)->Control());
-    auto* password = dynamic_cast<TskSkinPasswordEdit*>(&forms.ControlOf(4)->Control());
-    auto* button = dynamic_cast<TskSkinButton*>(&forms.ControlOf(5)->Control());
+    auto* name = Field<TskSkinEdit>(forms, 2);
+    auto* nickname = Field<TskSkinEdit>(forms, 3);
+    auto* password = Field<TskSkinPasswordEdit>(forms, 4);
+    auto* button = Field<TskSkinButton>(forms, 5);
     ASSERT_TRUE(name && nickname && password && button);
     EXPECT_EQ(forms.ControlOf(0), nullptr);
     EXPECT_TRUE(name->Visible() && button->Visible());
@@ -104,9 +105,7 @@ TEST_F(WbRegistTest, TheSitesFormIsTypedIntoAndMakesAnAccount) {
         gui_.Type(control, text);
     }
     gui_.Click(button, TPoint(5, 5));
-    ASSERT_TRUE(gui_.ProcessEventsUntil(
-        [&] { return window->wbRgst->Document()->All("Account") != nullptr && !window->wbRgst->Busy(); },
-        5000));
+    ASSERT_TRUE(ShowsTheNewAccount(*window));
     const auto stored = store_->FindByName("typist");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Nickname, "打字员");
@@ -144,9 +143,7 @@ TEST_F(WbRegistTest, WhatIsTypedIntoTheSignUpFormOutlivesThePageRenderedAgain) {
     EXPECT_EQ(password->CaretPosition(), 7);
     EXPECT_EQ(page.All("name")->GetAttribute("value"), "") << "the markup is the page's";
     gui_.Click(Field<TskSkinButton>(*forms, 5), TPoint(5, 5));
-    ASSERT_TRUE(gui_.ProcessEventsUntil(
-        [&] { return window->wbRgst->Document()->All("Account") != nullptr && !window->wbRgst->Busy(); },
-        5000));
+    ASSERT_TRUE(ShowsTheNewAccount(*window));
     const auto stored = store_->FindByName("keeper");
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->Nickname, "守护");
