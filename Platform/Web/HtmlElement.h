@@ -23,8 +23,8 @@ namespace corvane {
 
 class THtmlDocument;
 class THtmlStyle;
-struct TFormEntry;
 class THtmlTextRange;
+struct TFormEntry;
 
 class EWebError : public std::runtime_error {
 public:

@@ -150,7 +150,9 @@ void TPageForms::Refocus(TFocus focus) {
 
 void TPageForms::FocusNow() {
     const TFocus focus = std::exchange(refocus_, {});
-    if (!focus.Entry)
+    // The focus went to the browser with the old control; put elsewhere
+    // since, it stays where the user put it.
+    if (!focus.Entry || !browser_.Focused())
         return;
     for (TEntry& entry : entries_) {
         if (entry.Entry != focus.Entry)
