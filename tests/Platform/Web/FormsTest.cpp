@@ -442,6 +442,15 @@ TEST_F(FormsTest, TheFieldBeingTypedInKeepsTheFocusAndTheCaret) {
     Settle();
     EXPECT_FALSE(Control<TEdit>(0)->Focused());
     EXPECT_FALSE(Control<TEdit>(5)->Focused());
+    // Nor when the user put the focus elsewhere before the new controls showed.
+    auto* other = new TEdit(form);
+    other->SetParent(form);
+    Control<TEdit>(0)->SetFocus();
+    document.GetElementById("note")->SetInnerHTML("<i>again</i>");
+    other->SetFocus();
+    Settle();
+    EXPECT_TRUE(other->Focused());
+    EXPECT_FALSE(Control<TEdit>(0)->Focused());
 }
 
 }  // namespace
