@@ -13,7 +13,8 @@ class TSkinFormControls : public corvane::IFormControlFactory {
 public:
     explicit TSkinFormControls(corvane::TskSkinData* skin) : skin_(skin) {}
 
-    std::unique_ptr<corvane::IFormControl> Make(const corvane::TFormField& field, std::function<void()> submit,
+    std::unique_ptr<corvane::IFormControl> Make(const corvane::TFormField& field,
+                                                std::function<void()> submit,
                                                 std::function<void()> changed) override;
 
 private:

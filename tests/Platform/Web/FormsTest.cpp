@@ -366,12 +366,15 @@ TEST_F(FormsTest, WhatTheUserEnteredOutlivesThePagesRenderingAgain) {
         {"one text for another", [&](THtmlDocument& d) { note(d)->SetInnerHTML("other"); }},
         {"inner HTML", [&](THtmlDocument& d) { note(d)->SetInnerHTML("<b>bold</b> news"); }},
         {"inner text", [&](THtmlDocument& d) { note(d)->SetInnerText("one\ntwo"); }},
-        {"HTML inserted before", [&](THtmlDocument& d) { note(d)->InsertAdjacentHTML("beforeBegin", "<hr>"); }},
-        {"HTML added at an element's end", [&](THtmlDocument& d) { note(d)->InsertAdjacentHTML("beforeEnd", "!"); }},
+        {"HTML inserted before",
+         [&](THtmlDocument& d) { note(d)->InsertAdjacentHTML("beforeBegin", "<hr>"); }},
+        {"HTML added at an element's end",
+         [&](THtmlDocument& d) { note(d)->InsertAdjacentHTML("beforeEnd", "!"); }},
         {"a style", [&](THtmlDocument& d) { note(d)->Style().SetColor("#FF0000"); }},
         {"the value the page wrote in a typed field",
          [&](THtmlDocument& d) { d.All("t")->SetAttribute("value", "z"); }},
-        {"the checked state the page wrote", [&](THtmlDocument& d) { d.All("c")->SetAttribute("checked", ""); }},
+        {"the checked state the page wrote",
+         [&](THtmlDocument& d) { d.All("c")->SetAttribute("checked", ""); }},
         {"twice in a row",
          [&](THtmlDocument& d) {
              note(d)->SetInnerHTML("1");

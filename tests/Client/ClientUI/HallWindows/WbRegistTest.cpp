@@ -44,13 +44,15 @@ protected:
     // The controls are made with the page and placed over their fields a turn later.
     TPageForms* PlacedForms(TfrmWbRegist& window) {
         const bool placed = gui_.ProcessEventsUntil(
-            [&] { return window.wbRgst->Forms() != nullptr && !window.wbRgst->Forms()->PlacePending(); }, 5000);
+            [&] { return window.wbRgst->Forms() != nullptr && !window.wbRgst->Forms()->PlacePending(); },
+            5000);
         return placed ? window.wbRgst->Forms() : nullptr;
     }
     // The page after the sign-up, with the new account on it.
     bool ShowsTheNewAccount(TfrmWbRegist& window) {
         return gui_.ProcessEventsUntil(
-            [&] { return window.wbRgst->Document()->All("Account") != nullptr && !window.wbRgst->Busy(); }, 5000);
+            [&] { return window.wbRgst->Document()->All("Account") != nullptr && !window.wbRgst->Busy(); },
+            5000);
     }
     template <class T>
     static T* Field(TPageForms& forms, int field) {

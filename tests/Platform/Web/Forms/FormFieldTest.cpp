@@ -100,8 +100,8 @@ TEST(FormFieldTest, WhatTheUserEnteredWinsOverTheMarkupOfItsKind) {
     } cases[] = {
         {"nothing entered", ReadFormField(K::Text, {{"value", "page"}}), {}, "page", false},
         {"a text", ReadFormField(K::Text, {{"value", "page"}}), typed, "typed", false},
-        {"an emptied text", ReadFormField(K::Password, {{"value", "page"}}), TFormEntry{std::string(), {}, {}, {}},
-         "", false},
+        {"an emptied text", ReadFormField(K::Password, {{"value", "page"}}),
+         TFormEntry{std::string(), {}, {}, {}}, "", false},
         {"a check taken off", ReadFormField(K::CheckBox, {{"checked", ""}}), unchecked, "on", false},
         {"a text does not check", ReadFormField(K::CheckBox, {{"checked", ""}}), typed, "on", true},
         {"a check is no text", ReadFormField(K::Text, {{"value", "page"}}), unchecked, "page", false},
