@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "Platform/Base/Text.h"
+#include "Platform/Web/Forms/FormField.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/HtmlParser.h"
 #include "Platform/Web/HtmlStyle.h"
@@ -229,6 +230,12 @@ void THtmlElement::SetOwnerDocument(THtmlDocument* document) {
     document_ = document;
     for (auto& child : children_)
         child->SetOwnerDocument(document);
+}
+
+const std::shared_ptr<TFormEntry>& THtmlElement::FormEntry() {
+    if (!formEntry_)
+        formEntry_ = std::make_shared<TFormEntry>();
+    return formEntry_;
 }
 
 void THtmlElement::BeforeRead() const {

@@ -24,6 +24,7 @@ namespace corvane {
 class THtmlDocument;
 class THtmlStyle;
 class THtmlTextRange;
+struct TFormEntry;
 
 class EWebError : public std::runtime_error {
 public:
@@ -95,6 +96,10 @@ public:
     THtmlElement* Find(const TMatch& match);
     THtmlDocument* OwnerDocument() const { return document_; }
     void SetOwnerDocument(THtmlDocument* document);
+    // What the user entered in the form field this element stands for,
+    // shared with the controls that show it (made on first use). It lives
+    // and goes with the element and never shows in its markup.
+    const std::shared_ptr<TFormEntry>& FormEntry();
 
 private:
     THtmlElement(TKind kind, std::string name, std::string data);
@@ -114,6 +119,7 @@ private:
     std::vector<std::unique_ptr<THtmlElement>> children_;
     THtmlElement* parent_ = nullptr;
     THtmlDocument* document_ = nullptr;
+    std::shared_ptr<TFormEntry> formEntry_;
 };
 
 template <class TMatch>

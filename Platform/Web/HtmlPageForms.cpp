@@ -55,6 +55,7 @@ void THtmlPageForms::AddField(THtmlElement& element, TFormFieldKind kind, int fo
     field.Element = &element;
     field.Form = form;
     field.Field = ReadFormField(kind, element.Attributes());
+    field.Entry = element.FormEntry();
     if (kind == TFormFieldKind::Select)
         AddOptions(element, field.Field);
     if (element.Name() == "button" && !element.HasAttribute("value"))

@@ -6,6 +6,7 @@
 // options of a select, the rest is left out (neither shown nor sent).
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -25,11 +26,17 @@ struct THtmlPageForm {
 
 struct THtmlPageField {
     THtmlElement* Element = nullptr;
+    // As the markup describes it.
     TFormField Field;
+    // What the user entered in it: the element's, shared with its control.
+    std::shared_ptr<TFormEntry> Entry;
     int Form = -1;  // index into the forms, -1 for none
     // The place the field takes in the page's flow, in pixels.
     int Width = 0;
     int Height = 0;
+
+    // The field as it stands now: what it shows and what its form sends.
+    TFormField Current() const { return Entry ? WithFormEntry(Field, *Entry) : Field; }
 };
 
 class THtmlPageForms {

@@ -11,6 +11,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "Platform/Gui/WinControl.h"
 #include "Platform/Web/HtmlDocument.h"
@@ -87,17 +88,82 @@ void TPageForms::Make(IFormControlFactory& factory) {
             continue;
         const int field = static_cast<int>(i);
         std::weak_ptr<bool> alive = alive_;
-        auto control = factory.Make(entry.Field, [this, alive, field] {
-            if (const auto living = alive.lock(); living && *living)
-                Submit(document_.Forms().Fields()[static_cast<std::size_t>(field)].Form, SubmitterFor(field));
-        });
+        const auto living = [alive] {
+            const auto flag = alive.lock();
+            return flag && *flag;
+        };
+        auto control = factory.Make(
+            entry.Current(),
+            [this, living, field] {
+                if (living())
+                    Submit(document_.Forms().Fields()[static_cast<std::size_t>(field)].Form,
+                           SubmitterFor(field));
+            },
+            [this, living, field] {
+                if (living())
+                    Record(field);
+            });
         if (!control)
             continue;
         TWinControl& window = control->Control();
         window.SetVisible(false);
         window.SetParent(&browser_);
         window.SetBounds(0, 0, entry.Width, entry.Height);
-        entries_.push_back({field, std::move(control)});
+        entries_.push_back({field, entry.Entry, std::move(control)});
+    }
+}
+
+void TPageForms::Record(int field) {
+    const auto entry =
+        std::find_if(entries_.begin(), entries_.end(), [&](const TEntry& e) { return e.Field == field; });
+    if (entry == entries_.end() || !entry->Entry)
+        return;
+    const TFormField& markup = document_.Forms().Fields()[static_cast<std::size_t>(field)].Field;
+    TFormEntry& kept = *entry->Entry;
+    switch (markup.Kind) {
+        case TFormFieldKind::Text:
+        case TFormFieldKind::Password:
+            kept.Value = entry->Control->Text();
+            break;
+        case TFormFieldKind::CheckBox:
+            kept.Checked = entry->Control->Checked();
+            break;
+        case TFormFieldKind::Select:
+            ChooseFormOption(kept, markup, entry->Control->ItemIndex());
+            break;
+        case TFormFieldKind::Submit:
+        case TFormFieldKind::Hidden:
+            break;
+    }
+}
+
+TPageForms::TFocus TPageForms::Focus() const {
+    for (const TEntry& entry : entries_)
+        if (entry.Control->Control().Focused())
+            return {entry.Entry, entry.Control->Caret()};
+    return {};
+}
+
+void TPageForms::Refocus(TFocus focus) {
+    refocus_ = std::move(focus);
+}
+
+void TPageForms::FocusNow() {
+    const TFocus focus = std::exchange(refocus_, {});
+    // The focus went to the browser with the old control; put elsewhere
+    // since, it stays where the user put it.
+    if (!focus.Entry || !browser_.Focused())
+        return;
+    for (TEntry& entry : entries_) {
+        if (entry.Entry != focus.Entry)
+            continue;
+        TWinControl& window = entry.Control->Control();
+        if (!window.Visible())
+            return;
+        window.SetFocus();
+        if (focus.Caret >= 0)
+            entry.Control->SetCaret(focus.Caret);
+        return;
     }
 }
 
@@ -146,27 +212,9 @@ void TPageForms::Submit(int form, int submitter) {
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (fields[i].Form != form)
             continue;
-        TFormField field = fields[i].Field;
-        if (const IFormControl* control = ControlOf(static_cast<int>(i))) {
-            switch (field.Kind) {
-                case TFormFieldKind::Text:
-                case TFormFieldKind::Password:
-                    field.Value = control->Text();
-                    break;
-                case TFormFieldKind::CheckBox:
-                    field.Checked = control->Checked();
-                    break;
-                case TFormFieldKind::Select:
-                    field.Selected = control->ItemIndex();
-                    break;
-                case TFormFieldKind::Submit:
-                case TFormFieldKind::Hidden:
-                    break;
-            }
-        }
         if (static_cast<int>(i) == submitter)
             sentSubmitter = static_cast<int>(sent.size());
-        sent.push_back(std::move(field));
+        sent.push_back(fields[i].Current());
     }
     const THtmlPageForm& target = forms[static_cast<std::size_t>(form)];
     const QUrl page(QString::fromStdString(document_.Url()));
@@ -225,6 +273,7 @@ void TPageForms::Place() {
     for (std::size_t i = 0; i < entries_.size(); ++i)
         if (!placed[i])
             entries_[i].Control->Control().SetVisible(false);
+    FocusNow();
 }
 
 void TPageForms::Show(IFormControl& control, int field, int x, int y) {

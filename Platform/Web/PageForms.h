@@ -4,7 +4,9 @@
 // over the field's place in the page's flow as the page scrolls and is laid
 // out again, clipped to the view. Their tab order is the page's: fields with
 // a "tabindex" above 0 first, in ascending order, then the rest in document
-// order. Sending a form reads what the user made of each field.
+// order. What the user makes of a field is kept with its element as it is
+// made (TFormEntry): a form sends it, and the controls of the page rendered
+// again show it; the field that had the focus gets it back, caret and all.
 
 #include <QMetaObject>
 #include <functional>
@@ -25,6 +27,12 @@ class TWebView;
 class TPageForms {
 public:
     using TSubmit = std::function<void(const TFormSubmission& submission)>;
+    // The field with the focus (its entry: the same for its element in the
+    // next controls) and its caret.
+    struct TFocus {
+        std::shared_ptr<TFormEntry> Entry;
+        int Caret = -1;
+    };
 
     TPageForms(TWebBrowser& browser, TWebView& view, THtmlDocument& document, IFormControlFactory& factory,
                TSubmit submit);
@@ -40,14 +48,22 @@ public:
     void Place();
     // Whether a placing is queued (after a scroll, a new layout or a resize).
     bool PlacePending() const { return placePending_; }
+    // The field that has the focus now; none (a null entry) when no field has.
+    TFocus Focus() const;
+    // Gives `focus` back to its field's control once it shows.
+    void Refocus(TFocus focus);
 
 private:
     struct TEntry {
         int Field = -1;
+        std::shared_ptr<TFormEntry> Entry;
         std::unique_ptr<IFormControl> Control;
     };
 
     void Make(IFormControlFactory& factory);
+    // Keeps what the user made of the field's control.
+    void Record(int field);
+    void FocusNow();
     int SubmitterFor(int field) const;
     void OrderTabs();
     void PlaceLater();
@@ -61,6 +77,7 @@ private:
     std::vector<QMetaObject::Connection> connections_;
     std::unique_ptr<QObject> resizeWatch_;
     bool placePending_ = false;
+    TFocus refocus_;
     std::shared_ptr<bool> alive_;
 };
 

@@ -13,12 +13,13 @@ constexpr char kTick[] = "\xE2\x9C\x93";  // U+2713
 
 class TPlainEdit : public IFormControl {
 public:
-    TPlainEdit(const TFormField& field, std::function<void()> submit)
+    TPlainEdit(const TFormField& field, std::function<void()> submit, std::function<void()> changed)
         : edit_(std::make_unique<TEdit>(nullptr)) {
         edit_->SetMaxLength(field.MaxLength);
         if (field.Kind == TFormFieldKind::Password)
             edit_->SetPasswordChar(kPasswordGlyph);
         edit_->SetText(field.Value);
+        edit_->OnChange = [changed = std::move(changed)](TObject*) { changed(); };
         edit_->OnKeyPress = [submit = std::move(submit)](TObject*, char16_t& key) {
             if (key == u'\r') {
                 key = 0;
@@ -28,6 +29,8 @@ public:
     }
     TWinControl& Control() override { return *edit_; }
     std::string Text() const override { return edit_->Text(); }
+    int Caret() const override { return edit_->SelStart(); }
+    void SetCaret(int position) override { edit_->SetSelStart(position); }
 
 private:
     std::unique_ptr<TEdit> edit_;
@@ -48,12 +51,13 @@ private:
 
 class TPlainCheckBox : public IFormControl {
 public:
-    explicit TPlainCheckBox(const TFormField& field)
+    TPlainCheckBox(const TFormField& field, std::function<void()> changed)
         : button_(std::make_unique<TButton>(nullptr)), checked_(field.Checked) {
         ShowState();
-        button_->OnClick = [this](TObject*) {
+        button_->OnClick = [this, changed = std::move(changed)](TObject*) {
             checked_ = !checked_;
             ShowState();
+            changed();
         };
     }
     TWinControl& Control() override { return *button_; }
@@ -68,10 +72,12 @@ private:
 
 class TPlainSelect : public IFormControl {
 public:
-    explicit TPlainSelect(const TFormField& field) : list_(std::make_unique<TListBox>(nullptr)) {
+    TPlainSelect(const TFormField& field, std::function<void()> changed)
+        : list_(std::make_unique<TListBox>(nullptr)) {
         for (const TFormOption& option : field.Options)
             list_->Items().Add(option.Text);
         list_->SetItemIndex(field.Selected);
+        list_->OnClick = [changed = std::move(changed)](TObject*) { changed(); };
     }
     TWinControl& Control() override { return *list_; }
     int ItemIndex() const override { return list_->ItemIndex(); }
@@ -82,18 +88,18 @@ private:
 
 }  // namespace
 
-std::unique_ptr<IFormControl> TPlainFormControls::Make(const TFormField& field,
-                                                       std::function<void()> submit) {
+std::unique_ptr<IFormControl> TPlainFormControls::Make(const TFormField& field, std::function<void()> submit,
+                                                       std::function<void()> changed) {
     switch (field.Kind) {
         case TFormFieldKind::Text:
         case TFormFieldKind::Password:
-            return std::make_unique<TPlainEdit>(field, std::move(submit));
+            return std::make_unique<TPlainEdit>(field, std::move(submit), std::move(changed));
         case TFormFieldKind::Submit:
             return std::make_unique<TPlainButton>(field, std::move(submit));
         case TFormFieldKind::CheckBox:
-            return std::make_unique<TPlainCheckBox>(field);
+            return std::make_unique<TPlainCheckBox>(field, std::move(changed));
         case TFormFieldKind::Select:
-            return std::make_unique<TPlainSelect>(field);
+            return std::make_unique<TPlainSelect>(field, std::move(changed));
         case TFormFieldKind::Hidden:
             break;
     }

@@ -9,7 +9,8 @@ namespace corvane {
 
 class TPlainFormControls : public IFormControlFactory {
 public:
-    std::unique_ptr<IFormControl> Make(const TFormField& field, std::function<void()> submit) override;
+    std::unique_ptr<IFormControl> Make(const TFormField& field, std::function<void()> submit,
+                                       std::function<void()> changed) override;
 };
 
 }  // namespace corvane

@@ -172,6 +172,9 @@ void TWebBrowser::Submit(const TFormSubmission& submission) {
 }
 
 void TWebBrowser::RebuildForms() {
+    // The controls are made again from what the user entered in the fields;
+    // the one being typed in keeps the focus where its field still is.
+    TPageForms::TFocus focus = forms_ ? forms_->Focus() : TPageForms::TFocus();
     forms_.reset();
     if (!document_ || document_->Forms().Fields().empty())
         return;
@@ -180,6 +183,7 @@ void TWebBrowser::RebuildForms() {
     IFormControlFactory& factory = formControls_ ? *formControls_ : *plainControls_;
     forms_ = std::make_unique<TPageForms>(*this, View(), *document_, factory,
                                           [this](const TFormSubmission& submission) { Submit(submission); });
+    forms_->Refocus(std::move(focus));
 }
 
 void TWebBrowser::Stop() {

@@ -14,7 +14,8 @@ public:
     explicit TSkinFormControls(corvane::TskSkinData* skin) : skin_(skin) {}
 
     std::unique_ptr<corvane::IFormControl> Make(const corvane::TFormField& field,
-                                                std::function<void()> submit) override;
+                                                std::function<void()> submit,
+                                                std::function<void()> changed) override;
 
 private:
     corvane::TskSkinData* skin_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 
 #include "Platform/Base/Text.h"
 
@@ -104,6 +105,36 @@ void AddFormOption(TFormField& select, const TFormAttributes& attributes, std::s
     select.Options.push_back(std::move(option));
     if (Has(attributes, "selected") || select.Selected < 0)
         select.Selected = static_cast<int>(select.Options.size()) - 1;
+}
+
+void ChooseFormOption(TFormEntry& entry, const TFormField& select, int index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= select.Options.size())
+        return;
+    entry.Selected = index;
+    entry.Option = select.Options[static_cast<std::size_t>(index)];
+}
+
+TFormField WithFormEntry(TFormField field, const TFormEntry& entry) {
+    switch (field.Kind) {
+        case TFormFieldKind::Text:
+        case TFormFieldKind::Password:
+            if (entry.Value)
+                field.Value = *entry.Value;
+            break;
+        case TFormFieldKind::CheckBox:
+            if (entry.Checked)
+                field.Checked = *entry.Checked;
+            break;
+        case TFormFieldKind::Select:
+            if (entry.Selected && static_cast<std::size_t>(*entry.Selected) < field.Options.size() &&
+                field.Options[static_cast<std::size_t>(*entry.Selected)] == entry.Option)
+                field.Selected = *entry.Selected;
+            break;
+        case TFormFieldKind::Submit:
+        case TFormFieldKind::Hidden:
+            break;
+    }
+    return field;
 }
 
 }  // namespace corvane

@@ -1,7 +1,8 @@
 #pragma once
 // One field of a page's form as its markup describes it: the kind, the name,
-// the initial value and state. The browser keeps the user's changes in the
-// same record (Value, Checked, Selected) when the form is sent.
+// the initial value and state; and what the user made of it (TFormEntry),
+// kept apart from the markup. A form sends its fields with the user's
+// entries over the markup's values (WithFormEntry).
 
 #include <optional>
 #include <string>
@@ -16,6 +17,7 @@ enum class TFormFieldKind { Text, Password, Hidden, CheckBox, Select, Submit };
 struct TFormOption {
     std::string Value;
     std::string Text;
+    bool operator==(const TFormOption&) const = default;
 };
 
 struct TFormField {
@@ -52,5 +54,28 @@ TFormField ReadFormField(TFormFieldKind kind, const TFormAttributes& attributes)
 // An "option" of a select: its value (its text when it has none); the one
 // last marked "selected" is chosen, else the first.
 void AddFormOption(TFormField& select, const TFormAttributes& attributes, std::string text);
+
+// What the user entered in a field. It wins over the markup's initial value
+// and state for as long as the field's element lives, whatever else the page
+// changes (its markup's value included); a page loaded again has elements of
+// its own, so it starts from its markup, as a browser's does.
+struct TFormEntry {
+    // Text and password fields: the text typed.
+    std::optional<std::string> Value;
+    // Check boxes.
+    std::optional<bool> Checked;
+    // Selects: the option chosen, by its place and what it is, so that a
+    // list whose options the page replaced shows its markup's choice again.
+    std::optional<int> Selected;
+    TFormOption Option;
+};
+
+// Records the user's choice of `select`'s option `index` (one out of range
+// is no choice: nothing is recorded).
+void ChooseFormOption(TFormEntry& entry, const TFormField& select, int index);
+
+// `field` as the user left it: the markup's values with the entry of the
+// field's kind over them.
+TFormField WithFormEntry(TFormField field, const TFormEntry& entry);
 
 }  // namespace corvane

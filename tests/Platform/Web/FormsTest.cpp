@@ -1,13 +1,16 @@
 // The forms of a page: their fields as controls in the page's flow, sending
 // them by GET and POST through the navigation road (cancellable, in the
 // page's charset), several forms on one page, a form without an action, the
-// page's tab order, and a hostile page that stays bounded. Against a web
+// page's tab order, a hostile page that stays bounded, and what the user
+// entered in the fields outliving the page's rendering again. Against a web
 // server on loopback.
 
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <QTest>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <thread>
@@ -15,6 +18,8 @@
 #include "Platform/Base/Text.h"
 #include "Platform/Gui/Button.h"
 #include "Platform/Gui/Edit.h"
+#include "Platform/Gui/ListBox.h"
+#include "Platform/Web/HtmlStyle.h"
 #include "Platform/Web/PageForms.h"
 #include "WebTestForm.h"
 
@@ -91,6 +96,57 @@ protected:
         ASSERT_TRUE(gui.ProcessEventsUntil(
             [&] { return browser->Forms() == nullptr || !browser->Forms()->PlacePending(); }, 5000));
         gui.ProcessMessages();
+    }
+
+    // A page with one field of each kind the user changes, and an element
+    // beside them that the program changes.
+    static constexpr const char* kEntryPage =
+        "<form action=/r><p id=note>note</p><div id=box><input name=t value=x></div>"
+        "<input type=password name=p><input type=checkbox name=c checked><input type=checkbox name=d>"
+        "<select name=s><option value=1>a<option value=2 selected>b<option value=3>c</select>"
+        "<input name=u value=y><input type=submit name=go value=Send></form>";
+    // The page written in place of a blank one.
+    THtmlDocument& OpenEntryPage() {
+        EXPECT_NE(Open("about:blank"), nullptr);
+        browser->Document()->Write(kEntryPage);
+        return *browser->Document();
+    }
+    // Types into the text fields, unchecks c, checks d and chooses option c,
+    // as a user does: keys at the edits' and the list's windows, clicks on
+    // the check boxes.
+    void EnterAsAUser() {
+        Settle();
+        ASSERT_NE(Control<TEdit>(0), nullptr);
+        Control<TEdit>(0)->SetFocus();
+        QTest::keyClicks(Control<TEdit>(0)->ClientWidget(), "ab");
+        Control<TEdit>(1)->SetFocus();
+        QTest::keyClicks(Control<TEdit>(1)->ClientWidget(), "pw");
+        gui.Click(Control<TButton>(2), TPoint(4, 4));
+        gui.Click(Control<TButton>(3), TPoint(4, 4));
+        Control<TListBox>(4)->SetFocus();
+        QTest::keyClick(Control<TListBox>(4)->ClientWidget(), Qt::Key_Down);
+        ASSERT_EQ(Control<TListBox>(4)->ItemIndex(), 2);
+    }
+    // What the controls show: the text fields' texts, the check boxes'
+    // ticks and the chosen option.
+    std::string Shown() {
+        Settle();
+        if (!browser->Forms())
+            return "no controls";
+        const auto tick = [&](int field) { return Control<TButton>(field)->Caption().empty() ? "-" : "v"; };
+        return Control<TEdit>(0)->Text() + "|" + Control<TEdit>(1)->Text() + "|" + tick(2) + tick(3) + "|" +
+               std::to_string(Control<TListBox>(4)->ItemIndex()) + "|" + Control<TEdit>(5)->Text();
+    }
+    // The query the form sends when its button is clicked (the navigation is
+    // cancelled).
+    std::string Sent() {
+        cancelNavigations = true;
+        navigations.clear();
+        gui.Click(Control<TButton>(6), TPoint(4, 4));
+        if (!gui.ProcessEventsUntil([&] { return !navigations.empty(); }, 5000))
+            return "nothing sent";
+        cancelNavigations = false;
+        return navigations[0].substr(navigations[0].find('?') + 1);
     }
 
     httplib::Server server;
@@ -296,6 +352,108 @@ TEST_F(FormsTest, ControlsScrollWithThePageAndNeverCoverItsEdges) {
     browser->Document()->ScrollTo(0, top0 - 100 + 30);
     Settle();
     EXPECT_EQ(edit.Top(), 70);
+}
+
+TEST_F(FormsTest, WhatTheUserEnteredOutlivesThePagesRenderingAgain) {
+    using TChange = std::function<void(THtmlDocument&)>;
+    const auto note = [](THtmlDocument& d) { return d.GetElementById("note"); };
+    const struct {
+        const char* name;
+        TChange change;
+    } cases[] = {
+        {"an attribute of another element", [&](THtmlDocument& d) { note(d)->SetAttribute("class", "x"); }},
+        {"an attribute removed", [&](THtmlDocument& d) { d.GetElementById("box")->RemoveAttribute("id"); }},
+        {"one text for another", [&](THtmlDocument& d) { note(d)->SetInnerHTML("other"); }},
+        {"inner HTML", [&](THtmlDocument& d) { note(d)->SetInnerHTML("<b>bold</b> news"); }},
+        {"inner text", [&](THtmlDocument& d) { note(d)->SetInnerText("one\ntwo"); }},
+        {"HTML inserted before",
+         [&](THtmlDocument& d) { note(d)->InsertAdjacentHTML("beforeBegin", "<hr>"); }},
+        {"HTML added at an element's end",
+         [&](THtmlDocument& d) { note(d)->InsertAdjacentHTML("beforeEnd", "!"); }},
+        {"a style", [&](THtmlDocument& d) { note(d)->Style().SetColor("#FF0000"); }},
+        {"the value the page wrote in a typed field",
+         [&](THtmlDocument& d) { d.All("t")->SetAttribute("value", "z"); }},
+        {"the checked state the page wrote",
+         [&](THtmlDocument& d) { d.All("c")->SetAttribute("checked", ""); }},
+        {"twice in a row",
+         [&](THtmlDocument& d) {
+             note(d)->SetInnerHTML("1");
+             note(d)->SetInnerHTML("2");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        THtmlDocument& document = OpenEntryPage();
+        EnterAsAUser();
+        ASSERT_EQ(Shown(), "xab|pw|-v|2|y");
+        c.change(document);
+        EXPECT_EQ(Shown(), "xab|pw|-v|2|y");
+        // The markup stays as the page wrote it.
+        EXPECT_EQ(document.GetElementsByName("p").at(0)->GetAttribute("value"), "");
+        EXPECT_TRUE(document.GetElementsByName("c").at(0)->HasAttribute("checked"));
+        EXPECT_EQ(Sent(), "t=xab&p=pw&d=on&s=3&u=y&go=Send");
+    }
+}
+
+TEST_F(FormsTest, AFieldTheUserLeftAloneShowsWhatThePageSetsLater) {
+    THtmlDocument& document = OpenEntryPage();
+    EnterAsAUser();
+    document.All("u")->SetAttribute("value", "new");
+    EXPECT_EQ(Shown(), "xab|pw|-v|2|new");
+    document.All("t")->SetAttribute("value", "page");
+    EXPECT_EQ(Shown(), "xab|pw|-v|2|new") << "what the user typed wins";
+    EXPECT_EQ(Sent(), "t=xab&p=pw&d=on&s=3&u=new&go=Send");
+}
+
+TEST_F(FormsTest, ANewPageOrANewFieldStartsFromItsMarkup) {
+    OpenEntryPage();
+    EnterAsAUser();
+    // The same page written again: a new page, as a browser loads it.
+    browser->Document()->Write(kEntryPage);
+    EXPECT_EQ(Shown(), "x||v-|1|y");
+    EnterAsAUser();
+    // The field's element replaced by one of the same markup: a new field.
+    THtmlElement* box = browser->Document()->GetElementById("box");
+    box->SetInnerHTML(box->InnerHTML());
+    EXPECT_EQ(Shown(), "x|pw|-v|2|y");
+    // A page loaded again over the network.
+    Serve("/page", kEntryPage);
+    ASSERT_NE(Open(Url("/page")), nullptr);
+    EnterAsAUser();
+    ASSERT_NE(Open(Url("/page")), nullptr);
+    EXPECT_EQ(Shown(), "x||v-|1|y");
+}
+
+TEST_F(FormsTest, TheFieldBeingTypedInKeepsTheFocusAndTheCaret) {
+    THtmlDocument& document = OpenEntryPage();
+    Settle();
+    Control<TEdit>(0)->SetFocus();
+    QTest::keyClicks(Control<TEdit>(0)->ClientWidget(), "abc");
+    QTest::keyClick(Control<TEdit>(0)->ClientWidget(), Qt::Key_Left);
+    ASSERT_EQ(Control<TEdit>(0)->SelStart(), 3);
+    document.GetElementById("note")->SetInnerHTML("<b>news</b>");
+    Settle();
+    ASSERT_NE(Control<TEdit>(0), nullptr);
+    EXPECT_TRUE(Control<TEdit>(0)->Focused());
+    EXPECT_EQ(Control<TEdit>(0)->SelStart(), 3);
+    QTest::keyClicks(Control<TEdit>(0)->ClientWidget(), "X");
+    EXPECT_EQ(Control<TEdit>(0)->Text(), "xabXc");
+    // A field without the focus does not take it.
+    Control<TEdit>(5)->SetFocus();
+    browser->SetFocus();
+    document.GetElementById("note")->SetInnerHTML("<i>more</i>");
+    Settle();
+    EXPECT_FALSE(Control<TEdit>(0)->Focused());
+    EXPECT_FALSE(Control<TEdit>(5)->Focused());
+    // Nor when the user put the focus elsewhere before the new controls showed.
+    auto* other = new TEdit(form);
+    other->SetParent(form);
+    Control<TEdit>(0)->SetFocus();
+    document.GetElementById("note")->SetInnerHTML("<i>again</i>");
+    other->SetFocus();
+    Settle();
+    EXPECT_TRUE(other->Focused());
+    EXPECT_FALSE(Control<TEdit>(0)->Focused());
 }
 
 }  // namespace

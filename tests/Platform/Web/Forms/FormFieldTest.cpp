@@ -1,5 +1,6 @@
 // Fields read from their markup's attributes: the kind each element and type
-// makes, and the values, limits and states they start with.
+// makes, and the values, limits and states they start with; what the user
+// entered over them.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,68 @@ TEST(FormFieldTest, ASelectChoosesItsLastSelectedOptionElseTheFirst) {
     AddFormOption(select, {}, "  电信  ");
     EXPECT_EQ(select.Options[0].Value, "电信");
     EXPECT_EQ(select.Options[0].Text, "电信");
+}
+
+TEST(FormFieldTest, WhatTheUserEnteredWinsOverTheMarkupOfItsKind) {
+    using K = TFormFieldKind;
+    TFormEntry typed;
+    typed.Value = "typed";
+    TFormEntry unchecked;
+    unchecked.Checked = false;
+    TFormEntry both = typed;
+    both.Checked = false;
+    const struct {
+        const char* name;
+        TFormField field;
+        TFormEntry entry;
+        std::string value;
+        bool checked;
+    } cases[] = {
+        {"nothing entered", ReadFormField(K::Text, {{"value", "page"}}), {}, "page", false},
+        {"a text", ReadFormField(K::Text, {{"value", "page"}}), typed, "typed", false},
+        {"an emptied text", ReadFormField(K::Password, {{"value", "page"}}),
+         TFormEntry{std::string(), {}, {}, {}}, "", false},
+        {"a check taken off", ReadFormField(K::CheckBox, {{"checked", ""}}), unchecked, "on", false},
+        {"a text does not check", ReadFormField(K::CheckBox, {{"checked", ""}}), typed, "on", true},
+        {"a check is no text", ReadFormField(K::Text, {{"value", "page"}}), unchecked, "page", false},
+        {"a button keeps its caption", ReadFormField(K::Submit, {{"value", "Go"}}), both, "Go", false},
+        {"a hidden field keeps its value", ReadFormField(K::Hidden, {{"value", "1"}}), both, "1", false},
+    };
+    for (const auto& c : cases) {
+        const TFormField current = WithFormEntry(c.field, c.entry);
+        EXPECT_EQ(current.Value, c.value) << c.name;
+        EXPECT_EQ(current.Checked, c.checked) << c.name;
+    }
+}
+
+TEST(FormFieldTest, AChosenOptionHoldsWhileTheSelectStillHasIt) {
+    const auto select = [](std::vector<std::string> texts) {
+        TFormField field = ReadFormField(TFormFieldKind::Select, {{"name", "s"}});
+        for (const std::string& text : texts)
+            AddFormOption(field, {}, text);
+        return field;
+    };
+    const TFormField abc = select({"a", "b", "c"});
+    TFormEntry chose;
+    ChooseFormOption(chose, abc, 2);
+    ASSERT_EQ(chose.Selected, 2);
+    TFormEntry none;
+    ChooseFormOption(none, abc, 3);
+    ChooseFormOption(none, abc, -1);
+    EXPECT_FALSE(none.Selected) << "no option, no choice";
+    const struct {
+        const char* name;
+        TFormField field;
+        int expected;
+    } cases[] = {
+        {"the same options", abc, 2},
+        {"more options after", select({"a", "b", "c", "d"}), 2},
+        {"the option replaced", select({"a", "b", "x"}), 0},
+        {"fewer options", select({"a", "b"}), 0},
+        {"no options", select({}), -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WithFormEntry(c.field, chose).Selected, c.expected) << c.name;
 }
 
 }  // namespace
