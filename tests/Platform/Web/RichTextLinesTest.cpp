@@ -262,9 +262,19 @@ TEST_F(RichTextLinesTest, FormatsFollowTheStyleSheetAndFont) {
     QGuiApplication::setPalette(original);
 }
 
+// The body's paragraph in kChatSheet: its line height and side margins.
+QTextBlockFormat ChatBodyParagraph() {
+    QTextBlockFormat paragraph;
+    paragraph.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    paragraph.setLeftMargin(6);
+    paragraph.setRightMargin(6);
+    return paragraph;
+}
+
 // The page's own appending: lines from the tree, the first one into an
 // empty page, each ending its paragraph, show as importing their markup
-// one by one showed them.
+// one by one showed them, in paragraphs of the body's line height and side
+// margins.
 TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
     THtmlDocument page;
     page.Write(std::string("<html><head><style>") + kChatSheet + "</style></head><body></body></html>");
@@ -273,6 +283,7 @@ TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
     reference.setHtml(QString::fromStdString(
         WriteRenderHtml(*page.Body(), [](const THtmlElement&) { return std::string(); })));
     QTextCursor cursor(&reference);
+    cursor.setBlockFormat(ChatBodyParagraph());
     for (const TLineCase& c : kLines) {
         if (!c.Direct)
             continue;
@@ -283,6 +294,7 @@ TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
             markup += WriteOuterHtml(*node, THtmlWriteMode::Render);
         cursor.movePosition(QTextCursor::End);
         cursor.insertHtml(QString::fromStdString(markup));
+        cursor.mergeBlockFormat(ChatBodyParagraph());
         ASSERT_EQ(reference.characterAt(cursor.position() - 1), QChar::LineSeparator) << c.Name;
         cursor.deletePreviousChar();
         cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
