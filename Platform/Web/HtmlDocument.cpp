@@ -176,6 +176,13 @@ void ReadyForLines(QTextDocument& text, const QTextBlockFormat& paragraph) {
     QTextCursor(&text).setBlockFormat(paragraph);
 }
 
+// A line imported into the body's paragraph takes the import's paragraph
+// format: the body's stays under it.
+void KeepParagraphUnder(QTextCursor& cursor, QTextBlockFormat body) {
+    body.merge(cursor.blockFormat());
+    cursor.setBlockFormat(body);
+}
+
 }  // namespace
 
 struct THtmlDocument::TAppendedLine {
@@ -551,8 +558,7 @@ void THtmlDocument::ShowAppended() const {
         QTextCursor cursor(richText_.get());
         cursor.movePosition(QTextCursor::End);
         const int firstNew = cursor.block().blockNumber();
-        // The first line of an empty rendering, imported, takes the import's
-        // paragraph format: the body's stays under it.
+        // The first line of an empty rendering is imported (ContentAppended).
         const bool empty = richText_->characterCount() <= 1;
         const QTextBlockFormat paragraph = cursor.blockFormat();
         // One edit: the page is laid out once, after it.
@@ -563,11 +569,8 @@ void THtmlDocument::ShowAppended() const {
             if (line.EndsInBreak && TRichTextLines::InsertAsParagraph(cursor, line.Line))
                 continue;
             TRichTextLines::Insert(cursor, line.Line);
-            if (empty && line.Line.Html && &line == &lines.front()) {
-                QTextBlockFormat own = paragraph;
-                own.merge(cursor.blockFormat());
-                cursor.setBlockFormat(own);
-            }
+            if (empty && line.Line.Html && &line == &lines.front())
+                KeepParagraphUnder(cursor, paragraph);
             if (line.EndsInBreak && richText_->characterAt(cursor.position() - 1) == QChar::LineSeparator) {
                 cursor.deletePreviousChar();
                 cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
