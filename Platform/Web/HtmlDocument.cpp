@@ -119,14 +119,68 @@ void KeepShapedGlyphs(QTextBlock block) {
         block.layout()->setCacheEnabled(true);
 }
 
-// The faces the sheets give the page's body, as the import reads them; text
-// naming no face of its own is drawn in them.
-QStringList BodyFaces(const QString& sheet) {
+// What the sheets give the page's body, as the import reads them. The body's
+// style reaches only what the import reads inside the body: lines appended
+// to the page are given it here.
+struct TBodyLook {
+    // Text naming no face or size of its own is drawn in the body's font
+    // (the program's face and size where the sheets give none).
+    QFont Font;
+    // Lines appended to the body lie in paragraphs of its line height and
+    // side margins. Its top and bottom margins stay out: they would part
+    // every line from the next (the import gives them to the body's one
+    // paragraph, and Qt leaves them out at the page's edges).
+    QTextBlockFormat Paragraph;
+};
+
+QFont BodyFont(const QTextCharFormat& body, QFont font) {
+    const QFont program = QGuiApplication::font();
+    const QStringList faces = body.fontFamilies().toStringList();
+    font.setFamilies(faces.isEmpty() ? QStringList{program.family()} : faces);
+    if (body.hasProperty(QTextFormat::FontPixelSize))
+        font.setPixelSize(body.intProperty(QTextFormat::FontPixelSize));
+    else if (body.hasProperty(QTextFormat::FontPointSize))
+        font.setPointSizeF(body.fontPointSize());
+    else if (program.pixelSize() > 0)
+        font.setPixelSize(program.pixelSize());
+    else
+        font.setPointSizeF(program.pointSizeF());
+    return font;
+}
+
+QTextBlockFormat BodyParagraph(const QTextBlockFormat& body) {
+    QTextBlockFormat paragraph;
+    if (body.hasProperty(QTextFormat::LineHeightType))
+        paragraph.setLineHeight(body.lineHeight(), body.lineHeightType());
+    if (body.hasProperty(QTextFormat::BlockLeftMargin))
+        paragraph.setLeftMargin(body.leftMargin());
+    if (body.hasProperty(QTextFormat::BlockRightMargin))
+        paragraph.setRightMargin(body.rightMargin());
+    return paragraph;
+}
+
+// `font`: the rendering's font, whose other attributes stay.
+TBodyLook BodyLook(const QString& sheet, const QFont& font) {
     QTextDocument probe;
     probe.setDefaultStyleSheet(sheet);
     probe.setHtml(QStringLiteral("<html><body>x</body></html>"));
-    const QStringList faces = probe.begin().begin().fragment().charFormat().fontFamilies().toStringList();
-    return faces.isEmpty() ? QStringList{QGuiApplication::font().family()} : faces;
+    const QTextBlock block = probe.begin();
+    return {BodyFont(block.begin().fragment().charFormat(), font), BodyParagraph(block.blockFormat())};
+}
+
+// Lines appended to the body go into the rendering's last paragraph: the
+// one paragraph of an empty body is the body's.
+void ReadyForLines(QTextDocument& text, const QTextBlockFormat& paragraph) {
+    if (text.characterCount() > 1 || paragraph.properties().isEmpty())
+        return;
+    QTextCursor(&text).setBlockFormat(paragraph);
+}
+
+// A line imported into the body's paragraph takes the import's paragraph
+// format: the body's stays under it.
+void KeepParagraphUnder(QTextCursor& cursor, QTextBlockFormat body) {
+    body.merge(cursor.blockFormat());
+    cursor.setBlockFormat(body);
 }
 
 }  // namespace
@@ -341,14 +395,12 @@ TPageOverflow THtmlDocument::RenderPage(THtmlElement& root, TRichTextDocument& t
     const QString sheet = QString::fromStdString(styleSheets);
     if (sheet != text.defaultStyleSheet())
         text.setDefaultStyleSheet(sheet);
-    // Lines appended to the page name no face (the body's style reaches only
-    // what the import reads inside the body): they take the body's. A
-    // prepared rendering starts from the shown page's font: set either way.
-    if (const QStringList faces = BodyFaces(sheet); faces != text.defaultFont().families()) {
-        QFont font = text.defaultFont();
-        font.setFamilies(faces);
-        text.setDefaultFont(font);
-    }
+    // Lines appended to the page name no face or size: they take the
+    // body's. A prepared rendering starts from the shown page's font: set
+    // either way.
+    const TBodyLook look = BodyLook(sheet, text.defaultFont());
+    if (look.Font != text.defaultFont())
+        text.setDefaultFont(look.Font);
     THtmlElement& body = *root.Child(root.ChildCount() - 1);
     forms.Collect(body);
     MeasureFields(forms, text.defaultFont());
@@ -357,6 +409,7 @@ TPageOverflow THtmlDocument::RenderPage(THtmlElement& root, TRichTextDocument& t
         WriteRenderHtml(body, [&forms](const THtmlElement& e) { return FieldMarkup(forms, e); }), ourBreaks);
     text.setHtml(QString::fromStdString("<html>" + html + "</html>"));
     MarkBreakChances(text, ourBreaks);
+    ReadyForLines(text, look.Paragraph);
     return PageOverflow(styleSheets, body.GetAttribute("style"));
 }
 
@@ -505,6 +558,9 @@ void THtmlDocument::ShowAppended() const {
         QTextCursor cursor(richText_.get());
         cursor.movePosition(QTextCursor::End);
         const int firstNew = cursor.block().blockNumber();
+        // The first line of an empty rendering is imported (ContentAppended).
+        const bool empty = richText_->characterCount() <= 1;
+        const QTextBlockFormat paragraph = cursor.blockFormat();
         // One edit: the page is laid out once, after it.
         cursor.beginEditBlock();
         for (const TAppendedLine& line : lines) {
@@ -513,6 +569,8 @@ void THtmlDocument::ShowAppended() const {
             if (line.EndsInBreak && TRichTextLines::InsertAsParagraph(cursor, line.Line))
                 continue;
             TRichTextLines::Insert(cursor, line.Line);
+            if (empty && line.Line.Html && &line == &lines.front())
+                KeepParagraphUnder(cursor, paragraph);
             if (line.EndsInBreak && richText_->characterAt(cursor.position() - 1) == QChar::LineSeparator) {
                 cursor.deletePreviousChar();
                 cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());

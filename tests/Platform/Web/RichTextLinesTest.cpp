@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QTextBlock>
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <QTextObject>
 #include <QThread>
@@ -262,9 +263,19 @@ TEST_F(RichTextLinesTest, FormatsFollowTheStyleSheetAndFont) {
     QGuiApplication::setPalette(original);
 }
 
+// The body's paragraph in kChatSheet: its line height and side margins.
+QTextBlockFormat ChatBodyParagraph() {
+    QTextBlockFormat paragraph;
+    paragraph.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    paragraph.setLeftMargin(6);
+    paragraph.setRightMargin(6);
+    return paragraph;
+}
+
 // The page's own appending: lines from the tree, the first one into an
 // empty page, each ending its paragraph, show as importing their markup
-// one by one showed them.
+// one by one showed them, in paragraphs of the body's line height and side
+// margins.
 TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
     THtmlDocument page;
     page.Write(std::string("<html><head><style>") + kChatSheet + "</style></head><body></body></html>");
@@ -273,6 +284,7 @@ TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
     reference.setHtml(QString::fromStdString(
         WriteRenderHtml(*page.Body(), [](const THtmlElement&) { return std::string(); })));
     QTextCursor cursor(&reference);
+    cursor.setBlockFormat(ChatBodyParagraph());
     for (const TLineCase& c : kLines) {
         if (!c.Direct)
             continue;
@@ -283,6 +295,7 @@ TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
             markup += WriteOuterHtml(*node, THtmlWriteMode::Render);
         cursor.movePosition(QTextCursor::End);
         cursor.insertHtml(QString::fromStdString(markup));
+        cursor.mergeBlockFormat(ChatBodyParagraph());
         ASSERT_EQ(reference.characterAt(cursor.position() - 1), QChar::LineSeparator) << c.Name;
         cursor.deletePreviousChar();
         cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
@@ -290,36 +303,77 @@ TEST_F(RichTextLinesTest, ThePageShowsAppendedLinesAsTheImportDid) {
     ExpectSameShown(reference, page.RichText(), "the page");
 }
 
-// Appended lines name no face of their own: they are drawn in the faces the
-// page's sheets give its body, and a page giving none leaves the
-// application's face, as before any page.
-TEST_F(RichTextLinesTest, TheTextsDefaultFacesAreTheBodysFromThePagesSheets) {
+// Appended lines name no face or size of their own: they are drawn in the
+// font the page's sheets give its body, and lie in paragraphs of the body's
+// line height and side margins. A page giving none leaves the application's
+// face and size and paragraphs of their own height, as before any page.
+TEST_F(RichTextLinesTest, AppendedLinesTakeTheBodysFontLineHeightAndSideMargins) {
     THtmlDocument page;
-    const QStringList application{QGuiApplication::font().family()};
+    const QFont application = QGuiApplication::font();
+    const QStringList applicationFace{application.family()};
     const auto faces = [](const QTextDocument& text) {
         return text.defaultFont().families().join("|").toStdString();
     };
     const struct {
         const char* Sheet;
         QStringList Faces;
+        qreal PointSize;  // -1: in pixels
+        int PixelSize;    // -1: in points
+        QTextBlockFormat::LineHeightTypes LineHeightType;
+        qreal LineHeight;
+        qreal SideMargin;
     } cases[] = {
-        {"body { font: 10pt SimSun, \"WenQuanYi Micro Hei\", sans-serif; }",
-         {"SimSun", "WenQuanYi Micro Hei", "sans-serif"}},
-        {"body { color: #FF0000; }", application},
-        {"body { font-family: \"DejaVu Serif\"; } p { font-family: Arial; }", {"DejaVu Serif"}},
-        {"p { font-family: Arial; }", application},
+        {kChatSheet,
+         {"SimSun", "WenQuanYi Micro Hei", "sans-serif"},
+         10,
+         -1,
+         QTextBlockFormat::ProportionalHeight,
+         150,
+         6},
+        // In pixels, as the import reads it: a line with a taller picture grows.
+        {"body { font-size: 13px; line-height: 20px; margin: 0 9px; }", applicationFace, -1, 13,
+         QTextBlockFormat::MinimumHeight, 20, 9},
+        {"body { color: #FF0000; }", applicationFace, application.pointSizeF(), -1,
+         QTextBlockFormat::SingleHeight, 0, 0},
+        {"body { font-family: \"DejaVu Serif\"; } p { font-family: Arial; line-height: 200%; }",
+         {"DejaVu Serif"},
+         application.pointSizeF(),
+         -1,
+         QTextBlockFormat::SingleHeight,
+         0,
+         0},
+        {"p { font: 12pt Arial; }", applicationFace, application.pointSizeF(), -1,
+         QTextBlockFormat::SingleHeight, 0, 0},
     };
     for (const auto& c : cases) {
-        page.Write(std::string("<html><head><style>") + c.Sheet + "</style></head><body>x</body></html>");
-        EXPECT_EQ(faces(page.RichText()), c.Faces.join("|").toStdString()) << c.Sheet;
+        SCOPED_TRACE(c.Sheet);
+        page.Write(std::string("<html><head><style>") + c.Sheet + "</style></head><body></body></html>");
+        page.Body()->InsertAdjacentHTML("beforeEnd", "<b>first</b> line<BR>");
+        page.Body()->InsertAdjacentHTML("beforeEnd", "second <a href=\"x\">line</a><BR>");
+        const QTextDocument& text = page.RichText();
+        EXPECT_EQ(faces(text), c.Faces.join("|").toStdString());
+        EXPECT_EQ(text.defaultFont().pointSizeF(), c.PointSize);
+        EXPECT_EQ(text.defaultFont().pixelSize(), c.PixelSize);
+        ASSERT_EQ(text.blockCount(), 3);
+        for (QTextBlock block = text.begin(); block.isValid(); block = block.next()) {
+            const QTextBlockFormat format = block.blockFormat();
+            EXPECT_EQ(format.lineHeightType(), c.LineHeightType) << block.blockNumber();
+            EXPECT_EQ(format.lineHeight(), c.LineHeight) << block.blockNumber();
+            EXPECT_EQ(format.leftMargin(), c.SideMargin) << block.blockNumber();
+            EXPECT_EQ(format.rightMargin(), c.SideMargin) << block.blockNumber();
+            // The body's margins above and below would part the lines.
+            EXPECT_EQ(format.topMargin(), 0) << block.blockNumber();
+            EXPECT_EQ(format.bottomMargin(), 0) << block.blockNumber();
+        }
     }
     // A page rendered ahead starts from the shown page's font.
-    page.Write(std::string("<html><head><style>") + cases[0].Sheet + "</style></head><body>x</body></html>");
+    page.Write(std::string("<html><head><style>") + kChatSheet + "</style></head><body>x</body></html>");
     const TRenderSettings settings = page.RenderSettings();
     THtmlDocument::TParsedPage plain = THtmlDocument::ParsePage("<html><body>x</body></html>");
     THtmlDocument::PrepareRendering(plain, "about:blank", &settings, QThread::currentThread());
     ASSERT_TRUE(plain.Rendering);
-    EXPECT_EQ(faces(*plain.Rendering->Text), application.join("|").toStdString());
+    EXPECT_EQ(faces(*plain.Rendering->Text), applicationFace.join("|").toStdString());
+    EXPECT_EQ(plain.Rendering->Text->defaultFont().pointSizeF(), application.pointSizeF());
 }
 
 // Lines after a quiet spell show within AppendShowMs; a stream of lines

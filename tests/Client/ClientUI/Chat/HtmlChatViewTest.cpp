@@ -7,12 +7,14 @@
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@
 #include "Platform/Web/WebBrowser.h"
 #include "Skin/Menus/SkinPopupMenu.h"
 #include "tests/Client/ClientUI/Chat/ChatFixture.h"
+#include "tests/support/Skin/TestSkinBuilder.h"
 
 namespace corvane::test {
 namespace {
@@ -85,6 +88,31 @@ protected:
         }
         return faces;
     }
+    // The view's rows of text as laid out: where each starts, its baseline,
+    // its own height and the size of its text.
+    struct TRow {
+        qreal Left;
+        qreal Baseline;
+        qreal Height;
+        qreal PointSize;
+    };
+    std::vector<TRow> TextRows() {
+        std::vector<TRow> rows;
+        const QTextDocument& text = ViewText();
+        for (QTextBlock b = text.begin(); b.isValid(); b = b.next()) {
+            const QRectF box = text.documentLayout()->blockBoundingRect(b);
+            for (int i = 0; i < b.layout()->lineCount(); ++i) {
+                const QTextLine row = b.layout()->lineAt(i);
+                const QString shown = b.text().mid(row.textStart(), row.textLength()).trimmed();
+                if (shown.isEmpty() || shown == QString(QChar::LineSeparator))
+                    continue;
+                const QTextCharFormat format = b.begin().fragment().charFormat();
+                rows.push_back({box.left() + row.x(), box.top() + row.y() + row.ascent(), row.height(),
+                                format.font().resolve(text.defaultFont()).pointSizeF()});
+            }
+        }
+        return rows;
+    }
     QScrollBar& Scroll() { return *static_cast<QTextEdit*>(view->wb()->Widget())->verticalScrollBar(); }
     void RightClick(TPoint p) {
         gui.Click(view->wb(), p, mbRight);
@@ -92,6 +120,18 @@ protected:
     }
     static std::string ClipboardText() { return QApplication::clipboard()->text().toStdString(); }
 
+    // A view of its own, as a new room's (the old one goes).
+    void NewView() {
+        delete view;
+        view = new THtmlChatView(form);
+        view->SetParent(form);
+        view->SetAlign(alClient);
+        gui.ProcessMessages();
+        Init();
+    }
+
+    // Outlives the form (members end after TearDown).
+    TskSkinData testSkin;
     THtmlChatView* view = nullptr;
     THookRegistration hook;
     std::vector<std::string> selected;
@@ -423,6 +463,98 @@ TEST_F(HtmlChatViewTest, ALineOfLatinDigitsAndHanIsDrawnInOneFaceTheControlsFace
         gui.ProcessMessages();
         EXPECT_EQ(DrawingFaces(), c.faces);
     }
+}
+
+// The template's body asks for 10pt text, lines 150 % of their height apart
+// and side margins of 6px: a line shows so however it came into the view,
+// and the rebuild keeps the lines as they were.
+TEST_F(HtmlChatViewTest, ALineShowsInThePagesSizeAndLineHeightHoweverItCameIn) {
+    Init();
+    const std::string head = Page().Head()->InnerHTML();
+    ASSERT_NE(head.find("line-height: 150%"), std::string::npos) << head;
+    const struct {
+        const char* WayIn;
+        std::function<void()> Fill;
+        std::size_t Rows;
+    } cases[] = {
+        {"appended",
+         [&] {
+             for (int i = 1; i <= 4; ++i)
+                 view->AppendHtml(Line(i));
+         },
+         4},
+        {"kept through the rebuild",
+         [&] {
+             for (int i = 1; i <= THtmlChatView::ResetLineCount + 1; ++i)
+                 view->AppendHtml(Line(i));
+         },
+         THtmlChatView::KeptLineCount + 1},
+        {"written with the page",
+         [&] { Page().Write("<html><head>" + head + "</head><body>" + Lines(1, 4) + "</body></html>"); }, 4},
+    };
+    std::vector<TRow> first;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.WayIn);
+        NewView();
+        c.Fill();
+        Page().ShowAppended();
+        gui.ProcessMessages();
+        const std::vector<TRow> rows = TextRows();
+        ASSERT_EQ(rows.size(), c.Rows);
+        for (std::size_t i = 0; i < rows.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(rows[i].PointSize, 10);
+            EXPECT_EQ(rows[i].Left, 6);
+            if (i > 0) {
+                EXPECT_NEAR(rows[i].Baseline - rows[i - 1].Baseline, 1.5 * rows[i - 1].Height, 0.01);
+            }
+        }
+        // The same rows, in the same places.
+        if (first.empty())
+            first = rows;
+        EXPECT_EQ(rows[0].Baseline, first[0].Baseline);
+        EXPECT_EQ(rows[0].Height, first[0].Height);
+    }
+}
+
+// The chat view on the flat-colour test skin, for a person to look at
+// (<build>/artifacts/chat-view.png): the rows of text are one line height
+// apart on the screen too.
+TEST_F(HtmlChatViewTest, TheViewPaintsItsLinesOneLineHeightApart) {
+    StandardTestSkin().LoadInto(testSkin);
+    frame->SetSkinData(&testSkin);
+    Init();
+    for (int i = 1; i <= 30; ++i)
+        view->AppendHtml("<a href=\"id:100" + std::to_string(i) + ":用户\" class=\"nickrgb\">用户" +
+                         std::to_string(i) + "</a><FONT class=\"nickrgb\"> 对 大家 说: </FONT>第 " +
+                         std::to_string(i) + " 句话, hello everyone 你好<BR>");
+    Page().ShowAppended();
+    gui.ProcessMessages();
+    const QImage shot = gui.RenderWindow(form);
+    QDir().mkpath(CORVANE_ARTIFACTS_DIR);
+    EXPECT_TRUE(shot.save(QString(CORVANE_ARTIFACTS_DIR) + "/chat-view.png"));
+
+    // Where rows of ink begin, down the left half of the view's text.
+    QWidget& viewport = *static_cast<QTextEdit*>(view->wb()->Widget())->viewport();
+    const QImage text = viewport.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb paper = text.pixel(text.width() - 1, text.height() - 1);
+    std::vector<int> rowTops;
+    bool inked = false;
+    for (int y = 0; y < text.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < text.width() / 2 && !ink; ++x)
+            ink = text.pixel(x, y) != paper;
+        if (ink && !inked)
+            rowTops.push_back(y);
+        inked = ink;
+    }
+    const std::vector<TRow> rows = TextRows();
+    ASSERT_GE(rows.size(), 2u);
+    const int step = static_cast<int>(rows[1].Baseline - rows[0].Baseline);
+    EXPECT_EQ(step, 1.5 * rows[0].Height);
+    ASSERT_GE(rowTops.size(), 5u);
+    for (std::size_t i = 2; i < rowTops.size(); ++i)
+        EXPECT_EQ(rowTops[i] - rowTops[i - 1], step) << i;
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QTextBlockFormat>
 #include <QTextCursor>
 #include <string>
 #include <vector>
@@ -104,7 +105,12 @@ TEST_F(RoomChatLinesShownTest, EveryKindOfRoomLineShowsAsImportingItsMarkup) {
 
     // The reference: the template's page as rendered, each line's markup
     // imported after it and its line break made a paragraph's end, as the
-    // view keeps its lines.
+    // view keeps its lines, in paragraphs of the line height and side
+    // margins the template gives its body.
+    QTextBlockFormat body;
+    body.setLineHeight(150, QTextBlockFormat::ProportionalHeight);
+    body.setLeftMargin(6);
+    body.setRightMargin(6);
     TRichTextDocument reference;
     reference.setDefaultStyleSheet(page.RichText().defaultStyleSheet());
     reference.setDefaultFont(page.RichText().defaultFont());
@@ -114,6 +120,7 @@ TEST_F(RoomChatLinesShownTest, EveryKindOfRoomLineShowsAsImportingItsMarkup) {
         "<html>" + WriteRenderHtml(*page.Body(), [](const THtmlElement&) { return std::string(); }) +
         "</html>"));
     QTextCursor cursor(&reference);
+    cursor.setBlockFormat(body);
 
     const THtmlContext context(CORVANE_PROGRAM_DIR, [] { return TDateTime(46000.5); });
     int lines = 0;
@@ -125,6 +132,7 @@ TEST_F(RoomChatLinesShownTest, EveryKindOfRoomLineShowsAsImportingItsMarkup) {
             markup += WriteOuterHtml(*node, THtmlWriteMode::Render);
         cursor.movePosition(QTextCursor::End);
         cursor.insertHtml(QString::fromStdString(markup));
+        cursor.mergeBlockFormat(body);
         ASSERT_EQ(reference.characterAt(cursor.position() - 1), QChar::LineSeparator) << line.Name;
         cursor.deletePreviousChar();
         cursor.insertBlock(cursor.blockFormat(), cursor.charFormat());
