@@ -180,8 +180,8 @@ std::optional<qreal> GivenEdge(const QTextBlockFormat& body, QTextFormat::Proper
 // `font`: the rendering's font, whose other attributes stay.
 TBodyLook BodyLook(const QString& sheet, const QFont& font) {
     QTextDocument probe;
-    probe.setDefaultStyleSheet(QStringLiteral("body { margin-top: %1px; margin-bottom: %1px; }\n").arg(kNoEdge) +
-                               sheet);
+    probe.setDefaultStyleSheet(
+        QStringLiteral("body { margin-top: %1px; margin-bottom: %1px; }\n").arg(kNoEdge) + sheet);
     probe.setHtml(QStringLiteral("<html><body>x</body></html>"));
     const QTextBlock block = probe.begin();
     const QTextBlockFormat body = block.blockFormat();

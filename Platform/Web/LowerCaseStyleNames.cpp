@@ -126,10 +126,11 @@ private:
             if (c == '[') {
                 inAttribute = true;
                 attributeValue = false;
-            } else if (c == ']')
+            } else if (c == ']') {
                 inAttribute = false;
-            else if (c == '=')
+            } else if (c == '=') {
                 attributeValue = true;
+            }
             out_ += c;
             ++at_;
             if (c == ';')

@@ -45,8 +45,7 @@ TEST(LowerCaseStyleNamesTest, CaseFreeNamesInLowerCaseTheRestAsWritten) {
          "body{color:Red !important; font-size:9pt! important}"},
         {"comments as written", "/* BODY{MARGIN:0} */ P /*X*/ {/*Y:Z*/ COLOR:Red}",
          "/* BODY{MARGIN:0} */ p /*X*/ {/*Y:Z*/ color:Red}"},
-        {"strings with braces and semicolons",
-         "P{FONT-FAMILY:\"A{B;C}D\"; CONTENT:'X}Y'} TD{COLOR:Red}",
+        {"strings with braces and semicolons", "P{FONT-FAMILY:\"A{B;C}D\"; CONTENT:'X}Y'} TD{COLOR:Red}",
          "p{font-family:\"A{B;C}D\"; content:'X}Y'} td{color:Red}"},
         {"addresses as written", "BODY{BACKGROUND:URL(Dat/NoteBK.BMP) repeat; X:url(data:A;B,C)} P{Y:1}",
          "body{background:URL(Dat/NoteBK.BMP) repeat; x:url(data:A;B,C)} p{y:1}"},
@@ -58,7 +57,8 @@ TEST(LowerCaseStyleNamesTest, CaseFreeNamesInLowerCaseTheRestAsWritten) {
         {"the markup's comment marks around a sheet", "<!-- BODY{MARGIN:0} -->", "<!-- body{margin:0} -->"},
         {"a stray semicolon after a rule, as the note's sheet has", "body{margin:2};P{X:1}",
          "body{margin:2};p{x:1}"},
-        {"names beyond ASCII and escapes as written", "表格{字体:X} .\\41 B{Y:1}", "表格{字体:X} .\\41 B{y:1}"},
+        {"names beyond ASCII and escapes as written", "表格{字体:X} .\\41 B{Y:1}",
+         "表格{字体:X} .\\41 B{y:1}"},
         {"a rule without its end", "BODY{MARGIN:0; FONT:10pt Arial", "body{margin:0; font:10pt Arial"},
         {"a string without its end", "P{FONT-FAMILY:\"Arial", "p{font-family:\"Arial"},
         {"an escape at the very end", "P\\", "p\\"},
@@ -74,7 +74,9 @@ protected:
     void Write(const std::string& sheet) {
         document_.Write("<HTML><STYLE>" + sheet + "</STYLE><BODY>x</BODY></HTML>");
     }
-    QTextCharFormat FirstCharacter() const { return document_.RichText().begin().begin().fragment().charFormat(); }
+    QTextCharFormat FirstCharacter() const {
+        return document_.RichText().begin().begin().fragment().charFormat();
+    }
     qreal TopMargin() const { return document_.RichText().rootFrame()->frameFormat().topMargin(); }
 
     TGuiHarness gui_;
@@ -106,7 +108,8 @@ TEST_F(StyleNameCaseRenderTest, TheBodysRuleAppliesWhateverTheCaseOfItsNames) {
 TEST_F(StyleNameCaseRenderTest, ClassAndIdNamesStayCaseSensitive) {
     document_.Write(
         "<HTML><STYLE>.Red{color:#FF0000} #Blue{color:#0000FF} .green{color:#00FF00}</STYLE>"
-        "<BODY><SPAN class=\"Red\">r</SPAN><SPAN id=\"blue\">b</SPAN><SPAN class=\"Green\">g</SPAN></BODY></HTML>");
+        "<BODY><SPAN class=\"Red\">r</SPAN><SPAN id=\"blue\">b</SPAN><SPAN "
+        "class=\"Green\">g</SPAN></BODY></HTML>");
     const QTextBlock block = document_.RichText().begin();
     QStringList colours;
     for (auto it = block.begin(); !it.atEnd(); ++it)
@@ -119,7 +122,8 @@ TEST_F(StyleNameCaseRenderTest, ClassAndIdNamesStayCaseSensitive) {
 TEST_F(StyleNameCaseRenderTest, ThePageReadsBackAsWritten) {
     const std::string page = "<HTML><STYLE>BODY{MARGIN:0; FONT:10pt 宋体}</STYLE><BODY>x</BODY></HTML>";
     document_.Write(page);
-    EXPECT_NE(document_.DocumentElement()->OuterHTML().find("BODY{MARGIN:0; FONT:10pt 宋体}"), std::string::npos)
+    EXPECT_NE(document_.DocumentElement()->OuterHTML().find("BODY{MARGIN:0; FONT:10pt 宋体}"),
+              std::string::npos)
         << document_.DocumentElement()->OuterHTML();
     const QFont font = document_.RichText().defaultFont();
     EXPECT_EQ(font.pointSizeF(), 10);
@@ -137,12 +141,9 @@ TEST_F(StyleNameCaseRenderTest, TheBodysMarginAboveAndBelowThePage) {
         qreal top;
         qreal bottom;
     } cases[] = {
-        {"BODY{MARGIN:0}", 0, 0},
-        {"body{margin:2}", 2, 2},
-        {"body { margin: 4px 6px }", 4, 4},
-        {"body{margin:7px 3px 5px}", 7, 5},
-        {"body{margin-top:9px}", 9, own},
-        {"body{color:#FF0000}", own, own},
+        {"BODY{MARGIN:0}", 0, 0},           {"body{margin:2}", 2, 2},
+        {"body { margin: 4px 6px }", 4, 4}, {"body{margin:7px 3px 5px}", 7, 5},
+        {"body{margin-top:9px}", 9, own},   {"body{color:#FF0000}", own, own},
         {"p{margin:0}", own, own},
     };
     for (const auto& c : cases) {
