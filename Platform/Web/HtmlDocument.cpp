@@ -17,6 +17,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "Platform/Base/Paths.h"
@@ -131,6 +132,12 @@ struct TBodyLook {
     // every line from the next (the import gives them to the body's one
     // paragraph, and Qt leaves them out at the page's edges).
     QTextBlockFormat Paragraph;
+    // The page's margins above and below, where the sheets give the body
+    // one: Qt leaves a body's top and bottom margins out at the page's edges
+    // and puts its document margin there (as a browser puts its default
+    // margin where a page gives none).
+    std::optional<qreal> TopEdge;
+    std::optional<qreal> BottomEdge;
 };
 
 QFont BodyFont(const QTextCharFormat& body, QFont font) {
@@ -159,13 +166,39 @@ QTextBlockFormat BodyParagraph(const QTextBlockFormat& body) {
     return paragraph;
 }
 
+// Qt keeps no margin of 0 in a format: the probe starts from this one,
+// which the sheets' own margins for the body replace.
+constexpr qreal kNoEdge = 99999;
+
+std::optional<qreal> GivenEdge(const QTextBlockFormat& body, QTextFormat::Property side) {
+    const qreal margin = body.doubleProperty(side);
+    if (body.hasProperty(side) && margin == kNoEdge)
+        return std::nullopt;
+    return margin;
+}
+
 // `font`: the rendering's font, whose other attributes stay.
 TBodyLook BodyLook(const QString& sheet, const QFont& font) {
     QTextDocument probe;
-    probe.setDefaultStyleSheet(sheet);
+    probe.setDefaultStyleSheet(
+        QStringLiteral("body { margin-top: %1px; margin-bottom: %1px; }\n").arg(kNoEdge) + sheet);
     probe.setHtml(QStringLiteral("<html><body>x</body></html>"));
     const QTextBlock block = probe.begin();
-    return {BodyFont(block.begin().fragment().charFormat(), font), BodyParagraph(block.blockFormat())};
+    const QTextBlockFormat body = block.blockFormat();
+    return {BodyFont(block.begin().fragment().charFormat(), font), BodyParagraph(body),
+            GivenEdge(body, QTextFormat::BlockTopMargin), GivenEdge(body, QTextFormat::BlockBottomMargin)};
+}
+
+// A new rendering has a new root frame, with the document margin all round.
+void SetPageEdges(QTextDocument& text, const TBodyLook& look) {
+    if (!look.TopEdge && !look.BottomEdge)
+        return;
+    QTextFrameFormat format = text.rootFrame()->frameFormat();
+    if (look.TopEdge)
+        format.setTopMargin(*look.TopEdge);
+    if (look.BottomEdge)
+        format.setBottomMargin(*look.BottomEdge);
+    text.rootFrame()->setFrameFormat(format);
 }
 
 // Lines appended to the body go into the rendering's last paragraph: the
@@ -408,6 +441,7 @@ TPageOverflow THtmlDocument::RenderPage(THtmlElement& root, TRichTextDocument& t
     const std::string html = WithBreakChances(
         WriteRenderHtml(body, [&forms](const THtmlElement& e) { return FieldMarkup(forms, e); }), ourBreaks);
     text.setHtml(QString::fromStdString("<html>" + html + "</html>"));
+    SetPageEdges(text, look);
     MarkBreakChances(text, ourBreaks);
     ReadyForLines(text, look.Paragraph);
     return PageOverflow(styleSheets, body.GetAttribute("style"));

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "Platform/Base/HtmlText.h"
+#include "Platform/Web/LowerCaseStyleNames.h"
 
 namespace corvane {
 namespace {
@@ -196,7 +197,7 @@ std::string WriteInnerText(const THtmlElement& node) {
 std::string CollectStyleSheets(const THtmlElement& node) {
     std::string out;
     CollectStyles(node, out);
-    return out;
+    return LowerCaseStyleNames(out);
 }
 
 std::string WithBreakChances(std::string_view html, std::size_t longestRun) {

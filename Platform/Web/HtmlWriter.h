@@ -30,7 +30,9 @@ using THtmlFieldMarkup = std::function<std::string(const THtmlElement& field)>;
 std::string WriteRenderHtml(const THtmlElement& node, const THtmlFieldMarkup& fields);
 // The text as shown: a line break or the end of a block gives "\r\n".
 std::string WriteInnerText(const THtmlElement& node);
-// The text of every style element below `node`, joined.
+// The text of every style element below `node`, joined, its names in lower
+// case (LowerCaseStyleNames.h) so that the rendering applies its rules as the
+// system's browser does. The page's own markup keeps them as written.
 std::string CollectStyleSheets(const THtmlElement& node);
 
 // The rich-text engine lays out a line by scanning to the next chance of a

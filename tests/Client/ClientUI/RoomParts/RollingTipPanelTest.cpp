@@ -2,13 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <string>
 
 #include "Client/ClientUI/RoomParts/MarqueeScroller.h"
 #include "Platform/Gui/Form.h"
+#include "Platform/Gui/GraphicsObjects.h"
 #include "Platform/Gui/Testing/GuiHarness.h"
 #include "Platform/Web/HtmlDocument.h"
 #include "Platform/Web/HtmlElement.h"
+#include "Platform/Web/RichTextDocument.h"
 #include "Platform/Web/WebBrowser.h"
 
 using namespace corvane;
@@ -55,6 +63,45 @@ TEST_F(RollingTipPanelTest, TheTipPageIsWrittenOnceTheBlankPageHasLoaded) {
     ASSERT_NE(marquee, nullptr);
     EXPECT_EQ(marquee->GetAttribute("scrollamount"), "2");
     EXPECT_EQ(marquee->GetAttribute("scrolldelay"), "90");
+}
+
+// The first paragraph holding `word` in a rendering, laid out.
+QTextBlock BlockOf(const QTextDocument& text, const QString& word) {
+    // A page shown in no view is laid out when asked for its size.
+    text.size();
+    for (QTextBlock block = text.begin(); block.isValid(); block = block.next())
+        if (block.text().contains(word) && block.layout()->lineCount() > 0)
+            return block;
+    return {};
+}
+
+// The strip's page gives its body's look in capitals, as pages written for
+// the system's browser do: a tip naming no font of its own shows in 10 pt of
+// the face 宋体 maps to (not the program's size), with no margin above it,
+// as the same rule in lower case shows it.
+TEST_F(RollingTipPanelTest, ATipShowsInThePagesFontWithNoMarginAbove) {
+    ASSERT_NE(QGuiApplication::font().pointSizeF(), 10) << "the program's size would hide a rule left out";
+    const std::string tip = "<MARQUEE scrollAmount=2 scrollDelay=90>礼物 gift</MARQUEE>";
+    gui_.ProcessMessages();
+    tip_->SetTip(tip);
+    const QTextDocument& text = tip_->Browser()->Document()->RichText();
+    const QTextBlock block = BlockOf(text, "gift");
+    ASSERT_TRUE(block.isValid()) << text.toPlainText().toStdString();
+    const QFont shown = block.begin().fragment().charFormat().font().resolve(text.defaultFont());
+    EXPECT_EQ(shown.pointSizeF(), 10);
+    EXPECT_EQ(QFontInfo(shown).family().toStdString(), FontFamilyFor("宋体"));
+    EXPECT_EQ(text.documentLayout()->blockBoundingRect(text.begin()).top(), 0) << "no margin above";
+
+    THtmlDocument lowerCase;
+    lowerCase.Write("<html><style>body{margin:0; font:10pt 宋体}</style><body>" + tip + "</body></html>");
+    const QTextBlock reference = BlockOf(lowerCase.RichText(), "gift");
+    ASSERT_TRUE(reference.isValid());
+    EXPECT_EQ(block.layout()->lineAt(0).height(), reference.layout()->lineAt(0).height());
+    EXPECT_EQ(block.layout()->lineAt(0).ascent(), reference.layout()->lineAt(0).ascent());
+
+    gui_.Advance(90 * 40);
+    QDir().mkpath(CORVANE_ARTIFACTS_DIR);
+    EXPECT_TRUE(gui_.Render(tip_).save(QString(CORVANE_ARTIFACTS_DIR) + "/rolling-tip.png"));
 }
 
 TEST_F(RollingTipPanelTest, ATipReplacesTheBody) {
